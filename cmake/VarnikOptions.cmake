@@ -1,0 +1,31 @@
+# One interface target carries the language level, warnings, Qt strictness
+# and sanitizer flags for every target of the project.
+add_library(varnik_options INTERFACE)
+target_compile_features(varnik_options INTERFACE cxx_std_20)
+target_include_directories(varnik_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(varnik_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wimplicit-fallthrough -Wcast-qual)
+if(VARNIK_WERROR)
+    target_compile_options(varnik_options INTERFACE -Werror)
+endif()
+target_compile_definitions(varnik_options INTERFACE
+    QT_NO_CAST_TO_ASCII
+    QT_NO_CAST_FROM_BYTEARRAY
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_FOREACH
+    QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+if(VARNIK_SANITIZE)
+    set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_compile_options(varnik_options INTERFACE ${_san})
+    target_link_options(varnik_options INTERFACE ${_san})
+endif()
+
+# varnik_add_library(<name> <sources...> [LINK <targets...>])
+# A static library of one folder; it always carries varnik_options.
+function(varnik_add_library name)
+    cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+    add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PUBLIC varnik_options ${ARG_LINK})
+endfunction()

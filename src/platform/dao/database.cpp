@@ -1,0 +1,574 @@
+#include "platform/dao/database.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/dao/recordset.h"
+#include "platform/dao/sql_builder.h"
+#include "platform/dao/sqlite_connection.h"
+#include "platform/dao/transaction.h"
+
+namespace dao {
+
+using detail::Connection;
+using detail::ConnectionPtr;
+using detail::Statement;
+
+QString quoteIdentifier(const QString& name)
+{
+    QString escaped = name;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}
+
+namespace {
+
+// A statement ready to run on an open database, with its values bound.
+Result<Statement> prepareOn(const std::shared_ptr<Connection>& connection, const QString& sql,
+                            const QVariantList& values)
+{
+    if (!connection || !connection->handle)
+        return makeError(DaoErrc::NotOpen, sql);
+    return Statement::prepareBound(*connection, sql, values);
+}
+
+} // namespace
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+
+Database::Database(std::shared_ptr<Connection> connection) : m_connection(std::move(connection)) {}
+
+Result<Database> Database::open(const QString& path, OpenMode mode)
+{
+    if (!QFileInfo::exists(path))
+        return makeError(DaoErrc::FileNotFound, path);
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    auto connection = detail::openConnection(path, flags);
+    if (!connection)
+        return connection.error();
+    return Database(std::move(connection.value()));
+}
+
+Result<Database> Database::create(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return makeError(DaoErrc::DatabaseExists, path);
+    auto connection = detail::openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!connection)
+        return connection.error();
+    return Database(std::move(connection.value()));
+}
+
+Result<void> Database::repair(const QString& path)
+{
+    auto db = open(path);
+    if (!db)
+        return db.error();
+    if (auto vacuum = db->execute(QStringLiteral("VACUUM")); !vacuum)
+        return vacuum.error();
+    return db->integrityCheck();
+}
+
+Result<void> Database::copyFile(const QString& sourcePath, const QString& destPath)
+{
+    if (!QFileInfo::exists(sourcePath))
+        return makeError(DaoErrc::FileNotFound, sourcePath);
+    auto source = detail::openConnection(sourcePath, SQLITE_OPEN_READONLY);
+    if (!source)
+        return source.error();
+
+    const QString partial = destPath + QStringLiteral(".partial");
+    QFile::remove(partial);
+    Result<void> outcome;
+    {
+        auto dest = detail::openConnection(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!dest)
+            return dest.error();
+        sqlite3_backup* backup =
+            sqlite3_backup_init(dest.value()->handle, "main", source.value()->handle, "main");
+        if (!backup) {
+            outcome = detail::lastError(dest.value()->handle, sqlite3_errcode(dest.value()->handle),
+                                        destPath);
+        } else {
+            const int stepped = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+                outcome = detail::lastError(dest.value()->handle,
+                                            stepped != SQLITE_DONE ? stepped : finished, destPath);
+        }
+    }
+    if (outcome) {
+        std::error_code fsError;
+        std::filesystem::rename(partial.toStdString(), destPath.toStdString(), fsError);
+        if (fsError)
+            outcome = makeError(DaoErrc::SqlError, destPath + QStringLiteral(": ") +
+                                                       QString::fromStdString(fsError.message()));
+    }
+    if (!outcome)
+        QFile::remove(partial);
+    return outcome;
+}
+
+bool Database::isOpen() const
+{
+    return m_connection && m_connection->handle;
+}
+
+bool Database::isReadOnly() const
+{
+    return m_connection && m_connection->readOnly;
+}
+
+QString Database::path() const
+{
+    return m_connection ? m_connection->path : QString();
+}
+
+void Database::close()
+{
+    if (m_connection)
+        m_connection->close();
+    m_connection.reset();
+}
+
+// --- statements -------------------------------------------------------------
+
+Result<int> Database::execute(const QString& sql, const QVariantList& values)
+{
+    auto statement = prepareOn(m_connection, sql, values);
+    if (!statement)
+        return statement.error();
+    if (auto done = statement->run(); !done)
+        return done.error();
+    return sqlite3_changes(m_connection->handle);
+}
+
+Result<QVariant> Database::scalar(const QString& sql, const QVariantList& values)
+{
+    auto statement = prepareOn(m_connection, sql, values);
+    if (!statement)
+        return statement.error();
+    auto stepped = statement->step();
+    if (!stepped)
+        return stepped.error();
+    return stepped.value() ? statement->column(0) : QVariant();
+}
+
+Result<void> Database::executeScript(const QString& script, const QString& sourceName)
+{
+    if (!isOpen())
+        return makeError(DaoErrc::NotOpen, sourceName);
+    const QByteArray utf8 = script.toUtf8();
+    const char* const begin = utf8.constData();
+    const char* const end = begin + utf8.size();
+    const char* cursor = begin;
+
+    auto skipBlanksAndComments = [&](const char* p) {
+        for (;;) {
+            while (p < end && QChar::isSpace(uchar(*p)))
+                ++p;
+            if (p + 1 < end && p[0] == '-' && p[1] == '-') {
+                while (p < end && *p != '\n')
+                    ++p;
+                continue;
+            }
+            return p;
+        }
+    };
+
+    while ((cursor = skipBlanksAndComments(cursor)) < end) {
+        const int line = int(std::count(begin, cursor, '\n')) + 1;
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v2(m_connection->handle, cursor, int(end - cursor), &raw, &tail);
+        if (rc == SQLITE_OK && raw) {
+            while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+            }
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_OK) {
+            const Error error = detail::lastError(m_connection->handle, rc);
+            sqlite3_finalize(raw);
+            return Error{error.code,
+                         QStringLiteral("%1:%2: %3").arg(sourceName).arg(line).arg(error.message)};
+        }
+        sqlite3_finalize(raw);
+        if (!tail || tail <= cursor)
+            break;
+        cursor = tail;
+    }
+    return {};
+}
+
+// --- recordsets -------------------------------------------------------------
+
+Result<Recordset> Database::openTable(const QString& table, const Criteria& where,
+                                      const QList<OrderBy>& order)
+{
+    auto columns = fields(table);
+    if (!columns)
+        return columns.error();
+    QVariantList values;
+    auto whereSql = detail::whereClause(columns.value(), where, values);
+    if (!whereSql)
+        return whereSql.error();
+    auto orderSql = detail::orderClause(columns.value(), order);
+    if (!orderSql)
+        return orderSql.error();
+
+    const QString sql = QStringLiteral("SELECT rowid, * FROM ") + quoteIdentifier(table) +
+                        whereSql.value() + orderSql.value();
+    auto statement = prepareOn(m_connection, sql, values);
+    if (!statement)
+        return statement.error();
+
+    Recordset rs;
+    rs.m_connection = m_connection;
+    rs.m_table = table;
+    rs.m_fields = columns.value();
+    auto read = statement->forEachRow([&](const Statement& current) {
+        rs.m_rows.append(Recordset::rowFrom(current, rs.m_fields, true));
+    });
+    if (!read)
+        return read.error();
+    rs.m_liveCount = int(rs.m_rows.size());
+    rs.m_position = 0;
+    return rs;
+}
+
+Result<Recordset> Database::openQuery(const QString& sql, const QVariantList& values)
+{
+    auto statement = prepareOn(m_connection, sql, values);
+    if (!statement)
+        return statement.error();
+
+    Recordset rs;
+    rs.m_connection = m_connection;
+    for (int i = 0; i < statement->columnCount(); ++i) {
+        FieldDef field;
+        field.name = statement->columnName(i);
+        const QString declared = statement->columnDeclaredType(i);
+        parseDeclaredType(declared, field.type, field.size);
+        field.otherType = declared;
+        rs.m_fields.append(field);
+    }
+    auto read = statement->forEachRow([&](const Statement& current) {
+        rs.m_rows.append(Recordset::rowFrom(current, rs.m_fields, false));
+    });
+    if (!read)
+        return read.error();
+    rs.m_liveCount = int(rs.m_rows.size());
+    return rs;
+}
+
+// --- rows -------------------------------------------------------------------
+
+Result<qint64> Database::insertRow(const QString& table, const FieldValues& values)
+{
+    auto columns = fields(table);
+    if (!columns)
+        return columns.error();
+    auto assignments = detail::checkedAssignments(columns.value(), values);
+    if (!assignments)
+        return assignments.error();
+
+    QStringList names;
+    QVariantList bound;
+    for (const auto& [name, value] : assignments.value()) {
+        names.append(name);
+        bound.append(value);
+    }
+    if (auto done = execute(detail::insertSql(table, names), bound); !done)
+        return done.error();
+    return qint64(sqlite3_last_insert_rowid(m_connection->handle));
+}
+
+Result<int> Database::updateRows(const QString& table, const FieldValues& values,
+                                 const Criteria& where)
+{
+    auto columns = fields(table);
+    if (!columns)
+        return columns.error();
+    auto assignments = detail::checkedAssignments(columns.value(), values);
+    if (!assignments)
+        return assignments.error();
+    if (assignments->isEmpty())
+        return 0;
+
+    QStringList names;
+    QVariantList bound;
+    for (const auto& [name, value] : assignments.value()) {
+        names.append(name);
+        bound.append(value);
+    }
+    auto whereSql = detail::whereClause(columns.value(), where, bound);
+    if (!whereSql)
+        return whereSql.error();
+    return execute(detail::updateSql(table, names) + whereSql.value(), bound);
+}
+
+Result<int> Database::deleteRows(const QString& table, const Criteria& where)
+{
+    auto columns = fields(table);
+    if (!columns)
+        return columns.error();
+    QVariantList bound;
+    auto whereSql = detail::whereClause(columns.value(), where, bound);
+    if (!whereSql)
+        return whereSql.error();
+    return execute(QStringLiteral("DELETE FROM ") + quoteIdentifier(table) + whereSql.value(),
+                   bound);
+}
+
+// --- table definitions ------------------------------------------------------
+
+Result<QStringList> Database::tableNames() const
+{
+    if (!isOpen())
+        return makeError(DaoErrc::NotOpen, QStringLiteral("table list"));
+    auto statement = Statement::prepare(
+        *m_connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                      "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    if (!statement)
+        return statement.error();
+    QStringList names;
+    auto read = statement->forEachRow(
+        [&](const Statement& current) { names.append(current.column(0).toString()); });
+    if (!read)
+        return read.error();
+    return names;
+}
+
+bool Database::hasTable(const QString& table) const
+{
+    if (!isOpen())
+        return false;
+    auto statement = Statement::prepareBound(
+        *m_connection,
+        QStringLiteral(
+            "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+        {table});
+    if (!statement)
+        return false;
+    auto stepped = statement->step();
+    return stepped && stepped.value();
+}
+
+Result<QList<FieldDef>> Database::fields(const QString& table) const
+{
+    if (!isOpen())
+        return makeError(DaoErrc::NotOpen, table);
+    auto statement = Statement::prepareBound(
+        *m_connection,
+        QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) "
+                       "ORDER BY cid"),
+        {table});
+    if (!statement)
+        return statement.error();
+    QList<FieldDef> result;
+    auto read = statement->forEachRow([&](const Statement& current) {
+        FieldDef field;
+        field.name = current.column(0).toString();
+        const QString declared = current.column(1).toString();
+        parseDeclaredType(declared, field.type, field.size);
+        if (field.type == FieldType::Other)
+            field.otherType = declared;
+        field.required = current.column(2).toInt() != 0;
+        const QVariant literal = current.column(3);
+        field.defaultValue =
+            literal.isNull() ? QVariant() : fromStorage(field, parseSqlLiteral(literal.toString()));
+        result.append(field);
+    });
+    if (!read)
+        return read.error();
+    if (result.isEmpty())
+        return makeError(DaoErrc::TableNotFound, table);
+    return result;
+}
+
+Result<void> Database::createTable(const QString& table, const QList<FieldDef>& fields)
+{
+    if (auto done = execute(detail::createTableSql(table, fields)); !done)
+        return done.error();
+    return {};
+}
+
+Result<void> Database::renameTable(const QString& from, const QString& to)
+{
+    if (!hasTable(from))
+        return makeError(DaoErrc::TableNotFound, from);
+    if (auto done = execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                                .arg(quoteIdentifier(from), quoteIdentifier(to)));
+        !done)
+        return done.error();
+    return {};
+}
+
+Result<void> Database::dropTable(const QString& table)
+{
+    if (auto done = execute(QStringLiteral("DROP TABLE ") + quoteIdentifier(table)); !done)
+        return done.error();
+    return {};
+}
+
+Result<void> Database::addField(const QString& table, const FieldDef& field)
+{
+    if (auto done = execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                .arg(quoteIdentifier(table), detail::columnSql(field)));
+        !done)
+        return done.error();
+    return {};
+}
+
+Result<void> Database::dropField(const QString& table, const QString& field)
+{
+    auto columns = fields(table);
+    if (!columns)
+        return columns.error();
+    if (detail::indexOfField(columns.value(), field) < 0)
+        return makeError(DaoErrc::FieldNotFound, table + u'.' + field);
+    if (auto done = execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                                .arg(quoteIdentifier(table), quoteIdentifier(field)));
+        !done)
+        return done.error();
+    return {};
+}
+
+Result<void> Database::setFieldDefault(const QString& table, const QString& field,
+                                       const QVariant& defaultValue)
+{
+    auto columns = fields(table);
+    if (!columns)
+        return columns.error();
+    const int index = detail::indexOfField(columns.value(), field);
+    if (index < 0)
+        return makeError(DaoErrc::FieldNotFound, table + u'.' + field);
+    QList<FieldDef> changed = columns.value();
+    FieldDef& target = changed[index];
+    if (defaultValue.isNull()) {
+        target.defaultValue = QVariant();
+    } else {
+        auto checked = coerceToField(target, defaultValue);
+        if (!checked)
+            return checked.error();
+        target.defaultValue = checked.value();
+    }
+    return rebuildTable(table, changed);
+}
+
+// The engine cannot change a column in place: the table is made anew beside the
+// old one, the rows are copied with their rowids (so their order is kept), and
+// the new table takes the old one's place, all in one transaction.
+Result<void> Database::rebuildTable(const QString& table, const QList<FieldDef>& newFields)
+{
+    auto tx = transaction();
+    if (!tx)
+        return tx.error();
+    const QString scratch = QStringLiteral("varnik_rebuild_") + table;
+    QStringList names;
+    for (const FieldDef& field : newFields)
+        names.append(quoteIdentifier(field.name));
+    const QString columnList = names.join(u", ");
+
+    if (auto done = execute(detail::createTableSql(scratch, newFields)); !done)
+        return done.error();
+    if (auto done = execute(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3")
+                                .arg(quoteIdentifier(scratch), columnList, quoteIdentifier(table)));
+        !done)
+        return done.error();
+    if (auto done = dropTable(table); !done)
+        return done.error();
+    if (auto done = renameTable(scratch, table); !done)
+        return done.error();
+    return tx->commit();
+}
+
+Result<void> Database::copyTableFrom(const QString& sourcePath, const QString& table)
+{
+    if (!isOpen())
+        return makeError(DaoErrc::NotOpen, table);
+    if (hasTable(table))
+        return makeError(DaoErrc::TableExists, table);
+
+    QString createSql;
+    {
+        auto source = open(sourcePath, OpenMode::ReadOnly);
+        if (!source)
+            return source.error();
+        auto stored = source->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE "
+                                                    "type = 'table' AND name = ? COLLATE NOCASE"),
+                                     {table});
+        if (!stored)
+            return stored.error();
+        if (stored->isNull())
+            return makeError(DaoErrc::TableNotFound, sourcePath + u':' + table);
+        createSql = stored->toString();
+    }
+    if (!createSql.trimmed().startsWith(u"CREATE TABLE", Qt::CaseInsensitive))
+        return makeError(DaoErrc::SqlError, QStringLiteral("unexpected definition of ") + table);
+
+    static const QString alias = QStringLiteral("varnik_copy_source");
+    if (auto attached = execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {sourcePath});
+        !attached)
+        return attached.error();
+
+    Result<void> outcome;
+    {
+        auto tx = transaction();
+        if (!tx) {
+            outcome = tx.error();
+        } else if (auto created = execute(createSql); !created) {
+            outcome = created.error();
+        } else if (auto copied = execute(QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2.%1 "
+                                                        "ORDER BY rowid")
+                                             .arg(quoteIdentifier(table), alias));
+                   !copied) {
+            outcome = copied.error();
+        } else {
+            outcome = tx->commit();
+        }
+    }
+    (void)execute(QStringLiteral("DETACH DATABASE ") + alias);
+    return outcome;
+}
+
+Result<void> Database::copyTableTo(const QString& destPath, const QString& table)
+{
+    if (!isOpen())
+        return makeError(DaoErrc::NotOpen, table);
+    if (!hasTable(table))
+        return makeError(DaoErrc::TableNotFound, table);
+    auto dest = open(destPath);
+    if (!dest)
+        return dest.error();
+    return dest->copyTableFrom(path(), table);
+}
+
+Result<void> Database::integrityCheck()
+{
+    auto verdict = scalar(QStringLiteral("PRAGMA integrity_check"));
+    if (!verdict)
+        return verdict.error();
+    if (verdict->toString() != u"ok")
+        return makeError(DaoErrc::Corrupt, path() + QStringLiteral(": ") + verdict->toString());
+    return {};
+}
+
+Result<Transaction> Database::transaction()
+{
+    if (!isOpen())
+        return makeError(DaoErrc::NotOpen, QStringLiteral("transaction"));
+    const QString name = QStringLiteral("varnik_sp_%1").arg(++m_connection->savepointCounter);
+    if (auto begun = execute(QStringLiteral("SAVEPOINT ") + name); !begun)
+        return begun.error();
+    return Transaction(m_connection, name);
+}
+
+} // namespace dao

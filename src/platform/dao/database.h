@@ -1,0 +1,137 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/dao_error.h"
+#include "platform/dao/field.h"
+#include "platform/result.h"
+
+namespace dao {
+
+namespace detail {
+struct Connection;
+}
+
+class Recordset;
+class Transaction;
+
+/// Field name and value pairs, in the order they are written.
+using FieldValues = QList<std::pair<QString, QVariant>>;
+
+enum class OpenMode
+{
+    ReadWrite,
+    ReadOnly
+};
+
+/// Quotes a table or column name for SQL ("724" -> "\"724\""). Every name the
+/// layer puts into SQL passes through here; values are always bound.
+QString quoteIdentifier(const QString& name);
+
+/// One open database file. Move-only; closing (or destroying) it closes the
+/// file, after which its recordsets and transactions report NotOpen.
+///
+/// Values written through the layer are checked against the declared column
+/// types (see FieldType) and refused when out of range or too long.
+/// Table and column names compare without regard to case.
+class Database
+{
+public:
+    Database();
+    ~Database();
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Opens an existing file. A file that is not a database gives NotADatabase;
+    /// a missing one FileNotFound.
+    static Result<Database> open(const QString& path, OpenMode mode = OpenMode::ReadWrite);
+    /// Creates a new, empty database file; an existing file gives DatabaseExists.
+    static Result<Database> create(const QString& path);
+    /// Checks and compacts a file in place. NotADatabase for any other file.
+    static Result<void> repair(const QString& path);
+    /// Copies a whole database file with the engine's online backup, so the copy
+    /// is consistent even while the source is open. The copy is written beside
+    /// `destPath` and then renamed over it, so a failure leaves no half file.
+    static Result<void> copyFile(const QString& sourcePath, const QString& destPath);
+
+    bool isOpen() const;
+    bool isReadOnly() const;
+    QString path() const;
+    void close();
+
+    // --- statements -------------------------------------------------------
+
+    /// Runs one statement with bound values (placeholders `?`); gives the number
+    /// of rows changed. For SQL the program writes itself, never for user text.
+    Result<int> execute(const QString& sql, const QVariantList& values = {});
+    /// First column of the first row, or Null when there is none.
+    Result<QVariant> scalar(const QString& sql, const QVariantList& values = {});
+    /// Runs a script of many statements (the program's own schema sources).
+    /// Errors name `sourceName` and the line the failing statement starts on.
+    Result<void> executeScript(const QString& script, const QString& sourceName);
+
+    // --- recordsets -------------------------------------------------------
+
+    /// An updatable recordset on a table: its rows meeting `where`, in `order`
+    /// (rows in table order where the order leaves ties, or when none is given).
+    Result<Recordset> openTable(const QString& table, const Criteria& where = {},
+                                const QList<OrderBy>& order = {});
+    /// A read-only recordset from a SELECT with bound values.
+    Result<Recordset> openQuery(const QString& sql, const QVariantList& values = {});
+
+    // --- rows -------------------------------------------------------------
+
+    /// Inserts one row; gives its rowid. Unnamed fields take their defaults.
+    Result<qint64> insertRow(const QString& table, const FieldValues& values);
+    /// Updates the rows meeting `where` (all rows when empty); gives the count.
+    Result<int> updateRows(const QString& table, const FieldValues& values,
+                           const Criteria& where = {});
+    /// Deletes the rows meeting `where` (all rows when empty); gives the count.
+    Result<int> deleteRows(const QString& table, const Criteria& where = {});
+
+    // --- table definitions ------------------------------------------------
+
+    /// Names of the tables, in the case they were created with.
+    Result<QStringList> tableNames() const;
+    bool hasTable(const QString& table) const;
+    /// Columns of a table in declared order; TableNotFound when it is missing.
+    Result<QList<FieldDef>> fields(const QString& table) const;
+    Result<void> createTable(const QString& table, const QList<FieldDef>& fields);
+    Result<void> renameTable(const QString& from, const QString& to);
+    Result<void> dropTable(const QString& table);
+    /// Appends a column. Existing rows read the column's default (Null when none).
+    Result<void> addField(const QString& table, const FieldDef& field);
+    Result<void> dropField(const QString& table, const QString& field);
+    /// Sets a column's default (Null removes it). Rows and their order are kept.
+    Result<void> setFieldDefault(const QString& table, const QString& field,
+                                 const QVariant& defaultValue);
+    /// Copies `table` with its rows from the database file at `sourcePath` into
+    /// this one, created from the source's own definition. TableExists when this
+    /// database already has a table of that name.
+    Result<void> copyTableFrom(const QString& sourcePath, const QString& table);
+    /// Copies `table` with its rows from this database into the file at `destPath`.
+    Result<void> copyTableTo(const QString& destPath, const QString& table);
+
+    /// Full consistency check of the file; Corrupt with the engine's findings.
+    Result<void> integrityCheck();
+
+    /// Starts a transaction; nested calls make savepoints inside the outer one.
+    Result<Transaction> transaction();
+
+private:
+    explicit Database(std::shared_ptr<detail::Connection> connection);
+    Result<void> rebuildTable(const QString& table, const QList<FieldDef>& newFields);
+
+    std::shared_ptr<detail::Connection> m_connection;
+};
+
+} // namespace dao

@@ -1,0 +1,349 @@
+#include "platform/dao/recordset.h"
+
+#include <QtGlobal>
+
+#include "platform/dao/database.h"
+#include "platform/dao/sql_builder.h"
+#include "platform/dao/sqlite_connection.h"
+
+namespace dao {
+
+using detail::Statement;
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+// --- position ---------------------------------------------------------------
+
+int Recordset::firstLive(int from, int step) const
+{
+    for (int i = from; i >= 0 && i < m_rows.size(); i += step)
+        if (!m_rows.at(i).deleted)
+            return i;
+    return step > 0 ? int(m_rows.size()) : -1;
+}
+
+bool Recordset::isEOF() const
+{
+    return m_liveCount == 0 || m_position >= m_rows.size();
+}
+
+bool Recordset::isBOF() const
+{
+    return m_liveCount == 0 || m_position < 0;
+}
+
+void Recordset::moveFirst()
+{
+    cancelUpdate();
+    m_position = firstLive(0, +1);
+}
+
+void Recordset::moveLast()
+{
+    cancelUpdate();
+    m_position = firstLive(int(m_rows.size()) - 1, -1);
+}
+
+void Recordset::moveNext()
+{
+    cancelUpdate();
+    if (m_position < m_rows.size())
+        m_position = firstLive(m_position + 1, +1);
+}
+
+void Recordset::movePrevious()
+{
+    cancelUpdate();
+    if (m_position >= 0)
+        m_position = firstLive(m_position - 1, -1);
+}
+
+int Recordset::recordCount() const
+{
+    return m_liveCount;
+}
+
+const Recordset::Row* Recordset::currentRow() const
+{
+    if (m_position < 0 || m_position >= m_rows.size())
+        return nullptr;
+    const Row& row = m_rows.at(m_position);
+    return row.deleted ? nullptr : &row;
+}
+
+// --- fields -----------------------------------------------------------------
+
+int Recordset::fieldCount() const
+{
+    return int(m_fields.size());
+}
+
+const QList<FieldDef>& Recordset::fields() const
+{
+    return m_fields;
+}
+
+int Recordset::fieldIndex(const QString& name) const
+{
+    return detail::indexOfField(m_fields, name);
+}
+
+QVariant Recordset::value(int index) const
+{
+    Q_ASSERT_X(index >= 0 && index < m_fields.size(), "Recordset::value", "no such field");
+    if (index < 0 || index >= m_fields.size())
+        return QVariant();
+    if (m_editMode != EditMode::None)
+        return m_buffer.at(index);
+    const Row* row = currentRow();
+    return row ? row->values.at(index) : QVariant();
+}
+
+QVariant Recordset::value(const QString& name) const
+{
+    const int index = fieldIndex(name);
+    Q_ASSERT_X(index >= 0, "Recordset::value", qPrintable(name));
+    return index >= 0 ? value(index) : QVariant();
+}
+
+qint64 Recordset::rowId() const
+{
+    const Row* row = currentRow();
+    return row ? row->rowid : -1;
+}
+
+// --- changes ----------------------------------------------------------------
+
+bool Recordset::isUpdatable() const
+{
+    return !m_table.isEmpty() && m_connection && !m_connection->readOnly;
+}
+
+bool Recordset::isEditing() const
+{
+    return m_editMode != EditMode::None;
+}
+
+Result<void> Recordset::edit()
+{
+    if (!isUpdatable())
+        return makeError(DaoErrc::NotUpdatable, m_table);
+    const Row* row = currentRow();
+    if (!row)
+        return makeError(DaoErrc::NoCurrentRecord, m_table);
+    m_buffer = row->values;
+    m_touched = QList<bool>(m_fields.size(), false);
+    m_editMode = EditMode::Edit;
+    return {};
+}
+
+Result<void> Recordset::addNew()
+{
+    if (!isUpdatable())
+        return makeError(DaoErrc::NotUpdatable, m_table);
+    m_buffer.clear();
+    for (const FieldDef& field : m_fields)
+        m_buffer.append(field.defaultValue);
+    m_touched = QList<bool>(m_fields.size(), false);
+    m_editMode = EditMode::AddNew;
+    return {};
+}
+
+Result<void> Recordset::setValue(int index, const QVariant& value)
+{
+    if (index < 0 || index >= m_fields.size())
+        return makeError(DaoErrc::FieldNotFound, QString::number(index));
+    if (m_editMode == EditMode::None)
+        return makeError(DaoErrc::NotUpdatable, QStringLiteral("no edit or add in progress"));
+    auto converted = coerceToField(m_fields.at(index), value);
+    if (!converted)
+        return converted.error();
+    m_buffer[index] = fromStorage(m_fields.at(index), converted.value());
+    m_touched[index] = true;
+    return {};
+}
+
+Result<void> Recordset::setValue(const QString& name, const QVariant& value)
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        return makeError(DaoErrc::FieldNotFound, name);
+    return setValue(index, value);
+}
+
+void Recordset::cancelUpdate()
+{
+    m_editMode = EditMode::None;
+    m_buffer.clear();
+    m_touched.clear();
+}
+
+Recordset::Row Recordset::rowFrom(const Statement& statement, const QList<FieldDef>& fields,
+                                  bool withRowid)
+{
+    Row row;
+    const int first = withRowid ? 1 : 0;
+    if (withRowid)
+        row.rowid = statement.column(0).toLongLong();
+    row.values.reserve(fields.size());
+    for (int i = 0; i < fields.size(); ++i)
+        row.values.append(fromStorage(fields.at(i), statement.column(i + first)));
+    return row;
+}
+
+Result<Recordset::Row> Recordset::readRow(qint64 rowid) const
+{
+    auto statement = Statement::prepareBound(
+        *m_connection,
+        QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_table)),
+        {rowid});
+    if (!statement)
+        return statement.error();
+    auto stepped = statement->step();
+    if (!stepped)
+        return stepped.error();
+    if (!stepped.value())
+        return makeError(DaoErrc::NoCurrentRecord, m_table);
+    return rowFrom(statement.value(), m_fields, true);
+}
+
+Result<void> Recordset::update()
+{
+    if (m_editMode == EditMode::None)
+        return makeError(DaoErrc::NotUpdatable, QStringLiteral("no edit or add in progress"));
+    if (!m_connection || !m_connection->handle)
+        return makeError(DaoErrc::NotOpen, m_table);
+
+    QStringList names;
+    QVariantList bound;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!m_touched.at(i))
+            continue;
+        names.append(m_fields.at(i).name);
+        bound.append(m_buffer.at(i));
+    }
+
+    qint64 rowid = -1;
+    if (m_editMode == EditMode::AddNew) {
+        auto statement =
+            Statement::prepareBound(*m_connection, detail::insertSql(m_table, names), bound);
+        if (!statement)
+            return statement.error();
+        if (auto done = statement->run(); !done)
+            return done.error();
+        rowid = sqlite3_last_insert_rowid(m_connection->handle);
+    } else {
+        rowid = m_rows.at(m_position).rowid;
+        if (!names.isEmpty()) {
+            bound.append(rowid);
+            auto statement = Statement::prepareBound(
+                *m_connection,
+                detail::updateSql(m_table, names) + QStringLiteral(" WHERE rowid = ?"), bound);
+            if (!statement)
+                return statement.error();
+            if (auto done = statement->run(); !done)
+                return done.error();
+        }
+    }
+
+    // Read the row back so the snapshot holds what the file holds (defaults included).
+    auto stored = readRow(rowid);
+    if (!stored)
+        return stored.error();
+    if (m_editMode == EditMode::AddNew) {
+        const bool wasPastEnd = m_position >= m_rows.size();
+        m_rows.append(stored.value());
+        ++m_liveCount;
+        if (wasPastEnd)
+            m_position = int(m_rows.size());
+    } else {
+        m_rows[m_position] = stored.value();
+    }
+    cancelUpdate();
+    return {};
+}
+
+Result<void> Recordset::remove()
+{
+    cancelUpdate();
+    if (!isUpdatable())
+        return makeError(DaoErrc::NotUpdatable, m_table);
+    if (!m_connection->handle)
+        return makeError(DaoErrc::NotOpen, m_table);
+    const Row* row = currentRow();
+    if (!row)
+        return makeError(DaoErrc::NoCurrentRecord, m_table);
+    auto statement = Statement::prepareBound(
+        *m_connection,
+        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_table)),
+        {row->rowid});
+    if (!statement)
+        return statement.error();
+    if (auto done = statement->run(); !done)
+        return done.error();
+    m_rows[m_position].deleted = true;
+    --m_liveCount;
+    return {};
+}
+
+// --- find -------------------------------------------------------------------
+
+bool Recordset::matches(const Criteria& criteria) const
+{
+    for (const Condition& condition : criteria.conditions()) {
+        const int index = fieldIndex(condition.field);
+        Q_ASSERT_X(index >= 0, "Recordset::find", qPrintable(condition.field));
+        if (index < 0 ||
+            !conditionHolds(m_fields.at(index), value(index), condition.op, condition.value))
+            return false;
+    }
+    return true;
+}
+
+bool Recordset::findFrom(int start, const RowPredicate& predicate)
+{
+    cancelUpdate();
+    const int kept = m_position;
+    for (int i = qMax(start, 0); i < m_rows.size(); ++i) {
+        if (m_rows.at(i).deleted)
+            continue;
+        m_position = i;
+        if (predicate(*this)) {
+            m_noMatch = false;
+            return true;
+        }
+    }
+    m_position = kept;
+    m_noMatch = true;
+    return false;
+}
+
+bool Recordset::findFirst(const Criteria& criteria)
+{
+    return findFirst([&criteria](const Recordset& rs) { return rs.matches(criteria); });
+}
+
+bool Recordset::findNext(const Criteria& criteria)
+{
+    return findNext([&criteria](const Recordset& rs) { return rs.matches(criteria); });
+}
+
+bool Recordset::findFirst(const RowPredicate& predicate)
+{
+    return findFrom(0, predicate);
+}
+
+bool Recordset::findNext(const RowPredicate& predicate)
+{
+    return findFrom(m_position + 1, predicate);
+}
+
+bool Recordset::noMatch() const
+{
+    return m_noMatch;
+}
+
+} // namespace dao

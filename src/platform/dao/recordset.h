@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/field.h"
+#include "platform/result.h"
+
+namespace dao {
+
+namespace detail {
+struct Connection;
+class Statement;
+} // namespace detail
+
+/// A snapshot of rows with a current position, in the manner of a dynaset:
+/// fields by position (0 = first declared column) or by name, Null as an
+/// invalid QVariant; moves, exact count, find first/next; and on a recordset
+/// opened on a table, edit, add new, update and delete that write through to
+/// the file at once. Rows added through the recordset join it at its end;
+/// rows changed by anyone else are not seen until it is opened again.
+class Recordset
+{
+public:
+    using RowPredicate = std::function<bool(const Recordset&)>;
+
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    // --- position ---------------------------------------------------------
+    /// Past the last row (or no rows at all).
+    bool isEOF() const;
+    /// Before the first row (or no rows at all).
+    bool isBOF() const;
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    /// Number of rows, exact at any time; deleted rows no longer count.
+    int recordCount() const;
+
+    // --- fields -----------------------------------------------------------
+    int fieldCount() const;
+    const QList<FieldDef>& fields() const;
+    /// Position of a field by name, without regard to case; -1 when absent.
+    int fieldIndex(const QString& name) const;
+    /// Value of the current row (the edit buffer while editing). Null when
+    /// there is no current row. Asking for a field that does not exist is a
+    /// programming error (asserted) and gives Null.
+    QVariant value(int index) const;
+    QVariant value(const QString& name) const;
+    /// rowid of the current row, or -1.
+    qint64 rowId() const;
+
+    // --- changes ----------------------------------------------------------
+    bool isUpdatable() const;
+    /// Starts changing the current row.
+    Result<void> edit();
+    /// Starts a new row; its fields hold the columns' defaults.
+    Result<void> addNew();
+    /// Sets a field of the row being edited or added; the value is checked
+    /// against the field's type at once.
+    Result<void> setValue(int index, const QVariant& value);
+    Result<void> setValue(const QString& name, const QVariant& value);
+    /// Writes the row being edited or added. After an add the current row is
+    /// the one that was current before addNew, as in a dynaset.
+    Result<void> update();
+    void cancelUpdate();
+    bool isEditing() const;
+    /// Deletes the current row from the file; the position stays on the
+    /// deleted row until the next move.
+    Result<void> remove();
+
+    // --- find -------------------------------------------------------------
+    /// Moves to the first row meeting the criteria and gives true; when none
+    /// does, the position is kept and noMatch() is true.
+    bool findFirst(const Criteria& criteria);
+    bool findNext(const Criteria& criteria);
+    bool findFirst(const RowPredicate& predicate);
+    bool findNext(const RowPredicate& predicate);
+    bool noMatch() const;
+
+private:
+    friend class Database;
+    struct Row
+    {
+        qint64 rowid = -1;
+        QList<QVariant> values;
+        bool deleted = false;
+    };
+
+    /// A row from a statement's current result: rowid first when `withRowid`.
+    static Row rowFrom(const detail::Statement& statement, const QList<FieldDef>& fields,
+                       bool withRowid);
+    bool matches(const Criteria& criteria) const;
+    bool findFrom(int start, const RowPredicate& predicate);
+    int firstLive(int from, int step) const;
+    const Row* currentRow() const;
+    Result<Row> readRow(qint64 rowid) const;
+
+    std::shared_ptr<detail::Connection> m_connection;
+    QString m_table; // empty for a read-only query
+    QList<FieldDef> m_fields;
+    QList<Row> m_rows;
+    int m_position = 0;
+    int m_liveCount = 0;
+    bool m_noMatch = false;
+
+    enum class EditMode
+    {
+        None,
+        Edit,
+        AddNew
+    };
+    EditMode m_editMode = EditMode::None;
+    QList<QVariant> m_buffer;
+    QList<bool> m_touched;
+};
+
+} // namespace dao

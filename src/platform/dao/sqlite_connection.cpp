@@ -1,0 +1,257 @@
+#include "platform/dao/sqlite_connection.h"
+
+#include <QFileInfo>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/field.h"
+
+namespace dao::detail {
+namespace {
+
+QString utf8ToString(const void* data, int bytes)
+{
+    return QString::fromUtf8(static_cast<const char*>(data), bytes);
+}
+
+// Texts compare without regard to case, Unicode-aware, as the criteria do.
+int collateNoCase(void*, int len1, const void* s1, int len2, const void* s2)
+{
+    return compareText(utf8ToString(s1, len1), utf8ToString(s2, len2));
+}
+
+void startsWithNoCase(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = sqlite3_value_text(argv[0]);
+    const int textBytes = sqlite3_value_bytes(argv[0]);
+    const auto* prefix = sqlite3_value_text(argv[1]);
+    const int prefixBytes = sqlite3_value_bytes(argv[1]);
+    const bool match = utf8ToString(text, textBytes)
+                           .startsWith(utf8ToString(prefix, prefixBytes), Qt::CaseInsensitive);
+    sqlite3_result_int(context, match ? 1 : 0);
+}
+
+DaoErrc codeFor(int resultCode, const QString& message)
+{
+    switch (resultCode & 0xff) {
+    case SQLITE_NOTADB:
+        return DaoErrc::NotADatabase;
+    case SQLITE_READONLY:
+        return DaoErrc::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DaoErrc::Busy;
+    case SQLITE_CORRUPT:
+        return DaoErrc::Corrupt;
+    case SQLITE_CANTOPEN:
+        return DaoErrc::FileNotFound;
+    default:
+        break;
+    }
+    if (message.startsWith(u"no such table"))
+        return DaoErrc::TableNotFound;
+    if (message.startsWith(u"no such column") || message.contains(u"has no column named"))
+        return DaoErrc::FieldNotFound;
+    if (message.contains(u"already exists"))
+        return DaoErrc::TableExists;
+    return DaoErrc::SqlError;
+}
+
+} // namespace
+
+void Connection::close()
+{
+    if (handle) {
+        sqlite3_close_v2(handle);
+        handle = nullptr;
+    }
+}
+
+Error lastError(sqlite3* handle, int resultCode, const QString& context)
+{
+    const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                   : QString::fromUtf8(sqlite3_errstr(resultCode));
+    return makeError(codeFor(resultCode, message),
+                     context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : m_stmt(std::exchange(other.m_stmt, nullptr)), m_handle(other.m_handle),
+      m_sql(std::move(other.m_sql))
+{}
+
+Statement& Statement::operator=(Statement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = std::exchange(other.m_stmt, nullptr);
+        m_handle = other.m_handle;
+        m_sql = std::move(other.m_sql);
+    }
+    return *this;
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+Result<Statement> Statement::prepare(const Connection& connection, const QString& sql)
+{
+    if (!connection.handle)
+        return makeError(DaoErrc::NotOpen, QStringLiteral("database is not open"));
+    const QByteArray utf8 = sql.toUtf8();
+    Statement statement;
+    statement.m_handle = connection.handle;
+    statement.m_sql = sql;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(connection.handle, utf8.constData(), int(utf8.size()),
+                                      &statement.m_stmt, &tail);
+    if (rc != SQLITE_OK)
+        return lastError(connection.handle, rc, sql);
+    if (tail && QByteArray(tail).trimmed().size() > 0)
+        return makeError(DaoErrc::SqlError, QStringLiteral("one statement expected: ") + sql);
+    if (!statement.m_stmt)
+        return makeError(DaoErrc::SqlError, QStringLiteral("empty statement"));
+    return statement;
+}
+
+int Statement::bindOne(int at, const QVariant& v)
+{
+    if (v.isNull())
+        return sqlite3_bind_null(m_stmt, at);
+    if (v.typeId() == QMetaType::Bool)
+        return sqlite3_bind_int(m_stmt, at, v.toBool() ? 1 : 0);
+    if (holdsInteger(v))
+        return sqlite3_bind_int64(m_stmt, at, v.toLongLong());
+    if (holdsNumber(v))
+        return sqlite3_bind_double(m_stmt, at, v.toDouble());
+    if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = v.toByteArray();
+        return sqlite3_bind_blob(m_stmt, at, bytes.constData(), int(bytes.size()),
+                                 SQLITE_TRANSIENT);
+    }
+    const QByteArray text = v.toString().toUtf8();
+    return sqlite3_bind_text(m_stmt, at, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+Result<void> Statement::bindAll(const QVariantList& values)
+{
+    if (values.size() != sqlite3_bind_parameter_count(m_stmt))
+        return makeError(DaoErrc::SqlError, QStringLiteral("%1 values for %2 parameters: %3")
+                                                .arg(values.size())
+                                                .arg(sqlite3_bind_parameter_count(m_stmt))
+                                                .arg(m_sql));
+    for (int i = 0; i < values.size(); ++i)
+        if (const int rc = bindOne(i + 1, values.at(i)); rc != SQLITE_OK)
+            return lastError(m_handle, rc, m_sql);
+    return {};
+}
+
+Result<Statement> Statement::prepareBound(const Connection& connection, const QString& sql,
+                                          const QVariantList& values)
+{
+    auto statement = prepare(connection, sql);
+    if (!statement)
+        return statement;
+    if (auto bound = statement->bindAll(values); !bound)
+        return bound.error();
+    return statement;
+}
+
+Result<void> Statement::run()
+{
+    return forEachRow([](const Statement&) {});
+}
+
+Result<void> Statement::forEachRow(const std::function<void(const Statement&)>& onRow)
+{
+    for (;;) {
+        auto stepped = step();
+        if (!stepped)
+            return stepped.error();
+        if (!stepped.value())
+            return {};
+        onRow(*this);
+    }
+}
+
+Result<bool> Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    return lastError(m_handle, rc, m_sql);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QVariant Statement::column(int index) const
+{
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, index));
+    case SQLITE_TEXT:
+        return QVariant(
+            utf8ToString(sqlite3_column_text(m_stmt, index), sqlite3_column_bytes(m_stmt, index)));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, index)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QString Statement::columnName(int index) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, index));
+}
+
+QString Statement::columnDeclaredType(int index) const
+{
+    const char* declared = sqlite3_column_decltype(m_stmt, index);
+    return declared ? QString::fromUtf8(declared) : QString();
+}
+
+Result<ConnectionPtr> openConnection(const QString& path, int flags)
+{
+    auto connection = std::make_shared<Connection>();
+    connection->path = path;
+    connection->readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
+    const QByteArray encodedPath = QFileInfo(path).absoluteFilePath().toUtf8();
+    const int rc = sqlite3_open_v2(encodedPath.constData(), &connection->handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        Error error = lastError(connection->handle, rc, path);
+        connection->close();
+        return error;
+    }
+    sqlite3_extended_result_codes(connection->handle, 0);
+    sqlite3_busy_timeout(connection->handle, 2000);
+    sqlite3_create_collation_v2(connection->handle, "UNICODE_NOCASE", SQLITE_UTF8, nullptr,
+                                collateNoCase, nullptr);
+    sqlite3_create_function_v2(connection->handle, "starts_with_nocase", 2,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, startsWithNoCase,
+                               nullptr, nullptr, nullptr);
+
+    // Opening is lazy; reading the schema is what tells a database from any other file.
+    auto probe =
+        Statement::prepare(*connection, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!probe)
+        return probe.error();
+    if (auto stepped = probe->step(); !stepped)
+        return stepped.error();
+    return connection;
+}
+
+} // namespace dao::detail

@@ -1,0 +1,80 @@
+#pragma once
+
+// Private to the database layer: the only header that includes sqlite3.h.
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <sqlite3.h>
+
+#include "platform/dao/dao_error.h"
+#include "platform/result.h"
+
+namespace dao::detail {
+
+/// One open SQLite handle, shared by a Database and its recordsets and
+/// transactions so that they can tell when the database has been closed.
+struct Connection
+{
+    sqlite3* handle = nullptr;
+    QString path;
+    bool readOnly = false;
+    int savepointCounter = 0;
+
+    ~Connection() { close(); }
+    void close();
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+/// The error of the last failing call on `handle`, mapped to the layer's codes.
+Error lastError(sqlite3* handle, int resultCode, const QString& context = QString());
+
+/// A prepared statement, finalised when it goes out of scope.
+class Statement
+{
+public:
+    Statement() = default;
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    /// Prepares exactly one statement; trailing statements are refused.
+    static Result<Statement> prepare(const Connection& connection, const QString& sql);
+
+    /// Prepares one statement and binds `values` to its placeholders.
+    static Result<Statement> prepareBound(const Connection& connection, const QString& sql,
+                                          const QVariantList& values);
+
+    Result<void> bindAll(const QVariantList& values);
+    /// Steps through to the end, for statements that give no rows.
+    Result<void> run();
+    /// Steps through to the end, calling `onRow` for every row.
+    Result<void> forEachRow(const std::function<void(const Statement&)>& onRow);
+    /// Advances: true when a row is ready, false when done.
+    Result<bool> step();
+
+    int columnCount() const;
+    QVariant column(int index) const;
+    QString columnName(int index) const;
+    QString columnDeclaredType(int index) const;
+
+private:
+    int bindOne(int at, const QVariant& value);
+
+    sqlite3_stmt* m_stmt = nullptr;
+    sqlite3* m_handle = nullptr;
+    QString m_sql;
+};
+
+/// Opens a handle with the layer's collation and functions registered, and
+/// checks that the file really is a database.
+Result<ConnectionPtr> openConnection(const QString& path, int flags);
+
+} // namespace dao::detail

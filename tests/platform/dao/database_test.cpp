@@ -1,0 +1,228 @@
+#include <QFile>
+#include <QtTest>
+
+#include "dao_fixture.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+
+using namespace dao;
+
+class DatabaseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openGivesItsOwnErrorForWhatIsNoDatabase_data();
+    void openGivesItsOwnErrorForWhatIsNoDatabase();
+    void createRefusesAnExistingFile();
+    void numericTableNamesAreQuoted();
+    void tableNamesKeepTheirCaseAndMatchWithoutIt();
+    void readOnlyOpenRefusesWrites();
+    void closingEndsItsRecordsets();
+    void valuesAreBoundNeverPasted();
+    void copyFileMakesAnIndependentCopy();
+    void copyFileLeavesNoPartialFileOnFailure();
+    void repairAndIntegrityCheck();
+    void scriptErrorsNameTheLine();
+};
+
+void DatabaseTest::openGivesItsOwnErrorForWhatIsNoDatabase_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("text file") << QByteArray("this is a text file, not a database, long enough to "
+                                             "fill the header the engine checks at the start\n")
+                               << int(DaoErrc::NotADatabase);
+    QTest::newRow("random bytes") << QByteArray(4096, '\x5a') << int(DaoErrc::NotADatabase);
+    QTest::newRow("missing file") << QByteArray() << int(DaoErrc::FileNotFound);
+}
+
+void DatabaseTest::openGivesItsOwnErrorForWhatIsNoDatabase()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, expected);
+    DaoFixture fx;
+    const QString path = fx.path(QStringLiteral("file.wtq"));
+    if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    auto db = Database::open(path);
+    QVERIFY(!db.ok());
+    QCOMPARE(db.error().code.value(), expected);
+    QCOMPARE(Database::repair(path).ok(), false);
+}
+
+void DatabaseTest::createRefusesAnExistingFile()
+{
+    DaoFixture fx;
+    Database first = fx.make(QStringLiteral("a.db"), kPlanScript);
+    auto second = Database::create(fx.path(QStringLiteral("a.db")));
+    QVERIFY(!second.ok());
+    QVERIFY(second.error().code == DaoErrc::DatabaseExists);
+    // The existing file is untouched.
+    auto rs = first.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(rs->recordCount(), 3);
+}
+
+void DatabaseTest::numericTableNamesAreQuoted()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("n.db"), QString());
+    QVERIFY_RESULT(db.createTable(QStringLiteral("20000"),
+                                  {FieldDef::of(QStringLiteral("index"), FieldType::Short),
+                                   FieldDef::text(QStringLiteral("end"), 8)}));
+    QVERIFY(db.hasTable(QStringLiteral("20000")));
+    auto id = db.insertRow(QStringLiteral("20000"), {{QStringLiteral("index"), 7},
+                                                     {QStringLiteral("end"), QStringLiteral("x")}});
+    QVERIFY_RESULT(id);
+    auto changed =
+        db.updateRows(QStringLiteral("20000"), {{QStringLiteral("end"), QStringLiteral("y")}},
+                      Criteria().eq(QStringLiteral("index"), 7));
+    QVERIFY_RESULT(changed);
+    QCOMPARE(changed.value(), 1);
+    auto rs = db.openTable(QStringLiteral("20000"), Criteria().ge(QStringLiteral("index"), 1),
+                           {{QStringLiteral("end"), false}});
+    QVERIFY_RESULT(rs);
+    QCOMPARE(rs->value(QStringLiteral("end")).toString(), QStringLiteral("y"));
+    auto deleted = db.deleteRows(QStringLiteral("20000"));
+    QVERIFY_RESULT(deleted);
+    QCOMPARE(deleted.value(), 1);
+    QVERIFY_RESULT(db.dropTable(QStringLiteral("20000")));
+    QVERIFY(!db.hasTable(QStringLiteral("20000")));
+}
+
+void DatabaseTest::tableNamesKeepTheirCaseAndMatchWithoutIt()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("c.db"),
+                          QStringLiteral("CREATE TABLE \"TREE_TEXT\" (\"mmc_no\" SHORT);"
+                                         "CREATE TABLE \"file_info\" (\"use\" BOOLEAN);"));
+    auto names = db.tableNames();
+    QVERIFY_RESULT(names);
+    QCOMPARE(names.value(),
+             (QStringList{QStringLiteral("TREE_TEXT"), QStringLiteral("file_info")}));
+    QVERIFY(db.hasTable(QStringLiteral("tree_text")));
+    QVERIFY(db.openTable(QStringLiteral("Tree_Text")).ok());
+    auto missing = db.openTable(QStringLiteral("no_such"));
+    QVERIFY(!missing.ok());
+    QVERIFY(missing.error().code == DaoErrc::TableNotFound);
+}
+
+void DatabaseTest::readOnlyOpenRefusesWrites()
+{
+    DaoFixture fx;
+    fx.make(QStringLiteral("ro.db"), kPlanScript).close();
+    auto db = Database::open(fx.path(QStringLiteral("ro.db")), OpenMode::ReadOnly);
+    QVERIFY_RESULT(db);
+    QVERIFY(db->isReadOnly());
+    auto written = db->deleteRows(QStringLiteral("724"));
+    QVERIFY(!written.ok());
+    QVERIFY(written.error().code == DaoErrc::ReadOnly);
+    auto rs = db->openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    QVERIFY(!rs->isUpdatable());
+    QVERIFY(!rs->edit().ok());
+}
+
+void DatabaseTest::closingEndsItsRecordsets()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("close.db"), kPlanScript);
+    auto rs = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    db.close();
+    QVERIFY(!db.isOpen());
+    // The snapshot can still be read, but nothing is written to a closed file.
+    QCOMPARE(rs->value(QStringLiteral("port_no")).toInt(), 30);
+    QVERIFY_RESULT(rs->edit());
+    QVERIFY_RESULT(rs->setValue(QStringLiteral("device"), 3));
+    auto updated = rs->update();
+    QVERIFY(!updated.ok());
+    QVERIFY(updated.error().code == DaoErrc::NotOpen);
+    QVERIFY(db.execute(QStringLiteral("SELECT 1")).error().code == DaoErrc::NotOpen);
+}
+
+void DatabaseTest::valuesAreBoundNeverPasted()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("bind.db"), kPlanScript);
+    const QString hostile = QStringLiteral("2' OR '1'='1");
+    auto rs =
+        db.openTable(QStringLiteral("724"), Criteria().eq(QStringLiteral("tenant1_no"), hostile));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(rs->recordCount(), 0);
+    auto deleted =
+        db.deleteRows(QStringLiteral("724"), Criteria().eq(QStringLiteral("tenant1_no"), hostile));
+    QVERIFY_RESULT(deleted);
+    QCOMPARE(deleted.value(), 0);
+    // A number criterion that is no number is a type mismatch, not an empty match.
+    auto mismatch =
+        db.openTable(QStringLiteral("724"), Criteria().eq(QStringLiteral("port_no"), hostile));
+    QVERIFY(!mismatch.ok());
+    QVERIFY(mismatch.error().code == DaoErrc::TypeMismatch);
+    // Only one statement runs per call.
+    QVERIFY(!db.execute(QStringLiteral("DELETE FROM \"724\"; DROP TABLE \"724\"")).ok());
+    QVERIFY(db.hasTable(QStringLiteral("724")));
+}
+
+void DatabaseTest::copyFileMakesAnIndependentCopy()
+{
+    DaoFixture fx;
+    Database source = fx.make(QStringLiteral("template.db"), kPlanScript);
+    const QString copyPath = fx.path(QStringLiteral("new file.wtq"));
+    QVERIFY_RESULT(Database::copyFile(source.path(), copyPath));
+    QVERIFY(!QFile::exists(copyPath + QStringLiteral(".partial")));
+
+    auto copy = Database::open(copyPath);
+    QVERIFY_RESULT(copy);
+    QVERIFY_RESULT(copy->deleteRows(QStringLiteral("724")));
+    auto original = source.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(original);
+    QCOMPARE(original->recordCount(), 3);
+    QVERIFY_RESULT(copy->integrityCheck());
+}
+
+void DatabaseTest::copyFileLeavesNoPartialFileOnFailure()
+{
+    DaoFixture fx;
+    const QString dest = fx.path(QStringLiteral("out.wtq"));
+    auto copied = Database::copyFile(fx.path(QStringLiteral("missing.db")), dest);
+    QVERIFY(!copied.ok());
+    QVERIFY(copied.error().code == DaoErrc::FileNotFound);
+    QVERIFY(!QFile::exists(dest));
+    QVERIFY(!QFile::exists(dest + QStringLiteral(".partial")));
+}
+
+void DatabaseTest::repairAndIntegrityCheck()
+{
+    DaoFixture fx;
+    fx.make(QStringLiteral("r.db"), kPlanScript).close();
+    QVERIFY_RESULT(Database::repair(fx.path(QStringLiteral("r.db"))));
+    auto db = Database::open(fx.path(QStringLiteral("r.db")));
+    QVERIFY_RESULT(db);
+    QVERIFY_RESULT(db->integrityCheck());
+    auto rs = db->openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("port_no")), (QList<QVariant>{30, 10, 20}));
+}
+
+void DatabaseTest::scriptErrorsNameTheLine()
+{
+    DaoFixture fx;
+    auto db = Database::create(fx.path(QStringLiteral("s.db")));
+    QVERIFY_RESULT(db);
+    const QString script =
+        QStringLiteral("-- rows\nCREATE TABLE t (a SHORT);\n\n"
+                       "INSERT INTO t VALUES (1);\nINSERT INTO nowhere VALUES (2);\n");
+    auto loaded = db->executeScript(script, QStringLiteral("rows.sql"));
+    QVERIFY(!loaded.ok());
+    QVERIFY2(loaded.error().message.startsWith(QStringLiteral("rows.sql:5:")),
+             qPrintable(loaded.error().message));
+    QVERIFY(loaded.error().code == DaoErrc::TableNotFound);
+}
+
+QTEST_GUILESS_MAIN(DatabaseTest)
+#include "database_test.moc"

@@ -1,0 +1,205 @@
+#include <QDir>
+#include <QtTest>
+
+#include "dao_fixture.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+
+using namespace dao;
+
+namespace {
+
+const QString kTableScript = QStringLiteral(R"(
+CREATE TABLE "210" ("item" SHORT, "name" TEXT(10) DEFAULT 'none', "flag" BYTE DEFAULT 255);
+INSERT INTO "210" VALUES (3, 'c', 1);
+INSERT INTO "210" VALUES (1, 'a', 2);
+INSERT INTO "210" VALUES (2, 'b', NULL);
+)");
+
+QStringList fieldNames(const Database& db, const QString& table)
+{
+    QStringList names;
+    const auto fields = db.fields(table);
+    if (fields.ok())
+        for (const FieldDef& f : fields.value())
+            names.append(f.name);
+    return names;
+}
+
+} // namespace
+
+class DefinitionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldsReportDefaults();
+    void renameKeepsRows();
+    void createTableFromFieldList();
+    void addFieldKeepsRows();
+    void dropFieldKeepsRowsAndOrder();
+    void setDefaultKeepsRowsAndOrder();
+    void setDefaultRefusesAValueTheFieldCannotHold();
+    void copyTableIntoAFileWhosePathHoldsAQuote();
+    void copyTableRefusesToOverwrite();
+};
+
+void DefinitionsTest::fieldsReportDefaults()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("d.db"), kTableScript);
+    auto fields = db.fields(QStringLiteral("210"));
+    QVERIFY_RESULT(fields);
+    QCOMPARE(fields->size(), 3);
+    QVERIFY(fields->at(0).defaultValue.isNull());
+    QCOMPARE(fields->at(1).defaultValue, QVariant(QStringLiteral("none")));
+    QCOMPARE(fields->at(2).defaultValue, QVariant(255));
+    auto missing = db.fields(QStringLiteral("211"));
+    QVERIFY(missing.error().code == DaoErrc::TableNotFound);
+}
+
+void DefinitionsTest::renameKeepsRows()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("r.db"), kTableScript);
+    QVERIFY_RESULT(db.renameTable(QStringLiteral("210"), QStringLiteral("210_old")));
+    QVERIFY(!db.hasTable(QStringLiteral("210")));
+    auto rs = db.openTable(QStringLiteral("210_old"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{3, 1, 2}));
+    QVERIFY(db.renameTable(QStringLiteral("nothing"), QStringLiteral("x")).error().code ==
+            DaoErrc::TableNotFound);
+}
+
+void DefinitionsTest::createTableFromFieldList()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("c.db"), QString());
+    QVERIFY_RESULT(db.createTable(QStringLiteral("999"),
+                                  {FieldDef::of(QStringLiteral("cabinet_no"), FieldType::Short),
+                                   FieldDef::of(QStringLiteral("card_id"), FieldType::Byte, 255),
+                                   FieldDef::text(QStringLiteral("it's"), 6, QStringLiteral("o'k")),
+                                   FieldDef::of(QStringLiteral("use"), FieldType::Boolean, true)}));
+    QVERIFY_RESULT(db.insertRow(QStringLiteral("999"), {{QStringLiteral("cabinet_no"), 1}}));
+    auto rs = db.openTable(QStringLiteral("999"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(rs->value(1), QVariant(255));
+    QCOMPARE(rs->value(2), QVariant(QStringLiteral("o'k")));
+    QCOMPARE(rs->value(3), QVariant(true));
+    QCOMPARE(rs->fields().at(2).size, 6);
+    QVERIFY(
+        db.createTable(QStringLiteral("999"), {FieldDef::of(QStringLiteral("a"), FieldType::Byte)})
+            .error()
+            .code == DaoErrc::TableExists);
+}
+
+void DefinitionsTest::addFieldKeepsRows()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("a.db"), kTableScript);
+    QVERIFY_RESULT(db.addField(QStringLiteral("210"),
+                               FieldDef::of(QStringLiteral("extra"), FieldType::Byte, 0)));
+    QCOMPARE(fieldNames(db, QStringLiteral("210")),
+             (QStringList{QStringLiteral("item"), QStringLiteral("name"), QStringLiteral("flag"),
+                          QStringLiteral("extra")}));
+    auto rs = db.openTable(QStringLiteral("210"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{3, 1, 2}));
+    QCOMPARE(column(rs.value(), QStringLiteral("extra")), (QList<QVariant>{0, 0, 0}));
+}
+
+void DefinitionsTest::dropFieldKeepsRowsAndOrder()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("x.db"), kTableScript);
+    QVERIFY_RESULT(db.dropField(QStringLiteral("210"), QStringLiteral("NAME")));
+    QCOMPARE(fieldNames(db, QStringLiteral("210")),
+             (QStringList{QStringLiteral("item"), QStringLiteral("flag")}));
+    auto rs = db.openTable(QStringLiteral("210"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{3, 1, 2}));
+    QCOMPARE(column(rs.value(), QStringLiteral("flag")), (QList<QVariant>{1, 2, QVariant()}));
+    QVERIFY(db.dropField(QStringLiteral("210"), QStringLiteral("name")).error().code ==
+            DaoErrc::FieldNotFound);
+}
+
+void DefinitionsTest::setDefaultKeepsRowsAndOrder()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("s.db"), kTableScript);
+    QVERIFY_RESULT(db.setFieldDefault(QStringLiteral("210"), QStringLiteral("flag"), 7));
+    QVERIFY_RESULT(db.setFieldDefault(QStringLiteral("210"), QStringLiteral("name"), QVariant()));
+    auto fields = db.fields(QStringLiteral("210"));
+    QVERIFY_RESULT(fields);
+    QCOMPARE(fields->at(2).defaultValue, QVariant(7));
+    QVERIFY(fields->at(1).defaultValue.isNull());
+    QCOMPARE(fields->at(1).type, FieldType::Text);
+    QCOMPARE(fields->at(1).size, 10);
+
+    QVERIFY_RESULT(db.insertRow(QStringLiteral("210"), {{QStringLiteral("item"), 4}}));
+    auto rs = db.openTable(QStringLiteral("210"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{3, 1, 2, 4}));
+    QCOMPARE(column(rs.value(), QStringLiteral("flag")), (QList<QVariant>{1, 2, QVariant(), 7}));
+    QVERIFY(!db.hasTable(QStringLiteral("varnik_rebuild_210")));
+}
+
+void DefinitionsTest::setDefaultRefusesAValueTheFieldCannotHold()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("bad.db"), kTableScript);
+    QVERIFY(db.setFieldDefault(QStringLiteral("210"), QStringLiteral("flag"), 256).error().code ==
+            DaoErrc::NumericOverflow);
+    auto fields = db.fields(QStringLiteral("210"));
+    QVERIFY_RESULT(fields);
+    QCOMPARE(fields->at(2).defaultValue, QVariant(255));
+}
+
+void DefinitionsTest::copyTableIntoAFileWhosePathHoldsAQuote()
+{
+    DaoFixture fx;
+    Database source = fx.make(QStringLiteral("template.db"), kTableScript);
+    QVERIFY(QDir(fx.dir.path()).mkdir(QStringLiteral("O'Neil's files")));
+    const QString destPath = fx.path(QStringLiteral("O'Neil's files/site 'A'.wtq"));
+    Database dest = fx.make(QStringLiteral("O'Neil's files/site 'A'.wtq"), QString());
+    QCOMPARE(dest.path(), destPath);
+
+    QVERIFY_RESULT(source.copyTableTo(destPath, QStringLiteral("210")));
+    auto fields = dest.fields(QStringLiteral("210"));
+    QVERIFY_RESULT(fields);
+    QCOMPARE(fields->at(0).type, FieldType::Short);
+    QCOMPARE(fields->at(1).type, FieldType::Text);
+    QCOMPARE(fields->at(1).size, 10);
+    QCOMPARE(fields->at(2).defaultValue, QVariant(255));
+    auto rs = dest.openTable(QStringLiteral("210"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{3, 1, 2}));
+    QCOMPARE(column(rs.value(), QStringLiteral("name")),
+             (QList<QVariant>{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
+
+    // The other direction: into this file from one whose path holds a quote.
+    Database third = fx.make(QStringLiteral("third.db"), QString());
+    QVERIFY_RESULT(third.copyTableFrom(destPath, QStringLiteral("210")));
+    auto copied = third.openTable(QStringLiteral("210"));
+    QVERIFY_RESULT(copied);
+    QCOMPARE(copied->recordCount(), 3);
+}
+
+void DefinitionsTest::copyTableRefusesToOverwrite()
+{
+    DaoFixture fx;
+    Database source = fx.make(QStringLiteral("src.db"), kTableScript);
+    Database dest =
+        fx.make(QStringLiteral("dst.db"), QStringLiteral("CREATE TABLE \"210\" (\"item\" SHORT);"
+                                                         "INSERT INTO \"210\" VALUES (9);"));
+    QVERIFY(source.copyTableTo(dest.path(), QStringLiteral("210")).error().code ==
+            DaoErrc::TableExists);
+    QVERIFY(source.copyTableTo(dest.path(), QStringLiteral("211")).error().code ==
+            DaoErrc::TableNotFound);
+    auto rs = dest.openTable(QStringLiteral("210"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{9}));
+}
+
+QTEST_GUILESS_MAIN(DefinitionsTest)
+#include "definitions_test.moc"

@@ -1,0 +1,320 @@
+#include <QtTest>
+
+#include "dao_fixture.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+
+using namespace dao;
+
+class RecordsetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsComeInTableOrderUnlessOrdered();
+    void movesAndEndTests();
+    void emptyRecordsetIsBothEndsAtOnce();
+    void fieldsByPositionAndByName();
+    void findSeesARowAddedThroughTheSameRecordset();
+    void addNewLeavesThePositionAndFillsDefaults();
+    void editAndDeleteWriteThrough();
+    void findComparesTextWithoutCase_data();
+    void findComparesTextWithoutCase();
+    void findCriteriaInMemoryAndInSqlAgree_data();
+    void findCriteriaInMemoryAndInSqlAgree();
+    void failedFindKeepsThePosition();
+    void readOnlyQueryHasTypedFields();
+};
+
+void RecordsetTest::rowsComeInTableOrderUnlessOrdered()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("o.db"), kPlanScript);
+    auto plain = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(plain);
+    QCOMPARE(column(plain.value(), QStringLiteral("port_no")), (QList<QVariant>{30, 10, 20}));
+
+    auto ordered = db.openTable(QStringLiteral("724"), {}, {{QStringLiteral("port_no"), false}});
+    QVERIFY_RESULT(ordered);
+    QCOMPARE(column(ordered.value(), QStringLiteral("port_no")), (QList<QVariant>{10, 20, 30}));
+
+    // Ties keep table order.
+    auto byDevice = db.openTable(QStringLiteral("724"), {}, {{QStringLiteral("device"), true}});
+    QVERIFY_RESULT(byDevice);
+    QCOMPARE(column(byDevice.value(), QStringLiteral("port_no")), (QList<QVariant>{20, 30, 10}));
+}
+
+void RecordsetTest::movesAndEndTests()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("m.db"), kPlanScript);
+    auto rs = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(rs->recordCount(), 3);
+    QVERIFY(!rs->isBOF());
+    QVERIFY(!rs->isEOF());
+    rs->moveLast();
+    QCOMPARE(rs->value(0).toInt(), 20);
+    rs->moveNext();
+    QVERIFY(rs->isEOF());
+    QVERIFY(rs->value(0).isNull());
+    rs->moveNext(); // stays past the end
+    QVERIFY(rs->isEOF());
+    rs->movePrevious();
+    QCOMPARE(rs->value(0).toInt(), 20);
+    rs->moveFirst();
+    rs->movePrevious();
+    QVERIFY(rs->isBOF());
+    rs->moveNext();
+    QCOMPARE(rs->value(0).toInt(), 30);
+}
+
+void RecordsetTest::emptyRecordsetIsBothEndsAtOnce()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("e.db"), kPlanScript);
+    auto rs = db.openTable(QStringLiteral("724"), Criteria().gt(QStringLiteral("port_no"), 100));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(rs->recordCount(), 0);
+    QVERIFY(rs->isBOF());
+    QVERIFY(rs->isEOF());
+    rs->moveFirst();
+    QVERIFY(rs->isEOF());
+    QVERIFY(!rs->edit().ok());
+    QVERIFY(rs->remove().error().code == DaoErrc::NoCurrentRecord);
+}
+
+void RecordsetTest::fieldsByPositionAndByName()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("f.db"), kPlanScript);
+    auto rs = db.openTable(QStringLiteral("724"), Criteria().eq(QStringLiteral("port_no"), 10));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(rs->fieldCount(), 4);
+    QCOMPARE(rs->fields().at(2).name, QStringLiteral("tenant1_no"));
+    QCOMPARE(rs->value(2), QVariant(QStringLiteral("202")));
+    QCOMPARE(rs->value(QStringLiteral("TENANT2_NO")), QVariant(QStringLiteral("302")));
+    QCOMPARE(rs->fieldIndex(QStringLiteral("Device")), 1);
+    QCOMPARE(rs->fieldIndex(QStringLiteral("nothing")), -1);
+    QCOMPARE(rs->value(1).typeId(), int(QMetaType::Int));
+
+    rs->moveFirst();
+    QVERIFY(rs->findFirst(Criteria().eq(QStringLiteral("port_no"), 10)));
+    auto other = db.openTable(QStringLiteral("724"), Criteria().eq(QStringLiteral("port_no"), 30));
+    QVERIFY_RESULT(other);
+    QVERIFY(other->value(3).isNull());
+    QVERIFY(!other->value(3).isValid());
+}
+
+void RecordsetTest::findSeesARowAddedThroughTheSameRecordset()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("a.db"), kPlanScript);
+    auto rs = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    for (int port = 40; port < 45; ++port) {
+        QVERIFY_RESULT(rs->addNew());
+        QVERIFY_RESULT(rs->setValue(QStringLiteral("port_no"), port));
+        QVERIFY_RESULT(rs->setValue(QStringLiteral("tenant1_no"), QString::number(port + 200)));
+        QVERIFY_RESULT(rs->update());
+    }
+    QCOMPARE(rs->recordCount(), 8);
+    QVERIFY(rs->findFirst(Criteria().eq(QStringLiteral("tenant1_no"), QStringLiteral("243"))));
+    QCOMPARE(rs->value(QStringLiteral("port_no")).toInt(), 43);
+    QVERIFY(rs->findFirst(Criteria().ge(QStringLiteral("port_no"), 40)));
+    QCOMPARE(rs->value(QStringLiteral("port_no")).toInt(), 40);
+    QVERIFY(rs->findNext(Criteria().ge(QStringLiteral("port_no"), 40)));
+    QCOMPARE(rs->value(QStringLiteral("port_no")).toInt(), 41);
+
+    // And the rows are in the file, after the old ones.
+    auto again = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(again);
+    QCOMPARE(column(again.value(), QStringLiteral("port_no")),
+             (QList<QVariant>{30, 10, 20, 40, 41, 42, 43, 44}));
+}
+
+void RecordsetTest::addNewLeavesThePositionAndFillsDefaults()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("d.db"), kPlanScript);
+    auto rs = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    rs->moveNext(); // on port 10
+    QVERIFY_RESULT(rs->addNew());
+    QCOMPARE(rs->value(QStringLiteral("device")).toInt(), 255); // the column's default
+    QVERIFY_RESULT(rs->setValue(QStringLiteral("port_no"), 99));
+    QVERIFY_RESULT(rs->update());
+    QCOMPARE(rs->value(QStringLiteral("port_no")).toInt(), 10);
+    rs->moveLast();
+    QCOMPARE(rs->value(QStringLiteral("port_no")).toInt(), 99);
+    QCOMPARE(rs->value(QStringLiteral("device")).toInt(), 255);
+
+    // Adding to an empty recordset leaves it past the end until a move.
+    auto none = db.openTable(QStringLiteral("724"), Criteria().eq(QStringLiteral("port_no"), -1));
+    QVERIFY_RESULT(none);
+    QVERIFY_RESULT(none->addNew());
+    QVERIFY_RESULT(none->setValue(0, -1));
+    QVERIFY_RESULT(none->update());
+    QVERIFY(none->isEOF());
+    QCOMPARE(none->recordCount(), 1);
+    none->moveFirst();
+    QCOMPARE(none->value(0).toInt(), -1);
+}
+
+void RecordsetTest::editAndDeleteWriteThrough()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("w.db"), kPlanScript);
+    auto rs = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    QVERIFY(rs->findFirst(Criteria().eq(QStringLiteral("port_no"), 10)));
+    QVERIFY_RESULT(rs->edit());
+    QVERIFY_RESULT(rs->setValue(QStringLiteral("tenant2_no"), QVariant()));
+    QVERIFY_RESULT(rs->setValue(QStringLiteral("device"), QStringLiteral("7")));
+    QVERIFY_RESULT(rs->update());
+    QCOMPARE(rs->value(QStringLiteral("device")), QVariant(7));
+
+    // A move while editing drops the edit.
+    QVERIFY(rs->findFirst(Criteria().eq(QStringLiteral("port_no"), 20)));
+    QVERIFY_RESULT(rs->edit());
+    QVERIFY_RESULT(rs->setValue(QStringLiteral("device"), 9));
+    rs->moveFirst();
+    QVERIFY(!rs->isEditing());
+
+    QVERIFY(rs->findFirst(Criteria().eq(QStringLiteral("port_no"), 30)));
+    QVERIFY_RESULT(rs->remove());
+    QCOMPARE(rs->recordCount(), 2);
+    QVERIFY(rs->value(0).isNull()); // on the deleted row until the next move
+    rs->moveNext();
+    QCOMPARE(rs->value(0).toInt(), 10);
+
+    auto again = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(again);
+    QCOMPARE(column(again.value(), QStringLiteral("port_no")), (QList<QVariant>{10, 20}));
+    QVERIFY(again->findFirst(Criteria().eq(QStringLiteral("port_no"), 10)));
+    QCOMPARE(again->value(QStringLiteral("device")), QVariant(7));
+    QVERIFY(again->value(QStringLiteral("tenant2_no")).isNull());
+    QVERIFY(again->findFirst(Criteria().eq(QStringLiteral("port_no"), 20)));
+    QCOMPARE(again->value(QStringLiteral("device")), QVariant(2));
+}
+
+void RecordsetTest::findComparesTextWithoutCase_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("match");
+    QTest::newRow("ascii") << QStringLiteral("Trunk") << QStringLiteral("TRUNK") << true;
+    QTest::newRow("danish") << QStringLiteral("Æblegård") << QStringLiteral("æBLEGÅRD") << true;
+    QTest::newRow("german") << QStringLiteral("Größe") << QStringLiteral("GRÖßE") << true;
+    QTest::newRow("korean") << QStringLiteral("내선") << QStringLiteral("내선") << true;
+    QTest::newRow("korean differs") << QStringLiteral("내선") << QStringLiteral("국선") << false;
+    QTest::newRow("accent is not case")
+        << QStringLiteral("Resume") << QStringLiteral("résumé") << false;
+}
+
+void RecordsetTest::findComparesTextWithoutCase()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, wanted);
+    QFETCH(bool, match);
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("t.db"),
+                          QStringLiteral("CREATE TABLE words (id SHORT, word TEXT(20));"));
+    QVERIFY_RESULT(db.insertRow(QStringLiteral("words"), {{QStringLiteral("id"), 1}}));
+    QVERIFY_RESULT(db.insertRow(QStringLiteral("words"),
+                                {{QStringLiteral("id"), 2}, {QStringLiteral("word"), stored}}));
+
+    auto rs = db.openTable(QStringLiteral("words"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(rs->findFirst(Criteria().eq(QStringLiteral("word"), wanted)), match);
+    QCOMPARE(rs->noMatch(), !match);
+
+    auto selected =
+        db.openTable(QStringLiteral("words"), Criteria().eq(QStringLiteral("word"), wanted));
+    QVERIFY_RESULT(selected);
+    QCOMPARE(selected->recordCount(), match ? 1 : 0);
+    auto prefixed = db.openTable(QStringLiteral("words"),
+                                 Criteria().startsWith(QStringLiteral("word"), wanted.left(2)));
+    QVERIFY_RESULT(prefixed);
+    QCOMPARE(rs->findFirst(Criteria().startsWith(QStringLiteral("word"), wanted.left(2))),
+             prefixed->recordCount() == 1);
+}
+
+void RecordsetTest::findCriteriaInMemoryAndInSqlAgree_data()
+{
+    QTest::addColumn<Criteria>("criteria");
+    QTest::addColumn<QList<QVariant>>("ports");
+    QTest::newRow("equal number") << Criteria().eq(QStringLiteral("port_no"), 20)
+                                  << QList<QVariant>{20};
+    QTest::newRow("number given as text")
+        << Criteria().eq(QStringLiteral("port_no"), QStringLiteral(" 20")) << QList<QVariant>{20};
+    QTest::newRow("not equal") << Criteria().ne(QStringLiteral("device"), 1) << QList<QVariant>{20};
+    QTest::newRow("range joined by and")
+        << Criteria().ge(QStringLiteral("port_no"), 10).lt(QStringLiteral("port_no"), 30)
+        << QList<QVariant>{10, 20};
+    QTest::newRow("null matches nothing, not even not-equal")
+        << Criteria().ne(QStringLiteral("tenant2_no"), QStringLiteral("999"))
+        << QList<QVariant>{10};
+    QTest::newRow("text order") << Criteria().gt(QStringLiteral("tenant1_no"),
+                                                 QStringLiteral("201"))
+                                << QList<QVariant>{10, 20};
+    QTest::newRow("prefix") << Criteria().startsWith(QStringLiteral("tenant1_no"),
+                                                     QStringLiteral("20"))
+                            << QList<QVariant>{30, 10, 20};
+}
+
+void RecordsetTest::findCriteriaInMemoryAndInSqlAgree()
+{
+    QFETCH(Criteria, criteria);
+    QFETCH(QList<QVariant>, ports);
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("agree.db"), kPlanScript);
+
+    auto selected = db.openTable(QStringLiteral("724"), criteria);
+    QVERIFY_RESULT(selected);
+    QCOMPARE(column(selected.value(), QStringLiteral("port_no")), ports);
+
+    auto all = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(all);
+    QList<QVariant> found;
+    for (bool hit = all->findFirst(criteria); hit; hit = all->findNext(criteria))
+        found.append(all->value(QStringLiteral("port_no")));
+    QCOMPARE(found, ports);
+}
+
+void RecordsetTest::failedFindKeepsThePosition()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("k.db"), kPlanScript);
+    auto rs = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    rs->moveNext();
+    QVERIFY(!rs->findFirst(Criteria().eq(QStringLiteral("port_no"), 77)));
+    QVERIFY(rs->noMatch());
+    QCOMPARE(rs->value(0).toInt(), 10);
+    QVERIFY(rs->findFirst([](const Recordset& r) { return r.value(1).toInt() == 2; }));
+    QVERIFY(!rs->noMatch());
+    QCOMPARE(rs->value(0).toInt(), 20);
+    QVERIFY(!rs->findNext([](const Recordset& r) { return r.value(1).toInt() == 2; }));
+    QCOMPARE(rs->value(0).toInt(), 20);
+}
+
+void RecordsetTest::readOnlyQueryHasTypedFields()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("q.db"), kPlanScript);
+    auto rs = db.openQuery(QStringLiteral("SELECT port_no, tenant1_no, count(*) AS n FROM \"724\" "
+                                          "WHERE device = ? GROUP BY port_no ORDER BY port_no"),
+                           {1});
+    QVERIFY_RESULT(rs);
+    QCOMPARE(rs->recordCount(), 2);
+    QCOMPARE(rs->fields().at(0).type, FieldType::Short);
+    QCOMPARE(rs->fields().at(1).type, FieldType::Text);
+    QCOMPARE(rs->fields().at(1).size, 4);
+    QCOMPARE(rs->value(QStringLiteral("n")).toInt(), 1);
+    QVERIFY(!rs->isUpdatable());
+    QVERIFY(rs->addNew().error().code == DaoErrc::NotUpdatable);
+}
+
+QTEST_GUILESS_MAIN(RecordsetTest)
+#include "recordset_test.moc"
