@@ -1,0 +1,299 @@
+#include "platform/grid/grid_input.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNotch = 120;
+constexpr int kImeKey = 229;
+
+} // namespace
+
+// --- mouse ------------------------------------------------------------------
+
+void GridInput::mouseDown(int row, int col, int button, int shift)
+{
+    Grid& g = m_grid;
+    if (g.m_events.mouseDown)
+        g.m_events.mouseDown(button, shift);
+    if (!g.inGrid(row, col))
+        return;
+    if (g.m_editor.open && (row != g.m_editor.row || col != g.m_editor.col))
+        g.commitEdit();
+    if (g.isFixedCell(row, col))
+        return;
+    g.moveCursor(row, col, (shift & GridShift::Shift) != 0);
+}
+
+void GridInput::mouseDrag(int row, int col)
+{
+    Grid& g = m_grid;
+    if (g.inGrid(row, col) && !g.isFixedCell(row, col) && !g.m_editor.open)
+        g.moveCursor(row, col, true);
+}
+
+void GridInput::mouseUp()
+{
+    if (m_grid.m_events.click)
+        m_grid.m_events.click();
+}
+
+void GridInput::click(int row, int col, int shift)
+{
+    mouseDown(row, col, 1, shift);
+    mouseUp();
+}
+
+void GridInput::doubleClick(int row, int col)
+{
+    click(row, col);
+    if (m_grid.m_events.dblClick)
+        m_grid.m_events.dblClick();
+    // The grid opens its editor on a double click by itself when editable;
+    // a handler that already opened it leaves nothing to do.
+    if (m_grid.isCurrentCell(row, col))
+        m_grid.EditCell();
+}
+
+void GridInput::wheel(int angleDelta)
+{
+    m_wheelRemainder += angleDelta;
+    while (std::abs(m_wheelRemainder) >= kNotch) {
+        const int notch = m_wheelRemainder > 0 ? kNotch : -kNotch;
+        m_wheelRemainder -= notch;
+        if (m_grid.m_events.mouseWheel)
+            m_grid.m_events.mouseWheel(notch);
+        else
+            m_grid.moveRowForWheel(notch);
+    }
+}
+
+// --- keys -------------------------------------------------------------------
+
+void GridInput::keyDown(int keyCode, int shift)
+{
+    int code = keyCode;
+    if (m_grid.m_events.keyDown)
+        m_grid.m_events.keyDown(code, shift);
+    if (code != 0)
+        handleKey(code, shift);
+}
+
+int GridInput::pageRows() const
+{
+    int rows = 0;
+    int room = m_grid.d.clientHeight;
+    for (int r = 0; r < m_grid.d.fixedRows; ++r)
+        room -= m_grid.effectiveRowHeight(r);
+    for (int r = m_grid.d.topRow; r < m_grid.d.rows && room > 0; ++r) {
+        room -= m_grid.effectiveRowHeight(r);
+        ++rows;
+    }
+    return std::max(rows, 1);
+}
+
+void GridInput::moveBy(int rows, int cols, bool extend)
+{
+    Grid& g = m_grid;
+    const int fromRow = extend ? g.d.rowSel : g.d.row;
+    const int fromCol = extend ? g.d.colSel : g.d.col;
+    const int row = std::clamp(fromRow + rows, g.d.fixedRows, g.d.rows - 1);
+    const int col = std::clamp(fromCol + cols, g.d.fixedCols, g.d.cols - 1);
+    if (g.d.rows <= g.d.fixedRows || g.d.cols <= g.d.fixedCols)
+        return;
+    g.moveCursor(row, col, extend);
+    g.ShowCell(extend ? g.d.rowSel : g.d.row, extend ? g.d.colSel : g.d.col);
+}
+
+void GridInput::handleKey(int keyCode, int shift)
+{
+    Grid& g = m_grid;
+    const bool extend = (shift & GridShift::Shift) != 0;
+    const bool ctrl = (shift & GridShift::Ctrl) != 0;
+
+    if (g.m_editor.open) {
+        const bool list = g.m_editor.kind != GridEditor::Text;
+        switch (keyCode) {
+        case GridKey::Escape:
+            g.cancelEdit();
+            return;
+        case GridKey::Enter:
+        case GridKey::Back:
+            applyChar(keyCode);
+            return;
+        case GridKey::Up:
+        case GridKey::Down:
+            if (list) {
+                const int at = int(g.m_editor.items.indexOf(g.m_editor.text));
+                const int next = std::clamp(at + (keyCode == GridKey::Up ? -1 : 1), 0,
+                                            int(g.m_editor.items.size()) - 1);
+                if (next >= 0)
+                    g.setEditText(g.m_editor.items.at(next));
+                return;
+            }
+            moveBy(keyCode == GridKey::Up ? -1 : 1, 0, false);
+            return;
+        case GridKey::PageUp:
+        case GridKey::PageDown:
+            moveBy(keyCode == GridKey::PageUp ? -pageRows() : pageRows(), 0, false);
+            return;
+        case GridKey::Tab:
+            moveBy(0, extend ? -1 : 1, false);
+            return;
+        default:
+            return; // caret keys belong to the editor
+        }
+    }
+
+    switch (keyCode) {
+    case GridKey::Up:
+        moveBy(-1, 0, extend);
+        break;
+    case GridKey::Down:
+        moveBy(1, 0, extend);
+        break;
+    case GridKey::Left:
+        moveBy(0, -1, extend);
+        break;
+    case GridKey::Right:
+        moveBy(0, 1, extend);
+        break;
+    case GridKey::PageUp:
+        moveBy(-pageRows(), 0, extend);
+        break;
+    case GridKey::PageDown:
+        moveBy(pageRows(), 0, extend);
+        break;
+    case GridKey::Home:
+        ctrl ? moveBy(-g.d.rows, -g.d.cols, extend) : moveBy(0, -g.d.cols, extend);
+        break;
+    case GridKey::End:
+        ctrl ? moveBy(g.d.rows, g.d.cols, extend) : moveBy(0, g.d.cols, extend);
+        break;
+    case GridKey::Tab:
+        moveBy(0, extend ? -1 : 1, false);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- characters -------------------------------------------------------------
+
+void GridInput::typeText(const QString& text)
+{
+    for (const QChar ch : text)
+        typeChar(ch);
+}
+
+void GridInput::typeChar(QChar ch)
+{
+    int keyCode = 0;
+    int shift = 0;
+    keyOfChar(ch, keyCode, shift);
+    if (m_grid.m_events.keyDown)
+        m_grid.m_events.keyDown(keyCode, shift);
+    // A character still arrives when KeyDown cleared its key code, as with
+    // the control: only KeyPressEdit can drop a typed character.
+    Grid& g = m_grid;
+    if (!g.m_editor.open) {
+        if (g.d.editable != GridEditable::KbdMouse)
+            return;
+        g.EditCell();
+        if (!g.m_editor.open)
+            return;
+    }
+    applyChar(ch.unicode());
+}
+
+int GridInput::filterEditorKey(int keyAscii)
+{
+    Grid& g = m_grid;
+    if (!g.m_editor.open)
+        return 0;
+    int key = keyAscii;
+    if (g.m_events.keyPressEdit)
+        g.m_events.keyPressEdit(g.m_editor.row, g.m_editor.col, key);
+    // Enter ends the edit, unless KeyPressEdit already did (by moving).
+    if (key == GridKey::Enter && g.m_editor.open)
+        g.commitEdit();
+    return key;
+}
+
+void GridInput::applyChar(int keyAscii)
+{
+    const int key = filterEditorKey(keyAscii);
+    Grid& g = m_grid;
+    if (key == 0 || key == GridKey::Enter || !g.m_editor.open)
+        return;
+    Grid::Editor& editor = g.m_editor;
+    if (key == GridKey::Back) {
+        editor.text = editor.replaceOnType ? QString() : editor.text.left(editor.text.size() - 1);
+        editor.replaceOnType = false;
+        g.notify();
+        return;
+    }
+    const QString typed{QChar(char16_t(key))};
+    if (editor.kind == GridEditor::DropDown) {
+        // A drop-down list takes no text: a letter picks the next entry
+        // that begins with it.
+        const int from = int(editor.items.indexOf(editor.text)) + 1;
+        for (int i = 0; i < editor.items.size(); ++i) {
+            const QString& item = editor.items.at((from + i) % editor.items.size());
+            if (item.startsWith(typed, Qt::CaseInsensitive)) {
+                editor.text = item;
+                break;
+            }
+        }
+    } else if (editor.replaceOnType) {
+        editor.text = typed;
+    } else {
+        editor.text += typed;
+    }
+    editor.replaceOnType = false;
+    g.notify();
+}
+
+void GridInput::pickItem(int index)
+{
+    Grid& g = m_grid;
+    if (!g.m_editor.open || index < 0 || index >= g.m_editor.items.size())
+        return;
+    g.m_editor.text = g.m_editor.items.at(index);
+    g.commitEdit();
+}
+
+void GridInput::keyOfChar(QChar ch, int& keyCode, int& shift)
+{
+    static const QString shiftedDigits = QStringLiteral(")!@#$%^&*(");
+    static const struct
+    {
+        char plain;
+        char shifted;
+        int code;
+    } punctuation[] = {{';', ':', 186},  {'=', '+', 187}, {',', '<', 188}, {'-', '_', 189},
+                       {'.', '>', 190},  {'/', '?', 191}, {'`', '~', 192}, {'[', '{', 219},
+                       {'\\', '|', 220}, {']', '}', 221}, {'\'', '"', 222}};
+    shift = 0;
+    const char16_t u = ch.unicode();
+    if (u >= 'a' && u <= 'z') {
+        keyCode = u - 'a' + 'A';
+    } else if (u >= 'A' && u <= 'Z') {
+        keyCode = u;
+        shift = GridShift::Shift;
+    } else if ((u >= '0' && u <= '9') || u == ' ') {
+        keyCode = u;
+    } else if (const qsizetype digit = shiftedDigits.indexOf(ch); digit >= 0) {
+        keyCode = '0' + int(digit);
+        shift = GridShift::Shift;
+    } else {
+        keyCode = kImeKey;
+        for (const auto& p : punctuation) {
+            if (u == char16_t(p.plain) || u == char16_t(p.shifted)) {
+                keyCode = p.code;
+                shift = u == char16_t(p.shifted) ? GridShift::Shift : 0;
+                break;
+            }
+        }
+    }
+}

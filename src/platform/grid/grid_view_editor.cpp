@@ -1,0 +1,222 @@
+#include "platform/grid/grid_view.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+// The grid's editor as a widget over its cell: a line edit for text, a combo
+// box for the lists. The model decides when it opens and closes; the widget
+// follows and hands the user's keys to the model.
+
+void GridView::setUpEditors()
+{
+    m_textEditor = new QLineEdit(viewport());
+    m_textEditor->setFrame(false);
+    m_dropDown = new QComboBox(viewport());
+    m_editableList = new QComboBox(viewport());
+    m_editableList->setEditable(true);
+    m_editableList->setInsertPolicy(QComboBox::NoInsert);
+    m_editableList->setCompleter(nullptr); // completion would change the text behind the grid
+    for (QWidget* editor :
+         std::initializer_list<QWidget*>{m_textEditor, m_dropDown, m_editableList}) {
+        editor->hide();
+        editor->installEventFilter(this);
+    }
+    m_editableList->lineEdit()->installEventFilter(this);
+
+    const auto followText = [this](const QString& text) {
+        if (m_activeEditor && !m_syncingEditor)
+            m_grid.setEditText(text);
+    };
+    connect(m_textEditor, &QLineEdit::textChanged, this, followText);
+    connect(m_editableList, &QComboBox::editTextChanged, this, followText);
+    const auto pick = [this](int index) {
+        if (m_activeEditor && !m_syncingEditor && !m_handlingInput)
+            m_input.pickItem(index);
+    };
+    connect(m_dropDown, &QComboBox::activated, this, pick);
+    connect(m_editableList, &QComboBox::activated, this, pick);
+}
+
+// --- the editor -------------------------------------------------------------
+
+QWidget* GridView::editorWidget() const
+{
+    return m_activeEditor;
+}
+
+void GridView::syncEditor()
+{
+    if (!m_grid.isEditing()) {
+        if (m_activeEditor)
+            closeEditor();
+        return;
+    }
+    QWidget* wanted = m_editableList;
+    if (m_grid.editorKind() == GridEditor::Text)
+        wanted = m_textEditor;
+    else if (m_grid.editorKind() == GridEditor::DropDown)
+        wanted = m_dropDown;
+    const GridCellPos cell{m_grid.editRow(), m_grid.editCol()};
+    if (m_activeEditor != wanted || m_editorCell != cell) {
+        if (m_activeEditor)
+            closeEditor();
+        m_activeEditor = wanted;
+        m_editorCell = cell;
+        openEditor();
+        return;
+    }
+    // The same editor: show the text the model now holds.
+    const QScopedValueRollback guard(m_syncingEditor, true);
+    const QString text = m_grid.EditText();
+    const int index = int(m_grid.editorItems().indexOf(text));
+    if (m_activeEditor == m_textEditor && m_textEditor->text() != text) {
+        m_textEditor->setText(text);
+    } else if (m_activeEditor == m_dropDown) {
+        m_dropDown->setCurrentIndex(index);
+    } else if (m_activeEditor == m_editableList && m_editableList->currentText() != text) {
+        m_editableList->setCurrentIndex(index);
+        m_editableList->setEditText(text);
+    }
+}
+
+void GridView::openEditor()
+{
+    ++m_editorGeneration;
+    {
+        const QScopedValueRollback guard(m_syncingEditor, true);
+        const QString text = m_grid.EditText();
+        if (m_activeEditor == m_textEditor) {
+            m_textEditor->setText(text);
+            m_textEditor->selectAll();
+        } else {
+            auto* combo = static_cast<QComboBox*>(m_activeEditor);
+            combo->clear();
+            combo->addItems(m_grid.editorItems());
+            combo->setCurrentIndex(int(m_grid.editorItems().indexOf(text)));
+            if (combo->isEditable()) {
+                combo->setEditText(text);
+                combo->lineEdit()->selectAll();
+            }
+        }
+    }
+    placeEditor();
+    m_activeEditor->raise();
+    // The editor takes the keys unless the user is busy in another widget.
+    QWidget* focused = window()->focusWidget();
+    if (!focused || focused == this || isAncestorOf(focused))
+        m_activeEditor->setFocus();
+}
+
+void GridView::closeEditor()
+{
+    QWidget* editor = std::exchange(m_activeEditor, nullptr);
+    m_editorCell = {};
+    QWidget* focused = window()->focusWidget();
+    if (focused == editor || editor->isAncestorOf(focused))
+        setFocus();
+    editor->hide();
+}
+
+void GridView::placeEditor()
+{
+    if (!m_activeEditor)
+        return;
+    const QRect rect = cellRect(m_editorCell.row, m_editorCell.col);
+    if (!rect.isEmpty())
+        m_activeEditor->setGeometry(rect.adjusted(0, 0, -1, -1)); // leave the grid lines
+    m_activeEditor->setVisible(!rect.isEmpty());
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isEditor = watched == m_textEditor || watched == m_dropDown ||
+                          watched == m_editableList || watched == m_editableList->lineEdit();
+    if (isEditor && event->type() == QEvent::KeyPress)
+        return editorKeyPress(static_cast<QKeyEvent*>(event));
+    if (isEditor && event->type() == QEvent::FocusOut)
+        editorFocusLost(static_cast<QFocusEvent*>(event));
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+// Keys in the editor widget: characters pass KeyPressEdit and are inserted
+// here; the keys that end or move the edit go to the grid; caret keys stay
+// with the widget.
+bool GridView::editorKeyPress(QKeyEvent* event)
+{
+    if (!m_activeEditor || !m_grid.isEditing())
+        return false;
+    if (m_handlingInput)
+        return true;
+    const QScopedValueRollback busy(m_handlingInput, true);
+    const bool list = m_activeEditor != m_textEditor;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        typeIntoEditor(GridKey::Enter);
+        return true;
+    case Qt::Key_Backspace:
+        typeIntoEditor(GridKey::Back);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (list && (event->modifiers() & Qt::AltModifier))
+            return false; // drops the list down
+        [[fallthrough]];
+    case Qt::Key_Escape:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        m_input.keyDown(gridKeyCode(*event), gridShift(event->modifiers()));
+        return true;
+    default:
+        break;
+    }
+    if (!typesText(*event))
+        return false;
+    for (const QChar ch : event->text()) {
+        // A drop-down list takes no text; the grid picks an entry by letter.
+        if (m_activeEditor == m_dropDown)
+            m_input.typeChar(ch);
+        else
+            typeIntoEditor(ch.unicode());
+    }
+    return true;
+}
+
+void GridView::typeIntoEditor(int keyAscii)
+{
+    const quint64 generation = m_editorGeneration;
+    const int key = m_input.filterEditorKey(keyAscii);
+    // KeyPressEdit may have dropped the key, or closed or moved the editor.
+    if (key == 0 || key == GridKey::Enter || !m_grid.isEditing() ||
+        generation != m_editorGeneration || m_activeEditor == m_dropDown)
+        return;
+    QLineEdit* line = m_activeEditor == m_textEditor ? m_textEditor : m_editableList->lineEdit();
+    if (key == GridKey::Back)
+        line->backspace();
+    else
+        line->insert(QString(QChar(char16_t(key))));
+}
+
+// Focus leaving the grid ends the edit, so a command elsewhere finds the text
+// in its cell. The check waits until the focus has settled.
+void GridView::editorFocusLost(QFocusEvent* event)
+{
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    const auto commitIfLeft = [this, generation = m_editorGeneration] {
+        QWidget* focused = QApplication::focusWidget();
+        if (!m_grid.isEditing() || generation != m_editorGeneration || focused == this ||
+            isAncestorOf(focused))
+            return;
+        m_grid.commitEdit();
+    };
+    QMetaObject::invokeMethod(this, commitIfLeft, Qt::QueuedConnection);
+}

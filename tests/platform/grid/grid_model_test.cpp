@@ -1,0 +1,352 @@
+#include <QtTest>
+
+#include "platform/grid/grid.h"
+#include "platform/grid/grid_input.h"
+
+namespace {
+
+// Rows of cells given as "a|b|c" lines, the first `fixedRows` of them fixed.
+Grid gridOf(const QStringList& rows, int fixedRows = 1, int fixedCols = 0)
+{
+    Grid grid;
+    grid.setRows(int(rows.size()));
+    grid.setCols(int(rows.value(0).split(u'|').size()));
+    grid.setFixedRows(fixedRows);
+    grid.setFixedCols(fixedCols);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = rows.at(r).split(u'|');
+        for (int c = 0; c < cells.size(); ++c)
+            grid.setTextMatrix(r, c, cells.at(c));
+    }
+    return grid;
+}
+
+QStringList column(const Grid& grid, int col)
+{
+    QStringList texts;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        texts << grid.TextMatrix(r, col);
+    return texts;
+}
+
+} // namespace
+
+class GridModelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clipRoundTrips_data();
+    void clipRoundTrips();
+    void findRow_data();
+    void findRow();
+    void genericSortPutsNumbersFirstAndIgnoresCase();
+    void sortByColSortUsesOnlyMarkedColumns();
+    void mergedSpans_data();
+    void mergedSpans();
+    void hiddenRowsAndColumnsFollowTheMinimums();
+    void visibilityAndShowCell();
+    void wheelMovesTenRowsPerNotch_data();
+    void wheelMovesTenRowsPerNotch();
+    void cellFormatsFollowFillStyleAndClear();
+    void resizingKeepsTextAndCutsTheRest();
+    void copyTakesContentNotHandlers();
+};
+
+void GridModelTest::clipRoundTrips_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("expectedBack");
+    QTest::newRow("one cell") << "x"
+                              << "x";
+    QTest::newRow("block") << "a\tb\rc\td"
+                           << "a\tb\rc\td";
+    QTest::newRow("empty cells kept") << "\tb\r\t"
+                                      << "\tb\r\t";
+    QTest::newRow("line feeds from other programs") << "a\tb\r\nc\td\r\n"
+                                                    << "a\tb\rc\td";
+}
+
+void GridModelTest::clipRoundTrips()
+{
+    QFETCH(QString, clip);
+    QFETCH(QString, expectedBack);
+    Grid grid = gridOf({QStringLiteral("h|h|h"), QStringLiteral("1|2|3"), QStringLiteral("4|5|6"),
+                        QStringLiteral("7|8|9")});
+    const int rows = int(expectedBack.count(u'\r')) + 1;
+    const int cols = int(expectedBack.section(u'\r', 0, 0).count(u'\t')) + 1;
+
+    // Pasting onto one cell fills as far as the text goes ...
+    grid.Select(1, 1);
+    grid.setClip(clip);
+    grid.Select(1, 1, rows, cols);
+    QCOMPARE(grid.Clip(), expectedBack);
+    // ... and nothing beyond it.
+    if (cols < 2)
+        QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("3"));
+}
+
+void GridModelTest::findRow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<bool>("fullMatch");
+    QTest::addColumn<int>("row");
+    QTest::newRow("whole cell") << "201" << -1 << false << true << 2;
+    QTest::newRow("whole cell, not a prefix") << "20" << -1 << false << true << -1;
+    QTest::newRow("prefix") << "20" << -1 << false << false << 2;
+    QTest::newRow("prefix from a later row") << "20" << 3 << false << false << 4;
+    QTest::newRow("without case") << "trunk" << -1 << false << true << 1;
+    QTest::newRow("with case") << "trunk" << -1 << true << true << 5;
+    QTest::newRow("fixed rows are not searched") << "Na" << -1 << false << false << -1;
+    QTest::newRow("does not wrap") << "Trunk" << 2 << true << true << -1;
+}
+
+void GridModelTest::findRow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(bool, caseSensitive);
+    QFETCH(bool, fullMatch);
+    QFETCH(int, row);
+    const Grid grid =
+        gridOf({QStringLiteral("No|Name"), QStringLiteral("x|Trunk"), QStringLiteral("201|a"),
+                QStringLiteral("21|b"), QStringLiteral("2010|c"), QStringLiteral("y|trunk")});
+    const int col = text.at(0).isDigit() ? 0 : 1;
+    QCOMPARE(grid.FindRow(text, start, col, caseSensitive, fullMatch), row);
+}
+
+void GridModelTest::genericSortPutsNumbersFirstAndIgnoresCase()
+{
+    Grid grid = gridOf({QStringLiteral("No|Who"), QStringLiteral("10|j"), QStringLiteral("beta|k"),
+                        QStringLiteral("9|l"), QStringLiteral("Alpha|m"), QStringLiteral("|n"),
+                        QStringLiteral(" 9|o"), QStringLiteral("-2|p")});
+    grid.Select(1, 0, grid.Rows() - 1, 0);
+    grid.sortSelection(GridColSort::GenericAscending);
+    QCOMPARE(column(grid, 0), (QStringList{QStringLiteral("-2"), QStringLiteral("9"),
+                                           QStringLiteral(" 9"), QStringLiteral("10"), QString(),
+                                           QStringLiteral("Alpha"), QStringLiteral("beta")}));
+    // Whole rows move, and equal keys keep their order.
+    QCOMPARE(column(grid, 1),
+             (QStringList{QStringLiteral("p"), QStringLiteral("l"), QStringLiteral("o"),
+                          QStringLiteral("j"), QStringLiteral("n"), QStringLiteral("m"),
+                          QStringLiteral("k")}));
+    QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("No"));
+}
+
+void GridModelTest::sortByColSortUsesOnlyMarkedColumns()
+{
+    Grid grid = gridOf({QStringLiteral("a|b"), QStringLiteral("2|x"), QStringLiteral("1|z"),
+                        QStringLiteral("1|y")});
+    grid.Select(1, 0, 3, 1);
+    grid.sortSelectionByColSort(); // no column marked: nothing moves
+    QCOMPARE(column(grid, 0),
+             (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")}));
+    grid.setColSort(1, GridColSort::GenericAscending);
+    grid.sortSelectionByColSort();
+    QCOMPARE(column(grid, 1),
+             (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}));
+    grid.setColSort(0, GridColSort::GenericAscending);
+    grid.sortSelectionByColSort();
+    QCOMPARE(column(grid, 0),
+             (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
+    QCOMPARE(column(grid, 1),
+             (QStringList{QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("x")}));
+    QCOMPARE(grid.Col(), 0);
+}
+
+void GridModelTest::mergedSpans_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("flags"); // "R0" merge row 0, "C1" merge column 1
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<GridRange>("range");
+    // Rows: 0 "P|P|Q|Q", 1 "P|P|R|R" (both fixed), 2 "P|P|y|y".
+    QTest::newRow("no merging") << 0 << "R0 R1 R2 C0 C1" << 0 << 0 << GridRange{0, 0, 0, 0};
+    QTest::newRow("row flag merges across") << 5 << "R0" << 0 << 1 << GridRange{0, 0, 0, 1};
+    QTest::newRow("without the row flag") << 5 << "R1" << 0 << 1 << GridRange{0, 1, 0, 1};
+    QTest::newRow("column flags merge down") << 5 << "C0 C1" << 1 << 0 << GridRange{0, 0, 1, 0};
+    QTest::newRow("both make a block") << 5 << "R0 R1 C0 C1" << 1 << 1 << GridRange{0, 0, 1, 1};
+    QTest::newRow("block needs every column flag")
+        << 5 << "R0 R1 C0" << 1 << 1 << GridRange{1, 0, 1, 1};
+    QTest::newRow("fixed-only leaves data rows alone")
+        << 5 << "R2" << 2 << 0 << GridRange{2, 0, 2, 0};
+    QTest::newRow("by flags merges data rows") << 1 << "R2" << 2 << 2 << GridRange{2, 2, 2, 3};
+    QTest::newRow("fixed never merges with data")
+        << 1 << "C0 C1" << 1 << 0 << GridRange{0, 0, 1, 0};
+    QTest::newRow("other modes merge nothing") << 2 << "R0" << 0 << 0 << GridRange{0, 0, 0, 0};
+}
+
+void GridModelTest::mergedSpans()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, flags);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(GridRange, range);
+    Grid grid = gridOf(
+        {QStringLiteral("P|P|Q|Q"), QStringLiteral("P|P|R|R"), QStringLiteral("P|P|y|y")}, 2);
+    grid.setMergeCells(mode);
+    for (const QString& flag : flags.split(u' ', Qt::SkipEmptyParts)) {
+        if (flag.startsWith(u'R'))
+            grid.setMergeRow(flag.mid(1).toInt(), true);
+        else
+            grid.setMergeCol(flag.mid(1).toInt(), true);
+    }
+    const GridRange got = grid.mergedRange(row, col);
+    QCOMPARE(got, range);
+    // Every cell of a block names the same block.
+    for (int r = got.row1; r <= got.row2; ++r)
+        for (int c = got.col1; c <= got.col2; ++c)
+            QCOMPARE(grid.mergedRange(r, c), got);
+}
+
+void GridModelTest::hiddenRowsAndColumnsFollowTheMinimums()
+{
+    Grid grid = gridOf({QStringLiteral("a|b|c"), QStringLiteral("1|2|3"), QStringLiteral("4|5|6")});
+    grid.setRowHeightMin(350);
+    grid.setRowHeight(1, 0);
+    QCOMPARE(grid.effectiveRowHeight(1), 350); // the minimum wins over a hiding height
+    grid.setRowHeightMin(0);
+    QCOMPARE(grid.effectiveRowHeight(1), 0);
+    QVERIFY(!grid.RowIsVisible(1));
+    QCOMPARE(grid.effectiveRowHeight(2), Grid::kDefaultRowHeight);
+
+    grid.setColWidthMin(100);
+    grid.setColWidth(2, 0);
+    QCOMPARE(grid.effectiveColWidth(2), 100);
+    grid.setColWidthMin(0);
+    QCOMPARE(grid.effectiveColWidth(2), 0);
+    QVERIFY(!grid.ColIsVisible(2));
+    QCOMPARE(grid.ColWidth(0), Grid::kDefaultColWidth);
+}
+
+void GridModelTest::visibilityAndShowCell()
+{
+    Grid grid;
+    grid.setRows(102);
+    grid.setCols(3);
+    grid.setFixedRows(2);
+    grid.setClientSize(3000, 2 * 255 + 10 * 300); // the fixed rows and ten rows of 300
+    for (int r = 2; r < 102; ++r)
+        grid.setRowHeight(r, 300);
+    QCOMPARE(grid.TopRow(), 2);
+    QVERIFY(grid.RowIsVisible(0));
+    QVERIFY(grid.RowIsVisible(11));
+    QVERIFY(!grid.RowIsVisible(12));
+    grid.ShowCell(50, 1);
+    QVERIFY(grid.RowIsVisible(50));
+    QCOMPARE(grid.TopRow(), 41);   // 50 at the bottom
+    QVERIFY(grid.RowIsVisible(0)); // fixed rows stay
+    grid.ShowCell(5, 1);
+    QCOMPARE(grid.TopRow(), 5);
+    grid.setTopRow(0); // never onto the fixed rows
+    QCOMPARE(grid.TopRow(), 2);
+}
+
+void GridModelTest::wheelMovesTenRowsPerNotch_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("fixedRows");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<int>("to");
+    QTest::newRow("up stops at the first data row") << 30 << 2 << 5 << QList<int>{120} << 2;
+    QTest::newRow("down stops at the last row") << 30 << 2 << 25 << QList<int>{-120} << 29;
+    QTest::newRow("down ten") << 30 << 1 << 3 << QList<int>{-120} << 13;
+    QTest::newRow("half notches add up") << 30 << 1 << 3 << QList<int>{-60, -60} << 13;
+    QTest::newRow("a half notch alone does nothing") << 30 << 1 << 3 << QList<int>{-60} << 3;
+    QTest::newRow("one big turn is whole notches") << 60 << 1 << 3 << QList<int>{-360} << 33;
+}
+
+void GridModelTest::wheelMovesTenRowsPerNotch()
+{
+    QFETCH(int, rows);
+    QFETCH(int, fixedRows);
+    QFETCH(int, from);
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, to);
+    Grid grid;
+    grid.setRows(rows);
+    grid.setFixedRows(fixedRows);
+    grid.setRow(from);
+    int entered = 0;
+    grid.events().enterCell = [&] {
+        ++entered;
+    };
+    GridInput input(grid);
+    for (int delta : deltas)
+        input.wheel(delta);
+    QCOMPARE(grid.Row(), to);
+    QCOMPARE(entered > 0, to != from);
+    QVERIFY(grid.RowIsVisible(to));
+}
+
+void GridModelTest::cellFormatsFollowFillStyleAndClear()
+{
+    Grid grid =
+        gridOf({QStringLiteral("a|b|c"), QStringLiteral("1|2|3"), QStringLiteral("4|5|6")}, 1, 1);
+    grid.setColAlignment(1, GridAlign::CenterCenter);
+    grid.Select(1, 1, 2, 2);
+    grid.setCellAlignment(GridAlign::LeftCenter); // FillStyle 0: the current cell only
+    QCOMPARE(grid.cellAlignmentAt(1, 1), GridAlign::LeftCenter);
+    QCOMPARE(grid.cellAlignmentAt(2, 1), GridAlign::CenterCenter);
+    grid.setFillStyle(1);
+    grid.setCellBackColor(QColor(222, 222, 222));
+    QCOMPARE(grid.cellBackColorAt(2, 2), QColor(222, 222, 222));
+    QVERIFY(!grid.cellBackColorAt(0, 0).isValid());
+
+    grid.clearScrollable();
+    QCOMPARE(grid.TextMatrix(2, 2), QString());
+    QVERIFY(!grid.cellBackColorAt(2, 2).isValid());
+    QCOMPARE(grid.cellAlignmentAt(1, 1), GridAlign::CenterCenter); // the column's again
+    QCOMPARE(grid.TextMatrix(0, 1), QStringLiteral("b"));
+    QCOMPARE(grid.TextMatrix(2, 0), QStringLiteral("4"));
+}
+
+void GridModelTest::resizingKeepsTextAndCutsTheRest()
+{
+    Grid grid = gridOf({QStringLiteral("a|b"), QStringLiteral("1|2"), QStringLiteral("3|4")});
+    grid.Select(2, 1);
+    grid.setRows(2);
+    QCOMPARE(grid.Row(), 1); // the cursor stays inside
+    grid.setRows(4);
+    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("2"));
+    QCOMPARE(grid.TextMatrix(2, 1), QString()); // the cut row does not come back
+    QCOMPARE(grid.TextMatrix(9, 9), QString());
+    grid.setTextMatrix(9, 9, QStringLiteral("ignored"));
+    grid.setFixedRows(10);
+    QCOMPARE(grid.FixedRows(), 4);
+}
+
+void GridModelTest::copyTakesContentNotHandlers()
+{
+    Grid grid = gridOf({QStringLiteral("a|b"), QStringLiteral("1|2")});
+    grid.setColWidth(1, 2000);
+    grid.setEditable(GridEditable::KbdMouse);
+    int entered = 0;
+    grid.events().enterCell = [&] {
+        ++entered;
+    };
+    grid.EditCell();
+    QVERIFY(grid.isEditing());
+
+    Grid copy(grid);
+    QCOMPARE(copy.TextMatrix(1, 1), QStringLiteral("2"));
+    QCOMPARE(copy.ColWidth(1), 2000);
+    QVERIFY(!copy.isEditing());
+    copy.setRow(0);
+    QCOMPARE(entered, 0);
+
+    Grid assigned;
+    int notified = 0;
+    assigned.setObserver([&] { ++notified; });
+    assigned = grid;
+    QVERIFY(notified > 0);
+    QCOMPARE(assigned.TextMatrix(0, 0), QStringLiteral("a"));
+}
+
+QTEST_GUILESS_MAIN(GridModelTest)
+#include "grid_model_test.moc"
