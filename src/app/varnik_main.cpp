@@ -1,14 +1,52 @@
+// The program's entry point: one instance per user, the first-run defaults,
+// the settings, the start dialog, then the main window.
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDebug>
+#include <QMessageBox>
+
+#include "platform/settings/program_paths.h"
+#include "platform/settings/registry_store.h"
+#include "shell/app_state.h"
+#include "shell/command_line.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+#include "shell/single_instance.h"
+#include "shell/start_dialog.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnik"));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Varnik"));
-    window.resize(1024, 720);
+    const SingleInstance instance(ProgramPaths::settingsDir() + QStringLiteral("/varnik.lock"));
+    if (!instance.isFirst()) {
+        qInfo().noquote() << SingleInstance::duplicateMessage();
+        QMessageBox::information(nullptr, SingleInstance::duplicateMessage(),
+                                 SingleInstance::duplicateMessage());
+        return 0;
+    }
+
+    AppState& state = appState();
+    RegistryStore store(ProgramPaths::settingsDir());
+    if (Settings::isFirstRun(store))
+        Settings::WriteDefaultSettings(store);
+    Settings::ReadDisplaySettings(store, state);
+    Settings::ReadCommSettings(store, state);
+
+    const CommandLine commandLine = CommandLine::parse(QApplication::arguments());
+    StartDialog start(state, store, commandLine);
+    if (start.exec() != QDialog::Accepted) {
+        if (!start.failure().isEmpty())
+            QMessageBox::critical(
+                nullptr, QStringLiteral("Varnik"),
+                QStringLiteral("Varnik cannot start: %1.\nReinstall the program's "
+                               "databases and start it again.")
+                    .arg(start.failure()));
+        return start.failure().isEmpty() ? 0 : 1;
+    }
+
+    MainWindow window(state, store);
     window.show();
     return QApplication::exec();
 }

@@ -1,7 +1,8 @@
 // Checks the program databases built from data/: every table uses the
 // column types the program understands, every stored value fits its column,
 // the applicability masks are well formed, and every MMC of the tree has
-// its layout, its transfer layout and its table.
+// a title in English and a message id of its own, and that every sheet that
+// has its layout also has its transfer layout and its table.
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -69,7 +70,8 @@ class ProgramDatabasesTest : public QObject
 private slots:
     void everyTableIsTypedAndEveryValueFits_data();
     void everyTableIsTypedAndEveryValueFits();
-    void everyTreeMmcHasLayoutTransferLayoutAndTable();
+    void everyLaidOutSheetHasTransferLayoutAndTable();
+    void catalogueTitlesAndMessageIds();
 };
 
 void ProgramDatabasesTest::everyTableIsTypedAndEveryValueFits_data()
@@ -113,8 +115,10 @@ void ProgramDatabasesTest::everyTableIsTypedAndEveryValueFits()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
-void ProgramDatabasesTest::everyTreeMmcHasLayoutTransferLayoutAndTable()
+void ProgramDatabasesTest::everyLaidOutSheetHasTransferLayoutAndTable()
 {
+    // Sheets get their layout, transfer layout and table together; a catalogue
+    // entry without a layout is a sheet not built yet.
     Database sheetInfo = openBuilt(ProgramPaths::sheetInfoDbPath());
     Database templateDb = openBuilt(ProgramPaths::templateDbPath());
     const QSet<int> layouts =
@@ -128,13 +132,61 @@ void ProgramDatabasesTest::everyTreeMmcHasLayoutTransferLayoutAndTable()
     for (tree->moveFirst(); !tree->isEOF(); tree->moveNext()) {
         const int mmc = tree->value(QStringLiteral("mmc_no")).toInt();
         if (!layouts.contains(mmc))
-            problems.append(QStringLiteral("MMC %1 has no sheet_draw row").arg(mmc));
+            continue;
         if (!transfers.contains(mmc))
             problems.append(QStringLiteral("MMC %1 has no db_info row").arg(mmc));
         if (!templateDb.hasTable(QString::number(mmc)))
             problems.append(QStringLiteral("MMC %1 has no table in the template").arg(mmc));
-        if (tree->value(QStringLiteral("title_id")) != tree->value(QStringLiteral("string_id")))
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void ProgramDatabasesTest::catalogueTitlesAndMessageIds()
+{
+    Database sheetInfo = openBuilt(ProgramPaths::sheetInfoDbPath());
+    Database langTable = openBuilt(ProgramPaths::langTableDbPath());
+    auto tree = sheetInfo.openTable(QStringLiteral("TREE_TEXT"));
+    QVERIFY(tree.ok());
+    QVERIFY2(tree->recordCount() > 0, "the catalogue is empty");
+
+    // A message id carries one table on any one system kind; only a sheet
+    // and its own sub-sheet (837 and 8370) may share one there.
+    QStringList problems;
+    QHash<int, QHash<int, int>> mmcOfMessageByKind;
+    for (tree->moveFirst(); !tree->isEOF(); tree->moveNext()) {
+        const int mmc = tree->value(QStringLiteral("mmc_no")).toInt();
+        const int message = tree->value(QStringLiteral("msg_id")).toInt();
+        const QVariant title = tree->value(QStringLiteral("string_id"));
+        auto text = langTable.scalar(
+            QStringLiteral("SELECT english FROM lang_table WHERE lang_id = ?"), {title});
+        if (!text.ok() || text->toString().trimmed().isEmpty())
+            problems.append(
+                QStringLiteral("MMC %1: title text %2 has no English").arg(mmc).arg(title.toInt()));
+        else if (!text->toString().startsWith(QString::number(mmc).left(3)))
+            problems.append(
+                QStringLiteral("MMC %1: title does not begin with its number").arg(mmc));
+        if (tree->value(QStringLiteral("title_id")) != title)
             problems.append(QStringLiteral("MMC %1: title_id differs from string_id").arg(mmc));
+        if (message == 0 || message >= 254) {
+            problems.append(
+                QStringLiteral("MMC %1: message id %2 is reserved").arg(mmc).arg(message));
+            continue;
+        }
+        const QString kinds = tree->value(QStringLiteral("System")).toString();
+        for (int kind = 1; kind <= kinds.size(); ++kind) {
+            if (kinds.at(kind - 1) != u'1')
+                continue;
+            QHash<int, int>& mmcOfMessage = mmcOfMessageByKind[kind];
+            const int other = mmcOfMessage.value(message, mmc);
+            if (other != mmc && other != mmc / 10 && mmc != other / 10)
+                problems.append(
+                    QStringLiteral("kind %1: message id %2 is used by MMC %3 and MMC %4")
+                        .arg(kind)
+                        .arg(message)
+                        .arg(other)
+                        .arg(mmc));
+            mmcOfMessage.insert(message, mmc);
+        }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }

@@ -31,6 +31,13 @@ QString dataDir()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
+QString settingsDir()
+{
+    if (qEnvironmentVariableIsSet("VARNIK_CONFIG_DIR"))
+        return fromEnvironment("VARNIK_CONFIG_DIR");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
 QString programDatabaseDir()
 {
     return resourceDir() + u'/' + kDatabaseFolder;

@@ -1,0 +1,112 @@
+#include "platform/text/conversions.h"
+
+#include <cmath>
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace TextConv {
+
+double leadingNumber(const QString& text)
+{
+    QString compact;
+    compact.reserve(text.size());
+    for (const QChar ch : text)
+        if (ch != u' ' && ch != u'\t' && ch != u'\n' && ch != u'\r')
+            compact.append(ch);
+
+    // Longest prefix shaped like [sign] digits [. digits] [e|d [sign] digits].
+    qsizetype i = 0;
+    const qsizetype n = compact.size();
+    auto digitsFrom = [&](qsizetype at) {
+        while (at < n && compact.at(at).isDigit() && compact.at(at).unicode() < 128)
+            ++at;
+        return at;
+    };
+    if (i < n && (compact.at(i) == u'+' || compact.at(i) == u'-'))
+        ++i;
+    const qsizetype intStart = i;
+    i = digitsFrom(i);
+    bool anyDigits = i > intStart;
+    if (i < n && compact.at(i) == u'.') {
+        const qsizetype fracStart = i + 1;
+        const qsizetype fracEnd = digitsFrom(fracStart);
+        anyDigits = anyDigits || fracEnd > fracStart;
+        i = fracEnd;
+    }
+    if (!anyDigits)
+        return 0.0;
+    qsizetype end = i;
+    if (i < n && QStringLiteral("eEdD").contains(compact.at(i))) {
+        qsizetype e = i + 1;
+        if (e < n && (compact.at(e) == u'+' || compact.at(e) == u'-'))
+            ++e;
+        const qsizetype expEnd = digitsFrom(e);
+        if (expEnd > e)
+            end = expEnd;
+    }
+    QString number = compact.left(end);
+    number.replace(u'd', u'e').replace(u'D', u'e');
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+qint64 roundHalfEven(double value)
+{
+    return qint64(std::nearbyint(value));
+}
+
+qint64 leadingInteger(const QString& text)
+{
+    return roundHalfEven(leadingNumber(text));
+}
+
+bool truthFromText(const QString& text)
+{
+    const QString word = text.trimmed();
+    if (word.compare(u"True", Qt::CaseInsensitive) == 0)
+        return true;
+    if (word.compare(u"False", Qt::CaseInsensitive) == 0)
+        return false;
+    return leadingNumber(word) != 0.0;
+}
+
+int twipsToPixels(int twips, double dpi)
+{
+    return int(std::lround(twips * dpi / 1440.0));
+}
+
+int pixelsToTwips(int pixels, double dpi)
+{
+    return dpi > 0 ? int(std::lround(pixels * 1440.0 / dpi)) : 0;
+}
+
+QColor colorFromStored(qint32 stored)
+{
+    const quint32 bits = quint32(stored);
+    if (bits & 0x80000000u) {
+        const QPalette palette = QGuiApplication::palette();
+        switch (bits & 0xffu) {
+        case 5:
+            return palette.color(QPalette::Base);
+        case 8:
+            return palette.color(QPalette::Text);
+        case 15:
+            return palette.color(QPalette::Button);
+        case 18:
+            return palette.color(QPalette::ButtonText);
+        default:
+            return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(int(bits & 0xff), int((bits >> 8) & 0xff), int((bits >> 16) & 0xff));
+}
+
+qint32 storedFromColor(const QColor& color)
+{
+    return qint32(quint32(color.red()) | (quint32(color.green()) << 8) |
+                  (quint32(color.blue()) << 16));
+}
+
+} // namespace TextConv

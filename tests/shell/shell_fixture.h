@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/dao/database.h"
+#include "shell/app_state.h"
+
+// A small database made from one of the program's schema sources and a few
+// rows of the test's own.
+inline dao::Database makeFromSchema(const QString& path, const QString& schemaFolder,
+                                    const QString& rows)
+{
+    QFile schema(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/") + schemaFolder +
+                 QStringLiteral("/schema.sql"));
+    if (!schema.open(QIODevice::ReadOnly))
+        qFatal("no schema in %s", qPrintable(schemaFolder));
+    auto db = dao::Database::create(path);
+    if (!db)
+        qFatal("%s", qPrintable(db.error().message));
+    if (auto loaded = db->executeScript(QString::fromUtf8(schema.readAll()) + rows, path); !loaded)
+        qFatal("%s", qPrintable(loaded.error().message));
+    return std::move(db.value());
+}
+
+// A database made from a script alone.
+inline dao::Database makeWithScript(const QString& path, const QString& script)
+{
+    auto db = dao::Database::create(path);
+    if (!db)
+        qFatal("%s", qPrintable(db.error().message));
+    if (auto loaded = db->executeScript(script, path); !loaded)
+        qFatal("%s", qPrintable(loaded.error().message));
+    return std::move(db.value());
+}
+
+// A state for a file of the given country, system kind and version.
+inline void setIdentity(AppState& state, int country, int kind, int version = kCurrentDbVersion)
+{
+    state.gCountryCode = quint8(country);
+    state.gSystemKind = quint8(kind);
+    state.gDbVersion = version;
+}
+
+inline QString mask(int length, std::initializer_list<int> ones)
+{
+    QString text(length, u'0');
+    for (int position : ones)
+        text[position - 1] = u'1';
+    return text;
+}
+
+#define QVERIFY_RESULT(expr)                                                                       \
+    do {                                                                                           \
+        const auto& result_ = (expr);                                                              \
+        QVERIFY2(result_.ok(), result_.ok() ? "" : qPrintable(result_.error().message));           \
+    } while (false)
