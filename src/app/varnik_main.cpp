@@ -10,7 +10,9 @@
 #include "shell/app_state.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
+#include "shell/qt_user_messages.h"
 #include "shell/settings.h"
+#include "shell/shell_services.h"
 #include "shell/single_instance.h"
 #include "shell/start_dialog.h"
 
@@ -46,7 +48,11 @@ int main(int argc, char* argv[])
         return start.failure().isEmpty() ? 0 : 1;
     }
 
-    MainWindow window(state, store);
-    window.show();
+    QtUserMessages messages;
+    ShellServices services;
+    services.fillMissing(messages);
+    MainWindow window(state, store, services, messages);
+    messages.setParent(&window);
+    window.Load(commandLine);
     return QApplication::exec();
 }

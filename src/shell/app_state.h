@@ -63,6 +63,10 @@ struct AppState
 
     // The configuration file or system at hand.
     dao::Database gWorkDb;
+    QString gUserFilePath;
+    /// Versions x 100: of the open file, and of the connected system.
+    int gSoftwareVersion = 0;
+    int gSystemVersion = 0;
     quint8 gCountryCode = 0;
     quint8 gSystemKind = 0;
     /// Starts at the current version, so that lists built before a file or
@@ -70,6 +74,21 @@ struct AppState
     int gDbVersion = kCurrentDbVersion;
     bool gOnLine = false;
     bool gHotelMode = false;
+
+    /// Open sheet windows.
+    int gSheetCount = 0;
+    /// 0 no transfer, 1 an upload pending or running, 2 a download.
+    quint8 gTransferMode = 0;
+    bool gVersionUpRunning = false;
+    /// Set by a Cancel of the wait or transfer window; the link clears it.
+    bool gUserCancel = false;
+    bool gFileStoreAvailable = false;
+
+    // Link state the main window sets up at start.
+    bool gDetectVariant = true;
+    bool gCommLogOn = true;
+    bool gNibbleVariant = false;
+    bool gMmc860Field25 = false;
 
     MmcList gMmcList;
     MmcList gTransferList;

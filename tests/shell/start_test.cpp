@@ -12,7 +12,9 @@
 #include "shell/main_window.h"
 #include "shell/mmc_list.h"
 #include "shell/mmc_tree_panel.h"
+#include "shell/qt_user_messages.h"
 #include "shell/settings.h"
+#include "shell/shell_services.h"
 #include "shell/single_instance.h"
 #include "shell/start_dialog.h"
 #include "shell/translate_form.h"
@@ -185,7 +187,10 @@ void StartTest::treeOfTheCatalogue()
     state.gCountryCode = 0;
     state.gSystemKind = 5;
 
-    MainWindow window(state, store);
+    QtUserMessages messages;
+    ShellServices services;
+    services.fillMissing(messages);
+    MainWindow window(state, store, services, messages);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.treePanel()->tvTreeView()->topLevelItemCount(), 0); // empty until a file opens

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/wait_indicator.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+struct AppState;
+
+/// The wait window: a busy indicator, two lines, a progress bar and a
+/// Cancel button that stays hidden until an operation that can stop shows
+/// it. Created on each show, destroyed on each hide; while it is up the
+/// main window is disabled. During a whole transfer (outside a version-up)
+/// it stays out of the way: the transfer window shows the progress.
+class WaitWindow : public WaitIndicator
+{
+public:
+    WaitWindow(AppState& state, QWidget* mainWindow);
+    ~WaitWindow() override;
+
+    void ShowWaitMessage(const QString& line1, const QString& line2) override;
+    void HideWaitMessage() override;
+    bool isShown() const override;
+    void setProgressMax(double max) override;
+    void setProgress(double value) override;
+    void setFirstLine(const QString& line) override;
+    void setCancelVisible(bool visible) override;
+
+    /// The window while it is up (tests look at it).
+    QWidget* window() const { return m_window; }
+    QLabel* line(int index) const;
+    QProgressBar* progressBar() const { return m_progress; }
+    QPushButton* cancelButton() const { return m_cancel; }
+
+private:
+    bool transferShowsItsOwn() const;
+    void create();
+
+    AppState& m_state;
+    QPointer<QWidget> m_mainWindow;
+    QPointer<QWidget> m_window;
+    QLabel* m_lines[2] = {nullptr, nullptr};
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_cancel = nullptr;
+    double m_max = 100.0;
+};

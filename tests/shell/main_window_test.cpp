@@ -1,0 +1,514 @@
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "platform/settings/program_paths.h"
+#include "platform/settings/registry_store.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+#include "shell/main_window.h"
+#include "shell/mmc_list.h"
+#include "shell/mmc_tree_panel.h"
+#include "shell/program_databases.h"
+#include "shell/settings.h"
+#include "shell/wait_window.h"
+#include "shell_fakes.h"
+#include "shell_fixture.h"
+
+using Menu = MainWindow::Menu;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsInTheStartedStateWithEnglishCaptions();
+    void actionsFollowTheStateTable_data();
+    void actionsFollowTheStateTable();
+    void waitWindowDisablesTheMainWindow();
+    void waitWindowStaysAwayDuringATransfer();
+    void waitWindowCancelRaisesTheFlag();
+    void fileOpenStateUpgradesAndReopensTheFile_data();
+    void fileOpenStateUpgradesAndReopensTheFile();
+    void commandsReachTheirTargets_data();
+    void commandsReachTheirTargets();
+    void goingOnLine_data();
+    void goingOnLine();
+    void downloadAsksWhereTo_data();
+    void downloadAsksWhereTo();
+    void treeOpensOnlyListPositions();
+    void windowMenuArrangesAndClosesSheets();
+    void languageChangeAsksFirst();
+    void closingAsksAndGoesOffLine();
+
+private:
+    void addSheets(int count);
+    void openFile();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<RegistryStore> m_store;
+    std::unique_ptr<RecordingServices> m_services;
+    std::unique_ptr<ScriptedMessages> m_messages;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void MainWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    qputenv("VARNIK_DATA_DIR", m_dir->path().toUtf8());
+    m_state = std::make_unique<AppState>();
+    QVERIFY_RESULT(openProgramDatabases(*m_state));
+    m_store = std::make_unique<RegistryStore>(m_dir->filePath(QStringLiteral("config")));
+    m_services = std::make_unique<RecordingServices>();
+    m_messages = std::make_unique<ScriptedMessages>();
+    m_window = std::make_unique<MainWindow>(*m_state, *m_store, m_services->services, *m_messages);
+    m_window->Load(CommandLine());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_services->take();
+}
+
+void MainWindowTest::cleanup()
+{
+    m_window.reset();
+    qunsetenv("VARNIK_DATA_DIR");
+}
+
+void MainWindowTest::addSheets(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* sheet =
+            m_window->workspace()->addSubWindow(new QLabel(QStringLiteral("sheet")));
+        sheet->setWindowTitle(QStringLiteral("Sheet %1").arg(i));
+        sheet->show();
+    }
+    m_state->gSheetCount = count;
+}
+
+// A configuration file open off-line, as the passcode dialog leaves it.
+void MainWindowTest::openFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("site.wtq"));
+    if (!QFile::exists(path))
+        makeFromSchema(path, QStringLiteral("template"), QString()).close();
+    m_state->gUserFilePath = path;
+    m_state->gSoftwareVersion = 303;
+    m_state->gSystemKind = 4;
+    m_state->gCountryCode = 3;
+    m_window->SetUiState(UiState::FileOpen);
+}
+
+void MainWindowTest::startsInTheStartedStateWithEnglishCaptions()
+{
+    QCOMPARE(m_window->topMenu(Menu::File)->text(), GetLangText(*m_state, 0));
+    QCOMPARE(m_window->topMenu(Menu::File)->text(), QStringLiteral("&File"));
+    QCOMPARE(m_window->menuItem(Menu::File, 0)->text(), GetLangText(*m_state, 20));
+    QCOMPARE(m_window->menuItem(Menu::Help, 1)->text(), GetLangText(*m_state, 86));
+    QVERIFY(m_window->menuItem(Menu::File, 4)->isSeparator());
+    QCOMPARE(m_window->toolbarButton(1)->toolTip(), GetLangText(*m_state, 100));
+    QCOMPARE(m_window->toolbarButton(23)->toolTip(), GetLangText(*m_state, 114));
+    QVERIFY(m_window->toolbarButton(1)->text().isEmpty());
+    QVERIFY(m_window->toolbarButton(4)->isSeparator());
+    // The languages keep their names; the one in use is checked.
+    QCOMPARE(m_window->languageItems().at(1)->text(), QStringLiteral("Korean"));
+    QVERIFY(m_window->languageItems().at(0)->isChecked());
+    QVERIFY(!m_window->languageItems().at(3)->isEnabled());
+    // Before any file: kind 1, country 1, the "none" panels.
+    QCOMPARE(m_state->gSystemKind, quint8(1));
+    QCOMPARE(m_state->gCountryCode, quint8(1));
+    QCOMPARE(m_window->statusPanel(1), GetLangText(*m_state, 6040));
+    QCOMPARE(m_window->statusPanel(2), GetLangText(*m_state, 6041));
+    QVERIFY(!m_window->statusPanel(5).isEmpty());
+    QVERIFY(m_window->treePanel()->tvTreeView()->topLevelItemCount() == 0);
+    QVERIFY(!m_window->treePanel()->isEnabled());
+}
+
+void MainWindowTest::actionsFollowTheStateTable_data()
+{
+    QTest::addColumn<UserMode>("mode");
+    QTest::addColumn<UiState>("state");
+    QTest::newRow("SUPER started") << UserMode::Super << UiState::Started;
+    QTest::newRow("SUPER file open") << UserMode::Super << UiState::FileOpen;
+    QTest::newRow("SUPER on-line") << UserMode::Super << UiState::OnLine;
+    QTest::newRow("ADMIN closed") << UserMode::Admin << UiState::Closed;
+    QTest::newRow("ADMIN file open") << UserMode::Admin << UiState::FileOpen;
+    QTest::newRow("ADMIN on-line") << UserMode::Admin << UiState::OnLine;
+}
+
+void MainWindowTest::actionsFollowTheStateTable()
+{
+    QFETCH(UserMode, mode);
+    QFETCH(UiState, state);
+    m_state->gUserMode = mode;
+    if (state == UiState::FileOpen)
+        openFile();
+    else
+        m_window->SetUiState(state);
+    // Every setting the state table gives lands on the window's control.
+    for (const UiSetting& setting : uiSettings(*m_state, state, {})) {
+        if (setting.control == UiControl::picForm) {
+            QCOMPARE(m_window->treePanel()->isEnabled(), setting.value);
+            continue;
+        }
+        QAction* action = m_window->control(setting.control);
+        QVERIFY2(action, qPrintable(QString::number(int(setting.control))));
+        const QString what = QStringLiteral("control %1").arg(int(setting.control));
+        if (setting.property == UiProperty::Visible)
+            QVERIFY2(action->isVisible() == setting.value, qPrintable(what));
+        else if (action->isVisible()) // a hidden action reads as disabled; Save As and Modem Test
+                                      // never show
+            QVERIFY2(action->isEnabled() == setting.value, qPrintable(what));
+    }
+    QCOMPARE(m_state->gOnLine, state == UiState::OnLine);
+}
+
+void MainWindowTest::waitWindowDisablesTheMainWindow()
+{
+    auto& wait = static_cast<WaitWindow&>(m_window->waitIndicator());
+    wait.ShowWaitMessage(QStringLiteral("Saving"), QString());
+    QVERIFY(wait.isShown());
+    QVERIFY(!m_window->isEnabled());
+    QCOMPARE(wait.line(0)->text(), QStringLiteral("  Saving"));
+    QCOMPARE(wait.line(1)->text(), QStringLiteral("  ")); // an empty second line is two blanks
+    QVERIFY(!wait.cancelButton()->isVisible());           // off-line Cancel stays hidden
+    QCOMPARE(wait.cancelButton()->text(), GetLangText(*m_state, 144));
+    wait.setProgress(50);
+    QCOMPARE(wait.progressBar()->value(), 500);
+    wait.setProgressMax(4);
+    wait.setProgress(1);
+    QCOMPARE(wait.progressBar()->value(), 250);
+
+    // A second show does not nest: it replaces the lines and resets the bar;
+    // the first hide ends it.
+    wait.ShowWaitMessage(QStringLiteral("Again"), QStringLiteral("two"));
+    QCOMPARE(wait.line(1)->text(), QStringLiteral("  two"));
+    QCOMPARE(wait.progressBar()->value(), 0);
+    wait.HideWaitMessage();
+    QVERIFY(!wait.isShown());
+    QVERIFY(!wait.window());
+    QVERIFY(m_window->isEnabled());
+    wait.HideWaitMessage(); // with nothing up it only enables the window
+    QVERIFY(m_window->isEnabled());
+}
+
+void MainWindowTest::waitWindowStaysAwayDuringATransfer()
+{
+    auto& wait = m_window->waitIndicator();
+    m_state->gTransferMode = 1;
+    wait.ShowWaitMessage(QStringLiteral("Sending"), QString());
+    QVERIFY(!wait.isShown());
+    QVERIFY(m_window->isEnabled());
+
+    // A version-up before the transfer does show it.
+    m_state->gVersionUpRunning = true;
+    wait.ShowWaitMessage(QStringLiteral("Upgrading"), QString());
+    QVERIFY(wait.isShown());
+    m_state->gVersionUpRunning = false;
+    // During the transfer a hide enables the main window and leaves the window up.
+    wait.HideWaitMessage();
+    QVERIFY(m_window->isEnabled());
+    QVERIFY(wait.isShown());
+    m_state->gTransferMode = 0;
+    wait.HideWaitMessage();
+    QVERIFY(!wait.isShown());
+}
+
+void MainWindowTest::waitWindowCancelRaisesTheFlag()
+{
+    auto& wait = static_cast<WaitWindow&>(m_window->waitIndicator());
+    m_state->gOnLine = true;
+    wait.ShowWaitMessage(QStringLiteral("Dialling"), QString());
+    wait.setCancelVisible(true);
+    QVERIFY(wait.cancelButton()->isVisible());
+    QTest::mouseClick(wait.cancelButton(), Qt::LeftButton);
+    QVERIFY(m_state->gUserCancel);
+    QVERIFY(!wait.cancelButton()->isEnabled());
+    QVERIFY(wait.isShown()); // the operation hides it when it reads the flag
+    wait.HideWaitMessage();
+    wait.ShowWaitMessage(QStringLiteral("Next"), QString());
+    QVERIFY(wait.cancelButton()->isEnabled());
+    QVERIFY(!wait.cancelButton()->isVisible());
+    wait.HideWaitMessage();
+}
+
+void MainWindowTest::fileOpenStateUpgradesAndReopensTheFile_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<UserMode>("mode");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("199: both steps")
+        << 199 << UserMode::Super << QStringList{"VersionUpToV201 199", "VersionUpToFinal 201"};
+    QTest::newRow("200: the final step")
+        << 200 << UserMode::Super << QStringList{"VersionUpToFinal 200"};
+    QTest::newRow("302: the final step")
+        << 302 << UserMode::Admin << QStringList{"VersionUpToFinal 302"};
+    QTest::newRow("303: none") << 303 << UserMode::Super << QStringList{};
+    QTest::newRow("310: none") << 310 << UserMode::Super << QStringList{};
+}
+
+void MainWindowTest::fileOpenStateUpgradesAndReopensTheFile()
+{
+    QFETCH(int, version);
+    QFETCH(UserMode, mode);
+    QFETCH(QStringList, calls);
+    m_state->gUserMode = mode;
+    openFile();
+    m_state->gSoftwareVersion = version;
+    auto opened = dao::Database::open(m_state->gUserFilePath);
+    QVERIFY_RESULT(opened);
+    m_state->gWorkDb = std::move(opened.value());
+    m_services->take();
+    m_window->SetUiState(UiState::FileOpen);
+    QCOMPARE(m_services->take(), calls);
+    QCOMPARE(m_state->gDbVersion, version >= 303 ? version : 303);
+    QVERIFY(m_state->gWorkDb.isOpen());
+    QCOMPARE(m_window->statusPanel(1), GetLangText(*m_state, 6042));
+    QCOMPARE(m_window->statusPanel(2),
+             m_state->gUserFilePath + SystemVersionTag(4, m_state->gDbVersion));
+    QCOMPARE(m_window->statusPanel(3), QStringLiteral("UK"));
+    QVERIFY(!m_window->statusPanel(4).isEmpty());
+
+    // Closing the file closes the working database and empties the tree.
+    m_window->fileCommand(2);
+    QVERIFY(!m_state->gWorkDb.isOpen());
+    QCOMPARE(m_window->statusPanel(2), GetLangText(*m_state, 6041));
+    QCOMPARE(m_state->gSelectedItem, QString());
+}
+
+void MainWindowTest::commandsReachTheirTargets_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("message"); // language text shown, 0 for none
+    QTest::newRow("New") << "file 0" << QStringList{"SelectUserFile 0"} << 0;
+    QTest::newRow("Open") << "file 1" << QStringList{"SelectUserFile 1"} << 0;
+    QTest::newRow("Print") << "file 5" << QStringList{"frmPrintFile"} << 0;
+    QTest::newRow("Upload") << "link 3" << QStringList{"SelectUserFile 1"} << 0;
+    QTest::newRow("Off-Line") << "link 1" << QStringList{"GoOffLine"} << 0;
+    QTest::newRow("Comm setup") << "link 5" << QStringList{"frmLink"} << 0;
+    QTest::newRow("Modem test") << "link 7" << QStringList{"frmModem"} << 0;
+    QTest::newRow("Import") << "option 0" << QStringList{"frmImport"} << 0;
+    QTest::newRow("File upload off-line, not LAN") << "option 1" << QStringList{} << 2281;
+    QTest::newRow("Conversion") << "option 2" << QStringList{"frmConvDb"} << 0;
+    QTest::newRow("Card set without 999 in the list") << "card 0" << QStringList{} << 0;
+    QTest::newRow("Card viewer") << "card 1" << QStringList{"frmCard"} << 0;
+    QTest::newRow("Display setup") << "window 0" << QStringList{"frmDisplay"} << 0;
+    QTest::newRow("About") << "help 1" << QStringList{"frmAbout"} << 0;
+    QTest::newRow("History") << "help 2" << QStringList{"frmDetails"} << 0;
+    QTest::newRow("Conversion log missing") << "help 3" << QStringList{} << 9330;
+    QTest::newRow("DID translation, kind 1")
+        << "report 714" << QStringList{"ReportForEachMMC 714 1 4"} << 0;
+    QTest::newRow("Station groups, kind 1")
+        << "report 601" << QStringList{"ReportForEachMMC 601 2 6"} << 0;
+    QTest::newRow("Customer utility missing") << "customer" << QStringList{} << 9333;
+}
+
+void MainWindowTest::commandsReachTheirTargets()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, calls);
+    QFETCH(int, message);
+    const QString verb = command.section(u' ', 0, 0);
+    const int index = command.section(u' ', 1, 1).toInt();
+    if (verb == u"file")
+        m_window->fileCommand(index);
+    else if (verb == u"link")
+        m_window->linkCommand(index);
+    else if (verb == u"option")
+        m_window->optionCommand(index);
+    else if (verb == u"card")
+        m_window->cardCommand(index);
+    else if (verb == u"window")
+        m_window->windowCommand(index);
+    else if (verb == u"help")
+        m_window->helpCommand(index);
+    else if (verb == u"report")
+        m_window->reportCommand(index == 714 ? -714 : -601, index == 714 ? 1 : 2,
+                                index == 714 ? 4 : 6);
+    else if (verb == u"customer")
+        m_window->startCustomerUtility();
+    QStringList made = m_services->take();
+    made.removeAll(QStringLiteral("EnableLinkTimers 0"));
+    QCOMPARE(made, calls);
+    if (message) {
+        QVERIFY(!m_messages->shown.isEmpty());
+        QVERIFY(m_messages->shown.last().startsWith(GetLangText(*m_state, message)));
+    } else {
+        QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->shown.join(u'|')));
+    }
+    QVERIFY(m_window->isEnabled());
+}
+
+void MainWindowTest::goingOnLine_data()
+{
+    QTest::addColumn<LinkKind>("link");
+    QTest::addColumn<bool>("login");
+    QTest::addColumn<bool>("systemId");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("online");
+    QTest::newRow("direct, accepted")
+        << LinkKind::DirectSerial << true << true
+        << QStringList{"CopyTemplateDatabase workdb.db", "OpenCommLog", "LoginToSystem",
+                       "CheckSystemId", "frmPW"}
+        << true;
+    QTest::newRow("modem dials first") << LinkKind::Modem << true << true
+                                       << QStringList{"CopyTemplateDatabase workdb.db",
+                                                      "OpenCommLog",
+                                                      "DialModem 0",
+                                                      "LoginToSystem",
+                                                      "CheckSystemId",
+                                                      "frmPW"}
+                                       << true;
+    QTest::newRow("login refused")
+        << LinkKind::Lan << false << true
+        << QStringList{"CopyTemplateDatabase workdb.db", "OpenCommLog", "LoginToSystem"} << false;
+    QTest::newRow("unknown system kind")
+        << LinkKind::Lan << true << false
+        << QStringList{"CopyTemplateDatabase workdb.db", "OpenCommLog", "LoginToSystem",
+                       "CheckSystemId", "GoOffLine"}
+        << true;
+}
+
+void MainWindowTest::goingOnLine()
+{
+    QFETCH(LinkKind, link);
+    QFETCH(bool, login);
+    QFETCH(bool, systemId);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, online);
+    addSheets(2);
+    m_state->gLinkKind = link;
+    m_state->gTransferMode = 2;
+    m_services->loginResult = login;
+    m_services->systemIdResult = systemId;
+    m_window->linkCommand(0);
+    QCOMPARE(m_services->take(), calls);
+    QCOMPARE(m_state->gTransferMode, quint8(0));
+    QCOMPARE(m_window->workspace()->subWindowList().size(),
+             0); // sheets closed first, without a question
+    QCOMPARE(m_state->gOnLine, online);
+    QCOMPARE(m_messages->shown.contains(GetLangText(*m_state, 9334)), !systemId);
+}
+
+void MainWindowTest::downloadAsksWhereTo_data()
+{
+    QTest::addColumn<UserMessages::Answer>("answer");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("transferMode");
+    QTest::newRow("Yes: a new file")
+        << UserMessages::Answer::Yes << QStringList{"SelectUserFile 0"} << 2;
+    QTest::newRow("No: an existing file")
+        << UserMessages::Answer::No << QStringList{"SelectUserFile 1"} << 2;
+    QTest::newRow("Cancel: nothing") << UserMessages::Answer::Cancel << QStringList{} << 0;
+}
+
+void MainWindowTest::downloadAsksWhereTo()
+{
+    QFETCH(UserMessages::Answer, answer);
+    QFETCH(QStringList, calls);
+    QFETCH(int, transferMode);
+    m_messages->answers.enqueue(answer);
+    m_window->linkCommand(2);
+    QCOMPARE(m_services->take(), calls);
+    QCOMPARE(int(m_state->gTransferMode), transferMode);
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown.first().count(QStringLiteral("\r\n")), 2);
+}
+
+void MainWindowTest::treeOpensOnlyListPositions()
+{
+    openFile();
+    QVERIFY(MakeMmcList(*m_state, MmcListFlag::Tree, m_state->gMmcList).ok());
+    m_window->ShowMmcTree();
+    MmcTreePanel* panel = m_window->treePanel();
+    QTreeWidget* tree = panel->tvTreeView();
+
+    // A group node opens nothing while nothing was clicked.
+    QTreeWidgetItem* group = tree->topLevelItem(0);
+    emit tree->itemDoubleClicked(group, 0);
+    QCOMPARE(m_services->take(), QStringList{});
+
+    // An item node remembers its position and opens on a double click or Enter.
+    QTreeWidgetItem* item = group->child(0);
+    emit tree->itemClicked(item, 0);
+    QCOMPARE(m_state->gSelectedItem, QStringLiteral("0"));
+    tree->setCurrentItem(item);
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(m_services->take(), QStringList{QStringLiteral("OpenMmcSheet")});
+
+    // Change flips the grouping, stores it and refills the tree.
+    const bool functional = m_state->gFunctionalTree;
+    m_window->changeTreeGrouping();
+    QCOMPARE(m_state->gFunctionalTree, !functional);
+    QCOMPARE(Settings::read(*m_store, Settings::kFormDef, QStringLiteral("MENUDISPLAY")),
+             functional ? QStringLiteral("0") : QStringLiteral("1"));
+    QVERIFY(tree->topLevelItemCount() > 0);
+
+    // Set Card Configuration opens the card layout sheet from the list.
+    const auto card = std::find_if(m_state->gMmcList.begin(), m_state->gMmcList.end(),
+                                   [](const MmcItem& entry) { return entry.mmc_no == 999; });
+    QVERIFY(card != m_state->gMmcList.end());
+    m_window->cardCommand(0);
+    QCOMPARE(m_state->gSelectedItem, QString::number(card->list_index));
+    QCOMPARE(m_services->take(), QStringList{QStringLiteral("OpenMmcSheet")});
+}
+
+void MainWindowTest::windowMenuArrangesAndClosesSheets()
+{
+    addSheets(3);
+    const auto sheets = m_window->workspace()->subWindowList();
+    m_window->windowCommand(5); // arrange icons: every sheet minimised
+    for (QMdiSubWindow* sheet : sheets)
+        QVERIFY(sheet->isMinimized());
+    m_window->windowCommand(4); // tiled side by side, restored first
+    for (QMdiSubWindow* sheet : sheets)
+        QVERIFY(!sheet->isMinimized());
+    QVERIFY(sheets.at(0)->geometry().right() < sheets.at(1)->geometry().left() + 2);
+    m_window->windowCommand(3); // one above the other
+    QVERIFY(sheets.at(0)->geometry().bottom() < sheets.at(1)->geometry().top() + 2);
+    m_window->windowCommand(7);
+    QCOMPARE(m_window->workspace()->subWindowList().size(), 0);
+    QCOMPARE(m_state->gSheetCount, 0);
+}
+
+void MainWindowTest::languageChangeAsksFirst()
+{
+    m_window->languageCommand(0); // the language in use: nothing
+    QVERIFY(m_messages->shown.isEmpty());
+    m_messages->answers.enqueue(UserMessages::Answer::No);
+    m_window->languageCommand(5);
+    QCOMPARE(m_messages->shown, QStringList{GetLangText(*m_state, 9195)});
+    QCOMPARE(m_state->gUseLang, quint8(0));
+    QVERIFY(!m_store->GetRegistryValue(Settings::sectionKey(Settings::kFormDef),
+                                       QStringLiteral("USE_LANG")));
+    QVERIFY(m_window->languageItems().at(0)->isChecked());
+    QVERIFY(!m_window->languageItems().at(5)->isChecked());
+}
+
+void MainWindowTest::closingAsksAndGoesOffLine()
+{
+    addSheets(1);
+    m_messages->answers.enqueue(UserMessages::Answer::No);
+    QVERIFY(!m_window->close());
+    QCOMPARE(m_messages->shown, QStringList{GetLangText(*m_state, 2275)});
+    QCOMPARE(m_window->workspace()->subWindowList().size(), 1);
+    QVERIFY(m_state->gSheetInfoDb.isOpen());
+
+    m_state->gOnLine = true;
+    QVERIFY(m_window->close());
+    QCOMPARE(m_services->take(),
+             (QStringList{QStringLiteral("GoOffLine"), QStringLiteral("CloseLink")}));
+    QVERIFY(!m_state->gSheetInfoDb.isOpen());
+    QVERIFY(!m_state->gLangDb.isOpen());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QQueue>
+#include <QStringList>
+
+#include "shell/shell_services.h"
+#include "shell/user_messages.h"
+
+// Message boxes answered from a queue (Yes when it runs dry), each recorded
+// as its text.
+class ScriptedMessages : public UserMessages
+{
+public:
+    QStringList shown;
+    QQueue<Answer> answers;
+
+    Answer show(const QString& text, const QString&, Icon, Buttons buttons) override
+    {
+        shown << text;
+        if (!answers.isEmpty())
+            return answers.dequeue();
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+    }
+};
+
+// Entry points that record their calls and answer as told.
+struct RecordingServices
+{
+    ShellServices services;
+    QStringList calls;
+    bool copyResult = true;
+    bool loginResult = true;
+    bool systemIdResult = true;
+    bool fileUploadConnects = true;
+    int versionAfterUpgrade = 303;
+
+    RecordingServices()
+    {
+        auto record = [this](const QString& call) {
+            calls << call;
+        };
+        services.SelectUserFile = [record](int index) {
+            record(QStringLiteral("SelectUserFile %1").arg(index));
+        };
+        services.CopyTemplateDatabase = [this, record](const QString& path) {
+            record(QStringLiteral("CopyTemplateDatabase ") + path.section(u'/', -1));
+            return copyResult;
+        };
+        services.CheckSystemId = [this, record] {
+            record(QStringLiteral("CheckSystemId"));
+            return systemIdResult;
+        };
+        services.showPasscodeDialog = [record] {
+            record(QStringLiteral("frmPW"));
+        };
+        services.VersionUpToV201 = [record](int& version) {
+            record(QStringLiteral("VersionUpToV201 %1").arg(version));
+            version = 201;
+        };
+        services.VersionUpToFinal = [this, record](int& version) {
+            record(QStringLiteral("VersionUpToFinal %1").arg(version));
+            version = versionAfterUpgrade;
+        };
+        services.MapSystemVersion = [record] {
+            record(QStringLiteral("MapSystemVersion"));
+        };
+        services.showConversionLog = [record] {
+            record(QStringLiteral("frmLogPrint"));
+        };
+        services.OpenCommLog = [record] {
+            record(QStringLiteral("OpenCommLog"));
+        };
+        services.DialModem = [record](bool test) {
+            record(QStringLiteral("DialModem %1").arg(test));
+            return true;
+        };
+        services.LoginToSystem = [this, record] {
+            record(QStringLiteral("LoginToSystem"));
+            return loginResult;
+        };
+        services.GoOffLine = [record] {
+            record(QStringLiteral("GoOffLine"));
+        };
+        services.CloseLink = [record] {
+            record(QStringLiteral("CloseLink"));
+        };
+        services.EnableLinkTimers = [record](bool on) {
+            record(QStringLiteral("EnableLinkTimers %1").arg(on));
+        };
+        services.showLinkSetup = [record] {
+            record(QStringLiteral("frmLink"));
+        };
+        services.showModemTest = [record] {
+            record(QStringLiteral("frmModem"));
+        };
+        services.OpenMmcSheet = [record] {
+            record(QStringLiteral("OpenMmcSheet"));
+        };
+        services.RequestFileUploadConnect = [this, record] {
+            record(QStringLiteral("RequestFileUploadConnect"));
+            return fileUploadConnects;
+        };
+        services.showFileUpload = [record] {
+            record(QStringLiteral("frmFileUpload"));
+        };
+        services.closeFileUpload = [record] {
+            record(QStringLiteral("closeFileUpload"));
+        };
+        services.showCardViewer = [record] {
+            record(QStringLiteral("frmCard"));
+        };
+        services.showPrintFile = [record] {
+            record(QStringLiteral("frmPrintFile"));
+        };
+        services.ReportForEachMMC = [record](int mmc, int group, int item) {
+            record(QStringLiteral("ReportForEachMMC %1 %2 %3").arg(mmc).arg(group).arg(item));
+        };
+        services.showImport = [record] {
+            record(QStringLiteral("frmImport"));
+        };
+        services.showConversion = [record] {
+            record(QStringLiteral("frmConvDb"));
+        };
+        services.showDisplayOptions = [record] {
+            record(QStringLiteral("frmDisplay"));
+        };
+        services.showAbout = [record] {
+            record(QStringLiteral("frmAbout"));
+        };
+        services.showHistory = [record] {
+            record(QStringLiteral("frmDetails"));
+        };
+    }
+
+    // The calls made since the last take, leaving the record empty.
+    QStringList take()
+    {
+        QStringList made = calls;
+        calls.clear();
+        return made;
+    }
+};
