@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QMessageBox>
 
+#include "files/file_services.h"
+#include "files/qt_file_dialogs.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
 #include "shell/app_state.h"
@@ -50,9 +52,17 @@ int main(int argc, char* argv[])
 
     QtUserMessages messages;
     ShellServices services;
-    services.fillMissing(messages);
     MainWindow window(state, store, services, messages);
     messages.setParent(&window);
+    QtFileDialogs fileDialogs(state, window, &window);
+    fileDialogs.afterOnLineCreate = [&services] {
+        services.showDownloadItems();
+    };
+    fileDialogs.passcodeDialog = [&services] {
+        services.showPasscodeDialog();
+    };
+    installFileServices(services, state, window, fileDialogs);
+    services.fillMissing(messages);
     window.Load(commandLine);
     return QApplication::exec();
 }

@@ -74,6 +74,7 @@ void ShellServices::fillMissing(UserMessages& messages)
     command(showModemTest, "The modem test");
 
     command(OpenMmcSheet, "Opening a sheet");
+    command(showDownloadItems, "Downloading from the system");
     query(RequestFileUploadConnect, "Program file upload");
     command(showFileUpload, "Program file upload");
     if (!closeFileUpload)

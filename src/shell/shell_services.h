@@ -33,6 +33,7 @@ struct ShellServices
 
     // Sheets, transfers and program files.
     std::function<void()> OpenMmcSheet;
+    std::function<void()> showDownloadItems; // frmSelectItem
     std::function<bool()> RequestFileUploadConnect;
     std::function<void()> showFileUpload; // frmFileUpload
     std::function<void()> closeFileUpload;

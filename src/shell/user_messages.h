@@ -19,6 +19,7 @@ public:
     {
         Ok,
         YesNo,
+        YesNoDefaultNo,
         YesNoCancel
     };
     enum class Answer

@@ -72,6 +72,7 @@ private slots:
     void everyTableIsTypedAndEveryValueFits();
     void everyLaidOutSheetHasTransferLayoutAndTable();
     void catalogueTitlesAndMessageIds();
+    void everyTextNumberIsDefinedOnce();
 };
 
 void ProgramDatabasesTest::everyTableIsTypedAndEveryValueFits_data()
@@ -189,6 +190,20 @@ void ProgramDatabasesTest::catalogueTitlesAndMessageIds()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void ProgramDatabasesTest::everyTextNumberIsDefinedOnce()
+{
+    // Texts are authored in several files; a number given twice would show
+    // only its first text.
+    Database langTable = openBuilt(ProgramPaths::langTableDbPath());
+    auto twice = langTable.openQuery(
+        QStringLiteral("SELECT lang_id FROM lang_table GROUP BY lang_id HAVING count(*) > 1"));
+    QVERIFY(twice.ok());
+    QStringList numbers;
+    for (twice->moveFirst(); !twice->isEOF(); twice->moveNext())
+        numbers << twice->value(0).toString();
+    QVERIFY2(numbers.isEmpty(), qPrintable(numbers.join(u' ')));
 }
 
 QTEST_GUILESS_MAIN(ProgramDatabasesTest)

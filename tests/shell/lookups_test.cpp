@@ -3,7 +3,7 @@
 #include "platform/dao/recordset.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "shell/program_databases.h"
 #include "shell/settings.h"
 #include "shell/wait_window.h"
-#include "shell_fakes.h"
-#include "shell_fixture.h"
+#include "support/shell_fakes.h"
+#include "support/shell_fixture.h"
 
 using Menu = MainWindow::Menu;
 

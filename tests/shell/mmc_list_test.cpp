@@ -2,7 +2,7 @@
 
 #include "shell/app_state.h"
 #include "shell/mmc_list.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

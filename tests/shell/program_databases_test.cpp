@@ -4,23 +4,13 @@
 #include "platform/settings/program_paths.h"
 #include "shell/app_state.h"
 #include "shell/program_databases.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace {
 
 QStringList sites(dao::Database& db)
 {
-    QStringList rows;
-    auto rs = db.openTable(QStringLiteral("comm_info"));
-    if (!rs)
-        return {rs.error().message};
-    for (rs->moveFirst(); !rs->isEOF(); rs->moveNext()) {
-        QStringList cells;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            cells << (rs->value(i).isNull() ? QStringLiteral("<null>") : rs->value(i).toString());
-        rows << cells.join(u'|');
-    }
-    return rows;
+    return tableRows(db, QStringLiteral("comm_info"));
 }
 
 } // namespace

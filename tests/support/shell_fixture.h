@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "shell/app_state.h"
 
 // A small database made from one of the program's schema sources and a few
@@ -33,6 +34,25 @@ inline dao::Database makeWithScript(const QString& path, const QString& script)
     if (auto loaded = db->executeScript(script, path); !loaded)
         qFatal("%s", qPrintable(loaded.error().message));
     return std::move(db.value());
+}
+
+// The rows of a table, each as its cells joined by `separator`; Null shows
+// as `null`. `columns` limits the cells to the first ones (all when -1).
+inline QStringList tableRows(dao::Database& db, const QString& table, QChar separator = u'|',
+                             int columns = -1, const QString& null = QStringLiteral("<null>"))
+{
+    QStringList rows;
+    auto rs = db.openTable(table);
+    if (!rs)
+        return {rs.error().message};
+    for (rs->moveFirst(); !rs->isEOF(); rs->moveNext()) {
+        QStringList cells;
+        const int count = columns < 0 ? rs->fieldCount() : std::min(columns, rs->fieldCount());
+        for (int i = 0; i < count; ++i)
+            cells << (rs->value(i).isNull() ? null : rs->value(i).toString());
+        rows << cells.join(separator);
+    }
+    return rows;
 }
 
 // A state for a file of the given country, system kind and version.

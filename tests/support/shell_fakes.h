@@ -140,3 +140,48 @@ struct RecordingServices
         return made;
     }
 };
+
+#include "shell/dialog_table.h"
+#include "shell/shell_ui.h"
+#include "shell/wait_indicator.h"
+
+// A wait window that only remembers what it was told.
+class RecordingWait : public WaitIndicator
+{
+public:
+    QStringList shown;
+    bool up = false;
+    double progress = 0;
+
+    void ShowWaitMessage(const QString& line1, const QString& line2) override
+    {
+        shown << line1 + u'|' + line2;
+        up = true;
+    }
+    void HideWaitMessage() override { up = false; }
+    bool isShown() const override { return up; }
+    void setProgressMax(double) override {}
+    void setProgress(double value) override { progress = value; }
+    void setFirstLine(const QString&) override {}
+    void setCancelVisible(bool) override {}
+};
+
+// The main window as the rest of the program sees it, recording the states
+// it is put into.
+class FakeShellUi : public ShellUi
+{
+public:
+    QList<UiState> states;
+    int treeShown = 0;
+    int sheetsClosed = 0;
+    ScriptedMessages scripted;
+    RecordingWait wait;
+    DialogTable table;
+
+    void SetUiState(UiState state) override { states << state; }
+    void CloseAllSheets() override { ++sheetsClosed; }
+    void ShowMmcTree() override { ++treeShown; }
+    WaitIndicator& waitIndicator() override { return wait; }
+    UserMessages& messages() override { return scripted; }
+    DialogTable& dialogs() override { return table; }
+};

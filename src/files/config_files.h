@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/result.h"
+
+struct AppState;
+
+/// Errors of creating and opening configuration files.
+enum class FilesErrc
+{
+    TargetIsOpen = 1,
+    TemplateMissing,
+    NoRowForKindAndCountry
+};
+const std::error_category& filesCategory();
+inline std::error_code make_error_code(FilesErrc e)
+{
+    return {static_cast<int>(e), filesCategory()};
+}
+template <> struct std::is_error_code_enum<FilesErrc> : std::true_type
+{};
+
+/// The path of a chosen file name: ".wtq" is added when the name has no dot
+/// anywhere (folders included), as the file dialogs always did.
+QString userFilePathFor(const QString& chosenName);
+
+/// Copies the template database to `path` and makes the copy the working
+/// database. Refused when `path` is a database the program has open; the
+/// copy is written beside `path` and renamed, so a failure leaves what was
+/// there. On failure the working database is unchanged.
+Result<void> CopyTemplateDatabase(AppState& state, const QString& path);
+
+/// Whether the configuration file or the connected system is of a kind the
+/// program handles (1 to 8). On-line it reads the system's identity record
+/// (table 20000) of the working database; off-line it opens the file at
+/// gUserFilePath as the working database and reads its file information row.
+bool CheckSystemId(AppState& state);
