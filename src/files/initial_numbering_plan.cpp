@@ -3,6 +3,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 
 namespace {
@@ -106,11 +107,9 @@ Result<void> addSpecialPorts(AppState& state)
     if (!items)
         return items.error();
     const int kind = state.gSystemKind;
-    const int base = specialPortBase(kind);
+    const int base = kindPorts(kind).specialBase;
     for (items->moveFirst(); !items->isEOF(); items->moveNext()) {
-        if (!CheckCountrySystemVersion(state, items->value(QStringLiteral("country")).toString(),
-                                       items->value(QStringLiteral("System")).toString(),
-                                       items->value(QStringLiteral("Version")).toString()))
+        if (!rowApplies(state, *items))
             continue;
         const int id = items->value(1).toInt();
         if (id < 0 || id > kMaxSpecialId || base < 0)
@@ -214,52 +213,12 @@ Result<void> fixedDevicesAndCards(dao::Database& db, int kind)
 
 } // namespace
 
-int portFamily(int systemKind)
-{
-    if (isKind(systemKind, 1, 4))
-        return 1;
-    if (isKind(systemKind, 5, 8))
-        return 2;
-    if (isKind(systemKind, 9, 16))
-        return 3;
-    if (isKind(systemKind, 17, 18))
-        return 4;
-    if (isKind(systemKind, 19, 20))
-        return 5;
-    if (systemKind == 21)
-        return 6;
-    if (isKind(systemKind, 30, 33))
-        return 7;
-    if (isKind(systemKind, 34, 37))
-        return 8;
-    return 0;
-}
-
-int specialPortBase(int systemKind)
-{
-    if (isKind(systemKind, 1, 4))
-        return 337;
-    if (isKind(systemKind, 5, 8))
-        return 1028;
-    if (isKind(systemKind, 9, 16))
-        return 221;
-    if (isKind(systemKind, 17, 18))
-        return 64;
-    if (isKind(systemKind, 19, 21))
-        return 53;
-    if (isKind(systemKind, 30, 33))
-        return 742;
-    if (isKind(systemKind, 34, 37))
-        return 1622;
-    return -1;
-}
-
 Result<void> InitialDialNumberPlan(AppState& state)
 {
     auto tx = state.gWorkDb.transaction();
     if (!tx)
         return tx.error();
-    if (auto ranges = addPortRanges(state, portFamily(state.gSystemKind)); !ranges)
+    if (auto ranges = addPortRanges(state, kindPorts(state.gSystemKind).family); !ranges)
         return ranges;
     if (auto specials = addSpecialPorts(state); !specials)
         return specials;

@@ -10,8 +10,3 @@ struct AppState;
 /// kind, and for kinds 17, 18 and 21 the card tables 999 and 9991. All of it
 /// in one transaction: a file is never left with half a plan.
 Result<void> InitialDialNumberPlan(AppState& state);
-
-/// The port_info family of a system kind (1 to 8), 0 for a kind without one.
-int portFamily(int systemKind);
-/// The first port of the special ports of a system kind, -1 for none.
-int specialPortBase(int systemKind);

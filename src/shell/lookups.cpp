@@ -18,13 +18,6 @@ int versionBound(const QString& range, int from)
     return int(TextConv::leadingNumber(range.mid(from, 5)));
 }
 
-bool rowApplies(const AppState& state, const dao::Recordset& rs)
-{
-    return CheckCountrySystemVersion(state, rs.value(QStringLiteral("country")).toString(),
-                                     rs.value(QStringLiteral("System")).toString(),
-                                     rs.value(QStringLiteral("Version")).toString());
-}
-
 // Walks the rows meeting the criteria, in order, to the first one that
 // applies; false when none does. A recordset past its end is not searched.
 bool findApplicable(const AppState& state, dao::Recordset& rs, const dao::Criteria& criteria)
@@ -53,6 +46,13 @@ bool CheckCountrySystemVersion(const AppState& state, const QString& country, co
         return false;
     const QString range = version.trimmed();
     return versionBound(range, 0) <= state.gDbVersion && state.gDbVersion <= versionBound(range, 5);
+}
+
+bool rowApplies(const AppState& state, const dao::Recordset& rs)
+{
+    return CheckCountrySystemVersion(state, rs.value(QStringLiteral("country")).toString(),
+                                     rs.value(QStringLiteral("System")).toString(),
+                                     rs.value(QStringLiteral("Version")).toString());
 }
 
 QString GetItemTextById(const AppState& state, dao::Recordset& items, int textId)

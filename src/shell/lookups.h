@@ -22,6 +22,9 @@ QString GetLangText(const AppState& state, int number);
 /// in 6-10) includes gDbVersion. The masks are trimmed first.
 bool CheckCountrySystemVersion(const AppState& state, const QString& country, const QString& system,
                                const QString& version);
+/// The same for the current row of a recordset with the usual country,
+/// System and Version fields.
+bool rowApplies(const AppState& state, const dao::Recordset& row);
 
 /// Lookups in a recordset of one MMC's item, caption or default rows. The
 /// first row, in the recordset's order, that matches and applies wins; a

@@ -22,9 +22,7 @@ Error listFull()
 Result<void> appendIfQualifies(const AppState& state, const dao::Recordset& row, quint8 flagBits,
                                MmcList& list, int& count)
 {
-    if (!CheckCountrySystemVersion(state, row.value(QStringLiteral("country")).toString(),
-                                   row.value(QStringLiteral("System")).toString(),
-                                   row.value(QStringLiteral("Version")).toString()))
+    if (!rowApplies(state, row))
         return {};
     const int flag = row.value(QStringLiteral("flag")).toInt();
     if ((flag & flagBits) != flagBits)

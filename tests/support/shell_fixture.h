@@ -8,19 +8,35 @@
 #include "platform/dao/recordset.h"
 #include "shell/app_state.h"
 
-// A small database made from one of the program's schema sources and a few
-// rows of the test's own.
-inline dao::Database makeFromSchema(const QString& path, const QString& schemaFolder,
-                                    const QString& rows)
+// A database with nothing but one of the program's schemas, made once per
+// test run and copied for every fixture (the schemas are large).
+inline QString schemaOnlyDatabase(const QString& schemaFolder)
 {
-    QFile schema(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/") + schemaFolder +
-                 QStringLiteral("/schema.sql"));
+    static QTemporaryDir cache;
+    const QString path = cache.filePath(schemaFolder + QStringLiteral(".db"));
+    if (QFile::exists(path))
+        return path;
+    QFile schema(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/") + schemaFolder + QStringLiteral("/schema.sql"));
     if (!schema.open(QIODevice::ReadOnly))
         qFatal("no schema in %s", qPrintable(schemaFolder));
     auto db = dao::Database::create(path);
     if (!db)
         qFatal("%s", qPrintable(db.error().message));
-    if (auto loaded = db->executeScript(QString::fromUtf8(schema.readAll()) + rows, path); !loaded)
+    if (auto loaded = db->executeScript(QString::fromUtf8(schema.readAll()), schemaFolder); !loaded)
+        qFatal("%s", qPrintable(loaded.error().message));
+    return path;
+}
+
+// A small database made from one of the program's schema sources and a few
+// rows of the test's own.
+inline dao::Database makeFromSchema(const QString& path, const QString& schemaFolder, const QString& rows)
+{
+    if (auto copied = dao::Database::copyFile(schemaOnlyDatabase(schemaFolder), path); !copied)
+        qFatal("%s", qPrintable(copied.error().message));
+    auto db = dao::Database::open(path);
+    if (!db)
+        qFatal("%s", qPrintable(db.error().message));
+    if (auto loaded = db->executeScript(rows, path); !loaded)
         qFatal("%s", qPrintable(loaded.error().message));
     return std::move(db.value());
 }

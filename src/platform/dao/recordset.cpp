@@ -291,16 +291,22 @@ Result<void> Recordset::remove()
 
 // --- find -------------------------------------------------------------------
 
-bool Recordset::matches(const Criteria& criteria) const
+bool Recordset::meets(const QList<QVariant>& values, const Criteria& criteria) const
 {
     for (const Condition& condition : criteria.conditions()) {
         const int index = fieldIndex(condition.field);
-        Q_ASSERT_X(index >= 0, "Recordset::find", qPrintable(condition.field));
+        Q_ASSERT_X(index >= 0, "Recordset criteria", qPrintable(condition.field));
         if (index < 0 ||
-            !conditionHolds(m_fields.at(index), value(index), condition.op, condition.value))
+            !conditionHolds(m_fields.at(index), values.at(index), condition.op, condition.value))
             return false;
     }
     return true;
+}
+
+bool Recordset::matches(const Criteria& criteria) const
+{
+    const Row* row = currentRow();
+    return row && meets(row->values, criteria);
 }
 
 bool Recordset::findFrom(int start, const RowPredicate& predicate)
@@ -344,6 +350,17 @@ bool Recordset::findNext(const RowPredicate& predicate)
 bool Recordset::noMatch() const
 {
     return m_noMatch;
+}
+
+Recordset Recordset::filtered(const Criteria& criteria) const
+{
+    Recordset copy;
+    copy.m_fields = m_fields;
+    for (const Row& row : m_rows)
+        if (!row.deleted && meets(row.values, criteria))
+            copy.m_rows.append(row);
+    copy.m_liveCount = int(copy.m_rows.size());
+    return copy;
 }
 
 } // namespace dao

@@ -90,6 +90,11 @@ public:
     bool findNext(const RowPredicate& predicate);
     bool noMatch() const;
 
+    /// A read-only copy of the rows meeting the criteria, in this recordset's
+    /// order, positioned on its first row. For tables read once and looked up
+    /// often (the sheet information), without asking the file again.
+    Recordset filtered(const Criteria& criteria) const;
+
 private:
     friend class Database;
     struct Row
@@ -102,6 +107,7 @@ private:
     /// A row from a statement's current result: rowid first when `withRowid`.
     static Row rowFrom(const detail::Statement& statement, const QList<FieldDef>& fields,
                        bool withRowid);
+    bool meets(const QList<QVariant>& values, const Criteria& criteria) const;
     bool matches(const Criteria& criteria) const;
     bool findFrom(int start, const RowPredicate& predicate);
     int firstLive(int from, int step) const;

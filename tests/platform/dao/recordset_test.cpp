@@ -24,6 +24,7 @@ private slots:
     void findCriteriaInMemoryAndInSqlAgree();
     void failedFindKeepsThePosition();
     void readOnlyQueryHasTypedFields();
+    void filteredCopyKeepsOrderAndIsReadOnly();
 };
 
 void RecordsetTest::rowsComeInTableOrderUnlessOrdered()
@@ -314,6 +315,28 @@ void RecordsetTest::readOnlyQueryHasTypedFields()
     QCOMPARE(rs->value(QStringLiteral("n")).toInt(), 1);
     QVERIFY(!rs->isUpdatable());
     QVERIFY(rs->addNew().error().code == DaoErrc::NotUpdatable);
+}
+
+void RecordsetTest::filteredCopyKeepsOrderAndIsReadOnly()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("copy.db"), kPlanScript);
+    auto rs = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    QVERIFY(rs->findFirst(Criteria().eq(QStringLiteral("port_no"), 10)));
+    QVERIFY_RESULT(rs->remove());
+
+    Recordset ones = rs->filtered(Criteria().eq(QStringLiteral("device"), 1));
+    QCOMPARE(column(ones, QStringLiteral("port_no")),
+             (QList<QVariant>{30})); // the deleted row is gone
+    Recordset all = rs->filtered(Criteria());
+    QCOMPARE(column(all, QStringLiteral("port_no")), (QList<QVariant>{30, 20}));
+    QVERIFY(!all.isUpdatable());
+    QVERIFY(all.findFirst(Criteria().eq(QStringLiteral("tenant1_no"), QStringLiteral("203"))));
+    QCOMPARE(all.value(0).toInt(), 20);
+    // The copy does not follow later changes of its source.
+    QVERIFY_RESULT(db.deleteRows(QStringLiteral("724")));
+    QCOMPARE(all.recordCount(), 2);
 }
 
 QTEST_GUILESS_MAIN(RecordsetTest)

@@ -1,0 +1,18 @@
+-- Texts of laying out and filling the sheets.
+
+-- A sheet with nothing to show.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2247, 'There is no data for this selection.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2250, 'No Data');
+
+-- Selector entries.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8612, 'ALL');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9000, 'Station');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8516, 'Trunk');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (294, 'ON');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (295, 'OFF');
+
+-- Headers of the second grid.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8289, 'ITEM');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8546, 'VALUE');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8382, 'PORT');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8180, 'DEVICE');

@@ -1,0 +1,174 @@
+#include "sheet/port_rows.h"
+
+#include <array>
+
+#include "platform/grid/grid.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace {
+
+const QString kPlan = QStringLiteral("724");
+const QString kPortNo = QStringLiteral("port_no");
+
+constexpr int kHuntPilotGroupType = 4;
+constexpr int kPortGroupType = 3;
+// Station-group fields, read by position: tenant index, group number, type.
+constexpr int kGroupTenantPosition = 0;
+constexpr int kGroupNoPosition = 1;
+constexpr int kGroupTypePosition = 2;
+constexpr int kFirstDevicePosition = 2;
+
+// Kinds 17 and 18 keep their station groups in a table of their own.
+QString groupTable(int systemKind)
+{
+    return systemKind == 17 || systemKind == 18 ? QStringLiteral("6011") : QStringLiteral("601");
+}
+
+// The station groups of a tenant meeting one more condition on a field.
+Result<dao::Recordset> groupsOf(AppState& state, int tenant, int position, int value)
+{
+    dao::Database& work = state.gWorkDb;
+    const QString table = groupTable(state.gSystemKind);
+    return work.openTable(table, dao::Criteria()
+                                     .eq(columnAt(work, table, kGroupTenantPosition), tenant)
+                                     .eq(columnAt(work, table, position), value));
+}
+
+// The pilot port of a hunt group (type 4) is the group itself, not a
+// station of the sheet.
+bool isHuntPilot(AppState& state, int tenant, int group)
+{
+    auto groups = groupsOf(state, tenant, kGroupNoPosition, group);
+    return groups && !groups->isEOF() && !groups->value(kGroupTypePosition).isNull() &&
+           groups->value(kGroupTypePosition).toInt() == kHuntPilotGroupType;
+}
+
+// 735 also lists the ports of the tenant's type-3 station groups.
+int appendGroupPorts(SheetContext& context, int tenant, int row)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    auto groups = groupsOf(state, tenant, kGroupTypePosition, kPortGroupType);
+    if (!groups || groups->isEOF())
+        return row;
+    grid.setRows(row + groups->recordCount());
+    const int base = GroupPortBase(state.gSystemKind);
+    for (groups->moveFirst(); !groups->isEOF(); groups->moveNext()) {
+        const int port = base + groups->value(kGroupNoPosition).toInt();
+        grid.setTextMatrix(row, 0, QString::number(port));
+        grid.setTextMatrix(row, 1, GetStationNumber(state, tenant, port));
+        ++row;
+    }
+    return row;
+}
+
+} // namespace
+
+int GroupPortBase(int systemKind)
+{
+    return kindPorts(systemKind).groupBase;
+}
+
+QString columnAt(dao::Database& db, const QString& table, int position)
+{
+    const auto fields = db.fields(table);
+    return fields && position < fields->size() ? fields->at(position).name : QString();
+}
+
+QString stationColumn(int tenant)
+{
+    return QStringLiteral("tenant%1_no").arg(tenant + 1);
+}
+
+std::optional<int> listedDevice(int systemKind, int code)
+{
+    constexpr int kStationDevice = 39;
+    constexpr int kStationAlias = 53;
+    if (systemKind != 21)
+        return code;
+    if (code == kStationDevice)
+        return std::nullopt;
+    return code == kStationAlias ? kStationDevice : code;
+}
+
+Result<dao::Recordset> numberedPorts(AppState& state, int device, int tenant)
+{
+    return state.gWorkDb.openTable(
+        kPlan, dao::Criteria()
+                   .eq(QStringLiteral("device"), device)
+                   .ne(stationColumn(tenant), QStringLiteral(""))); // Null never matches
+}
+
+std::optional<QList<int>> lineTypeDevices(SheetContext& context, int number, LineTypeRow which)
+{
+    const QString table = QStringLiteral("LineType");
+    const auto where = dao::Criteria().eq(QStringLiteral("mmc_no"), number);
+    std::optional<dao::Recordset> row;
+    if (which == LineTypeRow::FirstApplicable) {
+        row = firstApplicableRow(context, table, where);
+    } else if (dao::Recordset rows = context.info.rows(table, where); !rows.isEOF()) {
+        row = std::move(rows);
+    }
+    if (!row)
+        return std::nullopt;
+    QList<int> devices;
+    const int count = row->value(1).toInt();
+    const int lastPosition = std::min(kFirstDevicePosition + count, row->fieldCount()) - 1;
+    for (int position = kFirstDevicePosition; position <= lastPosition; ++position)
+        if (const QVariant code = row->value(position); !code.isNull())
+            devices.append(code.toInt());
+    return devices;
+}
+
+void SetPortRowsOfLineType(SheetContext& context, int mmc, int tenant)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    const int kind = state.gSystemKind;
+    // No applicable row lists no ports (849 keeps its card row).
+    const QList<int> codes = lineTypeDevices(context, mmc).value_or(QList<int>());
+
+    grid.clearScrollable();
+    int row = grid.FixedRows();
+    if (mmc == 849) {
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, QStringLiteral("0"));
+        grid.setTextMatrix(row, 1, QStringLiteral("QRN"));
+        ++row;
+    }
+
+    const int groupBase = GroupPortBase(kind);
+    const QString station = stationColumn(tenant);
+    for (const int code : codes) {
+        const std::optional<int> device = listedDevice(kind, code);
+        if (!device)
+            continue;
+        auto ports = numberedPorts(state, *device, tenant);
+        if (!ports || ports->isEOF())
+            continue;
+        grid.setRows(row + ports->recordCount());
+        for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
+            const int port = ports->value(kPortNo).toInt();
+            if (mmc == 741 && port >= groupBase && isHuntPilot(state, tenant, port - groupBase))
+                continue;
+            grid.setTextMatrix(row, 0, QString::number(port));
+            grid.setTextMatrix(row, 1, ports->value(station).toString());
+            if (mmc == 606)
+                grid.setTextMatrix(row, 2, ports->value(QStringLiteral("device")).toString());
+            ++row;
+        }
+    }
+    if (mmc == 735)
+        row = appendGroupPorts(context, tenant, row);
+    grid.setRows(row);
+
+    if (mmc == 303) // its display fills the rows from its own table
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+            grid.setTextMatrix(r, 0, QString());
+            grid.setTextMatrix(r, 1, QString());
+        }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/result.h"
+#include "sheet/sheet_info_cache.h"
+#include "shell/kind_ports.h"
+
+struct AppState;
+struct SheetContext;
+namespace dao {
+class Database;
+}
+
+/// GroupPortBase: the port of station group 0 for a system kind.
+int GroupPortBase(int systemKind);
+
+/// The name of a table's field at a position, for the working tables that
+/// are read by position; "" when the table has no such field.
+QString columnAt(dao::Database& db, const QString& table, int position);
+
+/// The column of table 724 holding the station numbers of a tenant index
+/// (0 tenant1_no, 1 tenant2_no).
+QString stationColumn(int tenant);
+
+/// The device whose ports a line type's code stands for: on system kind 21
+/// code 53 lists the ports of device 39, and code 39 lists nothing.
+std::optional<int> listedDevice(int systemKind, int code);
+
+/// The numbering-plan records of a device that have a station number in the
+/// tenant (neither Null nor empty), in table order.
+Result<dao::Recordset> numberedPorts(AppState& state, int device, int tenant);
+
+enum class LineTypeRow
+{
+    FirstApplicable,
+    First // the membership lists take the first row as it stands
+};
+
+/// The device codes of a LineType number, in the row's order; none when the
+/// number has no such row. A code left Null is passed over.
+std::optional<QList<int>> lineTypeDevices(SheetContext& context, int number,
+                                          LineTypeRow which = LineTypeRow::FirstApplicable);
+
+/// Builds the port rows of a sheet in its main grid: one row per port of
+/// the device codes of the MMC's first applicable LineType row (in the row's
+/// order) that has a station number in the tenant; column 0 the port,
+/// column 1 the station number (606 also the device in column 2). 849 starts
+/// with its interface-card row, 741 leaves out the pilot ports of type-4
+/// groups, 735 adds its type-3 group ports, and 303 gets the rows with both
+/// cells empty.
+void SetPortRowsOfLineType(SheetContext& context, int mmc, int tenant);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include <QList>
+#include <QString>
+
+/// One port of the numbering plan held in memory while the plan is edited.
+struct PortEntry
+{
+    quint8 device = 255;
+    QString tenant1_no;
+    QString tenant2_no;
+    bool in_plan = false;
+};
+
+/// A station of the key programming sheet's group selector.
+struct KeyStationEntry
+{
+    qint16 port_no = 0;
+    quint8 device = 255;
+    quint8 key_count = 255;
+};
+
+/// A key set of the key-set programming sheet's group selector.
+struct KeySetEntry
+{
+    qint16 keyset = 0;
+    quint8 device = 255;
+    quint8 key_count = 0;
+};
+
+/// The data some sheets keep in memory while they are shown: the numbering
+/// plan, the key lists, the membership bits of the bit-mask sheets and the
+/// card layout. Each keeps its contents until the next sheet that builds it.
+struct SheetData
+{
+    QList<PortEntry> gPortArray;
+    QList<KeyStationEntry> gKeyStationList;
+    QList<KeySetEntry> gKeySetList;
+    /// Per port: the bit of the sheet's row 2000, of the port shown, and of
+    /// the second half of that row.
+    QList<std::array<quint8, 3>> gBitArray;
+    /// Card of each cabinet and slot (index slot x 3 + cabinet), 255 empty.
+    std::array<quint8, 36> gCardOfSlot{};
+    /// Device of each base port, 255 none.
+    std::array<quint8, 672> gCardPortType{};
+
+    SheetData()
+    {
+        gCardOfSlot.fill(255);
+        gCardPortType.fill(255);
+    }
+};

@@ -1,0 +1,170 @@
+#include "sheet/sheet_dispatch.h"
+
+#include <QList>
+
+#include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheet/sheet_registry.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+#include "shell/shell_ui.h"
+#include "shell/user_messages.h"
+
+namespace {
+
+constexpr int kEmptySheetText = 2247;
+constexpr int kEmptySheetTitle = 2250;
+
+// The MMC's item words and defaults, open for the length of one dispatch.
+class DispatchRows
+{
+public:
+    DispatchRows(SheetContext& context, int mmc)
+        : m_context(context), m_items(context.info.rows(context.state.gItemTable, forMmc(mmc))),
+          m_defaults(context.info.rows(context.state.gDefaultTable, forMmc(mmc)))
+    {
+        context.items = &m_items;
+        context.defaults = &m_defaults;
+    }
+    ~DispatchRows()
+    {
+        m_context.items = nullptr;
+        m_context.defaults = nullptr;
+    }
+    DispatchRows(const DispatchRows&) = delete;
+    DispatchRows& operator=(const DispatchRows&) = delete;
+
+private:
+    static dao::Criteria forMmc(int mmc)
+    {
+        return dao::Criteria().eq(QStringLiteral("mmc_no"), mmc);
+    }
+
+    SheetContext& m_context;
+    dao::Recordset m_items;
+    dao::Recordset m_defaults;
+};
+
+void setSaveAndPrint(SheetForm& form, bool enabled)
+{
+    form.setButtonEnabled(SheetForm::kSaveButton, enabled);
+    form.setButtonEnabled(SheetForm::kPrintButton, enabled);
+}
+
+// The notice when a sheet has no data: Save and Print are of no use then.
+void checkForData(SheetContext& context, bool empty)
+{
+    if (empty)
+        context.ui.messages().inform(GetLangText(context.state, kEmptySheetText),
+                                     GetLangText(context.state, kEmptySheetTitle));
+    setSaveAndPrint(context.form, !empty);
+}
+
+void finishDisplay(SheetContext& context, int mmc, int group)
+{
+    SheetForm& form = context.form;
+    Grid& grid = form.grdForm;
+    const bool noRows = grid.Rows() == grid.FixedRows();
+
+    if (mmc == 807 || mmc == 8071) {
+        const bool all = form.cboGroup.List(group).trimmed() == u"ALL";
+        form.grdFormVisible = all;
+        form.grdTollVisible = !all;
+    } else {
+        form.grdFormVisible = true;
+    }
+
+    if (mmc == 705) {
+        // Its display reports an empty list itself.
+    } else if (mmc == 601 || mmc == 603 || mmc == 836 || mmc == 8361) {
+        checkForData(context, grid.Cols() == grid.FixedCols());
+    } else if (mmc == 117 || mmc == 118) {
+        const bool empty = noRows || form.cboGroup.ListCount() == 0;
+        checkForData(context, empty);
+        if (empty) {
+            form.lblInfo.caption =
+                mmc == 117
+                    ? QStringLiteral(
+                          " If you want to set text message, You must assigned the MMC611")
+                    : QStringLiteral(
+                          " If you want to set conference group, You must assigned the MMC612");
+            form.lblInfo.visible = true;
+        }
+    } else if (mmc == 8351) {
+        if (context.state.gDbVersion < 213) {
+            form.lblInfo.caption =
+                form.lblIndex2.trimmed().toInt() == 0
+                    ? QStringLiteral(
+                          " in [Multiframe Counter] field, G723.1: X 30ms, others: X 20ms  ")
+                    : QStringLiteral(" in [Multiframe Counter] field, X 10ms  ");
+            form.lblInfo.visible = true;
+        }
+    } else {
+        checkForData(context, noRows);
+    }
+
+    const int key = sortColumnOf(mmc);
+    if (key >= 0 && grid.Rows() > grid.FixedRows()) {
+        grid.setColSort(key, GridColSort::GenericAscending);
+        grid.Select(grid.FixedRows(), key, grid.Rows() - 1, key);
+        grid.sortSelectionByColSort();
+    }
+    grid.Select(0, 0);
+}
+
+} // namespace
+
+int sortColumnOf(int mmc)
+{
+    struct Span
+    {
+        int first;
+        int last;
+    };
+    static const Span byStation[] = {
+        {100, 104}, {109, 112}, {114, 115},   {119, 122},   {125, 125},   {204, 205},  {207, 212},
+        {217, 218}, {221, 223}, {300, 302},   {304, 306},   {308, 310},   {312, 312},  {314, 314},
+        {316, 321}, {400, 408}, {410, 416},   {418, 419},   {421, 422},   {425, 428},  {430, 430},
+        {433, 437}, {501, 503}, {506, 506},   {510, 510},   {606, 609},   {611, 612},  {614, 614},
+        {616, 616}, {701, 701}, {735, 735},   {741, 741},   {743, 743},   {748, 749},  {823, 823},
+        {840, 840}, {853, 853}, {1021, 1021}, {1031, 1031}, {1151, 1151}, {4251, 4251}};
+    static const QList<int> byPort = {108, 409, 432, 802, 1081};
+    for (const Span& span : byStation)
+        if (mmc >= span.first && mmc <= span.last)
+            return 1;
+    return byPort.contains(mmc) ? 0 : -1;
+}
+
+void SetSheetForEachMMC(SheetContext& context, int mmc, int tenant, int group)
+{
+    {
+        DispatchRows rows(context, mmc);
+        const SheetFamily* family = context.registry.family(
+            SheetFamilyRegistry::familyOf(mmc, SheetFamilyRegistry::Side::Display));
+        if (family && family->display) {
+            // A failing display leaves what it filled; the sheet still gets its finish.
+            (void)family->display(context, mmc, tenant, group);
+        }
+    }
+    finishDisplay(context, mmc, group);
+}
+
+Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, int group)
+{
+    if (mmc == 845)
+        mmc = group == 0 ? 8450 : 8451;
+    DispatchRows rows(context, mmc);
+    const SheetFamily* family = context.registry.family(
+        SheetFamilyRegistry::familyOf(mmc, SheetFamilyRegistry::Side::Save));
+    if (!family || !family->save)
+        return {};
+    auto tx = context.state.gWorkDb.transaction();
+    if (!tx)
+        return tx.error();
+    if (auto saved = family->save(context, mmc, tenant, group); !saved)
+        return saved; // the transaction undoes what the family wrote
+    return tx->commit();
+}

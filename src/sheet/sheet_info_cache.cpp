@@ -1,0 +1,42 @@
+#include "sheet/sheet_info_cache.h"
+
+#include "sheet/sheet_context.h"
+#include "shell/lookups.h"
+
+#include "platform/dao/database.h"
+
+const dao::Recordset* SheetInfoCache::table(const QString& name)
+{
+    const QString key = name.toLower();
+    if (const auto found = m_tables.find(key); found != m_tables.end())
+        return &found->second;
+    if (m_missing.contains(key))
+        return nullptr;
+    auto read = m_db->openTable(name);
+    if (!read) {
+        m_missing.insert(key);
+        return nullptr;
+    }
+    return &m_tables.emplace(key, std::move(read.value())).first->second;
+}
+
+dao::Recordset SheetInfoCache::rows(const QString& name, const dao::Criteria& where)
+{
+    const dao::Recordset* all = table(name);
+    return all ? all->filtered(where) : dao::Recordset();
+}
+
+bool SheetInfoCache::has(const QString& name)
+{
+    return table(name) != nullptr;
+}
+
+std::optional<dao::Recordset> firstApplicableRow(SheetContext& context, const QString& table,
+                                                 const dao::Criteria& where)
+{
+    dao::Recordset rows = context.info.rows(table, where);
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
+        if (rowApplies(context.state, rows))
+            return std::optional<dao::Recordset>(std::move(rows));
+    return std::nullopt;
+}

@@ -1,0 +1,76 @@
+#include "sheet/sheet_registry.h"
+
+namespace {
+
+using F = SheetFamilyId;
+
+struct Span
+{
+    int first;
+    int last;
+};
+
+struct Route
+{
+    F family;
+    std::initializer_list<Span> numbers;
+};
+
+// In the order the numbers are tested; the first row that holds a number
+// takes it. 1081 and 1082 are display-only here (saved by the 900 family).
+const Route kRoutes[] = {
+    {F::Mmc100, {{100, 109}, {1021, 1022}, {1031, 1031}}},
+    {F::Mmc110, {{110, 199}, {1101, 1101}, {1151, 1151}}},
+    {F::Mmc200, {{200, 209}, {2021, 2021}}},
+    {F::Mmc210, {{210, 299}, {2101, 2101}}},
+    {F::Mmc300, {{300, 309}, {314, 314}, {408, 408}, {433, 433}, {3041, 3041}}},
+    {F::Mmc310, {{310, 313}, {315, 399}, {3121, 3121}, {3141, 3141}}},
+    {F::Mmc400, {{400, 407}, {409, 409}}},
+    {F::Mmc410, {{410, 419}}},
+    {F::Mmc420, {{420, 429}, {4251, 4251}, {4261, 4261}}},
+    {F::Mmc430, {{430, 432}, {434, 499}, {4331, 4331}}},
+    {F::Mmc500, {{500, 509}}},
+    {F::Mmc510, {{510, 599}}},
+    {F::Mmc600, {{600, 609}, {6000, 6000}, {6011, 6011}, {6031, 6031}}},
+    {F::Mmc610, {{610, 699}}},
+    {F::Mmc700, {{700, 709}, {7091, 7092}}},
+    {F::Mmc710, {{710, 719}, {7131, 7131}, {7141, 7141}}},
+    {F::Mmc720, {{720, 729}, {7261, 7261}}},
+    {F::Mmc730, {{730, 739}}},
+    {F::Mmc740, {{740, 749}}},
+    {F::Mmc750, {{750, 799}, {7511, 7511}, {7531, 7531}}},
+    {F::Mmc800, {{800, 809}, {8071, 8071}}},
+    {F::Mmc810, {{810, 829}, {8201, 8202}}},
+    {F::Mmc830,
+     {{830, 839},
+      {8301, 8301},
+      {8311, 8311},
+      {8321, 8321},
+      {8341, 8341},
+      {8351, 8351},
+      {8361, 8361},
+      {8370, 8375}}},
+    {F::Mmc840, {{840, 849}, {8450, 8451}, {8480, 8480}}},
+    {F::Mmc850, {{850, 899}, {8511, 8511}}},
+};
+
+constexpr Span kDisplayOnlyOf100{1081, 1082};
+
+} // namespace
+
+const SheetFamily* SheetFamilyRegistry::family(SheetFamilyId id) const
+{
+    const auto found = m_families.constFind(id);
+    return found == m_families.constEnd() ? nullptr : &found.value();
+}
+
+SheetFamilyId SheetFamilyRegistry::familyOf(int mmc, Side side)
+{
+    for (const Route& route : kRoutes)
+        for (const Span& span : route.numbers)
+            if (mmc >= span.first && mmc <= span.last)
+                return route.family;
+    if (side == Side::Display && mmc >= kDisplayOnlyOf100.first && mmc <= kDisplayOnlyOf100.last)
+        return F::Mmc100;
+    return F::Mmc900;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QHash>
+#include <QString>
+
+#include "platform/result.h"
+
+struct SheetContext;
+
+/// The sheet families, each named by the first MMC of its range.
+enum class SheetFamilyId
+{
+    Mmc100,
+    Mmc110,
+    Mmc200,
+    Mmc210,
+    Mmc300,
+    Mmc310,
+    Mmc400,
+    Mmc410,
+    Mmc420,
+    Mmc430,
+    Mmc500,
+    Mmc510,
+    Mmc600,
+    Mmc610,
+    Mmc700,
+    Mmc710,
+    Mmc720,
+    Mmc730,
+    Mmc740,
+    Mmc750,
+    Mmc800,
+    Mmc810,
+    Mmc830,
+    Mmc840,
+    Mmc850,
+    Mmc900,
+};
+
+/// What a family does with a sheet of one of its MMC numbers. The display
+/// fills the laid-out grids from the working tables; the save writes them
+/// back (inside the dispatcher's transaction: an error undoes the save).
+/// The identity arguments are the dispatcher's and may be changed.
+using SheetProc =
+    std::function<Result<void>(SheetContext& context, int& mmc, int& tenant, int& group)>;
+
+struct SheetFamily
+{
+    SheetProc display;
+    SheetProc save;
+    /// Print to file and preview are routed by their own subsystem; a
+    /// family registers them here beside its display and save.
+    std::function<Result<void>(SheetContext& context, int mmc, QString& text)> printToFile;
+    std::function<Result<void>(SheetContext& context, int mmc)> preview;
+};
+
+/// Which family shows and saves each MMC number, and the procedures each
+/// family registers. The routing is one table, tested in order (314, 408 and
+/// 433 go to the 300 family, not to 310, 400 and 430), 1081 and 1082
+/// are shown by the 100 family but saved by the 900 family, and every number
+/// not listed belongs to the 900 family.
+class SheetFamilyRegistry
+{
+public:
+    enum class Side
+    {
+        Display,
+        Save
+    };
+
+    void registerFamily(SheetFamilyId id, SheetFamily family)
+    {
+        m_families.insert(id, std::move(family));
+    }
+    /// The family's procedures, or null before it registered.
+    const SheetFamily* family(SheetFamilyId id) const;
+
+    static SheetFamilyId familyOf(int mmc, Side side);
+
+private:
+    QHash<SheetFamilyId, SheetFamily> m_families;
+};

@@ -1,0 +1,34 @@
+#include "shell/kind_ports.h"
+
+#include <array>
+
+namespace {
+
+struct KindBand
+{
+    int low;
+    int high;
+    KindPorts ports;
+};
+
+// family, station group base, key function 203 base, first special port
+constexpr std::array<KindBand, 8> kBands = {{
+    {1, 4, {1, 296, 326, 337}},
+    {5, 8, {2, 928, 978, 1028}},
+    {9, 16, {3, 182, 202, 221}},
+    {17, 18, {4, 32, 48, 64}},
+    {19, 20, {5, 39, 49, 53}},
+    {21, 21, {6, 39, 49, 53}},
+    {30, 33, {7, 672, 712, 742}},
+    {34, 37, {8, 1512, 1592, 1622}},
+}};
+
+} // namespace
+
+KindPorts kindPorts(int systemKind)
+{
+    for (const KindBand& band : kBands)
+        if (systemKind >= band.low && systemKind <= band.high)
+            return band.ports;
+    return {};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+/// The port numbers a system kind's sheets and numbering plan count from. A
+/// kind without hardware has family 0 and no special ports (-1).
+struct KindPorts
+{
+    /// The port_info family (syskind) of the kind's number ranges.
+    int family = 0;
+    /// The port of station group 0.
+    int groupBase = 0;
+    /// The port key function 203 counts its value from.
+    int keyGroupBase = 0;
+    /// The first special port (item 0 of MMC 724).
+    int specialBase = -1;
+};
+
+KindPorts kindPorts(int systemKind);

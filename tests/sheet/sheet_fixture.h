@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Rows for the fixture databases of the sheet tests, written as the
+// program's data sources write them.
+
+// Working tables of other sheets, reduced to the leading fields the sheet
+// code reads by position (tenant, group, type; port, assigned flag).
+inline const QString kOtherSheetTables = QStringLiteral(R"(
+DROP TABLE IF EXISTS "601";
+CREATE TABLE "601" ("tenant_no" BYTE, "grp_no" BYTE, "type" BYTE);
+DROP TABLE IF EXISTS "6011";
+CREATE TABLE "6011" ("tenant_no" BYTE, "grp_no" BYTE, "type" BYTE);
+DROP TABLE IF EXISTS "611";
+CREATE TABLE "611" ("port_no" SHORT, "assigned" BYTE);
+DROP TABLE IF EXISTS "612";
+CREATE TABLE "612" ("port_no" SHORT, "assigned" BYTE);
+CREATE TABLE IF NOT EXISTS "701" ("tenant_no" BYTE, "cos_no" BYTE, "feat_no" BYTE, "value" BYTE);
+)");
+
+// A text value, or NULL for a null QString.
+inline QString sqlText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("NULL") : u'\'' + text + u'\'';
+}
+
+// A numbering-plan record; a device below 0 stays Null.
+inline QString planRow(int port, int device, const QString& tenant1,
+                       const QString& tenant2 = QString())
+{
+    return QStringLiteral("INSERT INTO \"724\" VALUES (%1, %2, %3, %4);\n")
+        .arg(port)
+        .arg(device < 0 ? QStringLiteral("NULL") : QString::number(device), sqlText(tenant1),
+             sqlText(tenant2));
+}
+
+// An INSERT of the given columns; a System mask is added when given.
+inline QString insertRow(const QString& table, QStringList columns, QStringList values,
+                         const QString& systemMask)
+{
+    if (!systemMask.isNull()) {
+        columns << QStringLiteral("System");
+        values << sqlText(systemMask);
+    }
+    for (QString& column : columns)
+        column = u'"' + column + u'"';
+    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3);\n")
+        .arg(table, columns.join(u','), values.join(u','));
+}
+
+// A LineType row listing `devices`, for the systems of `systemMask`.
+inline QString lineTypeRow(int number, const QList<int>& devices,
+                           const QString& systemMask = QString())
+{
+    QStringList columns{QStringLiteral("mmc_no"), QStringLiteral("device_count")};
+    QStringList values{QString::number(number), QString::number(devices.size())};
+    for (int i = 0; i < devices.size(); ++i) {
+        columns << QStringLiteral("device_%1").arg(i + 1);
+        values << QString::number(devices.at(i));
+    }
+    return insertRow(QStringLiteral("LineType"), columns, values, systemMask);
+}
+
+inline QString excepRow(int mmc, int kind, const QString& range,
+                        const QString& systemMask = QString())
+{
+    return insertRow(QStringLiteral("excep_info"), {"mmc_no", "list_kind", "list_range"},
+                     {QString::number(mmc), QString::number(kind), sqlText(range)}, systemMask);
+}
+
+// An item_info row; item_data stays Null when not given.
+inline QString itemRow(int mmc, int id, const QString& name, const QString& itemData = QString(),
+                       const QString& systemMask = QString())
+{
+    return insertRow(QStringLiteral("item_info"), {"mmc_no", "id", "name", "item_data"},
+                     {QString::number(mmc), QString::number(id), sqlText(name), sqlText(itemData)},
+                     systemMask);
+}
