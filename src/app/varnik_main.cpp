@@ -7,6 +7,8 @@
 
 #include "files/file_services.h"
 #include "files/qt_file_dialogs.h"
+#include "link/link_services.h"
+#include "link/telephone_link.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
 #include "shell/app_state.h"
@@ -62,6 +64,8 @@ int main(int argc, char* argv[])
         services.showPasscodeDialog();
     };
     installFileServices(services, state, window, fileDialogs);
+    TelephoneLink link(state, window, store);
+    installLinkServices(services, link);
     services.fillMissing(messages);
     window.Load(commandLine);
     return QApplication::exec();

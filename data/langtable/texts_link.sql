@@ -1,0 +1,23 @@
+-- Texts of the link to the telephone system.
+
+-- The wait window while the link works; the second line is shared.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (6020, 'Please wait...');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (6021, 'Preparing the modem');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (6026, 'Going off-line');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (6027, 'Logging in to the telephone system');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9207, 'Dialling');
+
+-- Opening the link.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2144, 'There is no modem site with this telephone number.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2150, 'No IP address is set. Choose a LAN site in the link settings.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2227, 'Cannot connect to the telephone system.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9191, 'Check the IP address, the network and that the system is switched on.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2228, 'Link Error');
+
+-- Login and the exchange of messages.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2302, 'The telephone system refused the login.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2303, 'Login Refused');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2308, 'Communication Error');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2309, 'The telephone system did not answer, or its answer could not be read.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2279, 'The link to the telephone system has been closed.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2280, 'Off-Line');

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+
+#include <QString>
+
+class RegistryStore;
+
+/// How long the link waits for what. The defaults are the main window's
+/// link timers; tests shorten them.
+struct LinkTimings
+{
+    using ms = std::chrono::milliseconds;
+    /// Silence that ends a serial wait (tmrSioLink).
+    ms sioSilence{5000};
+    /// A TCP connection, and a TCP reply or its next piece (tmrMsgWait).
+    ms replyWait{15000};
+    /// A modem's answer to the dial command (tmrModem).
+    ms dialWait{60000};
+    /// Keep-alive on modem links while idle (tmrAlive).
+    ms keepAlive{55000};
+    /// One inactivity tick on serial and modem links (tmrLockOut).
+    ms lockOutTick{58000};
+    /// After each modem set-up command.
+    ms modemCommandPause{500};
+    /// How long "connected" stays in the wait window after a dial.
+    ms connectedPause{2000};
+    /// Before a TCP connection is started.
+    ms connectPause{500};
+};
+
+/// The link's own values of the COMMSETUP section, beside those the shell
+/// reads into the shared state.
+namespace LinkSettings {
+
+/// "TCP_PORT": the telephone system's TCP port.
+inline const QString kTcpPort = QStringLiteral("TCP_PORT");
+constexpr quint16 kDefaultTcpPort = 5000;
+/// "COMDEVICE" followed by the port number ("COMDEVICE1"): the device of
+/// that COM port; "/dev/ttyS" and the number less one when empty.
+inline const QString kComDevice = QStringLiteral("COMDEVICE");
+
+/// The TCP port; the default when the value is empty or no port number.
+quint16 tcpPort(const RegistryStore& store);
+/// The device of COM `comPort`; "" for a port number below 1.
+QString serialDevice(const RegistryStore& store, int comPort);
+
+} // namespace LinkSettings

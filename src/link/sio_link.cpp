@@ -1,0 +1,138 @@
+#include "link/sio_link.h"
+
+#include "link/comm_log.h"
+#include "link/sio_frame.h"
+#include "platform/comm/event_wait.h"
+#include "platform/comm/transport.h"
+
+SioLink::SioLink(comm::Transport& port, CommLog* log, std::chrono::milliseconds silence)
+    : m_port(port), m_log(log), m_silence(silence)
+{}
+
+bool SioLink::TxSioFrame(QByteArrayView payload)
+{
+    const QByteArray frame = makeSioFrame(payload);
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        m_port.clearInput();
+        if (!TxSioEnq())
+            return false;
+        if (TxSioData(frame))
+            return true;
+    }
+    return false;
+}
+
+bool SioLink::TxSioEnq()
+{
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        if (!sendControl(kEnq))
+            return false;
+        while (const auto byte = waitControlByte()) {
+            if (*byte == kAck)
+                return true;
+            if (*byte == kNak)
+                break;
+        }
+        comm::yieldOnce();
+    }
+    return false;
+}
+
+bool SioLink::TxSioData(const QByteArray& frame)
+{
+    m_port.clearOutput();
+    if (!m_port.write(frame).ok())
+        return false;
+    comm::waitUntil([this] { return m_port.bytesToWrite() == 0 || !m_port.isOpen(); }, m_silence);
+    log(true, frame, true);
+    while (const auto byte = waitControlByte()) {
+        if (*byte == kAck)
+            return true;
+        if (*byte == kNak)
+            return false;
+    }
+    return false;
+}
+
+bool SioLink::RxSioEnq()
+{
+    while (const auto byte = waitControlByte()) {
+        if (*byte == kEnq) {
+            (void)sendControl(kAck);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SioLink::RxSioFrame(QByteArray& payload)
+{
+    SioFrameReceiver receiver;
+    while (const auto byte = waitByte()) {
+        switch (receiver.feed(*byte)) {
+        case SioFrameReceiver::Outcome::Incomplete:
+            continue;
+        case SioFrameReceiver::Outcome::BadEnd:
+            (void)sendControl(kNak);
+            return false;
+        case SioFrameReceiver::Outcome::BadCheck:
+            log(false, receiver.frame(), true);
+            (void)sendControl(kNak);
+            return false;
+        case SioFrameReceiver::Outcome::Good:
+            log(false, receiver.frame(), true);
+            payload = receiver.payload();
+            (void)sendControl(kAck);
+            return true;
+        }
+    }
+    // Silence before the frame was complete: it is not logged.
+    (void)sendControl(kNak);
+    return false;
+}
+
+std::optional<quint8> SioLink::waitByte()
+{
+    const auto arrived = [this] {
+        return m_port.bytesAvailable() > 0 || !m_port.isOpen() || m_port.isLineLost();
+    };
+    if (!m_port.isOpen() || !comm::waitUntil(arrived, m_silence) || m_port.bytesAvailable() <= 0)
+        return std::nullopt;
+    const QByteArray byte = m_port.read(1);
+    if (byte.isEmpty())
+        return std::nullopt;
+    return quint8(byte[0]);
+}
+
+std::optional<quint8> SioLink::waitControlByte()
+{
+    const auto byte = waitByte();
+    if (byte) {
+        const char c = char(*byte);
+        log(false, QByteArrayView(&c, 1));
+    }
+    return byte;
+}
+
+bool SioLink::send(QByteArrayView bytes)
+{
+    if (!m_port.write(bytes).ok())
+        return false;
+    log(true, bytes);
+    return true;
+}
+
+bool SioLink::sendControl(quint8 byte)
+{
+    m_port.clearOutput();
+    const char c = char(byte);
+    return send(QByteArrayView(&c, 1));
+}
+
+void SioLink::log(bool sent, QByteArrayView bytes, bool frame)
+{
+    if (!m_log || !m_log->isOpen())
+        return;
+    m_log->write(sent ? CommLog::Direction::Sent : CommLog::Direction::Received, bytes,
+                 frame ? passcodePositions(bytes) : QList<qsizetype>{});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include <QByteArray>
+
+class CommLog;
+namespace comm {
+class Transport;
+}
+
+/// The serial side of the link: each frame goes out after an ENQ/ACK
+/// handshake and is answered by ACK or NAK; every wait ends after a
+/// silence of the set length, measured from the last byte received.
+class SioLink
+{
+public:
+    /// Attempts of one frame, and ENQs of one attempt.
+    static constexpr int kMaxAttempts = 10;
+
+    /// `log` may be null; it is written only while it is open.
+    SioLink(comm::Transport& port, CommLog* log, std::chrono::milliseconds silence);
+
+    std::chrono::milliseconds silence() const { return m_silence; }
+    void setSilence(std::chrono::milliseconds silence) { m_silence = silence; }
+
+    /// Wraps the payload in a frame and delivers it; true when the other
+    /// end acknowledged it. Gives up at once when no ENQ is answered.
+    bool TxSioFrame(QByteArrayView payload);
+    /// Waits for the other end's ENQ and answers ACK.
+    bool RxSioEnq();
+    /// Receives one frame and answers ACK or NAK.
+    bool RxSioFrame(QByteArray& payload);
+
+private:
+    bool TxSioEnq();
+    bool TxSioData(const QByteArray& frame);
+    /// The next byte, or none after the silence or when the line is gone.
+    std::optional<quint8> waitByte();
+    /// The same, logged: a byte received while a control byte is awaited.
+    std::optional<quint8> waitControlByte();
+    bool send(QByteArrayView bytes);
+    /// Clears the transmit buffer and sends one control byte.
+    bool sendControl(quint8 byte);
+    void log(bool sent, QByteArrayView bytes, bool frame = false);
+
+    comm::Transport& m_port;
+    CommLog* m_log;
+    std::chrono::milliseconds m_silence;
+};

@@ -1,0 +1,290 @@
+#include "link/telephone_link.h"
+
+#include <QDebug>
+
+#include "platform/comm/event_wait.h"
+#include "platform/settings/program_paths.h"
+#include "platform/text/code_page.h"
+#include "shell/app_state.h"
+#include "shell/dialog_table.h"
+#include "shell/lookups.h"
+#include "shell/shell_ui.h"
+#include "shell/wait_indicator.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Requests that follow an accepted login, by user mode and variant.
+QList<quint8> postLoginRequests(UserMode mode, ProtocolVariant variant)
+{
+    if (mode != UserMode::Super)
+        return {135, 96, 103, 121};
+    if (variant == ProtocolVariant::Nibble)
+        return {135, 129, 103, 121};
+    return {141};
+}
+
+} // namespace
+
+TelephoneLink::TelephoneLink(AppState& state, ShellUi& ui, const RegistryStore& store,
+                             LinkTimings timings, QObject* parent)
+    : QObject(parent), m_state(state), m_ui(ui), m_store(store), m_timings(timings),
+      m_sio(m_serial, &m_log, timings.sioSilence)
+{
+    connect(&m_tcp, &comm::Transport::readyRead, this, &TelephoneLink::cltSocket_DataArrival);
+    m_tmrAlive.setInterval(m_timings.keepAlive);
+    m_tmrLockOut.setInterval(m_timings.lockOutTick);
+    connect(&m_tmrAlive, &QTimer::timeout, this, &TelephoneLink::tmrAlive_Timer);
+    connect(&m_tmrLockOut, &QTimer::timeout, this, &TelephoneLink::tmrLockOut_Timer);
+}
+
+TelephoneLink::~TelephoneLink()
+{
+    m_tmrAlive.stop();
+    m_tmrLockOut.stop();
+    m_tcp.disconnect(this);
+    CloseLink();
+    CloseCommLog();
+}
+
+QString TelephoneLink::text(int number) const
+{
+    return GetLangText(m_state, number);
+}
+
+ProtocolVariant TelephoneLink::variant() const
+{
+    return m_state.gNibbleVariant ? ProtocolVariant::Nibble : ProtocolVariant::ECode;
+}
+
+VariantChoice TelephoneLink::variantChoice() const
+{
+    return {variant(), m_state.gDetectVariant};
+}
+
+void TelephoneLink::keepVariant(const VariantChoice& choice)
+{
+    m_state.gNibbleVariant = choice.variant == ProtocolVariant::Nibble;
+    m_state.gDetectVariant = choice.detect;
+}
+
+void TelephoneLink::setProgress(double value)
+{
+    m_progress = std::clamp(value, 0.0, kProgressMax);
+    if (m_state.gTransferMode != 0 && m_transferBar)
+        m_transferBar(m_progress);
+    else
+        m_ui.waitIndicator().setProgress(m_progress);
+}
+
+void TelephoneLink::reportFailure(const QString& message, const QString& title,
+                                  UserMessages::Icon icon)
+{
+    m_ui.waitIndicator().HideWaitMessage();
+    m_ui.messages().inform(message, title, icon);
+    m_failureReported = true;
+}
+
+void TelephoneLink::reportExchangeFailure()
+{
+    reportFailure(text(2309), text(2308), UserMessages::Icon::Critical);
+}
+
+void TelephoneLink::reportNoConnection(const QString& cause)
+{
+    QString message = text(2227) + kCrLf + text(9191);
+    if (!cause.isEmpty())
+        message += kCrLf + cause;
+    reportFailure(message, text(2228), UserMessages::Icon::Exclamation);
+}
+
+// --- communication log ----------------------------------------------------
+
+void TelephoneLink::OpenCommLog()
+{
+    m_log.close();
+    QString line;
+    switch (m_state.gLinkKind) {
+    case LinkKind::Lan:
+        return;
+    case LinkKind::Modem:
+        line = text(6045) + QStringLiteral(" : ") + m_state.gRemoteTelNo;
+        break;
+    default:
+        line = text(6044) + QStringLiteral(" : COM ") + QString::number(m_state.gComPort) +
+               QStringLiteral(" - ") + QString::number(m_state.gBaudRate) +
+               QStringLiteral(".8.None.1");
+        break;
+    }
+    const QString path = ProgramPaths::dataDir() + QStringLiteral("/CommLog.log");
+    if (auto opened = m_log.open(path, CodePage::forLanguage(m_state.gUseLang).encode(line));
+        !opened)
+        qWarning().noquote() << "communication log:" << opened.error().message;
+}
+
+void TelephoneLink::CloseCommLog()
+{
+    m_log.close();
+}
+
+// --- opening and closing ----------------------------------------------------
+
+bool TelephoneLink::OpenLink()
+{
+    m_ctx.gLinkState = LinkState::Ok;
+    switch (m_state.gLinkKind) {
+    case LinkKind::Lan: {
+        m_tcp.close();
+        if (m_state.gIpAddr.trimmed().isEmpty()) {
+            reportFailure(text(2150), text(2024), UserMessages::Icon::Exclamation);
+            return false;
+        }
+        comm::blockingPause(m_timings.connectPause);
+        m_tcp.connectToHost(m_state.gIpAddr.trimmed(), LinkSettings::tcpPort(m_store));
+        // A refused connection ends the wait at once; only silence waits it out.
+        comm::waitUntil([this] { return m_tcp.state() != comm::TcpTransport::State::Connecting; },
+                        m_timings.replyWait);
+        if (m_tcp.isOpen())
+            return true;
+        const QString cause = m_tcp.connectError() ? m_tcp.connectError()->message : QString();
+        m_tcp.close();
+        m_ctx.gLinkState = LinkState::Failed;
+        reportNoConnection(cause);
+        return false;
+    }
+    case LinkKind::Modem:
+        // The dialler opened the port and leaves it to the login.
+        return true;
+    default: {
+        const comm::SerialSettings settings{LinkSettings::serialDevice(m_store, m_state.gComPort),
+                                            m_state.gBaudRate, false};
+        if (auto opened = m_serial.open(settings); !opened) {
+            m_ctx.gLinkState = LinkState::Failed;
+            reportFailure(opened.error().message, text(2228), UserMessages::Icon::Exclamation);
+            return false;
+        }
+        return true;
+    }
+    }
+}
+
+void TelephoneLink::CloseLink()
+{
+    // Both, whatever the kind: a kind changed while on-line leaves nothing open.
+    m_tcp.close();
+    m_serial.close();
+}
+
+bool TelephoneLink::LoginToSystem()
+{
+    m_failureReported = false;
+    m_ui.waitIndicator().ShowWaitMessage(text(6027), text(6020));
+    if (!OpenLink()) {
+        CloseLink();
+        return false;
+    }
+    RequestMsgAndWait(kMsgLinkControl, kSubcodeLogin);
+    auto fail = [this] {
+        // Every failed login is reported, also those no exchange reports.
+        if (!m_failureReported)
+            reportExchangeFailure();
+        m_ui.waitIndicator().HideWaitMessage();
+        CloseLink();
+        return false;
+    };
+    switch (m_ctx.gLinkState) {
+    case LinkState::Ok:
+        break;
+    case LinkState::Refused:
+        reportFailure(text(2302), text(2303), UserMessages::Icon::Exclamation);
+        CloseLink();
+        return false;
+    default:
+        return fail();
+    }
+    for (const quint8 msgId : postLoginRequests(m_state.gUserMode, variant())) {
+        RequestMsgAndWait(msgId);
+        if (m_ctx.gLinkState != LinkState::Ok && m_ctx.gLinkState != LinkState::NoData)
+            return fail();
+    }
+    m_ui.waitIndicator().HideWaitMessage();
+    return true;
+}
+
+void TelephoneLink::GoOffLine()
+{
+    m_ui.dialogs().closeOpenDialogs();
+    const bool transfer = m_state.gTransferMode == 1 || m_state.gTransferMode == 2;
+    if (!transfer)
+        m_ui.waitIndicator().ShowWaitMessage(text(6026), text(6020));
+    if (m_state.gOnLine) {
+        const LinkMsg logoff = makeLogoffMsg(variant());
+        if (m_state.gLinkKind == LinkKind::Lan) {
+            if (m_tcp.isOpen() && m_tcp.write(logoff.toByteArray()).ok())
+                comm::yieldOnce();
+        } else if (m_serial.isOpen()) {
+            ++m_exchangeDepth;
+            (void)m_sio.TxSioFrame(logoff.toByteArray());
+            --m_exchangeDepth;
+        }
+    }
+    CloseLink();
+    EnableLinkTimers(false);
+    if (!transfer)
+        m_ui.waitIndicator().HideWaitMessage();
+    m_state.gOnLine = false;
+    m_ui.SetUiState(UiState::Closed);
+    m_state.gSelectedItem.clear();
+    if (m_state.gCommLogOn)
+        CloseCommLog();
+}
+
+// --- supervision ------------------------------------------------------------
+
+void TelephoneLink::EnableLinkTimers(bool enabled)
+{
+    if (m_state.gLinkKind == LinkKind::Lan)
+        return;
+    m_ctx.gLockOutCount = 0;
+    m_timersEnabled = enabled;
+    auto set = [enabled](QTimer& timer) {
+        if (enabled)
+            timer.start();
+        else
+            timer.stop();
+    };
+    set(m_tmrLockOut);
+    if (m_state.gLinkKind == LinkKind::Modem)
+        set(m_tmrAlive);
+}
+
+void TelephoneLink::tmrAlive_Timer()
+{
+    m_tmrAlive.stop();
+    // A tick during an exchange waits for the next one rather than cut in.
+    if (m_exchangeDepth == 0 && m_serial.isOpen()) {
+        ++m_exchangeDepth;
+        if (m_sio.TxSioFrame(makeKeepAliveMsg(variant()).toByteArray()) && m_sio.RxSioEnq()) {
+            QByteArray answer;
+            (void)m_sio.RxSioFrame(answer);
+        }
+        --m_exchangeDepth;
+    }
+    if (m_timersEnabled)
+        m_tmrAlive.start();
+}
+
+void TelephoneLink::tmrLockOut_Timer()
+{
+    if (m_exchangeDepth > 0)
+        return;
+    // Counted no further than a byte holds, so a limit of 0 never fires.
+    m_ctx.gLockOutCount = std::min(m_ctx.gLockOutCount + 1, 255);
+    if (m_ctx.gLockOutCount != m_ctx.gLockOutLimit)
+        return;
+    m_ctx.gLockOutCount = 0;
+    m_tmrLockOut.stop();
+    GoOffLine();
+    m_ui.messages().inform(text(2279), text(2280), UserMessages::Icon::Information);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QTimer>
+
+#include "link/comm_log.h"
+#include "link/link_context.h"
+#include "link/link_settings.h"
+#include "link/reply_readers.h"
+#include "link/sio_link.h"
+#include "platform/comm/serial_transport.h"
+#include "platform/comm/tcp_transport.h"
+#include "shell/user_messages.h"
+
+struct AppState;
+class RegistryStore;
+class ShellUi;
+
+/// The link to the telephone system: opening it over a serial line, a
+/// dialled modem or TCP, the login and logoff, the request and reply
+/// exchange, the keep-alive and inactivity lock-out, and the communication
+/// log. Its operations carry the names the rest of the program calls them
+/// by; the outcome of every exchange is left in context().gLinkState.
+class TelephoneLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Stores the data of a reply in the working database: the record
+    /// codec's DecodeMsgToTable, given the message id and gRxData.
+    using TableDecoder = std::function<void(quint8 msgId, const QByteArray& data)>;
+    /// The progress bar of a whole transfer's window (0 to 100).
+    using ProgressBar = std::function<void(double value)>;
+
+    static constexpr double kProgressMax = 100.0;
+
+    TelephoneLink(AppState& state, ShellUi& ui, const RegistryStore& store,
+                  LinkTimings timings = {}, QObject* parent = nullptr);
+    ~TelephoneLink() override;
+
+    void setTableDecoder(TableDecoder decoder) { m_decode = std::move(decoder); }
+    void setTransferProgressBar(ProgressBar bar) { m_transferBar = std::move(bar); }
+
+    LinkContext& context() { return m_ctx; }
+    const LinkContext& context() const { return m_ctx; }
+    const LinkTimings& timings() const { return m_timings; }
+
+    // Going on-line and off-line.
+    void OpenCommLog();
+    void CloseCommLog();
+    /// Dials the modem site in the settings, or `testNumber` when `test`.
+    bool DialModem(bool test, const QString& testNumber = {});
+    bool LoginToSystem();
+    void GoOffLine();
+    void CloseLink();
+    void EnableLinkTimers(bool enabled);
+
+    // The exchange.
+    void ResetLinkState();
+    /// Sends one request and waits for the whole reply; `text` is the six
+    /// characters of a keyed request, else empty.
+    void RequestMsgAndWait(quint8 msgId, quint8 subcode = kSubcodeRequest,
+                           const QString& text = {});
+
+    /// The serial side and the TCP connection, for the uploads that speak
+    /// their own blocks over them.
+    SioLink& sio() { return m_sio; }
+    comm::TcpTransport& tcp() { return m_tcp; }
+    comm::SerialTransport& serial() { return m_serial; }
+
+private:
+    bool OpenLink();
+    void requestOverSerial(const LinkMsg& request);
+    void RxSioReply(quint8 msgId);
+    void requestOverLan(const LinkMsg& request);
+    void waitLanReply();
+    void cltSocket_DataArrival();
+    void finishLanReply();
+    void applyLoginReply(const LinkMsg& reply);
+    void storeReplyData(quint8 msgId, const QByteArray& data);
+    void tmrAlive_Timer();
+    void tmrLockOut_Timer();
+
+    ProtocolVariant variant() const;
+    VariantChoice variantChoice() const;
+    void keepVariant(const VariantChoice& choice);
+
+    void setProgress(double value);
+    void advanceProgress(double step) { setProgress(m_progress + step); }
+    /// Shows a failure after closing the wait window, and notes that the
+    /// user has been told.
+    void reportFailure(const QString& text, const QString& title, UserMessages::Icon icon);
+    /// The failure message of an exchange (text 2309, title 2308).
+    void reportExchangeFailure();
+    /// The message of a TCP connection that is not there (2227, 9191; 2228).
+    void reportNoConnection(const QString& cause = {});
+    QString text(int number) const;
+
+    // Dialling.
+    bool dialFailed(const QString& text, const QString& title);
+    bool writeModemCommand(const QString& command);
+
+    AppState& m_state;
+    ShellUi& m_ui;
+    const RegistryStore& m_store;
+    LinkTimings m_timings;
+    LinkContext m_ctx;
+    TableDecoder m_decode;
+    ProgressBar m_transferBar;
+
+    comm::SerialTransport m_serial;
+    comm::TcpTransport m_tcp;
+    CommLog m_log;
+    SioLink m_sio;
+
+    LanReplyAssembler m_lanReply;
+    QDeadlineTimer m_lanDeadline;
+    bool m_replyDone = false;
+    /// A request waits for its TCP reply; other replies are not taken in.
+    bool m_lanWaiting = false;
+
+    QTimer m_tmrAlive;
+    QTimer m_tmrLockOut;
+    bool m_timersEnabled = false;
+    int m_exchangeDepth = 0;
+
+    double m_progress = 0;
+    /// Whether the user has seen a message about the current failure.
+    bool m_failureReported = false;
+};

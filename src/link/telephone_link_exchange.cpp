@@ -1,0 +1,243 @@
+// The request and reply exchange of the telephone link, over serial and TCP.
+
+#include "link/telephone_link.h"
+
+#include "platform/comm/event_wait.h"
+#include "shell/app_state.h"
+#include "shell/shell_ui.h"
+#include "shell/wait_indicator.h"
+
+namespace {
+
+// Busy answers, ENQ time-outs and rejected frames an exchange tolerates in a row.
+constexpr int kMaxRounds = 10;
+// How far one reply block moves the progress bar.
+constexpr double kProgressPerBlock = 0.1;
+
+} // namespace
+
+void TelephoneLink::ResetLinkState()
+{
+    m_ctx.gCurMsgId = kMsgKeepAlive;
+    m_lanReply.reset();
+    m_ctx.gFirstBlockSent = false;
+    m_state.gUserCancel = false;
+    m_replyDone = false;
+    m_ctx.gLinkState = LinkState::Ok;
+}
+
+void TelephoneLink::RequestMsgAndWait(quint8 msgId, quint8 subcode, const QString& text)
+{
+    const LinkMsg request = makeRequest(variant(), msgId, subcode, text.toLatin1());
+    ResetLinkState();
+    m_ctx.gCurMsgId = msgId;
+    setProgress(0);
+    ++m_exchangeDepth;
+    if (m_state.gLinkKind == LinkKind::Lan)
+        requestOverLan(request);
+    else
+        requestOverSerial(request);
+    --m_exchangeDepth;
+    m_ctx.gCurMsgId = kMsgKeepAlive;
+}
+
+// --- serial -------------------------------------------------------------------
+
+void TelephoneLink::requestOverSerial(const LinkMsg& request)
+{
+    for (int round = 0; round < kMaxRounds; ++round) {
+        if (!m_sio.TxSioFrame(request.toByteArray()))
+            break;
+        RxSioReply(request.msgId());
+        if (m_ctx.gLinkState == LinkState::Busy)
+            continue;
+        if (m_ctx.gLinkState != LinkState::Failed)
+            return;
+        break;
+    }
+    m_ctx.gLinkState = LinkState::Failed;
+    reportExchangeFailure();
+}
+
+void TelephoneLink::RxSioReply(quint8 msgId)
+{
+    const QByteArray ack = makeAckMsg(variant(), msgId).toByteArray();
+    SioReplyReader reader(msgId);
+    // Frames in a row that brought nothing usable: rejected, or of another
+    // message or out of sequence.
+    int bad = 0;
+    while (bad < kMaxRounds) {
+        if (!m_sio.RxSioEnq()) {
+            m_ctx.gLinkState = LinkState::Busy;
+            return;
+        }
+        QByteArray payload;
+        if (!m_sio.RxSioFrame(payload)) {
+            ++bad;
+            continue;
+        }
+        VariantChoice choice = variantChoice();
+        const SioReplyReader::Step step = reader.onBlock(payload, choice);
+        keepVariant(choice);
+        if (step.kind == SioReplyReader::Step::Ignored) {
+            ++bad;
+            continue;
+        }
+        bad = 0;
+        if (step.kind == SioReplyReader::Step::More) {
+            if (step.sendAck)
+                (void)m_sio.TxSioFrame(ack);
+            advanceProgress(kProgressPerBlock);
+            continue;
+        }
+        m_ctx.gLinkState = step.state;
+        if (step.loginReply)
+            applyLoginReply(LinkMsg::fromBytes(payload));
+        if (step.sendAck) {
+            (void)m_sio.TxSioFrame(ack);
+            setProgress(kProgressMax);
+            storeReplyData(msgId, reader.data());
+            m_ctx.gLinkState = LinkState::Ok;
+        }
+        return;
+    }
+    m_ctx.gLinkState = LinkState::Failed;
+}
+
+// --- TCP --------------------------------------------------------------------------
+
+void TelephoneLink::requestOverLan(const LinkMsg& request)
+{
+    if (!m_tcp.isOpen()) {
+        m_ctx.gLinkState = LinkState::Failed;
+        reportNoConnection();
+        return;
+    }
+    const bool logoff = request.msgId() == kMsgLinkControl && request.subcode() == kSubcodeLogoff;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        m_lanReply.reset();
+        m_replyDone = false;
+        m_ctx.gLinkState = LinkState::Ok;
+        if (!m_tcp.write(request.toByteArray()).ok()) {
+            m_ctx.gLinkState = LinkState::Failed;
+            break;
+        }
+        if (logoff) {
+            comm::yieldOnce();
+            return;
+        }
+        waitLanReply();
+        // A busy system is asked again, as over serial.
+        if (m_ctx.gLinkState != LinkState::Busy)
+            break;
+    }
+    if (m_ctx.gLinkState == LinkState::Busy)
+        m_ctx.gLinkState = LinkState::Failed;
+    if (m_ctx.gLinkState == LinkState::Failed)
+        reportExchangeFailure();
+}
+
+void TelephoneLink::waitLanReply()
+{
+    m_lanDeadline.setRemainingTime(m_timings.replyWait);
+    const auto ended = [this] {
+        return m_replyDone || !m_tcp.isOpen();
+    };
+    m_lanWaiting = true;
+    while (!ended() && !m_lanDeadline.hasExpired())
+        comm::waitUntil(ended, std::chrono::milliseconds(m_lanDeadline.remainingTime()));
+    m_lanWaiting = false;
+    // A dropped connection or 15 s without data end the exchange at once.
+    if (!m_replyDone)
+        m_ctx.gLinkState = LinkState::Failed;
+}
+
+void TelephoneLink::cltSocket_DataArrival()
+{
+    const QByteArray bytes = m_tcp.read(m_tcp.bytesAvailable());
+    if (bytes.isEmpty())
+        return;
+    m_lanDeadline.setRemainingTime(m_timings.replyWait);
+    VariantChoice choice = variantChoice();
+    const LanReplyAssembler::Progress progress = m_lanReply.feed(bytes, choice);
+    keepVariant(choice);
+    if (progress.overflow) {
+        m_lanReply.reset();
+        m_ctx.gLinkState = LinkState::Failed;
+        m_replyDone = true;
+        return;
+    }
+    const QByteArray ack = makeAckMsg(variant(), m_ctx.gCurMsgId).toByteArray();
+    for (int i = 0; i < progress.acksDue; ++i)
+        (void)m_tcp.write(ack);
+    advanceProgress(progress.newBlocks * kProgressPerBlock);
+    if (progress.complete)
+        finishLanReply();
+}
+
+void TelephoneLink::finishLanReply()
+{
+    const QByteArray buffer = m_lanReply.buffer();
+    m_lanReply.reset();
+    const LinkMsg first = LinkMsg::fromBytes(buffer);
+    if (first.msgId() == kMsgLinkControl) {
+        // A release can come at any time, not only as an answer.
+        setProgress(kProgressMax);
+        applyLoginReply(first);
+        m_replyDone = true;
+        return;
+    }
+    if (!m_lanWaiting)
+        return; // nothing is awaited
+    if (const auto outcome = lanStatusOutcome(first, variant())) {
+        m_ctx.gLinkState = *outcome;
+    } else if (first.phase() == quint8(LinkPhase::Request)) {
+        (void)m_tcp.write(makeAckMsg(variant(), m_ctx.gCurMsgId).toByteArray());
+        setProgress(kProgressMax);
+        const LanReplyData reply = unpackLanReply(buffer, m_ctx.gCurMsgId, variant());
+        // Without its last block the data is incomplete: nothing is stored.
+        if (reply.last)
+            storeReplyData(m_ctx.gCurMsgId, reply.data);
+        m_ctx.gLinkState = reply.last ? LinkState::Ok : LinkState::Failed;
+    } else {
+        m_ctx.gLinkState = LinkState::Ok;
+    }
+    m_replyDone = true;
+}
+
+// --- both -------------------------------------------------------------------------
+
+void TelephoneLink::applyLoginReply(const LinkMsg& reply)
+{
+    const LoginReply login = RxLoginReply(reply, variant());
+    if (login.released) {
+        if (m_state.gOnLine) {
+            m_state.gOnLine = false;
+            GoOffLine();
+            m_ui.messages().inform(text(2279), text(2280), UserMessages::Icon::Information);
+            m_failureReported = true;
+            m_ctx.gLinkState = LinkState::Released;
+        } else if (m_ctx.gCurMsgId == kMsgLinkControl) {
+            // A login answered with a release is not accepted.
+            m_ctx.gLinkState = LinkState::Refused;
+        }
+        return;
+    }
+    if (login.state)
+        m_ctx.gLinkState = *login.state;
+    if (login.systemKind)
+        m_state.gSystemKind = *login.systemKind;
+    if (!login.identity.isEmpty()) {
+        setProgress(kProgressMax);
+        storeReplyData(kMsgLinkControl, login.identity);
+    }
+}
+
+void TelephoneLink::storeReplyData(quint8 msgId, const QByteArray& data)
+{
+    if (data.isEmpty())
+        return;
+    m_ctx.gRxData = data;
+    if (m_decode)
+        m_decode(msgId, data);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSerialPort>
+
+#include "platform/comm/transport.h"
+
+namespace comm {
+
+/// How a serial port is set up: always 8 data bits, no parity, 1 stop bit
+/// and no flow control, as the telephone systems and modems expect.
+struct SerialSettings
+{
+    /// The device path (/dev/ttyS0, /dev/ttyUSB0, a pseudo-terminal).
+    QString device;
+    qint32 baudRate = 19200;
+    /// The RTS line: on while a modem is dialled, off on a direct line.
+    bool requestToSend = false;
+};
+
+/// A serial port as a Transport.
+class SerialTransport final : public Transport
+{
+    Q_OBJECT
+
+public:
+    explicit SerialTransport(QObject* parent = nullptr);
+    ~SerialTransport() override;
+
+    /// Opens the port with the given settings; an open port is closed first.
+    [[nodiscard]] Result<void> open(const SerialSettings& settings);
+
+    bool isOpen() const override;
+    void close() override;
+    Result<void> write(QByteArrayView bytes) override;
+    qint64 bytesAvailable() const override;
+    QByteArray read(qint64 maxSize) override;
+    qint64 bytesToWrite() const override;
+    void clearInput() override;
+    void clearOutput() override;
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+};
+
+} // namespace comm

@@ -1,0 +1,222 @@
+// Login and request exchange, the same over a serial line and over TCP.
+
+#include <QtTest>
+
+#include "link_fixture.h"
+#include "peer_bytes.h"
+
+namespace {
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+const QByteArray kECodeLogin = hex("01FE01F0000100EF") + QByteArray(72, char(0xFF));
+
+// The identity record of the simulated system (code 0x11, passcode "1234")
+// as the record codec gets it: its first byte the system kind, 2.
+const QByteArray kIdentity = hex("0203030131323334050303");
+
+void addLineColumns()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("nibble");
+}
+
+bool isOpen(LinkRig& rig)
+{
+    return rig.link->serial().isOpen() || rig.link->tcp().isOpen();
+}
+
+} // namespace
+
+class ExchangeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void login_data();
+    void login();
+    void failedLogin_data();
+    void failedLogin();
+    void tableInSeveralBlocks_data();
+    void tableInSeveralBlocks();
+    void statusReplies_data();
+    void statusReplies();
+};
+
+void ExchangeTest::login_data()
+{
+    addLineColumns();
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<QList<int>>("requests");
+    QTest::addColumn<int>("kind");
+    const int serial = int(LinkKind::DirectSerial);
+    const int lan = int(LinkKind::Lan);
+    const QList<int> nibbleSuper{254, 135, 129, 103, 121};
+    QTest::newRow("serial e-code") << serial << false << false << QList<int>{254, 141} << 0;
+    QTest::newRow("serial nibble") << serial << true << false << nibbleSuper << 5;
+    QTest::newRow("serial e-code admin")
+        << serial << false << true << QList<int>{254, 135, 96, 103, 121} << 0;
+    QTest::newRow("TCP e-code") << lan << false << false << QList<int>{254, 141} << 0;
+    QTest::newRow("TCP nibble") << lan << true << false << nibbleSuper << 5;
+}
+
+void ExchangeTest::login()
+{
+    QFETCH(int, line);
+    QFETCH(bool, nibble);
+    QFETCH(bool, admin);
+    QFETCH(QList<int>, requests);
+    QFETCH(int, kind);
+    LinkRig rig(LinkKind(line), nibble);
+    rig.state.gUserMode = admin ? UserMode::Admin : UserMode::Super;
+    rig.state.gSystemKind = 0;
+
+    QVERIFY(rig.link->LoginToSystem());
+    QCOMPARE(rig.receivedIds(), requests);
+    QCOMPARE(rig.state.gNibbleVariant, nibble);
+    QVERIFY(!rig.state.gDetectVariant);
+    QCOMPARE(int(rig.state.gSystemKind), kind);
+    QVERIFY(rig.system.engine().loggedIn);
+    QVERIFY(isOpen(rig));
+    QVERIFY(rig.ui.messageLog.shown.isEmpty());
+    QVERIFY(!rig.ui.wait.shown);
+    QCOMPARE(rig.ui.wait.lines.value(0), QStringLiteral("6027|6020"));
+    // The login goes out in the E-code format the link starts with; on a
+    // serial line after an ENQ and in a frame.
+    QCOMPARE(rig.system.engine().received.value(0), kECodeLogin);
+    if (LinkKind(line) == LinkKind::DirectSerial)
+        QCOMPARE(rig.system.serialFromPc().left(86), hex("05") + peer::frame(kECodeLogin));
+    // The identity record goes to the record codec.
+    if (!nibble)
+        QCOMPARE(rig.decoded.value(0), (std::pair<int, QByteArray>(254, kIdentity)));
+}
+
+void ExchangeTest::failedLogin_data()
+{
+    addLineColumns();
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("message");
+    enum
+    {
+        Refuse,
+        Release,
+        NoIdentity
+    };
+    const int refused = int(LinkState::Refused);
+    const QString refusal = QStringLiteral("2302 / 2303");
+    for (const int line : {int(LinkKind::DirectSerial), int(LinkKind::Lan)}) {
+        const char* name = line == int(LinkKind::Lan) ? "TCP" : "serial";
+        QTest::addRow("%s e-code refused", name)
+            << line << false << int(Refuse) << refused << refusal;
+        QTest::addRow("%s nibble refused", name)
+            << line << true << int(Refuse) << refused << refusal;
+        // Answered with a release: not accepted.
+        QTest::addRow("%s released", name) << line << false << int(Release) << refused << refusal;
+        // Accepted without the identity record: a failure, and said so.
+        QTest::addRow("%s without identity", name)
+            << line << false << int(NoIdentity) << int(LinkState::Failed)
+            << QStringLiteral("2309 / 2308");
+    }
+}
+
+void ExchangeTest::failedLogin()
+{
+    QFETCH(int, line);
+    QFETCH(bool, nibble);
+    QFETCH(int, fault);
+    QFETCH(int, state);
+    QFETCH(QString, message);
+    LinkRig rig(LinkKind(line), nibble);
+    rig.system.faults().refuseLogin = fault == 0;
+    rig.system.faults().releaseOnLogin = fault == 1;
+    rig.system.faults().loginWithoutIdentity = fault == 2;
+    QVERIFY(!rig.link->LoginToSystem());
+    QCOMPARE(int(rig.linkState()), state);
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{message});
+    QCOMPARE(rig.receivedIds(), QList<int>{254});
+    QVERIFY(!isOpen(rig));
+    QVERIFY(!rig.ui.wait.shown);
+    QVERIFY(rig.decoded.isEmpty());
+}
+
+void ExchangeTest::tableInSeveralBlocks_data()
+{
+    addLineColumns();
+    QTest::newRow("serial e-code") << int(LinkKind::DirectSerial) << false;
+    QTest::newRow("serial nibble") << int(LinkKind::DirectSerial) << true;
+    QTest::newRow("TCP e-code") << int(LinkKind::Lan) << false;
+    QTest::newRow("TCP nibble") << int(LinkKind::Lan) << true;
+}
+
+void ExchangeTest::tableInSeveralBlocks()
+{
+    QFETCH(int, line);
+    QFETCH(bool, nibble);
+    LinkRig rig(LinkKind(line), nibble);
+    const QByteArray table = tableData(50); // 51 blocks
+    rig.system.config().tables[77] = table;
+    QVERIFY(rig.goOnLine());
+    rig.decoded.clear();
+    rig.system.engine().acks = 0;
+
+    rig.link->RequestMsgAndWait(77);
+    QCOMPARE(rig.linkState(), LinkState::Ok);
+    QCOMPARE(rig.decoded, (QList<std::pair<int, QByteArray>>{{77, table}}));
+    QCOMPARE(rig.link->context().gRxData, table);
+    // Acknowledged after the 24th and 48th blocks and after the last.
+    QVERIFY(comm::waitUntil([&] { return rig.system.engine().acks == 3; }, 1000ms));
+    QCOMPARE(rig.ui.wait.progress, TelephoneLink::kProgressMax);
+    QCOMPARE(rig.link->context().gCurMsgId, quint8(255));
+    QVERIFY(rig.ui.messageLog.shown.isEmpty());
+}
+
+void ExchangeTest::statusReplies_data()
+{
+    addLineColumns();
+    QTest::newRow("serial") << int(LinkKind::DirectSerial) << false;
+    QTest::newRow("TCP") << int(LinkKind::Lan) << false;
+    QTest::newRow("TCP nibble") << int(LinkKind::Lan) << true;
+}
+
+void ExchangeTest::statusReplies()
+{
+    QFETCH(int, line);
+    QFETCH(bool, nibble);
+    LinkRig rig(LinkKind(line), nibble);
+    QVERIFY(rig.goOnLine());
+    rig.decoded.clear();
+    rig.link->RequestMsgAndWait(77);
+    QCOMPARE(rig.linkState(), LinkState::NoData);
+
+    // Busy answers make the request go out again.
+    rig.system.config().tables[77] = "data";
+    rig.system.faults().busyReplies = 3;
+    rig.link->RequestMsgAndWait(77);
+    QCOMPARE(rig.linkState(), LinkState::Ok);
+    QCOMPARE(rig.requestsFor(77), 5);
+    QCOMPARE(rig.decoded.value(0).second, QByteArray("data"));
+    QVERIFY(rig.ui.messageLog.shown.isEmpty());
+
+    // A refusal is a refusal, not a success, and the caller reports it.
+    rig.decoded.clear();
+    rig.system.faults().refuseRequests = true;
+    rig.link->RequestMsgAndWait(77);
+    QCOMPARE(rig.linkState(), LinkState::Refused);
+    QVERIFY(rig.decoded.isEmpty());
+    QVERIFY(rig.ui.messageLog.shown.isEmpty());
+
+    // Ten busy answers in a row fail the exchange.
+    rig.system.faults().refuseRequests = false;
+    rig.system.faults().busyReplies = 10;
+    rig.link->RequestMsgAndWait(77);
+    QCOMPARE(rig.linkState(), LinkState::Failed);
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2309 / 2308")});
+    QCOMPARE(rig.system.faults().busyReplies, 0);
+}
+
+QTEST_GUILESS_MAIN(ExchangeTest)
+#include "exchange_test.moc"

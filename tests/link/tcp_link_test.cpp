@@ -1,0 +1,148 @@
+// The link over TCP to the simulated system on the loopback interface.
+
+#include <QtTest>
+
+#include "link_fixture.h"
+
+namespace {
+
+// A long reply timer, so that only an early end can pass a time check.
+LinkTimings patientTimings()
+{
+    LinkTimings timings = fastTimings();
+    timings.replyWait = 20s;
+    return timings;
+}
+
+} // namespace
+
+class TcpLinkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void delayedReply();
+    void replyCutShort();
+    void droppedConnectionMidReply();
+    void refusedConnection();
+    void noAddressOrNoConnection();
+    void releaseWhileOnLine();
+    void goOffLine();
+};
+
+void TcpLinkTest::delayedReply()
+{
+    LinkRig rig(LinkKind::Lan);
+    rig.system.config().tables[77] = "data";
+    QVERIFY(rig.goOnLine());
+    rig.system.faults().delayMs = 100;
+    rig.link->RequestMsgAndWait(77);
+    QCOMPARE(rig.linkState(), LinkState::Ok);
+    // Longer than the reply timer.
+    rig.system.faults().delayMs = 1500;
+    rig.link->RequestMsgAndWait(77);
+    QCOMPARE(rig.linkState(), LinkState::Failed);
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2309 / 2308")});
+}
+
+void TcpLinkTest::replyCutShort()
+{
+    LinkRig rig(LinkKind::Lan);
+    rig.system.config().tables[77] = tableData(3);
+    QVERIFY(rig.goOnLine());
+    rig.decoded.clear();
+    rig.system.faults().cutAfterBytes = 2 * 80 + 40;
+    rig.link->RequestMsgAndWait(77);
+    QCOMPARE(rig.linkState(), LinkState::Failed);
+    QVERIFY(rig.decoded.isEmpty());
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2309 / 2308")});
+}
+
+void TcpLinkTest::droppedConnectionMidReply()
+{
+    LinkRig rig(LinkKind::Lan, false, patientTimings());
+    rig.system.config().tables[77] = tableData(30);
+    QVERIFY(rig.goOnLine());
+    rig.decoded.clear();
+    rig.system.faults().dropAfterBlocks = 5;
+    QElapsedTimer clock;
+    clock.start();
+    rig.link->RequestMsgAndWait(77);
+    QVERIFY2(clock.elapsed() < 3000, "the dropped line is not waited out");
+    QCOMPARE(rig.linkState(), LinkState::Failed);
+    QVERIFY(rig.decoded.isEmpty());
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2309 / 2308")});
+}
+
+void TcpLinkTest::refusedConnection()
+{
+    LinkRig rig(LinkKind::Lan, false, patientTimings());
+    quint16 closedPort = 0;
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        closedPort = server.serverPort();
+    }
+    Settings::write(rig.store, Settings::kCommSetup, LinkSettings::kTcpPort,
+                    QString::number(closedPort));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!rig.link->LoginToSystem());
+    QVERIFY2(clock.elapsed() < 3000, "a refused connection is not waited out");
+    QCOMPARE(rig.ui.messageLog.shown.size(), 1);
+    QVERIFY(rig.ui.messageLog.shown[0].startsWith(QStringLiteral("2227\r\n9191\r\n")));
+    QVERIFY(rig.ui.messageLog.shown[0].endsWith(QStringLiteral(" / 2228")));
+    QVERIFY(!rig.ui.wait.shown);
+}
+
+void TcpLinkTest::noAddressOrNoConnection()
+{
+    LinkRig rig(LinkKind::Lan);
+    rig.state.gIpAddr = QStringLiteral("  ");
+    QVERIFY(!rig.link->LoginToSystem());
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2150 / 2024")});
+    QCOMPARE(rig.system.tcp().connections(), 0);
+
+    rig.ui.messageLog.shown.clear();
+    rig.link->RequestMsgAndWait(77);
+    QCOMPARE(rig.linkState(), LinkState::Failed);
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2227\r\n9191 / 2228")});
+}
+
+void TcpLinkTest::releaseWhileOnLine()
+{
+    LinkRig rig(LinkKind::Lan);
+    QVERIFY(rig.goOnLine());
+    rig.system.releaseLink();
+    QVERIFY(comm::waitUntil([&] { return !rig.state.gOnLine; }, 2000ms));
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2279 / 2280")});
+    QCOMPARE(rig.ui.states, QList<UiState>{UiState::Closed});
+    QVERIFY(!rig.link->tcp().isOpen());
+    // Released by the system: no logoff goes back.
+    QCOMPARE(rig.system.engine().logoffs, 0);
+}
+
+void TcpLinkTest::goOffLine()
+{
+    LinkRig rig(LinkKind::Lan, false, patientTimings());
+    QVERIFY(rig.goOnLine());
+    // A logoff is sent and not awaited.
+    QElapsedTimer clock;
+    clock.start();
+    rig.link->RequestMsgAndWait(254, 0);
+    QCOMPARE(rig.linkState(), LinkState::Ok);
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(comm::waitUntil([&] { return rig.system.engine().logoffs == 1; }, 2000ms));
+
+    rig.link->GoOffLine();
+    QVERIFY(comm::waitUntil([&] { return rig.system.engine().logoffs == 2; }, 2000ms));
+    QVERIFY(!rig.link->tcp().isOpen());
+    QVERIFY(!rig.state.gOnLine);
+    QCOMPARE(rig.ui.states, QList<UiState>{UiState::Closed});
+    // No log file on a TCP link.
+    rig.link->OpenCommLog();
+    QVERIFY(!QFile::exists(rig.dir.filePath(QStringLiteral("CommLog.log"))));
+}
+
+QTEST_GUILESS_MAIN(TcpLinkTest)
+#include "tcp_link_test.moc"

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+namespace peer {
+
+/// Who the simulated telephone system is and what it holds.
+struct PeerConfig
+{
+    /// The nibble variant reads statuses by their low nibble and ends a
+    /// reply with sequence number 0; the E-code variant ends it with 0xEF.
+    bool nibble = false;
+    /// E-code: the system type code of the login reply's first data byte.
+    quint8 systemCode = 0x11;
+    /// Nibble: the system family in the high nibble of the login status.
+    quint8 family = 1;
+    QByteArray passcode = "1234";
+    quint8 country = 1;
+    quint8 versionMajor = 3;
+    quint8 versionMinor = 3;
+    quint8 lockOutLimit = 5;
+    /// The tables the system answers requests from, by message id; an id
+    /// without a table is answered "no data".
+    QMap<quint8, QByteArray> tables;
+};
+
+/// Misbehaviour on request. Counters count down as they are used.
+struct PeerFaults
+{
+    bool refuseLogin = false;
+    bool refuseRequests = false;
+    /// Answer a login with a release instead of an acceptance.
+    bool releaseOnLogin = false;
+    /// E-code: accept a login without sending the identity record.
+    bool loginWithoutIdentity = false;
+    /// Requests answered "busy" before one is served.
+    int busyReplies = 0;
+    /// Milliseconds before each reply starts.
+    int delayMs = 0;
+    /// Blocks of a reply sent before the line goes dead (serial: the
+    /// system falls silent; TCP: it closes the connection); -1 never.
+    int dropAfterBlocks = -1;
+    /// Bytes of the next reply that are sent before it stops short; -1 never.
+    /// Over serial the cut frame is sent whole when the PC asks again.
+    int cutAfterBytes = -1;
+    /// Serial frames sent with a wrong check byte.
+    int garbleFrames = 0;
+    /// Serial frames of the PC answered NAK although they are good.
+    int nakFrames = 0;
+    /// ENQs of the PC left unanswered.
+    int ignoreEnqs = 0;
+    /// Answer nothing at all.
+    bool silent = false;
+};
+
+/// The modem in front of the serial line.
+struct ModemConfig
+{
+    /// The answer to the dial command ("CONNECT 19200", "NO CARRIER",
+    /// "BUSY"); empty: no answer at all.
+    QByteArray dialResult = "CONNECT 19200";
+    /// Command characters are echoed, as modems do by default.
+    bool echo = true;
+};
+
+} // namespace peer

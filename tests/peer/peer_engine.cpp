@@ -1,0 +1,139 @@
+#include "peer_engine.h"
+
+#include "peer_bytes.h"
+
+namespace peer {
+namespace {
+
+constexpr quint8 kLinkControl = 254;
+constexpr quint8 kKeepAlive = 255;
+constexpr int kAckEvery = 24;
+
+// Nibble codes of the control statuses, and their E-code bytes.
+constexpr int kNoData = 0;
+constexpr int kAccepted = 1;
+constexpr int kRefused = 2;
+constexpr int kBusy = 3;
+
+} // namespace
+
+quint8 PeerEngine::statusOf(int nibbleCode, quint8 eCode) const
+{
+    return m_config.nibble ? quint8(nibbleCode) : eCode;
+}
+
+PeerReply PeerEngine::statusReply(const QByteArray& msg, int nibbleCode, quint8 eCode,
+                                  quint8 phase) const
+{
+    return {
+        {block({byteAt(msg, 1), byteAt(msg, 2), phase, controlSeq(), statusOf(nibbleCode, eCode)})},
+        {}};
+}
+
+QByteArray PeerEngine::identityRecord() const
+{
+    QByteArray record;
+    record.append(char(m_config.systemCode));
+    record.append(char(m_config.versionMajor));
+    record.append(char(m_config.versionMinor));
+    record.append(char(m_config.country));
+    record.append(m_config.passcode.left(4).leftJustified(4, ' '));
+    record.append(char(m_config.lockOutLimit));
+    record.append(char(m_config.versionMajor));
+    record.append(char(m_config.versionMinor));
+    return record;
+}
+
+QByteArray PeerEngine::releaseBlock() const
+{
+    return block({kLinkControl, 0, kPhaseRequest, controlSeq(), statusOf(kAccepted, 0xE1)});
+}
+
+PeerEngine::Answer PeerEngine::handle(const QByteArray& msg)
+{
+    if (msg.size() != kBlockSize || byteAt(msg, 0) != 0x01)
+        return {};
+    received.append(msg);
+    const quint8 id = byteAt(msg, 1);
+    const quint8 phase = byteAt(msg, 3);
+    const quint8 status = byteAt(msg, 7);
+    if (phase > kPhaseRequest && phase <= 0xF4)
+        return {Kind::Reply, upload(msg)};
+    if (byteAt(msg, 6) == 0 && (status == 0x01 || status == 0xE1)) {
+        ++acks;
+        return {Kind::Continue, {}};
+    }
+    if (id == kLinkControl) {
+        if (byteAt(msg, 2) == 0) {
+            loggedIn = false;
+            ++logoffs;
+            return {};
+        }
+        return {Kind::Reply, login(msg)};
+    }
+    if (id == kKeepAlive) {
+        ++keepAlives;
+        return {Kind::Reply, statusReply(msg, kAccepted, 0xE1)};
+    }
+    return {Kind::Reply, table(msg)};
+}
+
+PeerReply PeerEngine::login(const QByteArray& msg)
+{
+    if (m_faults.refuseLogin)
+        return statusReply(msg, kRefused, 0xE2, kPhaseRequest);
+    if (m_faults.releaseOnLogin)
+        return {{releaseBlock()}, {}};
+    loggedIn = true;
+    ++logins;
+    if (m_config.nibble)
+        return {
+            {block({kLinkControl, 1, kPhaseRequest, 0, quint8(m_config.family << 4 | kAccepted)})},
+            {}};
+    const QByteArray identity = m_faults.loginWithoutIdentity ? QByteArray() : identityRecord();
+    return {{block({kLinkControl, 1, kPhaseRequest, 1, 0xE1}, identity)}, {}};
+}
+
+PeerReply PeerEngine::upload(const QByteArray& msg)
+{
+    const quint8 id = byteAt(msg, 1);
+    m_uploading[id].append(msg.mid(kHeader, std::min<int>(byteAt(msg, 6), kDataArea)));
+    const bool last = m_config.nibble ? seqOf(msg) == 0 : byteAt(msg, 7) == 0xEF;
+    if (last)
+        uploads[id] = m_uploading.take(id);
+    return {{block({id, byteAt(msg, 2), byteAt(msg, 3), controlSeq(), statusOf(kAccepted, 0xE1)})},
+            {}};
+}
+
+PeerReply PeerEngine::table(const QByteArray& msg)
+{
+    if (m_faults.busyReplies > 0) {
+        --m_faults.busyReplies;
+        return statusReply(msg, kBusy, 0xE3);
+    }
+    if (m_faults.refuseRequests)
+        return statusReply(msg, kRefused, 0xE2);
+    const quint8 id = byteAt(msg, 1);
+    const QByteArray data = m_config.tables.value(id);
+    if (data.isEmpty())
+        return statusReply(msg, kNoData, 0xE0);
+
+    PeerReply reply;
+    const int count = int((data.size() + kDataArea - 1) / kDataArea);
+    for (int i = 0; i < count; ++i) {
+        const bool last = i == count - 1;
+        const quint16 number = quint16(i + 1);
+        Header header{id, 0xFF, kPhaseRequest, number,
+                      m_config.nibble ? quint8(0x0F) : quint8(0xFF)};
+        if (last && m_config.nibble)
+            header.seq = 0;
+        else if (last)
+            header.status = 0xEF;
+        reply.blocks.append(block(header, data.mid(i * kDataArea, kDataArea)));
+        if (!last && number % kAckEvery == 0)
+            reply.pauseAfter.append(i);
+    }
+    return reply;
+}
+
+} // namespace peer

@@ -1,0 +1,80 @@
+// A simulated telephone system for trying the program without one: it
+// listens on a loopback TCP port and on a pseudo-terminal.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "simulated_system.h"
+
+namespace {
+
+// "--table 135:0102ff" puts the bytes 01 02 FF under message id 135.
+bool addTable(peer::PeerConfig& config, const QString& entry)
+{
+    const QStringList parts = entry.split(u':');
+    bool ok = false;
+    const uint id = parts.value(0).toUInt(&ok, 0);
+    if (parts.size() != 2 || !ok || id > 255)
+        return false;
+    config.tables[quint8(id)] = QByteArray::fromHex(parts[1].toLatin1());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("varnik-peer"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated telephone system"));
+    parser.addHelpOption();
+    const QCommandLineOption tcpPort(QStringLiteral("tcp-port"),
+                                     QStringLiteral("TCP port (default 5000)."),
+                                     QStringLiteral("port"), QStringLiteral("5000"));
+    const QCommandLineOption serial(QStringLiteral("serial"),
+                                    QStringLiteral("Also answer on a pseudo-terminal."));
+    const QCommandLineOption modem(QStringLiteral("modem"),
+                                   QStringLiteral("Put a modem in front of the serial line."));
+    const QCommandLineOption nibble(QStringLiteral("nibble"),
+                                    QStringLiteral("Speak the nibble variant."));
+    const QCommandLineOption code(QStringLiteral("system-code"),
+                                  QStringLiteral("E-code system type code (default 0x11)."),
+                                  QStringLiteral("code"), QStringLiteral("0x11"));
+    const QCommandLineOption passcode(QStringLiteral("passcode"),
+                                      QStringLiteral("System passcode (default 1234)."),
+                                      QStringLiteral("text"), QStringLiteral("1234"));
+    const QCommandLineOption table(QStringLiteral("table"),
+                                   QStringLiteral("A table: message id, colon, hex bytes."),
+                                   QStringLiteral("id:hex"));
+    parser.addOptions({tcpPort, serial, modem, nibble, code, passcode, table});
+    parser.process(app);
+
+    peer::PeerConfig config;
+    config.nibble = parser.isSet(nibble);
+    config.systemCode = quint8(parser.value(code).toUInt(nullptr, 0));
+    config.passcode = parser.value(passcode).toLatin1();
+    QTextStream out(stdout);
+    for (const QString& entry : parser.values(table))
+        if (!addTable(config, entry)) {
+            out << "bad table: " << entry << Qt::endl;
+            return 2;
+        }
+
+    peer::SimulatedSystem system(config);
+    if (!system.listenTcp(quint16(parser.value(tcpPort).toUInt()))) {
+        out << "cannot listen on port " << parser.value(tcpPort) << Qt::endl;
+        return 1;
+    }
+    out << "tcp port " << system.tcpPort() << Qt::endl;
+    if (parser.isSet(serial) || parser.isSet(modem)) {
+        if (!system.openSerial(parser.isSet(modem))) {
+            out << "cannot open a pseudo-terminal" << Qt::endl;
+            return 1;
+        }
+        out << "serial line " << system.serialPath() << Qt::endl;
+    }
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+
+#include "peer_engine.h"
+#include "reply_cursor.h"
+
+namespace peer {
+
+/// The telephone system's end of a serial line: every message travels in a
+/// frame after an ENQ/ACK handshake, and each frame is answered ACK or NAK.
+class SerialPeer
+{
+public:
+    using Writer = std::function<void(const QByteArray&)>;
+
+    SerialPeer(PeerEngine& engine, PeerFaults& faults, Writer write);
+
+    /// Bytes from the PC.
+    void receive(const QByteArray& bytes);
+    /// Sends a message of the system's own accord (a release).
+    void sendUnsolicited(const QByteArray& block);
+    /// The line goes dead: nothing more is answered or sent.
+    void drop() { m_state = State::Dead; }
+    bool isDead() const { return m_state == State::Dead; }
+
+private:
+    enum class State
+    {
+        Idle,
+        ReceivingFrame,
+        AwaitingEnqAck,
+        AwaitingFrameAck,
+        Dead
+    };
+
+    void onByte(char byte);
+    void onFrame();
+    void answerEnq();
+    void sendEnq();
+    void sendFrame();
+
+    PeerEngine& m_engine;
+    PeerFaults& m_faults;
+    Writer m_write;
+    ReplyCursor m_reply;
+    State m_state = State::Idle;
+    QByteArray m_frame;
+};
+
+} // namespace peer

@@ -1,0 +1,49 @@
+#include "simulated_system.h"
+
+namespace peer {
+
+SimulatedSystem::SimulatedSystem(PeerConfig config, QObject* parent)
+    : QObject(parent), m_config(std::move(config)), m_engine(m_config, m_faults),
+      m_tcp(m_engine, m_faults)
+{
+    m_serial = std::make_unique<SerialPeer>(
+        m_engine, m_faults, [this](const QByteArray& bytes) { m_pty.write(bytes); });
+}
+
+SimulatedSystem::~SimulatedSystem() = default;
+
+bool SimulatedSystem::listenTcp(quint16 port)
+{
+    return m_tcp.listen(port);
+}
+
+bool SimulatedSystem::openSerial(bool modem)
+{
+    if (!m_pty.open())
+        return false;
+    if (modem)
+        m_modem = std::make_unique<ModemEmulator>(
+            m_modemConfig, [this](const QByteArray& bytes) { m_pty.write(bytes); },
+            [this](const QByteArray& bytes) { m_serial->receive(bytes); });
+    connect(&m_pty, &PtyPort::received, this, &SimulatedSystem::fromSerialLine);
+    return true;
+}
+
+void SimulatedSystem::fromSerialLine(const QByteArray& bytes)
+{
+    m_serialFromPc.append(bytes);
+    if (m_modem)
+        m_modem->receive(bytes);
+    else
+        m_serial->receive(bytes);
+}
+
+void SimulatedSystem::releaseLink()
+{
+    if (m_tcp.isConnected())
+        m_tcp.sendUnsolicited(m_engine.releaseBlock());
+    else
+        m_serial->sendUnsolicited(m_engine.releaseBlock());
+}
+
+} // namespace peer
