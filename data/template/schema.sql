@@ -59,3 +59,474 @@ CREATE TABLE "20000" (
     "sw_ver_major"  TEXT(5),
     "sw_ver_minor"  TEXT(5)
 );
+
+-- System option items and system timers, per tenant. The version-up adds the
+-- items and timers a version brought, with 255 in the fourth column.
+CREATE TABLE "210" (
+    "tenant_no" BYTE,
+    "item_no"   SHORT,
+    "value"     SHORT,
+    "flag"      BYTE
+);
+CREATE TABLE "501" (
+    "tenant_no" BYTE,
+    "timer_no"  SHORT,
+    "value"     SHORT,
+    "flag"      BYTE
+);
+
+-- The tables the version-up re-creates. An upgraded file takes these layouts
+-- and keeps its old rows' columns by position, so the column order and the
+-- widths matter; the columns each version added are named, with the default
+-- an old row takes for them.
+-- MMC 100: Station Options; 3 columns.
+CREATE TABLE "100" (
+    "field_00" SHORT, "field_01" SHORT, "dnd_status" BYTE DEFAULT 0
+);
+
+-- MMC 108: Station Overview; 35 columns.
+CREATE TABLE "108" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT
+);
+
+-- MMC 110: Station Option Table; 20 columns.
+CREATE TABLE "110" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "network_autoans" BYTE DEFAULT 0,
+    "stn_no_ring" BYTE DEFAULT 0, "lcd_2line_enblock" BYTE DEFAULT 0
+);
+
+-- MMC 119: Station Option List; 5 columns.
+CREATE TABLE "119" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT,
+    "did_display" BYTE DEFAULT 0
+);
+
+-- MMC 120: Six-Field Station Option; 6 columns.
+CREATE TABLE "120" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT,
+    "screen_mode" BYTE DEFAULT 0, "station_display" BYTE DEFAULT 0
+);
+
+-- MMC 125: Trunk Port Option; 3 columns.
+CREATE TABLE "125" (
+    "field_00" SHORT, "field_01" SHORT, "exec_answer_mode" BYTE DEFAULT 0
+);
+
+-- MMC 2101: Tenant Option Rows (sub-sheet of MMC 210); 23 columns.
+CREATE TABLE "2101" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "auto_sys_ret" BYTE DEFAULT 0
+);
+
+-- MMC 224: Tenant Number and Stations; 4 columns.
+CREATE TABLE "224" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT
+);
+
+-- MMC 300: Port Options; 16 columns.
+CREATE TABLE "300" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "forward_override" BYTE DEFAULT 0, "recall_to_oper" BYTE DEFAULT 0,
+    "use_ins_dgt" BYTE DEFAULT 0, "conf_relay" BYTE DEFAULT 0, "nocost_print" BYTE DEFAULT 0
+);
+
+-- MMC 316: Port Reference and Forward Option; 3 columns.
+CREATE TABLE "316" (
+    "field_00" SHORT, "field_01" SHORT, "forward_option" BYTE DEFAULT 0
+);
+
+-- MMC 324: Cabinet and Slot Ports; 52 columns.
+CREATE TABLE "324" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,
+    "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT, "field_39" SHORT,
+    "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT, "field_44" SHORT,
+    "field_45" SHORT, "field_46" SHORT, "field_47" SHORT, "field_48" SHORT, "field_49" SHORT,
+    "field_50" SHORT, "field_51" SHORT
+);
+
+-- MMC 400: Per-Port Options; 9 columns.
+CREATE TABLE "400" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "repeat_clip" BYTE DEFAULT 0
+);
+
+-- MMC 409: Trunk Overview; 38 columns.
+CREATE TABLE "409" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,
+    "field_35" SHORT, "field_36" SHORT, "field_37" SHORT
+);
+
+-- MMC 417: Per-Port Option Pair; 3 columns.
+CREATE TABLE "417" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT
+);
+
+-- MMC 4331: Bit Matrix (sub-sheet of MMC 433); 27 columns.
+CREATE TABLE "4331" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT
+);
+
+-- MMC 508: Tenant Values; 14 columns.
+CREATE TABLE "508" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT
+);
+
+-- MMC 513: Tenant Number Pairs; 46 columns.
+CREATE TABLE "513" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,
+    "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT, "field_39" SHORT,
+    "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT,
+    "check_in_hour" BYTE DEFAULT 0, "check_in_min" BYTE DEFAULT 0
+);
+
+-- MMC 515: Dated Periods; 6 columns.
+CREATE TABLE "515" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT
+);
+
+-- MMC 601: Station Groups; 60 columns.
+CREATE TABLE "601" (
+    "tenant_no" BYTE, "grp_no" BYTE, "type" BYTE, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,
+    "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT, "field_39" SHORT,
+    "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT, "field_44" SHORT,
+    "field_45" SHORT, "field_46" SHORT, "field_47" SHORT, "field_48" SHORT, "field_49" SHORT,
+    "field_50" SHORT, "field_51" SHORT, "field_52" SHORT, "field_53" SHORT, "field_54" SHORT,
+    "field_55" SHORT, "field_56" SHORT, "group_busy" BYTE DEFAULT 0,
+    "group_camp" BYTE DEFAULT 0, "group_auto_answer" BYTE DEFAULT 0
+);
+
+-- MMC 607: UCD Groups; 23 columns.
+CREATE TABLE "607" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "ucd_agent" BYTE DEFAULT 0, "group_busy_next" BYTE DEFAULT 0, "prio_inc" BYTE DEFAULT 0
+);
+
+-- MMC 616: Station Reference; 2 columns.
+CREATE TABLE "616" (
+    "field_00" SHORT, "field_01" SHORT
+);
+
+-- MMC 714: DID Translation Table; 21 columns.
+CREATE TABLE "714" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT,
+    "nax_call_count" BYTE DEFAULT 0, "priority" BYTE DEFAULT 0
+);
+
+-- MMC 717: System Texts; 3 columns.
+CREATE TABLE "717" (
+    "field_00" SHORT, "field_01" SHORT, "ind_dgt" BYTE DEFAULT 0
+);
+
+-- MMC 718: Station Entry List; 5 columns.
+CREATE TABLE "718" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT
+);
+
+-- MMC 725: Tenant Options; 26 columns.
+CREATE TABLE "725" (
+    "tenant_no" BYTE, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "hotel_page_feed" BYTE DEFAULT 0, "hotel_start_line" BYTE DEFAULT 0,
+    "dial_view_count" BYTE DEFAULT 0, "did_number_name" TEXT(16) DEFAULT '',
+    "bzf_regist" BYTE DEFAULT 0, "set_relocate" BYTE DEFAULT 0
+);
+
+-- MMC 750: System Settings Record; 2 columns.
+CREATE TABLE "750" (
+    "field_00" SHORT, "field_01" SHORT
+);
+
+-- MMC 7511: Card Options (sub-sheet of MMC 751); 4 columns.
+CREATE TABLE "7511" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT
+);
+
+-- MMC 7531: Card Selection List (sub-sheet of MMC 753); 6 columns.
+CREATE TABLE "7531" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT
+);
+
+-- MMC 765: Text List; 4 columns.
+CREATE TABLE "765" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT
+);
+
+-- MMC 8202: Entry List with Address (sub-sheet of MMC 820); 10 columns.
+CREATE TABLE "8202" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT,
+    "ip_type" BYTE DEFAULT 0
+);
+
+-- MMC 822: Station Type; 3 columns.
+CREATE TABLE "822" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT
+);
+
+-- MMC 824: Port Entry List; 6 columns.
+CREATE TABLE "824" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "station_display" BYTE DEFAULT 0
+);
+
+-- MMC 825: Single Record; 6 columns.
+CREATE TABLE "825" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT
+);
+
+-- MMC 829: Printer Port; 26 columns.
+CREATE TABLE "829" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT
+);
+
+-- MMC 8301: LAN IP Settings (sub-sheet of MMC 830); 24 columns.
+CREATE TABLE "8301" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "ip_change" BYTE DEFAULT 0,
+    "public_ip" TEXT(15) DEFAULT ''
+);
+
+-- MMC 831: VoIP Card Settings; 33 columns.
+CREATE TABLE "831" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "voip_string" TEXT(32) DEFAULT '', "card_version" TEXT(16) DEFAULT ''
+);
+
+-- MMC 8311: Media Gateway Card Settings (sub-sheet of MMC 831); 19 columns.
+CREATE TABLE "8311" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "public_ip" TEXT(15) DEFAULT ''
+);
+
+-- MMC 832: VoIP Tables; 10 columns.
+CREATE TABLE "832" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT,
+    "gk_use" BYTE DEFAULT 0
+);
+
+-- MMC 834: H.323 Options; 26 columns.
+CREATE TABLE "834" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "early_h245" BYTE DEFAULT 0,
+    "virtual_rbt" BYTE DEFAULT 0, "noans_time" BYTE DEFAULT 0, "isp_type" BYTE DEFAULT 0,
+    "facility" BYTE DEFAULT 0, "relay_ringback" BYTE DEFAULT 0, "warning_dest" BYTE DEFAULT 0,
+    "h245_tunneling" BYTE DEFAULT 0
+);
+
+-- MMC 8341: H.323 Option List (sub-sheet of MMC 834); 22 columns.
+CREATE TABLE "8341" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "allow_gateway_ip_check" BYTE DEFAULT 0
+);
+
+-- MMC 835: VoIP and Fax Options; 20 columns.
+CREATE TABLE "835" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "ecm_mode" BYTE DEFAULT 0, "dtmf_type" BYTE DEFAULT 0,
+    "tos_field" BYTE DEFAULT 0, "fax_retry_count" BYTE DEFAULT 0
+);
+
+-- MMC 8351: Media Gateway Codec (sub-sheet of MMC 835); 32 columns.
+CREATE TABLE "8351" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT
+);
+
+-- MMC 836: Gatekeeper Card Settings; 20 columns.
+CREATE TABLE "836" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "gk_route" BYTE DEFAULT 0,
+    "gk_ras" BYTE DEFAULT 0
+);
+
+-- MMC 838: IP Address Entries; 6 columns.
+CREATE TABLE "838" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT
+);
+
+-- MMC 840: IP Phone Port Registration; 18 columns.
+CREATE TABLE "840" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "dsp_type" BYTE DEFAULT 0, "field_16" SHORT, "field_17" SHORT
+);
+
+-- MMC 841: IP Phone Options; 50 columns.
+CREATE TABLE "841" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "real_ip" TEXT(15) DEFAULT '', "field_21" SHORT, "field_22" SHORT, "field_23" SHORT,
+    "field_24" SHORT, "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT,
+    "field_29" SHORT, "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT,
+    "field_34" SHORT, "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT,
+    "field_39" SHORT, "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT,
+    "field_44" SHORT, "field_45" SHORT, "tvx_alive_time" BYTE DEFAULT 0, "field_47" SHORT,
+    "bzf_tx_gain" BYTE DEFAULT 0, "bzf_rx_gain" BYTE DEFAULT 0
+);
+
+-- MMC 848: Address List; 6 columns.
+CREATE TABLE "848" (
+    "index" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT
+);
+
+-- MMC 8480: Address Lists by Item (replaces MMC 848); 10 columns.
+CREATE TABLE "8480" (
+    "item" BYTE, "index" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT
+);
+
+-- MMC 860: System Options; 28 columns.
+CREATE TABLE "860" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "hotel_mode" BYTE DEFAULT 0, "sm_hour" BYTE DEFAULT 0, "sm_min" BYTE DEFAULT 0,
+    "vms_mbx_down" BYTE DEFAULT 0, "field_09" SHORT, "field_10" SHORT, "field_11" SHORT,
+    "field_12" SHORT, "field_13" SHORT, "field_14" SHORT, "field_15" SHORT, "field_16" SHORT,
+    "field_17" SHORT, "field_18" SHORT, "field_19" SHORT, "field_20" SHORT, "field_21" SHORT,
+    "field_22" SHORT, "field_23" SHORT, "auto_todc" BYTE DEFAULT 0, "field_25" SHORT,
+    "program_busy" BYTE DEFAULT 0, "lcd_2line_enblock" BYTE DEFAULT 0
+);
+
+-- MMC 899: DECT Information; 50 columns.
+CREATE TABLE "899" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,
+    "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT, "field_39" SHORT,
+    "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT, "field_44" SHORT,
+    "field_45" SHORT, "field_46" SHORT, "field_47" SHORT, "field_48" SHORT, "field_49" SHORT
+);
+
+-- MMC 902: Time Settings; 9 columns.
+CREATE TABLE "902" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "tvx_status_check_time" BYTE DEFAULT 0
+);
+
+-- MMC 997: Event Log; 140 columns.
+CREATE TABLE "997" (
+    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,
+    "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT, "field_39" SHORT,
+    "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT, "field_44" SHORT,
+    "field_45" SHORT, "field_46" SHORT, "field_47" SHORT, "field_48" SHORT, "field_49" SHORT,
+    "field_50" SHORT, "field_51" SHORT, "field_52" SHORT, "field_53" SHORT, "field_54" SHORT,
+    "field_55" SHORT, "field_56" SHORT, "field_57" SHORT, "field_58" SHORT, "field_59" SHORT,
+    "field_60" SHORT, "field_61" SHORT, "field_62" SHORT, "field_63" SHORT, "field_64" SHORT,
+    "field_65" SHORT, "field_66" SHORT, "field_67" SHORT, "field_68" SHORT, "field_69" SHORT,
+    "field_70" SHORT, "field_71" SHORT, "field_72" SHORT, "field_73" SHORT, "field_74" SHORT,
+    "field_75" SHORT, "field_76" SHORT, "field_77" SHORT, "field_78" SHORT, "field_79" SHORT,
+    "field_80" SHORT, "field_81" SHORT, "field_82" SHORT, "field_83" SHORT, "field_84" SHORT,
+    "field_85" SHORT, "field_86" SHORT, "field_87" SHORT, "field_88" SHORT, "field_89" SHORT,
+    "field_90" SHORT, "field_91" SHORT, "field_92" SHORT, "field_93" SHORT, "field_94" SHORT,
+    "field_95" SHORT, "field_96" SHORT, "field_97" SHORT, "field_98" SHORT, "field_99" SHORT,
+    "field_100" SHORT, "field_101" SHORT, "field_102" SHORT, "field_103" SHORT,
+    "field_104" SHORT, "field_105" SHORT, "field_106" SHORT, "field_107" SHORT,
+    "field_108" SHORT, "field_109" SHORT, "field_110" SHORT, "field_111" SHORT,
+    "field_112" SHORT, "field_113" SHORT, "field_114" SHORT, "field_115" SHORT,
+    "field_116" SHORT, "field_117" SHORT, "field_118" SHORT, "field_119" SHORT,
+    "field_120" SHORT, "field_121" SHORT, "field_122" SHORT, "field_123" SHORT,
+    "field_124" SHORT, "field_125" SHORT, "field_126" SHORT, "field_127" SHORT,
+    "field_128" SHORT, "field_129" SHORT, "field_130" SHORT, "field_131" SHORT,
+    "field_132" SHORT, "field_133" SHORT, "field_134" SHORT, "field_135" SHORT,
+    "field_136" SHORT, "field_137" SHORT, "field_138" SHORT, "field_139" SHORT
+);
+

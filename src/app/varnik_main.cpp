@@ -7,6 +7,7 @@
 
 #include "files/file_services.h"
 #include "files/qt_file_dialogs.h"
+#include "files/version_up_services.h"
 #include "link/link_services.h"
 #include "link/telephone_link.h"
 #include "platform/settings/program_paths.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
         services.showPasscodeDialog();
     };
     installFileServices(services, state, window, fileDialogs);
+    installVersionUpServices(services, state, window, &window);
     TelephoneLink link(state, window, store);
     installLinkServices(services, link);
     services.fillMissing(messages);

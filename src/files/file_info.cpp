@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kCurrentColumns = 11;
-constexpr int kOlderColumns = 10;
-
 std::optional<int> byteCode(const QVariant& value)
 {
     if (value.isNull() || value.toInt() == 255)
@@ -24,21 +21,29 @@ int FileInfo::version() const
                                        TextConv::leadingNumber(verMinor)));
 }
 
+Result<dao::Recordset> fileInfoRowInForce(dao::Database& file)
+{
+    auto rows = file.openTable(QStringLiteral("file_info"));
+    if (!rows)
+        return rows.error();
+    const int columns = rows->fieldCount();
+    const bool found = columns == kCurrentFileInfoColumns || columns == kOlderFileInfoColumns
+                           ? rows->findFirst(dao::Criteria().eq(QStringLiteral("use"), true))
+                           : !rows->isEOF();
+    if (!found)
+        return makeError(dao::DaoErrc::NoCurrentRecord,
+                         QStringLiteral("the file information has no row in force"));
+    return rows;
+}
+
 Result<FileInfo> readFileInfo(dao::Database& db)
 {
-    auto rows = db.openTable(QStringLiteral("file_info"));
+    auto rows = fileInfoRowInForce(db);
     if (!rows)
         return rows.error();
     const int columns = rows->fieldCount();
     FileInfo info;
-    info.olderLayout = columns == kOlderColumns;
-    if (columns == kOlderColumns || columns == kCurrentColumns) {
-        if (!rows->findFirst(dao::Criteria().eq(QStringLiteral("use"), true)))
-            return makeError(dao::DaoErrc::NoCurrentRecord,
-                             QStringLiteral("file_info has no row in force"));
-    } else if (rows->isEOF()) {
-        return makeError(dao::DaoErrc::NoCurrentRecord, QStringLiteral("file_info is empty"));
-    }
+    info.olderLayout = columns == kOlderFileInfoColumns;
     const bool hasSystemIdColumn = rows->fieldIndex(QStringLiteral("System_id")) >= 0;
     info.systemId =
         byteCode(info.olderLayout || !hasSystemIdColumn ? rows->value(0)

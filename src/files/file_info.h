@@ -8,7 +8,13 @@
 
 namespace dao {
 class Database;
-}
+class Recordset;
+} // namespace dao
+
+/// Columns of the two layouts of file_info; the older one has no version
+/// prefix and starts with the system id.
+constexpr int kCurrentFileInfoColumns = 11;
+constexpr int kOlderFileInfoColumns = 10;
 
 /// The file information row in force of a configuration file: the first
 /// row of `file_info` with `use` true. Two layouts exist: the current one
@@ -25,6 +31,11 @@ struct FileInfo
     /// Major x 100 + minor, each read by the leading-number rule ("3", "03" -> 303).
     int version() const;
 };
+
+/// The row of file_info a version is read from and written to: the row in
+/// force in both layouts, the first row of a table of neither, as every
+/// reader of the version takes it. NoCurrentRecord when there is none.
+Result<dao::Recordset> fileInfoRowInForce(dao::Database& file);
 
 /// Reads the row in force. A table of another column count gives the system
 /// id of its first row. NoCurrentRecord when no row is in force.

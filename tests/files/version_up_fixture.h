@@ -1,0 +1,240 @@
+#pragma once
+
+// Configuration files of older database versions, built from the template's
+// tables cut to the layouts they had then, and what a version-up must make
+// of them.
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSet>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
+#include "platform/settings/program_paths.h"
+#include "support/shell_fixture.h"
+
+namespace vup {
+
+// The re-creations of each table, as the sheet subsystems list them: the step
+// (version x 100; 200 stands for the first part of V2.01, 201 for its second),
+// the last old column kept, and whether only systems of kinds 30 to 37 get it.
+struct Recreation
+{
+    int table;
+    int step;
+    int last;
+    bool kinds30To37 = false;
+};
+
+inline const QList<Recreation>& recreations()
+{
+    static const QList<Recreation> list = {
+        {224, 104, 3},       {508, 104, 13},       {513, 104, 43},        {515, 104, 5},
+        {725, 104, 19},      {7511, 104, 3},       {7531, 104, 5},        {825, 104, 5},
+        {860, 104, 5},       {108, 105, 34},       {409, 105, 37},        {750, 105, 1},
+        {601, 106, 56},      {607, 107, 19},       {718, 107, 4},         {832, 120, 8},
+        {834, 120, 17},      {835, 120, 15},       {836, 120, 17},        {316, 121, 1},
+        {829, 121, 25},      {601, 122, 57},       {725, 122, 21},        {834, 123, 22},
+        {110, 131, 16},      {300, 131, 10},       {607, 131, 20},        {714, 131, 18},
+        {831, 131, 30},      {8480, 132, 9, true}, {125, 132, 1, true},   {997, 132, 139, true},
+        {110, 200, 17},      {300, 200, 12},       {717, 200, 1},         {4331, 200, 26, true},
+        {616, 200, 1, true}, {8202, 200, 8, true}, {8301, 200, 21, true}, {8311, 200, 17, true},
+        {838, 200, 5, true}, {840, 200, 14, true}, {902, 200, 7, true},   {8341, 200, 20, true},
+        {841, 201, 19},      {899, 202, 49},       {8351, 204, 19},       {860, 204, 7},
+        {400, 206, 7},       {725, 206, 23},       {822, 206, 2},         {8351, 206, 30},
+        {840, 206, 15},      {841, 206, 20},       {860, 206, 23},        {119, 206, 3},
+        {417, 206, 2},       {601, 206, 58},       {714, 206, 19},        {765, 206, 3},
+        {834, 206, 24},      {835, 206, 17},       {120, 206, 3},         {110, 208, 16},
+        {860, 208, 25},      {824, 209, 4},        {841, 209, 45},        {120, 210, 4},
+        {2101, 210, 21},     {607, 212, 21},       {841, 213, 47, true},  {100, 301, 1},
+        {300, 301, 14},      {100, 302, 1},        {324, 303, 51}};
+    return list;
+}
+
+// Tables a version brought: files of an earlier version lack them.
+inline const QMap<int, int>& newTables()
+{
+    static const QMap<int, int> map = {
+        {224, 104}, {515, 104}, {7511, 104}, {7531, 104}, {825, 104}, {108, 105},
+        {409, 105}, {718, 107}, {829, 121},  {8480, 132}, {997, 132}, {616, 200},
+        {899, 202}, {822, 206}, {417, 206},  {765, 206},  {324, 303}};
+    return map;
+}
+
+inline bool isQuillon(int kind)
+{
+    return kind >= 30 && kind <= 37;
+}
+
+// A cell of the rows every re-created table starts with.
+inline QVariant cellFor(const dao::FieldDef& field, int row, int column)
+{
+    switch (field.type) {
+    case dao::FieldType::Byte:
+        return row * 120 + column % 100 + 1;
+    case dao::FieldType::Text:
+        return QStringLiteral("r%1c%2").arg(row).arg(column).left(field.size);
+    default:
+        return 1000 * (row + 1) + column;
+    }
+}
+inline QString shown(const QVariant& value)
+{
+    return value.isNull() ? QStringLiteral("<null>") : value.toString();
+}
+
+// The program databases in a folder of the test's own, with file information
+// rows for a system of the 100 family (12) and one of the 500 family (30) in
+// the template as well.
+inline void useOwnResources(const QString& folder)
+{
+    // The build's own, as the test environment names them before any test
+    // points elsewhere.
+    static const QString built = ProgramPaths::programDatabaseDir();
+    QDir().mkpath(folder + QStringLiteral("/resources/DB_500"));
+    for (const QString& name : QDir(built).entryList({QStringLiteral("*.db")}, QDir::Files))
+        QFile::copy(built + u'/' + name, folder + QStringLiteral("/resources/DB_500/") + name);
+    qputenv("VARNIK_RESOURCE_DIR", (folder + QStringLiteral("/resources")).toUtf8());
+    qputenv("VARNIK_DATA_DIR", (folder + QStringLiteral("/data")).toUtf8());
+    QDir().mkpath(folder + QStringLiteral("/data"));
+    auto templateDb = dao::Database::open(ProgramPaths::templateDbPath());
+    QVERIFY_RESULT(templateDb);
+    QVERIFY_RESULT(templateDb->executeScript(
+        QStringLiteral("INSERT INTO file_info (ver_prefix, ver_major, ver_minor, ver_date, "
+                       "system_name, System_id, use) VALUES "
+                       "('V', '3', '03', '2005.11.29', 'Kelt100 Test', 12, 0), "
+                       "('V', '3', '03', '2005.11.29', 'Quillon500 Test', 30, 0);"),
+        QStringLiteral("test rows")));
+}
+
+struct OldFile
+{
+    int version;
+    int country;
+    int kind;
+    bool olderLayout = false;
+};
+
+inline QString versionMajor(int version)
+{
+    return QString::number(version / 100);
+}
+inline QString versionMinor(int version)
+{
+    return QStringLiteral("%1").arg(version % 100, 2, 10, QChar(u'0'));
+}
+
+// The columns table `table` had at `version`: as many as the first later
+// re-creation keeps; the template's when none follows.
+inline int widthAt(int table, int version, int templateWidth)
+{
+    for (const Recreation& r : recreations())
+        if (r.table == table && r.step > version)
+            return r.last + 1;
+    return templateWidth;
+}
+
+// The rows the fixture gives the tables the steps change directly.
+inline const char* const kDirectRows = R"sql(
+INSERT INTO "210" VALUES (0, 1, 7, 0), (1, 1, 7, 0), (1, 46, 9, 0);
+INSERT INTO "501" VALUES (0, 1, 7, 0), (1, 1, 7, 0), (1, 76, 3, 0);
+INSERT INTO "724" VALUES (1000, 1, '200', NULL);
+INSERT INTO "848" VALUES (2, 21, 22, 23, 24, 25), (1, 11, 12, 13, 14, 15);
+CREATE TABLE "705" ("spd_no" SHORT, "digits" TEXT(24));
+INSERT INTO "705" VALUES (500, '0211'), (950, '0212');
+CREATE TABLE "719" ("text_no" SHORT, "text" TEXT(40));
+INSERT INTO "719" VALUES (1, 'a'), (9, 'b'), (10, 'c'), (11, 'd');
+CREATE TABLE "722" ("port_no" SHORT, "key_no" BYTE, "key_feat" BYTE, "key_ext" SHORT);
+INSERT INTO "722" VALUES (1, 1, 39, 499), (1, 2, 39, 500), (1, 3, 39, 32767), (1, 4, 38, 600);
+CREATE TABLE "723" ("port_no" SHORT, "key_no" BYTE, "key_feat" BYTE, "key_ext" SHORT);
+INSERT INTO "723" VALUES (2, 1, 39, 700), (2, 2, 12, 700);
+)sql";
+
+// A file of `wanted.version` in the layouts of that version: every template
+// table it had, the re-created ones with two rows of their own; a row not in
+// force before the row in force of file_info.
+inline void makeOldFile(const QString& path, const OldFile& wanted, dao::Database& templateDb)
+{
+    auto file = dao::Database::create(path);
+    QVERIFY_RESULT(file);
+    auto tx = file->transaction();
+    QVERIFY_RESULT(tx);
+    QSet<int> recreated;
+    for (const Recreation& r : recreations())
+        recreated.insert(r.table);
+    auto names = templateDb.tableNames();
+    QVERIFY_RESULT(names);
+    for (const QString& name : names.value()) {
+        bool numeric = false;
+        const int table = name.toInt(&numeric);
+        if (!numeric || (newTables().contains(table) && wanted.version < newTables().value(table)))
+            continue;
+        auto layout = templateDb.fields(name);
+        QVERIFY_RESULT(layout);
+        const QList<dao::FieldDef> old =
+            layout->mid(0, widthAt(table, wanted.version, int(layout->size())));
+        QVERIFY_RESULT(file->createTable(name, old));
+        if (!recreated.contains(table))
+            continue;
+        for (int row = 0; row < 2; ++row) {
+            dao::FieldValues values;
+            for (int k = 0; k < old.size(); ++k)
+                values.append({old.at(k).name, cellFor(old.at(k), row, k)});
+            QVERIFY_RESULT(file->insertRow(name, values));
+        }
+    }
+    QVERIFY_RESULT(file->executeScript(QString::fromUtf8(kDirectRows), QStringLiteral("rows")));
+
+    const QString major = versionMajor(wanted.version);
+    const QString minor = versionMinor(wanted.version);
+    const QString script =
+        wanted.olderLayout
+            ? QStringLiteral(
+                  "CREATE TABLE file_info (System_id BYTE, ver_major TEXT(10), ver_minor TEXT(10), "
+                  "ver_date TEXT(20), country_id BYTE, country_name TEXT(50), country_mask "
+                  "TEXT(47), System TEXT(16), passcode TEXT(4), use BOOLEAN);"
+                  "INSERT INTO file_info VALUES (%1, '1', '00', '2002.01.01', %2, 'Old', NULL, "
+                  "'Other', 'abcd', 0);"
+                  "INSERT INTO file_info VALUES (%1, '%3', '%4', '2003.05.01', %2, 'Country %2', "
+                  "NULL, 'Old System %1', '1234', 1);")
+            : QStringLiteral(
+                  "CREATE TABLE file_info (ver_prefix TEXT(10), ver_major TEXT(10), ver_minor "
+                  "TEXT(10), ver_date TEXT(20), country_id BYTE, country_name TEXT(50), "
+                  "country_mask TEXT(47), system_name TEXT(50), System_id BYTE, passcode TEXT(4), "
+                  "use BOOLEAN);"
+                  "INSERT INTO file_info VALUES ('V', '1', '00', '2002.01.01', %2, 'Old', NULL, "
+                  "'Other', %1, 'abcd', 0);"
+                  "INSERT INTO file_info VALUES ('V', '%3', '%4', '2003.05.01', %2, 'Country %2', "
+                  "NULL, 'System %1', %1, '1234', 1);");
+    QVERIFY_RESULT(
+        file->executeScript(script.arg(wanted.kind).arg(wanted.country).arg(major, minor),
+                            QStringLiteral("file_info")));
+    QVERIFY_RESULT(tx->commit());
+}
+
+// Everything a file holds: each table's columns and rows, in name order.
+inline QStringList dump(const QString& path)
+{
+    auto db = dao::Database::open(path, dao::OpenMode::ReadOnly);
+    if (!db)
+        return {db.error().message};
+    auto names = db->tableNames();
+    if (!names)
+        return {names.error().message};
+    QStringList tables = names.value();
+    tables.sort();
+    QStringList lines;
+    for (const QString& table : tables) {
+        QStringList columns;
+        for (const dao::FieldDef& field : db->fields(table).valueOr({}))
+            columns << field.name + u' ' + dao::declaredType(field) + u' ' +
+                           shown(field.defaultValue);
+        lines << table + QStringLiteral(": ") + columns.join(u", ");
+        lines << tableRows(db.value(), table);
+    }
+    return lines;
+}
+
+} // namespace vup
