@@ -223,7 +223,7 @@ CREATE TABLE "515" (
     "field_05" SHORT
 );
 
--- MMC 601: Station Groups; 60 columns.
+-- MMC 601: Station Groups; 61 columns, the name (55) a text.
 CREATE TABLE "601" (
     "tenant_no" BYTE, "grp_no" BYTE, "type" BYTE, "field_03" SHORT, "field_04" SHORT,
     "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
@@ -236,8 +236,8 @@ CREATE TABLE "601" (
     "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT, "field_44" SHORT,
     "field_45" SHORT, "field_46" SHORT, "field_47" SHORT, "field_48" SHORT, "field_49" SHORT,
     "field_50" SHORT, "field_51" SHORT, "field_52" SHORT, "field_53" SHORT, "field_54" SHORT,
-    "field_55" SHORT, "field_56" SHORT, "group_busy" BYTE DEFAULT 0,
-    "group_camp" BYTE DEFAULT 0, "group_auto_answer" BYTE DEFAULT 0
+    "field_55" TEXT(11), "field_56" SHORT, "group_busy" BYTE DEFAULT 0,
+    "group_camp" BYTE DEFAULT 0, "group_auto_answer" BYTE DEFAULT 0, "field_60" BYTE DEFAULT 0
 );
 
 -- MMC 607: UCD Groups; 23 columns.

@@ -6,9 +6,11 @@
 #include <QMessageBox>
 
 #include "files/file_services.h"
+#include "files/passcode_dialog.h"
 #include "files/qt_file_dialogs.h"
 #include "files/version_up_services.h"
 #include "link/link_services.h"
+#include "link/log_in.h"
 #include "link/telephone_link.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
@@ -68,6 +70,9 @@ int main(int argc, char* argv[])
     installVersionUpServices(services, state, window, &window);
     TelephoneLink link(state, window, store);
     installLinkServices(services, link);
+    PasscodeServices passcode;
+    installLogInLink(passcode, link, state);
+    installPasscodeDialog(services, passcode, state, window, &window);
     services.fillMissing(messages);
     window.Load(commandLine);
     return QApplication::exec();

@@ -15,10 +15,15 @@ std::optional<int> byteCode(const QVariant& value)
 
 } // namespace
 
+int versionFromParts(const QString& major, const QString& minor)
+{
+    return int(TextConv::roundHalfEven(TextConv::leadingNumber(major) * 100 +
+                                       TextConv::leadingNumber(minor)));
+}
+
 int FileInfo::version() const
 {
-    return int(TextConv::roundHalfEven(TextConv::leadingNumber(verMajor) * 100 +
-                                       TextConv::leadingNumber(verMinor)));
+    return versionFromParts(verMajor, verMinor);
 }
 
 Result<dao::Recordset> fileInfoRowInForce(dao::Database& file)

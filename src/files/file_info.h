@@ -37,6 +37,10 @@ struct FileInfo
 /// reader of the version takes it. NoCurrentRecord when there is none.
 Result<dao::Recordset> fileInfoRowInForce(dao::Database& file);
 
+/// A version x 100 from its major and minor parts as texts, each read by the
+/// leading-number rule ("3", "03" -> 303).
+int versionFromParts(const QString& major, const QString& minor);
+
 /// Reads the row in force. A table of another column count gives the system
 /// id of its first row. NoCurrentRecord when no row is in force.
 Result<FileInfo> readFileInfo(dao::Database& db);

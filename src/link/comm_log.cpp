@@ -95,13 +95,21 @@ QList<qsizetype> passcodePositions(QByteArrayView frame)
     if (frame.size() < payloadAt + kLinkHeaderSize + 2)
         return {};
     const LinkMsg msg = LinkMsg::fromBytes(frame.sliced(payloadAt));
-    if (msg.marker() != kMarkerMainLink || msg.msgId() != kMsgLinkControl ||
-        msg.subcode() != kSubcodeLogin || msg.dataLen() <= kPasscodeOffset)
+    if (msg.marker() != kMarkerMainLink || msg.dataLen() == 0)
         return {};
+    // The data bytes that hold a passcode: the passcode field of an E-code
+    // login reply, or all data of the passcode tables, either way.
+    int first = 0;
+    int end = 0;
+    if (msg.msgId() == kMsgLinkControl && msg.subcode() == kSubcodeLogin) {
+        first = kPasscodeOffset;
+        end = kPasscodeOffset + kPasscodeLength;
+    } else if (msg.msgId() == kMsgSystemPasscode || msg.msgId() == kMsgTenantPasscodes) {
+        end = kLinkDataSize;
+    }
+    end = std::min<int>({end, msg.dataLen(), kLinkDataSize});
     QList<qsizetype> positions;
-    const int end =
-        std::min<int>({msg.dataLen(), kPasscodeOffset + kPasscodeLength, kLinkDataSize});
-    for (int i = kPasscodeOffset; i < end; ++i) {
+    for (int i = first; i < end; ++i) {
         const qsizetype at = payloadAt + kLinkHeaderSize + i;
         if (at < frame.size() - 2)
             positions.append(at);

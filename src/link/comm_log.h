@@ -48,7 +48,8 @@ private:
     QFile m_file;
 };
 
-/// The positions of a serial frame that hold the system passcode: those of
-/// the passcode field of an E-code login reply (the identity record), and
-/// the check byte, which would give the passcode's bytes away by their XOR.
+/// The positions of a serial frame that hold a passcode: those of the
+/// passcode field of an E-code login reply (the identity record), the data
+/// of the system and tenant passcode tables in either direction, and the
+/// check byte, which would give the passcode's bytes away by their XOR.
 QList<qsizetype> passcodePositions(QByteArrayView frame);

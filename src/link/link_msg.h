@@ -21,6 +21,10 @@ constexpr quint8 kMarkerProgramFile = 0xFA;
 constexpr quint8 kMsgKeyedRequest = 237;
 constexpr quint8 kMsgLinkControl = 254;
 constexpr quint8 kMsgKeepAlive = 255;
+/// The tables that carry the log-in passcodes: the system's (801) and the
+/// tenants' (201). Their data never goes into the communication log.
+constexpr quint8 kMsgSystemPasscode = 129;
+constexpr quint8 kMsgTenantPasscodes = 96;
 
 /// msg_subcode of requests, and of message 254.
 constexpr quint8 kSubcodeRequest = 0xFF;

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "link/log_in.h"
+#include "link/record_codec.h"
 #include "platform/comm/event_wait.h"
 #include "platform/settings/program_paths.h"
 #include "platform/text/code_page.h"
@@ -32,6 +34,10 @@ TelephoneLink::TelephoneLink(AppState& state, ShellUi& ui, const RegistryStore& 
     : QObject(parent), m_state(state), m_ui(ui), m_store(store), m_timings(timings),
       m_sio(m_serial, &m_log, timings.sioSilence)
 {
+    m_decode = [this](quint8 msgId, const QByteArray& data) {
+        if (auto decoded = DecodeMsgToTable(m_state, msgId, data); !decoded)
+            qWarning().noquote() << "message" << msgId << "not stored:" << decoded.error().message;
+    };
     connect(&m_tcp, &comm::Transport::readyRead, this, &TelephoneLink::cltSocket_DataArrival);
     m_tmrAlive.setInterval(m_timings.keepAlive);
     m_tmrLockOut.setInterval(m_timings.lockOutTick);
@@ -235,6 +241,10 @@ void TelephoneLink::GoOffLine()
         m_ui.waitIndicator().HideWaitMessage();
     m_state.gOnLine = false;
     m_ui.SetUiState(UiState::Closed);
+    // The system passcode is needed only to log in.
+    if (auto cleared = clearSystemPasscode(ProgramPaths::workDbPath()); !cleared)
+        qWarning().noquote() << "the working copy keeps the system passcode:"
+                             << cleared.error().message;
     m_state.gSelectedItem.clear();
     if (m_state.gCommLogOn)
         CloseCommLog();

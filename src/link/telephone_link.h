@@ -30,7 +30,8 @@ class TelephoneLink : public QObject
 
 public:
     /// Stores the data of a reply in the working database: the record
-    /// codec's DecodeMsgToTable, given the message id and gRxData.
+    /// codec's DecodeMsgToTable, given the message id and gRxData. The
+    /// record codec unless another one is set.
     using TableDecoder = std::function<void(quint8 msgId, const QByteArray& data)>;
     /// The progress bar of a whole transfer's window (0 to 100).
     using ProgressBar = std::function<void(double value)>;

@@ -27,6 +27,8 @@ private slots:
     void recordLines();
     void header();
     void passcodeIsMasked();
+    void passcodeTablesAreMasked_data();
+    void passcodeTablesAreMasked();
     void fileIsTheUsersAndReplacedEachTime();
 };
 
@@ -85,6 +87,36 @@ void CommLogTest::passcodeIsMasked()
     QVERIFY(passcodePositions(makeSioFrame(makeLoginMsg(ProtocolVariant::ECode).toByteArray()))
                 .isEmpty());
     QVERIFY(passcodePositions(QByteArray::fromHex("060515")).isEmpty());
+}
+
+void CommLogTest::passcodeTablesAreMasked_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<int>("maskedData");
+    // The reply and the upload of the system and tenant passcode tables hide
+    // all their data; requests carry none, other tables hide nothing.
+    QTest::newRow("system passcode reply") << QByteArray::fromHex("0181FFF00000040F") << 4;
+    QTest::newRow("tenant passcodes upload") << QByteArray::fromHex("0160FFF1000A0AE1") << 10;
+    QTest::newRow("system passcode request") << QByteArray::fromHex("0181FFF0000100EF") << 0;
+    QTest::newRow("numbering plan reply") << QByteArray::fromHex("0176FFF00001140F") << 0;
+}
+
+void CommLogTest::passcodeTablesAreMasked()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(int, maskedData);
+    QByteArray msg = header +
+                     QByteArray("4321"
+                                "0"
+                                "8062") +
+                     QByteArray(63, char(0xFF));
+    const QByteArray frame = makeSioFrame(msg);
+    QList<qsizetype> expected;
+    for (int i = 0; i < maskedData; ++i)
+        expected << 3 + 8 + i;
+    if (maskedData > 0)
+        expected << frame.size() - 2;
+    QCOMPARE(passcodePositions(frame), expected);
 }
 
 void CommLogTest::fileIsTheUsersAndReplacedEachTime()

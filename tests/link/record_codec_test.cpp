@@ -1,0 +1,377 @@
+// The record codec's decoding: the field rules, the common layout walked by
+// the widths of the message's db_info row, the layouts of their own, and
+// how a reply replaces a table.
+
+#include <QtTest>
+
+#include "link/record_codec.h"
+#include "platform/text/code_page.h"
+#include "shell/app_state.h"
+#include "support/shell_fixture.h"
+
+namespace {
+
+// A db_info row as the schema's INSERT; widths in field order.
+QString layout(int msgId, int mmc, const QList<int>& widths, int recordSize = -1,
+               const QString& version = QString())
+{
+    QStringList columns{QStringLiteral("\"msg_id\""), QStringLiteral("\"mmc_no\""),
+                        QStringLiteral("\"fields_cnt\""), QStringLiteral("\"record_size\"")};
+    int total = 0;
+    QStringList values{QString::number(msgId), QString::number(mmc),
+                       QString::number(widths.size())};
+    for (int w : widths)
+        total += w;
+    values << QString::number(recordSize < 0 ? total : recordSize);
+    for (int k = 0; k < widths.size(); ++k) {
+        columns << QStringLiteral("\"w%1\"").arg(k);
+        values << QString::number(widths.at(k));
+    }
+    if (!version.isEmpty()) {
+        columns << QStringLiteral("\"Version\"");
+        values << u'\'' + version + u'\'';
+    }
+    return QStringLiteral("INSERT INTO \"db_info\" (%1) VALUES (%2);\n")
+        .arg(columns.join(u", "), values.join(u", "));
+}
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+const char* const kWorkTables = R"(
+CREATE TABLE "100" ("a" SHORT, "b" BYTE DEFAULT 7, "c" TEXT(4), "d" TEXT(4));
+CREATE TABLE "101" ("a" BYTE, "b" SHORT, "c" TEXT(8));
+CREATE TABLE "102" ("a" BYTE NOT NULL, "b" BYTE);
+CREATE TABLE "727" ("index" BYTE, "f1" BYTE, "f2" BYTE, "f3" BYTE, "f4" BYTE, "f5" BYTE,
+                    "f6" BYTE, "prefix" TEXT(1));
+CREATE TABLE "20000" ("kind" BYTE, "sys_major" TEXT(5), "sys_minor" TEXT(5), "country" BYTE,
+                      "passcode" TEXT(4), "limit" BYTE, "sw_major" TEXT(5), "sw_minor" TEXT(5));
+CREATE TABLE "724" ("port_no" SHORT, "device" BYTE DEFAULT 9, "tenant1_no" TEXT(4),
+                    "tenant2_no" TEXT(4));
+CREATE TABLE "9991" ("port_no" SHORT, "device_id" BYTE, "cabinet" SHORT, "slot" SHORT,
+                     "port" SHORT);
+CREATE TABLE "850" ("f0" BYTE, "f1" BYTE, "f2" BYTE);
+INSERT INTO "100" ("a") VALUES (999);
+INSERT INTO "102" ("a", "b") VALUES (1, 1);
+INSERT INTO "9991" ("port_no", "device_id") VALUES (3, 41);
+INSERT INTO "9991" ("port_no", "device_id") VALUES (3, 42);
+)";
+
+} // namespace
+
+class RecordCodecTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fieldRules_data();
+    void fieldRules();
+    void commonLayout_data();
+    void commonLayout();
+    void replyReplacesTheTable();
+    void valueTheFieldCannotHoldIsLeftOut();
+    void failedStoreKeepsTheOldRows();
+    void withoutAnApplicableLayoutNothingIsTouched_data();
+    void withoutAnApplicableLayoutNothingIsTouched();
+    void theFirstApplicableRowIsTheLayout();
+    void identityRecordIsTheWholeReply();
+    void numberingPlanTakesDevicesFromPortsAndRanges();
+    void stationGroupsByVersionAndKind_data();
+    void stationGroupsByVersionAndKind();
+    void cardStatusIsAllBytes();
+
+private:
+    QStringList rowsOf(const QString& table) { return tableRows(m_state->gWorkDb, table); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppState> m_state;
+};
+
+void RecordCodecTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_state = std::make_unique<AppState>();
+    setIdentity(*m_state, 1, 1);
+    const QString layouts =
+        layout(1, 100, {2, 0, 4, 4}) + layout(2, 101, {1, 2, 8}, 100) + layout(3, 102, {1, 1}) +
+        layout(4, 727, {1, 1, 1, 1, 1, 1, 1, 1}) + layout(254, 20000, {1, 1, 1, 1, 4, 1, 1, 1}) +
+        layout(118, 724, {2, 0, 4, 4}) + layout(130, 850, {1, 1, 1}, 5) +
+        // Two layouts of one message: the older version's first.
+        layout(5, 101, {1, 2, 8}, -1, QStringLiteral("0000000200")) +
+        layout(5, 101, {1, 2, 3}, -1, QStringLiteral("0020199999")) +
+        // Port ranges of family 1 (kinds 1 to 4): a slot and a number range.
+        QStringLiteral(
+            "INSERT INTO \"port_info\" (\"syskind\", \"cabinet\", \"slot\", \"type\", \"start\", "
+            "\"end\") VALUES (1, 0, 0, 61, 0, 15);\n"
+            "INSERT INTO \"port_info\" (\"syskind\", \"cabinet\", \"slot\", \"type\", \"start\", "
+            "\"end\") VALUES (1, 200, 255, 200, 0, 199);\n"
+            "INSERT INTO \"port_info\" (\"syskind\", \"cabinet\", \"slot\", \"type\", \"start\", "
+            "\"end\") VALUES (2, 0, 0, 77, 16, 31);\n");
+    m_state->gSheetInfoDb = makeFromSchema(m_dir->filePath(QStringLiteral("sheetinfo.db")),
+                                           QStringLiteral("sheetinfo"), layouts);
+    m_state->gWorkDb = makeWithScript(m_dir->filePath(QStringLiteral("work.db")),
+                                      QString::fromLatin1(kWorkTables));
+}
+
+void RecordCodecTest::cleanup()
+{
+    m_state.reset();
+    m_dir.reset();
+}
+
+void RecordCodecTest::fieldRules_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("text");
+    // Word: high byte first, a high byte of 0x80 and more read as 0x7F.
+    // Text: 0xFF a blank, blanks at either end dropped, other bytes kept.
+    QTest::newRow("plain") << hex("1234") << "4660" << QString::fromLatin1("\x12\x34");
+    QTest::newRow("empty word") << hex("FFFF") << "32767"
+                                << "";
+    QTest::newRow("highest plain word") << hex("7FFF") << "32767" << QString(QChar(0x7F));
+    QTest::newRow("0x8000") << hex("8000") << "32512" << QString(QChar(0x20AC)) + QChar(0);
+    QTest::newRow("text then 0xFF") << QByteArray("AB\xFF\xFF", 4) << "16706"
+                                    << "AB";
+    QTest::newRow("leading blanks") << QByteArray("  AB", 4) << "8224"
+                                    << "AB";
+    QTest::newRow("all 0xFF") << hex("FFFFFFFF") << "32767"
+                              << "";
+}
+
+void RecordCodecTest::fieldRules()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, word);
+    QFETCH(QString, text);
+    DecodedRecord record;
+    UnpackWordFields(record, 3, 1, bytes, 0);
+    QCOMPARE(record.value(3).toString(), word);
+    QCOMPARE(UnpackTextField(bytes, int(bytes.size()), 0, CodePage::western()), text);
+
+    // Nothing past the end of the data is read.
+    DecodedRecord past;
+    UnpackByteFields(past, 0, 2, bytes, int(bytes.size()) - 1);
+    QCOMPARE(past.keys(), QList<int>{0});
+    QVERIFY(!UnpackTextField(bytes, 2, int(bytes.size()) - 1, CodePage::western()));
+}
+
+void RecordCodecTest::commonLayout_data()
+{
+    QTest::addColumn<int>("msgId");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QStringList>("rows");
+    // Widths 2, 0, 4, 4: 10 bytes a record; field 1 keeps its default.
+    QTest::newRow("a width of 0") << 1 << "100"
+                                  << QByteArray("\x00\x05"
+                                                "201 "
+                                                "\xFF\xFF\xFF\xFF",
+                                                10)
+                                  << QStringList{"5|7|201|<null>"};
+    QTest::newRow("a partial record is dropped") << 1 << "100"
+                                                 << QByteArray("\x00\x01"
+                                                               "A   B   "
+                                                               "\x00\x02"
+                                                               "C   D   "
+                                                               "\x00\x03",
+                                                               22)
+                                                 << QStringList{"1|7|A|B", "2|7|C|D"};
+    QTest::newRow("less than a record empties the table") << 1 << "100"
+                                                          << QByteArray("\x00\x01"
+                                                                        "A   ",
+                                                                        6)
+                                                          << QStringList{};
+    // Record size 100, widths adding up to 11: the second record starts at
+    // byte 11, and 250 bytes make two records.
+    QByteArray twoRecords = QByteArray("\x01\x00\x02"
+                                       "ONE     "
+                                       "\x02\x01\x00"
+                                       "TWO     ",
+                                       22);
+    twoRecords += QByteArray(228, char(0x20));
+    QTest::newRow("records follow by their widths")
+        << 2 << "101" << twoRecords << QStringList{"1|2|ONE", "2|256|TWO"};
+    QTest::newRow("an empty text is no value")
+        << 2 << "101" << QByteArray(11, char(0xFF)) + QByteArray(89, ' ')
+        << QStringList{"255|32767|<null>"};
+    // Field 7 of 727 is a one-character text; a blank one is an empty text.
+    QTest::newRow("one-character text")
+        << 4 << "727"
+        << hex("0001180305030241"
+               "01FFFFFFFFFFFFFF")
+        << QStringList{"0|1|24|3|5|3|2|A", "1|255|255|255|255|255|255|"};
+}
+
+void RecordCodecTest::commonLayout()
+{
+    QFETCH(int, msgId);
+    QFETCH(QString, table);
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, rows);
+    QVERIFY_RESULT(DecodeMsgToTable(*m_state, quint8(msgId), data));
+    QCOMPARE(rowsOf(table), rows);
+}
+
+void RecordCodecTest::replyReplacesTheTable()
+{
+    QCOMPARE(rowsOf(QStringLiteral("100")).size(), 1);
+    QVERIFY_RESULT(DecodeMsgToTable(*m_state, 1,
+                                    QByteArray("\x00\x07"
+                                               "7   8   ",
+                                               10)));
+    QCOMPARE(rowsOf(QStringLiteral("100")), QStringList{"7|7|7|8"});
+}
+
+void RecordCodecTest::valueTheFieldCannotHoldIsLeftOut()
+{
+    // A word field whose column holds a byte: the value is left out, the
+    // record and its other fields are stored.
+    QVERIFY_RESULT(m_state->gSheetInfoDb.execute(QStringLiteral(
+        "UPDATE \"db_info\" SET \"w1\" = 2, \"record_size\" = 3 WHERE \"msg_id\" = 3")));
+    QVERIFY_RESULT(DecodeMsgToTable(*m_state, 3, hex("050102")));
+    QCOMPARE(rowsOf(QStringLiteral("102")), QStringList{"5|<null>"});
+}
+
+void RecordCodecTest::failedStoreKeepsTheOldRows()
+{
+    // The first field is required and the layout does not send it: no
+    // record can be stored, and the table is not left half written.
+    QVERIFY_RESULT(m_state->gSheetInfoDb.execute(
+        QStringLiteral("UPDATE \"db_info\" SET \"w0\" = 0 WHERE \"msg_id\" = 3")));
+    QVERIFY(!DecodeMsgToTable(*m_state, 3, hex("0102")).ok());
+    QCOMPARE(rowsOf(QStringLiteral("102")), QStringList{"1|1"});
+}
+
+void RecordCodecTest::withoutAnApplicableLayoutNothingIsTouched_data()
+{
+    QTest::addColumn<int>("msgId");
+    QTest::newRow("message 0") << 0;
+    QTest::newRow("keep-alive") << 255;
+    QTest::newRow("no row") << 77;
+    QTest::newRow("no row for the kind") << 1;
+}
+
+void RecordCodecTest::withoutAnApplicableLayoutNothingIsTouched()
+{
+    QFETCH(int, msgId);
+    // Every layout is for kinds 2 to 37; the system is of kind 1.
+    QVERIFY_RESULT(m_state->gSheetInfoDb.execute(QStringLiteral(
+        "UPDATE \"db_info\" SET \"System\" = '0111111111111111111111111111111111111'")));
+    const QStringList before = rowsOf(QStringLiteral("100"));
+    (void)DecodeMsgToTable(*m_state, quint8(msgId), QByteArray(10, 'x'));
+    QCOMPARE(rowsOf(QStringLiteral("100")), before);
+}
+
+void RecordCodecTest::theFirstApplicableRowIsTheLayout()
+{
+    const QByteArray data("\x01\x00\x02"
+                          "ABCDEFGH"
+                          " ",
+                          12);
+    m_state->gDbVersion = 200;
+    QVERIFY_RESULT(DecodeMsgToTable(*m_state, 5, data));
+    QCOMPARE(rowsOf(QStringLiteral("101")), QStringList{"1|2|ABCDEFGH"});
+    // From 2.01 on the text is three bytes and a record six.
+    m_state->gDbVersion = 201;
+    QVERIFY_RESULT(DecodeMsgToTable(*m_state, 5, data));
+    QCOMPARE(rowsOf(QStringLiteral("101")), (QStringList{"1|2|ABC", "68|17734|GH"}));
+}
+
+void RecordCodecTest::identityRecordIsTheWholeReply()
+{
+    // Eight fields from 11 bytes, whatever the row's field count and size;
+    // versions arrive as bytes and are kept as text.
+    QVERIFY_RESULT(m_state->gSheetInfoDb.execute(QStringLiteral(
+        "UPDATE \"db_info\" SET \"fields_cnt\" = 2, \"record_size\" = 3 WHERE \"msg_id\" = 254")));
+    QVERIFY_RESULT(DecodeMsgToTable(*m_state, 254, hex("0203030131323334050302")));
+    QCOMPARE(rowsOf(QStringLiteral("20000")), QStringList{"2|3|3|1|1234|5|3|2"});
+    // A shorter reply is one record of fewer fields.
+    QVERIFY_RESULT(DecodeMsgToTable(*m_state, 254, hex("0503020A")));
+    QCOMPARE(rowsOf(QStringLiteral("20000")),
+             QStringList{"5|<null>|<null>|<null>|<null>|<null>|<null>|<null>"});
+}
+
+void RecordCodecTest::numberingPlanTakesDevicesFromPortsAndRanges()
+{
+    // Port 3 has a card port (its first one counts), port 7 lies in the
+    // family's slot range, port 40 in neither; the device is never read
+    // from the reply, and empty station numbers stay empty texts.
+    const QByteArray data = QByteArray("\x00\x03"
+                                       "201 "
+                                       "    ",
+                                       10) +
+                            QByteArray("\x00\x07"
+                                       "207 "
+                                       "\xFF\xFF\xFF\xFF",
+                                       10) +
+                            QByteArray("\x00\x28"
+                                       "    "
+                                       "7001",
+                                       10);
+    QVERIFY_RESULT(DecodeMsgToTable(*m_state, 118, data));
+    QCOMPARE(rowsOf(QStringLiteral("724")),
+             (QStringList{"3|41|201|", "7|61|207|", "40|255||7001"}));
+
+    // A kind of no family has no ranges: only the card ports tell.
+    m_state->gSystemKind = 25;
+    QVERIFY_RESULT(DecodeMsgToTable(*m_state, 118, data));
+    QCOMPARE(rowsOf(QStringLiteral("724")).at(1), QStringLiteral("7|255|207|"));
+}
+
+void RecordCodecTest::stationGroupsByVersionAndKind_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("601 before 1.06") << 601 << 105 << 1 << 57;
+    QTest::newRow("601 from 1.06") << 601 << 106 << 1 << 59;
+    QTest::newRow("601 from 2.06, kind 16") << 601 << 206 << 16 << 61;
+    QTest::newRow("601 from 2.06, kind 19") << 601 << 206 << 19 << 59;
+    QTest::newRow("6000 from 1.06") << 6000 << 106 << 1 << 58;
+    QTest::newRow("6000 from 1.22") << 6000 << 122 << 1 << 59;
+}
+
+void RecordCodecTest::stationGroupsByVersionAndKind()
+{
+    QFETCH(int, table);
+    QFETCH(int, version);
+    QFETCH(int, kind);
+    QFETCH(int, fields);
+    m_state->gDbVersion = version;
+    m_state->gSystemKind = quint8(kind);
+    QByteArray record;
+    for (int i = 0; i < 6; ++i)
+        record.append(char(i + 1));
+    for (int i = 0; i < 49; ++i)
+        record.append(char(0x01)).append(char(i)); // words 256 + i
+    record.append("GROUP NAME ", 11);
+    record.append(hex("3A3B3C3D3E"));
+    const DbInfoRow row{table, 61, 120, {}};
+    const QList<DecodedRecord> decoded = decodeRecords(*m_state, row, record);
+    QCOMPARE(decoded.size(), 1);
+    const DecodedRecord& fieldsRead = decoded.first();
+    QCOMPARE(fieldsRead.size(), fields);
+    QCOMPARE(fieldsRead.value(5).toInt(), 6);
+    QCOMPARE(fieldsRead.value(54).toInt(), 256 + 48);
+    QCOMPARE(fieldsRead.value(55).toString(), QStringLiteral("GROUP NAME"));
+    QCOMPARE(fieldsRead.value(56).toInt(), 0x3A);
+    QCOMPARE(fieldsRead.value(fields - 1).toInt(), 0x3A + fields - 57);
+}
+
+void RecordCodecTest::cardStatusIsAllBytes()
+{
+    // Every field a byte, records at their size apart: 0xFF stays 255.
+    QVERIFY_RESULT(DecodeMsgToTable(*m_state, 130,
+                                    hex("0102FF0000"
+                                        "0405060000")));
+    QCOMPARE(rowsOf(QStringLiteral("850")), (QStringList{"1|2|255", "4|5|6"}));
+}
+
+QTEST_GUILESS_MAIN(RecordCodecTest)
+#include "record_codec_test.moc"
