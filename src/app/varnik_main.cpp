@@ -14,6 +14,9 @@
 #include "link/telephone_link.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
+#include "sheet/sheet_services.h"
+#include "sheet/sheet_workspace.h"
+#include "sheet/sheet_workspace_view.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
@@ -73,6 +76,10 @@ int main(int argc, char* argv[])
     PasscodeServices passcode;
     installLogInLink(passcode, link, state);
     installPasscodeDialog(services, passcode, state, window, &window);
+    SheetServices sheetServices;
+    SheetWorkspace sheets(state, window, services, sheetServices);
+    SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
+    sheetServices.fillMissing(messages);
     services.fillMissing(messages);
     window.Load(commandLine);
     return QApplication::exec();

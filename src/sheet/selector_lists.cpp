@@ -290,21 +290,15 @@ Result<void> chooseCabinet(const ListRun& run)
     SheetForm& form = run.form();
     int cabinet = 0;
     for (; cabinet < 3; ++cabinet) {
-        auto equipped =
-            run.state().gWorkDb.openTable(kCards,
-                                          dao::Criteria()
-                                              .eq(QStringLiteral("cabinet_no"), cabinet)
-                                              .eq(QStringLiteral("card_id"), kStationCard),
-                                          {dao::OrderBy{QStringLiteral("slot_no")}});
-        if (!equipped)
-            return equipped.error();
-        if (equipped->isEOF()) {
+        auto slotNumbers = stationCardSlots(run.state(), cabinet);
+        if (!slotNumbers)
+            return slotNumbers.error();
+        if (slotNumbers->isEmpty()) {
             form.cboGroup.setEnabled(false);
             continue;
         }
-        for (equipped->moveFirst(); !equipped->isEOF(); equipped->moveNext())
-            if (const QVariant slot = equipped->value(QStringLiteral("slot_no")); !slot.isNull())
-                run.add(QString::number(slot.toInt() + 1));
+        for (int slot : *slotNumbers)
+            run.add(QString::number(slot));
         form.cboGroup.setEnabled(true);
         form.cboGroup.setText(form.cboGroup.List(0));
         run.group = form.cboGroup.List(0).toInt() - 1;
@@ -317,31 +311,19 @@ Result<void> chooseCabinet(const ListRun& run)
     return {};
 }
 
-// 803 lists the equipped equipped of cabinet 0 and is shown by the group
+// 803 lists the equipped slots of cabinet 0 and is shown by the group
 // selector's own handling of the first entry.
 void listCardSlotsAndShow(const ListRun& run)
 {
     SheetForm& form = run.form();
-    auto cards = run.state().gWorkDb.openTable(kCards);
-    if (!cards)
+    auto slotNumbers =
+        equippedSlots(run.state(), 0, lastSlotTried(run.state().gSystemKind, run.tenant));
+    if (!slotNumbers)
         return;
-    bool added = false;
-    if (!cards->isEOF()) {
-        form.cboGroup.Clear();
-        const int lastSlot = isMultiCabinet(run.state().gSystemKind) && run.tenant == 0 ? 7 : 8;
-        for (int slot = 0; slot <= lastSlot; ++slot) {
-            if (!cards->findFirst(dao::Criteria()
-                                      .eq(QStringLiteral("cabinet_no"), 0)
-                                      .eq(QStringLiteral("slot_no"), slot)))
-                continue;
-            const QVariant card = cards->value(QStringLiteral("card_id"));
-            if (!card.isNull() && card.toInt() != kNoCard) {
-                run.add(QString::number(slot + 1));
-                added = true;
-            }
-        }
-    }
-    if (!added) {
+    form.cboGroup.Clear();
+    for (int slot : *slotNumbers)
+        run.add(QString::number(slot));
+    if (slotNumbers->isEmpty()) {
         form.cboTenant.setEnabled(false);
         run.add(QStringLiteral("1"));
         form.cboGroup.setEnabled(false);
@@ -575,4 +557,43 @@ void SetSelectorListForEachMMC(SheetContext& context, int mmc, int tenant, int& 
     if (auto ruled = applyMmcRule(run); !ruled)
         return;
     form.cboGroup.setText(form.cboGroup.List(0));
+}
+
+Result<QList<int>> stationCardSlots(AppState& state, int cabinet)
+{
+    auto equipped = state.gWorkDb.openTable(kCards,
+                                            dao::Criteria()
+                                                .eq(QStringLiteral("cabinet_no"), cabinet)
+                                                .eq(QStringLiteral("card_id"), kStationCard),
+                                            {dao::OrderBy{QStringLiteral("slot_no")}});
+    if (!equipped)
+        return equipped.error();
+    QList<int> slotNumbers;
+    for (equipped->moveFirst(); !equipped->isEOF(); equipped->moveNext())
+        if (const QVariant slot = equipped->value(QStringLiteral("slot_no")); !slot.isNull())
+            slotNumbers << slot.toInt() + 1;
+    return slotNumbers;
+}
+
+int lastSlotTried(int systemKind, int cabinet)
+{
+    return isMultiCabinet(systemKind) && cabinet == 0 ? 7 : 8;
+}
+
+Result<QList<int>> equippedSlots(AppState& state, int cabinet, int lastSlot)
+{
+    auto cards = state.gWorkDb.openTable(kCards);
+    if (!cards)
+        return cards.error();
+    QList<int> slotNumbers;
+    for (int slot = 0; slot <= lastSlot; ++slot) {
+        if (!cards->findFirst(dao::Criteria()
+                                  .eq(QStringLiteral("cabinet_no"), cabinet)
+                                  .eq(QStringLiteral("slot_no"), slot)))
+            continue;
+        const QVariant card = cards->value(QStringLiteral("card_id"));
+        if (!card.isNull() && card.toInt() != kNoCard)
+            slotNumbers << slot + 1;
+    }
+    return slotNumbers;
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QList>
+
+#include "platform/result.h"
+
+struct AppState;
 struct SheetContext;
 
 /// Fills the group selector of the sheet for an MMC and prepares what some
@@ -10,3 +15,14 @@ struct SheetContext;
 /// layout, the second grid). The group index may be changed (MMC 324).
 /// Nothing is written to the working database here.
 void SetSelectorListForEachMMC(SheetContext& context, int mmc, int tenant, int& group);
+
+/// The slots of a cabinet that hold a station card, as the 1-based numbers
+/// the group selector of MMC 324 lists, in slot order.
+Result<QList<int>> stationCardSlots(AppState& state, int cabinet);
+
+/// The equipped slots of a cabinet (a card neither Null nor 255) from slot 0
+/// to `lastSlot`, as the 1-based numbers the group selector of MMC 803 lists.
+Result<QList<int>> equippedSlots(AppState& state, int cabinet, int lastSlot);
+/// The last slot tried for that list: on the two-cabinet kinds the first
+/// cabinet has one slot less.
+int lastSlotTried(int systemKind, int cabinet);

@@ -4,6 +4,7 @@
 
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
+#include "sheet/mmc_spans.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
@@ -119,12 +120,7 @@ void finishDisplay(SheetContext& context, int mmc, int group)
 
 int sortColumnOf(int mmc)
 {
-    struct Span
-    {
-        int first;
-        int last;
-    };
-    static const Span byStation[] = {
+    static const MmcSpan byStation[] = {
         {100, 104}, {109, 112}, {114, 115},   {119, 122},   {125, 125},   {204, 205},  {207, 212},
         {217, 218}, {221, 223}, {300, 302},   {304, 306},   {308, 310},   {312, 312},  {314, 314},
         {316, 321}, {400, 408}, {410, 416},   {418, 419},   {421, 422},   {425, 428},  {430, 430},
@@ -132,7 +128,7 @@ int sortColumnOf(int mmc)
         {616, 616}, {701, 701}, {735, 735},   {741, 741},   {743, 743},   {748, 749},  {823, 823},
         {840, 840}, {853, 853}, {1021, 1021}, {1031, 1031}, {1151, 1151}, {4251, 4251}};
     static const QList<int> byPort = {108, 409, 432, 802, 1081};
-    for (const Span& span : byStation)
+    for (const MmcSpan& span : byStation)
         if (mmc >= span.first && mmc <= span.last)
             return 1;
     return byPort.contains(mmc) ? 0 : -1;

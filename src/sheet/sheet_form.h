@@ -14,6 +14,18 @@ struct SheetLabel
     bool visible = true;
 };
 
+/// The edit state of one sheet window (each window has its own, so edits in
+/// one window are never lost by closing another): the text of the current
+/// cell when it was entered or clicked, the verdict of the last cell check,
+/// unsaved edits, and whether everything saved has also been sent.
+struct SheetEditState
+{
+    QString gOldCellText;
+    bool gEditValid = true;
+    bool gSheetChanged = false;
+    bool gSheetSent = true;
+};
+
 /// The sheet window as its procedures see it: the two grids, the tenant and
 /// group selectors with their labels, the hidden fields that hold the
 /// sheet's identity, the hint line and the toolbar's enabled buttons. The
@@ -21,9 +33,13 @@ struct SheetLabel
 /// sheet works on it and is tested without a screen.
 struct SheetForm
 {
-    static constexpr int kToolbarButtons = 21;
+    static constexpr int kToolbarButtons = 20;
     static constexpr int kSaveButton = 1;
     static constexpr int kPrintButton = 3;
+    static constexpr int kCutButton = 5;
+    static constexpr int kCopyButton = 6;
+    static constexpr int kPasteButton = 7;
+    static constexpr int kFindButton = 9;
 
     Grid grdForm;
     Grid grdToll;
@@ -44,6 +60,14 @@ struct SheetForm
     QString txtTemp;
     QString lblIndex1;
     QString lblIndex2;
+
+    /// The window caption, repeated in the title label.
+    QString caption;
+    /// Width and height the sheet grid is given, in twips.
+    int gridWidth = 0;
+    int gridHeight = 0;
+
+    SheetEditState edit;
 
     /// Enabled state of toolbar buttons 1 to kToolbarButtons (index 0 unused).
     std::array<bool, kToolbarButtons + 1> toolbarEnabled{};

@@ -77,6 +77,8 @@ struct AppState
 
     /// Open sheet windows.
     int gSheetCount = 0;
+    /// The last save of the network sheet makes the system drop the link.
+    bool gDropLinkAfterSave = false;
     /// 0 no transfer, 1 an upload pending or running, 2 a download.
     quint8 gTransferMode = 0;
     bool gVersionUpRunning = false;

@@ -2,15 +2,11 @@
 
 #include "shell/user_messages.h"
 
-namespace {
-
-QString notAvailable(const char* function)
+QString ShellServices::notAvailable(const char* function)
 {
     return QStringLiteral("%1 is not available in this version of Varnik.")
         .arg(QString::fromLatin1(function));
 }
-
-} // namespace
 
 void ShellServices::fillMissing(UserMessages& messages)
 {

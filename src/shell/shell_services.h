@@ -51,4 +51,6 @@ struct ShellServices
     /// Gives every entry point that is still empty a stand-in: commands say
     /// that the function is not available; queries answer "no".
     void fillMissing(UserMessages& messages);
+    /// The words of such a stand-in.
+    static QString notAvailable(const char* function);
 };

@@ -26,15 +26,6 @@ QStringList numbers(int first, int last, int factor = 1)
     return list;
 }
 
-QString cardRow(int cabinet, int slot, const QString& card)
-{
-    return QStringLiteral(
-               "INSERT INTO \"999\" (cabinet_no, slot_no, card_id) VALUES (%1, %2, %3);\n")
-        .arg(cabinet)
-        .arg(slot)
-        .arg(card);
-}
-
 QString portInfoRow(int family, int cabinet, int type, int start, int end, const QString& name,
                     const QString& country = QString())
 {

@@ -79,3 +79,13 @@ inline QString itemRow(int mmc, int id, const QString& name, const QString& item
                      {QString::number(mmc), QString::number(id), sqlText(name), sqlText(itemData)},
                      systemMask);
 }
+
+// A slot of the card layout (working table 999); `card` is a number or NULL.
+inline QString cardRow(int cabinet, int slot, const QString& card)
+{
+    return QStringLiteral(
+               "INSERT INTO \"999\" (cabinet_no, slot_no, card_id) VALUES (%1, %2, %3);\n")
+        .arg(cabinet)
+        .arg(slot)
+        .arg(card);
+}

@@ -16,7 +16,8 @@ inline QString schemaOnlyDatabase(const QString& schemaFolder)
     const QString path = cache.filePath(schemaFolder + QStringLiteral(".db"));
     if (QFile::exists(path))
         return path;
-    QFile schema(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/") + schemaFolder + QStringLiteral("/schema.sql"));
+    QFile schema(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/") + schemaFolder +
+                 QStringLiteral("/schema.sql"));
     if (!schema.open(QIODevice::ReadOnly))
         qFatal("no schema in %s", qPrintable(schemaFolder));
     auto db = dao::Database::create(path);
@@ -29,13 +30,16 @@ inline QString schemaOnlyDatabase(const QString& schemaFolder)
 
 // A small database made from one of the program's schema sources and a few
 // rows of the test's own.
-inline dao::Database makeFromSchema(const QString& path, const QString& schemaFolder, const QString& rows)
+inline dao::Database makeFromSchema(const QString& path, const QString& schemaFolder,
+                                    const QString& rows)
 {
     if (auto copied = dao::Database::copyFile(schemaOnlyDatabase(schemaFolder), path); !copied)
         qFatal("%s", qPrintable(copied.error().message));
     auto db = dao::Database::open(path);
     if (!db)
         qFatal("%s", qPrintable(db.error().message));
+    // A test's file need not survive a power cut.
+    (void)db->execute(QStringLiteral("PRAGMA synchronous=OFF"));
     if (auto loaded = db->executeScript(rows, path); !loaded)
         qFatal("%s", qPrintable(loaded.error().message));
     return std::move(db.value());

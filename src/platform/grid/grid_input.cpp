@@ -111,6 +111,14 @@ void GridInput::handleKey(int keyCode, int shift)
     const bool extend = (shift & GridShift::Shift) != 0;
     const bool ctrl = (shift & GridShift::Ctrl) != 0;
 
+    // An editor that a key handler opened for this very key, with nothing
+    // typed into it yet, does not keep the cursor from moving sideways.
+    const bool sideways = keyCode == GridKey::Left || keyCode == GridKey::Right ||
+                          keyCode == GridKey::Home || keyCode == GridKey::End;
+    if (g.m_editor.open && sideways && g.m_editor.replaceOnType &&
+        g.m_editor.kind == GridEditor::Text && g.m_editor.text == g.m_editor.before)
+        g.cancelEdit();
+
     if (g.m_editor.open) {
         const bool list = g.m_editor.kind != GridEditor::Text;
         switch (keyCode) {

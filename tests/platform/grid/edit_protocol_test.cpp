@@ -157,6 +157,14 @@ void EditProtocolTest::eventsComeInTheControlsOrder_data()
            "KeyDown(13) "
            "KeyPressEdit(4,3,13) AfterEdit(4,3)=5"
         << "4,3=5";
+    QTest::newRow("a sideways key moves although its handler opened the editor")
+        << "key 39"
+        << "KeyDown(39) BeforeEdit(1,1) EnterCell(1,2)"
+        << "1,1=11";
+    QTest::newRow("a sideways key stays in an editor holding typed text")
+        << "type 4;key 37;escape"
+        << "KeyDown(52) BeforeEdit(1,1) KeyPressEdit(1,1,52) KeyDown(37) KeyDown(27)"
+        << "1,1=11";
     QTest::newRow("code setting Row ends an open edit")
         << "type 9;row 3"
         << "KeyDown(57) BeforeEdit(1,1) KeyPressEdit(1,1,57) AfterEdit(1,1)=9 EnterCell(3,1)"

@@ -2,24 +2,9 @@
 
 #include "platform/grid/grid.h"
 #include "platform/grid/grid_input.h"
+#include "support/grid_fixture.h"
 
 namespace {
-
-// Rows of cells given as "a|b|c" lines, the first `fixedRows` of them fixed.
-Grid gridOf(const QStringList& rows, int fixedRows = 1, int fixedCols = 0)
-{
-    Grid grid;
-    grid.setRows(int(rows.size()));
-    grid.setCols(int(rows.value(0).split(u'|').size()));
-    grid.setFixedRows(fixedRows);
-    grid.setFixedCols(fixedCols);
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList cells = rows.at(r).split(u'|');
-        for (int c = 0; c < cells.size(); ++c)
-            grid.setTextMatrix(r, c, cells.at(c));
-    }
-    return grid;
-}
 
 QStringList column(const Grid& grid, int col)
 {

@@ -1,0 +1,54 @@
+-- Texts of the sheet window: its toolbar, commands, moves and cell checks.
+
+-- Toolbar tips.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (170, 'Save');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (171, 'Print');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (172, 'Cut');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (173, 'Copy');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (174, 'Paste');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (175, 'Find');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (176, 'Previous MMC');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (177, 'Next MMC');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (178, 'Help');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (179, 'Close');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (180, 'Reload');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (181, 'Repeat');
+
+-- The wait window while a sheet is built or saved.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (6022, 'Saving the sheet');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (6024, 'Building the sheet');
+
+-- Saving, closing and moving between sheets.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2010, 'The sheet has changed. Do you want to save it?');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2011, 'Save');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2041, 'The sheet is saved in the file but not sent to the system. Do you want to send it now?');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2252, 'The sheet could not be saved. The file is as it was, nothing was sent to the system and your changes are still on the sheet.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2016, 'MMC ');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2017, ' is the first MMC.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2018, 'Previous MMC');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2019, ' is the last MMC.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2020, 'Next MMC');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2320, 'Ten sheets are open. Close a sheet before you open another.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2321, 'Open Sheet');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2322, 'This MMC is a hotel item.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2323, 'It can be opened only in hotel mode.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2012, 'The entry you typed is not in the list.');
+
+-- Repeat.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9323, 'Select the rows to fill: at least two rows of one column.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9324, 'First value (a prefix ending in "-" may come before the number):');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9325, 'Repeat');
+
+-- Cell checks.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2025, 'Enter a value from');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2026, 'to');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2027, '.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2028, 'Out of Range');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2033, 'The entry must have');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2034, 'characters.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2039, 'Enter a multiple of 10.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2390, 'Type the address as twelve digits, three for each part, without dots.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2391, '(192.168.1.10 is typed as 192168001010)');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2392, 'The entry is longer than');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2393, 'characters.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2394, 'Do you want to keep only its first characters?');

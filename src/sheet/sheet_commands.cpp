@@ -1,0 +1,501 @@
+// The sheet window's commands: save (and send when on-line), print, the
+// clipboard, find, previous and next, help, close, reload and repeat.
+
+#include <QScopeGuard>
+
+#include "platform/dao/recordset.h"
+#include "platform/help/help.h"
+#include "platform/text/conversions.h"
+#include "sheet/sheet_dispatch.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheet/sheet_services.h"
+#include "sheet/sheet_window.h"
+#include "sheet/sheet_workspace.h"
+#include "shell/app_state.h"
+#include "shell/kind_ports.h"
+#include "shell/lookups.h"
+#include "shell/shell_services.h"
+#include "shell/shell_ui.h"
+#include "shell/user_messages.h"
+#include "shell/wait_indicator.h"
+
+namespace {
+
+constexpr int kSavingText = 6022;
+constexpr int kPleaseWaitText = 6020;
+constexpr int kSaveFailedText = 2252;
+constexpr int kErrorTitle = 2024;
+constexpr int kSendQuestion = 2041;
+constexpr int kSendTitle = 2011;
+constexpr int kRepeatOneRow = 9323;
+constexpr int kRepeatPrompt = 9324;
+constexpr int kRepeatTitle = 9325;
+constexpr int kEmptyCellWord = 10000;
+constexpr int kUploadOnePhase = 241;
+constexpr int kPlanMmc = 724;
+constexpr int kCardSheet = 999;
+
+// The tables a save sends on-line, in order.
+QList<int> uploadList(int mmc)
+{
+    if (mmc == 999)
+        return {999, 9991};
+    if (mmc == 750)
+        return {899, 750};
+    return {mmc};
+}
+
+// The number a cell of a port column holds.
+int portOfRow(const Grid& grid, int row)
+{
+    return int(TextConv::leadingInteger(grid.TextMatrix(row, 0)));
+}
+
+PortEntry* planEntry(SheetData& data, int port)
+{
+    return port >= 0 && port < data.gPortArray.size() ? &data.gPortArray[port] : nullptr;
+}
+
+// The card_define family of a system kind.
+int cardFamily(int kind)
+{
+    if ((kind >= 1 && kind <= 8) || (kind >= 30 && kind <= 37))
+        return 1;
+    if (kind >= 9 && kind <= 16)
+        return 2;
+    if (kind == 17 || kind == 18)
+        return 3;
+    if (kind == 19 || kind == 20)
+        return 4;
+    if (kind == 21)
+        return 5;
+    return 0;
+}
+
+// Makes a cell of the walk of Paste or Repeat current. On the sheet grid
+// the cell-entry rules run even when it already was the current cell: the
+// key that ran the command has switched its editing off since.
+void enterCell(SheetWindow& window, Grid& grid, int row, int col)
+{
+    const bool there = grid.Row() == row && grid.Col() == col;
+    grid.Select(row, col);
+    if (there && &grid == &window.form().grdForm)
+        window.grdForm_EnterCell();
+}
+
+} // namespace
+
+int SheetWindow::tenantIndexForCommand(int mmc) const
+{
+    if (mmc != 324 && (m_form.cboTenant.Text().isEmpty() || m_form.cboTenant.ListIndex() < 0))
+        return 0;
+    return int(TextConv::leadingInteger(m_form.lblIndex1));
+}
+
+int SheetWindow::groupIndexForCommand(int mmc) const
+{
+    if (mmc != 324 && (m_form.cboGroup.Text().isEmpty() || m_form.cboGroup.ListIndex() < 0))
+        return 0;
+    return int(TextConv::leadingInteger(m_form.lblIndex2));
+}
+
+void SheetWindow::ExcutetbrChildFunction(int command)
+{
+    if (!m_form.buttonEnabled(command))
+        return;
+    const int mmc = this->mmc();
+    switch (command) {
+    case Save:
+        runSave(mmc, tenantIndexForCommand(mmc), groupIndexForCommand(mmc));
+        break;
+    case Print:
+        print(mmc);
+        break;
+    case Cut:
+    case Copy:
+        cutOrCopy(command, mmc);
+        break;
+    case Paste:
+        paste(mmc);
+        break;
+    case Find:
+        if (m_services.showFind)
+            m_services.showFind(*this);
+        break;
+    case Previous:
+    case Next:
+        MoveToOtherMmc(command);
+        break;
+    case Help:
+        showHelp(mmc);
+        break;
+    case Close:
+        closeCommand();
+        break;
+    case Reload:
+        reload();
+        break;
+    case Repeat:
+        repeat(mmc);
+        break;
+    default:
+        break;
+    }
+}
+
+bool SheetWindow::runSave(int mmc, int tenant, int group)
+{
+    AppState& state = m_context.state;
+    WaitIndicator& wait = m_context.ui.waitIndicator();
+    m_form.grdForm.Select(0, 0);
+    m_form.grdToll.Select(0, 0);
+    wait.ShowWaitMessage(GetLangText(state, kSavingText), GetLangText(state, kPleaseWaitText));
+
+    // The dispatch may turn the number into a sub-sheet's; what is sent is
+    // the window's own table.
+    int savedMmc = mmc;
+    if (auto saved = SaveSheetForEachMMC(m_context, savedMmc, tenant, group); !saved) {
+        wait.HideWaitMessage();
+        reportSaveFailure(saved.error());
+        return false;
+    }
+    m_form.edit.gSheetChanged = false;
+    if (!state.gOnLine) {
+        wait.HideWaitMessage();
+        return true;
+    }
+    uploadAfterSave(mmc);
+    return true;
+}
+
+void SheetWindow::reportSaveFailure(const Error& error)
+{
+    const AppState& state = m_context.state;
+    m_context.ui.messages().inform(GetLangText(state, kSaveFailedText) + QStringLiteral("\r\n") +
+                                       error.message,
+                                   GetLangText(state, kErrorTitle), UserMessages::Icon::Critical);
+}
+
+void SheetWindow::uploadAfterSave(int mmc)
+{
+    AppState& state = m_context.state;
+    ShellServices& shell = m_workspace.shell();
+    for (int table : uploadList(mmc)) {
+        dao::Recordset rows = m_context.info.rows(
+            QStringLiteral("tree_text"), dao::Criteria().eq(QStringLiteral("mmc_no"), table));
+        if (rows.isEOF())
+            continue;
+        shell.EnableLinkTimers(false);
+        if (!m_services.UploadTableToSystem(rows.value(QStringLiteral("msg_id")).toInt(),
+                                            kUploadOnePhase)) {
+            shell.EnableLinkTimers(true);
+            return;
+        }
+        if (mmc == 811 || mmc == 812 || ((mmc == 830 || mmc == 8301) && state.gDropLinkAfterSave)) {
+            // The system drops the link itself after these: no log-off.
+            state.gOnLine = false;
+            shell.GoOffLine();
+            return;
+        }
+    }
+    m_context.ui.waitIndicator().HideWaitMessage();
+    m_services.ResetLinkState();
+    shell.EnableLinkTimers(true);
+    m_form.edit.gSheetSent = true;
+}
+
+void SheetWindow::print(int mmc)
+{
+    const int rows = m_form.grdForm.Rows();
+    if ((mmc == 722 || mmc == 723) && (rows == 9 || rows == 45))
+        m_services.showKeyPrint(*this);
+    else if (mmc == 108 || mmc == 409 || mmc == 1081)
+        m_services.ExportSheetToExcel(*this);
+    else
+        m_services.showPrintPreview(*this);
+}
+
+Grid* SheetWindow::commandGrid()
+{
+    return m_view.activeGrid ? m_view.activeGrid() : &m_form.grdForm;
+}
+
+bool SheetWindow::cellEditable(Grid& grid, int mmc, int row, int col)
+{
+    if (&grid != &m_form.grdForm)
+        return grid.Editable() == GridEditable::KbdMouse;
+    // The rule that decides when the cell is entered, without entering it.
+    const GridEditable before = grid.Editable();
+    const QString snapshot = m_form.edit.gOldCellText;
+    m_form.edit.gOldCellText = grid.TextMatrix(row, col).trimmed();
+    setEditableOfCell(mmc == 845 ? m_form.txtTemp.trimmed().toInt() : mmc, row, col);
+    const bool editable = grid.Editable() == GridEditable::KbdMouse;
+    m_form.edit.gOldCellText = snapshot;
+    grid.setEditable(before);
+    return editable;
+}
+
+void SheetWindow::cutOrCopy(int command, int mmc)
+{
+    Grid* active = commandGrid();
+    if (!active || !currentCellInData(*active))
+        return;
+    Grid& grid = *active;
+    // An edit in progress ends first (its check runs): the range is what the
+    // user sees, and the editor cannot write its text back over a cut.
+    grid.commitEdit();
+    if (m_services.clipboard) {
+        m_services.clipboard->clear();
+        m_services.clipboard->setText(grid.Clip());
+    }
+    const GridRange selection = grid.GetSelection();
+    mCopyRowSpan = selection.row2 - selection.row1;
+    mCopyColSpan = selection.col2 - selection.col1;
+    if (command == Copy)
+        return;
+
+    // Only cells the user could edit are emptied: port numbers and other
+    // fixed data of a row stay.
+    m_form.edit.gSheetChanged = true;
+    for (int row = selection.row1; row <= selection.row2; ++row)
+        for (int col = selection.col1; col <= selection.col2; ++col) {
+            if (!cellEditable(grid, mmc, row, col))
+                continue;
+            grid.setTextMatrix(row, col, QString());
+            if (mmc == kPlanMmc && &grid == &m_form.grdForm && (col == 5 || col == 6))
+                if (PortEntry* entry = planEntry(m_context.data, portOfRow(grid, row)))
+                    (col == 5 ? entry->tenant1_no : entry->tenant2_no).clear();
+        }
+}
+
+bool SheetWindow::currentCellInData(const Grid& grid) const
+{
+    return grid.FixedRows() <= grid.Row() && grid.Row() < grid.Rows() &&
+           grid.FixedCols() <= grid.Col() && grid.Col() < grid.Cols();
+}
+
+QString SheetWindow::filterTyped(int row, int col, const QString& text)
+{
+    if (!m_services.KeyPressEdit)
+        return text;
+    QString kept;
+    for (const QChar ch : text) {
+        int key = ch.unicode();
+        m_services.KeyPressEdit(m_context, row, col, key);
+        if (key > 0)
+            kept += QChar(char16_t(key));
+    }
+    return kept;
+}
+
+bool SheetWindow::enterAsTyped(Grid& grid, int row, int col, const QString& text)
+{
+    // The cell's own list decides, as when the user opens its editor.
+    bool cancel = false;
+    if (&grid == &m_form.grdForm && m_services.BeforeEdit)
+        m_services.BeforeEdit(m_context, row, col, cancel);
+    if (cancel)
+        return true; // the cell takes no entry; the walk goes on
+    const QString list = grid.ComboList();
+    QString value = text;
+    if (!list.isEmpty() && !list.startsWith(u'|')) {
+        // A drop-down list takes only one of its entries.
+        if (!list.split(u'|').contains(text.trimmed()))
+            return false;
+        value = text.trimmed();
+    } else {
+        value = filterTyped(row, col, text);
+    }
+    grid.setTextMatrix(row, col, value);
+    m_form.edit.gEditValid = true;
+    if (&grid == &m_form.grdForm)
+        grdForm_AfterEdit(row, col);
+    return m_form.edit.gEditValid;
+}
+
+void SheetWindow::paste(int mmc)
+{
+    Grid* active = commandGrid();
+    if (!active || !currentCellInData(*active))
+        return;
+    Grid& grid = *active;
+    m_form.edit.gSheetChanged = true;
+    const QString clip = m_services.clipboard ? m_services.clipboard->text() : QString();
+    const GridRange selection = grid.GetSelection();
+
+    // A range goes cell by cell from the selection's first cell.
+    QList<QStringList> cells;
+    if (mCopyRowSpan != 0 || mCopyColSpan != 0) {
+        if (selection.row2 - selection.row1 != mCopyRowSpan ||
+            selection.col2 - selection.col1 != mCopyColSpan)
+            return;
+        // Rows end in CR here; text copied elsewhere may end them in CR LF or LF.
+        QString rows = clip;
+        rows.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(u'\n', u'\r');
+        if (rows.endsWith(u'\r'))
+            rows.chop(1);
+        for (const QString& line : rows.split(u'\r'))
+            cells << line.split(u'\t');
+    }
+    auto textFor = [&](int row, int col) -> std::optional<QString> {
+        if (cells.isEmpty())
+            return clip;
+        const int r = row - selection.row1;
+        const int c = col - selection.col1;
+        if (r >= cells.size() || c >= cells.at(r).size())
+            return std::nullopt;
+        return cells.at(r).at(c);
+    };
+
+    for (int row = selection.row1; row <= selection.row2; ++row)
+        for (int col = selection.col1; col <= selection.col2; ++col) {
+            const auto text = textFor(row, col);
+            if (!text)
+                continue;
+            enterCell(*this, grid, row, col);
+            if (grid.Editable() != GridEditable::KbdMouse)
+                continue;
+            if (!enterAsTyped(grid, row, col, *text))
+                return;
+        }
+    if (mmc == kCardSheet)
+        updateCardsAfterPaste(grid);
+}
+
+void SheetWindow::updateCardsAfterPaste(Grid& grid)
+{
+    AppState& state = m_context.state;
+    SheetData& data = m_context.data;
+    const QString emptyWord = GetLangText(state, kEmptyCellWord);
+    auto known = [&emptyWord](const QString& name) {
+        return !name.isEmpty() && name != emptyWord;
+    };
+    auto setPortType = [&data](int port, int type) {
+        if (port >= 0 && port < int(data.gCardPortType.size()))
+            data.gCardPortType[size_t(port)] = quint8(type);
+    };
+
+    if (&grid == &m_form.grdToll) {
+        dao::Recordset devices = m_context.info.rows(QStringLiteral("device_define"));
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+            const QString name = grid.TextMatrix(row, 2).trimmed();
+            int type = 255;
+            if (known(name) && devices.findFirst(dao::Criteria().eq(QStringLiteral("name"), name)))
+                type = devices.value(0).toInt();
+            setPortType(portOfRow(grid, row), type);
+        }
+        return;
+    }
+
+    const int cabinet = groupIndexForCommand(kCardSheet);
+    const int family = cardFamily(state.gSystemKind);
+    dao::Recordset cards = m_context.info.rows(
+        QStringLiteral("card_define"), dao::Criteria().eq(QStringLiteral("syskind"), family));
+    dao::Recordset slotPorts = m_context.info.rows(
+        QStringLiteral("port_info"),
+        dao::Criteria().eq(QStringLiteral("syskind"), kindPorts(state.gSystemKind).family));
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int slot = row - 1;
+        const QString name = grid.TextMatrix(row, 1).trimmed();
+        const bool found =
+            known(name) && cards.findFirst(dao::Criteria().eq(QStringLiteral("name"), name));
+        const int index = slot * 3 + cabinet;
+        if (index >= 0 && index < int(data.gCardOfSlot.size()))
+            data.gCardOfSlot[size_t(index)] = quint8(found ? cards.value(0).toInt() : 255);
+        // The ports of an emptied slot have no device.
+        const int portType = found ? cards.value(5).toInt() : 255;
+        if (slotPorts.findFirst(dao::Criteria()
+                                    .eq(QStringLiteral("cabinet"), cabinet)
+                                    .eq(QStringLiteral("slot"), slot)))
+            for (int port = slotPorts.value(QStringLiteral("start")).toInt();
+                 port <= slotPorts.value(QStringLiteral("end")).toInt(); ++port)
+                setPortType(port, portType);
+    }
+}
+
+void SheetWindow::repeat(int mmc)
+{
+    AppState& state = m_context.state;
+    Grid& grid = m_form.grdForm;
+    const GridRange selection = grid.GetSelection();
+    if (selection.row1 == selection.row2) {
+        m_context.ui.messages().inform(GetLangText(state, kRepeatOneRow));
+        return;
+    }
+    const std::optional<QString> answer =
+        m_services.inputBox(GetLangText(state, kRepeatPrompt), GetLangText(state, kRepeatTitle));
+    if (!answer || answer->isEmpty())
+        return;
+    const qsizetype dash = answer->indexOf(u'-');
+    const QString prefix = dash >= 0 ? answer->left(dash + 1) : QString();
+    QString number = dash >= 0 ? answer->mid(dash + 1) : *answer;
+    bool numeric = false;
+    double value = number.trimmed().toDouble(&numeric);
+    if (!numeric)
+        return;
+
+    const int col = grid.Col();
+    m_services.setBusyPointer(true);
+    const auto pointer = qScopeGuard([this] { m_services.setBusyPointer(false); });
+    for (int row = selection.row1; row <= selection.row2; ++row) {
+        enterCell(*this, grid, row, col);
+        if (grid.Editable() != GridEditable::KbdMouse)
+            continue; // a cell the user could not type into keeps its text
+        const QString text = prefix + number;
+        if (!enterAsTyped(grid, row, col, text))
+            return;
+        if (mmc == kPlanMmc && (col == 5 || col == 6))
+            if (PortEntry* entry = planEntry(m_context.data, portOfRow(grid, row)))
+                (col == 5 ? entry->tenant1_no : entry->tenant2_no) =
+                    grid.TextMatrix(row, col).trimmed();
+        value += 1;
+        number = QString::number(value, 'g', 15);
+    }
+    m_form.edit.gSheetChanged = true;
+}
+
+void SheetWindow::closeCommand()
+{
+    AppState& state = m_context.state;
+    SheetEditState& edit = m_form.edit;
+    UserMessages& messages = m_context.ui.messages();
+    m_form.grdForm.Select(0, 0);
+    m_form.grdToll.Select(0, 0);
+    if (edit.gSheetChanged) {
+        if (askSaveQuestion()) {
+            const int mmc = this->mmc();
+            if (!runSave(mmc, tenantIndexForCommand(mmc), groupIndexForCommand(mmc)))
+                return; // the edits stay on screen, still unsaved
+            if (m_unloaded)
+                return;
+        }
+        edit.gSheetChanged = false;
+    } else if (state.gOnLine && !edit.gSheetSent) {
+        if (messages.askYesNo(GetLangText(state, kSendQuestion), GetLangText(state, kSendTitle))) {
+            const int mmc = this->mmc();
+            if (!runSave(mmc, tenantIndexForCommand(mmc), groupIndexForCommand(mmc)))
+                return;
+            if (m_unloaded)
+                return;
+        }
+        edit.gSheetSent = true;
+    }
+    m_workspace.closeWindow(*this);
+}
+
+void SheetWindow::reload()
+{
+    AppState& state = m_context.state;
+    for (const MmcItem& item : state.gMmcList)
+        if (QString::number(item.mmc_no) == m_form.txtMmc.trimmed()) {
+            state.gSelectedItem = QString::number(item.list_index);
+            m_workspace.reload(*this);
+            return;
+        }
+}
+
+void SheetWindow::showHelp(int mmc)
+{
+    if (!m_services.showHelpTopic(m_context.state.gUseLang, mmc))
+        m_context.ui.messages().inform(Help::notInstalledMessage());
+}

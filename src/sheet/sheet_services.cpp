@@ -1,0 +1,83 @@
+#include "sheet/sheet_services.h"
+
+#include "platform/grid/grid.h"
+#include "platform/help/help.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "shell/app_state.h"
+#include "shell/shell_services.h"
+#include "shell/user_messages.h"
+
+namespace {
+
+class MemoryClipboard : public SheetClipboard
+{
+public:
+    QString text() const override { return m_text; }
+    void setText(const QString& text) override { m_text = text; }
+    void clear() override { m_text.clear(); }
+
+private:
+    QString m_text;
+};
+
+} // namespace
+
+void SheetServices::fillMissing(UserMessages& messages)
+{
+    auto say = [&messages](const char* function) {
+        messages.inform(ShellServices::notAvailable(function));
+    };
+    if (!fetchMmcTables)
+        fetchMmcTables = [say](const MmcItem&) {
+            say("Reading a sheet from the system");
+            return false;
+        };
+    if (!RequestMsgAndWait)
+        RequestMsgAndWait = [say](int) {
+            say("Reading a sheet from the system");
+            return RequestOutcome::Failed;
+        };
+    if (!UploadTableToSystem)
+        UploadTableToSystem = [say](int, int) {
+            say("Sending a sheet to the system");
+            return false;
+        };
+    if (!ResetLinkState)
+        ResetLinkState = [] {
+        };
+
+    if (!SetEditableOfCell)
+        SetEditableOfCell = [](SheetContext& context, int, int row, int col) {
+            Grid& grid = context.form.grdForm;
+            const bool data = row >= grid.FixedRows() && col >= grid.FixedCols();
+            grid.setEditable(data ? GridEditable::KbdMouse : GridEditable::None);
+        };
+
+    auto windowCommand = [say](std::function<void(SheetWindow&)>& entry, const char* function) {
+        if (!entry)
+            entry = [say, function](SheetWindow&) {
+                say(function);
+            };
+    };
+    windowCommand(showPrintPreview, "The print preview");
+    windowCommand(showKeyPrint, "The key label print");
+    windowCommand(ExportSheetToExcel, "The workbook export");
+    windowCommand(showFind, "The search dialog");
+
+    if (!inputBox)
+        inputBox = [](const QString&, const QString&) {
+            return std::optional<QString>();
+        };
+    if (!showHelpTopic)
+        showHelpTopic = [](int language, int contextNumber) {
+            return Help::showTopic(language, contextNumber);
+        };
+    if (!setBusyPointer)
+        setBusyPointer = [](bool) {
+        };
+    if (!clipboard) {
+        m_ownClipboard = std::make_unique<MemoryClipboard>();
+        clipboard = m_ownClipboard.get();
+    }
+}

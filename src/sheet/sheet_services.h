@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QString>
+
+struct MmcItem;
+class UserMessages;
+struct SheetContext;
+class SheetWindow;
+
+/// The system clipboard as the sheet commands use it: plain text only.
+class SheetClipboard
+{
+public:
+    virtual ~SheetClipboard() = default;
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual void clear() = 0;
+};
+
+/// How a request to the telephone system ended.
+enum class RequestOutcome
+{
+    Done,
+    Failed, // the link has reported the failure itself
+    NoData
+};
+
+/// What the sheet windows call of other parts of the program: the link and
+/// the transfers, the cell rules and validation, printing, and the desktop.
+/// The program fills them as it wires itself up; `fillMissing` gives every
+/// empty one its stand-in.
+struct SheetServices
+{
+    // Link and transfers.
+    /// Fetches the tables of an MMC from the system before its sheet opens;
+    /// false when nothing should open (the user has been told).
+    std::function<bool(const MmcItem& item)> fetchMmcTables;
+    /// Asks the system for one table and stores the reply.
+    std::function<RequestOutcome(int msgId)> RequestMsgAndWait;
+    /// Sends one table of the working database; false when the link failed.
+    std::function<bool(int msgId, int phase)> UploadTableToSystem;
+    std::function<void()> ResetLinkState;
+
+    // Cell rules.
+    std::function<void(SheetContext& context, int mmc, int row, int col)> SetEditableOfCell;
+    std::function<void(SheetContext& context, int row, int col, bool& cancel)> BeforeEdit;
+    std::function<void(SheetContext& context, int row, int col, int& keyAscii)> KeyPressEdit;
+    std::function<void(SheetContext& context, int mmc, int row, int col)> CheckAfterEditForEachMMC;
+
+    // Printing.
+    std::function<void(SheetWindow& window)> showPrintPreview; // frmPrint
+    std::function<void(SheetWindow& window)> showKeyPrint;     // frmKeyPrint
+    std::function<void(SheetWindow& window)> ExportSheetToExcel;
+
+    // Dialogs and the desktop.
+    std::function<void(SheetWindow& window)> showFind; // frmFind
+    /// An input box; nothing on Cancel.
+    std::function<std::optional<QString>(const QString& prompt, const QString& title)> inputBox;
+    /// Opens the help page of a context number in a language's help; false
+    /// when none is installed.
+    std::function<bool(int language, int contextNumber)> showHelpTopic;
+    std::function<void(bool busy)> setBusyPointer;
+    SheetClipboard* clipboard = nullptr;
+
+    /// Gives every entry that is still empty its stand-in: the cell rules
+    /// let every data cell be edited and accept every entry, the link and
+    /// printing say that they are not available, the clipboard is the
+    /// program's own.
+    void fillMissing(UserMessages& messages);
+
+private:
+    std::unique_ptr<SheetClipboard> m_ownClipboard;
+};

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "platform/result.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+
+class SheetWorkspace;
+struct SheetServices;
+struct MmcItem;
+
+/// The sheet window (frmChild) as a model: its controls (SheetForm), its own
+/// edit state, its initialisation from the MMC list, its commands, keys and
+/// mouse wheel, the cell edit protocol of the sheet grid and the tenant and
+/// group selectors. The widget draws the form and forwards events here.
+class SheetWindow
+{
+public:
+    /// The sheet commands, numbered by their toolbar positions.
+    enum Command
+    {
+        Save = 1,
+        Print = 3,
+        Cut = 5,
+        Copy = 6,
+        Paste = 7,
+        Find = 9,
+        Previous = 11,
+        Next = 12,
+        Help = 14,
+        Close = 16,
+        Reload = 18,
+        Repeat = 20,
+    };
+
+    /// What the widget does for the model: focus and the active grid.
+    struct ViewHooks
+    {
+        std::function<void()> focusGroupSelector;
+        /// The grid that has the focus (for Cut, Copy and Paste); the sheet
+        /// grid when none is set.
+        std::function<Grid*()> activeGrid;
+    };
+
+    explicit SheetWindow(SheetWorkspace& workspace);
+    SheetWindow(const SheetWindow&) = delete;
+    SheetWindow& operator=(const SheetWindow&) = delete;
+
+    SheetForm& form() { return m_form; }
+    const SheetForm& form() const { return m_form; }
+    SheetContext& context() { return m_context; }
+    SheetEditState& edit() { return m_form.edit; }
+    int mmc() const { return m_form.mmc(); }
+    ViewHooks& view() { return m_view; }
+
+    // --- the window --------------------------------------------------------
+    /// Lays the window out and fills it for the MMC list entry that
+    /// gSelectedItem names (nothing when it is empty).
+    void Initialize();
+    /// Whether the user wants the sheet's changes saved (texts 2010, 2011).
+    bool askSaveQuestion();
+    /// The tooltip of a toolbar position; "" for separators.
+    QString toolbarTooltip(int position) const;
+    /// Sizes the sheet grid for a window of the given size in twips.
+    void Resize(int widthTwips, int heightTwips);
+
+    // --- commands, keys and the wheel ---------------------------------------
+    void ExcutetbrChildFunction(int command);
+    void MoveToOtherMmc(int command);
+    void grdForm_KeyDown(int& keyCode, int shift);
+    /// A character typed anywhere in the window, seen before its control.
+    void KeyPress(int charCode);
+    void MouseWheel(int keyState, int delta, int x, int y);
+
+    // --- cell edit protocol of the sheet grid -------------------------------
+    void grdForm_Click();
+    void grdForm_EnterCell();
+    void grdForm_DblClick();
+    void grdForm_AfterEdit(int row, int col);
+
+    // --- selectors ---------------------------------------------------------
+    void cboGroup_Click();
+    void cboGroup_KeyDown(int& keyCode, int shift);
+    void cboTenant_Click();
+
+    /// True while the window sets its selectors itself.
+    bool mSelectorBusy = false;
+    /// Slot of the card grid row last picked on the card layout sheet.
+    int mCardSlot = 0;
+    /// Rows and columns minus one of the range last cut or copied.
+    int mCopyRowSpan = 0;
+    int mCopyColSpan = 0;
+
+private:
+    friend class SheetWorkspace;
+
+    void connectEvents();
+    void applyColours();
+    void applyToolbarRules(int mmc);
+    void applyHint(int mmc);
+
+    // Commands.
+    bool runSave(int mmc, int tenant, int group);
+    void reportSaveFailure(const Error& error);
+    Grid* commandGrid();
+    bool currentCellInData(const Grid& grid) const;
+    bool cellEditable(Grid& grid, int mmc, int row, int col);
+    QString filterTyped(int row, int col, const QString& text);
+    bool enterAsTyped(Grid& grid, int row, int col, const QString& text);
+    void updateCardsAfterPaste(Grid& grid);
+    void uploadAfterSave(int mmc);
+    void print(int mmc);
+    void cutOrCopy(int command, int mmc);
+    void paste(int mmc);
+    void pasteIntoCells(Grid& grid, int mmc);
+    void repeat(int mmc);
+    void closeCommand();
+    void reload();
+    void showHelp(int mmc);
+    int tenantIndexForCommand(int mmc) const;
+    int groupIndexForCommand(int mmc) const;
+
+    // Cell rules of the two sheets checked here.
+    void setEditableOfCell(int mmc, int row, int col);
+    void checkAfterEdit(int mmc, int row, int col);
+    void check8351(int row, int col);
+    void check841(int row, int col);
+
+    // Selectors.
+    int displayedTenant();
+    int displayedGroup();
+    int groupIndexOfChoice(int mmc, bool emptyGivesZero) const;
+    bool askToSave(int mmc, int tenant, int group, bool bySaveCommand);
+    void keepDeclinedEdits();
+    /// A selector's entry and text, as they stood for the content shown.
+    struct SelectorChoice
+    {
+        int index = -1;
+        QString text;
+    };
+    static SelectorChoice choiceOf(const Selector& selector);
+    /// Selects an entry again after a layout refilled the list.
+    void reselect(Selector& selector, int position);
+    /// Puts a selector back to what the grid shows, without handling it.
+    void restoreShown(Selector& selector, const SelectorChoice& shown);
+    void checkCapacityOf606();
+    void switchSubSheet(int tenant);
+
+    SheetWorkspace& m_workspace;
+    SheetServices& m_services;
+    SheetForm m_form;
+    SheetContext m_context;
+    ViewHooks m_view;
+    /// Set when the workspace has closed the window; a command that may
+    /// close it stops there.
+    bool m_unloaded = false;
+    /// The selectors as they stood for what the grid shows, to go back to
+    /// when a change cannot go ahead.
+    SelectorChoice m_groupShown;
+    SelectorChoice m_tenantShown;
+    bool m_restoringGroup = false;
+    /// The last save question was answered No.
+    bool m_editsDeclined = false;
+};

@@ -1,0 +1,90 @@
+#include "sheet/sheet_workspace_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QMdiArea>
+
+#include "sheet/find_dialog_view.h"
+#include "sheet/sheet_services.h"
+#include "sheet/sheet_window.h"
+#include "sheet/sheet_window_view.h"
+#include "sheet/sheet_workspace.h"
+#include "shell/main_window.h"
+#include "shell/shell_services.h"
+
+namespace {
+
+class SystemClipboard : public SheetClipboard
+{
+public:
+    QString text() const override { return QGuiApplication::clipboard()->text(); }
+    void setText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+    void clear() override { QGuiApplication::clipboard()->clear(); }
+};
+
+} // namespace
+
+SheetWorkspaceView::SheetWorkspaceView(SheetWorkspace& workspace, MainWindow& window,
+                                       ShellServices& shell, SheetServices& sheets)
+    : QObject(&window), m_workspace(workspace), m_window(window)
+{
+    m_clipboard = std::make_unique<SystemClipboard>();
+    sheets.clipboard = m_clipboard.get();
+    sheets.showFind = [this](SheetWindow& sheet) {
+        showFindDialog(sheet.form(), m_workspace.state(), m_window.messages(), &m_window);
+    };
+    sheets.inputBox = [this](const QString& prompt,
+                             const QString& title) -> std::optional<QString> {
+        bool ok = false;
+        const QString answer =
+            QInputDialog::getText(&m_window, title, prompt, QLineEdit::Normal, QString(), &ok);
+        return ok ? std::optional<QString>(answer) : std::nullopt;
+    };
+    sheets.setBusyPointer = [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    shell.OpenMmcSheet = [this] {
+        m_workspace.OpenMmcSheet();
+    };
+
+    workspace.windowOpened = [this](SheetWindow& model) {
+        opened(model);
+    };
+    workspace.windowClosing = [this](SheetWindow& model) {
+        closing(model);
+    };
+    connect(window.workspace(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (auto* view = qobject_cast<SheetWindowView*>(sub))
+            m_workspace.setActiveWindow(&view->model());
+    });
+}
+
+SheetWorkspaceView::~SheetWorkspaceView()
+{
+    m_workspace.windowOpened = nullptr;
+    m_workspace.windowClosing = nullptr;
+    // The windows go with the workspace they show, before the main window.
+    for (SheetWindowView* view : std::as_const(m_views)) {
+        view->closeForModel();
+        delete view;
+    }
+}
+
+void SheetWorkspaceView::opened(SheetWindow& model)
+{
+    auto* view = new SheetWindowView(m_workspace, model);
+    m_views.insert(&model, view);
+    m_window.workspace()->addSubWindow(view);
+    view->showMaximized();
+    m_window.workspace()->setActiveSubWindow(view);
+}
+
+void SheetWorkspaceView::closing(SheetWindow& model)
+{
+    if (SheetWindowView* view = m_views.take(&model))
+        view->closeForModel();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include <QHash>
+#include <QObject>
+
+class MainWindow;
+class SheetClipboard;
+class SheetWindow;
+class SheetWindowView;
+class SheetWorkspace;
+struct ShellServices;
+struct SheetServices;
+
+/// Shows the workspace's sheet windows in the main window's workspace area
+/// and keeps the active one in step; fills the entry points the sheets need
+/// of the desktop (the search dialog, an input box, the busy pointer, the
+/// system clipboard) and the main window's sheet opening.
+class SheetWorkspaceView : public QObject
+{
+    Q_OBJECT
+
+public:
+    SheetWorkspaceView(SheetWorkspace& workspace, MainWindow& window, ShellServices& shell,
+                       SheetServices& sheets);
+    ~SheetWorkspaceView() override;
+
+private:
+    void opened(SheetWindow& model);
+    void closing(SheetWindow& model);
+
+    SheetWorkspace& m_workspace;
+    MainWindow& m_window;
+    QHash<SheetWindow*, SheetWindowView*> m_views;
+    std::unique_ptr<SheetClipboard> m_clipboard;
+};
