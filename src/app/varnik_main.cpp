@@ -14,6 +14,7 @@
 #include "link/telephone_link.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
+#include "sheet/cell_rules.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_workspace.h"
 #include "sheet/sheet_workspace_view.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[])
     installLogInLink(passcode, link, state);
     installPasscodeDialog(services, passcode, state, window, &window);
     SheetServices sheetServices;
+    installCellRules(sheetServices);
     SheetWorkspace sheets(state, window, services, sheetServices);
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetServices.fillMissing(messages);

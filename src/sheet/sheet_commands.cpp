@@ -6,6 +6,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/help/help.h"
 #include "platform/text/conversions.h"
+#include "sheet/card_slot_cells.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_services.h"
@@ -54,22 +55,6 @@ int portOfRow(const Grid& grid, int row)
 PortEntry* planEntry(SheetData& data, int port)
 {
     return port >= 0 && port < data.gPortArray.size() ? &data.gPortArray[port] : nullptr;
-}
-
-// The card_define family of a system kind.
-int cardFamily(int kind)
-{
-    if ((kind >= 1 && kind <= 8) || (kind >= 30 && kind <= 37))
-        return 1;
-    if (kind >= 9 && kind <= 16)
-        return 2;
-    if (kind == 17 || kind == 18)
-        return 3;
-    if (kind == 19 || kind == 20)
-        return 4;
-    if (kind == 21)
-        return 5;
-    return 0;
 }
 
 // Makes a cell of the walk of Paste or Repeat current. On the sheet grid
@@ -274,14 +259,18 @@ bool SheetWindow::currentCellInData(const Grid& grid) const
            grid.FixedCols() <= grid.Col() && grid.Col() < grid.Cols();
 }
 
-QString SheetWindow::filterTyped(int row, int col, const QString& text)
+QString SheetWindow::filterTyped(Grid& grid, int row, int col, const QString& text)
 {
-    if (!m_services.KeyPressEdit)
+    const bool secondGrid = &grid == &m_form.grdToll;
+    if (!secondGrid && !m_services.KeyPressEdit)
         return text;
     QString kept;
     for (const QChar ch : text) {
         int key = ch.unicode();
-        m_services.KeyPressEdit(m_context, row, col, key);
+        if (secondGrid)
+            filterSecondGridKey(row, kept, key);
+        else
+            m_services.KeyPressEdit(m_context, row, col, kept, key);
         if (key > 0)
             kept += QChar(char16_t(key));
     }
@@ -290,10 +279,17 @@ QString SheetWindow::filterTyped(int row, int col, const QString& text)
 
 bool SheetWindow::enterAsTyped(Grid& grid, int row, int col, const QString& text)
 {
-    // The cell's own list decides, as when the user opens its editor.
+    // Each grid's own rules decide, as when the user opens its editor.
+    const bool secondGrid = &grid == &m_form.grdToll;
     bool cancel = false;
-    if (&grid == &m_form.grdForm && m_services.BeforeEdit)
+    if (secondGrid) {
+        // Nothing entered a cell of the second grid: its snapshot is taken
+        // here, so a refusal puts back this cell's text.
+        m_form.edit.gOldCellText = grid.TextMatrix(row, col).trimmed();
+        grdToll_BeforeEdit(row, col, cancel);
+    } else if (m_services.BeforeEdit) {
         m_services.BeforeEdit(m_context, row, col, cancel);
+    }
     if (cancel)
         return true; // the cell takes no entry; the walk goes on
     const QString list = grid.ComboList();
@@ -304,11 +300,13 @@ bool SheetWindow::enterAsTyped(Grid& grid, int row, int col, const QString& text
             return false;
         value = text.trimmed();
     } else {
-        value = filterTyped(row, col, text);
+        value = filterTyped(grid, row, col, text);
     }
     grid.setTextMatrix(row, col, value);
     m_form.edit.gEditValid = true;
-    if (&grid == &m_form.grdForm)
+    if (secondGrid)
+        grdToll_AfterEdit(row, col);
+    else
         grdForm_AfterEdit(row, col);
     return m_form.edit.gEditValid;
 }
@@ -388,7 +386,7 @@ void SheetWindow::updateCardsAfterPaste(Grid& grid)
     }
 
     const int cabinet = groupIndexForCommand(kCardSheet);
-    const int family = cardFamily(state.gSystemKind);
+    const int family = cardDefineFamily(state.gSystemKind);
     dao::Recordset cards = m_context.info.rows(
         QStringLiteral("card_define"), dao::Criteria().eq(QStringLiteral("syskind"), family));
     dao::Recordset slotPorts = m_context.info.rows(

@@ -2,6 +2,7 @@
 
 #include "platform/grid/grid.h"
 #include "platform/help/help.h"
+#include "sheet/duplicate_list.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "shell/app_state.h"
@@ -19,6 +20,13 @@ public:
 
 private:
     QString m_text;
+};
+
+// Without a window to ask in, clashing numbers are never overwritten.
+class CancellingDuplicateLister : public DuplicateLister
+{
+public:
+    void show(DuplicateList& list) override { list.cmdCancel_Click(); }
 };
 
 } // namespace
@@ -54,6 +62,10 @@ void SheetServices::fillMissing(UserMessages& messages)
             grid.setEditable(data ? GridEditable::KbdMouse : GridEditable::None);
         };
 
+    if (!CheckNumberOfKind)
+        CheckNumberOfKind = [](SheetContext&, int, QString&) {
+        };
+
     auto windowCommand = [say](std::function<void(SheetWindow&)>& entry, const char* function) {
         if (!entry)
             entry = [say, function](SheetWindow&) {
@@ -76,6 +88,10 @@ void SheetServices::fillMissing(UserMessages& messages)
     if (!setBusyPointer)
         setBusyPointer = [](bool) {
         };
+    if (!duplicateLister) {
+        m_ownDuplicateLister = std::make_unique<CancellingDuplicateLister>();
+        duplicateLister = m_ownDuplicateLister.get();
+    }
     if (!clipboard) {
         m_ownClipboard = std::make_unique<MemoryClipboard>();
         clipboard = m_ownClipboard.get();

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "sheet/duplicate_list.h"
+
 struct MmcItem;
 class UserMessages;
 struct SheetContext;
@@ -48,8 +50,20 @@ struct SheetServices
     // Cell rules.
     std::function<void(SheetContext& context, int mmc, int row, int col)> SetEditableOfCell;
     std::function<void(SheetContext& context, int row, int col, bool& cancel)> BeforeEdit;
-    std::function<void(SheetContext& context, int row, int col, int& keyAscii)> KeyPressEdit;
+    /// A character typed into the sheet grid's editor, whose text before it
+    /// is `editText`; setting `keyAscii` to 0 drops it.
+    std::function<void(SheetContext& context, int row, int col, const QString& editText,
+                       int& keyAscii)>
+        KeyPressEdit;
     std::function<void(SheetContext& context, int mmc, int row, int col)> CheckAfterEditForEachMMC;
+    /// Checks that `text` names a number of `kind` in the working file; may
+    /// put a candidate the user chose into the current cell (and `text`). A
+    /// refusal puts gOldCellText back into the current cell and clears
+    /// gEditValid.
+    std::function<void(SheetContext& context, int kind, QString& text)> CheckNumberOfKind;
+    /// Shows the ports whose numbers clash with a number typed into the
+    /// numbering plan (frmDuplicate) and lets the user overwrite or cancel.
+    DuplicateLister* duplicateLister = nullptr;
 
     // Printing.
     std::function<void(SheetWindow& window)> showPrintPreview; // frmPrint
@@ -74,4 +88,5 @@ struct SheetServices
 
 private:
     std::unique_ptr<SheetClipboard> m_ownClipboard;
+    std::unique_ptr<DuplicateLister> m_ownDuplicateLister;
 };

@@ -86,13 +86,32 @@ void SheetWindow::connectEvents()
     };
     events.keyPressEdit = [this](int row, int col, int& keyAscii) {
         if (m_services.KeyPressEdit)
-            m_services.KeyPressEdit(m_context, row, col, keyAscii);
+            m_services.KeyPressEdit(m_context, row, col, m_form.grdForm.EditText(), keyAscii);
     };
     events.afterEdit = [this](int row, int col) {
         grdForm_AfterEdit(row, col);
     };
     events.mouseWheel = [this](int delta) {
         MouseWheel(0, delta, 0, 0);
+    };
+    GridEvents& second = m_form.grdToll.events();
+    second.click = [this] {
+        grdToll_Click();
+    };
+    second.dblClick = [this] {
+        grdToll_DblClick();
+    };
+    second.keyDown = [this](int& keyCode, int shift) {
+        grdToll_KeyDown(keyCode, shift);
+    };
+    second.beforeEdit = [this](int row, int col, bool& cancel) {
+        grdToll_BeforeEdit(row, col, cancel);
+    };
+    second.keyPressEdit = [this](int row, int col, int& keyAscii) {
+        grdToll_KeyPressEdit(row, col, keyAscii);
+    };
+    second.afterEdit = [this](int row, int col) {
+        grdToll_AfterEdit(row, col);
     };
     m_form.cboGroup.onClick = [this] {
         cboGroup_Click();

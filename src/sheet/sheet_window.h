@@ -81,6 +81,14 @@ public:
     void grdForm_DblClick();
     void grdForm_AfterEdit(int row, int col);
 
+    // --- the second grid (807 and 8071 values, 999 port devices) ------------
+    void grdToll_Click();
+    void grdToll_DblClick();
+    void grdToll_KeyDown(int& keyCode, int shift);
+    void grdToll_BeforeEdit(int row, int col, bool& cancel);
+    void grdToll_KeyPressEdit(int row, int col, int& keyAscii);
+    void grdToll_AfterEdit(int row, int col);
+
     // --- selectors ---------------------------------------------------------
     void cboGroup_Click();
     void cboGroup_KeyDown(int& keyCode, int shift);
@@ -108,7 +116,8 @@ private:
     Grid* commandGrid();
     bool currentCellInData(const Grid& grid) const;
     bool cellEditable(Grid& grid, int mmc, int row, int col);
-    QString filterTyped(int row, int col, const QString& text);
+    QString filterTyped(Grid& grid, int row, int col, const QString& text);
+    void filterSecondGridKey(int row, const QString& editText, int& keyAscii);
     bool enterAsTyped(Grid& grid, int row, int col, const QString& text);
     void updateCardsAfterPaste(Grid& grid);
     void uploadAfterSave(int mmc);

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMdiArea>
 
+#include "sheet/duplicate_list_view.h"
 #include "sheet/find_dialog_view.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
@@ -31,6 +32,8 @@ SheetWorkspaceView::SheetWorkspaceView(SheetWorkspace& workspace, MainWindow& wi
 {
     m_clipboard = std::make_unique<SystemClipboard>();
     sheets.clipboard = m_clipboard.get();
+    m_duplicates = std::make_unique<QtDuplicateLister>(workspace.state(), &window);
+    sheets.duplicateLister = m_duplicates.get();
     sheets.showFind = [this](SheetWindow& sheet) {
         showFindDialog(sheet.form(), m_workspace.state(), m_window.messages(), &m_window);
     };

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 
+class DuplicateLister;
 class MainWindow;
 class SheetClipboard;
 class SheetWindow;
@@ -16,7 +17,7 @@ struct SheetServices;
 /// Shows the workspace's sheet windows in the main window's workspace area
 /// and keeps the active one in step; fills the entry points the sheets need
 /// of the desktop (the search dialog, an input box, the busy pointer, the
-/// system clipboard) and the main window's sheet opening.
+/// system clipboard, the duplicate-number list) and the main window's sheet opening.
 class SheetWorkspaceView : public QObject
 {
     Q_OBJECT
@@ -34,4 +35,5 @@ private:
     MainWindow& m_window;
     QHash<SheetWindow*, SheetWindowView*> m_views;
     std::unique_ptr<SheetClipboard> m_clipboard;
+    std::unique_ptr<DuplicateLister> m_duplicates;
 };

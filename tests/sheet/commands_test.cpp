@@ -397,7 +397,7 @@ void CommandsTest::pasteStopsAtRefusedCellAndFiltersKeys()
 
     // A pasted cell passes the key filter as if typed: column 3 takes digits.
     Sheet fresh(100);
-    fresh.h.services.KeyPressEdit = [](SheetContext&, int, int col, int& key) {
+    fresh.h.services.KeyPressEdit = [](SheetContext&, int, int col, const QString&, int& key) {
         if (col == 3 && !QChar(key).isDigit())
             key = 0;
     };

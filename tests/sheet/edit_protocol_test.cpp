@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "sheet/cell_rules.h"
 #include "window_harness.h"
 
 namespace {
@@ -42,6 +43,7 @@ private slots:
     void sheet8351Rows();
     void cardSlotFollowsTheCursor();
     void checksOf845UseTheSubSheet();
+    void cellRulesOfTheTables();
 };
 
 void EditProtocolTest::acceptedAndRefusedEdits_data()
@@ -262,6 +264,41 @@ void EditProtocolTest::checksOf845UseTheSubSheet()
     h.take();
     typeInto(window->form().grdForm, 2, 1, QStringLiteral("changed"));
     QCOMPARE(h.take(), QStringList{"check 8450 2,1"});
+}
+
+void EditProtocolTest::cellRulesOfTheTables()
+{
+    // Column 1 locked, column 2 two digits, column 3 any key up to 4 bytes
+    // with the numbers 1 to 3 offered.
+    WindowHarness h(layoutRow(300, 4, 4) +
+                    QStringLiteral("INSERT INTO KeyPressEdit (mmc_no, by_row, kinds, max_len_0, "
+                                   "max_len_1, max_len_2, max_len_3) VALUES (300, 0, '0029', 0, 0, "
+                                   "2, 4);\n"
+                                   "INSERT INTO BeforeEdit (mmc_no, by_row, kinds, param_3) "
+                                   "VALUES (300, 0, '0003', '001003');\n"));
+    installCellRules(h.services);
+    h.setList({mmcItem(300)});
+    SheetWindow* window = h.open(0);
+    Grid& grid = window->form().grdForm;
+    GridInput input(grid);
+
+    input.click(1, 1);
+    QCOMPARE(grid.Editable(), GridEditable::None);
+    input.click(1, 2);
+    QCOMPARE(grid.Editable(), GridEditable::KbdMouse);
+    input.doubleClick(1, 2);
+    QCOMPARE(grid.editorKind(), GridEditor::Text);
+    input.typeText(QStringLiteral("1a23"));
+    QCOMPARE(grid.EditText(), QStringLiteral("12"));
+    input.enter();
+    QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("12"));
+    QCOMPARE(grid.Row(), 2); // Enter moved down a row
+    QVERIFY(window->edit().gSheetChanged);
+
+    input.click(2, 3);
+    input.doubleClick(2, 3);
+    QCOMPARE(grid.editorKind(), GridEditor::EditableList);
+    QCOMPARE(grid.editorItems(), (QStringList{"1", "2", "3"}));
 }
 
 QTEST_GUILESS_MAIN(EditProtocolTest)

@@ -12,11 +12,13 @@ class ScriptedMessages : public UserMessages
 {
 public:
     QStringList shown;
+    QStringList titles;
     QQueue<Answer> answers;
 
-    Answer show(const QString& text, const QString&, Icon, Buttons buttons) override
+    Answer show(const QString& text, const QString& title, Icon, Buttons buttons) override
     {
         shown << text;
+        titles << title;
         if (!answers.isEmpty())
             return answers.dequeue();
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;

@@ -1,0 +1,141 @@
+#include "sheet/card_slot_cells.h"
+
+#include <algorithm>
+
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "sheet/cell_rule_rows.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_data.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "shell/app_state.h"
+#include "shell/kind_ports.h"
+#include "shell/lookups.h"
+
+namespace {
+
+constexpr int kCabinets = 3;
+constexpr int kNoCard = 255;
+constexpr int kNoDevice = 255;
+// On kind 21 the ports of this card without a device show the name of the
+// device "none" (device 255).
+constexpr int kNamedEmptyCard = 47;
+
+const QString kDeviceDefine = QStringLiteral("device_define");
+const QString kDeviceId = QStringLiteral("device_id");
+
+int deviceOfPort(const SheetData& data, int port)
+{
+    return port >= 0 && size_t(port) < data.gCardPortType.size() ? data.gCardPortType[size_t(port)]
+                                                                 : kNoDevice;
+}
+
+// The name of a device: the first applicable row of its id, or the first
+// row whatever its masks when `anyRow`; "" when there is none.
+QString deviceName(SheetContext& context, int device, bool anyRow)
+{
+    const dao::Criteria id = dao::Criteria().eq(kDeviceId, device);
+    if (anyRow) {
+        const dao::Recordset rows = context.info.rows(kDeviceDefine, id);
+        return rows.isEOF() ? QString() : rows.value(1).toString();
+    }
+    const auto row = firstApplicableRow(context, kDeviceDefine, id);
+    return row ? row->value(1).toString() : QString();
+}
+
+// Lists the ports of the card in a slot in the second grid; a slot the
+// hardware family does not have leaves the list as it was.
+void listPortsOfSlot(SheetContext& context, int cabinet, int slot)
+{
+    const int kind = context.state.gSystemKind;
+    const int portFamily = kindPorts(kind).family;
+    const int cardFamily = cardDefineFamily(kind);
+    if (portFamily == 0 || cardFamily == 0)
+        return;
+    const dao::Recordset slotRow = context.info.rows(QStringLiteral("port_info"),
+                                                     dao::Criteria()
+                                                         .eq(QStringLiteral("syskind"), portFamily)
+                                                         .eq(QStringLiteral("cabinet"), cabinet)
+                                                         .eq(QStringLiteral("slot"), slot));
+    if (slotRow.isEOF())
+        return;
+
+    Grid& ports = context.form.grdToll;
+    const int card = cardInSlot(context.data, cabinet, slot);
+    const dao::Recordset cardRow =
+        card == kNoCard ? dao::Recordset()
+                        : context.info.rows(QStringLiteral("card_define"),
+                                            dao::Criteria()
+                                                .eq(QStringLiteral("syskind"), cardFamily)
+                                                .eq(QStringLiteral("card_id"), card));
+    // An empty slot, or a card the family does not define, has no ports.
+    if (cardRow.isEOF()) {
+        ports.setRows(1);
+        return;
+    }
+    const int count = std::max(cardRow.value(2).toInt(), 0);
+    const int first = slotRow.value(4).toInt();
+    ports.setRows(count + 1);
+    for (int place = 1; place <= count; ++place) {
+        const int port = first + place - 1;
+        ports.setTextMatrix(place, 0, QString::number(port));
+        ports.setTextMatrix(place, 1, QString::number(place));
+        const int device = deviceOfPort(context.data, port);
+        QString name;
+        if (device != kNoDevice)
+            name = deviceName(context, device, false);
+        else if (card == kNamedEmptyCard && kind == 21)
+            name = deviceName(context, kNoDevice, true);
+        ports.setTextMatrix(place, 2, name);
+    }
+}
+
+} // namespace
+
+int cardInSlot(const SheetData& data, int cabinet, int slot)
+{
+    if (cabinet < 0 || cabinet >= kCabinets || slot < 0)
+        return kNoCard;
+    const size_t index = size_t(slot * kCabinets + cabinet);
+    return index < data.gCardOfSlot.size() ? data.gCardOfSlot[index] : kNoCard;
+}
+
+int cardDefineFamily(int systemKind)
+{
+    if ((systemKind >= 1 && systemKind <= 8) || (systemKind >= 30 && systemKind <= 37))
+        return 1;
+    if (systemKind >= 9 && systemKind <= 16)
+        return 2;
+    if (systemKind == 17 || systemKind == 18)
+        return 3;
+    if (systemKind == 19 || systemKind == 20)
+        return 4;
+    if (systemKind == 21)
+        return 5;
+    return 0;
+}
+
+bool SetCardSlotCell(SheetContext& context, int row, int /*col*/)
+{
+    listPortsOfSlot(context, selectorIndexOrZero(context.form.cboGroup), row - 1);
+    // Slots that hold the system's own boards cannot be changed.
+    switch (context.state.gSystemKind) {
+    case 17:
+    case 18:
+        return false;
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+        return row != 1;
+    case 21:
+        return row < 1 || row > 4;
+    default:
+        return true;
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+struct SheetContext;
+
+/// Decides whether the cell (row, col) of the sheet grid may be edited and
+/// sets the grid's Editable to match: from the cell's kind in the
+/// KeyPressEdit table (the first applicable row of the MMC decides, whatever
+/// its kind), then by the rules of the sheet, which look at other cells of
+/// the row, the selectors, the system and the link. Where nothing decides,
+/// Editable keeps what the previous cell left. On the card layout sheet
+/// (999) it also lists the ports of the cell's slot in the second grid.
+/// `mmc` is the sheet's number, the sub-sheet number on sheet 845.
+void SetEditableOfCell(SheetContext& context, int mmc, int row, int col);

@@ -1,0 +1,354 @@
+#include "sheet/key_filter.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/text/code_page.h"
+#include "sheet/cell_rule_rows.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "shell/app_state.h"
+
+namespace {
+
+const QString kKeyPressEdit = QStringLiteral("KeyPressEdit");
+
+// The edit length is held as a byte; the limits of the rules all lie below.
+constexpr int kMaxEditLength = 255;
+
+// What a cell takes while it is edited: any key, none, or digits, the
+// digits 0 and 1, or any key while fewer than `most` bytes are typed.
+struct KeyRule
+{
+    enum Kind
+    {
+        Any,
+        None,
+        Digits,
+        Bits,
+        AnyUpTo
+    };
+    Kind kind = None;
+    int most = 0;
+};
+
+constexpr KeyRule any()
+{
+    return {KeyRule::Any, 0};
+}
+constexpr KeyRule none()
+{
+    return {KeyRule::None, 0};
+}
+constexpr KeyRule digits(int most)
+{
+    return {KeyRule::Digits, most};
+}
+constexpr KeyRule bits(int most)
+{
+    return {KeyRule::Bits, most};
+}
+constexpr KeyRule anyUpTo(int most)
+{
+    return {KeyRule::AnyUpTo, most};
+}
+
+bool isDigit(int key)
+{
+    return key >= '0' && key <= '9';
+}
+
+bool isBit(int key)
+{
+    return key == '0' || key == '1';
+}
+
+bool oneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+bool between(int value, int first, int last)
+{
+    return value >= first && value <= last;
+}
+
+void apply(const KeyRule& rule, int n, int& key)
+{
+    bool passes = false;
+    switch (rule.kind) {
+    case KeyRule::Any:
+        passes = true;
+        break;
+    case KeyRule::None:
+        break;
+    case KeyRule::Digits:
+        passes = isDigit(key) && n < rule.most;
+        break;
+    case KeyRule::Bits:
+        passes = isBit(key) && n < rule.most;
+        break;
+    case KeyRule::AnyUpTo:
+        passes = n < rule.most;
+        break;
+    }
+    if (!passes)
+        key = 0;
+}
+
+// The typed character, or a null character for a code outside 16 bits.
+QChar charOf(int key)
+{
+    return key > 0 && key <= 0xFFFF ? QChar(char16_t(key)) : QChar();
+}
+
+int editLength(const SheetContext& context, const QString& editText)
+{
+    const int bytes = CodePage::forLanguage(context.state.gUseLang).byteLength(editText);
+    return std::min(bytes, kMaxEditLength);
+}
+
+// Devices whose port takes no text in sheet 112's name columns.
+bool portTakesText(SheetContext& context, int row)
+{
+    const double port = cellNumber(context.form.grdForm, row, 0);
+    auto plan = context.state.gWorkDb.openTable(
+        QStringLiteral("724"), dao::Criteria().eq(QStringLiteral("port_no"), port));
+    // Every port row has its plan record; without one nothing is known of the
+    // port, so nothing is typed.
+    if (!plan || plan->isEOF())
+        return false;
+    const QVariant device = plan->value(1);
+    return device.isNull() || !oneOf(device.toInt(), {5, 6, 19, 29, 45, 106, 111});
+}
+
+// Sheet 8351; files from 2.13 on give up the free text of rows 1 and 7 of
+// group 1, row 6 of group 2, and the number of row 8.
+KeyRule sheet8351(int group, int row, bool from213)
+{
+    if (group == 1) {
+        if (!from213 && oneOf(row, {1, 7}))
+            return any();
+        if (row == 2)
+            return digits(2);
+        if (row == 4)
+            return bits(9);
+        if (oneOf(row, {5, 6}))
+            return digits(4);
+        return none();
+    }
+    if (group == 2) {
+        if (!from213 && row == 1)
+            return digits(2);
+        if (row == 3)
+            return bits(9);
+        if (oneOf(row, {4, 5}))
+            return digits(4);
+        if (!from213 && row == 6)
+            return any();
+        return none();
+    }
+    if (between(row, 1, 5) || oneOf(row, {9, 16, 17, 19}))
+        return any();
+    if (oneOf(row, {6, 7, 10, 14, 15, 18}))
+        return digits(3);
+    if (row == 21 || (!from213 && row == 8))
+        return digits(2);
+    if (oneOf(row, {11, 12, 13}))
+        return digits(4);
+    if (row == 20)
+        return bits(9);
+    return none();
+}
+
+KeyRule sheet841(int row)
+{
+    if (between(row, 1, 10))
+        return digits(8);
+    if (row == 21)
+        return digits(13);
+    if (oneOf(row, {27, 41, 42, 49, 50, 52, 84}))
+        return any();
+    if (oneOf(row, {28, 34}))
+        return anyUpTo(9);
+    if (row == 35)
+        return digits(4);
+    if (row == 43)
+        return digits(5);
+    if (row == 51)
+        return bits(9);
+    if (between(row, 58, 78) || between(row, 85, 112))
+        return digits(3);
+    return none();
+}
+
+// The sheets whose keys are ruled here rather than by the table; true when
+// one of them decided the key.
+bool sheetRule(SheetContext& context, int row, int col, int n, int& key)
+{
+    const SheetForm& form = context.form;
+    const int mmc = form.mmc();
+    const int version = context.state.gDbVersion;
+
+    if (mmc == 112 && oneOf(col, {5, 9, 13})) {
+        if (n >= 17 || !portTakesText(context, row))
+            key = 0;
+        return true;
+    }
+    if (oneOf(mmc, {601, 603, 615}) && row >= 26) {
+        // Feature codes: up to five digits, with * and # anywhere.
+        if (key == '*' || key == '#')
+            return true;
+        apply(digits(5), n, key);
+        return true;
+    }
+    if (mmc == 715 && row >= 26) {
+        apply(anyUpTo(9), n, key);
+        return true;
+    }
+    if (mmc == 716) {
+        const int group = form.cboGroup.ListIndex();
+        if (group == 1 && col == 1)
+            apply(digits(4), n, key);
+        else if (group == 2 && col == 1)
+            apply(digits(10), n, key);
+        return true;
+    }
+    if (mmc == 804 && col == 8) {
+        const bool ownPasscode = cellText(form.grdForm, row, 1) == QStringLiteral("Varnik");
+        apply(digits(ownPasscode ? 4 : 5), n, key);
+        return true;
+    }
+    if (mmc == 805 && row >= 65) {
+        apply(digits(1), n, key);
+        return true;
+    }
+    if (mmc == 837 && oneOf(row, {26, 27})) {
+        apply(digits(12), n, key);
+        return true;
+    }
+    if (mmc == 8351 && version >= 203) {
+        const int group = form.cboGroup.ListIndex();
+        apply(sheet8351(group, row, version >= 213), n, key);
+        return true;
+    }
+    if (mmc == 840 && col == 11) {
+        apply(bits(9), n, key);
+        return true;
+    }
+    if (mmc == 841 && version >= 206) {
+        apply(sheet841(row), n, key);
+        return true;
+    }
+    return false;
+}
+
+// The characters besides the digits that a kind-4 cell of the sheet takes;
+// null for a sheet without a set of its own.
+QString kind4Characters(int mmc)
+{
+    switch (mmc) {
+    case 102:
+    case 105:
+    case 306:
+    case 705:
+        return QStringLiteral("#*PFCpfc[]");
+    case 420:
+        return QStringLiteral("#*AaCc");
+    case 607:
+    case 713:
+    case 733:
+        return QStringLiteral("#*Pp");
+    case 702:
+    case 703:
+    case 730:
+        return QStringLiteral("XYZExyze*");
+    case 714:
+        return QStringLiteral("#*BbDd");
+    case 726:
+        return QStringLiteral("#*ABCabc");
+    case 732:
+        return QStringLiteral("#*BbCcDdPp");
+    case 840:
+    case 8311:
+        return QStringLiteral("ABCDEFabcdef");
+    default:
+        return QString();
+    }
+}
+
+// Key programming sheets: a "*" may open the number of a page key.
+bool pageStarAllowed(SheetContext& context, int mmc, int row, int col, int n, int key)
+{
+    if (!oneOf(mmc, {722, 723}) || key != '*' || n != 0)
+        return false;
+    const QString feature = cellText(context.form.grdForm, row, col - 1);
+    return feature == QStringLiteral("PAGE") || feature == QStringLiteral("Page") ||
+           feature == QStringLiteral("MMPG") || feature == QStringLiteral("MM Page");
+}
+
+bool kindPasses(SheetContext& context, int mmc, int kind, int row, int col, int n, int key)
+{
+    switch (kind) {
+    case 2:
+        return isDigit(key) || pageStarAllowed(context, mmc, row, col, n, key);
+    case 3:
+        return isDigit(key) || key == '#' || key == '*';
+    case 4: {
+        if (isDigit(key))
+            return mmc != 835 || isBit(key);
+        const QString characters = kind4Characters(mmc);
+        const QChar typed = charOf(key);
+        return characters.isNull() || (!typed.isNull() && characters.contains(typed));
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+void grdForm_KeyPressEdit(SheetContext& context, int row, int col, const QString& editText,
+                          int& keyAscii)
+{
+    if (keyAscii == GridKey::Enter) {
+        Grid& grid = context.form.grdForm;
+        // Moving the row ends the edit (AfterEdit, then EnterCell).
+        if (row < grid.Rows() - 1)
+            grid.setRow(row + 1);
+        return;
+    }
+    if (keyAscii == GridKey::Back)
+        return;
+
+    const int n = editLength(context, editText);
+    if (sheetRule(context, row, col, n, keyAscii))
+        return;
+    FilterKeyPressEdit(context, cellRuleMmc(context.form), row, col, editText, keyAscii);
+}
+
+void FilterKeyPressEdit(SheetContext& context, int mmc, int row, int col, const QString& editText,
+                        int& keyAscii)
+{
+    const auto rule = ruleRowForCell(context, kKeyPressEdit, mmc, row, col);
+    if (!rule) {
+        keyAscii = 0;
+        return;
+    }
+    const int place = rule->position(row, col);
+    // A place without a byte limit cannot be filled safely: it takes nothing.
+    const QVariant limitValue = rule->valueAt(place);
+    bool known = false;
+    const int limit = limitValue.isNull() ? 0 : limitValue.toInt(&known);
+    const int n = editLength(context, editText);
+    if (!known || n >= limit) {
+        keyAscii = 0;
+        return;
+    }
+    if (!kindPasses(context, mmc, rule->kindAt(place), row, col, n, keyAscii))
+        keyAscii = 0;
+}
