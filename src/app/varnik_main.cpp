@@ -16,16 +16,19 @@
 #include "platform/settings/registry_store.h"
 #include "sheet/cell_rules.h"
 #include "sheet/sheet_services.h"
+#include "sheet/sheet_window.h"
 #include "sheet/sheet_workspace.h"
 #include "sheet/sheet_workspace_view.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
+#include "shell/display_options_dialog.h"
 #include "shell/main_window.h"
 #include "shell/qt_user_messages.h"
 #include "shell/settings.h"
 #include "shell/shell_services.h"
 #include "shell/single_instance.h"
 #include "shell/start_dialog.h"
+#include "shell/version_history_window.h"
 
 int main(int argc, char* argv[])
 {
@@ -81,6 +84,12 @@ int main(int argc, char* argv[])
     installCellRules(sheetServices);
     SheetWorkspace sheets(state, window, services, sheetServices);
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
+    sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);
+    installDisplayOptions(services, state, store, window, &window, [&sheets]() -> Grid* {
+        SheetWindow* active = sheets.activeWindow();
+        return active ? &active->form().grdForm : nullptr;
+    });
+    installAboutAndHistory(services, state, window, &window);
     sheetServices.fillMissing(messages);
     services.fillMissing(messages);
     window.Load(commandLine);

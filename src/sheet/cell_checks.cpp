@@ -67,8 +67,8 @@ void refuseWithError(SheetContext& context, int row, int col, int textNumber)
 
 // Sheet 102: a forward needs both numbers of its row, a number may not be
 // the row's own, and the names are held to the cell's limit.
-void check102(SheetContext& context, const SheetServices& services, QString& text, int row,
-              int col, const QString& limit, int itemId)
+void check102(SheetContext& context, const SheetServices& services, QString& text, int row, int col,
+              const QString& limit, int itemId)
 {
     Grid& grid = context.form.grdForm;
     if (col == 2 && itemId == kBothNumbersItem &&
@@ -121,8 +121,7 @@ void copyToPairedRow(SheetContext& context, int row, int col)
 
 int wholeNumberOf(const QString& text)
 {
-    return int(std::clamp<qint64>(TextConv::leadingInteger(text),
-                                  std::numeric_limits<int>::min(),
+    return int(std::clamp<qint64>(TextConv::leadingInteger(text), std::numeric_limits<int>::min(),
                                   std::numeric_limits<int>::max()));
 }
 

@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/grid/grid_view.h"
+#include "shell/centre_on_screen.h"
 #include "shell/translate_form.h"
 
 DuplicateListView::DuplicateListView(DuplicateList& model, const AppState& state,
@@ -68,11 +68,7 @@ void DuplicateListView::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        if (const QScreen* shown = screen()) {
-            const QRect area = shown->geometry();
-            move(area.x() + (area.width() - width()) / 2,
-                 area.y() + (area.height() - height()) / 2);
-        }
+        centreOnScreen(*this);
     }
     m_model.Form_Activate();
 }

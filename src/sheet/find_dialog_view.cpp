@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/grid/selector_view.h"
 #include "sheet/find_dialog.h"
+#include "shell/centre_on_screen.h"
 #include "shell/translate_form.h"
 
 FindDialogView::FindDialogView(FindDialog& model, const AppState& state, QWidget* parent)
@@ -48,10 +48,7 @@ void FindDialogView::showEvent(QShowEvent* event)
     if (m_activated)
         return;
     m_activated = true;
-    if (const QScreen* shown = screen()) {
-        const QRect area = shown->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(*this);
     m_model.Form_Activate();
     m_txtFind->setFocus();
 }

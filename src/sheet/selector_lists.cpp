@@ -15,6 +15,7 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "shell/app_state.h"
+#include "shell/bitmap_rows.h"
 #include "shell/lookups.h"
 
 namespace {
@@ -255,8 +256,9 @@ Result<void> markMembers(const ListRun& run)
     bits.fill({0, 0, 0}, *highest + 1);
 
     if (run.state().gOnLine) {
+        // The connected system's common row decides what the sheet shows.
         if (run.context.hooks.UnpackBitmapRow)
-            run.context.hooks.UnpackBitmapRow(run.context, run.mmc, 2000);
+            return run.context.hooks.UnpackBitmapRow(run.context, run.mmc, kCommonMaskPort);
         return {};
     }
     const int lineType = run.mmc == 314 ? 314 : 400;

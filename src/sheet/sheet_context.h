@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/result.h"
+
 struct AppState;
 class ShellUi;
 struct SheetForm;
@@ -21,7 +23,7 @@ struct SheetContext;
 struct SheetHooks
 {
     std::function<void(SheetContext& context)> LoadCardTables;
-    std::function<void(SheetContext& context, int mmc, int port)> UnpackBitmapRow;
+    std::function<Result<void>(SheetContext& context, int mmc, int port)> UnpackBitmapRow;
 };
 
 /// Everything a sheet procedure works with: the shared state, the window's

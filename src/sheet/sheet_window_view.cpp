@@ -124,6 +124,10 @@ SheetWindowView::SheetWindowView(SheetWorkspace& workspace, SheetWindow& model, 
     m_grdToll = new GridView(form.grdToll, bottom);
     m_grdToll->setObjectName(QStringLiteral("grdToll"));
     m_grdToll->setFixedWidth(pixels(4845));
+    // The grids do not scroll with the wheel by themselves: the window's
+    // wheel forwarding moves the sheet grid.
+    m_grdForm->setWheelPassesOn(true);
+    m_grdToll->setWheelPassesOn(true);
     gridRow->addWidget(m_grdForm, 1);
     gridRow->addWidget(m_grdToll);
     grids->addLayout(gridRow, 1);

@@ -7,6 +7,7 @@
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
 #include "shell/app_state.h"
+#include "shell/bitmap_rows.h"
 #include "shell/lookups.h"
 #include "shell/shell_services.h"
 #include "shell/shell_ui.h"
@@ -26,7 +27,13 @@ constexpr int kHotelCategory = 7;
 SheetWorkspace::SheetWorkspace(AppState& state, ShellUi& ui, ShellServices& shell,
                                SheetServices& sheets)
     : m_state(state), m_ui(ui), m_shell(shell), m_services(sheets), m_info(state.gSheetInfoDb)
-{}
+{
+    m_hooks.UnpackBitmapRow = [](SheetContext& context, int mmc, int port) {
+        AppState& state = context.state;
+        return ::UnpackBitmapRow(state.gWorkDb, state.gSystemKind, mmc, port,
+                                 context.data.gBitArray);
+    };
+}
 
 SheetWorkspace::~SheetWorkspace() = default;
 

@@ -12,6 +12,7 @@
 #include "sheet/sheet_window_view.h"
 #include "sheet/sheet_workspace.h"
 #include "shell/main_window.h"
+#include "shell/mouse_wheel_hook.h"
 #include "shell/shell_services.h"
 
 namespace {
@@ -54,6 +55,13 @@ SheetWorkspaceView::SheetWorkspaceView(SheetWorkspace& workspace, MainWindow& wi
         m_workspace.OpenMmcSheet();
     };
 
+    m_wheel = new MouseWheelHook(
+        [this](int keyState, int delta, int x, int y) {
+            if (SheetWindow* active = m_workspace.activeWindow())
+                active->MouseWheel(keyState, delta, x, y);
+        },
+        this);
+
     workspace.windowOpened = [this](SheetWindow& model) {
         opened(model);
     };
@@ -81,6 +89,8 @@ void SheetWorkspaceView::opened(SheetWindow& model)
 {
     auto* view = new SheetWindowView(m_workspace, model);
     m_views.insert(&model, view);
+    if (m_wheelForwarding)
+        m_wheel->HookMouseWheel(view);
     m_window.workspace()->addSubWindow(view);
     view->showMaximized();
     m_window.workspace()->setActiveSubWindow(view);
@@ -88,6 +98,8 @@ void SheetWorkspaceView::opened(SheetWindow& model)
 
 void SheetWorkspaceView::closing(SheetWindow& model)
 {
-    if (SheetWindowView* view = m_views.take(&model))
+    if (SheetWindowView* view = m_views.take(&model)) {
+        m_wheel->UnhookMouseWheel(view);
         view->closeForModel();
+    }
 }

@@ -7,6 +7,7 @@
 
 class DuplicateLister;
 class MainWindow;
+class MouseWheelHook;
 class SheetClipboard;
 class SheetWindow;
 class SheetWindowView;
@@ -27,6 +28,10 @@ public:
                        SheetServices& sheets);
     ~SheetWorkspaceView() override;
 
+    /// Whether the mouse wheel over a sheet window moves the active sheet
+    /// (off for MOUSE_NO); applies to the windows opened afterwards.
+    void setMouseWheelForwarding(bool on) { m_wheelForwarding = on; }
+
 private:
     void opened(SheetWindow& model);
     void closing(SheetWindow& model);
@@ -36,4 +41,6 @@ private:
     QHash<SheetWindow*, SheetWindowView*> m_views;
     std::unique_ptr<SheetClipboard> m_clipboard;
     std::unique_ptr<DuplicateLister> m_duplicates;
+    MouseWheelHook* m_wheel = nullptr;
+    bool m_wheelForwarding = true;
 };

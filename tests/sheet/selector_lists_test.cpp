@@ -393,6 +393,7 @@ void SelectorListsTest::membershipMarks()
     QStringList unpacked;
     sheet.hooks.UnpackBitmapRow = [&unpacked](SheetContext&, int table, int port) {
         unpacked << QStringLiteral("%1/%2").arg(table).arg(port);
+        return Result<void>();
     };
     sheet.data.gBitArray.fill({1, 1, 1}, 40); // a previous sheet's marks
     if (!online)

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include "platform/grid/grid_view.h"
 #include "platform/settings/registry_store.h"
@@ -23,6 +24,8 @@ private slots:
     void windowKeysReachTheSheetFromAnyControl();
     void titleBarCloseAsksLikeTheCloseCommand();
     void mainWindowClosingAllSheetsClosesTheModels();
+    void wheelOverASheetMovesItsGrid_data();
+    void wheelOverASheetMovesItsGrid();
 
 private:
     SheetWindowView* openSheet(int position);
@@ -35,10 +38,10 @@ private:
 
 void WindowViewTest::init()
 {
-    m_h = std::make_unique<WindowHarness>(layoutRow(100, 5) +
-                                          layoutRow(101, 5, 4, QStringLiteral("11")));
+    m_h = std::make_unique<WindowHarness>(
+        layoutRow(100, 5) + layoutRow(101, 5, 4, QStringLiteral("11")) + layoutRow(102, 40));
     m_h->registerFamily(SheetFamilyId::Mmc100);
-    m_h->setList({mmcItem(100), mmcItem(101)});
+    m_h->setList({mmcItem(100), mmcItem(101), mmcItem(102)});
     m_store = std::make_unique<RegistryStore>(m_h->dir.filePath(QStringLiteral("config")));
     m_window =
         std::make_unique<MainWindow>(m_h->state, *m_store, m_h->shell.services, m_h->ui.scripted);
@@ -116,6 +119,49 @@ void WindowViewTest::mainWindowClosingAllSheetsClosesTheModels()
     QCOMPARE(m_h->messages(), QStringList()); // closing all asks nothing
     openSheet(0);
     QCOMPARE(m_h->workspace->count(), 1);
+}
+
+namespace {
+
+// A wheel turn as the window system delivers it to a widget.
+bool turnWheel(QWidget* widget, int delta)
+{
+    QWheelEvent wheel(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, true);
+    QApplication::sendEvent(widget, &wheel);
+    return wheel.isAccepted();
+}
+
+} // namespace
+
+void WindowViewTest::wheelOverASheetMovesItsGrid_data()
+{
+    QTest::addColumn<bool>("forwarding");
+    QTest::addColumn<QList<int>>("turns");
+    QTest::addColumn<int>("row");
+    QTest::newRow("a notch down") << true << QList<int>{-120} << 11;
+    QTest::newRow("two notches down") << true << QList<int>{-120, -120} << 21;
+    QTest::newRow("a fast turn moves once") << true << QList<int>{-360} << 11;
+    QTest::newRow("up stops at the fixed rows") << true << QList<int>{-120, 120, 120} << 1;
+    QTest::newRow("MOUSE_NO") << false << QList<int>{-120} << 1;
+}
+
+void WindowViewTest::wheelOverASheetMovesItsGrid()
+{
+    QFETCH(bool, forwarding);
+    QFETCH(QList<int>, turns);
+    QFETCH(int, row);
+    m_views->setMouseWheelForwarding(forwarding);
+    SheetWindowView* view = openSheet(2);
+    Grid& grid = view->model().form().grdForm;
+    grid.Select(1, 1);
+    // The grids leave the wheel to their window.
+    auto* gridView = view->findChild<GridView*>(QStringLiteral("grdForm"));
+    QVERIFY(!turnWheel(gridView->viewport(), -120));
+    QCOMPARE(grid.Row(), 1);
+    for (int delta : turns)
+        turnWheel(view, delta);
+    QCOMPARE(grid.Row(), row);
 }
 
 QTEST_MAIN(WindowViewTest)

@@ -398,6 +398,10 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void GridView::wheelEvent(QWheelEvent* event)
 {
+    if (m_wheelPassesOn) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (m_handlingInput)
         return;

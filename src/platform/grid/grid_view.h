@@ -52,6 +52,10 @@ public:
 
     QSize sizeHint() const override;
 
+    /// When set, the view leaves the mouse wheel to the window it sits in,
+    /// as a grid that does not scroll with the wheel by itself.
+    void setWheelPassesOn(bool passesOn) { m_wheelPassesOn = passesOn; }
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +103,7 @@ private:
     bool m_updatingBars = false;
     // Input that arrives while a handler runs an event loop is dropped.
     bool m_handlingInput = false;
+    bool m_wheelPassesOn = false;
 
     std::optional<GridCellPos> m_dragCell;
     std::optional<GridCellPos> m_clickedCell; // where the last click ended
