@@ -4,8 +4,8 @@
 
 #include <QList>
 
-#include "platform/text/conversions.h"
 #include "sheet/cell_checks.h"
+#include "sheet/cell_rule_rows.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
 #include "shell/app_state.h"
@@ -28,11 +28,6 @@ constexpr int kGatewaySheet = 8351;
 constexpr int kGatewaySheetFrom = 203;
 constexpr int kGatewayKeepsBlank = 213;
 
-int wholeNumber(const QString& text)
-{
-    return int(TextConv::leadingInteger(text));
-}
-
 bool inRows(int row, std::initializer_list<std::pair<int, int>> spans)
 {
     for (const auto& [first, last] : spans)
@@ -50,7 +45,7 @@ public:
     {}
 
     QString text() const { return m_grid.TextMatrix(m_row, m_col).trimmed(); }
-    int number() const { return wholeNumber(text()); }
+    int number() const { return wholeNumberOf(text()); }
     bool valid() const { return m_context.form.edit.gEditValid; }
     void set(const QString& text) { m_grid.setTextMatrix(m_row, m_col, text); }
 
@@ -117,7 +112,7 @@ public:
         }
         QStringList bytes;
         for (int i = 0; i < 4; ++i) {
-            const int value = wholeNumber(t.mid(3 * i, 3));
+            const int value = wholeNumberOf(t.mid(3 * i, 3));
             if (value > 255) {
                 showRangeMessage(m_context, 0, 255);
                 refuse();
@@ -159,9 +154,7 @@ void SheetWindow::grdForm_Click()
     auto editable = [&grid](bool yes) {
         grid.setEditable(yes ? GridEditable::KbdMouse : GridEditable::None);
     };
-    if (mmc == 845) {
-        setEditableOfCell(m_form.txtTemp.trimmed().toInt(), row, col);
-    } else if (mmc == kGatewaySheet && version >= kGatewaySheetFrom) {
+    if (mmc == kGatewaySheet && version >= kGatewaySheetFrom) {
         const int group = m_form.cboGroup.ListIndex();
         if (group == 1)
             editable(QList<int>{1, 2, 4, 5, 6, 7}.contains(row));
@@ -174,7 +167,7 @@ void SheetWindow::grdForm_Click()
         editable(inRows(
             row, {{1, 10}, {21, 21}, {27, 28}, {34, 35}, {41, 43}, {49, 52}, {58, 78}, {84, 112}}));
     } else {
-        setEditableOfCell(mmc, row, col);
+        setEditableOfCell(cellRuleMmc(m_form), row, col);
     }
 }
 
@@ -187,7 +180,7 @@ void SheetWindow::grdForm_EnterCell()
     const int mmc = this->mmc();
     if (mmc == 999)
         mCardSlot = row >= grid.FixedRows() ? row - grid.FixedRows() : 0;
-    setEditableOfCell(mmc == 845 ? m_form.txtTemp.trimmed().toInt() : mmc, row, col);
+    setEditableOfCell(cellRuleMmc(m_form), row, col);
 }
 
 void SheetWindow::grdForm_DblClick()
@@ -212,7 +205,7 @@ void SheetWindow::checkAfterEdit(int mmc, int row, int col)
 {
     const int version = m_context.state.gDbVersion;
     if (mmc == 845)
-        mmc = m_form.txtTemp.trimmed().toInt();
+        mmc = cellRuleMmc(m_form);
     else if (mmc == kGatewaySheet && version >= kGatewaySheetFrom)
         return check8351(row, col);
     else if (mmc == kIpSheet && version >= kIpSheetFrom)

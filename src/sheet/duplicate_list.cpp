@@ -45,9 +45,8 @@ QString DuplicateList::caption() const
 void DuplicateList::beginList(int tenant)
 {
     grdData.setRows(grdData.FixedRows());
-    grdData.setTextMatrix(0, kNumberCol,
-                          GetLangText(m_context.state, kTenantHeaderText) +
-                              QString::number(tenant));
+    grdData.setTextMatrix(
+        0, kNumberCol, GetLangText(m_context.state, kTenantHeaderText) + QString::number(tenant));
 }
 
 void DuplicateList::addPort(int port, const QString& number)
@@ -81,10 +80,10 @@ QString DuplicateList::describe(int port)
         const int base = kindPorts(m_context.state.gSystemKind).specialBase;
         if (base < 0)
             return QString();
-        dao::Recordset items =
-            m_context.info.rows(QStringLiteral("item_info"), dao::Criteria()
-                                                                 .eq(QStringLiteral("mmc_no"), kPlanMmc)
-                                                                 .eq(QStringLiteral("id"), port - base));
+        dao::Recordset items = m_context.info.rows(QStringLiteral("item_info"),
+                                                   dao::Criteria()
+                                                       .eq(QStringLiteral("mmc_no"), kPlanMmc)
+                                                       .eq(QStringLiteral("id"), port - base));
         return items.isEOF() ? QString() : items.value(QStringLiteral("name")).toString().trimmed();
     }
     dao::Recordset devices = m_context.info.rows(
@@ -97,7 +96,7 @@ void DuplicateList::cmdSave_Click()
     const AppState& state = m_context.state;
     const QString header = grdData.TextMatrix(0, kNumberCol).trimmed();
     const QString tenantWord = GetLangText(state, kTenantHeaderText);
-    QString PortEntry::* number = nullptr;
+    QString PortEntry::*number = nullptr;
     if (header == tenantWord + u'1')
         number = &PortEntry::tenant1_no;
     else if (header == tenantWord + u'2')

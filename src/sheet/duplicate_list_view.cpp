@@ -10,8 +10,7 @@
 #include "shell/centre_on_screen.h"
 #include "shell/translate_form.h"
 
-DuplicateListView::DuplicateListView(DuplicateList& model, const AppState& state,
-                                     QWidget* parent)
+DuplicateListView::DuplicateListView(DuplicateList& model, const AppState& state, QWidget* parent)
     : QDialog(parent), m_model(model)
 {
     setObjectName(QStringLiteral("frmDuplicate"));

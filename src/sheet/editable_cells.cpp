@@ -9,6 +9,7 @@
 #include "platform/grid/grid.h"
 #include "sheet/card_slot_cells.h"
 #include "sheet/cell_rule_rows.h"
+#include "sheet/mmc_spans.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
@@ -34,11 +35,6 @@ const QList<int> kOptionFeatures{0,  8,  10, 11, 16, 17, 22, 23, 27, 36, 39,  43
 // What a sheet's rule makes of a cell: editable, not editable, or nothing
 // (the cell keeps what the KeyPressEdit table or the previous cell left).
 using Verdict = std::optional<bool>;
-
-bool in(int value, std::initializer_list<int> values)
-{
-    return QList<int>(values).contains(value);
-}
 
 // One cell of the sheet grid as the rules of the sheets see it.
 class RuleCell
@@ -130,7 +126,7 @@ Verdict ruleOfSheet(RuleCell& cell)
     const AppState& state = cell.context.state;
     switch (cell.mmc) {
     case 102:
-        if (in(col, {9, 11, 13, 15}) && cell.leftBlank())
+        if (oneOf(col, {9, 11, 13, 15}) && cell.leftBlank())
             return false;
         break;
     case 108:
@@ -163,7 +159,7 @@ Verdict ruleOfSheet(RuleCell& cell)
             return false;
         break;
     case 426:
-        if (in(col, {6, 8, 10, 12, 14, 16}))
+        if (oneOf(col, {6, 8, 10, 12, 14, 16}))
             return false;
         if (cell.value(3) != 32)
             return true;
@@ -222,7 +218,7 @@ Verdict ruleOfSheet(RuleCell& cell)
             break;
         if (!cell.filledRow())
             return false;
-        return !in(col, {4, 6, 8, 10, 12});
+        return !oneOf(col, {4, 6, 8, 10, 12});
     case 722:
     case 723:
         if (col == 2)
@@ -300,7 +296,7 @@ Verdict ruleOfSheet(RuleCell& cell)
     case 999:
         return SetCardSlotCell(cell.context, row, col);
     case 1021:
-        if (in(col, {4, 6, 8, 10}) && cell.leftBlank())
+        if (oneOf(col, {4, 6, 8, 10}) && cell.leftBlank())
             return false;
         break;
     case 1151:

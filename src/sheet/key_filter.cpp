@@ -9,6 +9,7 @@
 #include "platform/grid/grid.h"
 #include "platform/text/code_page.h"
 #include "sheet/cell_rule_rows.h"
+#include "sheet/mmc_spans.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "shell/app_state.h"
@@ -65,11 +66,6 @@ bool isDigit(int key)
 bool isBit(int key)
 {
     return key == '0' || key == '1';
-}
-
-bool oneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
 }
 
 bool between(int value, int first, int last)

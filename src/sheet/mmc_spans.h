@@ -2,6 +2,16 @@
 
 #include <initializer_list>
 
+/// Whether `value` is one of `values`, as the sheet rules list rows,
+/// columns, cards and devices.
+inline bool oneOf(int value, std::initializer_list<int> values)
+{
+    for (const int listed : values)
+        if (value == listed)
+            return true;
+    return false;
+}
+
 /// An inclusive range of MMC numbers, as the sheet rules list them.
 struct MmcSpan
 {

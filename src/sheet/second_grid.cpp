@@ -10,6 +10,7 @@
 #include "sheet/card_slot_cells.h"
 #include "sheet/cell_checks.h"
 #include "sheet/cell_rule_rows.h"
+#include "sheet/mmc_spans.h"
 #include "sheet/sheet_data.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_window.h"
@@ -42,7 +43,8 @@ int fxDigits(int row)
     return row == 2 ? 3 : 2;
 }
 
-// The system kinds whose card ports take devices here.
+// The system kinds whose card ports take devices here, by their card
+// family.
 enum class CardFamily
 {
     None,
@@ -54,15 +56,18 @@ enum class CardFamily
 
 CardFamily cardFamilyOf(int kind)
 {
-    if ((kind >= 1 && kind <= 8) || (kind >= 30 && kind <= 37))
+    switch (cardDefineFamily(kind)) {
+    case 1:
         return CardFamily::A;
-    if (kind >= 9 && kind <= 16)
+    case 2:
         return CardFamily::B;
-    if (kind == 17 || kind == 18)
+    case 3:
         return CardFamily::Kind17;
-    if (kind == 21)
+    case 5:
         return CardFamily::Kind21;
-    return CardFamily::None;
+    default:
+        return CardFamily::None; // kinds 19 and 20, and kinds without cards
+    }
 }
 
 // The card in the slot last picked in the card grid, of the cabinet chosen
@@ -76,26 +81,23 @@ int cardOfPickedSlot(const SheetForm& form, const SheetData& data, int slot)
 // leave the grid's editing as it was.
 std::optional<bool> portEditable(CardFamily family, int card, int row, int col)
 {
-    const auto in = [card](std::initializer_list<int> cards) {
-        return QList<int>(cards).contains(card);
-    };
     switch (family) {
     case CardFamily::A:
         if (card == 5)
             return row == 8 && col == kDeviceCol;
-        return in({0, 23, 24, 29});
+        return oneOf(card, {0, 23, 24, 29});
     case CardFamily::B:
-        if (in({13, 15}))
+        if (oneOf(card, {13, 15}))
             return row > 2;
         if (card == 3)
             return row == 4 && col == kDeviceCol;
-        return in({0, 4, 5, 23, 29});
+        return oneOf(card, {0, 4, 5, 23, 29});
     case CardFamily::Kind17:
         return card == 1;
     case CardFamily::Kind21:
         if (card == 38)
             return row == 4;
-        return in({0, 32});
+        return oneOf(card, {0, 32});
     case CardFamily::None:
         break;
     }
@@ -119,24 +121,21 @@ QString portList(SheetContext& context, CardFamily family, int card, int row)
 {
     const QString fixedDevices = QStringLiteral("AA|MOH");
     const QString trunkDevices = QStringLiteral("TOXEL|MOH");
-    const auto in = [card](std::initializer_list<int> cards) {
-        return QList<int>(cards).contains(card);
-    };
     switch (family) {
     case CardFamily::A:
-        if (in({0, 23}))
+        if (oneOf(card, {0, 23}))
             return deviceList(context);
         if (card == 5)
             return row == 8 ? fixedDevices : QString();
-        if (in({24, 29, 52}))
+        if (oneOf(card, {24, 29, 52}))
             return trunkDevices;
         break;
     case CardFamily::B:
-        if (in({0, 4, 5}) || (in({13, 15}) && row >= 3))
+        if (oneOf(card, {0, 4, 5}) || (oneOf(card, {13, 15}) && row >= 3))
             return deviceList(context);
         if (card == 3)
             return row == 4 ? fixedDevices : QString();
-        if (in({23, 29}))
+        if (oneOf(card, {23, 29}))
             return trunkDevices;
         break;
     case CardFamily::Kind17:
@@ -144,7 +143,7 @@ QString portList(SheetContext& context, CardFamily family, int card, int row)
             return deviceList(context);
         break;
     case CardFamily::Kind21:
-        if (in({0, 32})) {
+        if (oneOf(card, {0, 32})) {
             QString list = QStringLiteral("WUJA|Pelion-400|KORVE-24D");
             if (context.state.gDbVersion >= 211)
                 list += QStringLiteral("|Kelt 28D|Kelt 18D|Kelt 8D");

@@ -7,6 +7,7 @@
 #include "platform/help/help.h"
 #include "platform/text/conversions.h"
 #include "sheet/card_slot_cells.h"
+#include "sheet/cell_rule_rows.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_services.h"
@@ -205,7 +206,7 @@ Grid* SheetWindow::commandGrid()
     return m_view.activeGrid ? m_view.activeGrid() : &m_form.grdForm;
 }
 
-bool SheetWindow::cellEditable(Grid& grid, int mmc, int row, int col)
+bool SheetWindow::cellEditable(Grid& grid, int row, int col)
 {
     if (&grid != &m_form.grdForm)
         return grid.Editable() == GridEditable::KbdMouse;
@@ -213,7 +214,7 @@ bool SheetWindow::cellEditable(Grid& grid, int mmc, int row, int col)
     const GridEditable before = grid.Editable();
     const QString snapshot = m_form.edit.gOldCellText;
     m_form.edit.gOldCellText = grid.TextMatrix(row, col).trimmed();
-    setEditableOfCell(mmc == 845 ? m_form.txtTemp.trimmed().toInt() : mmc, row, col);
+    setEditableOfCell(cellRuleMmc(m_form), row, col);
     const bool editable = grid.Editable() == GridEditable::KbdMouse;
     m_form.edit.gOldCellText = snapshot;
     grid.setEditable(before);
@@ -244,7 +245,7 @@ void SheetWindow::cutOrCopy(int command, int mmc)
     m_form.edit.gSheetChanged = true;
     for (int row = selection.row1; row <= selection.row2; ++row)
         for (int col = selection.col1; col <= selection.col2; ++col) {
-            if (!cellEditable(grid, mmc, row, col))
+            if (!cellEditable(grid, row, col))
                 continue;
             grid.setTextMatrix(row, col, QString());
             if (mmc == kPlanMmc && &grid == &m_form.grdForm && (col == 5 || col == 6))

@@ -115,7 +115,7 @@ private:
     void reportSaveFailure(const Error& error);
     Grid* commandGrid();
     bool currentCellInData(const Grid& grid) const;
-    bool cellEditable(Grid& grid, int mmc, int row, int col);
+    bool cellEditable(Grid& grid, int row, int col);
     QString filterTyped(Grid& grid, int row, int col, const QString& text);
     void filterSecondGridKey(int row, const QString& editText, int& keyAscii);
     bool enterAsTyped(Grid& grid, int row, int col, const QString& text);
