@@ -1,12 +1,15 @@
 # Two commands for a fresh machine: `make run` and `make test`.
+# `make run` uses an optimised build without sanitizers (build-release/);
+# `make test` the test build with AddressSanitizer and UndefinedBehaviorSanitizer (build/).
 BUILD_DIR := build
+RELEASE_DIR := build-release
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0
 
-.PHONY: run test deps configure build clean
+.PHONY: run test deps configure build release clean
 
-run: build
-	$(SANITIZER_ENV) ./$(BUILD_DIR)/varnik
+run: release
+	./$(RELEASE_DIR)/varnik
 
 test: build
 	cd $(BUILD_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
@@ -20,5 +23,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Only what the program needs: no tests.
+release: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNIK_BUILD_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR)

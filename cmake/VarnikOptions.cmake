@@ -28,4 +28,13 @@ function(varnik_add_library name)
     cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
     add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PUBLIC varnik_options ${ARG_LINK})
+    varnik_use_pch(${name})
+endfunction()
+
+# varnik_use_pch(<target>)
+# Precompiles the common standard and Qt headers for a target.
+function(varnik_use_pch target)
+    if(VARNIK_PCH)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/varnik_pch.h)
+    endif()
 endfunction()

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/settings/program_paths.h"
@@ -206,5 +208,5 @@ void ProgramDatabasesTest::everyTextNumberIsDefinedOnce()
     QVERIFY2(numbers.isEmpty(), qPrintable(numbers.join(u' ')));
 }
 
-QTEST_GUILESS_MAIN(ProgramDatabasesTest)
+VARNIK_TEST_GUILESS_MAIN(ProgramDatabasesTest)
 #include "program_databases_test.moc"

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "files/conversion_log.h"
 #include "files/conversion_log_window.h"
 #include "files/version_up_services.h"
@@ -151,5 +153,5 @@ void ConversionLogWindowTest::theServicesAreFilled()
     QCOMPARE(m_state->gDbVersion, 300);
 }
 
-QTEST_MAIN(ConversionLogWindowTest)
+VARNIK_TEST_MAIN(ConversionLogWindowTest)
 #include "conversion_log_window_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "files/config_files.h"
 #include "files/file_info.h"
 #include "shell/app_state.h"
@@ -200,5 +202,5 @@ void FileInfoTest::onLineCheckReadsTheSystemIdentity()
     QCOMPARE(CheckSystemId(state), supported);
 }
 
-QTEST_GUILESS_MAIN(FileInfoTest)
+VARNIK_TEST_GUILESS_MAIN(FileInfoTest)
 #include "file_info_test.moc"

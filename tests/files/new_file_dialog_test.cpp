@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "files/file_info.h"
 #include "files/file_services.h"
 #include "files/new_file_dialog.h"
@@ -182,5 +184,5 @@ void NewFileDialogTest::fileNewInTheRunningProgram()
     QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.shown.join(u'|')));
 }
 
-QTEST_MAIN(NewFileDialogTest)
+VARNIK_TEST_MAIN(NewFileDialogTest)
 #include "new_file_dialog_test.moc"

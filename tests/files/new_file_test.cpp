@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "files/config_files.h"
 #include "files/file_info.h"
 #include "files/initial_numbering_plan.h"
@@ -288,5 +290,5 @@ void NewFileTest::choicesOffered()
     QVERIFY(!systems.at(0).name.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(NewFileTest)
+VARNIK_TEST_GUILESS_MAIN(NewFileTest)
 #include "new_file_test.moc"

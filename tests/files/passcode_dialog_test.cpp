@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "files/config_files.h"
 #include "files/passcode_dialog.h"
 #include "files/passcode_services.h"
@@ -141,5 +143,5 @@ void PasscodeDialogTest::rightEntryClosesWithTheFileOpen()
     QCOMPARE(m_ui->treeShown, 1);
 }
 
-QTEST_MAIN(PasscodeDialogTest)
+VARNIK_TEST_MAIN(PasscodeDialogTest)
 #include "passcode_dialog_test.moc"

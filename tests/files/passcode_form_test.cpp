@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "files/config_files.h"
 #include "files/passcode_form.h"
 #include "files/passcode_services.h"
@@ -710,5 +712,5 @@ void PasscodeFormTest::logInOutcomes()
     QCOMPARE(m_ui->scripted.shown, expected);
 }
 
-QTEST_GUILESS_MAIN(PasscodeFormTest)
+VARNIK_TEST_GUILESS_MAIN(PasscodeFormTest)
 #include "passcode_form_test.moc"

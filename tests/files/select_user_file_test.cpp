@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "files/select_user_file.h"
 #include "shell/app_state.h"
 #include "support/shell_fakes.h"
@@ -105,5 +107,5 @@ void SelectUserFileTest::choosingAFile()
     QCOMPARE(int(state.gTransferMode), name.isEmpty() ? 0 : 1);
 }
 
-QTEST_GUILESS_MAIN(SelectUserFileTest)
+VARNIK_TEST_GUILESS_MAIN(SelectUserFileTest)
 #include "select_user_file_test.moc"

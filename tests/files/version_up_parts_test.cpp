@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "files/config_files.h"
 #include "files/conversion_log.h"
 #include "files/file_info_refresh.h"
@@ -274,5 +276,5 @@ void VersionUpPartsTest::logHeaderLabels()
                  QStringLiteral("\r\n"));
 }
 
-QTEST_GUILESS_MAIN(VersionUpPartsTest)
+VARNIK_TEST_GUILESS_MAIN(VersionUpPartsTest)
 #include "version_up_parts_test.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "files/conversion_log.h"
 #include "files/file_info.h"
 #include "files/version_up.h"
@@ -927,5 +929,5 @@ void VersionUpTest::theWorkingDatabaseOnTheFileIsOpenedAgain()
     QCOMPARE(m_ui->scripted.shown.size(), fails ? 1 : 0);
 }
 
-QTEST_GUILESS_MAIN(VersionUpTest)
+VARNIK_TEST_GUILESS_MAIN(VersionUpTest)
 #include "version_up_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include <QTemporaryDir>
 
 #include "link/comm_log.h"
@@ -153,5 +155,5 @@ void CommLogTest::fileIsTheUsersAndReplacedEachTime()
     QCOMPARE(QFileInfo(path).size(), second.size());
 }
 
-QTEST_GUILESS_MAIN(CommLogTest)
+VARNIK_TEST_GUILESS_MAIN(CommLogTest)
 #include "comm_log_test.moc"

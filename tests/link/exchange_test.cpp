@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "link_fixture.h"
 #include "peer_bytes.h"
 
@@ -218,5 +220,5 @@ void ExchangeTest::statusReplies()
     QCOMPARE(rig.system.faults().busyReplies, 0);
 }
 
-QTEST_GUILESS_MAIN(ExchangeTest)
+VARNIK_TEST_GUILESS_MAIN(ExchangeTest)
 #include "exchange_test.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "link/link_msg.h"
 #include "link/modem_answer.h"
 #include "link/reply_readers.h"
@@ -471,5 +473,5 @@ void LinkProtocolTest::modemAnswers()
     QCOMPARE(answer.word, word);
 }
 
-QTEST_APPLESS_MAIN(LinkProtocolTest)
+VARNIK_TEST_APPLESS_MAIN(LinkProtocolTest)
 #include "link_protocol_test.moc"

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "files/config_files.h"
 #include "files/passcode_form.h"
 #include "files/version_up.h"
@@ -312,5 +314,5 @@ void LogInTest::fileBeforeATransfer()
     QCOMPARE(s.rig.system.engine().logoffs, 0);
 }
 
-QTEST_GUILESS_MAIN(LogInTest)
+VARNIK_TEST_GUILESS_MAIN(LogInTest)
 #include "log_in_test.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "link_fixture.h"
 #include "platform/dao/database.h"
 #include "shell/program_databases.h"
@@ -166,5 +168,5 @@ void ModemTest::commLogOfAModemLink()
     QVERIFY(log.contains("** ** ** **"));
 }
 
-QTEST_GUILESS_MAIN(ModemTest)
+VARNIK_TEST_GUILESS_MAIN(ModemTest)
 #include "modem_test.moc"

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "link/record_codec.h"
 #include "platform/text/code_page.h"
 #include "shell/app_state.h"
@@ -373,5 +375,5 @@ void RecordCodecTest::cardStatusIsAllBytes()
     QCOMPARE(rowsOf(QStringLiteral("850")), (QStringList{"1|2|255", "4|5|6"}));
 }
 
-QTEST_GUILESS_MAIN(RecordCodecTest)
+VARNIK_TEST_GUILESS_MAIN(RecordCodecTest)
 #include "record_codec_test.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "link_fixture.h"
 #include "peer_bytes.h"
 
@@ -155,5 +157,5 @@ void SerialLinkTest::goOffLine()
     QCOMPARE(rig.ui.states.size(), 2);
 }
 
-QTEST_GUILESS_MAIN(SerialLinkTest)
+VARNIK_TEST_GUILESS_MAIN(SerialLinkTest)
 #include "serial_link_test.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "link_fixture.h"
 
 class SupervisionTest : public QObject
@@ -127,5 +129,5 @@ void SupervisionTest::transfersRestartTheCount()
     QVERIFY(rig->state.gOnLine);
 }
 
-QTEST_GUILESS_MAIN(SupervisionTest)
+VARNIK_TEST_GUILESS_MAIN(SupervisionTest)
 #include "supervision_test.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "link_fixture.h"
 
 namespace {
@@ -144,5 +146,5 @@ void TcpLinkTest::goOffLine()
     QVERIFY(!QFile::exists(rig.dir.filePath(QStringLiteral("CommLog.log"))));
 }
 
-QTEST_GUILESS_MAIN(TcpLinkTest)
+VARNIK_TEST_GUILESS_MAIN(TcpLinkTest)
 #include "tcp_link_test.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "modem_emulator.h"
 #include "peer_bytes.h"
 #include "peer_engine.h"
@@ -280,5 +282,5 @@ void PeerProtocolTest::modemDialogue()
     QVERIFY(!failing.isConnected());
 }
 
-QTEST_GUILESS_MAIN(PeerProtocolTest)
+VARNIK_TEST_GUILESS_MAIN(PeerProtocolTest)
 #include "peer_protocol_test.moc"

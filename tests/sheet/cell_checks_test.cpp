@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet/cell_checks.h"
 #include "sheet/sheet_services.h"
 #include "sheet_fixture.h"
@@ -259,5 +261,5 @@ void CellChecksTest::pairedRows()
     QCOMPARE(sheet.column(5), column);
 }
 
-QTEST_GUILESS_MAIN(CellChecksTest)
+VARNIK_TEST_GUILESS_MAIN(CellChecksTest)
 #include "cell_checks_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet/cell_selection.h"
 
 using namespace Qt::StringLiterals;
@@ -122,5 +124,5 @@ void CellSelectionTest::fixedListIsAlwaysOffered()
     QCOMPARE(gCellSelectionText, u"300"_s);
 }
 
-QTEST_GUILESS_MAIN(CellSelectionTest)
+VARNIK_TEST_GUILESS_MAIN(CellSelectionTest)
 #include "cell_selection_test.moc"

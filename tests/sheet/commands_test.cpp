@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/help/help.h"
 #include "window_harness.h"
 
@@ -887,5 +889,5 @@ void CommandsTest::help()
     QCOMPARE(s.h.messages(), installed ? QStringList() : QStringList{Help::notInstalledMessage()});
 }
 
-QTEST_GUILESS_MAIN(CommandsTest)
+VARNIK_TEST_GUILESS_MAIN(CommandsTest)
 #include "commands_test.moc"

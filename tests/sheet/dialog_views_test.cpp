@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/text/conversions.h"
 #include "sheet/cell_selection_view.h"
 #include "sheet/find_dialog.h"
@@ -184,5 +186,5 @@ void DialogViewsTest::leavingThePopupIsNoChoice()
     QCOMPARE(model.choice(), QString());
 }
 
-QTEST_MAIN(DialogViewsTest)
+VARNIK_TEST_MAIN(DialogViewsTest)
 #include "dialog_views_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/dao/recordset.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet_harness.h"
@@ -283,5 +285,5 @@ void DispatchTest::saveOf845GoesToItsSubSheet()
     QCOMPARE(seen, (QList<int>{8450, 8451, 8451}));
 }
 
-QTEST_GUILESS_MAIN(DispatchTest)
+VARNIK_TEST_GUILESS_MAIN(DispatchTest)
 #include "dispatch_test.moc"

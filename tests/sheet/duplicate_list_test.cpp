@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include <QPushButton>
 
 #include "sheet/duplicate_list.h"
@@ -218,5 +220,5 @@ void DuplicateListTest::windowAnswers()
     QCOMPARE(plan.form.edit.gEditValid, accepted);
 }
 
-QTEST_MAIN(DuplicateListTest)
+VARNIK_TEST_MAIN(DuplicateListTest)
 #include "duplicate_list_test.moc"

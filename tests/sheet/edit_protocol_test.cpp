@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet/cell_rules.h"
 #include "window_harness.h"
 
@@ -301,5 +303,5 @@ void EditProtocolTest::cellRulesOfTheTables()
     QCOMPARE(grid.editorItems(), (QStringList{"1", "2", "3"}));
 }
 
-QTEST_GUILESS_MAIN(EditProtocolTest)
+VARNIK_TEST_GUILESS_MAIN(EditProtocolTest)
 #include "edit_protocol_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet/editable_cells.h"
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
@@ -460,5 +462,5 @@ void EditableCellsTest::cardSlotEditableByKind()
     QCOMPARE(list.TextMatrix(1, 0), QStringLiteral("kept"));
 }
 
-QTEST_GUILESS_MAIN(EditableCellsTest)
+VARNIK_TEST_GUILESS_MAIN(EditableCellsTest)
 #include "editable_cells_test.moc"

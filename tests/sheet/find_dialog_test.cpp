@@ -1,6 +1,8 @@
 #include <QQueue>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet/find_dialog.h"
 #include "sheet/sheet_form.h"
 #include "shell/app_state.h"
@@ -286,5 +288,5 @@ void FindDialogTest::hitIsScrolledIntoView()
     QVERIFY(m_form.grdForm.RowIsVisible(150));
 }
 
-QTEST_GUILESS_MAIN(FindDialogTest)
+VARNIK_TEST_GUILESS_MAIN(FindDialogTest)
 #include "find_dialog_test.moc"

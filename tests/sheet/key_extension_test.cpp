@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet/key_extension.h"
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
@@ -84,5 +86,5 @@ void KeyExtensionTest::extensionText()
     QCOMPARE(GetKeyExtensionText(*sheet.context, function, value), expected);
 }
 
-QTEST_GUILESS_MAIN(KeyExtensionTest)
+VARNIK_TEST_GUILESS_MAIN(KeyExtensionTest)
 #include "key_extension_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/grid/grid_input.h"
 #include "sheet/key_filter.h"
 #include "sheet_fixture.h"
@@ -500,5 +502,5 @@ void KeyFilterTest::typingIntoTheEditor()
     QVERIFY(!grid.isEditing());
 }
 
-QTEST_GUILESS_MAIN(KeyFilterTest)
+VARNIK_TEST_GUILESS_MAIN(KeyFilterTest)
 #include "key_filter_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet/sheet_layout.h"
 #include "sheet_harness.h"
 #include "shell/lookups.h"
@@ -260,5 +262,5 @@ void LayoutTest::redrawUsesTheGeneralRuleAndLeavesTheSelectors()
     QCOMPARE(h.form.lblTenant.caption, QStringLiteral("as it was"));
 }
 
-QTEST_GUILESS_MAIN(LayoutTest)
+VARNIK_TEST_GUILESS_MAIN(LayoutTest)
 #include "layout_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet/cell_rule_rows.h"
 #include "sheet/pick_lists.h"
 #include "sheet_fixture.h"
@@ -717,5 +719,5 @@ void PickListsTest::missingTables()
     QCOMPARE(sheet.list(row, col), expected);
 }
 
-QTEST_GUILESS_MAIN(PickListsTest)
+VARNIK_TEST_GUILESS_MAIN(PickListsTest)
 #include "pick_lists_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet/port_rows.h"
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
@@ -174,5 +176,5 @@ INSERT INTO "601" VALUES (0, 5, 3);
     QCOMPARE(dataRows(sheet.form.grdForm), (QStringList{"10|201|", "298|5002|", "301||"}));
 }
 
-QTEST_GUILESS_MAIN(PortRowsTest)
+VARNIK_TEST_GUILESS_MAIN(PortRowsTest)
 #include "port_rows_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet_fixture.h"
 #include "window_harness.h"
 
@@ -344,5 +346,5 @@ void SecondGridTest::pasteFollowsTheSecondGridsRules()
     QVERIFY(s.edit().gSheetChanged);
 }
 
-QTEST_GUILESS_MAIN(SecondGridTest)
+VARNIK_TEST_GUILESS_MAIN(SecondGridTest)
 #include "second_grid_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet/port_array.h"
 #include "sheet/selector_lists.h"
 #include "sheet_fixture.h"
@@ -810,5 +812,5 @@ void SelectorListsTest::noRangesKeepThePlan()
     QCOMPARE(sheet.list(724), QStringList());
 }
 
-QTEST_GUILESS_MAIN(SelectorListsTest)
+VARNIK_TEST_GUILESS_MAIN(SelectorListsTest)
 #include "selector_lists_test.moc"

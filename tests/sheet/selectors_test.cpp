@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "sheet_fixture.h"
 #include "window_harness.h"
 
@@ -637,5 +639,5 @@ void SelectorsTest::tenantChangeWhileSettingUp()
     QVERIFY(h.window->edit().gSheetChanged);
 }
 
-QTEST_GUILESS_MAIN(SelectorsTest)
+VARNIK_TEST_GUILESS_MAIN(SelectorsTest)
 #include "selectors_test.moc"

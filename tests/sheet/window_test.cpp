@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "window_harness.h"
 
 using Button = SheetWindow::Command;
@@ -288,5 +290,5 @@ void WindowTest::closingLastWindowLeavesCountAtZero()
     QCOMPARE(h.workspace->activeWindow(), nullptr);
 }
 
-QTEST_GUILESS_MAIN(WindowTest)
+VARNIK_TEST_GUILESS_MAIN(WindowTest)
 #include "window_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include <QComboBox>
 #include <QMdiArea>
 #include <QToolBar>
@@ -164,5 +166,5 @@ void WindowViewTest::wheelOverASheetMovesItsGrid()
     QCOMPARE(grid.Row(), row);
 }
 
-QTEST_MAIN(WindowViewTest)
+VARNIK_TEST_MAIN(WindowViewTest)
 #include "window_view_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/dao/database.h"
 #include "shell/bitmap_rows.h"
 #include "support/shell_fixture.h"
@@ -222,5 +224,5 @@ void BitmapRowsTest::hexOffsets()
     QCOMPARE(AddHexOffset(text, n), result);
 }
 
-QTEST_GUILESS_MAIN(BitmapRowsTest)
+VARNIK_TEST_GUILESS_MAIN(BitmapRowsTest)
 #include "bitmap_rows_test.moc"

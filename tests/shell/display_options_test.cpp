@@ -10,6 +10,8 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/grid/grid_view.h"
 #include "platform/settings/registry_store.h"
 #include "platform/text/conversions.h"
@@ -560,5 +562,5 @@ void DisplayOptionsTest::installedEntryShowsItModal()
     QCOMPARE(gridColors(f.sheetGrid), kCustom);
 }
 
-QTEST_MAIN(DisplayOptionsTest)
+VARNIK_TEST_MAIN(DisplayOptionsTest)
 #include "display_options_test.moc"

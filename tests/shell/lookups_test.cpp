@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/dao/recordset.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -257,5 +259,5 @@ void LookupsTest::stationNumbers()
     QCOMPARE(GetStationNumber(m_state, mode, port), number);
 }
 
-QTEST_GUILESS_MAIN(LookupsTest)
+VARNIK_TEST_GUILESS_MAIN(LookupsTest)
 #include "lookups_test.moc"

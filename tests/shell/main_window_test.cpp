@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
 #include "shell/app_state.h"
@@ -510,5 +512,5 @@ void MainWindowTest::closingAsksAndGoesOffLine()
     QVERIFY(!m_state->gLangDb.isOpen());
 }
 
-QTEST_MAIN(MainWindowTest)
+VARNIK_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

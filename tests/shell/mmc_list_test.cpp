@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "shell/app_state.h"
 #include "shell/mmc_list.h"
 #include "support/shell_fixture.h"
@@ -211,5 +213,5 @@ void MmcListTest::keysCarryListPositions()
     QCOMPARE(listPositionOfKey(key), position);
 }
 
-QTEST_GUILESS_MAIN(MmcListTest)
+VARNIK_TEST_GUILESS_MAIN(MmcListTest)
 #include "mmc_list_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -126,5 +128,5 @@ void MouseWheelTest::hooksComeAndGo()
     QVERIFY(!hook.isHooked(&later));
 }
 
-QTEST_MAIN(MouseWheelTest)
+VARNIK_TEST_MAIN(MouseWheelTest)
 #include "mouse_wheel_test.moc"

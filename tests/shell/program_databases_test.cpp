@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/dao/recordset.h"
 #include "platform/settings/program_paths.h"
 #include "shell/app_state.h"
@@ -156,5 +158,5 @@ void ProgramDatabasesTest::missingSheetInformationIsAClearError()
     QVERIFY(opened.error().message.contains(QStringLiteral("SheetInfo.db")));
 }
 
-QTEST_GUILESS_MAIN(ProgramDatabasesTest)
+VARNIK_TEST_GUILESS_MAIN(ProgramDatabasesTest)
 #include "program_databases_test.moc"

@@ -1,6 +1,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/settings/registry_store.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
@@ -235,5 +237,5 @@ void SettingsTest::commandLine()
     QCOMPARE(CommandLine::parse(arguments).goOnLine, online);
 }
 
-QTEST_GUILESS_MAIN(SettingsTest)
+VARNIK_TEST_GUILESS_MAIN(SettingsTest)
 #include "settings_test.moc"

@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/settings/registry_store.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -291,5 +293,5 @@ void StartTest::secondProgramSaysSoAndKeepsToItself()
     QVERIFY(!QFile::exists(m_config->filePath(QStringLiteral("varnik.ini"))));
 }
 
-QTEST_MAIN(StartTest)
+VARNIK_TEST_MAIN(StartTest)
 #include "start_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "shell/app_state.h"
 #include "shell/ui_state.h"
 
@@ -296,5 +298,5 @@ void UiStatesTest::statusPanels()
     QVERIFY(!statusTexts(app, UiState(0), {}, {}, {}).has_value());
 }
 
-QTEST_GUILESS_MAIN(UiStatesTest)
+VARNIK_TEST_GUILESS_MAIN(UiStatesTest)
 #include "ui_states_test.moc"

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/preview/preview_doc.h"
 #include "platform/preview/preview_error.h"
 #include "shell/about_box.h"
@@ -435,5 +437,5 @@ void VersionHistoryTest::theHelpEntriesShowTheWindowsModal()
     QVERIFY(!m_ui->table.isOpen(index));
 }
 
-QTEST_MAIN(VersionHistoryTest)
+VARNIK_TEST_MAIN(VersionHistoryTest)
 #include "version_history_test.moc"

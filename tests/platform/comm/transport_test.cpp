@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -160,5 +162,5 @@ void TransportTest::tcpClosedByTheOtherEndIsALostLine()
     QCOMPARE(link.read(64), QByteArray("last words"));
 }
 
-QTEST_GUILESS_MAIN(TransportTest)
+VARNIK_TEST_GUILESS_MAIN(TransportTest)
 #include "transport_test.moc"

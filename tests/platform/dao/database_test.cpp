@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "dao_fixture.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -224,5 +226,5 @@ void DatabaseTest::scriptErrorsNameTheLine()
     QVERIFY(loaded.error().code == DaoErrc::TableNotFound);
 }
 
-QTEST_GUILESS_MAIN(DatabaseTest)
+VARNIK_TEST_GUILESS_MAIN(DatabaseTest)
 #include "database_test.moc"

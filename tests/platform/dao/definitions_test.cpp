@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "dao_fixture.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -201,5 +203,5 @@ void DefinitionsTest::copyTableRefusesToOverwrite()
     QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{9}));
 }
 
-QTEST_GUILESS_MAIN(DefinitionsTest)
+VARNIK_TEST_GUILESS_MAIN(DefinitionsTest)
 #include "definitions_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "dao_fixture.h"
 #include "platform/dao/database.h"
 #include "platform/dao/field.h"
@@ -189,5 +191,5 @@ void FieldTypesTest::memoKeepsLeadingZeros()
     QCOMPARE(rs->value(QStringLiteral("m")), QVariant(QStringLiteral("007")));
 }
 
-QTEST_GUILESS_MAIN(FieldTypesTest)
+VARNIK_TEST_GUILESS_MAIN(FieldTypesTest)
 #include "field_types_test.moc"

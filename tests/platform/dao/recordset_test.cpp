@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "dao_fixture.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -339,5 +341,5 @@ void RecordsetTest::filteredCopyKeepsOrderAndIsReadOnly()
     QCOMPARE(all.recordCount(), 2);
 }
 
-QTEST_GUILESS_MAIN(RecordsetTest)
+VARNIK_TEST_GUILESS_MAIN(RecordsetTest)
 #include "recordset_test.moc"

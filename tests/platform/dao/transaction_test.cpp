@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "dao_fixture.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -100,5 +102,5 @@ void TransactionTest::outerRollbackUndoesACommittedInnerPart()
     QCOMPARE(rs->recordCount(), 3);
 }
 
-QTEST_GUILESS_MAIN(TransactionTest)
+VARNIK_TEST_GUILESS_MAIN(TransactionTest)
 #include "transaction_test.moc"

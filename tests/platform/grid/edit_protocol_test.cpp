@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/grid/grid.h"
 #include "platform/grid/grid_input.h"
 
@@ -315,5 +317,5 @@ void EditProtocolTest::fixedCellsNeverEdit()
     QVERIFY(!h.grid.isEditing());
 }
 
-QTEST_GUILESS_MAIN(EditProtocolTest)
+VARNIK_TEST_GUILESS_MAIN(EditProtocolTest)
 #include "edit_protocol_test.moc"

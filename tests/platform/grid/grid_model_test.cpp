@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/grid/grid.h"
 #include "platform/grid/grid_input.h"
 #include "support/grid_fixture.h"
@@ -333,5 +335,5 @@ void GridModelTest::copyTakesContentNotHandlers()
     QCOMPARE(assigned.TextMatrix(0, 0), QStringLiteral("a"));
 }
 
-QTEST_GUILESS_MAIN(GridModelTest)
+VARNIK_TEST_GUILESS_MAIN(GridModelTest)
 #include "grid_model_test.moc"

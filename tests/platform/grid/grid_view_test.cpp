@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/grid/grid_view.h"
 #include "platform/grid/selector_view.h"
 
@@ -858,5 +860,5 @@ void GridViewTest::selectorTypingAndEnter()
     QCOMPARE(selector.ListIndex(), -1);
 }
 
-QTEST_MAIN(GridViewTest)
+VARNIK_TEST_MAIN(GridViewTest)
 #include "grid_view_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/grid/grid.h"
 #include "platform/grid/selector.h"
 
@@ -113,5 +115,5 @@ void SelectorTest::typingChoosesNothingAndKeysReachTheHandler()
     QVERIFY(!group.Visible());
 }
 
-QTEST_GUILESS_MAIN(SelectorTest)
+VARNIK_TEST_GUILESS_MAIN(SelectorTest)
 #include "selector_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/preview/header_footer.h"
 #include "platform/preview/page_geometry.h"
 #include "platform/preview/preview_doc.h"
@@ -346,5 +348,5 @@ void DocumentTest::paperChangePaginatesAgain()
     QCOMPARE(doc.pageLayout(), narrow);
 }
 
-QTEST_MAIN(DocumentTest)
+VARNIK_TEST_MAIN(DocumentTest)
 #include "document_test.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -155,5 +157,5 @@ void PdfTest::failures()
     QVERIFY(refused.error().message.contains(QStringLiteral("report.pdf")));
 }
 
-QTEST_MAIN(PdfTest)
+VARNIK_TEST_MAIN(PdfTest)
 #include "pdf_test.moc"

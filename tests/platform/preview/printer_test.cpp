@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPrinter>
@@ -113,5 +115,5 @@ void PrinterTest::pageSetupStartsFromTheDocument()
              qPrintable(QStringLiteral("%1 %2").arg(margins.left()).arg(margins.top())));
 }
 
-QTEST_MAIN(PrinterTest)
+VARNIK_TEST_MAIN(PrinterTest)
 #include "printer_test.moc"

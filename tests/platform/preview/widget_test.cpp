@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QScrollBar>
@@ -207,5 +209,5 @@ void WidgetTest::rebuiltDocumentShowsItsFirstPage()
     QVERIFY(!m_widget->lastPageAction()->isEnabled());
 }
 
-QTEST_MAIN(WidgetTest)
+VARNIK_TEST_MAIN(WidgetTest)
 #include "widget_test.moc"

@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/settings/registry_store.h"
 
 namespace {
@@ -117,5 +119,5 @@ void RegistryStoreTest::countryKeyIsASecondStore()
     QVERIFY(!store.GetRegistryValue(kFormDef, RegistryStore::kCountryValue).has_value());
 }
 
-QTEST_GUILESS_MAIN(RegistryStoreTest)
+VARNIK_TEST_GUILESS_MAIN(RegistryStoreTest)
 #include "registry_store_test.moc"

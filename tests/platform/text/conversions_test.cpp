@@ -2,6 +2,8 @@
 #include <QPalette>
 #include <QtTest>
 
+#include "support/test_main.h"
+
 #include "platform/text/code_page.h"
 #include "platform/text/conversions.h"
 
@@ -131,5 +133,5 @@ void ConversionsTest::twips()
     QCOMPARE(pixelsToTwips(10, 0), 0);
 }
 
-QTEST_MAIN(ConversionsTest)
+VARNIK_TEST_MAIN(ConversionsTest)
 #include "conversions_test.moc"

@@ -1,0 +1,99 @@
+#include "support/test_main.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QtTest>
+
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#endif
+
+namespace testmain {
+namespace {
+
+struct Topic
+{
+    App app;
+    Factory factory;
+};
+
+std::map<std::string, Topic>& topics()
+{
+    static std::map<std::string, Topic> registered;
+    return registered;
+}
+
+std::string baseName(const char* path)
+{
+    std::string name(path);
+    if (const auto slash = name.find_last_of('/'); slash != std::string::npos)
+        name.erase(0, slash + 1);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos)
+        name.erase(dot);
+    return name;
+}
+
+int listTopics(const char* program)
+{
+    std::fprintf(stderr, "usage: %s <topic> [Qt Test options]\ntopics:\n", program);
+    for (const auto& entry : topics())
+        std::fprintf(stderr, "  %s\n", entry.first.c_str());
+    return 2;
+}
+
+// The application object of a topic, made as Qt Test's main macros make it.
+std::unique_ptr<QCoreApplication> makeApp(App app, int& argc, char** argv)
+{
+    std::unique_ptr<QCoreApplication> made;
+    switch (app) {
+    case App::None:
+        return nullptr;
+    case App::Core:
+        made = std::make_unique<QCoreApplication>(argc, argv);
+        break;
+    case App::Widgets:
+#if defined(QT_WIDGETS_LIB)
+        made = std::make_unique<QApplication>(argc, argv);
+#elif defined(QT_GUI_LIB)
+        made = std::make_unique<QGuiApplication>(argc, argv);
+#else
+        made = std::make_unique<QCoreApplication>(argc, argv);
+#endif
+        break;
+    }
+    made->setAttribute(Qt::AA_Use96Dpi, true);
+    return made;
+}
+
+} // namespace
+
+bool registerTopic(const char* sourceFile, App app, Factory factory)
+{
+    topics()[baseName(sourceFile)] = Topic{app, std::move(factory)};
+    return true;
+}
+
+} // namespace testmain
+
+int main(int argc, char* argv[])
+{
+    using namespace testmain;
+    if (argc < 2)
+        return listTopics(argv[0]);
+    const auto found = topics().find(argv[1]);
+    if (found == topics().end())
+        return listTopics(argv[0]);
+    // Qt Test sees the program and the options after the topic.
+    std::vector<char*> args{argv[0]};
+    args.insert(args.end(), argv + 2, argv + argc);
+    args.push_back(nullptr);
+    int count = int(args.size()) - 1;
+    const auto app = makeApp(found->second.app, count, args.data());
+    const std::unique_ptr<QObject> test = found->second.factory();
+    return QTest::qExec(test.get(), count, args.data());
+}
