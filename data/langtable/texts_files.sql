@@ -26,3 +26,17 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2111, 'New File');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2130, 'The file does not exist.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2131, 'Do you want to create it?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2132, 'Open File');
+
+-- Why a configuration file cannot be opened, created or converted: one text
+-- per cause; the message names the file after it.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9400, 'This file is not a configuration file.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9401, 'This configuration file is damaged, and it could not be repaired.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9403, 'This configuration file is in use by another program. Close it there and try again.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9404, 'This configuration file is read-only. Varnik must be able to write to it.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9405, 'The folder of this configuration file is read-only. Varnik must be able to write there.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9406, 'The folder for this configuration file does not exist.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9407, 'The database version of this configuration file cannot be read.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9408, 'This configuration file has a newer database version than this Varnik knows.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9409, 'This file is open in Varnik and cannot be replaced.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9410, 'The template for new configuration files is missing.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9411, 'The template has no file information for this system and country.');

@@ -76,7 +76,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9196, 'The new language 
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9197, 'Connecting to the system''s program store...');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9330, 'There is no conversion log.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9333, 'The customer utility program is not installed:');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (9334, 'The connected system is of a kind Varnik does not support.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9334, 'This telephone system is of a kind Varnik does not support.');
 
 -- The status bar: link state, file or link, country and system.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (6040, 'None');

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "files/config_file_checks.h"
 #include "files/file_info.h"
 #include "platform/dao/recordset.h"
 #include "platform/settings/program_paths.h"
@@ -22,6 +23,24 @@ public:
             return "the template database is missing";
         case FilesErrc::NoRowForKindAndCountry:
             return "the template has no file information for this system and country";
+        case FilesErrc::NotConfigFile:
+            return "not a configuration file";
+        case FilesErrc::Damaged:
+            return "the file is damaged";
+        case FilesErrc::InUse:
+            return "the file is in use by another program";
+        case FilesErrc::ReadOnlyFile:
+            return "the file is read-only";
+        case FilesErrc::ReadOnlyFolder:
+            return "the folder is read-only";
+        case FilesErrc::FolderMissing:
+            return "the folder does not exist";
+        case FilesErrc::UnsupportedKind:
+            return "a system kind the program does not support";
+        case FilesErrc::VersionUnreadable:
+            return "the database version cannot be read";
+        case FilesErrc::VersionNewer:
+            return "the database version is newer than the program's";
         }
         return "configuration file error";
     }
@@ -63,9 +82,13 @@ Result<void> CopyTemplateDatabase(AppState& state, const QString& path)
     const QString source = ProgramPaths::templateDbPath();
     if (!QFileInfo::exists(source))
         return makeError(FilesErrc::TemplateMissing, source);
+    if (auto writable = checkWriteAccess(path); !writable)
+        return writable;
+    if (auto free = checkNotHeldElsewhere(path); !free)
+        return free;
     if (auto copied = dao::Database::copyFile(source, path); !copied)
         return copied;
-    auto opened = dao::Database::open(path);
+    auto opened = openForWriting(path);
     if (!opened)
         return opened.error();
     state.gWorkDb = std::move(opened.value());
@@ -81,12 +104,6 @@ bool CheckSystemId(AppState& state)
         const QVariant kind = identity->value(0);
         return !kind.isNull() && isSupportedSystemId(kind.toInt());
     }
-    // Nothing is repaired or written here: the file's passcode has not been
-    // given yet. A file that is no database fails to open.
-    auto file = dao::Database::open(state.gUserFilePath);
-    if (!file)
-        return false;
-    state.gWorkDb = std::move(file.value());
-    auto info = readFileInfo(state.gWorkDb);
+    auto info = checkConfigFile(state.gUserFilePath);
     return info && isSupportedSystemId(info->systemId);
 }

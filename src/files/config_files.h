@@ -6,12 +6,24 @@
 
 struct AppState;
 
-/// Errors of creating and opening configuration files.
+/// Errors of creating, opening and converting configuration files. Those
+/// from NotConfigFile on are the user's to act on and have a text of their
+/// own in the language table (see fileProblemText); their message names the
+/// file.
 enum class FilesErrc
 {
     TargetIsOpen = 1,
     TemplateMissing,
-    NoRowForKindAndCountry
+    NoRowForKindAndCountry,
+    NotConfigFile,
+    Damaged,
+    InUse,
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    FolderMissing,
+    UnsupportedKind,
+    VersionUnreadable,
+    VersionNewer
 };
 const std::error_category& filesCategory();
 inline std::error_code make_error_code(FilesErrc e)
@@ -26,13 +38,15 @@ template <> struct std::is_error_code_enum<FilesErrc> : std::true_type
 QString userFilePathFor(const QString& chosenName);
 
 /// Copies the template database to `path` and makes the copy the working
-/// database. Refused when `path` is a database the program has open; the
-/// copy is written beside `path` and renamed, so a failure leaves what was
-/// there. On failure the working database is unchanged.
+/// database. Refused when `path` is a database the program has open, or
+/// another program's, or its folder is missing or read-only; the copy is
+/// written beside `path` and renamed, so a failure leaves what was there.
+/// On failure the working database is unchanged.
 Result<void> CopyTemplateDatabase(AppState& state, const QString& path);
 
 /// Whether the configuration file or the connected system is of a kind the
 /// program handles (1 to 8). On-line it reads the system's identity record
-/// (table 20000) of the working database; off-line it opens the file at
-/// gUserFilePath as the working database and reads its file information row.
+/// (table 20000) of the working database; off-line it checks the file at
+/// gUserFilePath (checkConfigFile), which does not become the working
+/// database here.
 bool CheckSystemId(AppState& state);

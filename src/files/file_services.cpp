@@ -1,5 +1,6 @@
 #include "files/file_services.h"
 
+#include "files/config_file_checks.h"
 #include "files/config_files.h"
 #include "files/select_user_file.h"
 #include "shell/shell_services.h"
@@ -15,7 +16,8 @@ void installFileServices(ShellServices& services, AppState& state, ShellUi& ui,
     services.CopyTemplateDatabase = [&state, &ui](const QString& path) {
         auto copied = CopyTemplateDatabase(state, path);
         if (!copied)
-            ui.messages().inform(copied.error().message, QString(), UserMessages::Icon::Critical);
+            ui.messages().inform(fileProblemText(state, copied.error()), QString(),
+                                 UserMessages::Icon::Critical);
         return copied.ok();
     };
     services.CheckSystemId = [&state] {

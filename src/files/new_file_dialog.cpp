@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "files/config_file_checks.h"
 #include "files/new_file.h"
 #include "shell/app_state.h"
 #include "shell/dialog_table.h"
@@ -165,7 +166,8 @@ void NewFileDialog::ok()
                                    m_txtPassword->text());
     QApplication::restoreOverrideCursor();
     if (!created)
-        messages.inform(created.error().message, QString(), UserMessages::Icon::Critical);
+        messages.inform(fileProblemText(m_state, created.error()), QString(),
+                        UserMessages::Icon::Critical);
     else if (m_state.gOnLine && m_afterOnLineCreate)
         m_afterOnLineCreate();
     done(created ? QDialog::Accepted : QDialog::Rejected);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include <QDebug>
 
+#include "files/config_file_checks.h"
 #include "files/file_info.h"
 #include "files/passcode_services.h"
 #include "platform/dao/database.h"
@@ -207,13 +207,14 @@ void PasscodeForm::readSystemECode()
 
 bool PasscodeForm::readFile()
 {
-    // Opened for reading only in effect: nothing is written before the
-    // passcode is accepted.
+    // Beside the working database: the file takes its place only once its
+    // passcode is accepted. Nothing is written before.
+    m_file.close();
     auto file = dao::Database::open(m_state.gUserFilePath);
     if (!file)
         return false;
-    m_state.gWorkDb = std::move(file.value());
-    auto info = readFileInfo(m_state.gWorkDb);
+    m_file = std::move(file.value());
+    auto info = readFileInfo(m_file);
     if (!info)
         return false;
     m_fileKind = info->systemId.value_or(1);
@@ -225,7 +226,8 @@ bool PasscodeForm::readFile()
 
 void PasscodeForm::readHotelFlags()
 {
-    auto options = m_state.gWorkDb.openTable(QStringLiteral("860"));
+    dao::Database& db = m_use == Use::SystemLogIn ? m_state.gWorkDb : m_file;
+    auto options = db.openTable(QStringLiteral("860"));
     if (!options || options->isEOF()) {
         m_state.gHotelMode = false;
         m_state.gMmc860Field25 = false;
@@ -290,18 +292,26 @@ void PasscodeForm::thirdWrongEntry()
     m_passcode.endProgram();
 }
 
-void PasscodeForm::repairAcceptedFile()
+bool PasscodeForm::takeFile()
 {
-    // Compacted and checked only now that the passcode is known to be right;
-    // a file that cannot be is used as it is.
-    if (auto repaired = dao::Database::repair(m_state.gUserFilePath); !repaired)
-        qWarning().noquote() << "repairing" << m_state.gUserFilePath
-                             << "failed:" << repaired.error().message;
+    // The file was judged before the dialog; another program may have taken
+    // it, or its mode changed, since.
+    m_file.close();
+    auto file = openForWriting(m_state.gUserFilePath);
+    Result<void> free = file ? checkNotHeldElsewhere(m_state.gUserFilePath) : Result<void>();
+    if (!file || !free) {
+        close();
+        inform(fileProblemText(m_state, file ? free.error() : file.error()), 0, Icon::Critical);
+        return false;
+    }
+    m_state.gWorkDb = std::move(file.value());
+    return true;
 }
 
 void PasscodeForm::acceptFile()
 {
-    repairAcceptedFile();
+    if (!takeFile())
+        return;
     m_state.gCountryCode = quint8(m_fileCountry);
     m_state.gSystemKind = quint8(m_fileKind);
     m_state.gSoftwareVersion = m_fileVersion;
@@ -319,7 +329,6 @@ void PasscodeForm::acceptFile()
 void PasscodeForm::acceptTransfer()
 {
     close();
-    repairAcceptedFile();
     if (m_fileCountry != m_state.gCountryCode) {
         inform(text(kOtherCountry), kOtherCountryTitle, Icon::Critical);
         backToWorkingCopy();
@@ -329,6 +338,10 @@ void PasscodeForm::acceptTransfer()
     if (family == 0 || family != transferFamily(m_state.gSystemKind)) {
         inform(text(kOtherFamily) + kCrLf + text(kOtherFamilyHint), kOtherFamilyTitle,
                Icon::Critical);
+        backToWorkingCopy();
+        return;
+    }
+    if (!takeFile()) {
         backToWorkingCopy();
         return;
     }
@@ -352,10 +365,10 @@ bool PasscodeForm::upgradeForTransfer()
     if (version < 200)
         m_services.VersionUpToV201(version);
     m_services.VersionUpToFinal(version);
-    auto file = dao::Database::open(m_state.gUserFilePath);
+    auto file = openForWriting(m_state.gUserFilePath);
     m_state.gVersionUpRunning = false;
     if (!file) {
-        inform(file.error().message, 0, Icon::Critical);
+        inform(fileProblemText(m_state, file.error()), 0, Icon::Critical);
         return false;
     }
     m_state.gWorkDb = std::move(file.value());
@@ -450,8 +463,8 @@ bool PasscodeForm::cancel()
         backToWorkingCopy();
         break;
     case Use::FileOpen:
-        // The file was never accepted: it is not left as the working database.
-        m_state.gWorkDb.close();
+        // The file was never accepted: the working database stays as it was.
+        m_file.close();
         break;
     }
     return true;

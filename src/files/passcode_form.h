@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "platform/dao/database.h"
 #include "shell/user_messages.h"
 
 struct AppState;
@@ -19,8 +20,10 @@ int transferFamily(int systemKind);
 /// a passcode before a configuration file or a telephone system may be worked
 /// on, in three uses chosen when it loads: opening a file off-line, checking
 /// a file on-line before a whole upload or download, and the log-in to the
-/// system right after the link came up. Nothing is repaired or written
-/// before the passcode is accepted; three wrong entries end the program.
+/// system right after the link came up. In the file uses the file becomes
+/// the working database only once its passcode is accepted; until then, and
+/// when it is refused or the dialog cancelled, the working database is the
+/// one in force before. Three wrong entries end the program.
 class PasscodeForm
 {
 public:
@@ -54,8 +57,8 @@ public:
     std::function<void()> closeDialog;
 
     /// The load handler: chooses the use and reads what the entry is checked
-    /// against, with the identity of the file or system. In the file uses the
-    /// file at gUserFilePath becomes the working database.
+    /// against, with the identity of the file or system. In the file uses it
+    /// opens the file at gUserFilePath beside the working database.
     void load();
 
     Use use() const { return m_use; }
@@ -86,7 +89,9 @@ private:
     bool upgradeForTransfer();
     /// A refused or cancelled transfer: back to the working copy.
     void backToWorkingCopy();
-    void repairAcceptedFile();
+    /// The file of a file use, now that its passcode is right, as the
+    /// working database; false (the user told) when it cannot be written.
+    bool takeFile();
 
     void close();
     void inform(const QString& text, int title, UserMessages::Icon icon);
@@ -98,6 +103,8 @@ private:
     PasscodeServices& m_passcode;
 
     Use m_use = Use::FileOpen;
+    /// The file of a file use, until its passcode is accepted.
+    dao::Database m_file;
     QString m_stored;
     int m_fileCountry = 1;
     int m_fileKind = 1;

@@ -2,12 +2,80 @@
 
 #include <QFileInfo>
 
+#include "files/config_file_checks.h"
 #include "files/config_files.h"
+#include "files/file_info.h"
+#include "platform/dao/database.h"
 #include "platform/settings/program_paths.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 #include "shell/shell_ui.h"
 #include "shell/user_messages.h"
+
+namespace {
+
+bool isFileAt(const dao::Database& db, const QString& path)
+{
+    return QFileInfo(db.path()).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
+}
+
+// An existing file chosen to be opened: judged before its passcode is asked.
+// On-line the connected system's kind is what counts, off-line the file's.
+void openExistingFile(AppState& state, ShellUi& ui, FileDialogs& dialogs)
+{
+    UserMessages& messages = ui.messages();
+    auto refuse = [&](const Error& why) {
+        messages.inform(fileProblemText(state, why), QString(), UserMessages::Icon::Critical);
+    };
+    if (state.gOnLine && !CheckSystemId(state)) {
+        messages.inform(GetLangText(state, 9334), QString(), UserMessages::Icon::Critical);
+        return;
+    }
+    auto info = checkConfigFile(state.gUserFilePath);
+    if (!info)
+        return refuse(info.error());
+    if (!state.gOnLine && !isSupportedSystemId(info->systemId))
+        return refuse(makeError(FilesErrc::UnsupportedKind, state.gUserFilePath));
+    dialogs.showPasscodeDialog();
+}
+
+// The new-file dialog, for a file the program may make or replace: asked
+// for nothing that cannot be written in the end.
+void createFile(AppState& state, ShellUi& ui, FileDialogs& dialogs)
+{
+    Result<void> possible = checkWriteAccess(state.gUserFilePath);
+    if (possible)
+        possible = checkNotHeldElsewhere(state.gUserFilePath);
+    if (!possible) {
+        ui.messages().inform(fileProblemText(state, possible.error()), QString(),
+                             UserMessages::Icon::Critical);
+        return;
+    }
+    dialogs.showNewFileDialog();
+}
+
+void openChosenFile(AppState& state, ShellUi& ui, FileDialogs& dialogs, int index)
+{
+    const bool exists = QFileInfo::exists(state.gUserFilePath);
+    UserMessages& messages = ui.messages();
+    if (index == 1) {
+        if (exists)
+            openExistingFile(state, ui, dialogs);
+        else if (messages.show(GetLangText(state, 2130) + QStringLiteral("\r\n") +
+                                   GetLangText(state, 2131),
+                               GetLangText(state, 2132), UserMessages::Icon::Question,
+                               UserMessages::Buttons::YesNo) == UserMessages::Answer::Yes)
+            createFile(state, ui, dialogs);
+        return;
+    }
+    if (!exists ||
+        messages.show(GetLangText(state, 2110), GetLangText(state, 2111),
+                      UserMessages::Icon::Question,
+                      UserMessages::Buttons::YesNoDefaultNo) == UserMessages::Answer::Yes)
+        createFile(state, ui, dialogs);
+}
+
+} // namespace
 
 void SelectUserFile(AppState& state, ShellUi& ui, FileDialogs& dialogs, int index)
 {
@@ -20,27 +88,11 @@ void SelectUserFile(AppState& state, ShellUi& ui, FileDialogs& dialogs, int inde
         state.gTransferMode = 0;
         return;
     }
+    const QString before = state.gUserFilePath;
     state.gUserFilePath = userFilePathFor(chosen);
-    const bool exists = QFileInfo::exists(state.gUserFilePath);
-    UserMessages& messages = ui.messages();
-
-    if (index == 1) {
-        if (exists) {
-            if (CheckSystemId(state))
-                dialogs.showPasscodeDialog();
-            else
-                messages.inform(GetLangText(state, 9334), QString(), UserMessages::Icon::Critical);
-        } else if (messages.show(GetLangText(state, 2130) + QStringLiteral("\r\n") +
-                                     GetLangText(state, 2131),
-                                 GetLangText(state, 2132), UserMessages::Icon::Question,
-                                 UserMessages::Buttons::YesNo) == UserMessages::Answer::Yes) {
-            dialogs.showNewFileDialog();
-        }
-        return;
-    }
-    if (!exists ||
-        messages.show(GetLangText(state, 2110), GetLangText(state, 2111),
-                      UserMessages::Icon::Question,
-                      UserMessages::Buttons::YesNoDefaultNo) == UserMessages::Answer::Yes)
-        dialogs.showNewFileDialog();
+    openChosenFile(state, ui, dialogs, index);
+    // Off-line the path names the file in the window: a file that did not
+    // become the working database leaves the one that is.
+    if (!state.gOnLine && state.gWorkDb.isOpen() && !isFileAt(state.gWorkDb, state.gUserFilePath))
+        state.gUserFilePath = before;
 }

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include <QFile>
 #include <QFileInfo>
 
+#include "files/config_file_checks.h"
+#include "files/config_files.h"
 #include "files/conversion_log.h"
 #include "files/file_info.h"
 #include "files/file_info_refresh.h"
+#include "files/file_swap.h"
 #include "platform/dao/database.h"
+#include "platform/dao/transaction.h"
 #include "platform/settings/program_paths.h"
 #include "shell/app_state.h"
+#include "shell/lookups.h"
 #include "shell/user_messages.h"
 #include "shell/wait_indicator.h"
 
@@ -20,6 +26,13 @@ namespace {
 constexpr int kFirstStageVersion = 200;
 const QString kCrLf = QStringLiteral("\r\n");
 
+// Texts of the messages.
+constexpr int kStoppedAt = 9412;
+constexpr int kNothingKept = 9413;
+constexpr int kCannotStart = 9414;
+constexpr int kLogNotWritten = 9415;
+constexpr int kCannotReopen = 9416;
+
 struct VersionMap
 {
     int upTo; // software version, inclusive
@@ -27,7 +40,7 @@ struct VersionMap
 };
 
 // The working database, closed while the version-up works on the same file,
-// so that nothing holds the file while it may be put back from its copy.
+// and opened again after, on the file that is then in its place.
 class WorkDbPause
 {
 public:
@@ -46,12 +59,12 @@ public:
     {
         if (!m_paused)
             return;
-        auto reopened = dao::Database::open(m_path);
+        auto reopened = openForWriting(m_path);
         if (reopened)
             m_state.gWorkDb = std::move(reopened.value());
         else
-            m_messages.inform(QStringLiteral("%1 cannot be opened again: %2")
-                                  .arg(m_path, reopened.error().message),
+            m_messages.inform(GetLangText(m_state, kCannotReopen) + QStringLiteral("\n\n") +
+                                  fileProblemText(m_state, reopened.error()),
                               QString(), UserMessages::Icon::Critical);
     }
     WorkDbPause(const WorkDbPause&) = delete;
@@ -65,6 +78,27 @@ private:
 };
 
 } // namespace
+
+/// One version-up of a file: the file held against other writers, the copy
+/// the steps run on, and the version globals to put back on failure.
+struct VersionUp::Run
+{
+    QString path;
+    QString workCopy;
+    int fromVersion = 0;
+    bool logBegun = false;
+    int dbVersion = 0;
+    int softwareVersion = 0;
+    dao::Database original;
+    std::optional<dao::WriteLock> lock;
+
+    ~Run()
+    {
+        // A copy that never took the file's place is only in the way.
+        if (!workCopy.isEmpty())
+            QFile::remove(workCopy);
+    }
+};
 
 int databaseVersionFor(int softwareVersion)
 {
@@ -87,6 +121,8 @@ VersionUp::VersionUp(AppState& state, WaitIndicator& wait, UserMessages& message
     : m_state(state), m_wait(wait), m_messages(messages)
 {}
 
+VersionUp::~VersionUp() = default;
+
 void VersionUp::VersionUpToV201(int& version)
 {
     run(VersionUpStage::ToV201, version);
@@ -102,98 +138,129 @@ QString VersionUp::backupPath(const QString& path, int version)
     return path + QStringLiteral(".v%1.bak").arg(version);
 }
 
+QString VersionUp::text(int number) const
+{
+    return GetLangText(m_state, number);
+}
+
 void VersionUp::run(VersionUpStage stage, int version)
 {
     const bool firstStage = stage == VersionUpStage::ToV201;
     const QString path = m_state.gUserFilePath;
-    std::optional<Run> begun = std::exchange(m_firstStage, std::nullopt);
-    if (firstStage || (begun && begun->path != path))
-        begun.reset();
-    // A first stage that failed has said so and put the file back.
-    if (begun && !begun->firstStageDone)
-        return;
-    Run run = begun.value_or(
-        Run{path, false, QString(), false, m_state.gDbVersion, m_state.gSoftwareVersion});
-    // VersionUpToFinal learns from this that the first stage did not finish.
-    auto failFirstStage = [&] {
-        if (firstStage)
-            m_firstStage = Run{path, false, QString(), false, run.dbVersion, run.softwareVersion};
-    };
+    std::unique_ptr<Run> run = std::move(m_pending);
+    if (run && (firstStage || run->path != path))
+        run.reset();
+    if (firstStage) {
+        m_failedFirstStage.clear();
+    } else if (std::exchange(m_failedFirstStage, QString()) == path) {
+        return; // the first stage has said why it could not go on
+    }
 
     WorkDbPause pause(m_state, m_messages, path);
-    auto file = dao::Database::open(path);
-    auto info = file ? readFileInfo(file.value()) : Result<FileInfo>(file.error());
-    if (!info) {
-        refuse(
-            path,
-            QStringLiteral("its database version cannot be read (%1)").arg(info.error().message));
-        failFirstStage();
-        return;
+    if (!run) {
+        bool refused = false;
+        run = begin(firstStage, refused);
+        if (refused && firstStage)
+            m_failedFirstStage = path;
+        if (!run)
+            return;
     }
-    const int fileVersion = info->version();
-    if (fileVersion >= kCurrentDbVersion || (firstStage && fileVersion >= kFirstStageVersion))
-        return;
-    // The later steps need the earlier ones done.
-    if (!firstStage && fileVersion < kFirstStageVersion && !begun)
-        return;
 
     m_wait.ShowWaitMessage(QStringLiteral("Doing database conversion to final version..."),
                            QStringLiteral("Wait a minute ..."));
     auto templateDb = dao::Database::open(ProgramPaths::templateDbPath(), dao::OpenMode::ReadOnly);
-    if (!templateDb) {
+    auto file = templateDb ? openForWriting(run->workCopy) : Result<dao::Database>(templateDb.error());
+    auto info = file ? readFileInfo(file.value()) : Result<FileInfo>(file.error());
+    if (!info) {
         m_wait.HideWaitMessage();
-        refuse(path, QStringLiteral("the template database cannot be opened (%1)")
-                         .arg(templateDb.error().message));
-        failFirstStage();
+        giveUp(*run, Stop{QStringLiteral("the start"), info.error().message});
+        if (firstStage)
+            m_failedFirstStage = path;
         return;
-    }
-    if (run.backup.isEmpty()) {
-        const QString backup = backupPath(path, fileVersion);
-        if (auto copied = dao::Database::copyFile(path, backup); !copied) {
-            m_wait.HideWaitMessage();
-            refuse(
-                path,
-                QStringLiteral("no copy of the file can be made (%1)").arg(copied.error().message));
-            failFirstStage();
-            return;
-        }
-        run.backup = backup;
     }
 
     // The log is the record, not the work: without it the conversion goes on.
     ConversionLog log(CodePage::forLanguage(m_state.gUseLang));
     QString logProblem;
-    beginLog(log, run, file.value(), logProblem);
-    const auto stop = convert(versionUpSteps(stage, std::min(version, fileVersion)), firstStage,
-                              file.value(), templateDb.value(), log, logProblem);
+    beginLog(log, *run, file.value(), logProblem);
+    auto stop = convert(versionUpSteps(stage, std::min(version, info->version())), firstStage,
+                        file.value(), templateDb.value(), log, logProblem);
     file->close();
     templateDb->close();
+    if (!stop && !firstStage)
+        stop = replaceFile(*run);
     m_wait.HideWaitMessage();
 
     if (stop) {
-        const bool putBackWhole = putBack(run, *stop);
         if (log.isOpen())
             noteLogProblem(logProblem,
                            log.write(kCrLf + QStringLiteral("  The conversion stopped at ") +
                                      stop->where + QStringLiteral(": ") + stop->why + kCrLf +
-                                     QStringLiteral("       ==> ") +
-                                     (putBackWhole ? QStringLiteral("Nothing of it was kept: the "
-                                                                    "file is as it was before "
-                                                                    "the conversion.")
-                                                   : QStringLiteral("The file could not be put "
-                                                                    "back; its copy from before "
-                                                                    "the conversion is ") +
-                                                         run.backup) +
+                                     QStringLiteral("       ==> Nothing of it was kept: the "
+                                                    "file is as it was before the conversion.") +
                                      kCrLf));
-        failFirstStage();
+        giveUp(*run, *stop);
+        if (firstStage)
+            m_failedFirstStage = path;
     } else if (firstStage) {
-        run.firstStageDone = true;
-        m_firstStage = run;
+        m_pending = std::move(run);
     }
     log.close();
     if (!logProblem.isEmpty())
-        m_messages.inform(
-            QStringLiteral("The conversion log could not be written: %1").arg(logProblem));
+        m_messages.inform(text(kLogNotWritten) + QStringLiteral("\n") + logProblem);
+}
+
+std::unique_ptr<VersionUp::Run> VersionUp::begin(bool firstStage, bool& refused)
+{
+    auto run = std::make_unique<Run>();
+    run->path = m_state.gUserFilePath;
+    run->dbVersion = m_state.gDbVersion;
+    run->softwareVersion = m_state.gSoftwareVersion;
+    auto refuseWith = [this, &refused](const Error& why) {
+        refuse(why);
+        refused = true;
+        return nullptr;
+    };
+
+    auto original = dao::Database::open(run->path);
+    if (!original)
+        return refuseWith(original.error().code == dao::DaoErrc::NotADatabase
+                              ? makeError(FilesErrc::NotConfigFile, run->path)
+                              : original.error());
+    run->original = std::move(original.value());
+    auto info = readFileInfo(run->original);
+    if (!info)
+        return refuseWith(makeError(FilesErrc::VersionUnreadable,
+                                    run->path + QStringLiteral("\n") + info.error().message));
+    auto version = checkedVersion(info.value(), run->path);
+    if (!version)
+        return refuseWith(version.error());
+    run->fromVersion = version.value();
+    // Nothing to do: current already, past the first stage, or (for the
+    // second stage alone) not yet through the first.
+    if (run->fromVersion >= kCurrentDbVersion ||
+        (firstStage && run->fromVersion >= kFirstStageVersion) ||
+        (!firstStage && run->fromVersion < kFirstStageVersion))
+        return nullptr;
+
+    // The file is to be replaced: it must be the program's to replace, and
+    // nobody else may change it until it is.
+    if (auto writable = checkWriteAccess(run->path); !writable)
+        return refuseWith(writable.error());
+    if (run->original.isReadOnly())
+        return refuseWith(makeError(FilesErrc::ReadOnlyFile, run->path));
+    auto lock = run->original.lockForWriting(kLockWaitMs);
+    if (!lock)
+        return refuseWith(lock.error().code == dao::DaoErrc::Busy
+                              ? makeError(FilesErrc::InUse, run->path)
+                              : lock.error());
+    run->lock.emplace(std::move(lock.value()));
+
+    const QString workCopy = firstFreeName(run->path, QStringLiteral(".converting"));
+    if (auto copied = dao::Database::copyFile(run->path, workCopy); !copied)
+        return refuseWith(copied.error());
+    run->workCopy = workCopy;
+    return run;
 }
 
 void VersionUp::beginLog(ConversionLog& log, Run& run, dao::Database& file, QString& problem)
@@ -234,34 +301,36 @@ std::optional<VersionUp::Stop> VersionUp::convert(const QList<const VersionUpSte
     return std::nullopt;
 }
 
+std::optional<VersionUp::Stop> VersionUp::replaceFile(Run& run)
+{
+    const QString backup = firstFreeName(
+        run.path + QStringLiteral(".v%1").arg(run.fromVersion), QStringLiteral(".bak"));
+    if (auto replaced = replaceKeepingBackup(run.path, run.workCopy, backup); !replaced)
+        return Stop{QStringLiteral("the replacement of the file"), replaced.error().message};
+    run.workCopy.clear(); // it is the file now
+    return std::nullopt;
+}
+
 void VersionUp::noteLogProblem(QString& problem, const Result<void>& written)
 {
     if (!written && problem.isEmpty())
         problem = written.error().message;
 }
 
-void VersionUp::refuse(const QString& path, const QString& why)
+void VersionUp::refuse(const Error& why)
 {
-    m_messages.inform(QStringLiteral("The database conversion of\n%1\ncannot start: %2.\n\n"
-                                     "The file is not converted.")
-                          .arg(path, why),
+    m_messages.inform(text(kCannotStart) + QStringLiteral("\n\n") + fileProblemText(m_state, why),
                       QString(), UserMessages::Icon::Critical);
 }
 
-bool VersionUp::putBack(const Run& run, const Stop& stop)
+void VersionUp::giveUp(Run& run, const Stop& stop)
 {
     m_state.gDbVersion = run.dbVersion;
     m_state.gSoftwareVersion = run.softwareVersion;
-    const auto restored = dao::Database::copyFile(run.backup, run.path);
-    const QString outcome =
-        restored ? QStringLiteral("The file is left as it was before the conversion. A copy of "
-                                  "it is kept as\n%1")
-                       .arg(run.backup)
-                 : QStringLiteral("The file could not be put back as it was (%1). Its copy from "
-                                  "before the conversion is\n%2")
-                       .arg(restored.error().message, run.backup);
-    m_messages.inform(QStringLiteral("The database conversion of\n%1\nstopped at %2: %3\n\n%4")
-                          .arg(run.path, stop.where, stop.why, outcome),
+    if (!run.workCopy.isEmpty() && QFile::remove(run.workCopy))
+        run.workCopy.clear();
+    m_messages.inform(text(kStoppedAt) + QStringLiteral(" ") + stop.where + QStringLiteral(":\n") +
+                          stop.why + QStringLiteral("\n\n") + text(kNothingKept) +
+                          QStringLiteral("\n\n") + run.path,
                       QString(), UserMessages::Icon::Critical);
-    return restored.ok();
 }

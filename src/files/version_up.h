@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QDateTime>
@@ -30,26 +31,33 @@ void MapSystemVersion(AppState& state);
 /// VersionUpToFinal for a file below 2.00, VersionUpToFinal alone for one
 /// from 2.00; each runs the steps above the version it is given (or above
 /// the file's own, when that is lower), shows the wait window and writes
-/// conversion.log. A file at 3.03 or above is left alone.
+/// conversion.log. A file at 3.03 is left alone.
 ///
-/// Before its first step the file is copied beside itself (see backupPath),
-/// and the copy is kept. Every step is one transaction, and the file is
-/// marked with the new version only when all steps succeeded; otherwise it
-/// is put back as the copy has it, the log says where it stopped, and the
-/// user is told. When VersionUpToV201 has run, VersionUpToFinal goes on
-/// from it: one copy, one log, and a failure puts back the file as it was
-/// before either. The working database is closed while it works on that
-/// file, and opened again after.
+/// The user's file is never written until the conversion has succeeded: the
+/// steps run on a copy made beside it, each in its own transaction, while
+/// the file's write lock keeps other programs from changing it. Only when
+/// every step has run and the copy is marked with the new version does the
+/// copy take the file's place, in one rename; the file itself is kept, as it
+/// was, under the first free backup name ("site.wtq.v132.bak"). A file that
+/// is read-only, in a read-only folder, held by another program, or whose
+/// version cannot be read or is newer than the program's is refused before
+/// anything is done. On any failure the copy is removed, the file is left
+/// byte for byte as it was, the version globals are put back, the log says
+/// where it stopped, and the user is told. When VersionUpToV201 has run,
+/// VersionUpToFinal goes on with its copy and its log. The working database
+/// is closed while it works on that file, and opened again after.
 class VersionUp
 {
 public:
     VersionUp(AppState& state, WaitIndicator& wait, UserMessages& messages);
+    ~VersionUp();
 
     void VersionUpToV201(int& version);
     void VersionUpToFinal(int& version);
 
-    /// Where the copy of a file of `version` (x 100) is kept: beside it,
-    /// named after it and its version ("site.wtq.v132.bak").
+    /// The first name the file of `version` (x 100) at `path` is kept under
+    /// once converted: "site.wtq.v132.bak"; a later conversion of a file of
+    /// the same version takes the next free one ("site.wtq.v132.1.bak").
     static QString backupPath(const QString& path, int version);
 
     /// The clock of the log's header.
@@ -58,18 +66,7 @@ public:
     };
 
 private:
-    /// One version-up of a file: what VersionUpToFinal takes over from
-    /// VersionUpToV201, and the version globals to put back on failure.
-    struct Run
-    {
-        QString path;
-        bool firstStageDone = false;
-        QString backup;
-        bool logBegun = false;
-        int dbVersion = 0;
-        int softwareVersion = 0;
-    };
-
+    struct Run;
     /// Where and why a conversion stopped.
     struct Stop
     {
@@ -78,22 +75,31 @@ private:
     };
 
     void run(VersionUpStage stage, int version);
+    /// Checks the file and makes the copy the steps run on; none when there
+    /// is nothing to do, or when the file is refused (`refused`, and the user
+    /// has been told why).
+    std::unique_ptr<Run> begin(bool firstStage, bool& refused);
     /// Starts the log of the run, or goes on with the first stage's.
     void beginLog(ConversionLog& log, Run& run, dao::Database& file, QString& problem);
-    /// The steps, each in its own transaction, then the file marked.
+    /// The steps, each in its own transaction, then the copy marked.
     std::optional<Stop> convert(const QList<const VersionUpStep*>& steps, bool firstStage,
                                 dao::Database& file, dao::Database& templateDb, ConversionLog& log,
                                 QString& logProblem);
+    /// The converted copy in the file's place; a Stop when it could not be.
+    std::optional<Stop> replaceFile(Run& run);
     /// Keeps the first problem of writing the log, to tell once.
     static void noteLogProblem(QString& problem, const Result<void>& written);
     /// Tells the user that the file is not converted at all.
-    void refuse(const QString& path, const QString& why);
-    /// Puts the file back from its copy and the version globals as they
-    /// were, and tells the user; false when the file could not be put back.
-    bool putBack(const Run& run, const Stop& stop);
+    void refuse(const Error& why);
+    /// Drops the copy, puts the version globals back, and tells the user.
+    void giveUp(Run& run, const Stop& stop);
+    QString text(int number) const;
 
     AppState& m_state;
     WaitIndicator& m_wait;
     UserMessages& m_messages;
-    std::optional<Run> m_firstStage;
+    /// The conversion the first stage has begun, for the second to finish.
+    std::unique_ptr<Run> m_pending;
+    /// The file whose first stage failed: its second stage does nothing.
+    QString m_failedFirstStage;
 };

@@ -5,6 +5,7 @@
 #include "link/record_codec.h"
 #include "link/telephone_link.h"
 #include "platform/dao/database.h"
+#include "platform/dao/transaction.h"
 #include "shell/app_state.h"
 
 LogInDownloadOutcome downloadLogInTables(TelephoneLink& link, AppState& state)
@@ -29,6 +30,10 @@ Result<void> clearSystemPasscode(const QString& path)
     // The freed bytes are overwritten, so the passcode does not linger in the file.
     if (auto secure = db->scalar(QStringLiteral("PRAGMA secure_delete = ON")); !secure)
         return secure.error();
+    // Both places at once, or neither: a passcode left in one is still there.
+    auto tx = db->transaction();
+    if (!tx)
+        return tx.error();
     // The passcode is the fifth field of the identity record.
     constexpr int kPasscodeField = 4;
     const QString identity = QString::number(kIdentityTable);
@@ -45,7 +50,7 @@ Result<void> clearSystemPasscode(const QString& path)
     if (db->hasTable(QStringLiteral("801")))
         if (auto cleared = db->deleteRows(QStringLiteral("801")); !cleared)
             return cleared.error();
-    return {};
+    return tx->commit();
 }
 
 void installLogInLink(PasscodeServices& services, TelephoneLink& link, AppState& state)

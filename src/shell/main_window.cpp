@@ -143,8 +143,9 @@ void MainWindow::SetUiState(UiState state)
     if (m_state.gSheetCount > 0)
         CloseAllSheets();
     applyControlSettings(state);
-    doStateWork(state);
-    writeStatusBar(state);
+    // The work of a state may end in another one, which has shown itself.
+    if (doStateWork(state))
+        writeStatusBar(state);
 }
 
 void MainWindow::applyControlSettings(UiState state)
@@ -171,7 +172,7 @@ void MainWindow::applyControlSettings(UiState state)
             m_languageItems.at(i)->setChecked(i == m_state.gUseLang);
 }
 
-void MainWindow::doStateWork(UiState state)
+bool MainWindow::doStateWork(UiState state)
 {
     switch (state) {
     case UiState::Started:
@@ -195,18 +196,14 @@ void MainWindow::doStateWork(UiState state)
         } else if (m_state.gDbVersion < kCurrentDbVersion) {
             m_services.VersionUpToFinal(m_state.gDbVersion);
         }
-        if (super) {
-            auto reopened = dao::Database::open(m_state.gUserFilePath);
-            if (!reopened) {
-                // Carrying on would show an open file with no database behind it.
-                m_messages.inform(QStringLiteral("%1 cannot be opened again: %2")
-                                      .arg(m_state.gUserFilePath, reopened.error().message),
-                                  QString(), UserMessages::Icon::Critical);
-                SetUiState(UiState::Closed);
-                return;
-            }
-            m_state.gWorkDb = std::move(reopened.value());
+        // A conversion that did not finish has said why; the file is not
+        // edited at a version the sheets no longer know.
+        if (m_state.gDbVersion < kCurrentDbVersion) {
+            SetUiState(UiState::Closed);
+            return false;
         }
+        if (super && !reopenWorkDb())
+            return false;
         break;
     }
     case UiState::OnLine:
@@ -214,6 +211,24 @@ void MainWindow::doStateWork(UiState state)
         m_services.MapSystemVersion();
         break;
     }
+    return true;
+}
+
+bool MainWindow::reopenWorkDb()
+{
+    auto reopened = dao::Database::open(m_state.gUserFilePath);
+    if (reopened && !reopened->isReadOnly()) {
+        m_state.gWorkDb = std::move(reopened.value());
+        return true;
+    }
+    // Carrying on would show an open file with no database behind it, or
+    // one whose saves would all fail.
+    const QString why = reopened ? GetLangText(m_state, 9404) : reopened.error().message;
+    m_messages.inform(GetLangText(m_state, 9416) + QStringLiteral("\n\n") + m_state.gUserFilePath +
+                          QStringLiteral("\n") + why,
+                      QString(), UserMessages::Icon::Critical);
+    SetUiState(UiState::Closed);
+    return false;
 }
 
 void MainWindow::writeStatusBar(UiState state)

@@ -96,7 +96,11 @@ private:
     void buildStatusBar();
     void captionFromLanguageTable();
     void applyControlSettings(UiState state);
-    void doStateWork(UiState state);
+    /// False when the work ended in another state instead.
+    bool doStateWork(UiState state);
+    /// The working database opened again on the file just converted; false,
+    /// the user told and the file closed, when it cannot be written.
+    bool reopenWorkDb();
     void writeStatusBar(UiState state);
     void openTreeItem();
     QAction* addItem(QMenu* menu, Menu which, int index, const QString& caption,

@@ -98,12 +98,13 @@ void FileInfoTest::rowInForceIsRead()
     QCOMPARE(info->version(), version);
     QCOMPARE(isSupportedSystemId(info->systemId), supported);
 
-    // The off-line check judges the file the same way and keeps it open.
+    // The off-line check judges the file the same way; the file does not
+    // become the working database for it.
     db.close();
     AppState state;
     state.gUserFilePath = dir.filePath(QStringLiteral("f.wtq"));
     QCOMPARE(CheckSystemId(state), supported);
-    QVERIFY(state.gWorkDb.isOpen());
+    QVERIFY(!state.gWorkDb.isOpen());
 }
 
 void FileInfoTest::noRowInForce()

@@ -118,7 +118,7 @@ void PasscodeDialogTest::escapeDoesNotGetPast()
     QTest::keyClick(dialog->entry(), Qt::Key_Escape);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->form().isFinished());
-    QCOMPARE(m_state->gWorkDb.path(), m_state->gUserFilePath);
+    QVERIFY(m_state->gWorkDb.path() != m_state->gUserFilePath); // not before its passcode
 }
 
 void PasscodeDialogTest::goingOffLineClosesIt()

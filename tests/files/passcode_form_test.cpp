@@ -299,7 +299,7 @@ void PasscodeFormTest::cancelAnsweredNoChangesNothing()
     QCOMPARE(m_ui->scripted.shown.last(), text(2200));
     QCOMPARE(form().tries(), 1);
     QVERIFY(!form().isFinished());
-    QCOMPARE(m_state->gWorkDb.path(), path);
+    QVERIFY(!m_state->gWorkDb.isOpen()); // the file is not taken before its passcode
     // The entry still counts on from there.
     QCOMPARE(form().ok(QStringLiteral("ABCD")), Ok::Finished);
     QCOMPARE(m_ui->states, QList<UiState>{UiState::FileOpen});
@@ -517,7 +517,7 @@ void PasscodeFormTest::transferCheck()
     m_upgradeFails = upgradeFails;
     form().load();
     QCOMPARE(form().use(), PasscodeForm::Use::TransferCheck);
-    QCOMPARE(m_state->gWorkDb.path(), path);
+    QCOMPARE(m_state->gWorkDb.path(), ProgramPaths::workDbPath()); // until the passcode
 
     QCOMPARE(form().ok(QStringLiteral("ABCD")), Ok::Finished);
     QCOMPARE(m_closed, 1);

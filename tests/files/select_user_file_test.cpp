@@ -2,30 +2,11 @@
 
 #include "support/test_main.h"
 
+#include "file_dialog_fakes.h"
 #include "files/select_user_file.h"
 #include "shell/app_state.h"
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
-
-namespace {
-
-// File dialogs that give a prepared name and record what followed.
-class ScriptedFileDialogs : public FileDialogs
-{
-public:
-    QString name;
-    QStringList shown;
-
-    QString chooseFile(bool save, const QString&, const QString&, const QString&) override
-    {
-        shown << (save ? QStringLiteral("save") : QStringLiteral("open"));
-        return name;
-    }
-    void showNewFileDialog() override { shown << QStringLiteral("frmNewPW"); }
-    void showPasscodeDialog() override { shown << QStringLiteral("frmPW"); }
-};
-
-} // namespace
 
 class SelectUserFileTest : public QObject
 {

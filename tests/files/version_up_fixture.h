@@ -237,4 +237,19 @@ inline QStringList dump(const QString& path)
     return lines;
 }
 
+// A value in table 860 that the column it is carried into at V1.04, V2.04,
+// V2.06 and V2.08 cannot hold, so that those steps fail.
+inline void giveTable860AValueThatDoesNotFit(const QString& path)
+{
+    auto file = dao::Database::open(path);
+    QVERIFY_RESULT(file);
+    auto columns = file->fields(QStringLiteral("860"));
+    QVERIFY_RESULT(columns);
+    QList<dao::FieldDef> changed = columns.value();
+    changed[3] = dao::FieldDef::text(changed[3].name, 10);
+    QVERIFY_RESULT(file->dropTable(QStringLiteral("860")));
+    QVERIFY_RESULT(file->createTable(QStringLiteral("860"), changed));
+    QVERIFY_RESULT(file->insertRow(QStringLiteral("860"), {{changed[3].name, "abc"}}));
+}
+
 } // namespace vup

@@ -11,6 +11,7 @@
 #include "files/conversion_log.h"
 #include "files/file_info.h"
 #include "files/version_up.h"
+#include "shell/lookups.h"
 #include "shell/program_databases.h"
 #include "support/shell_fakes.h"
 #include "version_up_fixture.h"
@@ -442,21 +443,6 @@ QStringList tableProblems(dao::Database& file, dao::Database& templateDb, const 
     return problems;
 }
 
-// An old row of table 860 whose value does not fit the table's new layout,
-// so that re-creating the table fails.
-void giveTable860AValueThatDoesNotFit(const QString& path)
-{
-    auto file = dao::Database::open(path);
-    QVERIFY_RESULT(file);
-    auto columns = file->fields(QStringLiteral("860"));
-    QVERIFY_RESULT(columns);
-    QList<dao::FieldDef> changed = columns.value();
-    changed[3] = dao::FieldDef::text(changed[3].name, 10);
-    QVERIFY_RESULT(file->dropTable(QStringLiteral("860")));
-    QVERIFY_RESULT(file->createTable(QStringLiteral("860"), changed));
-    QVERIFY_RESULT(file->insertRow(QStringLiteral("860"), {{changed[3].name, "abc"}}));
-}
-
 } // namespace
 
 class VersionUpTest : public QObject
@@ -725,17 +711,26 @@ void VersionUpTest::aFailedStepLeavesTheFileAsItWas()
     giveTable860AValueThatDoesNotFit(m_path);
     const QStringList before = dump(m_path);
 
+    QFile original(m_path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+
     runAsCallersDo(Caller::OffLine, version);
 
-    QCOMPARE(dump(m_path), before);
-    QCOMPARE(dump(VersionUp::backupPath(m_path, version)), before);
+    // Never written: byte for byte as it was, with nothing left beside it.
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), bytes);
+    QCOMPARE(QDir(QFileInfo(m_path).path()).entryList({QFileInfo(m_path).fileName() + u'*'}),
+             QStringList{QFileInfo(m_path).fileName()});
     QCOMPARE(m_state->gDbVersion, version);
     QCOMPARE(m_state->gSoftwareVersion, version);
     QVERIFY(!m_ui->wait.isShown());
     QCOMPARE(m_ui->scripted.shown.size(), 1);
-    QVERIFY2(m_ui->scripted.shown.first().contains(QStringLiteral("stopped at ") + stoppedAt),
-             qPrintable(m_ui->scripted.shown.first()));
-    QVERIFY(m_ui->scripted.shown.first().contains(VersionUp::backupPath(m_path, version)));
+    const QString message = m_ui->scripted.shown.first();
+    QVERIFY2(message.startsWith(GetLangText(*m_state, 9412) + u' ' + stoppedAt + u':'),
+             qPrintable(message));
+    QVERIFY(message.contains(GetLangText(*m_state, 9413)));
 
     // The log keeps what ran, and says that none of it was kept.
     const QString log = readLog();
@@ -751,7 +746,6 @@ void VersionUpTest::aCurrentFileIsLeftAlone_data()
 {
     QTest::addColumn<int>("version");
     QTest::newRow("3.03") << 303;
-    QTest::newRow("3.10") << 310;
 }
 
 void VersionUpTest::aCurrentFileIsLeftAlone()

@@ -40,6 +40,7 @@ private slots:
     void waitWindowCancelRaisesTheFlag();
     void fileOpenStateUpgradesAndReopensTheFile_data();
     void fileOpenStateUpgradesAndReopensTheFile();
+    void aConversionThatDoesNotFinishClosesTheFile();
     void commandsReachTheirTargets_data();
     void commandsReachTheirTargets();
     void goingOnLine_data();
@@ -283,6 +284,21 @@ void MainWindowTest::fileOpenStateUpgradesAndReopensTheFile()
     QVERIFY(!m_state->gWorkDb.isOpen());
     QCOMPARE(m_window->statusPanel(2), GetLangText(*m_state, 6041));
     QCOMPARE(m_state->gSelectedItem, QString());
+}
+
+void MainWindowTest::aConversionThatDoesNotFinishClosesTheFile()
+{
+    openFile();
+    m_state->gSoftwareVersion = 205;
+    auto opened = dao::Database::open(m_state->gUserFilePath);
+    QVERIFY_RESULT(opened);
+    m_state->gWorkDb = std::move(opened.value());
+    // The version-up puts the version back when it does not finish.
+    m_services->versionAfterUpgrade = 205;
+    m_window->SetUiState(UiState::FileOpen);
+    QVERIFY(!m_state->gWorkDb.isOpen());
+    QCOMPARE(m_window->statusPanel(2), GetLangText(*m_state, 6041));
+    QVERIFY(!m_window->control(UiControl::FileClose)->isEnabled());
 }
 
 void MainWindowTest::commandsReachTheirTargets_data()

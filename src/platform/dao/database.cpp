@@ -571,4 +571,18 @@ Result<Transaction> Database::transaction()
     return Transaction(m_connection, name);
 }
 
+Result<WriteLock> Database::lockForWriting(int waitMs)
+{
+    if (!isOpen())
+        return makeError(DaoErrc::NotOpen, QStringLiteral("write lock"));
+    if (m_connection->readOnly)
+        return makeError(DaoErrc::ReadOnly, m_connection->path);
+    sqlite3_busy_timeout(m_connection->handle, waitMs);
+    auto begun = execute(QStringLiteral("BEGIN IMMEDIATE"));
+    sqlite3_busy_timeout(m_connection->handle, detail::kBusyTimeoutMs);
+    if (!begun)
+        return begun.error();
+    return WriteLock(m_connection);
+}
+
 } // namespace dao

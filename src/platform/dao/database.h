@@ -21,6 +21,7 @@ struct Connection;
 
 class Recordset;
 class Transaction;
+class WriteLock;
 
 /// Field name and value pairs, in the order they are written.
 using FieldValues = QList<std::pair<QString, QVariant>>;
@@ -52,7 +53,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     /// Opens an existing file. A file that is not a database gives NotADatabase;
-    /// a missing one FileNotFound.
+    /// a missing one FileNotFound. A write-protected file asked for ReadWrite
+    /// opens for reading alone: isReadOnly() tells.
     static Result<Database> open(const QString& path, OpenMode mode = OpenMode::ReadWrite);
     /// Creates a new, empty database file; an existing file gives DatabaseExists.
     static Result<Database> create(const QString& path);
@@ -64,6 +66,7 @@ public:
     static Result<void> copyFile(const QString& sourcePath, const QString& destPath);
 
     bool isOpen() const;
+    /// Opened for reading alone: asked so, or the file is write-protected.
     bool isReadOnly() const;
     QString path() const;
     void close();
@@ -126,6 +129,11 @@ public:
 
     /// Starts a transaction; nested calls make savepoints inside the outer one.
     Result<Transaction> transaction();
+
+    /// Takes the file's write lock, waiting at most `waitMs` for another
+    /// connection (of this or another program) to release it: Busy when it
+    /// does not. While the lock lives others may read but not write.
+    Result<WriteLock> lockForWriting(int waitMs);
 
 private:
     explicit Database(std::shared_ptr<detail::Connection> connection);

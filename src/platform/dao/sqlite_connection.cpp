@@ -237,7 +237,7 @@ Result<ConnectionPtr> openConnection(const QString& path, int flags)
         return error;
     }
     sqlite3_extended_result_codes(connection->handle, 0);
-    sqlite3_busy_timeout(connection->handle, 2000);
+    sqlite3_busy_timeout(connection->handle, kBusyTimeoutMs);
     sqlite3_create_collation_v2(connection->handle, "UNICODE_NOCASE", SQLITE_UTF8, nullptr,
                                 collateNoCase, nullptr);
     sqlite3_create_function_v2(connection->handle, "starts_with_nocase", 2,
@@ -251,6 +251,10 @@ Result<ConnectionPtr> openConnection(const QString& path, int flags)
         return probe.error();
     if (auto stepped = probe->step(); !stepped)
         return stepped.error();
+    // Asked for writing, the engine falls back to reading alone when the
+    // file is write-protected; the caller must know.
+    if (sqlite3_db_readonly(connection->handle, "main") == 1)
+        connection->readOnly = true;
     return connection;
 }
 

@@ -16,6 +16,9 @@
 
 namespace dao::detail {
 
+/// How long a statement waits for another connection's lock before Busy.
+constexpr int kBusyTimeoutMs = 2000;
+
 /// One open SQLite handle, shared by a Database and its recordsets and
 /// transactions so that they can tell when the database has been closed.
 struct Connection

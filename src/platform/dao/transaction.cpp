@@ -54,4 +54,22 @@ void Transaction::rollback()
     (void)run(*m_connection, QStringLiteral("RELEASE ") + m_name);
 }
 
+WriteLock::WriteLock(std::shared_ptr<detail::Connection> connection)
+    : m_connection(std::move(connection))
+{}
+
+WriteLock::WriteLock(WriteLock&& other) noexcept : m_connection(std::move(other.m_connection)) {}
+
+WriteLock::~WriteLock()
+{
+    release();
+}
+
+void WriteLock::release()
+{
+    if (m_connection && m_connection->handle)
+        (void)run(*m_connection, QStringLiteral("ROLLBACK"));
+    m_connection.reset();
+}
+
 } // namespace dao

@@ -38,4 +38,24 @@ private:
     bool m_open = false;
 };
 
+/// The write lock of a database file, held while this lives (see
+/// Database::lockForWriting). Nothing is written through it.
+class [[nodiscard]] WriteLock
+{
+public:
+    WriteLock(WriteLock&& other) noexcept;
+    WriteLock& operator=(WriteLock&&) = delete;
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    ~WriteLock();
+
+    void release();
+
+private:
+    friend class Database;
+    explicit WriteLock(std::shared_ptr<detail::Connection> connection);
+
+    std::shared_ptr<detail::Connection> m_connection;
+};
+
 } // namespace dao
