@@ -109,14 +109,13 @@ Result<dao::Database> openForWriting(const QString& path)
 
 Result<int> checkedVersion(const FileInfo& info, const QString& path)
 {
+    const QString shown = path + QStringLiteral("\nV%1.%2").arg(info.verMajor.trimmed(),
+                                                                info.verMinor.trimmed());
     if (!isWholeNumber(info.verMajor) || !isWholeNumber(info.verMinor))
-        return makeError(FilesErrc::VersionUnreadable,
-                         path + QStringLiteral("\n\"%1\" \"%2\"").arg(info.verMajor, info.verMinor));
+        return makeError(FilesErrc::VersionUnreadable, shown);
     const int version = info.version();
     if (version > kCurrentDbVersion)
-        return makeError(FilesErrc::VersionNewer,
-                         path + QStringLiteral("\nV%1.%2").arg(info.verMajor.trimmed(),
-                                                              info.verMinor.trimmed()));
+        return makeError(FilesErrc::VersionNewer, shown);
     return version;
 }
 
