@@ -4,7 +4,16 @@
 -- (one "0"/"1" per country code 0-46, code c at character c + 1), a system-kind mask
 -- (one character per kind 1-37, kind k at character k) and a version range (lowest and
 -- highest database version x 100, five digits each). Left out, a row applies to every
--- country, every system kind and every version.
+-- country, every system kind and every version. Sources write them with
+-- kinds('1-8,30-37'), countries('0,1,13') and versions('300-303') (or '300-', '-202',
+-- all_kinds() ...); a mask of the wrong shape fails the build at its row.
+--
+-- Rows of the wide tables name only the columns they set:
+--   INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "System")
+--   VALUES (724, 0, '022', 5, 5, kinds('1-8'));
+-- One file per sheet family (mmcNNN.sql, a short comment naming each sheet);
+-- what several families use (the catalogue, devices, cards, line types of many
+-- sheets) in files of its own, never twice.
 
 -- The MMC catalogue shown beside the workspace and offered for print to file and
 -- transfers. mmc_name is the sort key and starts with the MMC number; flag bits:
@@ -17,9 +26,9 @@ CREATE TABLE "TREE_TEXT" (
     "mmc_no"    SHORT,
     "mmc_name"  TEXT(50),
     "mmc_group" BYTE,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999',
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5)),
     "flag"      BYTE,
     "string_id" SHORT,
     "title_id"  SHORT
@@ -67,9 +76,9 @@ CREATE TABLE "db_info" (
     "w232" BYTE, "w233" BYTE, "w234" BYTE, "w235" BYTE, "w236" BYTE, "w237" BYTE, "w238" BYTE, "w239" BYTE,
     "w240" BYTE, "w241" BYTE, "w242" BYTE, "w243" BYTE, "w244" BYTE, "w245" BYTE, "w246" BYTE, "w247" BYTE,
     "w248" BYTE, "w249" BYTE, "w250" BYTE, "w251" BYTE, "w252" BYTE, "w253" BYTE, "w254" BYTE,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- Option words of the sheets, one table per language: the word that stands for the
@@ -82,9 +91,9 @@ CREATE TABLE "item_english" (
     "text_id"    SHORT,
     "text"       TEXT(255),
     "item_value" SHORT,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "item_korea" (
@@ -92,9 +101,9 @@ CREATE TABLE "item_korea" (
     "text_id"    SHORT,
     "text"       TEXT(255),
     "item_value" SHORT,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "item_danish" (
@@ -102,9 +111,9 @@ CREATE TABLE "item_danish" (
     "text_id"    SHORT,
     "text"       TEXT(255),
     "item_value" SHORT,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "item_dutch" (
@@ -112,9 +121,9 @@ CREATE TABLE "item_dutch" (
     "text_id"    SHORT,
     "text"       TEXT(255),
     "item_value" SHORT,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "item_italy" (
@@ -122,9 +131,9 @@ CREATE TABLE "item_italy" (
     "text_id"    SHORT,
     "text"       TEXT(255),
     "item_value" SHORT,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "item_spanish" (
@@ -132,9 +141,9 @@ CREATE TABLE "item_spanish" (
     "text_id"    SHORT,
     "text"       TEXT(255),
     "item_value" SHORT,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "item_swedish" (
@@ -142,9 +151,9 @@ CREATE TABLE "item_swedish" (
     "text_id"    SHORT,
     "text"       TEXT(255),
     "item_value" SHORT,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- Default texts of empty MMC fields, one table per language, found by field index,
@@ -157,9 +166,9 @@ CREATE TABLE "default_english" (
     "mmc_field_other" SHORT NOT NULL DEFAULT 0,
     "default_text"    TEXT(255),
     "option"          SHORT NOT NULL DEFAULT 0,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "default_korea" (
@@ -168,9 +177,9 @@ CREATE TABLE "default_korea" (
     "mmc_field_other" SHORT NOT NULL DEFAULT 0,
     "default_text"    TEXT(255),
     "option"          SHORT NOT NULL DEFAULT 0,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "default_danish" (
@@ -179,9 +188,9 @@ CREATE TABLE "default_danish" (
     "mmc_field_other" SHORT NOT NULL DEFAULT 0,
     "default_text"    TEXT(255),
     "option"          SHORT NOT NULL DEFAULT 0,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "default_dutch" (
@@ -190,9 +199,9 @@ CREATE TABLE "default_dutch" (
     "mmc_field_other" SHORT NOT NULL DEFAULT 0,
     "default_text"    TEXT(255),
     "option"          SHORT NOT NULL DEFAULT 0,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "default_italy" (
@@ -201,9 +210,9 @@ CREATE TABLE "default_italy" (
     "mmc_field_other" SHORT NOT NULL DEFAULT 0,
     "default_text"    TEXT(255),
     "option"          SHORT NOT NULL DEFAULT 0,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "default_spanish" (
@@ -212,9 +221,9 @@ CREATE TABLE "default_spanish" (
     "mmc_field_other" SHORT NOT NULL DEFAULT 0,
     "default_text"    TEXT(255),
     "option"          SHORT NOT NULL DEFAULT 0,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 CREATE TABLE "default_swedish" (
@@ -223,9 +232,9 @@ CREATE TABLE "default_swedish" (
     "mmc_field_other" SHORT NOT NULL DEFAULT 0,
     "default_text"    TEXT(255),
     "option"          SHORT NOT NULL DEFAULT 0,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System"  TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- sheet_draw: grid layout of each sheet (sizes, merging, column widths, row heights), one row per variant
@@ -282,9 +291,9 @@ CREATE TABLE "sheet_draw" (
     "row_height_2" SHORT,
     "row_height_3" SHORT,
     "row_height_4" SHORT,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- captions of a sheet; a language text number, when set and not 32767, wins over the literal text
@@ -293,9 +302,9 @@ CREATE TABLE "mmc_text" (
     "text_id" SHORT NOT NULL,
     "text" TEXT(255),
     "lang_id" SHORT,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- group selector source: kind 0 number range, 1 stations of the line types, 2 items into the grid, 3 item words, 4 nothing
@@ -303,9 +312,9 @@ CREATE TABLE "excep_info" (
     "mmc_no" SHORT NOT NULL,
     "list_kind" SHORT NOT NULL,
     "list_range" TEXT(6),             -- first value in chars 1-3, last in 4-6; bit-mask sheets: highest port
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- masks stand at 3, 4 and 6 because some readers take them by position
@@ -313,10 +322,10 @@ CREATE TABLE "item_info" (
     "mmc_no" SHORT NOT NULL,
     "id" SHORT NOT NULL,
     "name" TEXT(50),
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
     "item_data" TEXT(50),             -- per MMC: defaults, key-set keys and device, station number
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- device_count codes follow in device_1 .. device_<count>
@@ -573,9 +582,9 @@ CREATE TABLE "LineType" (
     "device_248" BYTE,
     "device_249" BYTE,
     "device_250" BYTE,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- key and edit rules; max_len_<i> is the byte limit of column (row) i
@@ -832,9 +841,9 @@ CREATE TABLE "KeyPressEdit" (
     "max_len_246" BYTE,
     "max_len_247" BYTE,
     "max_len_248" BYTE,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- pick-list rules; param_<i> of column (row) i: a LineType number (kind 1) or From/To in chars 1-3/4-6 (kinds 2, 3)
@@ -1091,9 +1100,9 @@ CREATE TABLE "BeforeEdit" (
     "param_246" TEXT(6),
     "param_247" TEXT(6),
     "param_248" TEXT(6),
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- after-edit checks; param_<i> of column (row) i: kind number, min/max in chars 1-4/5-8, a length or a limit
@@ -1350,9 +1359,9 @@ CREATE TABLE "AfterEdit" (
     "param_246" TEXT(8),
     "param_247" TEXT(8),
     "param_248" TEXT(8),
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- cabinet 200 and up marks a number-range row; slot 255 on rows that are no slot
@@ -1363,7 +1372,7 @@ CREATE TABLE "port_info" (
     "type" SHORT,                     -- device code of the ports; 104, 106 and 200 up are special
     "start" SHORT,
     "end" SHORT,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
     "system" TEXT(50)                 -- name of a range, listed by the numbering plan sheet
 );
 
@@ -1376,9 +1385,9 @@ CREATE TABLE "card_define" (
     "kind1" SHORT,
     "port_device" BYTE,               -- device code given to the card's ports
     "syskind" SHORT NOT NULL,
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );
 
 -- port doubles as the number of programmable keys of a telephone type
@@ -1386,8 +1395,8 @@ CREATE TABLE "device_define" (
     "device_id" BYTE NOT NULL,
     "name" TEXT(30),
     "kind" SHORT,                     -- 1: offered in the card layout port list
-    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111',
-    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111',
+    "country" TEXT(47) NOT NULL DEFAULT '11111111111111111111111111111111111111111111111' CHECK (length("country") = 47 AND "country" NOT GLOB '*[^01]*'),
+    "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
     "port" SHORT,                     -- programmable keys; matched against a key set's key count
-    "Version" TEXT(10) NOT NULL DEFAULT '0000099999'
+    "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
 );

@@ -25,23 +25,23 @@
 -- 100
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (1, 100, '100 Station Options', 1, 31, 20001, 20001);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (2, 101, '101 Station Passcode', 1, 29, 20002, 20002);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (3, 102, '102 Station Reference', 1, '1111111111111111111111111111100000000', 31, 20003, 20003);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (3, 1021, '1021 Station Reference', 1, '0000000000000000000000000000011111111', 31, 20004, 20004);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (3, 102, '102 Station Reference', 1, kinds('1-29'), 31, 20003, 20003);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (3, 1021, '1021 Station Reference', 1, kinds('30-37'), 31, 20004, 20004);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (4, 1022, '1022 Station Reference List', 1, 31, 20005, 20005);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (5, 103, '103 Station Option', 1, '1111111111111111111111111111100000000', 31, 20006, 20006);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (5, 1031, '1031 Station Option Pair', 1, '0000000000000000000000000000011111111', 31, 20007, 20007);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (5, 103, '103 Station Option', 1, kinds('1-29'), 31, 20006, 20006);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (5, 1031, '1031 Station Option Pair', 1, kinds('30-37'), 31, 20007, 20007);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (7, 104, '104 Station Text', 1, 31, 20008, 20008);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (6, 105, '105 Station Speed Dial', 1, 31, 20009, 20009);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (8, 108, '108 Station Overview', 8, '1111111111111111111111111111100000000', 9, 20010, 20010);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (8, 1081, '1081 Station Overview', 8, '0000000000000000000000000000011111111', 9, 20011, 20011);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (8, 108, '108 Station Overview', 8, kinds('1-29'), 9, 20010, 20010);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (8, 1081, '1081 Station Overview', 8, kinds('30-37'), 9, 20011, 20011);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (9, 109, '109 Station Option Set', 1, 31, 20012, 20012);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (10, 110, '110 Station Option Table', 1, 31, 20013, 20013);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (11, 1101, '1101 Station Option Table', 1, 31, 20014, 20014);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (13, 111, '111 Station Number Option', 1, 31, 20015, 20015);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (14, 112, '112 Station Alarm', 1, 31, 20016, 20016);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (16, 114, '114 Station Number Options', 1, 31, 20017, 20017);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (12, 115, '115 Programmed Message', 1, '1111111111111111111111111111100000000', 31, 20018, 20018);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (12, 1151, '1151 Programmed Message', 1, '0000000000000000000000000000011111111', 31, 20019, 20019);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (12, 115, '115 Programmed Message', 1, kinds('1-29'), 31, 20018, 20018);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (12, 1151, '1151 Programmed Message', 1, kinds('30-37'), 31, 20019, 20019);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (46, 117, '117 Station Text Message', 1, 31, 20020, 20020);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (47, 118, '118 Station Conference Group', 1, 31, 20021, 20021);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (17, 119, '119 Station Option List', 1, 31, 20022, 20022);
@@ -52,8 +52,8 @@ INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "s
 
 -- 200
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (96, 201, '201 Tenant Passcode', 3, 13, 20027, 20027);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (22, 202, '202 Tenant Field Rows', 3, '1111111111111111111111111111100000000', 15, 20028, 20028);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (22, 2021, '2021 Tenant Field Rows', 3, '0000000000000000000000000000011111111', 15, 20029, 20029);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (22, 202, '202 Tenant Field Rows', 3, kinds('1-29'), 15, 20028, 20028);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (22, 2021, '2021 Tenant Field Rows', 3, kinds('30-37'), 15, 20029, 20029);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (24, 203, '203 Tenant Station', 3, 15, 20030, 20030);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (25, 204, '204 Port Option', 3, 15, 20031, 20031);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (26, 205, '205 Port Station Reference', 3, 15, 20032, 20032);
@@ -159,8 +159,8 @@ INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "s
 -- 600
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (131, 600, '600 Station List', 5, 31, 20125, 20125);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (15, 6000, '6000 Station Group 0', 5, 31, 20126, 20126);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (163, 601, '601 Station Groups', 5, '1111111111111111001111111111111111111', 31, 20127, 20127);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (163, 6011, '6011 Station Groups', 5, '0000000000000000110000000000000000000', 31, 20128, 20128);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (163, 601, '601 Station Groups', 5, kinds('1-16,19-37'), 31, 20127, 20127);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (163, 6011, '6011 Station Groups', 5, kinds('17-18'), 31, 20128, 20128);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (132, 603, '603 Device Groups', 5, 31, 20129, 20129);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (133, 6031, '6031 Device Group Members', 5, 31, 20130, 20130);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (134, 604, '604 Internal Page Zones', 5, 31, 20131, 20131);
@@ -174,7 +174,7 @@ INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "s
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (229, 612, '612 Conference Group Stations', 5, 31, 20139, 20139);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (142, 614, '614 Port Numbers in Two Lists', 5, 31, 20140, 20140);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (143, 615, '615 Five Station Groups', 5, 31, 20141, 20141);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (146, 616, '616 Station Reference', 5, '0000000000000000000000000000011111111', 31, 20142, 20142);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (146, 616, '616 Station Reference', 5, kinds('30-37'), 31, 20142, 20142);
 
 -- 700
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (147, 701, '701 Class of Service Features', 3, 15, 20143, 20143);
@@ -193,7 +193,7 @@ INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "s
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (156, 713, '713 Number and Text List', 3, 15, 20156, 20156);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (157, 7131, '7131 Number and Text List', 3, 15, 20157, 20157);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (158, 714, '714 DID Translation Table', 2, 15, 20158, 20158);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (159, 7141, '7141 DID Translation List', 2, '0000000000000000010000000000000000000', 15, 20159, 20159);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (159, 7141, '7141 DID Translation List', 2, kinds('18'), 15, 20159, 20159);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (181, 715, '715 Message List', 3, 31, 20160, 20160);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (160, 716, '716 Codes and PINs', 3, 15, 20161, 20161);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (161, 717, '717 System Texts', 3, 15, 20162, 20162);
@@ -247,17 +247,17 @@ INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "s
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (205, 803, '803 Card Port Tenants', 4, 15, 20208, 20208);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (206, 804, '804 Input/Output Ports', 4, 15, 20209, 20209);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (207, 805, '805 Settings Record', 4, 15, 20210, 20210);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (208, 807, '807 Type and FX Tables', 2, '1111111111111111111111111111100000000', 15, 20211, 20211);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (208, 8071, '8071 Type and FX Tables', 2, '0000000000000000000000000000011111111', 15, 20212, 20212);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (208, 807, '807 Type and FX Tables', 2, kinds('1-29'), 15, 20211, 20211);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (208, 8071, '8071 Type and FX Tables', 2, kinds('30-37'), 15, 20212, 20212);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (209, 808, '808 Card Options', 4, 15, 20213, 20213);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (210, 809, '809 System Option', 4, 15, 20214, 20214);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (211, 810, '810 Halt Status', 6, 1, 20215, 20215);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (212, 811, '811 Single Choice', 6, 1, 20216, 20216);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (135, 812, '812 Country', 4, 15, 20217, 20217);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (213, 816, '816 Option List', 4, 13, 20218, 20218);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (214, 820, '820 Entry List', 4, '1111111111111111111111111111100000000', 15, 20219, 20219);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (214, 8201, '8201 Entry List with Addresses', 4, '0000000000000000000000000000011111111', 15, 20220, 20220);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (215, 8202, '8202 Entry List with Address', 4, '0000000000000000000000000000011111111', 15, 20221, 20221);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (214, 820, '820 Entry List', 4, kinds('1-29'), 15, 20219, 20219);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (214, 8201, '8201 Entry List with Addresses', 4, kinds('30-37'), 15, 20220, 20220);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (215, 8202, '8202 Entry List with Address', 4, kinds('30-37'), 15, 20221, 20221);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (216, 821, '821 Card List', 4, 15, 20222, 20222);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (217, 822, '822 Station Type', 4, 13, 20223, 20223);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (218, 823, '823 Class-of-Service Items', 3, 15, 20224, 20224);
@@ -265,19 +265,19 @@ INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "s
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (220, 825, '825 Single Record', 4, 15, 20226, 20226);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (221, 826, '826 Numbered Entry List', 4, 15, 20227, 20227);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (222, 829, '829 Printer Port', 4, 15, 20228, 20228);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (223, 830, '830 LAN IP Settings', 4, '1111111111111111111111111111100000000', 15, 20229, 20229);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (223, 8301, '8301 LAN IP Settings', 4, '0000000000000000000000000000011111111', 15, 20230, 20230);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (224, 831, '831 VoIP Card Settings', 4, '1111111111111111111111111111100000000', 15, 20231, 20231);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (224, 8311, '8311 Media Gateway Card Settings', 4, '0000000000000000000000000000011111111', 15, 20232, 20232);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (225, 832, '832 VoIP Tables', 4, '1111111111111111111111111111100000000', 15, 20233, 20233);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (225, 8321, '8321 VoIP In/Out Tables', 4, '0000000000000000000000000000011111111', 15, 20234, 20234);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (223, 830, '830 LAN IP Settings', 4, kinds('1-29'), 15, 20229, 20229);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (223, 8301, '8301 LAN IP Settings', 4, kinds('30-37'), 15, 20230, 20230);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (224, 831, '831 VoIP Card Settings', 4, kinds('1-29'), 15, 20231, 20231);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (224, 8311, '8311 Media Gateway Card Settings', 4, kinds('30-37'), 15, 20232, 20232);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (225, 832, '832 VoIP Tables', 4, kinds('1-29'), 15, 20233, 20233);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (225, 8321, '8321 VoIP In/Out Tables', 4, kinds('30-37'), 15, 20234, 20234);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (226, 833, '833 IP Address Tables', 4, 15, 20235, 20235);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (227, 834, '834 H.323 Options', 4, '1111111111111111111111111111100000000', 15, 20236, 20236);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (227, 8341, '8341 H.323 Option List', 4, '0000000000000000000000000000011111111', 15, 20237, 20237);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (230, 835, '835 VoIP and Fax Options', 4, '1111111111111111111111111111100000000', 15, 20238, 20238);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (230, 8351, '8351 Media Gateway Codec', 4, '0000000000000000000000000000011111111', 15, 20239, 20239);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (231, 836, '836 Gatekeeper Card Settings', 4, '1111111111111111111111111111100000000', 15, 20240, 20240);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (231, 8361, '8361 Gatekeeper Options', 4, '0000000000000000000000000000011111111', 15, 20241, 20241);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (227, 834, '834 H.323 Options', 4, kinds('1-29'), 15, 20236, 20236);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (227, 8341, '8341 H.323 Option List', 4, kinds('30-37'), 15, 20237, 20237);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (230, 835, '835 VoIP and Fax Options', 4, kinds('1-29'), 15, 20238, 20238);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (230, 8351, '8351 Media Gateway Codec', 4, kinds('30-37'), 15, 20239, 20239);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (231, 836, '836 Gatekeeper Card Settings', 4, kinds('1-29'), 15, 20240, 20240);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (231, 8361, '8361 Gatekeeper Options', 4, kinds('30-37'), 15, 20241, 20241);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (232, 837, '837 SIP Settings', 4, 15, 20242, 20242);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (232, 8370, '8370 SIP Option Pages', 4, 1, 20243, 20243);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (233, 838, '838 IP Address Entries', 4, 13, 20244, 20244);
@@ -287,8 +287,8 @@ INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "s
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (238, 845, '845 Wireless LAN', 4, 15, 20248, 20248);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (239, 846, '846 IP and MAC Registration', 4, 15, 20249, 20249);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (240, 847, '847 Coloured Item List', 4, 13, 20250, 20250);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (242, 848, '848 Address List', 4, '1111111111111111111111111111100000000', 15, 20251, 20251);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (242, 8480, '8480 Address Lists', 4, '0000000000000000000000000000011111111', 15, 20252, 20252);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (242, 848, '848 Address List', 4, kinds('1-29'), 15, 20251, 20251);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (242, 8480, '8480 Address Lists', 4, kinds('30-37'), 15, 20252, 20252);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (243, 849, '849 Per-Port Flags', 4, 13, 20253, 20253);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (130, 850, '850 Card and Slot Status', 8, 3, 20254, 20254);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (244, 851, '851 System Entry List', 8, 11, 20255, 20255);
@@ -304,6 +304,6 @@ INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "s
 -- 900
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (251, 902, '902 Time Settings', 4, 15, 20264, 20264);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (237, 990, '990 Memory Dump', 6, 1, 20265, 20265);
-INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (252, 997, '997 Event Log', 6, '0000000000000000000000000000011111111', 3, 20266, 20266);
+INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "System", "flag", "string_id", "title_id") VALUES (252, 997, '997 Event Log', 6, kinds('30-37'), 3, 20266, 20266);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (144, 999, '999 Card Layout', 4, 3, 20267, 20267);
 INSERT INTO "TREE_TEXT" ("msg_id", "mmc_no", "mmc_name", "mmc_group", "flag", "string_id", "title_id") VALUES (145, 9991, '9991 Card Port List', 4, 0, 20268, 20268);

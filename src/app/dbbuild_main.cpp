@@ -1,7 +1,10 @@
 // Builds one program database from its text sources:
 //   varnik_dbbuild <output.db> <source-folder>
 // The folder's schema.sql runs first, then every other .sql file in name
-// order. Any failing statement stops the build with the file and line.
+// order. Any failing statement stops the build with the file and line. The
+// sources may write masks with kinds(), countries() and versions() (see
+// source_functions.h); the built database records in built_from where every
+// row came from.
 
 #include <cstdio>
 
@@ -12,6 +15,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/transaction.h"
+#include "source_functions.h"
 
 namespace {
 
@@ -32,16 +36,26 @@ Result<QString> readSource(const QString& path)
 
 Result<void> loadSources(dao::Database& db, const QStringList& paths)
 {
+    if (auto defined = defineSourceFunctions(db); !defined)
+        return defined;
     auto tx = db.transaction();
     if (!tx)
         return tx.error();
+    RowOrigins origins(db);
+    if (auto created = origins.createTable(); !created)
+        return created;
     for (const QString& path : paths) {
         auto text = readSource(path);
         if (!text)
             return text.error();
-        if (auto loaded = db.executeScript(text.value(), path); !loaded)
+        auto note = [&origins, &path](const dao::Database::ScriptStatement& statement) {
+            origins.note(path, statement);
+        };
+        if (auto loaded = db.executeScript(text.value(), path, note); !loaded)
             return loaded;
     }
+    if (auto written = origins.write(); !written)
+        return written;
     return tx->commit();
 }
 

@@ -109,8 +109,8 @@ Result<dao::Database> openForWriting(const QString& path)
 
 Result<int> checkedVersion(const FileInfo& info, const QString& path)
 {
-    const QString shown = path + QStringLiteral("\nV%1.%2").arg(info.verMajor.trimmed(),
-                                                                info.verMinor.trimmed());
+    const QString shown =
+        path + QStringLiteral("\nV%1.%2").arg(info.verMajor.trimmed(), info.verMinor.trimmed());
     if (!isWholeNumber(info.verMajor) || !isWholeNumber(info.verMinor))
         return makeError(FilesErrc::VersionUnreadable, shown);
     const int version = info.version();

@@ -22,8 +22,7 @@ constexpr int kCountries = 47;
 
 QString itemWord(AppState& state, int mmc, int id)
 {
-    auto items = state.gSheetInfoDb.openTable(state.gItemTable,
-                                              dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
+    auto items = openItemRows(state, mmc);
     return items ? GetItemTextById(state, *items, id) : QString();
 }
 
@@ -95,8 +94,7 @@ QList<int> systemsForCountry(int countryCode)
 
 QList<Entry> countries(AppState& state)
 {
-    auto items = state.gSheetInfoDb.openTable(
-        state.gItemTable, dao::Criteria().eq(QStringLiteral("mmc_no"), kCountryItems));
+    auto items = openItemRows(state, kCountryItems);
     QList<Entry> list;
     if (!items)
         return list;

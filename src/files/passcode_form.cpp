@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 #include "files/config_file_checks.h"
 #include "files/file_info.h"
 #include "files/passcode_services.h"

@@ -169,7 +169,8 @@ void VersionUp::run(VersionUpStage stage, int version)
     m_wait.ShowWaitMessage(QStringLiteral("Doing database conversion to final version..."),
                            QStringLiteral("Wait a minute ..."));
     auto templateDb = dao::Database::open(ProgramPaths::templateDbPath(), dao::OpenMode::ReadOnly);
-    auto file = templateDb ? openForWriting(run->workCopy) : Result<dao::Database>(templateDb.error());
+    auto file =
+        templateDb ? openForWriting(run->workCopy) : Result<dao::Database>(templateDb.error());
     auto info = file ? readFileInfo(file.value()) : Result<FileInfo>(file.error());
     if (!info) {
         m_wait.HideWaitMessage();
@@ -303,8 +304,8 @@ std::optional<VersionUp::Stop> VersionUp::convert(const QList<const VersionUpSte
 
 std::optional<VersionUp::Stop> VersionUp::replaceFile(Run& run)
 {
-    const QString backup = firstFreeName(
-        run.path + QStringLiteral(".v%1").arg(run.fromVersion), QStringLiteral(".bak"));
+    const QString backup = firstFreeName(run.path + QStringLiteral(".v%1").arg(run.fromVersion),
+                                         QStringLiteral(".bak"));
     if (auto replaced = replaceKeepingBackup(run.path, run.workCopy, backup); !replaced)
         return Stop{QStringLiteral("the replacement of the file"), replaced.error().message};
     run.workCopy.clear(); // it is the file now

@@ -64,8 +64,7 @@ bool cellBlank(const Grid& grid, int row, int col)
 }
 
 SheetItems::SheetItems(SheetContext& context, int mmc)
-    : m_context(context),
-      m_rows(context.info.rows(context.state.gItemTable, dao::Criteria().eq(kMmcNo, mmc)))
+    : m_context(context), m_rows(context.info.itemRows(context.state, mmc))
 {}
 
 QString SheetItems::item(int id)

@@ -61,7 +61,7 @@ class Words
 {
 public:
     Words(SheetContext& context, int mmc)
-        : m_present(context.info.has(context.state.gItemTable)), m_items(context, mmc)
+        : m_present(context.info.hasItems(context.state)), m_items(context, mmc)
     {}
 
     QString item(int id) { return m_present ? m_items.item(id) : QString(); }

@@ -1,5 +1,6 @@
 #include "sheet/port_rows.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/grid/grid.h"
@@ -171,4 +172,32 @@ void SetPortRowsOfLineType(SheetContext& context, int mmc, int tenant)
             grid.setTextMatrix(r, 0, QString());
             grid.setTextMatrix(r, 1, QString());
         }
+}
+
+const QList<int>& sheetsWithPortRows()
+{
+    static const QList<int> sheets = [] {
+        QList<int> list;
+        auto add = [&list](int first, int last) {
+            for (int mmc = first; mmc <= last; ++mmc)
+                list.append(mmc);
+        };
+        for (int mmc : {109, 1021, 1022, 1031, 1101, 1151, 204, 205, 211, 212,  217, 221, 223, 305,
+                        306, 308,  309,  408,  310,  312,  421, 422, 428, 508,  606, 608, 609, 611,
+                        612, 614,  616,  716,  735,  741,  743, 748, 749, 7511, 840, 846, 849})
+            list.append(mmc);
+        add(100, 104);
+        for (int mmc : {110, 111, 112, 114, 115})
+            list.append(mmc);
+        add(119, 122);
+        add(207, 209);
+        add(300, 303);
+        add(316, 321);
+        add(400, 406);
+        add(410, 419);
+        add(434, 437);
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return sheets;
 }

@@ -36,6 +36,12 @@ std::optional<int> listedDevice(int systemKind, int code);
 /// tenant (neither Null nor empty), in table order.
 Result<dao::Recordset> numberedPorts(AppState& state, int device, int tenant);
 
+/// The sheets whose data rows are the ports of their LineType row: their
+/// display builds them with SetPortRowsOfLineType under their own number
+/// (614 under its number followed by the group index, 6140 …). Their
+/// headers are the fixed rows alone, and each has its LineType row.
+const QList<int>& sheetsWithPortRows();
+
 enum class LineTypeRow
 {
     FirstApplicable,

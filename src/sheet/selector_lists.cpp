@@ -214,8 +214,7 @@ void addItemRows(const ListRun& run)
 // The non-empty item words of the MMC with ids `first` to `last`.
 void addItemWords(const ListRun& run, int first, int last)
 {
-    dao::Recordset words =
-        run.context.info.rows(run.state().gItemTable, dao::Criteria().eq(kMmcNo, run.mmc));
+    dao::Recordset words = run.context.info.itemRows(run.state(), run.mmc);
     for (int id = first; id <= last; ++id)
         if (const QString word = GetItemTextById(run.state(), words, id); !word.isEmpty())
             run.add(word);

@@ -24,8 +24,8 @@ class DispatchRows
 {
 public:
     DispatchRows(SheetContext& context, int mmc)
-        : m_context(context), m_items(context.info.rows(context.state.gItemTable, forMmc(mmc))),
-          m_defaults(context.info.rows(context.state.gDefaultTable, forMmc(mmc)))
+        : m_context(context), m_items(context.info.itemRows(context.state, mmc)),
+          m_defaults(context.info.defaultRows(context.state, mmc))
     {
         context.items = &m_items;
         context.defaults = &m_defaults;
@@ -39,11 +39,6 @@ public:
     DispatchRows& operator=(const DispatchRows&) = delete;
 
 private:
-    static dao::Criteria forMmc(int mmc)
-    {
-        return dao::Criteria().eq(QStringLiteral("mmc_no"), mmc);
-    }
-
     SheetContext& m_context;
     dao::Recordset m_items;
     dao::Recordset m_defaults;

@@ -1,6 +1,7 @@
 #include "sheet/sheet_info_cache.h"
 
 #include "sheet/sheet_context.h"
+#include "shell/app_state.h"
 #include "shell/lookups.h"
 
 #include "platform/dao/database.h"
@@ -29,6 +30,30 @@ dao::Recordset SheetInfoCache::rows(const QString& name, const dao::Criteria& wh
 bool SheetInfoCache::has(const QString& name)
 {
     return table(name) != nullptr;
+}
+
+dao::Recordset SheetInfoCache::ownOrEnglish(const QString& own, const QString& english, int mmc)
+{
+    const dao::Criteria ofMmc = dao::Criteria().eq(QStringLiteral("mmc_no"), mmc);
+    dao::Recordset found = rows(own, ofMmc);
+    if (found.recordCount() > 0)
+        return found;
+    return rows(english, ofMmc);
+}
+
+dao::Recordset SheetInfoCache::itemRows(const AppState& state, int mmc)
+{
+    return ownOrEnglish(state.gItemTable, kEnglishItemTable, mmc);
+}
+
+dao::Recordset SheetInfoCache::defaultRows(const AppState& state, int mmc)
+{
+    return ownOrEnglish(state.gDefaultTable, kEnglishDefaultTable, mmc);
+}
+
+bool SheetInfoCache::hasItems(const AppState& state)
+{
+    return has(state.gItemTable) || has(kEnglishItemTable);
 }
 
 std::optional<dao::Recordset> firstApplicableRow(SheetContext& context, const QString& table,

@@ -12,6 +12,7 @@
 namespace dao {
 class Database;
 }
+struct AppState;
 
 /// The read-only sheet-information tables, read once from the file and then
 /// looked up in memory. Every lookup gives its rows in table order, so "the
@@ -26,6 +27,13 @@ public:
     dao::Recordset rows(const QString& table, const dao::Criteria& where = {});
     /// Whether the table exists and could be read.
     bool has(const QString& table);
+    /// One MMC's option words in the user's language (gItemTable), or the
+    /// English ones where it has none for the MMC.
+    dao::Recordset itemRows(const AppState& state, int mmc);
+    /// One MMC's default texts (gDefaultTable), likewise.
+    dao::Recordset defaultRows(const AppState& state, int mmc);
+    /// Whether the user's item table, or the English one, can be read.
+    bool hasItems(const AppState& state);
     /// Forgets what was read (a different sheet-information file).
     void clear()
     {
@@ -35,6 +43,8 @@ public:
 
 private:
     const dao::Recordset* table(const QString& name);
+    /// An MMC's rows of `own`, or of `english` when `own` has none.
+    dao::Recordset ownOrEnglish(const QString& own, const QString& english, int mmc);
 
     dao::Database* m_db;
     std::map<QString, dao::Recordset> m_tables;

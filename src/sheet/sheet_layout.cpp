@@ -138,16 +138,31 @@ void applySizes(Grid& grid, const dao::Recordset& row, int mmc)
             grid.setRowHeight(i, *defaultHeight);
 }
 
+// How the header texts find their captions: one text id, or two on two
+// lines. Nothing when the receiver keeps what it shows.
+struct CaptionLookup
+{
+    std::function<std::optional<QString>(int id)> one;
+    std::function<std::optional<QString>(int id, int second)> two;
+};
+
+CaptionLookup lookupIn(SheetContext& context, dao::Recordset& captions)
+{
+    return {[&context, &captions](int id) { return GetCaptionText(context, captions, id); },
+            [&context, &captions](int id, int second) {
+                return GetCaptionText(context, captions, id, true, second);
+            }};
+}
+
 // The general header rule: a running id over the rows, every cell of a
 // fixed row and each fixed column of the other rows.
-void generalHeaders(SheetContext& context, dao::Recordset& captions)
+void generalHeaders(Grid& grid, const CaptionLookup& caption)
 {
-    Grid& grid = context.form.grdForm;
     int k = 0;
     for (int r = 0; r < grid.Rows(); ++r) {
         const int cols = r < grid.FixedRows() ? grid.Cols() : grid.FixedCols();
         for (int c = 0; c < cols; ++c)
-            setCell(grid, r, c, GetCaptionText(context, captions, k++));
+            setCell(grid, r, c, caption.one(k++));
     }
 }
 
@@ -161,16 +176,11 @@ void runningIdOverFixedRows(Grid& grid,
             setCell(grid, r, c, captionOf(k++));
 }
 
-void headerTexts(SheetContext& context, dao::Recordset& captions, int mmc)
+void headerTexts(Grid& grid, int mmc, int dbVersion, const CaptionLookup& lookup)
 {
-    Grid& grid = context.form.grdForm;
     const int cols = grid.Cols();
-    auto caption = [&](int id) {
-        return GetCaptionText(context, captions, id);
-    };
-    auto twoLine = [&](int id, int second) {
-        return GetCaptionText(context, captions, id, true, second);
-    };
+    const auto& caption = lookup.one;
+    const auto& twoLine = lookup.two;
     auto pairedRow0 = [&] {
         for (int j = 0; j < cols; ++j) {
             const auto first = caption(2 * j);
@@ -183,7 +193,7 @@ void headerTexts(SheetContext& context, dao::Recordset& captions, int mmc)
 
     if (pairedMmcs.contains(mmc)) {
         pairedRow0();
-    } else if (mmc == 615 && context.state.gDbVersion >= 200) {
+    } else if (mmc == 615 && dbVersion >= 200) {
         pairedRow0();
         setCell(grid, 1, 0, caption(2 * cols));
     } else if (mmc == 425 || mmc == 4251) {
@@ -228,7 +238,7 @@ void headerTexts(SheetContext& context, dao::Recordset& captions, int mmc)
             return caption(k);
         });
     } else {
-        generalHeaders(context, captions);
+        generalHeaders(grid, lookup);
     }
 }
 
@@ -346,7 +356,7 @@ bool DrawSheetForm(SheetContext& context, int& mmc, int& tenant, int& group)
     setUpSelectors(context, captions, *row, mmc);
     applyDimensions(grid, *row);
     applyMerging(grid, *row);
-    headerTexts(context, captions, mmc);
+    headerTexts(context.form.grdForm, mmc, context.state.gDbVersion, lookupIn(context, captions));
     applySizes(grid, *row, mmc);
 
     if (hasSelectorLists(mmc))
@@ -367,11 +377,31 @@ bool RedrawSheetForm(SheetContext& context, int& mmc, int& tenant, int& group)
     Grid& grid = context.form.grdForm;
     applyDimensions(grid, *row);
     applyMerging(grid, *row);
-    generalHeaders(context, captions);
+    generalHeaders(context.form.grdForm, lookupIn(context, captions));
     applySizes(grid, *row, mmc);
 
     if (mmc != 1081 && mmc != 1082)
         SetSelectorListForEachMMC(context, mmc, tenant, group);
     SetSheetForEachMMC(context, mmc, tenant, group);
     return true;
+}
+
+QList<int> headerCaptionIds(int mmc, const HeaderShape& shape, int dbVersion)
+{
+    Grid grid;
+    grid.setFixedCols(shape.fixedCols);
+    grid.setFixedRows(shape.fixedRows);
+    grid.setCols(std::max(shape.cols, shape.fixedCols));
+    grid.setRows(std::max(shape.rows, shape.fixedRows));
+    QList<int> ids;
+    auto note = [&ids](int id) {
+        if (!ids.contains(id))
+            ids.append(id);
+        return std::optional<QString>();
+    };
+    headerTexts(grid, mmc, dbVersion, {note, [&note](int id, int second) {
+                                           note(id);
+                                           return note(second);
+                                       }});
+    return ids;
 }

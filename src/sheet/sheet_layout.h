@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QList>
 #include <QString>
 
 struct SheetContext;
@@ -32,3 +33,17 @@ bool DrawSheetForm(SheetContext& context, int& mmc, int& tenant, int& group);
 /// then the selector lists (not for 1081 and 1082) and the data. The
 /// selectors themselves are left as the user set them.
 bool RedrawSheetForm(SheetContext& context, int& mmc, int& tenant, int& group);
+
+/// The shape of a laid-out grid, as a layout row gives it.
+struct HeaderShape
+{
+    int fixedCols = 0;
+    int fixedRows = 0;
+    int cols = 0;
+    int rows = 0;
+};
+
+/// The caption text ids whose rows the header of an MMC's grid of this
+/// shape looks up at a database version, in the order it asks for them
+/// (each once).
+QList<int> headerCaptionIds(int mmc, const HeaderShape& shape, int dbVersion);

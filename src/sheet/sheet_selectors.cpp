@@ -72,8 +72,7 @@ int SheetWindow::groupIndexOfChoice(int mmc, bool emptyGivesZero) const
     if (mmc == 324 || mmc == 803)
         return leadingInt(group.Text()) - 1;
     if (mmc == 853) {
-        dao::Recordset items = m_context.info.rows(
-            m_context.state.gItemTable, dao::Criteria().eq(QStringLiteral("mmc_no"), 853));
+        dao::Recordset items = m_context.info.itemRows(m_context.state, 853);
         return GetItemIdByText(m_context.state, items, group.Text().trimmed());
     }
     return group.ListIndex();

@@ -1,5 +1,6 @@
 #include "shell/lookups.h"
 
+#include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/text/code_page.h"
 #include "platform/text/conversions.h"
@@ -53,6 +54,31 @@ bool rowApplies(const AppState& state, const dao::Recordset& rs)
     return CheckCountrySystemVersion(state, rs.value(QStringLiteral("country")).toString(),
                                      rs.value(QStringLiteral("System")).toString(),
                                      rs.value(QStringLiteral("Version")).toString());
+}
+
+namespace {
+
+// The rows of one MMC in `table`, or in `english` when `table` has none.
+Result<dao::Recordset> rowsOrEnglish(AppState& state, const QString& table, const QString& english,
+                                     int mmc)
+{
+    const dao::Criteria ofMmc = dao::Criteria().eq(QStringLiteral("mmc_no"), mmc);
+    auto rows = state.gSheetInfoDb.openTable(table, ofMmc);
+    if (table == english || (rows && rows->recordCount() > 0))
+        return rows;
+    return state.gSheetInfoDb.openTable(english, ofMmc);
+}
+
+} // namespace
+
+Result<dao::Recordset> openItemRows(AppState& state, int mmc)
+{
+    return rowsOrEnglish(state, state.gItemTable, kEnglishItemTable, mmc);
+}
+
+Result<dao::Recordset> openDefaultRows(AppState& state, int mmc)
+{
+    return rowsOrEnglish(state, state.gDefaultTable, kEnglishDefaultTable, mmc);
 }
 
 QString GetItemTextById(const AppState& state, dao::Recordset& items, int textId)

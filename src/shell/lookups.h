@@ -2,10 +2,23 @@
 
 #include <QString>
 
+#include "platform/result.h"
+
 namespace dao {
 class Recordset;
 }
 struct AppState;
+
+/// The tables of option words and default texts that serve a language
+/// which has no rows of its own for an MMC.
+inline const QString kEnglishItemTable = QStringLiteral("item_english");
+inline const QString kEnglishDefaultTable = QStringLiteral("default_english");
+
+/// One MMC's option words (item rows) from the sheet-information database
+/// in the user's language, or the English ones where it has none for the MMC.
+Result<dao::Recordset> openItemRows(AppState& state, int mmc);
+/// One MMC's default texts, likewise.
+Result<dao::Recordset> openDefaultRows(AppState& state, int mmc);
 
 /// The word for a stored value that has none.
 constexpr int EmptyByte = 255;

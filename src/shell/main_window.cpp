@@ -234,8 +234,7 @@ bool MainWindow::reopenWorkDb()
 void MainWindow::writeStatusBar(UiState state)
 {
     auto itemWord = [this](int mmc, int id) {
-        auto items = m_state.gSheetInfoDb.openTable(
-            m_state.gItemTable, dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
+        auto items = openItemRows(m_state, mmc);
         return items ? GetItemTextById(m_state, *items, id) : QString();
     };
     QString siteName;

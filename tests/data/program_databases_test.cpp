@@ -1,14 +1,19 @@
 // Checks the program databases built from data/: every table uses the
 // column types the program understands, every stored value fits its column,
-// the applicability masks are well formed, and every MMC of the tree has
-// a title in English and a message id of its own, and that every sheet that
-// has its layout also has its transfer layout and its table.
+// the applicability masks are well formed, every MMC of the tree has a title
+// in English and a message id of its own, every sheet that has its layout
+// also has its transfer layout and its table, and rows authored apart agree
+// (captions, item words, rule kinds, line types, text numbers, nothing
+// twice). Broken sources are caught at their file and line.
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/test_main.h"
 
+#include "database_checks.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/settings/program_paths.h"
@@ -74,7 +79,10 @@ private slots:
     void everyTableIsTypedAndEveryValueFits();
     void everyLaidOutSheetHasTransferLayoutAndTable();
     void catalogueTitlesAndMessageIds();
-    void everyTextNumberIsDefinedOnce();
+    void rowsAuthoredApartAgree_data();
+    void rowsAuthoredApartAgree();
+    void brokenSourcesAreCaught_data();
+    void brokenSourcesAreCaught();
 };
 
 void ProgramDatabasesTest::everyTableIsTypedAndEveryValueFits_data()
@@ -194,18 +202,208 @@ void ProgramDatabasesTest::catalogueTitlesAndMessageIds()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
-void ProgramDatabasesTest::everyTextNumberIsDefinedOnce()
+// --- rows authored apart agree ---------------------------------------------------
+
+using Check = std::function<QStringList(const QString& sheetInfo, const QString& langTable,
+                                        const QString& sources)>;
+
+// The checks of rows that must agree, on databases built from some sources
+// and on the program's code in `sources`.
+QList<std::pair<const char*, Check>> agreementChecks()
 {
-    // Texts are authored in several files; a number given twice would show
-    // only its first text.
-    Database langTable = openBuilt(ProgramPaths::langTableDbPath());
-    auto twice = langTable.openQuery(
-        QStringLiteral("SELECT lang_id FROM lang_table GROUP BY lang_id HAVING count(*) > 1"));
-    QVERIFY(twice.ok());
-    QStringList numbers;
-    for (twice->moveFirst(); !twice->isEOF(); twice->moveNext())
-        numbers << twice->value(0).toString();
-    QVERIFY2(numbers.isEmpty(), qPrintable(numbers.join(u' ')));
+    auto onSheetInfo = [](QStringList (*check)(Database&)) -> Check {
+        return [check](const QString& sheetInfo, const QString&, const QString&) {
+            Database db = openBuilt(sheetInfo);
+            return check(db);
+        };
+    };
+    return {
+        {"header captions", onSheetInfo(checks::headerCaptions)},
+        {"pick-list words", onSheetInfo(checks::pickListWords)},
+        {"rule kinds within the layout", onSheetInfo(checks::ruleKindsWithinLayout)},
+        {"after-edit parameters", onSheetInfo(checks::afterEditParameters)},
+        {"line types", onSheetInfo(checks::lineTypeRows)},
+        {"sheet information authored once", onSheetInfo(checks::authoredTwice)},
+        {"texts authored once",
+         [](const QString&, const QString& langTable, const QString&) {
+             Database db = openBuilt(langTable);
+             return checks::authoredTwice(db);
+         }},
+        {"text numbers in use",
+         [](const QString&, const QString& langTable, const QString& sources) {
+             Database db = openBuilt(langTable);
+             return checks::textNumbersInUse(db, sources);
+         }},
+    };
+}
+
+const QString kSourceTree = QStringLiteral(VARNIK_DATA_SOURCE_DIR "/../src");
+
+void ProgramDatabasesTest::rowsAuthoredApartAgree_data()
+{
+    QTest::addColumn<int>("check");
+    const auto all = agreementChecks();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(all.at(i).first) << i;
+}
+
+void ProgramDatabasesTest::rowsAuthoredApartAgree()
+{
+    QFETCH(int, check);
+    const QStringList problems = agreementChecks().at(check).second(
+        ProgramPaths::sheetInfoDbPath(), ProgramPaths::langTableDbPath(), kSourceTree);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// --- broken sources ---------------------------------------------------------------
+
+namespace {
+
+// The program databases built from the real sources with one file more,
+// "zz_broken.sql", in the folder of `database`, into `folder`. Gives what
+// the build said when it failed, else "".
+QString buildWith(const QString& folder, const QString& database, const QString& broken)
+{
+    for (const QString& name : {QStringLiteral("sheetinfo"), QStringLiteral("langtable")}) {
+        const QDir source(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/") + name);
+        QDir().mkpath(folder + u'/' + name);
+        for (const QString& file : source.entryList({QStringLiteral("*.sql")}, QDir::Files))
+            QFile::copy(source.filePath(file), folder + u'/' + name + u'/' + file);
+    }
+    QFile extra(folder + u'/' + database + QStringLiteral("/zz_broken.sql"));
+    if (!extra.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write the broken source");
+    extra.write(broken.toUtf8());
+    extra.close();
+    for (const QString& name : {QStringLiteral("sheetinfo"), QStringLiteral("langtable")}) {
+        QProcess build;
+        build.start(QStringLiteral(VARNIK_DBBUILD),
+                    {folder + u'/' + name + QStringLiteral(".db"), folder + u'/' + name});
+        build.waitForFinished(60000);
+        if (build.exitStatus() != QProcess::NormalExit || build.exitCode() != 0)
+            return QString::fromUtf8(build.readAllStandardError());
+    }
+    return QString();
+}
+
+// A laid-out sheet 9999 of three columns (one fixed) and one fixed row,
+// with the captions of its header.
+const char* const kSheet9999 = R"sql(
+INSERT INTO "sheet_draw" ("mmc_no", "fixed_cols", "fixed_rows", "col_count", "row_count") VALUES (9999, 1, 1, 3, 1);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (9999, 0, 'Port'), (9999, 1, 'Name'), (9999, 2, 'Kind');
+)sql";
+
+} // namespace
+
+void ProgramDatabasesTest::brokenSourcesAreCaught_data()
+{
+    QTest::addColumn<QString>("database"); // whose folder the broken file joins
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("check"); // "build", or the check that finds it
+    QTest::addColumn<QString>("said");  // what the build or the check says, in part
+    const QString sheet = QString::fromLatin1(kSheet9999);
+    QTest::newRow("a mask of the wrong length")
+        << "sheetinfo"
+        << "-- a row\nINSERT INTO \"LineType\" (\"mmc_no\", \"device_count\", \"System\") "
+           "VALUES (9999, 0, '111');\n"
+        << "build"
+        << "zz_broken.sql:2: CHECK constraint failed";
+    QTest::newRow("a system kind that does not exist")
+        << "sheetinfo"
+        << "INSERT INTO \"LineType\" (\"mmc_no\", \"device_count\", \"System\") "
+           "VALUES (9999, 0, kinds('1-8,40'));\n"
+        << "build"
+        << "zz_broken.sql:1: kinds('1-8,40'): 40 is outside 1 to 37";
+    QTest::newRow("a version range that runs backwards")
+        << "sheetinfo"
+        << "\nINSERT INTO \"LineType\" (\"mmc_no\", \"device_count\", \"Version\") "
+           "VALUES (9999, 0, versions('303-300'));\n"
+        << "build"
+        << "zz_broken.sql:2: versions('303-300'): the range runs backwards";
+    QTest::newRow("a kind string past the last column")
+        << "sheetinfo"
+        << sheet + "INSERT INTO \"KeyPressEdit\" (\"mmc_no\", \"by_row\", \"kinds\") VALUES "
+                   "(9999, 0, '0222');\n"
+        << "rule kinds within the layout"
+        << "sheetinfo/zz_broken.sql:4: KeyPressEdit kinds \"0222\" of MMC 9999 go past its 3 "
+           "columns";
+    QTest::newRow("an after-edit kind without its parameter")
+        << "sheetinfo"
+        << sheet + "INSERT INTO \"AfterEdit\" (\"mmc_no\", \"by_row\", \"kinds\", "
+                   "\"param_1\") VALUES (9999, 0, '035', '2');\n"
+        << "after-edit parameters"
+        << "sheetinfo/zz_broken.sql:4: AfterEdit kind 5 of MMC 9999 at index 2 has no parameter";
+    QTest::newRow("a header cell without its caption")
+        << "sheetinfo"
+        << "\nINSERT INTO \"sheet_draw\" (\"mmc_no\", \"fixed_cols\", \"fixed_rows\", "
+           "\"col_count\") VALUES (9999, 1, 1, 2);\n"
+           "INSERT INTO \"mmc_text\" (\"mmc_no\", \"text_id\", \"text\") VALUES (9999, 0, "
+           "'Port');\n"
+        << "header captions"
+        << "sheetinfo/zz_broken.sql:2: the layout of MMC 9999 draws header text id 1";
+    QTest::newRow("a pick-list without its words")
+        << "sheetinfo"
+        << sheet + "INSERT INTO \"BeforeEdit\" (\"mmc_no\", \"by_row\", \"kinds\", "
+                   "\"param_2\") VALUES (9999, 0, '002', '000003');\n"
+        << "pick-list words"
+        << "sheetinfo/zz_broken.sql:4: BeforeEdit of MMC 9999 lists item words \"000003\"";
+    QTest::newRow("a port-row sheet without its line type")
+        << "sheetinfo"
+        << "INSERT INTO \"sheet_draw\" (\"mmc_no\", \"fixed_cols\", \"fixed_rows\", "
+           "\"col_count\") VALUES (101, 2, 1, 2);\n"
+           "INSERT INTO \"mmc_text\" (\"mmc_no\", \"text_id\", \"text\") VALUES "
+           "(101, 0, 'Port'), (101, 1, 'Station');\n"
+        << "line types"
+        << "sheetinfo/zz_broken.sql:1: the layout of MMC 101, whose rows are ports, names line "
+           "type 101";
+    QTest::newRow("an item word authored twice")
+        << "sheetinfo"
+        << "INSERT INTO \"item_english\" (\"mmc_no\", \"text_id\", \"text\") VALUES "
+           "(9999, 1, 'On');\n-- and again\n"
+           "INSERT INTO \"item_english\" (\"mmc_no\", \"text_id\", \"text\") VALUES "
+           "(9999, 1, 'Off');\n"
+        << "sheet information authored once"
+        << "sheetinfo/zz_broken.sql:1: rows of item_english with one key: "
+           "sheetinfo/zz_broken.sql:1, sheetinfo/zz_broken.sql:3";
+    QTest::newRow("a text number authored twice")
+        << "langtable"
+        << "INSERT INTO \"lang_table\" (\"lang_id\", \"english\") VALUES (9400, 'Again');\n"
+        << "texts authored once"
+        << "langtable/zz_broken.sql:1";
+    QTest::newRow("a text number used but missing")
+        << "sheetinfo"
+        << ""
+        << "text numbers in use"
+        << "broken.cpp:3: text 31999 is not in lang_table";
+}
+
+void ProgramDatabasesTest::brokenSourcesAreCaught()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, source);
+    QFETCH(QString, check);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    const QString failure = buildWith(folder.path(), database, source);
+    if (check == u"build") {
+        QVERIFY2(failure.contains(said), qPrintable(failure));
+        return;
+    }
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // The code the text check reads: one file that names a text nobody wrote.
+    QDir().mkpath(folder.filePath(QStringLiteral("src")));
+    QFile code(folder.filePath(QStringLiteral("src/broken.cpp")));
+    QVERIFY(code.open(QIODevice::WriteOnly));
+    code.write("void f(AppState& state)\n{\n    show(GetLangText(state, 31999));\n}\n");
+    code.close();
+    QStringList problems;
+    for (const auto& [name, run] : agreementChecks())
+        if (check == QLatin1String(name))
+            problems = run(folder.filePath(QStringLiteral("sheetinfo.db")),
+                           folder.filePath(QStringLiteral("langtable.db")),
+                           folder.filePath(QStringLiteral("src")));
+    QVERIFY2(problems.size() == 1 && problems.first().contains(said),
+             qPrintable(problems.join(u'\n')));
 }
 
 VARNIK_TEST_GUILESS_MAIN(ProgramDatabasesTest)

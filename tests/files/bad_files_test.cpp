@@ -60,9 +60,10 @@ void setMode(const QString& path, mode_t mode)
 QMap<QString, QByteArray> contentsOf(const QString& folder)
 {
     QMap<QString, QByteArray> contents;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        contents.insert(entry.fileName(), entry.isDir() ? QByteArray("<folder>")
-                                                        : bytesOf(entry.filePath()));
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        contents.insert(entry.fileName(),
+                        entry.isDir() ? QByteArray("<folder>") : bytesOf(entry.filePath()));
     return contents;
 }
 
@@ -165,8 +166,7 @@ private:
         if (!db)
             return 1;
         auto tx = db->transaction();
-        if (!tx ||
-            !db->execute(QStringLiteral("CREATE TABLE other_program (note TEXT(20))")) ||
+        if (!tx || !db->execute(QStringLiteral("CREATE TABLE other_program (note TEXT(20))")) ||
             !db->insertRow(QStringLiteral("other_program"),
                            {{QStringLiteral("note"), QStringLiteral("committed")}}))
             return 2;
@@ -212,8 +212,7 @@ private:
     /// Gives what the user was told.
     QString attempt(const QString& what, const QString& path);
     /// A configuration file of the template's layout with the given version.
-    QString makeFile(const QString& name, const QString& major, const QString& minor,
-                     int kind = 1);
+    QString makeFile(const QString& name, const QString& major, const QString& minor, int kind = 1);
     QString text(int number) const { return GetLangText(*m_state, number); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -237,8 +236,8 @@ void BadFilesTest::cleanup()
     m_state.reset();
     // Folders a test made read-only, so that the temporary folder can go.
     if (m_dir)
-        for (const QFileInfo& entry : QDir(m_dir->path()).entryInfoList(QDir::Dirs |
-                                                                        QDir::NoDotAndDotDot))
+        for (const QFileInfo& entry :
+             QDir(m_dir->path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
             setMode(entry.filePath(), 0755);
     m_dir.reset();
 }
@@ -296,8 +295,8 @@ void BadFilesTest::heldByAnotherProgram_data()
 void BadFilesTest::heldByAnotherProgram()
 {
     QFETCH(QString, what);
-    const QString path = makeFile(QStringLiteral("site.wtq"), QStringLiteral("1"),
-                                  QStringLiteral("32"));
+    const QString path =
+        makeFile(QStringLiteral("site.wtq"), QStringLiteral("1"), QStringLiteral("32"));
     OtherProgram other(path);
     QVERIFY(other.isHolding());
 
@@ -337,8 +336,8 @@ void BadFilesTest::readOnly()
     QFETCH(bool, folder);
     QFETCH(QString, what);
     QFETCH(int, text);
-    const QString path = makeFile(QStringLiteral("site/site.wtq"), QStringLiteral("1"),
-                                  QStringLiteral("32"));
+    const QString path =
+        makeFile(QStringLiteral("site/site.wtq"), QStringLiteral("1"), QStringLiteral("32"));
     const QString site = QFileInfo(path).path();
     giveToOrdinaryUser(m_dir->path());
     setMode(folder ? site : path, folder ? 0555 : 0444);
@@ -517,8 +516,7 @@ void BadFilesTest::refusedFileKeepsTheOpenOne()
 void BadFilesTest::newFileInAMissingFolder()
 {
     const QString path = m_dir->filePath(QStringLiteral("nowhere/site.wtq"));
-    QCOMPARE(attempt(QStringLiteral("new"), path),
-             text(9406) + QStringLiteral("\n\n") + path);
+    QCOMPARE(attempt(QStringLiteral("new"), path), text(9406) + QStringLiteral("\n\n") + path);
     auto copied = CopyTemplateDatabase(*m_state, path);
     QVERIFY(!copied);
     QCOMPARE(copied.error().code, make_error_code(FilesErrc::FolderMissing));

@@ -673,15 +673,21 @@ void PickListsTest::missingTables_data()
                                       << "" << english << 300 << 2 << 3 << "|w0|w1|w2";
     QTest::newRow("BeforeEdit") << "BeforeEdit"
                                 << "" << english << 300 << 2 << 2 << "";
-    QTest::newRow("item table, word list") << ""
-                                           << ""
-                                           << "item_nothing" << 411 << 2 << 2 << "";
-    QTest::newRow("item table, fixed entries") << ""
-                                               << ""
-                                               << "item_nothing" << 7531 << 2 << 2 << "No|Yes";
-    QTest::newRow("item table, table words") << ""
-                                             << ""
-                                             << "item_nothing" << 300 << 2 << 3 << "";
+    // A language without item words of its own reads the English ones.
+    QTest::newRow("language without words, word list")
+        << ""
+        << ""
+        << "item_nothing" << 411 << 2 << 2 << "w0|w1|w2|w3|w4";
+    QTest::newRow("language without words, table words")
+        << ""
+        << ""
+        << "item_nothing" << 300 << 2 << 3 << "|w0|w1|w2";
+    QTest::newRow("no item table, word list") << english << ""
+                                              << "item_nothing" << 411 << 2 << 2 << "";
+    QTest::newRow("no item table, fixed entries") << english << ""
+                                                  << "item_nothing" << 7531 << 2 << 2 << "No|Yes";
+    QTest::newRow("no item table, table words") << english << ""
+                                                << "item_nothing" << 300 << 2 << 3 << "";
     QTest::newRow("card_define") << "card_define"
                                  << "" << english << 999 << 2 << 1 << "";
     QTest::newRow("LineType") << "LineType"

@@ -5,6 +5,7 @@
 #include "platform/dao/recordset.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
+#include "shell/program_databases.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -44,6 +45,8 @@ private slots:
     void itemIdByText();
     void defaultsWithAndWithoutTheOption();
     void recordsetPastItsEndIsAMiss();
+    void languageWithoutWordsOfAnMmcReadsEnglish_data();
+    void languageWithoutWordsOfAnMmcReadsEnglish();
     void cutTextToBytes_data();
     void cutTextToBytes();
     void stationNumbers_data();
@@ -192,6 +195,45 @@ void LookupsTest::defaultsWithAndWithoutTheOption()
     m_state.gDbVersion = 150;
     QCOMPARE(GetDefaultValue(m_state, *defaults, 3, 0, 1, false), QStringLiteral("Old default"));
     QCOMPARE(GetDefaultValue(m_state, *defaults, 4, 0, 1, false), QString());
+}
+
+void LookupsTest::languageWithoutWordsOfAnMmcReadsEnglish_data()
+{
+    QTest::addColumn<int>("language"); // 0 English, 1 Korean, 8 Spanish
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("word"); // of text id 1
+    QTest::addColumn<QString>("defaultText");
+    QTest::newRow("English") << 0 << 210 << "ON"
+                             << "Two";
+    QTest::newRow("Korean, with Korean words") << 1 << 212 << "KO-ON"
+                                               << "KO-Two";
+    QTest::newRow("Korean, without Korean words") << 1 << 210 << "ON"
+                                                  << "Two";
+    QTest::newRow("Spanish, without any Spanish") << 8 << 210 << "ON"
+                                                  << "Two";
+}
+
+void LookupsTest::languageWithoutWordsOfAnMmcReadsEnglish()
+{
+    QFETCH(int, language);
+    QFETCH(int, mmc);
+    QFETCH(QString, word);
+    QFETCH(QString, defaultText);
+    QVERIFY_RESULT(m_sheetInfo.executeScript(
+        QStringLiteral("INSERT INTO item_korea (mmc_no, text_id, text) VALUES (212, 1, 'KO-ON');"
+                       "INSERT INTO item_english (mmc_no, text_id, text) VALUES (212, 1, 'EN-ON');"
+                       "INSERT INTO default_korea (mmc_no, mmc_field_index, default_text) VALUES "
+                       "(212, 3, 'KO-Two');"),
+        QStringLiteral("Korean rows")));
+    m_state.gSheetInfoDb = std::move(m_sheetInfo);
+    m_state.gUseLang = language;
+    chooseItemTables(m_state);
+    auto items = openItemRows(m_state, mmc);
+    QVERIFY_RESULT(items);
+    QCOMPARE(GetItemTextById(m_state, *items, 1), word);
+    auto defaults = openDefaultRows(m_state, mmc);
+    QVERIFY_RESULT(defaults);
+    QCOMPARE(GetDefaultValue(m_state, *defaults, 3, 0, 2, false), defaultText);
 }
 
 void LookupsTest::recordsetPastItsEndIsAMiss()

@@ -27,10 +27,10 @@ bool registerTopic(const char* sourceFile, App app, Factory factory);
 
 } // namespace testmain
 
-#define VARNIK_TEST_TOPIC(TestObject, app)                                                    \
-    namespace {                                                                                \
-    [[maybe_unused]] const bool registered_##TestObject = testmain::registerTopic(             \
-        __FILE__, app, [] { return std::unique_ptr<QObject>(new TestObject); });               \
+#define VARNIK_TEST_TOPIC(TestObject, app)                                                         \
+    namespace {                                                                                    \
+    [[maybe_unused]] const bool registered_##TestObject = testmain::registerTopic(                 \
+        __FILE__, app, [] { return std::unique_ptr<QObject>(new TestObject); });                   \
     }
 
 #define VARNIK_TEST_MAIN(TestObject) VARNIK_TEST_TOPIC(TestObject, testmain::App::Widgets)

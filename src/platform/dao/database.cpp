@@ -160,7 +160,8 @@ Result<QVariant> Database::scalar(const QString& sql, const QVariantList& values
     return stepped.value() ? statement->column(0) : QVariant();
 }
 
-Result<void> Database::executeScript(const QString& script, const QString& sourceName)
+Result<void> Database::executeScript(const QString& script, const QString& sourceName,
+                                     const std::function<void(const ScriptStatement&)>& ran)
 {
     if (!isOpen())
         return makeError(DaoErrc::NotOpen, sourceName);
@@ -168,6 +169,9 @@ Result<void> Database::executeScript(const QString& script, const QString& sourc
     const char* const begin = utf8.constData();
     const char* const end = begin + utf8.size();
     const char* cursor = begin;
+    // Lines are counted as the cursor moves on, not from the start each time.
+    const char* counted = begin;
+    int line = 1;
 
     auto skipBlanksAndComments = [&](const char* p) {
         for (;;) {
@@ -183,7 +187,8 @@ Result<void> Database::executeScript(const QString& script, const QString& sourc
     };
 
     while ((cursor = skipBlanksAndComments(cursor)) < end) {
-        const int line = int(std::count(begin, cursor, '\n')) + 1;
+        line += int(std::count(counted, cursor, '\n'));
+        counted = cursor;
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
         int rc = sqlite3_prepare_v2(m_connection->handle, cursor, int(end - cursor), &raw, &tail);
@@ -199,11 +204,75 @@ Result<void> Database::executeScript(const QString& script, const QString& sourc
             return Error{error.code,
                          QStringLiteral("%1:%2: %3").arg(sourceName).arg(line).arg(error.message)};
         }
+        if (raw && ran) {
+            const char* const statementEnd = tail && tail > cursor ? tail : end;
+            ran(ScriptStatement{line,
+                                QString::fromUtf8(cursor, int(statementEnd - cursor)).trimmed(),
+                                sqlite3_changes(m_connection->handle),
+                                sqlite3_last_insert_rowid(m_connection->handle)});
+        }
         sqlite3_finalize(raw);
         if (!tail || tail <= cursor)
             break;
         cursor = tail;
     }
+    return {};
+}
+
+namespace {
+
+// The bridge between the engine's calls of a defined function and the
+// function itself.
+void callSqlFunction(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    const auto& function = *static_cast<Database::SqlFunction*>(sqlite3_user_data(context));
+    QVariantList arguments;
+    for (int i = 0; i < count; ++i) {
+        switch (sqlite3_value_type(values[i])) {
+        case SQLITE_NULL:
+            arguments << QVariant();
+            break;
+        case SQLITE_INTEGER:
+            arguments << QVariant(qint64(sqlite3_value_int64(values[i])));
+            break;
+        case SQLITE_FLOAT:
+            arguments << QVariant(sqlite3_value_double(values[i]));
+            break;
+        default:
+            arguments << QVariant(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(values[i])),
+                                  sqlite3_value_bytes(values[i])));
+        }
+    }
+    const Result<QVariant> result = function(arguments);
+    if (!result) {
+        const QByteArray message = result.error().message.toUtf8();
+        sqlite3_result_error(context, message.constData(), int(message.size()));
+        return;
+    }
+    const QVariant& value = result.value();
+    if (value.isNull()) {
+        sqlite3_result_null(context);
+    } else if (holdsInteger(value)) {
+        sqlite3_result_int64(context, value.toLongLong());
+    } else {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+}
+
+} // namespace
+
+Result<void> Database::defineFunction(const QString& name, int argumentCount, SqlFunction function)
+{
+    if (!isOpen())
+        return makeError(DaoErrc::NotOpen, name);
+    const int rc = sqlite3_create_function_v2(
+        m_connection->handle, name.toUtf8().constData(), argumentCount,
+        SQLITE_UTF8 | SQLITE_DETERMINISTIC, new SqlFunction(std::move(function)), callSqlFunction,
+        nullptr, nullptr, [](void* held) { delete static_cast<SqlFunction*>(held); });
+    if (rc != SQLITE_OK)
+        return detail::lastError(m_connection->handle, rc, name);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -78,9 +79,26 @@ public:
     Result<int> execute(const QString& sql, const QVariantList& values = {});
     /// First column of the first row, or Null when there is none.
     Result<QVariant> scalar(const QString& sql, const QVariantList& values = {});
+    /// One statement of a script, as it ran.
+    struct ScriptStatement
+    {
+        int line = 0;         // where it starts in its source
+        QString sql;          // its text
+        int changes = 0;      // rows it inserted, updated or deleted
+        qint64 lastRowId = 0; // the rowid of the last row it inserted
+    };
+
     /// Runs a script of many statements (the program's own schema sources).
-    /// Errors name `sourceName` and the line the failing statement starts on.
-    Result<void> executeScript(const QString& script, const QString& sourceName);
+    /// Errors name `sourceName` and the line the failing statement starts on;
+    /// `ran`, when given, hears of every statement that succeeded.
+    Result<void> executeScript(const QString& script, const QString& sourceName,
+                               const std::function<void(const ScriptStatement&)>& ran = {});
+
+    /// A function the SQL of this connection may call, for the program's own
+    /// sources: it gets the call's arguments and gives the value, or an
+    /// error that fails the statement with its message.
+    using SqlFunction = std::function<Result<QVariant>(const QVariantList& arguments)>;
+    Result<void> defineFunction(const QString& name, int argumentCount, SqlFunction function);
 
     // --- recordsets -------------------------------------------------------
 

@@ -1,3 +1,6 @@
+-- The key programming and numbering plan family (MMC 720 to 729).
+
+-- 724 Numbering Plan
 -- Special ports of the numbering plan: item id = offset from the system kind's
 -- base port; item_data is the station number kinds 17 and 18 give them at once.
 

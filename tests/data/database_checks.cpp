@@ -1,0 +1,448 @@
+#include "database_checks.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "platform/dao/recordset.h"
+#include "sheet/port_rows.h"
+#include "sheet/sheet_layout.h"
+
+using dao::Database;
+using dao::Recordset;
+
+namespace checks {
+namespace {
+
+// The version the rows are checked at: the program's own.
+constexpr int kCheckedVersion = 303;
+
+// AfterEdit kinds that check against their parameter: number kind, range,
+// shortest, longest and exact length, the table-217 pair.
+const QString kAfterEditKindsWithParameter = QStringLiteral("123567");
+
+// Number kinds of the after-edit check that are built in, not line types.
+const QSet<int> kBuiltInNumberKinds = {55, 74, 224, 6011};
+
+// Where the rows of a built database came from.
+class Origins
+{
+public:
+    explicit Origins(Database& db)
+    {
+        auto rows = db.openTable(QStringLiteral("built_from"));
+        if (!rows)
+            return;
+        for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
+            m_origins.append({rows->value(0).toString().toLower(), rows->value(1).toLongLong(),
+                              rows->value(2).toLongLong(),
+                              rows->value(3).toString() + u':' + rows->value(4).toString()});
+    }
+
+    /// "sheetinfo/mmc720.sql:12", or the table and rowid when not known.
+    QString of(const QString& table, qint64 rowId) const
+    {
+        const QString key = table.toLower();
+        for (const Origin& origin : m_origins)
+            if (origin.table == key && rowId >= origin.first && rowId <= origin.last)
+                return origin.where;
+        return QStringLiteral("%1 row %2").arg(table).arg(rowId);
+    }
+
+private:
+    struct Origin
+    {
+        QString table;
+        qint64 first;
+        qint64 last;
+        QString where;
+    };
+    QList<Origin> m_origins;
+};
+
+Recordset tableRows(Database& db, const QString& table)
+{
+    auto rows = db.openTable(table);
+    return rows ? std::move(rows.value()) : Recordset();
+}
+
+int numberAt(const Recordset& row, int position, int whenNull)
+{
+    const QVariant value = row.value(position);
+    return value.isNull() ? whenNull : value.toInt();
+}
+
+// The layout rows of the sheet-information, by MMC.
+struct Layout
+{
+    HeaderShape shape;
+    qint64 rowId;
+};
+
+QHash<int, QList<Layout>> layouts(Database& sheetInfo)
+{
+    QHash<int, QList<Layout>> byMmc;
+    Recordset rows = tableRows(sheetInfo, QStringLiteral("sheet_draw"));
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        HeaderShape shape;
+        shape.fixedCols = numberAt(rows, 2, 0);
+        shape.fixedRows = numberAt(rows, 3, 0);
+        shape.cols = numberAt(rows, 4, shape.fixedCols);
+        shape.rows = numberAt(rows, 5, shape.fixedRows);
+        byMmc[rows.value(0).toInt()].append({shape, rows.rowId()});
+    }
+    return byMmc;
+}
+
+// The layouts a rule row of `mmc` works on: its own, or for a sub-sheet
+// number without one (8450, 8451) its sheet's.
+QList<Layout> layoutsFor(const QHash<int, QList<Layout>>& all, int mmc)
+{
+    if (all.contains(mmc))
+        return all.value(mmc);
+    return mmc >= 1000 ? all.value(mmc / 10) : QList<Layout>();
+}
+
+// One digit of a kind string; a blank or any other character is 0.
+int kindAt(const QString& kinds, int index)
+{
+    return index < kinds.size() && kinds.at(index).isDigit() ? kinds.at(index).digitValue() : 0;
+}
+
+// The rows of a rule table (KeyPressEdit, BeforeEdit, AfterEdit), each with
+// what every check of them needs.
+struct RuleRow
+{
+    int mmc;
+    bool byRow;
+    QString kinds;
+    QStringList parameters; // by grid index
+    QString where;
+};
+
+QList<RuleRow> ruleRows(Database& db, const QString& table)
+{
+    const Origins origins(db);
+    QList<RuleRow> list;
+    Recordset rows = tableRows(db, table);
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        RuleRow row{rows.value(0).toInt(),
+                    rows.value(1).toInt() != 0,
+                    rows.value(2).toString().trimmed(),
+                    {},
+                    origins.of(table, rows.rowId())};
+        for (int i = 3; i < rows.fieldCount() && rows.fields().at(i).name.startsWith(u"param_");
+             ++i)
+            row.parameters << rows.value(i).toString().trimmed();
+        list << row;
+    }
+    return list;
+}
+
+bool hasRow(Database& db, const QString& sql, const QVariantList& values)
+{
+    auto found = db.scalar(sql, values);
+    return found && !found->isNull();
+}
+
+bool hasLineType(Database& sheetInfo, int number)
+{
+    return hasRow(sheetInfo, QStringLiteral("SELECT 1 FROM \"LineType\" WHERE mmc_no = ?"),
+                  {number});
+}
+
+} // namespace
+
+QStringList headerCaptions(Database& sheetInfo)
+{
+    const Origins origins(sheetInfo);
+    QStringList problems;
+    const auto all = layouts(sheetInfo);
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        const int mmc = it.key();
+        for (const Layout& layout : it.value()) {
+            HeaderShape shape = layout.shape;
+            // Port rows are data; their fixed columns are overwritten.
+            if (sheetsWithPortRows().contains(mmc))
+                shape.rows = shape.fixedRows;
+            for (int id : headerCaptionIds(mmc, shape, kCheckedVersion))
+                if (!hasRow(
+                        sheetInfo,
+                        QStringLiteral("SELECT 1 FROM mmc_text WHERE mmc_no = ? AND text_id = ?"),
+                        {mmc, id}))
+                    problems << QStringLiteral("%1: the layout of MMC %2 draws header text id "
+                                               "%3, which has no mmc_text row")
+                                    .arg(origins.of(QStringLiteral("sheet_draw"), layout.rowId))
+                                    .arg(mmc)
+                                    .arg(id);
+        }
+    }
+    return problems;
+}
+
+QStringList pickListWords(Database& sheetInfo)
+{
+    static const QRegularExpression range(QStringLiteral("^(\\d{3})(\\d{3})$"));
+    QStringList problems;
+    for (const RuleRow& row : ruleRows(sheetInfo, QStringLiteral("BeforeEdit"))) {
+        for (int i = 0; i < row.kinds.size(); ++i) {
+            if (kindAt(row.kinds, i) != 2)
+                continue;
+            const auto match = range.match(row.parameters.value(i));
+            const bool words =
+                match.hasMatch() &&
+                hasRow(sheetInfo,
+                       QStringLiteral("SELECT 1 FROM item_english WHERE mmc_no = ? AND text_id "
+                                      "BETWEEN ? AND ? AND trim(text) <> ''"),
+                       {row.mmc, match.captured(1).toInt(), match.captured(2).toInt()});
+            if (!words)
+                problems << QStringLiteral("%1: BeforeEdit of MMC %2 lists item words \"%3\" at "
+                                           "index %4, and item_english has none there")
+                                .arg(row.where)
+                                .arg(row.mmc)
+                                .arg(row.parameters.value(i))
+                                .arg(i);
+        }
+    }
+    return problems;
+}
+
+QStringList ruleKindsWithinLayout(Database& sheetInfo)
+{
+    const auto all = layouts(sheetInfo);
+    QStringList problems;
+    for (const QString& table : {QStringLiteral("KeyPressEdit"), QStringLiteral("BeforeEdit"),
+                                 QStringLiteral("AfterEdit")}) {
+        for (const RuleRow& row : ruleRows(sheetInfo, table)) {
+            const QList<Layout> sheets = layoutsFor(all, row.mmc);
+            if (sheets.isEmpty()) {
+                problems << QStringLiteral("%1: %2 row of MMC %3, which has no layout")
+                                .arg(row.where, table)
+                                .arg(row.mmc);
+                continue;
+            }
+            // The number of rows of a port-row sheet is the numbering plan's.
+            const int sheet = all.contains(row.mmc) ? row.mmc : row.mmc / 10;
+            if (row.byRow && sheetsWithPortRows().contains(sheet))
+                continue;
+            int count = 0;
+            for (const Layout& layout : sheets)
+                count = std::max(count, row.byRow ? layout.shape.rows : layout.shape.cols);
+            if (row.kinds.size() > count)
+                problems << QStringLiteral("%1: %2 kinds \"%3\" of MMC %4 go past its %5 %6")
+                                .arg(row.where, table, row.kinds)
+                                .arg(row.mmc)
+                                .arg(count)
+                                .arg(row.byRow ? QStringLiteral("rows")
+                                               : QStringLiteral("columns"));
+        }
+    }
+    return problems;
+}
+
+QStringList afterEditParameters(Database& sheetInfo)
+{
+    static const QRegularExpression range(QStringLiteral("^\\d{8}$"));
+    QStringList problems;
+    for (const RuleRow& row : ruleRows(sheetInfo, QStringLiteral("AfterEdit"))) {
+        for (int i = 0; i < row.kinds.size(); ++i) {
+            const QChar kind = row.kinds.at(i);
+            if (!kAfterEditKindsWithParameter.contains(kind))
+                continue;
+            const QString parameter = row.parameters.value(i);
+            if (parameter.isEmpty())
+                problems << QStringLiteral("%1: AfterEdit kind %2 of MMC %3 at index %4 has no "
+                                           "parameter")
+                                .arg(row.where, kind)
+                                .arg(row.mmc)
+                                .arg(i);
+            else if (kind == u'2' && !range.match(parameter).hasMatch())
+                problems << QStringLiteral("%1: AfterEdit range \"%2\" of MMC %3 at index %4 is "
+                                           "not four digits of minimum and four of maximum")
+                                .arg(row.where, parameter)
+                                .arg(row.mmc)
+                                .arg(i);
+        }
+    }
+    return problems;
+}
+
+QStringList lineTypeRows(Database& sheetInfo)
+{
+    const Origins origins(sheetInfo);
+    QStringList problems;
+    auto missing = [&](const QString& where, const QString& what, int number) {
+        problems << QStringLiteral("%1: %2 names line type %3, which has no LineType row")
+                        .arg(where, what)
+                        .arg(number);
+    };
+    const auto all = layouts(sheetInfo);
+    for (int mmc : sheetsWithPortRows()) {
+        if (!all.contains(mmc))
+            continue;
+        // 614 looks its row up under its number and the group index.
+        const bool found =
+            hasLineType(sheetInfo, mmc) ||
+            hasRow(sheetInfo, QStringLiteral("SELECT 1 FROM \"LineType\" WHERE mmc_no / 10 = ?"),
+                   {mmc});
+        if (!found)
+            missing(origins.of(QStringLiteral("sheet_draw"), all.value(mmc).first().rowId),
+                    QStringLiteral("the layout of MMC %1, whose rows are ports,").arg(mmc), mmc);
+    }
+    for (const RuleRow& row : ruleRows(sheetInfo, QStringLiteral("BeforeEdit")))
+        for (int i = 0; i < row.kinds.size(); ++i)
+            if (kindAt(row.kinds, i) == 1 &&
+                !hasLineType(sheetInfo, row.parameters.value(i).toInt()))
+                missing(row.where, QStringLiteral("BeforeEdit of MMC %1").arg(row.mmc),
+                        row.parameters.value(i).toInt());
+    for (const RuleRow& row : ruleRows(sheetInfo, QStringLiteral("AfterEdit")))
+        for (int i = 0; i < row.kinds.size(); ++i) {
+            const int kind = row.parameters.value(i).toInt();
+            if (kindAt(row.kinds, i) == 1 && !row.parameters.value(i).isEmpty() &&
+                !kBuiltInNumberKinds.contains(kind) && !hasLineType(sheetInfo, kind))
+                missing(row.where, QStringLiteral("AfterEdit of MMC %1").arg(row.mmc), kind);
+        }
+    Recordset lists = tableRows(sheetInfo, QStringLiteral("excep_info"));
+    for (lists.moveFirst(); !lists.isEOF(); lists.moveNext()) {
+        const int mmc = lists.value(0).toInt();
+        if (lists.value(1).toInt() == 1 && !hasLineType(sheetInfo, mmc))
+            missing(origins.of(QStringLiteral("excep_info"), lists.rowId()),
+                    QStringLiteral("the station list of MMC %1").arg(mmc), mmc);
+    }
+    return problems;
+}
+
+QStringList textNumbersInUse(Database& langTable, const QString& sourceFolder)
+{
+    // What the code names: literal numbers and named constants handed to
+    // GetLangText or to a text() helper, and the caption tags of forms.
+    static const QRegularExpression constant(
+        QStringLiteral("\\bconst(?:expr)?\\s+int\\s+(k\\w+)\\s*=\\s*(\\d+)\\s*;"));
+    static const QRegularExpression use(
+        QStringLiteral("\\bGetLangText\\([^,()]+(?:\\([^()]*\\))?,\\s*(\\d+|k\\w+)\\s*\\)|"
+                       "\\btext\\(\\s*(k\\w+)\\s*\\)|"
+                       "\\bkCaptionTag,\\s*(\\d+)\\b"));
+    struct Source
+    {
+        QString path;
+        QString code;
+        QHash<QString, int> constants;
+    };
+    QList<Source> sources;
+    // A constant named in one file and defined in another (a header) counts
+    // when only one file defines it.
+    QHash<QString, int> everywhere;
+    QSet<QString> definedTwice;
+    QDirIterator files(sourceFolder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        Source source{files.next(), {}, {}};
+        QFile file(source.path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        source.code = QString::fromUtf8(file.readAll());
+        for (auto it = constant.globalMatch(source.code); it.hasNext();) {
+            const auto match = it.next();
+            const QString name = match.captured(1);
+            source.constants.insert(name, match.captured(2).toInt());
+            if (everywhere.contains(name))
+                definedTwice.insert(name);
+            everywhere.insert(name, match.captured(2).toInt());
+        }
+        sources << source;
+    }
+    QStringList problems;
+    for (const Source& source : sources) {
+        for (auto it = use.globalMatch(source.code); it.hasNext();) {
+            const auto match = it.next();
+            QString named = match.captured(1);
+            if (named.isEmpty())
+                named = match.captured(2);
+            if (named.isEmpty())
+                named = match.captured(3);
+            bool literal = false;
+            int number = named.toInt(&literal);
+            if (!literal) {
+                if (source.constants.contains(named))
+                    number = source.constants.value(named);
+                else if (everywhere.contains(named) && !definedTwice.contains(named))
+                    number = everywhere.value(named);
+                else
+                    continue; // not known for sure: not checked
+            }
+            if (!hasRow(langTable, QStringLiteral("SELECT 1 FROM lang_table WHERE lang_id = ?"),
+                        {number})) {
+                const int line = int(source.code.left(match.capturedStart()).count(u'\n')) + 1;
+                problems << QStringLiteral("%1:%2: text %3 is not in lang_table")
+                                .arg(QDir(sourceFolder).relativeFilePath(source.path))
+                                .arg(line)
+                                .arg(number);
+            }
+        }
+    }
+    return problems;
+}
+
+QStringList authoredTwice(Database& db)
+{
+    // The key of each table's rows; rows that differ only where no key
+    // column is are one row authored twice. The masks are part of every key.
+    static const QList<std::pair<QString, QStringList>> keys = {
+        {QStringLiteral("lang_table"), {QStringLiteral("lang_id")}},
+        {QStringLiteral("TREE_TEXT"), {QStringLiteral("mmc_no")}},
+        {QStringLiteral("db_info"), {QStringLiteral("msg_id"), QStringLiteral("mmc_no")}},
+        {QStringLiteral("sheet_draw"), {QStringLiteral("mmc_no")}},
+        {QStringLiteral("mmc_text"), {QStringLiteral("mmc_no"), QStringLiteral("text_id")}},
+        {QStringLiteral("item_"), {QStringLiteral("mmc_no"), QStringLiteral("text_id")}},
+        {QStringLiteral("default_"),
+         {QStringLiteral("mmc_no"), QStringLiteral("mmc_field_index"),
+          QStringLiteral("mmc_field_other"), QStringLiteral("option")}},
+        {QStringLiteral("excep_info"), {QStringLiteral("mmc_no"), QStringLiteral("list_kind")}},
+        {QStringLiteral("item_info"), {QStringLiteral("mmc_no"), QStringLiteral("id")}},
+        {QStringLiteral("LineType"), {QStringLiteral("mmc_no")}},
+        {QStringLiteral("KeyPressEdit"),
+         {QStringLiteral("mmc_no"), QStringLiteral("by_row"), QStringLiteral("kinds")}},
+        {QStringLiteral("BeforeEdit"),
+         {QStringLiteral("mmc_no"), QStringLiteral("by_row"), QStringLiteral("kinds")}},
+        {QStringLiteral("AfterEdit"),
+         {QStringLiteral("mmc_no"), QStringLiteral("by_row"), QStringLiteral("kinds")}},
+        {QStringLiteral("port_info"),
+         {QStringLiteral("syskind"), QStringLiteral("cabinet"), QStringLiteral("slot")}},
+        {QStringLiteral("card_define"), {QStringLiteral("card_id")}},
+        {QStringLiteral("device_define"), {QStringLiteral("device_id")}},
+    };
+    const Origins origins(db);
+    QStringList problems;
+    for (const QString& table : db.tableNames().valueOr({})) {
+        for (const auto& [prefix, keyColumns] : keys) {
+            // item_ and default_ stand for one table per language.
+            const bool perLanguage = prefix.endsWith(u'_');
+            if (perLanguage ? !table.startsWith(prefix) || table == u"item_info"
+                            : table.compare(prefix, Qt::CaseInsensitive) != 0)
+                continue;
+            QStringList columns;
+            for (const QString& column : keyColumns)
+                columns << dao::quoteIdentifier(column);
+            for (const dao::FieldDef& field : db.fields(table).valueOr({}))
+                if (field.name == u"country" || field.name == u"System" || field.name == u"Version")
+                    columns << dao::quoteIdentifier(field.name);
+            auto twice = db.openQuery(QStringLiteral("SELECT group_concat(rowid) FROM %1 GROUP BY "
+                                                     "%2 HAVING count(*) > 1")
+                                          .arg(dao::quoteIdentifier(table), columns.join(u',')));
+            if (!twice)
+                continue;
+            for (twice->moveFirst(); !twice->isEOF(); twice->moveNext()) {
+                QStringList where;
+                for (const QString& rowId : twice->value(0).toString().split(u','))
+                    where << origins.of(table, rowId.toLongLong());
+                problems << QStringLiteral("%1: rows of %2 with one key: %3")
+                                .arg(where.first(), table, where.join(QStringLiteral(", ")));
+            }
+        }
+    }
+    return problems;
+}
+
+} // namespace checks

@@ -1,0 +1,31 @@
+#pragma once
+
+// Checks of the built program databases that rows authored in different
+// places agree with each other. Each gives its problems, one line each,
+// naming the source file and line of the row at fault (from built_from).
+
+#include <QStringList>
+
+#include "platform/dao/database.h"
+
+namespace checks {
+
+/// Every header cell a layout draws has its caption row.
+QStringList headerCaptions(dao::Database& sheetInfo);
+/// Every column a BeforeEdit row makes a list of item words has such words.
+QStringList pickListWords(dao::Database& sheetInfo);
+/// The kind strings of KeyPressEdit, BeforeEdit and AfterEdit rows stay
+/// within the columns (or rows) of their sheet's layout.
+QStringList ruleKindsWithinLayout(dao::Database& sheetInfo);
+/// Every AfterEdit kind that checks against a parameter has one.
+QStringList afterEditParameters(dao::Database& sheetInfo);
+/// Every sheet whose rows are the ports of a line type, and every rule or
+/// list that names a line type, finds its LineType row.
+QStringList lineTypeRows(dao::Database& sheetInfo);
+/// Every text number the program's code names is in the language table.
+QStringList textNumbersInUse(dao::Database& langTable, const QString& sourceFolder);
+/// No text number, and no row of a keyed table with the same masks, is
+/// authored twice.
+QStringList authoredTwice(dao::Database& db);
+
+} // namespace checks
