@@ -12,7 +12,7 @@ SioLink::SioLink(comm::Transport& port, CommLog* log, std::chrono::milliseconds 
 bool SioLink::TxSioFrame(QByteArrayView payload)
 {
     const QByteArray frame = makeSioFrame(payload);
-    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kMaxAttempts && !stopped(); ++attempt) {
         m_port.clearInput();
         if (!TxSioEnq())
             return false;
@@ -24,7 +24,7 @@ bool SioLink::TxSioFrame(QByteArrayView payload)
 
 bool SioLink::TxSioEnq()
 {
-    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kMaxAttempts && !stopped(); ++attempt) {
         if (!sendControl(kEnq))
             return false;
         while (const auto byte = waitControlByte()) {
@@ -94,9 +94,10 @@ bool SioLink::RxSioFrame(QByteArray& payload)
 std::optional<quint8> SioLink::waitByte()
 {
     const auto arrived = [this] {
-        return m_port.bytesAvailable() > 0 || !m_port.isOpen() || m_port.isLineLost();
+        return m_port.bytesAvailable() > 0 || !m_port.isOpen() || m_port.isLineLost() || stopped();
     };
-    if (!m_port.isOpen() || !comm::waitUntil(arrived, m_silence) || m_port.bytesAvailable() <= 0)
+    if (!m_port.isOpen() || !comm::waitUntil(arrived, m_silence) || stopped() ||
+        m_port.bytesAvailable() <= 0)
         return std::nullopt;
     const QByteArray byte = m_port.read(1);
     if (byte.isEmpty())

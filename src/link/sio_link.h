@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include <QByteArray>
@@ -24,6 +25,9 @@ public:
 
     std::chrono::milliseconds silence() const { return m_silence; }
     void setSilence(std::chrono::milliseconds silence) { m_silence = silence; }
+    /// What says that the user has stopped the exchange: every wait then
+    /// ends at once and nothing more is sent.
+    void setStopped(std::function<bool()> stopped) { m_stopped = std::move(stopped); }
 
     /// Wraps the payload in a frame and delivers it; true when the other
     /// end acknowledged it. Gives up at once when no ENQ is answered.
@@ -45,7 +49,10 @@ private:
     bool sendControl(quint8 byte);
     void log(bool sent, QByteArrayView bytes, bool frame = false);
 
+    bool stopped() const { return m_stopped && m_stopped(); }
+
     comm::Transport& m_port;
     CommLog* m_log;
     std::chrono::milliseconds m_silence;
+    std::function<bool()> m_stopped;
 };

@@ -34,6 +34,9 @@ TelephoneLink::TelephoneLink(AppState& state, ShellUi& ui, const RegistryStore& 
     : QObject(parent), m_state(state), m_ui(ui), m_store(store), m_timings(timings),
       m_sio(m_serial, &m_log, timings.sioSilence)
 {
+    // Cancel in the wait window (or the transfer window) stops a serial
+    // exchange at once.
+    m_sio.setStopped([this] { return m_state.gUserCancel; });
     m_decode = [this](quint8 msgId, const QByteArray& data) {
         if (auto decoded = DecodeMsgToTable(m_state, msgId, data); !decoded)
             qWarning().noquote() << "message" << msgId << "not stored:" << decoded.error().message;
@@ -149,10 +152,19 @@ bool TelephoneLink::OpenLink()
         comm::blockingPause(m_timings.connectPause);
         m_tcp.connectToHost(m_state.gIpAddr.trimmed(), LinkSettings::tcpPort(m_store));
         // A refused connection ends the wait at once; only silence waits it out.
-        comm::waitUntil([this] { return m_tcp.state() != comm::TcpTransport::State::Connecting; },
-                        m_timings.replyWait);
+        comm::waitUntil(
+            [this] {
+                return m_tcp.state() != comm::TcpTransport::State::Connecting ||
+                       m_state.gUserCancel;
+            },
+            m_timings.replyWait);
         if (m_tcp.isOpen())
             return true;
+        if (m_state.gUserCancel) {
+            m_tcp.close();
+            m_ctx.gLinkState = LinkState::Failed;
+            return false;
+        }
         const QString cause = m_tcp.connectError() ? m_tcp.connectError()->message : QString();
         m_tcp.close();
         m_ctx.gLinkState = LinkState::Failed;
@@ -185,20 +197,27 @@ void TelephoneLink::CloseLink()
 bool TelephoneLink::LoginToSystem()
 {
     m_failureReported = false;
-    m_ui.waitIndicator().ShowWaitMessage(text(6027), text(6020));
-    if (!OpenLink()) {
-        CloseLink();
-        return false;
-    }
-    RequestMsgAndWait(kMsgLinkControl, kSubcodeLogin);
-    auto fail = [this] {
-        // Every failed login is reported, also those no exchange reports.
-        if (!m_failureReported)
+    m_state.gUserCancel = false;
+    WaitIndicator& wait = m_ui.waitIndicator();
+    wait.ShowWaitMessage(text(6027), text(6020));
+    // A system that does not answer keeps a serial log-in waiting for a
+    // long time: the user may stop it.
+    wait.setCancelVisible(true);
+    auto fail = [this, &wait] {
+        // Every failed login is reported, also those no exchange reports;
+        // one the user stopped is not.
+        if (!m_failureReported && !m_state.gUserCancel)
             reportExchangeFailure();
-        m_ui.waitIndicator().HideWaitMessage();
+        wait.setCancelVisible(false);
+        wait.HideWaitMessage();
         CloseLink();
         return false;
     };
+    // A Cancel pressed while the line opened stops before the first request,
+    // which would forget it.
+    if (!OpenLink() || m_state.gUserCancel)
+        return fail();
+    RequestMsgAndWait(kMsgLinkControl, kSubcodeLogin);
     switch (m_ctx.gLinkState) {
     case LinkState::Ok:
         break;
@@ -214,7 +233,8 @@ bool TelephoneLink::LoginToSystem()
         if (m_ctx.gLinkState != LinkState::Ok && m_ctx.gLinkState != LinkState::NoData)
             return fail();
     }
-    m_ui.waitIndicator().HideWaitMessage();
+    wait.setCancelVisible(false);
+    wait.HideWaitMessage();
     return true;
 }
 
@@ -224,6 +244,8 @@ void TelephoneLink::GoOffLine()
     const bool transfer = m_state.gTransferMode == 1 || m_state.gTransferMode == 2;
     if (!transfer)
         m_ui.waitIndicator().ShowWaitMessage(text(6026), text(6020));
+    // A Cancel that stopped the last exchange does not stop the log-off.
+    m_state.gUserCancel = false;
     if (m_state.gOnLine) {
         const LinkMsg logoff = makeLogoffMsg(variant());
         if (m_state.gLinkKind == LinkKind::Lan) {

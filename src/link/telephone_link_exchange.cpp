@@ -45,7 +45,7 @@ void TelephoneLink::RequestMsgAndWait(quint8 msgId, quint8 subcode, const QStrin
 
 void TelephoneLink::requestOverSerial(const LinkMsg& request)
 {
-    for (int round = 0; round < kMaxRounds; ++round) {
+    for (int round = 0; round < kMaxRounds && !m_state.gUserCancel; ++round) {
         if (!m_sio.TxSioFrame(request.toByteArray()))
             break;
         RxSioReply(request.msgId());
@@ -56,7 +56,9 @@ void TelephoneLink::requestOverSerial(const LinkMsg& request)
         break;
     }
     m_ctx.gLinkState = LinkState::Failed;
-    reportExchangeFailure();
+    // Stopped by the user, who needs no message about it.
+    if (!m_state.gUserCancel)
+        reportExchangeFailure();
 }
 
 void TelephoneLink::RxSioReply(quint8 msgId)
@@ -131,9 +133,9 @@ void TelephoneLink::requestOverLan(const LinkMsg& request)
         if (m_ctx.gLinkState != LinkState::Busy)
             break;
     }
-    if (m_ctx.gLinkState == LinkState::Busy)
+    if (m_ctx.gLinkState == LinkState::Busy || m_state.gUserCancel)
         m_ctx.gLinkState = LinkState::Failed;
-    if (m_ctx.gLinkState == LinkState::Failed)
+    if (m_ctx.gLinkState == LinkState::Failed && !m_state.gUserCancel)
         reportExchangeFailure();
 }
 
@@ -141,7 +143,7 @@ void TelephoneLink::waitLanReply()
 {
     m_lanDeadline.setRemainingTime(m_timings.replyWait);
     const auto ended = [this] {
-        return m_replyDone || !m_tcp.isOpen();
+        return m_replyDone || !m_tcp.isOpen() || m_state.gUserCancel;
     };
     m_lanWaiting = true;
     while (!ended() && !m_lanDeadline.hasExpired())

@@ -382,16 +382,23 @@ void MainWindow::linkCommand(int index)
         CloseAllSheets();
     m_state.gTransferMode = 0;
     switch (index) {
-    case 0:
+    case 0: {
         m_state.gDetectVariant = true;
+        // The file the window shows stays the working database until the
+        // system has answered: a log-in that fails or is cancelled gives it
+        // back, so that nothing is saved into the working copy by mistake.
+        dao::Database shown = std::move(m_state.gWorkDb);
+        auto giveBack = [this, &shown] {
+            m_state.gWorkDb = std::move(shown);
+        };
         if (!m_services.CopyTemplateDatabase(ProgramPaths::workDbPath()))
-            return;
+            return giveBack();
         if (m_state.gCommLogOn)
             m_services.OpenCommLog();
         if (m_state.gLinkKind == LinkKind::Modem && !m_services.DialModem(false))
-            return;
+            return giveBack();
         if (!m_services.LoginToSystem())
-            return;
+            return giveBack();
         m_state.gOnLine = true;
         if (m_services.CheckSystemId()) {
             m_services.showPasscodeDialog();
@@ -400,6 +407,7 @@ void MainWindow::linkCommand(int index)
         m_messages.inform(GetLangText(m_state, 9334), QString(), UserMessages::Icon::Critical);
         m_services.GoOffLine();
         break;
+    }
     case 1:
         m_services.GoOffLine();
         break;

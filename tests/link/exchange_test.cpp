@@ -1,5 +1,7 @@
 // Login and request exchange, the same over a serial line and over TCP.
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -42,6 +44,8 @@ private slots:
     void login();
     void failedLogin_data();
     void failedLogin();
+    void cancelStopsALoginThatGetsNoAnswer_data();
+    void cancelStopsALoginThatGetsNoAnswer();
     void tableInSeveralBlocks_data();
     void tableInSeveralBlocks();
     void statusReplies_data();
@@ -143,6 +147,38 @@ void ExchangeTest::failedLogin()
     QVERIFY(!isOpen(rig));
     QVERIFY(!rig.ui.wait.shown);
     QVERIFY(rig.decoded.isEmpty());
+}
+
+void ExchangeTest::cancelStopsALoginThatGetsNoAnswer_data()
+{
+    addLineColumns();
+    QTest::newRow("serial") << int(LinkKind::DirectSerial) << false;
+    QTest::newRow("TCP") << int(LinkKind::Lan) << false;
+}
+
+void ExchangeTest::cancelStopsALoginThatGetsNoAnswer()
+{
+    QFETCH(int, line);
+    QFETCH(bool, nibble);
+    // The waits of a real line: a serial log-in without an answer would
+    // take ten silences of five seconds.
+    LinkRig rig(LinkKind(line), nibble, LinkTimings());
+    rig.system.faults().silent = true;
+    bool cancelOffered = false;
+    QTimer::singleShot(300, [&rig, &cancelOffered] {
+        cancelOffered = rig.ui.wait.cancelVisible;
+        rig.state.gUserCancel = true; // what Cancel in the wait window does
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!rig.link->LoginToSystem());
+    QVERIFY2(clock.elapsed() < 1300, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(cancelOffered);
+    QVERIFY(!rig.ui.wait.cancelVisible);
+    QVERIFY(!rig.ui.wait.shown);
+    QCOMPARE(rig.ui.messageLog.shown, QStringList()); // stopped, not failed
+    QVERIFY(!isOpen(rig));
+    QVERIFY(!rig.state.gOnLine);
 }
 
 void ExchangeTest::tableInSeveralBlocks_data()

@@ -41,6 +41,8 @@ private slots:
     void fileOpenStateUpgradesAndReopensTheFile_data();
     void fileOpenStateUpgradesAndReopensTheFile();
     void aConversionThatDoesNotFinishClosesTheFile();
+    void aFailedLogInKeepsTheFileOfTheWindow_data();
+    void aFailedLogInKeepsTheFileOfTheWindow();
     void commandsReachTheirTargets_data();
     void commandsReachTheirTargets();
     void goingOnLine_data();
@@ -299,6 +301,38 @@ void MainWindowTest::aConversionThatDoesNotFinishClosesTheFile()
     QVERIFY(!m_state->gWorkDb.isOpen());
     QCOMPARE(m_window->statusPanel(2), GetLangText(*m_state, 6041));
     QVERIFY(!m_window->control(UiControl::FileClose)->isEnabled());
+}
+
+void MainWindowTest::aFailedLogInKeepsTheFileOfTheWindow_data()
+{
+    QTest::addColumn<bool>("dialFails"); // modem: the dial fails, else the log-in
+    QTest::newRow("log-in fails") << false;
+    QTest::newRow("modem dial fails") << true;
+}
+
+void MainWindowTest::aFailedLogInKeepsTheFileOfTheWindow()
+{
+    QFETCH(bool, dialFails);
+    openFile();
+    auto opened = dao::Database::open(m_state->gUserFilePath);
+    QVERIFY_RESULT(opened);
+    m_state->gWorkDb = std::move(opened.value());
+    const QString shown = m_window->statusPanel(2);
+    // The working copy made for the log-in becomes the working database.
+    const QString copy = m_dir->filePath(QStringLiteral("workdb.db"));
+    m_services->services.CopyTemplateDatabase = [this, copy](const QString&) {
+        m_state->gWorkDb = makeFromSchema(copy, QStringLiteral("template"), QString());
+        return true;
+    };
+    m_state->gLinkKind = dialFails ? LinkKind::Modem : LinkKind::DirectSerial;
+    m_services->services.DialModem = [](bool) {
+        return false;
+    };
+    m_services->loginResult = false;
+    m_window->linkCommand(0);
+    QCOMPARE(m_state->gWorkDb.path(), m_state->gUserFilePath);
+    QVERIFY(!m_state->gOnLine);
+    QCOMPARE(m_window->statusPanel(2), shown);
 }
 
 void MainWindowTest::commandsReachTheirTargets_data()
