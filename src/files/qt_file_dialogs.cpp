@@ -13,10 +13,16 @@ QString QtFileDialogs::chooseFile(bool save, const QString& title, const QString
                                   const QString& folder)
 {
     QDir().mkpath(folder);
-    // Replacing an existing file is asked by the program itself.
-    return save ? QFileDialog::getSaveFileName(m_parent, title, folder, filter, nullptr,
-                                               QFileDialog::DontConfirmOverwrite)
-                : QFileDialog::getOpenFileName(m_parent, title, folder, filter);
+    QFileDialog dialog(m_parent, title, folder, filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name that does not exist yet is taken too: New creates it, and Open
+    // asks whether to create it. Replacing an existing file is asked by the
+    // program itself.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void QtFileDialogs::showNewFileDialog()

@@ -12,7 +12,9 @@ Result<void> LangTable::load(dao::Database& langDb)
     for (rs->moveFirst(); !rs->isEOF(); rs->moveNext()) {
         std::array<QString, kLanguages> texts;
         for (int i = 0; i < columns; ++i)
-            texts[i] = rs->value(i + 1).toString().trimmed();
+            // As authored: a text may begin or end with the blank that
+            // separates it from what the program puts beside it.
+            texts[i] = rs->value(i + 1).toString();
         // The first row of a number is the one in force.
         const int number = rs->value(0).toInt();
         if (!m_texts.contains(number))
@@ -27,7 +29,7 @@ QString LangTable::text(int number, int language) const
     if (found == m_texts.constEnd())
         return QString();
     const auto& texts = found.value();
-    if (language >= 0 && language < kLanguages && !texts[language].isEmpty())
+    if (language >= 0 && language < kLanguages && !texts[language].trimmed().isEmpty())
         return texts[language];
     return texts[0];
 }
@@ -35,5 +37,5 @@ QString LangTable::text(int number, int language) const
 void LangTable::insert(int number, int language, const QString& text)
 {
     if (language >= 0 && language < kLanguages)
-        m_texts[number][language] = text.trimmed();
+        m_texts[number][language] = text;
 }

@@ -20,8 +20,9 @@ public:
     Result<void> load(dao::Database& langDb);
 
     bool contains(int number) const { return m_texts.contains(number); }
-    /// The trimmed text of `number` in `language`; where that language has
-    /// no text, the English one; "" for a number the table lacks.
+    /// The text of `number` in `language`, blanks and all, as authored;
+    /// where that language has none (or only blanks), the English one; ""
+    /// for a number the table lacks.
     QString text(int number, int language) const;
 
     /// Puts a text in by hand (tests).

@@ -24,7 +24,7 @@ Result<dao::Recordset> openDefaultRows(AppState& state, int mmc);
 constexpr int EmptyByte = 255;
 constexpr int EmptyWord = 32767;
 
-/// The text of a text number in the user's language (trimmed; "" for a
+/// The text of a text number in the user's language, as authored ("" for a
 /// number the language table lacks).
 QString GetLangText(const AppState& state, int number);
 

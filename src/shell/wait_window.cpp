@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,13 +21,67 @@ constexpr int kBarScale = 1000;
 
 } // namespace
 
+// Watches the program's windows while the wait window is up: a message box
+// or dialog that opens sends it aside, the last one that closes brings it
+// back. The wait window stays on top of everything else, so it could
+// otherwise cover the very question the operation waits on.
+class WaitWindow::DialogWatch : public QObject
+{
+public:
+    explicit DialogWatch(QWidget* waitWindow) : m_wait(waitWindow)
+    {
+        // A dialog already open when the operation begins counts too.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+                m_open.append(dialog);
+        qApp->installEventFilter(this);
+    }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+
+    bool isAside() const { return !m_open.isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+            return false;
+        auto* window = qobject_cast<QDialog*>(watched);
+        if (!window || window == m_wait)
+            return false;
+        if (event->type() == QEvent::Show) {
+            if (m_open.isEmpty() && m_wait)
+                m_wait->hide();
+            if (!m_open.contains(window))
+                m_open.append(window);
+        } else {
+            m_open.removeAll(window);
+            m_open.removeAll(nullptr);
+            if (m_open.isEmpty() && m_wait) {
+                m_wait->show();
+                m_wait->raise();
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_wait;
+    QList<QPointer<QDialog>> m_open;
+};
+
 WaitWindow::WaitWindow(AppState& state, QWidget* mainWindow)
     : m_state(state), m_mainWindow(mainWindow)
 {}
 
 WaitWindow::~WaitWindow()
 {
+    m_watch.reset();
     delete m_window;
+}
+
+bool WaitWindow::isAside() const
+{
+    return m_watch && m_watch->isAside();
 }
 
 bool WaitWindow::transferShowsItsOwn() const
@@ -91,8 +146,12 @@ void WaitWindow::ShowWaitMessage(const QString& line1, const QString& line2)
     setProgress(0);
     m_lines[0]->setText(QStringLiteral("  ") + line1);
     m_lines[1]->setText(QStringLiteral("  ") + line2);
-    m_window->show();
-    m_window->raise();
+    if (!m_watch)
+        m_watch = std::make_unique<DialogWatch>(m_window);
+    if (!m_watch->isAside()) {
+        m_window->show();
+        m_window->raise();
+    }
     // Painted before the caller's work begins.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -103,6 +162,7 @@ void WaitWindow::HideWaitMessage()
         m_mainWindow->setEnabled(true);
     if (transferShowsItsOwn())
         return;
+    m_watch.reset();
     delete m_window;
     m_lines[0] = m_lines[1] = nullptr;
     m_progress = nullptr;
@@ -111,7 +171,8 @@ void WaitWindow::HideWaitMessage()
 
 bool WaitWindow::isShown() const
 {
-    return m_window && m_window->isVisible();
+    // Stepped aside for a question, it is still up.
+    return m_window && (m_window->isVisible() || isAside());
 }
 
 void WaitWindow::setProgressMax(double max)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -14,7 +16,10 @@ struct AppState;
 /// Cancel button that stays hidden until an operation that can stop shows
 /// it. Created on each show, destroyed on each hide; while it is up the
 /// main window is disabled. During a whole transfer (outside a version-up)
-/// it stays out of the way: the transfer window shows the progress.
+/// it stays out of the way: the transfer window shows the progress. It
+/// stays on top of the program's windows, but never over a message box or
+/// a dialog: while one is open the wait window steps aside, and comes back
+/// when the last one closes.
 class WaitWindow : public WaitIndicator
 {
 public:
@@ -31,11 +36,14 @@ public:
 
     /// The window while it is up (tests look at it).
     QWidget* window() const { return m_window; }
+    /// Whether it has stepped aside for a message box or dialog.
+    bool isAside() const;
     QLabel* line(int index) const;
     QProgressBar* progressBar() const { return m_progress; }
     QPushButton* cancelButton() const { return m_cancel; }
 
 private:
+    class DialogWatch;
     bool transferShowsItsOwn() const;
     void create();
 
@@ -46,4 +54,5 @@ private:
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     double m_max = 100.0;
+    std::unique_ptr<DialogWatch> m_watch;
 };

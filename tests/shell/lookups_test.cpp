@@ -74,15 +74,21 @@ void LookupsTest::init()
 
 void LookupsTest::langTextsByNumber()
 {
-    m_state.gLangTexts.insert(2275, 0, QStringLiteral("  Save changes?  "));
+    m_state.gLangTexts.insert(2275, 0, QStringLiteral("Save changes?"));
     m_state.gLangTexts.insert(2275, 1, QStringLiteral("저장할까요?"));
     m_state.gLangTexts.insert(131, 0, QStringLiteral("English only"));
+    m_state.gLangTexts.insert(131, 1, QStringLiteral("  "));
     m_state.gLangTexts.insert(9, 9, QStringLiteral("Svenska"));
+    // Texts keep the blanks they were written with: "MMC " + number + " is …".
+    m_state.gLangTexts.insert(2016, 0, QStringLiteral("MMC "));
+    m_state.gLangTexts.insert(2019, 0, QStringLiteral(" is the last MMC."));
     QCOMPARE(GetLangText(m_state, 2275), QStringLiteral("Save changes?"));
+    QCOMPARE(GetLangText(m_state, 2016) + QStringLiteral("999") + GetLangText(m_state, 2019),
+             QStringLiteral("MMC 999 is the last MMC."));
     QCOMPARE(GetLangText(m_state, 4444), QString());
     m_state.gUseLang = 1;
     QCOMPARE(GetLangText(m_state, 2275), QStringLiteral("저장할까요?"));
-    // A language without its own text shows the English one, not a blank.
+    // A language without its own text (or only blanks) shows the English one.
     QCOMPARE(GetLangText(m_state, 131), QStringLiteral("English only"));
     m_state.gUseLang = 9;
     QCOMPARE(GetLangText(m_state, 9), QStringLiteral("Svenska"));

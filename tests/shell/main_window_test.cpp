@@ -3,8 +3,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -18,6 +20,7 @@
 #include "shell/mmc_list.h"
 #include "shell/mmc_tree_panel.h"
 #include "shell/program_databases.h"
+#include "shell/qt_user_messages.h"
 #include "shell/settings.h"
 #include "shell/wait_window.h"
 #include "support/shell_fakes.h"
@@ -38,6 +41,7 @@ private slots:
     void waitWindowDisablesTheMainWindow();
     void waitWindowStaysAwayDuringATransfer();
     void waitWindowCancelRaisesTheFlag();
+    void messagesRaisedUnderTheWaitWindowAreAboveIt();
     void fileOpenStateUpgradesAndReopensTheFile_data();
     void fileOpenStateUpgradesAndReopensTheFile();
     void aConversionThatDoesNotFinishClosesTheFile();
@@ -242,6 +246,47 @@ void MainWindowTest::waitWindowCancelRaisesTheFlag()
     QVERIFY(wait.cancelButton()->isEnabled());
     QVERIFY(!wait.cancelButton()->isVisible());
     wait.HideWaitMessage();
+}
+
+void MainWindowTest::messagesRaisedUnderTheWaitWindowAreAboveIt()
+{
+    auto& wait = static_cast<WaitWindow&>(m_window->waitIndicator());
+    QtUserMessages messages(m_window.get());
+    wait.ShowWaitMessage(QStringLiteral("Building the sheet"), QString());
+    QWidget* waitWindow = wait.window();
+    QVERIFY(waitWindow->isVisible());
+
+    // Two questions in a row, the second from within the first's answer:
+    // while either is up the wait window is out of the way.
+    QStringList seen;
+    auto answerWhenUp = [&seen, waitWindow](bool nested, auto&& self,
+                                            QtUserMessages& asker) -> void {
+        QTimer::singleShot(0, [&seen, waitWindow, nested, self, &asker] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen << QStringLiteral("%1 box visible %2 enabled %3, wait visible %4")
+                        .arg(box->text())
+                        .arg(box->isVisible())
+                        .arg(box->isEnabled())
+                        .arg(waitWindow->isVisible());
+            if (nested) {
+                self(false, self, asker);
+                asker.inform(QStringLiteral("inner"));
+            }
+            box->accept();
+        });
+    };
+    answerWhenUp(true, answerWhenUp, messages);
+    messages.inform(QStringLiteral("outer"));
+    QCOMPARE(seen, (QStringList{"outer box visible 1 enabled 1, wait visible 0",
+                                "inner box visible 1 enabled 1, wait visible 0"}));
+    // Back when the last one has gone, and still the operation's.
+    QVERIFY(waitWindow->isVisible());
+    QVERIFY(wait.isShown());
+    QVERIFY(!m_window->isEnabled());
+    wait.HideWaitMessage();
+    QVERIFY(m_window->isEnabled());
 }
 
 void MainWindowTest::fileOpenStateUpgradesAndReopensTheFile_data()
