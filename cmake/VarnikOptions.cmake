@@ -22,6 +22,13 @@ if(VARNIK_SANITIZE)
     target_link_options(varnik_options INTERFACE ${_san})
 endif()
 
+# The target that compiles the precompiled headers for all the others.
+if(VARNIK_PCH)
+    add_library(varnik_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/varnik_pch.cpp)
+    target_link_libraries(varnik_pch PUBLIC varnik_options Qt6::Core)
+    target_precompile_headers(varnik_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/varnik_pch.h)
+endif()
+
 # varnik_add_library(<name> <sources...> [LINK <targets...>])
 # A static library of one folder; it always carries varnik_options.
 function(varnik_add_library name)
@@ -32,9 +39,10 @@ function(varnik_add_library name)
 endfunction()
 
 # varnik_use_pch(<target>)
-# Precompiles the common standard and Qt headers for a target.
+# Uses the precompiled standard and QtCore headers of varnik_pch: compiled
+# once for the whole build, since every target shares the flags it needs.
 function(varnik_use_pch target)
     if(VARNIK_PCH)
-        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/varnik_pch.h)
+        target_precompile_headers(${target} REUSE_FROM varnik_pch)
     endif()
 endfunction()

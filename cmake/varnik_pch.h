@@ -1,5 +1,6 @@
-// Precompiled for every target: the standard and Qt headers nearly every
-// file includes. Each target builds it with its own Qt modules' defines.
+// Precompiled once for every target: the standard and QtCore headers nearly
+// every file includes. Only QtCore, so that it suits every target whatever
+// other Qt modules it uses.
 #pragma once
 
 #include <algorithm>
@@ -25,11 +26,3 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-#ifdef QT_WIDGETS_LIB
-#include <QtWidgets>
-#endif
-
-#ifdef QT_TESTLIB_LIB
-#include <QtTest>
-#endif
