@@ -10,3 +10,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (251, 'Version History');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9168, '[New]');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9169, '[Changed]');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9170, '[Fixed]');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (252, 'No notes were kept for this version.');

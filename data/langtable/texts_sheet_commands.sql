@@ -52,3 +52,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2391, '(192.168.1.10 is 
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2392, 'The entry is longer than');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2393, 'characters.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2394, 'Do you want to keep only its first characters?');
+
+-- The status bar after a Save.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9417, 'The sheet is saved.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9418, 'The sheet had no changes; it is saved as it was.');

@@ -16,6 +16,36 @@
 namespace NewFile {
 namespace {
 
+// Compares two names without regard to case, runs of digits by their value.
+int compareWithNumbers(const QString& a, const QString& b)
+{
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            int endA = i;
+            int endB = j;
+            while (endA < a.size() && a.at(endA).isDigit())
+                ++endA;
+            while (endB < b.size() && b.at(endB).isDigit())
+                ++endB;
+            const qlonglong numberA = a.mid(i, endA - i).toLongLong();
+            const qlonglong numberB = b.mid(j, endB - j).toLongLong();
+            if (numberA != numberB)
+                return numberA < numberB ? -1 : 1;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        const int order = QString::compare(a.mid(i, 1), b.mid(j, 1), Qt::CaseInsensitive);
+        if (order != 0)
+            return order;
+        ++i;
+        ++j;
+    }
+    return int(a.size() - i) - int(b.size() - j);
+}
+
 constexpr int kCountryItems = 812;
 constexpr int kSystemItems = 1000;
 constexpr int kCountries = 47;
@@ -103,8 +133,10 @@ QList<Entry> countries(AppState& state)
         if (!name.isEmpty())
             list.append({code, name});
     }
+    // Numbers in names in their order: "Country 2" before "Country 19", so
+    // countries without a name of their own line up by their code.
     std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
-        return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+        return compareWithNumbers(a.name, b.name) < 0;
     });
     return list;
 }

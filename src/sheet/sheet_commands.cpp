@@ -26,6 +26,8 @@ namespace {
 constexpr int kSavingText = 6022;
 constexpr int kPleaseWaitText = 6020;
 constexpr int kSaveFailedText = 2252;
+constexpr int kSavedText = 9417;
+constexpr int kNothingChangedText = 9418;
 constexpr int kErrorTitle = 2024;
 constexpr int kSendQuestion = 2041;
 constexpr int kSendTitle = 2011;
@@ -145,7 +147,11 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
         reportSaveFailure(saved.error());
         return false;
     }
+    // Said in the status bar, so that a Save that found nothing changed is
+    // not taken for one that did nothing.
+    const bool changed = m_form.edit.gSheetChanged;
     m_form.edit.gSheetChanged = false;
+    m_context.ui.showStatus(GetLangText(state, changed ? kSavedText : kNothingChangedText));
     if (!state.gOnLine) {
         wait.HideWaitMessage();
         return true;

@@ -1,5 +1,8 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -9,8 +12,10 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "platform/dao/recordset.h"
 #include "platform/settings/registry_store.h"
@@ -30,6 +35,8 @@ constexpr int kExitTitle = 2276;
 // The tree panel is kept between these widths, in twips.
 constexpr int kPanelMin = 1800;
 constexpr int kPanelMax = 4800;
+// How long a status word stays.
+constexpr int kStatusMessageMs = 5000;
 constexpr int kPanelDesigned = 3015;
 
 int twips(const QWidget* widget, int value)
@@ -81,7 +88,12 @@ MainWindow::MainWindow(AppState& state, RegistryStore& store, ShellServices& ser
             [this] { m_state.gSheetCount = int(m_workspace->subWindowList().size()); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The workspace goes with the window's children, after this destructor:
+    // the sheets it closes then must not reach back into a window that is gone.
+    m_workspace->disconnect(this);
+}
 
 WaitIndicator& MainWindow::waitIndicator()
 {
@@ -135,6 +147,35 @@ void MainWindow::CloseAllSheets()
 void MainWindow::ShowMmcTree()
 {
     ::ShowMmcTree(m_state, m_store, *m_picForm);
+    fitTreePanel();
+}
+
+void MainWindow::showStatus(const QString& text)
+{
+    statusBar()->showMessage(text, kStatusMessageMs);
+}
+
+void MainWindow::fitTreePanel()
+{
+    const QTreeWidget* tree = m_picForm->tvTreeView();
+    const QFontMetrics metrics(tree->font());
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
+        int depth = 1;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        widest = std::max(widest,
+                          metrics.horizontalAdvance((*it)->text(0)) + depth * tree->indentation());
+    }
+    if (widest == 0)
+        return;
+    // Frame, scroll bar and a little air beside the text.
+    widest += 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+              metrics.averageCharWidth() * 2;
+    const int width = std::clamp(widest, m_picForm->minimumWidth(), m_picForm->maximumWidth());
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    m_splitter->setSizes({width, std::max(total - width, 0)});
 }
 
 void MainWindow::SetUiState(UiState state)

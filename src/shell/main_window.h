@@ -56,6 +56,7 @@ public:
     void SetUiState(UiState state) override;
     void CloseAllSheets() override;
     void ShowMmcTree() override;
+    void showStatus(const QString& text) override;
     WaitIndicator& waitIndicator() override;
     UserMessages& messages() override { return m_messages; }
     DialogTable& dialogs() override { return m_dialogs; }
@@ -98,6 +99,8 @@ private:
     void applyControlSettings(UiState state);
     /// False when the work ended in another state instead.
     bool doStateWork(UiState state);
+    /// Widens the tree panel to its widest title, within its limits.
+    void fitTreePanel();
     /// The working database opened again on the file just converted; false,
     /// the user told and the file closed, when it cannot be written.
     bool reopenWorkDb();

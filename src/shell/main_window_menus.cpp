@@ -89,7 +89,7 @@ struct Button
 const Button kButtons[] = {
     {1, "New", 100, QStyle::SP_FileIcon},
     {2, "Open", 101, QStyle::SP_DialogOpenButton},
-    {3, "Close", 102, QStyle::SP_DialogCloseButton},
+    {3, "Close", 102, QStyle::SP_DialogDiscardButton},
     {5, "Change", 103, QStyle::SP_FileDialogListView},
     {7, "Online", 104, QStyle::SP_DriveNetIcon},
     {8, "Offline", 105, QStyle::SP_BrowserStop},
@@ -98,7 +98,7 @@ const Button kButtons[] = {
     {13, "Card", 108, QStyle::SP_ComputerIcon},
     {15, "Program", 109, QStyle::SP_DriveHDIcon},
     {16, "Setup", 110, QStyle::SP_FileDialogDetailedView},
-    {18, "Exit", 111, QStyle::SP_DialogCloseButton},
+    {18, "Exit", 111, QStyle::SP_TitleBarCloseButton},
     {20, "Varnik", 112, QStyle::SP_MessageBoxInformation},
     {21, "Help", 113, QStyle::SP_DialogHelpButton},
     {23, "Customer", 114, QStyle::SP_DesktopIcon},
@@ -248,7 +248,9 @@ void MainWindow::buildMenus()
         for (QMdiSubWindow* sheet : sheets) {
             QAction* entry = window->addAction(sheet->windowTitle());
             entry->setCheckable(true);
-            entry->setChecked(sheet == m_workspace->activeSubWindow());
+            // The current sheet: the active one stops being "active" while
+            // the menu has the focus.
+            entry->setChecked(sheet == m_workspace->currentSubWindow());
             connect(entry, &QAction::triggered, m_workspace,
                     [this, sheet] { m_workspace->setActiveSubWindow(sheet); });
         }
@@ -513,19 +515,34 @@ void MainWindow::cardCommand(int index)
 void MainWindow::windowCommand(int index)
 {
     const auto sheets = m_workspace->subWindowList();
+    // Minimised and maximised sheets are arranged at their own size, with
+    // their title bars.
     auto restoreMinimised = [&sheets] {
         for (QMdiSubWindow* sheet : sheets)
-            if (sheet->isMinimized())
+            if (sheet->isMinimized() || sheet->isMaximized())
                 sheet->showNormal();
     };
     switch (index) {
     case 0:
         m_services.showDisplayOptions();
         break;
-    case 2:
+    case 2: {
         restoreMinimised();
-        m_workspace->cascadeSubWindows();
+        // Each sheet keeps the size its layout gave it, one title bar lower
+        // and to the right of the one before, so every title bar shows.
+        QPoint at(0, 0);
+        for (QMdiSubWindow* sheet : sheets) {
+            const int step =
+                sheet->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sheet) +
+                sheet->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sheet);
+            sheet->move(at);
+            sheet->raise();
+            at += QPoint(step, step);
+        }
+        if (!sheets.isEmpty())
+            m_workspace->setActiveSubWindow(sheets.last());
         break;
+    }
     case 3:
     case 4: {
         restoreMinimised();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "shell/ui_state.h"
 
 class DialogTable;
@@ -22,4 +24,6 @@ public:
     virtual WaitIndicator& waitIndicator() = 0;
     virtual UserMessages& messages() = 0;
     virtual DialogTable& dialogs() = 0;
+    /// A short word in the status bar about what was just done.
+    virtual void showStatus(const QString& text) { (void)text; }
 };

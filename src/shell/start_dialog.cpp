@@ -1,7 +1,9 @@
 #include "shell/start_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +21,13 @@ namespace {
 QLabel* splashCaption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    // The caption font, where the machine has it: a missing font is
+    // replaced by whatever the font system finds, symbols included.
     QFont font(QStringLiteral("Impact"));
+    if (QFontInfo(font).family() != font.family()) {
+        font = QApplication::font();
+        font.setBold(true);
+    }
     font.setPointSizeF(15.75);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: #00008b;"));

@@ -11,6 +11,9 @@
 
 namespace {
 
+// What a version without notes shows.
+constexpr int kNoNotesText = 252;
+
 const QString kNotesTable = QStringLiteral("ver_details");
 // The notes are read by position.
 constexpr int kEnglishColumn = 2;
@@ -97,4 +100,21 @@ void fillVersionHistoryPrint(preview::PreviewDoc& doc, const AppState& state,
         doc.addText((line.startsWith(u'[') ? QStringLiteral("\n\n") : QStringLiteral("\n")) + line);
     }
     doc.endDoc();
+}
+
+int versionToOpenOn(AppState& state)
+{
+    const int newest = int(versionHistoryList().size()) - 1;
+    for (int index = newest; index >= 0; --index)
+        if (!ShowVersionDetails(state, index).isEmpty())
+            return index;
+    return newest;
+}
+
+QStringList versionDetailsOrNone(AppState& state, int versionIndex)
+{
+    QStringList lines = ShowVersionDetails(state, versionIndex);
+    if (lines.isEmpty())
+        lines << GetLangText(state, kNoNotesText);
+    return lines;
 }

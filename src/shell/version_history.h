@@ -28,6 +28,14 @@ const QStringList& versionHistoryList();
 /// or a language database without the notes table, gives no lines.
 QStringList ShowVersionDetails(AppState& state, int versionIndex);
 
+/// The version the window opens on: the newest that has notes, else the
+/// newest of all.
+int versionToOpenOn(AppState& state);
+
+/// What the list shows for a version: its notes, or one line that says it
+/// has none (text 252).
+QStringList versionDetailsOrNone(AppState& state, int versionIndex);
+
 /// Records the printout of the shown notes into `doc`: header "Varnik" with
 /// text 132 and the shown version, footer with today's date at the left and
 /// the page number at the right, and every line after a line break; a

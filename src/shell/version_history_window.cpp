@@ -81,8 +81,9 @@ VersionHistoryWindow::VersionHistoryWindow(AppState& state, ShellUi& ui, QWidget
         if (index >= 0)
             ShowVersionDetails(index);
     });
-    // Opens on the newest version.
-    m_cboList->setCurrentIndex(m_cboList->count() - 1);
+    // Opens on the newest version that says what changed.
+    m_cboList->setCurrentIndex(versionToOpenOn(m_state));
+    ShowVersionDetails(m_cboList->currentIndex()); // also when the index was already that one
 
     m_ui.dialogs().markOpen(kDialogIndex, this);
 }
@@ -101,7 +102,7 @@ void VersionHistoryWindow::done(int result)
 void VersionHistoryWindow::ShowVersionDetails(int versionIndex)
 {
     m_lstDetail->clear();
-    m_lstDetail->addItems(::ShowVersionDetails(m_state, versionIndex));
+    m_lstDetail->addItems(versionDetailsOrNone(m_state, versionIndex));
 }
 
 void VersionHistoryWindow::print()

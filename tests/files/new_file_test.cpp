@@ -281,9 +281,18 @@ void NewFileTest::choicesOffered()
     QCOMPARE(NewFile::systemsForCountry(2), (QList<int>{4, 8}));
     const auto countries = NewFile::countries(*m_state);
     QCOMPARE(countries.size(), 47);
-    for (int i = 1; i < countries.size(); ++i)
-        QVERIFY(QString::compare(countries.at(i - 1).name, countries.at(i).name,
-                                 Qt::CaseInsensitive) <= 0);
+    // By name; the countries known by their code alone in the code's order
+    // (Country 2, Country 4 … Country 19, Country 20 …), the named ones
+    // among them by their names.
+    QStringList names;
+    for (const auto& country : countries)
+        names << country.name;
+    QCOMPARE(names.mid(0, 4), (QStringList{"Country 2", "Country 4", "Country 5", "Country 6"}));
+    QVERIFY(names.indexOf(QStringLiteral("Country 19")) <
+            names.indexOf(QStringLiteral("Country 20")));
+    QVERIFY(names.indexOf(QStringLiteral("Country 9")) <
+            names.indexOf(QStringLiteral("Country 10")));
+    QCOMPARE(names.mid(44), (QStringList{"Korea", "UK", "USA"}));
     const auto systems = NewFile::systems(*m_state, 1);
     QCOMPARE(systems.size(), 4);
     QCOMPARE(systems.at(0).code, 1);

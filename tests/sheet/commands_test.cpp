@@ -103,6 +103,8 @@ class CommandsTest : public QObject
 private slots:
     void save_data();
     void save();
+    void saveSaysWhatItDid_data();
+    void saveSaysWhatItDid();
     void failedSaveKeepsTablesAndChanges_data();
     void failedSaveKeepsTablesAndChanges();
     void print_data();
@@ -209,6 +211,26 @@ void CommandsTest::save()
     QCOMPARE(s.h.ui.wait.shown.last(), text(6022) + u'|' + text(6020));
     if (!onLine || sent)
         QVERIFY(!s.h.ui.wait.up);
+}
+
+void CommandsTest::saveSaysWhatItDid_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("status"); // the text in the status bar
+    QTest::newRow("with changes") << true << 9417;
+    QTest::newRow("nothing changed") << false << 9418;
+}
+
+void CommandsTest::saveSaysWhatItDid()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, status);
+    Sheet s(100, 5, 4, uploadRows());
+    s.edit().gSheetChanged = changed;
+    s.run(Button::Save);
+    QCOMPARE(s.h.take(), QStringList{"save 100 0 0"}); // saved either way
+    QCOMPARE(s.h.ui.statuses, QStringList{text(status)});
+    QVERIFY(!text(status).isEmpty());
 }
 
 void CommandsTest::failedSaveKeepsTablesAndChanges_data()

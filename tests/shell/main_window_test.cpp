@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -54,7 +55,10 @@ private slots:
     void downloadAsksWhereTo_data();
     void downloadAsksWhereTo();
     void treeOpensOnlyListPositions();
+    void treePanelFitsItsWidestTitle();
+    void toolbarButtonsLookApart();
     void windowMenuArrangesAndClosesSheets();
+    void windowMenuMarksTheCurrentSheet();
     void languageChangeAsksFirst();
     void closingAsksAndGoesOffLine();
 
@@ -520,6 +524,42 @@ void MainWindowTest::downloadAsksWhereTo()
     QCOMPARE(m_messages->shown.first().count(QStringLiteral("\r\n")), 2);
 }
 
+void MainWindowTest::treePanelFitsItsWidestTitle()
+{
+    openFile();
+    QVERIFY(MakeMmcList(*m_state, MmcListFlag::Tree, m_state->gMmcList).ok());
+    m_window->ShowMmcTree();
+    MmcTreePanel* panel = m_window->treePanel();
+    QTreeWidget* tree = panel->tvTreeView();
+    tree->expandAll();
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        widest = std::max(widest, tree->visualItemRect(*it).left() +
+                                      tree->fontMetrics().horizontalAdvance((*it)->text(0)));
+    QVERIFY(widest > 0);
+    // As wide as the widest title needs, as far as the panel may grow.
+    QVERIFY2(panel->width() >= std::min(widest, panel->maximumWidth()),
+             qPrintable(QStringLiteral("%1 for %2").arg(panel->width()).arg(widest)));
+    QVERIFY(panel->width() <= panel->maximumWidth());
+}
+
+void MainWindowTest::toolbarButtonsLookApart()
+{
+    QList<std::pair<int, QImage>> looks;
+    for (int index = 0; index <= 23; ++index) {
+        QAction* button = m_window->toolbarButton(index);
+        if (!button || button->isSeparator())
+            continue;
+        const QImage look = button->icon().pixmap(QSize(16, 16)).toImage();
+        for (const auto& [other, seen] : looks)
+            QVERIFY2(seen != look,
+                     qPrintable(
+                         QStringLiteral("buttons %1 and %2 look the same").arg(other).arg(index)));
+        looks.append({index, look});
+    }
+    QVERIFY(looks.size() >= 10);
+}
+
 void MainWindowTest::treeOpensOnlyListPositions()
 {
     openFile();
@@ -571,9 +611,39 @@ void MainWindowTest::windowMenuArrangesAndClosesSheets()
     QVERIFY(sheets.at(0)->geometry().right() < sheets.at(1)->geometry().left() + 2);
     m_window->windowCommand(3); // one above the other
     QVERIFY(sheets.at(0)->geometry().bottom() < sheets.at(1)->geometry().top() + 2);
+    // Cascaded, each keeps its size and shows its title bar, also one that
+    // was maximised.
+    for (QMdiSubWindow* sheet : sheets)
+        sheet->resize(500, 300);
+    sheets.at(1)->showMaximized();
+    m_window->windowCommand(2);
+    for (int i = 0; i < sheets.size(); ++i) {
+        QVERIFY(!sheets.at(i)->isMaximized());
+        QCOMPARE(sheets.at(i)->size(), QSize(500, 300));
+        if (i > 0)
+            QVERIFY(sheets.at(i)->y() - sheets.at(i - 1)->y() >=
+                    sheets.at(i)->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
+                                                       sheets.at(i)));
+    }
     m_window->windowCommand(7);
     QCOMPARE(m_window->workspace()->subWindowList().size(), 0);
     QCOMPARE(m_state->gSheetCount, 0);
+}
+
+void MainWindowTest::windowMenuMarksTheCurrentSheet()
+{
+    addSheets(3);
+    const auto sheets = m_window->workspace()->subWindowList();
+    QMenu* window = m_window->topMenu(Menu::Window)->menu();
+    for (int current : {2, 0, 1}) {
+        m_window->workspace()->setActiveSubWindow(sheets.at(current));
+        emit window->aboutToShow();
+        QStringList checked;
+        for (QAction* action : window->actions())
+            if (action->isChecked())
+                checked << action->text();
+        QCOMPARE(checked, QStringList{sheets.at(current)->windowTitle()});
+    }
 }
 
 void MainWindowTest::languageChangeAsksFirst()

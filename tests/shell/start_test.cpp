@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -46,6 +47,7 @@ private slots:
     void modelCaptionFollowsTheCountryKey_data();
     void modelCaptionFollowsTheCountryKey();
     void cancelStoresNothing();
+    void captionsUseAFontTheMachineHas();
     void missingDatabasesAreReported();
     void treeOfTheCatalogue();
     void translateFormSetsTaggedCaptions();
@@ -147,6 +149,26 @@ void StartTest::modelCaptionFollowsTheCountryKey()
     AppState state;
     StartDialog dialog(state, store, CommandLine());
     QCOMPARE(dialog.modelCaption(), caption);
+}
+
+void StartTest::captionsUseAFontTheMachineHas()
+{
+    RegistryStore store(m_config->path());
+    AppState state;
+    StartDialog dialog(state, store, CommandLine());
+    int captions = 0;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!qFuzzyCompare(label->font().pointSizeF(), 15.75))
+            continue;
+        // "Impact" only where the machine has it, never a stand-in of
+        // another kind; else the program's own font, in bold.
+        if (label->font().family() == u"Impact")
+            QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Impact"));
+        else
+            QVERIFY(label->font().bold());
+        ++captions;
+    }
+    QVERIFY(captions >= 2);
 }
 
 void StartTest::cancelStoresNothing()

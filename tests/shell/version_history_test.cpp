@@ -30,6 +30,7 @@ const QString kTexts =
                    "INSERT INTO lang_table (lang_id, english) VALUES (171, 'Print');"
                    "INSERT INTO lang_table (lang_id, english) VALUES (250, 'Close');"
                    "INSERT INTO lang_table (lang_id, english) VALUES (251, 'History');"
+                   "INSERT INTO lang_table (lang_id, english) VALUES (252, 'No notes.');"
                    "INSERT INTO lang_table (lang_id, english) VALUES (9168, '[New]');"
                    "INSERT INTO lang_table (lang_id, english) VALUES (9169, '[Changed]');"
                    "INSERT INTO lang_table (lang_id, english) VALUES (9170, '[Fixed]');");
@@ -85,6 +86,7 @@ private slots:
     void showsTheNotesOfOneVersion();
     void withoutTheNotesTableTheListIsEmpty();
     void opensOnTheNewestVersion();
+    void opensOnTheNewestVersionWithNotes();
     void recordsThePrintout_data();
     void recordsThePrintout();
     void printsTheShownVersion_data();
@@ -211,7 +213,9 @@ void VersionHistoryTest::showsTheNotesOfOneVersion()
 
     VersionHistoryWindow window(*m_state, *m_ui);
     window.versionList()->setCurrentIndex(version);
-    QCOMPARE(listLines(window.notes()), lines);
+    // A version without notes says so.
+    QCOMPARE(listLines(window.notes()),
+             lines.isEmpty() ? QStringList{QStringLiteral("No notes.")} : lines);
 }
 
 void VersionHistoryTest::withoutTheNotesTableTheListIsEmpty()
@@ -221,7 +225,7 @@ void VersionHistoryTest::withoutTheNotesTableTheListIsEmpty()
 
     QCOMPARE(ShowVersionDetails(*m_state, 28), QStringList());
     VersionHistoryWindow window(*m_state, *m_ui);
-    QCOMPARE(window.notes()->count(), 0);
+    QCOMPARE(listLines(window.notes()), QStringList{QStringLiteral("No notes.")});
     QCOMPARE(m_ui->scripted.shown, QStringList());
 }
 
@@ -244,6 +248,17 @@ void VersionHistoryTest::opensOnTheNewestVersion()
     QCOMPARE(listLines(window.notes()), (QStringList{"", "[Changed]", "01: newest"}));
     window.versionList()->setCurrentIndex(27);
     QCOMPARE(listLines(window.notes()), (QStringList{"", "[New]", "01: older"}));
+}
+
+void VersionHistoryTest::opensOnTheNewestVersionWithNotes()
+{
+    // The newest release changed nothing in the notes.
+    makeLangDb(note(26, 1, "older") + note(27, 1, "newest with notes"));
+    VersionHistoryWindow window(*m_state, *m_ui);
+    QCOMPARE(window.versionList()->currentIndex(), 27);
+    QCOMPARE(listLines(window.notes()), (QStringList{"", "[New]", "01: newest with notes"}));
+    window.versionList()->setCurrentIndex(28);
+    QCOMPARE(listLines(window.notes()), QStringList{QStringLiteral("No notes.")});
 }
 
 void VersionHistoryTest::recordsThePrintout_data()

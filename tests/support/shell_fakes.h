@@ -186,4 +186,6 @@ public:
     WaitIndicator& waitIndicator() override { return wait; }
     UserMessages& messages() override { return scripted; }
     DialogTable& dialogs() override { return table; }
+    void showStatus(const QString& text) override { statuses << text; }
+    QStringList statuses;
 };
