@@ -89,7 +89,7 @@ struct Button
 const Button kButtons[] = {
     {1, "New", 100, QStyle::SP_FileIcon},
     {2, "Open", 101, QStyle::SP_DialogOpenButton},
-    {3, "Close", 102, QStyle::SP_DialogDiscardButton},
+    {3, "Close", 102, QStyle::SP_DialogCloseButton},
     {5, "Change", 103, QStyle::SP_FileDialogListView},
     {7, "Online", 104, QStyle::SP_DriveNetIcon},
     {8, "Offline", 105, QStyle::SP_BrowserStop},
