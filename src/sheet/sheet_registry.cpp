@@ -56,6 +56,45 @@ const Route kRoutes[] = {
 
 constexpr Span kDisplayOnlyOf100{1081, 1082};
 
+using P = PrintFileProcId;
+
+struct PrintRoute
+{
+    P proc;
+    std::initializer_list<Span> numbers;
+};
+
+// The print-to-file procedures by the numbers they print; every number not
+// listed goes to the 900 procedure (0 to 99, 900 to 1020, 1081, 1082, 3041,
+// 3121, 3141, 4331, 8450, 8451 ...). 810 to 819 print with 800 to 809.
+const PrintRoute kPrintRoutes[] = {
+    {P::Mmc100, {{100, 109}, {1021, 1022}, {1031, 1031}}},
+    {P::Mmc110, {{110, 119}, {1101, 1101}, {1151, 1151}}},
+    {P::Mmc120, {{120, 199}}},
+    {P::Mmc200, {{200, 209}, {2021, 2021}}},
+    {P::Mmc210, {{210, 299}, {2101, 2101}}},
+    {P::Mmc300, {{300, 309}}},
+    {P::Mmc310, {{310, 399}}},
+    {P::Mmc400, {{400, 409}}},
+    {P::Mmc410, {{410, 419}}},
+    {P::Mmc420, {{420, 499}, {4251, 4251}, {4261, 4261}}},
+    {P::Mmc500, {{500, 599}}},
+    {P::Mmc600, {{600, 609}, {6000, 6000}, {6011, 6011}, {6031, 6031}}},
+    {P::Mmc610, {{610, 699}}},
+    {P::Mmc700, {{700, 709}, {7091, 7092}}},
+    {P::Mmc710, {{710, 719}, {7131, 7131}, {7141, 7141}}},
+    {P::Mmc720, {{720, 729}, {7261, 7261}}},
+    {P::Mmc730, {{730, 739}}},
+    {P::Mmc740, {{740, 749}}},
+    {P::Mmc750, {{750, 799}}},
+    {P::Mmc800, {{800, 819}, {8071, 8071}}},
+    {P::Mmc820, {{820, 829}, {8201, 8202}}},
+    {P::Mmc830, {{830, 839}, {8301, 8301}}},
+    {P::Mmc8311, {{8311, 8311}, {8321, 8321}, {8341, 8341}, {8351, 8351}, {8361, 8361}}},
+    {P::Mmc840, {{840, 849}, {8480, 8480}}},
+    {P::Mmc850, {{850, 899}, {8511, 8511}}},
+};
+
 } // namespace
 
 const SheetFamily* SheetFamilyRegistry::family(SheetFamilyId id) const
@@ -73,4 +112,28 @@ SheetFamilyId SheetFamilyRegistry::familyOf(int mmc, Side side)
     if (side == Side::Display && mmc >= kDisplayOnlyOf100.first && mmc <= kDisplayOnlyOf100.last)
         return F::Mmc100;
     return F::Mmc900;
+}
+
+PrintFileProcId SheetFamilyRegistry::printFileProcOf(int mmc)
+{
+    for (const PrintRoute& route : kPrintRoutes)
+        for (const Span& span : route.numbers)
+            if (mmc >= span.first && mmc <= span.last)
+                return route.proc;
+    return P::Mmc900;
+}
+
+void SheetFamilyRegistry::registerPrintFile(PrintFileProcId id, int first, int last,
+                                            PrintFileProc print)
+{
+    m_printFileCases.append({id, first, last, std::move(print)});
+}
+
+const PrintFileProc* SheetFamilyRegistry::printFileCase(int mmc) const
+{
+    const PrintFileProcId id = printFileProcOf(mmc);
+    for (const PrintFileCase& printCase : m_printFileCases)
+        if (printCase.id == id && mmc >= printCase.first && mmc <= printCase.last)
+            return &printCase.print;
+    return nullptr;
 }

@@ -4,9 +4,11 @@
 #include <optional>
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include "platform/result.h"
+#include "sheet/print_context.h"
 
 struct SheetContext;
 
@@ -52,10 +54,38 @@ struct SheetFamily
 {
     SheetProc display;
     SheetProc save;
-    /// Print to file and preview are routed by their own subsystem; a
-    /// family registers them here beside its display and save.
-    std::function<Result<void>(SheetContext& context, int mmc, QString& text)> printToFile;
-    std::function<Result<void>(SheetContext& context, int mmc)> preview;
+};
+
+/// The procedures of the print to file, each named by the first MMC of its
+/// range; PrintFileForEachMMC routes every number to one of them.
+enum class PrintFileProcId
+{
+    Mmc100,
+    Mmc110,
+    Mmc120,
+    Mmc200,
+    Mmc210,
+    Mmc300,
+    Mmc310,
+    Mmc400,
+    Mmc410,
+    Mmc420,
+    Mmc500,
+    Mmc600,
+    Mmc610,
+    Mmc700,
+    Mmc710,
+    Mmc720,
+    Mmc730,
+    Mmc740,
+    Mmc750,
+    Mmc800,
+    Mmc820,
+    Mmc830,
+    Mmc8311,
+    Mmc840,
+    Mmc850,
+    Mmc900,
 };
 
 /// Which family shows and saves each MMC number, and the procedures each
@@ -81,6 +111,26 @@ public:
 
     static SheetFamilyId familyOf(int mmc, Side side);
 
+    /// Registers the cases of procedure `id` for the MMC numbers `first` to
+    /// `last`. The cases of one procedure may come from several families.
+    void registerPrintFile(PrintFileProcId id, int first, int last, PrintFileProc print);
+    /// The case that prints `mmc`: one registered under the procedure the
+    /// number routes to, for a span that holds it; null for a number that
+    /// has no case there (its section stays empty).
+    const PrintFileProc* printFileCase(int mmc) const;
+    /// The print-to-file procedure a number routes to. 433 goes to the 420
+    /// procedure and 3041 to the 900 one here, unlike the display.
+    static PrintFileProcId printFileProcOf(int mmc);
+
 private:
+    struct PrintFileCase
+    {
+        PrintFileProcId id;
+        int first;
+        int last;
+        PrintFileProc print;
+    };
+
     QHash<SheetFamilyId, SheetFamily> m_families;
+    QList<PrintFileCase> m_printFileCases;
 };

@@ -105,8 +105,6 @@ INSERT INTO default_english (mmc_no, mmc_field_index, mmc_field_other, default_t
                                                                          0, false);
                                               return {};
                                           },
-                                          {},
-                                          {},
                                           {}});
     prepareGrid(h.form, 1, 2);
     SetSheetForEachMMC(*h.context, 101, 0, 0);
@@ -193,9 +191,9 @@ void DispatchTest::portSheetsAreSortedAndTheCursorGoesHome()
     SheetHarness h{QString()};
     h.registry.registerFamily(
         F::Mmc100,
-        {fillRows({QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("201")}), {}, {}, {}});
+        {fillRows({QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("201")}), {}});
     h.registry.registerFamily(F::Mmc110,
-                              {fillRows({QStringLiteral("10"), QStringLiteral("9")}), {}, {}, {}});
+                              {fillRows({QStringLiteral("10"), QStringLiteral("9")}), {}});
     prepareGrid(h.form, 1, 3);
     SetSheetForEachMMC(*h.context, 101, 0, 0);
     const Grid& grid = h.form.grdForm;
@@ -208,8 +206,8 @@ void DispatchTest::portSheetsAreSortedAndTheCursorGoesHome()
 
     // 113 is not sorted.
     SheetHarness other{QString()};
-    other.registry.registerFamily(
-        F::Mmc110, {fillRows({QStringLiteral("10"), QStringLiteral("9")}), {}, {}, {}});
+    other.registry.registerFamily(F::Mmc110,
+                                  {fillRows({QStringLiteral("10"), QStringLiteral("9")}), {}});
     prepareGrid(other.form, 1, 3);
     SetSheetForEachMMC(*other.context, 113, 0, 0);
     QCOMPARE(other.form.grdForm.TextMatrix(1, 1), QStringLiteral("10"));
@@ -238,8 +236,7 @@ void DispatchTest::failedSaveLeavesTheTablesAsTheyWere()
     bool failHalfWay = true;
     h.registry.registerFamily(
         F::Mmc720,
-        {{},
-         [&](SheetContext& c, int&, int&, int&) -> Result<void> {
+        {{}, [&](SheetContext& c, int&, int&, int&) -> Result<void> {
              dao::Database& db = c.state.gWorkDb;
              if (auto d = db.deleteRows(QStringLiteral("724")); !d)
                  return d.error();
@@ -251,9 +248,7 @@ void DispatchTest::failedSaveLeavesTheTablesAsTheyWere()
                      !bad)
                      return bad.error();
              return {};
-         },
-         {},
-         {}});
+         }});
     int mmc = 724;
     auto saved = SaveSheetForEachMMC(*h.context, mmc, 0, 0);
     QVERIFY(!saved.ok());
@@ -270,13 +265,11 @@ void DispatchTest::saveOf845GoesToItsSubSheet()
 {
     SheetHarness h{QString()};
     QList<int> seen;
-    h.registry.registerFamily(F::Mmc840, {{},
-                                          [&](SheetContext&, int& mmc, int&, int&) -> Result<void> {
-                                              seen << mmc;
-                                              return {};
-                                          },
-                                          {},
-                                          {}});
+    h.registry.registerFamily(F::Mmc840,
+                              {{}, [&](SheetContext&, int& mmc, int&, int&) -> Result<void> {
+                                   seen << mmc;
+                                   return {};
+                               }});
     for (int group : {0, 1, -2}) {
         int mmc = 845;
         QVERIFY_RESULT(SaveSheetForEachMMC(*h.context, mmc, 0, group));

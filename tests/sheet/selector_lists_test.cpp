@@ -450,8 +450,6 @@ void SelectorListsTest::cabinetChoiceOf324()
              displays << QStringLiteral("%1/%2/%3").arg(mmc).arg(tenant).arg(group);
              return {};
          },
-         {},
-         {},
          {}});
     int group = 9;
 
