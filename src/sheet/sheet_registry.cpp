@@ -1,5 +1,7 @@
 #include "sheet/sheet_registry.h"
 
+#include <optional>
+
 namespace {
 
 using F = SheetFamilyId;
@@ -10,15 +12,27 @@ struct Span
     int last;
 };
 
-struct Route
+// One target of a routing table and the numbers it takes.
+template <class Target> struct Route
 {
-    F family;
+    Target target;
     std::initializer_list<Span> numbers;
 };
 
+// The target of the first row that holds `mmc`; none when no row does.
+template <class Target, std::size_t N>
+std::optional<Target> routeOf(const Route<Target> (&routes)[N], int mmc)
+{
+    for (const Route<Target>& route : routes)
+        for (const Span& span : route.numbers)
+            if (mmc >= span.first && mmc <= span.last)
+                return route.target;
+    return std::nullopt;
+}
+
 // In the order the numbers are tested; the first row that holds a number
 // takes it. 1081 and 1082 are display-only here (saved by the 900 family).
-const Route kRoutes[] = {
+const Route<F> kRoutes[] = {
     {F::Mmc100, {{100, 109}, {1021, 1022}, {1031, 1031}}},
     {F::Mmc110, {{110, 199}, {1101, 1101}, {1151, 1151}}},
     {F::Mmc200, {{200, 209}, {2021, 2021}}},
@@ -58,16 +72,10 @@ constexpr Span kDisplayOnlyOf100{1081, 1082};
 
 using P = PrintFileProcId;
 
-struct PrintRoute
-{
-    P proc;
-    std::initializer_list<Span> numbers;
-};
-
 // The print-to-file procedures by the numbers they print; every number not
 // listed goes to the 900 procedure (0 to 99, 900 to 1020, 1081, 1082, 3041,
 // 3121, 3141, 4331, 8450, 8451 ...). 810 to 819 print with 800 to 809.
-const PrintRoute kPrintRoutes[] = {
+const Route<P> kPrintRoutes[] = {
     {P::Mmc100, {{100, 109}, {1021, 1022}, {1031, 1031}}},
     {P::Mmc110, {{110, 119}, {1101, 1101}, {1151, 1151}}},
     {P::Mmc120, {{120, 199}}},
@@ -105,10 +113,8 @@ const SheetFamily* SheetFamilyRegistry::family(SheetFamilyId id) const
 
 SheetFamilyId SheetFamilyRegistry::familyOf(int mmc, Side side)
 {
-    for (const Route& route : kRoutes)
-        for (const Span& span : route.numbers)
-            if (mmc >= span.first && mmc <= span.last)
-                return route.family;
+    if (const auto family = routeOf(kRoutes, mmc))
+        return *family;
     if (side == Side::Display && mmc >= kDisplayOnlyOf100.first && mmc <= kDisplayOnlyOf100.last)
         return F::Mmc100;
     return F::Mmc900;
@@ -116,11 +122,7 @@ SheetFamilyId SheetFamilyRegistry::familyOf(int mmc, Side side)
 
 PrintFileProcId SheetFamilyRegistry::printFileProcOf(int mmc)
 {
-    for (const PrintRoute& route : kPrintRoutes)
-        for (const Span& span : route.numbers)
-            if (mmc >= span.first && mmc <= span.last)
-                return route.proc;
-    return P::Mmc900;
+    return routeOf(kPrintRoutes, mmc).value_or(P::Mmc900);
 }
 
 void SheetFamilyRegistry::registerPrintFile(PrintFileProcId id, int first, int last,
