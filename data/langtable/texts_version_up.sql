@@ -11,3 +11,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9413, 'The file is uncha
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9414, 'The database conversion of this configuration file cannot start. The file is unchanged.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9415, 'The conversion log could not be written:');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9416, 'The configuration file cannot be opened again:');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9205, 'Print Date');

@@ -10,19 +10,10 @@
 
 namespace {
 
+// The log's header: labels padded to 16, rules of 89.
 constexpr int kLabelWidth = 16;
+constexpr int kRuleWidth = 89;
 const QString kCrLf = QStringLiteral("\r\n");
-
-// A label padded to its column; a longer one is written whole.
-QString label(const QString& text)
-{
-    return text.leftJustified(kLabelWidth, u' ');
-}
-
-QString ruleLine()
-{
-    return QString(89, u'-') + kCrLf;
-}
 
 Error fileError(const QFile& file)
 {
@@ -58,9 +49,15 @@ Result<LogHeaderRow> readLogHeaderRow(dao::Database& file)
     return row;
 }
 
-QString conversionLogHeader(const AppState& state, const LogHeaderRow& row, const QDateTime& when)
+QString fileInfoHeader(const AppState& state, const LogHeaderRow& row, const QString& dateLabel,
+                       const QDateTime& when, int labelWidth, int ruleWidth)
 {
-    QString header = ruleLine();
+    // A label padded to its column; a longer one is written whole.
+    auto label = [labelWidth](const QString& text) {
+        return text.leftJustified(labelWidth, u' ');
+    };
+    const QString rule = QString(ruleWidth, u'-') + kCrLf;
+    QString header = rule;
     header += QStringLiteral("1, ") + label(GetLangText(state, 221)) + u'[' + row.systemName +
               u']' + kCrLf;
     header += QStringLiteral("2, ") + label(GetLangText(state, 8164)) + u'[' + row.countryName +
@@ -68,10 +65,16 @@ QString conversionLogHeader(const AppState& state, const LogHeaderRow& row, cons
     header += QStringLiteral("3, ") + label(GetLangText(state, 9204)) + u'[' + row.verPrefix +
               row.verMajor + u'.' + row.verMinor + QStringLiteral("   ") + row.verDate + u']' +
               kCrLf;
-    header += QStringLiteral("4, ") + label(QStringLiteral("Conversion Date")) + u'[' +
+    header += QStringLiteral("4, ") + label(dateLabel) + u'[' +
               when.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("    ") +
               when.toString(QStringLiteral("HH-mm-ss")) + u']' + kCrLf;
-    return header + ruleLine() + kCrLf;
+    return header + rule + kCrLf;
+}
+
+QString conversionLogHeader(const AppState& state, const LogHeaderRow& row, const QDateTime& when)
+{
+    return fileInfoHeader(state, row, QStringLiteral("Conversion Date"), when, kLabelWidth,
+                          kRuleWidth);
 }
 
 Result<void> ConversionLog::begin(const QString& path, const QString& header)

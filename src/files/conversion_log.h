@@ -28,9 +28,15 @@ struct LogHeaderRow
 };
 Result<LogHeaderRow> readLogHeaderRow(dao::Database& file);
 
-/// The header of a log: a rule of 89 "-", the system, country, version and
-/// conversion date lines with their labels padded to 16 characters, a rule
-/// and an empty line; lines end in CR LF.
+/// The header of a file about a configuration file: a rule of `ruleWidth`
+/// "-", the system, country, version and date lines ("1, " + label padded
+/// to `labelWidth` + "[" + value + "]"; a longer label is written whole), a
+/// rule and an empty line; lines end in CR LF.
+QString fileInfoHeader(const AppState& state, const LogHeaderRow& row, const QString& dateLabel,
+                       const QDateTime& when, int labelWidth, int ruleWidth);
+
+/// The header of a log: rules of 89 "-", labels padded to 16 characters,
+/// "Conversion Date".
 QString conversionLogHeader(const AppState& state, const LogHeaderRow& row, const QDateTime& when);
 
 /// The log file while a version-up writes it: text in the language's code

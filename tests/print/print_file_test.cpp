@@ -1,0 +1,211 @@
+// The print to file, line for line: its header from the file information
+// row, a section per MMC (a table with records and a case, an empty table,
+// a number without a case), CR LF, the user's code page, and runs that
+// fail and leave the file that was there.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "platform/dao/database.h"
+#include "platform/text/code_page.h"
+#include "print/print_file.h"
+#include "print/print_lines.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheet/sheet_registry.h"
+#include "shell/lookups.h"
+#include "shell/program_databases.h"
+#include "support/config_file_fixture.h"
+#include "support/file_fixture.h"
+#include "support/shell_fixture.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+class PrintFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void headerAndSections();
+    void koreanInItsCodePage();
+    void aFailedRunLeavesTheOldFile_data();
+    void aFailedRunLeavesTheOldFile();
+    void aGoodRunReplacesALongerFile();
+
+private:
+    /// Prints 724 (a case of two ports a line), 5 (an empty table) and 860
+    /// (a number without a case) to `path`.
+    Result<void> printTo(const QString& path, bool caseFails = false);
+    QString expectedHeader() const;
+    QString text(int number) const { return GetLangText(*m_state, number); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<SheetInfoCache> m_info;
+    SheetFamilyRegistry m_registry;
+};
+
+void PrintFileTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    qputenv("VARNIK_DATA_DIR", m_dir->path().toUtf8());
+    m_state = std::make_unique<AppState>();
+    QVERIFY_RESULT(openProgramDatabases(*m_state));
+    m_info = std::make_unique<SheetInfoCache>(m_state->gSheetInfoDb);
+    const QString file = m_dir->filePath(QStringLiteral("site.wtq"));
+    makeConfigFile(file, QStringLiteral("ABCD"));
+    auto db = dao::Database::open(file);
+    QVERIFY_RESULT(db);
+    m_state->gWorkDb = std::move(db.value());
+    QVERIFY_RESULT(m_state->gWorkDb.executeScript(
+        QStringLiteral("INSERT INTO \"724\" (port_no, tenant1_no) VALUES (1, '201'), (2, '202'), "
+                       "(3, '203');"
+                       "CREATE TABLE \"5\" (a SHORT);"
+                       "UPDATE file_info SET country_name = 'UK' WHERE use = 1;"),
+        QStringLiteral("fixture")));
+    m_registry = SheetFamilyRegistry();
+}
+
+void PrintFileTest::cleanup()
+{
+    m_info.reset();
+    m_state.reset();
+    m_dir.reset();
+}
+
+Result<void> PrintFileTest::printTo(const QString& path, bool caseFails)
+{
+    m_registry.registerPrintFile(
+        PrintFileProcId::Mmc720, 724, 724,
+        [caseFails](PrintFileContext& context, int) -> Result<void> {
+            printlines::EntryLines lines(2, context.writeLine, QStringLiteral(" "));
+            for (context.table.moveFirst(); !context.table.isEOF(); context.table.moveNext())
+                lines.add(QStringLiteral("(") +
+                          printlines::fillRight(context.table.value(2).toString(), 4) +
+                          QStringLiteral(") "));
+            lines.finish();
+            if (caseFails)
+                return makeError(std::errc::invalid_argument, QStringLiteral("the case failed"));
+            return {};
+        });
+    PrintFile print(*m_state, *m_info, m_registry);
+    print.now = [] {
+        return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
+    };
+    if (auto opened = print.OpenPrintFile(path); !opened)
+        return opened;
+    for (const auto& [mmc, title] : {std::pair{724, QStringLiteral("724 Numbering Plan")},
+                                     std::pair{5, QStringLiteral("5 Nothing")},
+                                     std::pair{860, QStringLiteral("860 System Options")}})
+        if (auto printed = print.PrintFileForEachMMC(mmc, title); !printed)
+            return printed;
+    return print.ClosePrintFile();
+}
+
+QString PrintFileTest::expectedHeader() const
+{
+    const QString rule = QString(77, u'-') + kCrLf;
+    auto label = [this](int number) {
+        return text(number).leftJustified(15, u' ');
+    };
+    return rule + QStringLiteral("1, ") + label(221) + QStringLiteral("[Kelt500M Standard]") +
+           kCrLf + QStringLiteral("2, ") + label(8164) + QStringLiteral("[UK]") + kCrLf +
+           QStringLiteral("3, ") + label(9204) + QStringLiteral("[V3.03   2005.11.29]") + kCrLf +
+           QStringLiteral("4, ") + label(9205) + QStringLiteral("[2024-03-05    14-07-09]") +
+           kCrLf + rule + kCrLf;
+}
+
+void PrintFileTest::headerAndSections()
+{
+    const QString path = m_dir->filePath(QStringLiteral("Database.txt"));
+    QVERIFY_RESULT(printTo(path));
+    const QString expected = expectedHeader() +
+                             // A case: two entries a line, each line opened by one blank.
+                             QStringLiteral("[ 724 Numbering Plan ]") + kCrLf +
+                             QStringLiteral(" ( 201) ( 202) ") + kCrLf +
+                             QStringLiteral(" ( 203) ") + kCrLf + kCrLf + kCrLf +
+                             // An empty table says so.
+                             QStringLiteral("[ 5 Nothing ]") + kCrLf + text(2247) + kCrLf + kCrLf +
+                             // A number without a case: its title and two empty lines.
+                             QStringLiteral("[ 860 System Options ]") + kCrLf + kCrLf + kCrLf;
+    QCOMPARE(QString::fromLatin1(bytesOf(path)), expected);
+    QVERIFY(!text(9205).isEmpty());
+}
+
+void PrintFileTest::koreanInItsCodePage()
+{
+    m_state->gUseLang = 1;
+    QVERIFY_RESULT(m_state->gWorkDb.execute(
+        QStringLiteral("UPDATE \"724\" SET tenant1_no = '국' WHERE port_no = 1")));
+    const QString path = m_dir->filePath(QStringLiteral("Database.txt"));
+    QVERIFY_RESULT(printTo(path));
+    const QByteArray bytes = bytesOf(path);
+    QVERIFY(bytes.contains(CodePage::korean().encode(QStringLiteral(" (   국) ( 202) \r\n"))));
+    QVERIFY(!bytes.contains(QStringLiteral("국").toUtf8()));
+}
+
+void PrintFileTest::aFailedRunLeavesTheOldFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a case fails") << "case";
+    QTest::newRow("the folder is read-only") << "folder";
+    QTest::newRow("a table is missing") << "table";
+}
+
+void PrintFileTest::aFailedRunLeavesTheOldFile()
+{
+    QFETCH(QString, failure);
+    const QString folder = m_dir->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Database.txt");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the print of yesterday\r\n");
+    old.close();
+    const auto before = contentsOf(folder);
+    if (failure == u"table")
+        QVERIFY_RESULT(m_state->gWorkDb.dropTable(QStringLiteral("5")));
+
+    QString told;
+    if (failure == u"folder") {
+        giveToOrdinaryUser(m_dir->path());
+        setMode(folder, 0555);
+        told = asOrdinaryUser([&] {
+            auto printed = printTo(path);
+            return printed ? QStringLiteral("printed") : printed.error().message;
+        });
+        setMode(folder, 0755);
+    } else {
+        auto printed = printTo(path, failure == u"case");
+        told = printed ? QStringLiteral("printed") : printed.error().message;
+    }
+    QVERIFY2(told != u"printed", qPrintable(told));
+    if (failure != u"folder")
+        QVERIFY2(told.startsWith(failure == u"case" ? QStringLiteral("MMC 724: ")
+                                                    : QStringLiteral("MMC 5: ")),
+                 qPrintable(told));
+    QCOMPARE(contentsOf(folder), before);
+}
+
+void PrintFileTest::aGoodRunReplacesALongerFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("Database.txt"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+    QVERIFY_RESULT(printTo(path));
+    const QByteArray bytes = bytesOf(path);
+    QVERIFY(bytes.startsWith(QByteArray(77, '-')));
+    QVERIFY(!bytes.contains('x'));
+    QVERIFY(bytes.endsWith("[ 860 System Options ]\r\n\r\n\r\n"));
+}
+
+VARNIK_TEST_GUILESS_MAIN(PrintFileTest)
+#include "print_file_test.moc"
