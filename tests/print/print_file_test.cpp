@@ -58,11 +58,7 @@ void PrintFileTest::init()
     m_state = std::make_unique<AppState>();
     QVERIFY_RESULT(openProgramDatabases(*m_state));
     m_info = std::make_unique<SheetInfoCache>(m_state->gSheetInfoDb);
-    const QString file = m_dir->filePath(QStringLiteral("site.wtq"));
-    makeConfigFile(file, QStringLiteral("ABCD"));
-    auto db = dao::Database::open(file);
-    QVERIFY_RESULT(db);
-    m_state->gWorkDb = std::move(db.value());
+    openConfigFileAsWorkDb(*m_state, m_dir->filePath(QStringLiteral("site.wtq")));
     QVERIFY_RESULT(m_state->gWorkDb.executeScript(
         QStringLiteral("INSERT INTO \"724\" (port_no, tenant1_no) VALUES (1, '201'), (2, '202'), "
                        "(3, '203');"

@@ -5,6 +5,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/settings/program_paths.h"
+#include "shell/app_state.h"
 
 // A configuration file copied from the built template, with its row of kind
 // 1 made the row in force for the given identity and passcode (Null: none).
@@ -27,4 +28,15 @@ inline void makeConfigFile(const QString& path, const QVariant& passcode, int co
                                    dao::Criteria().eq(QStringLiteral("System_id"), 1));
     if (!marked || marked.value() != 1)
         qFatal("the template has no file information row of kind 1");
+}
+
+// A configuration file made as makeConfigFile makes it, open as the working
+// database.
+inline void openConfigFileAsWorkDb(AppState& state, const QString& path)
+{
+    makeConfigFile(path, QStringLiteral("ABCD"));
+    auto db = dao::Database::open(path);
+    if (!db)
+        qFatal("%s", qPrintable(db.error().message));
+    state.gWorkDb = std::move(db.value());
 }
