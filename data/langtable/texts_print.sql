@@ -5,3 +5,13 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2210, 'The print to file
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2211, 'Print to File');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9419, 'Tick the MMCs to print first.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9420, 'The print file could not be written. The file that was there is kept as it was.');
+
+-- The print-to-file dialog.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (370, 'Print to File');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (371, 'All Select');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (372, 'Print');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (373, 'Cancel');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8338, 'Title');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9190, 'Print to File');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2212, 'All Files');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2213, 'Text Files');

@@ -14,6 +14,7 @@
 #include "link/telephone_link.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
+#include "print/print_file_dialog.h"
 #include "sheet/cell_rules.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[])
         return active ? &active->form().grdForm : nullptr;
     });
     installAboutAndHistory(services, state, window, &window);
+    installPrintFile(services, state, window, sheets.info(), sheets.registry(), &window);
     sheetServices.fillMissing(messages);
     services.fillMissing(messages);
     window.Load(commandLine);

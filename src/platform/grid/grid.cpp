@@ -154,6 +154,33 @@ QColor Grid::cellBackColorAt(int row, int col) const
     return inGrid(row, col) ? d.cells.at(row).at(col).back : QColor();
 }
 
+GridCheck Grid::cellCheck(int row, int col) const
+{
+    return inGrid(row, col) ? d.cells.at(row).at(col).check : GridCheck::None;
+}
+
+void Grid::setCellCheck(int row, int col, GridCheck check)
+{
+    if (!inGrid(row, col))
+        return;
+    d.cells[row][col].check = check;
+    notify();
+}
+
+bool Grid::toggleCheck(int row, int col)
+{
+    if (!inGrid(row, col) || isFixedCell(row, col) || d.editable == GridEditable::None)
+        return false;
+    Cell& cell = d.cells[row][col];
+    if (cell.check == GridCheck::None)
+        return false;
+    cell.check = cell.check == GridCheck::Checked ? GridCheck::Unchecked : GridCheck::Checked;
+    notify();
+    if (m_events.afterEdit)
+        m_events.afterEdit(row, col);
+    return true;
+}
+
 void Grid::applyToCellOrSelection(const std::function<void(Cell&)>& change)
 {
     const GridRange range =

@@ -92,6 +92,14 @@ struct GridRange
 
 /// Handlers the owner of a grid sets, called in the order the original grid
 /// control raised them. Arguments by reference may be changed by the handler.
+/// A cell's check box: none, or its state.
+enum class GridCheck
+{
+    None,
+    Unchecked,
+    Checked
+};
+
 struct GridEvents
 {
     std::function<void()> enterCell;
@@ -152,6 +160,11 @@ public:
     GridAlign cellAlignmentAt(int row, int col) const;
     /// Background of one cell: its own, else invalid (the grid's colours apply).
     QColor cellBackColorAt(int row, int col) const;
+    /// The check box of a cell, drawn centred in place of its text; a click
+    /// on it or Space toggles it while the grid is editable, and AfterEdit
+    /// follows as after any edit.
+    GridCheck cellCheck(int row, int col) const;
+    void setCellCheck(int row, int col, GridCheck check);
 
     /// Cell properties of the current cell, or of the whole selection when
     /// FillStyle is 1.
@@ -291,7 +304,11 @@ private:
         QString text;
         int alignment = -1; // -1: the column's
         QColor back;        // invalid: the grid's
+        GridCheck check = GridCheck::None;
     };
+    /// Toggles the check box of (row, col), when it has one and the grid is
+    /// editable, with AfterEdit; false when there is none to toggle.
+    bool toggleCheck(int row, int col);
     struct Editor
     {
         bool open = false;

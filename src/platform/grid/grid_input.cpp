@@ -14,6 +14,8 @@ constexpr int kImeKey = 229;
 void GridInput::mouseDown(int row, int col, int button, int shift)
 {
     Grid& g = m_grid;
+    m_pressRow = button == 1 ? row : -1;
+    m_pressCol = button == 1 ? col : -1;
     if (g.m_events.mouseDown)
         g.m_events.mouseDown(button, shift);
     if (!g.inGrid(row, col))
@@ -36,6 +38,10 @@ void GridInput::mouseUp()
 {
     if (m_grid.m_events.click)
         m_grid.m_events.click();
+    // After Click, whose handler may have made the grid editable.
+    if (m_grid.isCurrentCell(m_pressRow, m_pressCol))
+        m_grid.toggleCheck(m_pressRow, m_pressCol);
+    m_pressRow = m_pressCol = -1;
 }
 
 void GridInput::click(int row, int col, int shift)
@@ -204,6 +210,9 @@ void GridInput::typeChar(QChar ch)
     // A character still arrives when KeyDown cleared its key code, as with
     // the control: only KeyPressEdit can drop a typed character.
     Grid& g = m_grid;
+    // Space on a check box ticks or clears it instead of typing.
+    if (!g.m_editor.open && ch == u' ' && g.toggleCheck(g.d.row, g.d.col))
+        return;
     if (!g.m_editor.open) {
         if (g.d.editable != GridEditable::KbdMouse)
             return;

@@ -63,4 +63,7 @@ private:
 
     Grid& m_grid;
     int m_wheelRemainder = 0;
+    /// The cell the mouse went down on, whose check box the release toggles.
+    int m_pressRow = -1;
+    int m_pressCol = -1;
 };

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/grid/grid_view_geometry.h"
 
@@ -288,7 +290,20 @@ void GridView::paintCell(QPainter& painter, const QRect& rect, const GridRange& 
     }
     painter.fillRect(rect, back);
 
-    const QString text = displayText(m_grid.TextMatrix(row, col));
+    const GridCheck check = m_grid.cellCheck(row, col);
+    if (check != GridCheck::None) {
+        QStyleOptionButton box;
+        box.initFrom(this);
+        const int width = style()->pixelMetric(QStyle::PM_IndicatorWidth, &box, this);
+        const int height = style()->pixelMetric(QStyle::PM_IndicatorHeight, &box, this);
+        box.rect =
+            QRect(rect.center().x() - width / 2, rect.center().y() - height / 2, width, height);
+        box.state = (box.state & ~QStyle::State_HasFocus) |
+                    (check == GridCheck::Checked ? QStyle::State_On : QStyle::State_Off);
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+    }
+    const QString text =
+        check == GridCheck::None ? displayText(m_grid.TextMatrix(row, col)) : QString();
     if (!text.isEmpty()) {
         painter.setPen(fore);
         painter.drawText(rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1),

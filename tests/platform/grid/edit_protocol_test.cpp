@@ -116,6 +116,8 @@ class EditProtocolTest : public QObject
     Q_OBJECT
 
 private slots:
+    void checkBoxesToggleLikeAnEdit_data();
+    void checkBoxesToggleLikeAnEdit();
     void eventsComeInTheControlsOrder_data();
     void eventsComeInTheControlsOrder();
     void typingIntoANonEditableCellOpensNothing();
@@ -315,6 +317,58 @@ void EditProtocolTest::fixedCellsNeverEdit()
     h.grid.EditCell();
     QVERIFY(cancelled);
     QVERIFY(!h.grid.isEditing());
+}
+
+void EditProtocolTest::checkBoxesToggleLikeAnEdit_data()
+{
+    QTest::addColumn<QString>("input"); // "click r c", "right r c", "space"
+    QTest::addColumn<bool>("editable"); // what the Click handler makes the grid
+    QTest::addColumn<QString>("check"); // of cell (2, 2) afterwards
+    QTest::addColumn<QStringList>("afterEdits");
+    QTest::newRow("click ticks") << "click 2 2" << true << "checked" << QStringList{"2,2"};
+    QTest::newRow("a locked grid keeps it") << "click 2 2" << false << "unchecked" << QStringList{};
+    QTest::newRow("right button keeps it") << "right 2 2" << true << "unchecked" << QStringList{};
+    QTest::newRow("a cell without a box") << "click 3 3" << true << "unchecked" << QStringList{};
+    QTest::newRow("Space ticks the current one")
+        << "space" << true << "checked" << QStringList{"2,2"};
+}
+
+void EditProtocolTest::checkBoxesToggleLikeAnEdit()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, editable);
+    QFETCH(QString, check);
+    QFETCH(QStringList, afterEdits);
+    Grid grid;
+    GridInput in(grid);
+    grid.setRows(5);
+    grid.setCols(4);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setCellCheck(2, 2, GridCheck::Unchecked);
+    grid.setEditable(GridEditable::None);
+    QStringList edits;
+    // As the print-to-file list does: a click makes the grid editable.
+    grid.events().click = [&grid, editable] {
+        grid.setEditable(editable ? GridEditable::KbdMouse : GridEditable::None);
+    };
+    grid.events().afterEdit = [&edits](int row, int col) {
+        edits << QStringLiteral("%1,%2").arg(row).arg(col);
+    };
+    const QStringList words = input.split(u' ');
+    if (words.first() == u"space") {
+        grid.Select(2, 2);
+        grid.setEditable(editable ? GridEditable::KbdMouse : GridEditable::None);
+        in.typeChar(u' ');
+    } else {
+        in.mouseDown(words.at(1).toInt(), words.at(2).toInt(), words.first() == u"right" ? 2 : 1);
+        in.mouseUp();
+    }
+    QCOMPARE(grid.cellCheck(2, 2) == GridCheck::Checked ? QStringLiteral("checked")
+                                                        : QStringLiteral("unchecked"),
+             check);
+    QCOMPARE(edits, afterEdits);
+    QVERIFY(!grid.isEditing());
 }
 
 VARNIK_TEST_GUILESS_MAIN(EditProtocolTest)
