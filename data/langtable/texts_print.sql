@@ -15,3 +15,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (8338, 'Title');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9190, 'Print to File');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2212, 'All Files');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2213, 'Text Files');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9421, 'The configuration file has no table for this MMC.');

@@ -17,6 +17,7 @@ constexpr int kLabelWidth = 15;
 constexpr int kRuleWidth = 77;
 constexpr int kPrintDateText = 9205;
 constexpr int kEmptyTableText = 2247;
+constexpr int kNoTableText = 9421;
 
 enum class PrintErrc
 {
@@ -90,8 +91,13 @@ Result<void> PrintFile::PrintFileForEachMMC(int mmc, const QString& title)
     if (auto written = write(QStringLiteral("[ ") + title + QStringLiteral(" ]") + kCrLf); !written)
         return written;
     auto table = m_state.gWorkDb.openTable(QString::number(mmc));
-    if (!table)
+    if (!table) {
+        if (table.error().code == dao::DaoErrc::TableNotFound)
+            return Error{
+                table.error().code,
+                QStringLiteral("MMC %1: %2").arg(mmc).arg(GetLangText(m_state, kNoTableText))};
         return mmcError(mmc, table.error());
+    }
     if (table->isEOF()) {
         if (auto written = write(GetLangText(m_state, kEmptyTableText)); !written)
             return written;

@@ -182,10 +182,10 @@ void PrintFileTest::aFailedRunLeavesTheOldFile()
         told = printed ? QStringLiteral("printed") : printed.error().message;
     }
     QVERIFY2(told != u"printed", qPrintable(told));
-    if (failure != u"folder")
-        QVERIFY2(told.startsWith(failure == u"case" ? QStringLiteral("MMC 724: ")
-                                                    : QStringLiteral("MMC 5: ")),
-                 qPrintable(told));
+    if (failure == u"case")
+        QCOMPARE(told, QStringLiteral("MMC 724: the case failed"));
+    else if (failure == u"table")
+        QCOMPARE(told, QStringLiteral("MMC 5: ") + text(9421));
     QCOMPARE(contentsOf(folder), before);
 }
 
