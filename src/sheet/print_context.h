@@ -8,7 +8,11 @@
 #include "platform/result.h"
 
 struct AppState;
+class Grid;
 class SheetInfoCache;
+namespace preview {
+class PreviewDoc;
+}
 
 /// What a family's print-to-file procedure gets for one MMC's section of
 /// the print file: the MMC's table (at least one record; the procedure may
@@ -29,3 +33,33 @@ struct PrintFileContext
 
 /// One case of a print-to-file procedure: the lines of MMC `mmc`.
 using PrintFileProc = std::function<Result<void>(PrintFileContext& context, int mmc)>;
+
+/// The sheet a preview was opened on, as it was then: its MMC, caption and
+/// selectors.
+struct PreviewSheet
+{
+    int mmc = 0;
+    QString caption;
+    bool tenantShown = false; // the tenant selector was enabled
+    QString tenantLabel;
+    QString tenantText;
+    QString groupLabel;
+    QString groupText;
+    int groupIndex = -1;
+};
+
+/// What a family's preview method gets: the copy of the sheet's grid made
+/// when the preview opened (grdPrint; a row or column hidden on the sheet,
+/// or left out by the range selection, has height or width 0 there), the
+/// document it adds its lines to, and the sheet the preview was opened on.
+struct PreviewContext
+{
+    AppState& state;
+    SheetInfoCache& info;
+    const Grid& grdPrint;
+    preview::PreviewDoc& doc;
+    const PreviewSheet& sheet;
+};
+
+/// One case of a preview method: the lines of MMC `mmc`.
+using PreviewProc = std::function<Result<void>(PreviewContext& context, int mmc)>;

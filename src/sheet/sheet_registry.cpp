@@ -103,6 +103,33 @@ const Route<P> kPrintRoutes[] = {
     {P::Mmc850, {{850, 899}, {8511, 8511}}},
 };
 
+using V = PreviewProcId;
+
+// The preview methods by the numbers they show; every number not listed
+// goes to the 850 method. 433 shows with 300 to 399, not 400 to 499.
+const Route<V> kPreviewRoutes[] = {
+    {V::Mmc100, {{100, 109}, {1021, 1022}, {1031, 1031}}},
+    {V::Mmc110, {{110, 199}, {1101, 1101}, {1151, 1151}}},
+    {V::Mmc200, {{200, 299}, {2021, 2021}, {2101, 2101}}},
+    {V::Mmc300, {{300, 399}, {433, 433}, {3041, 3041}}},
+    {V::Mmc400, {{400, 432}, {434, 499}, {4251, 4251}, {4261, 4261}}},
+    {V::Mmc500, {{500, 599}}},
+    {V::Mmc600, {{600, 699}, {6000, 6000}, {6011, 6011}, {6031, 6031}}},
+    {V::Mmc700, {{700, 719}, {7091, 7092}, {7131, 7131}, {7141, 7141}}},
+    {V::Mmc720, {{720, 739}, {7261, 7261}}},
+    {V::Mmc740, {{740, 799}}},
+    {V::Mmc800, {{800, 829}, {8071, 8071}, {8201, 8202}}},
+    {V::Mmc830,
+     {{830, 849},
+      {8301, 8301},
+      {8311, 8311},
+      {8321, 8321},
+      {8341, 8341},
+      {8351, 8351},
+      {8361, 8361},
+      {8480, 8480}}},
+};
+
 } // namespace
 
 const SheetFamily* SheetFamilyRegistry::family(SheetFamilyId id) const
@@ -128,14 +155,26 @@ PrintFileProcId SheetFamilyRegistry::printFileProcOf(int mmc)
 void SheetFamilyRegistry::registerPrintFile(PrintFileProcId id, int first, int last,
                                             PrintFileProc print)
 {
-    m_printFileCases.append({id, first, last, std::move(print)});
+    m_printFileCases.add(id, first, last, std::move(print));
 }
 
 const PrintFileProc* SheetFamilyRegistry::printFileCase(int mmc) const
 {
-    const PrintFileProcId id = printFileProcOf(mmc);
-    for (const PrintFileCase& printCase : m_printFileCases)
-        if (printCase.id == id && mmc >= printCase.first && mmc <= printCase.last)
-            return &printCase.print;
-    return nullptr;
+    return m_printFileCases.find(printFileProcOf(mmc), mmc);
+}
+
+PreviewProcId SheetFamilyRegistry::previewProcOf(int mmc)
+{
+    return routeOf(kPreviewRoutes, mmc).value_or(V::Mmc850);
+}
+
+void SheetFamilyRegistry::registerPreview(PreviewProcId id, int first, int last,
+                                          PreviewProc preview)
+{
+    m_previewCases.add(id, first, last, std::move(preview));
+}
+
+const PreviewProc* SheetFamilyRegistry::previewCase(int mmc) const
+{
+    return m_previewCases.find(previewProcOf(mmc), mmc);
 }

@@ -43,6 +43,25 @@ enum class SheetFamilyId
     Mmc900,
 };
 
+/// The preview methods (PrintDataOfMmc_NNN), each named by the first MMC of
+/// its range; PrintForEachMMC routes every number to one of them.
+enum class PreviewProcId
+{
+    Mmc100,
+    Mmc110,
+    Mmc200,
+    Mmc300,
+    Mmc400,
+    Mmc500,
+    Mmc600,
+    Mmc700,
+    Mmc720,
+    Mmc740,
+    Mmc800,
+    Mmc830,
+    Mmc850,
+};
+
 /// What a family does with a sheet of one of its MMC numbers. The display
 /// fills the laid-out grids from the working tables; the save writes them
 /// back (inside the dispatcher's transaction: an error undoes the save).
@@ -122,15 +141,44 @@ public:
     /// procedure and 3041 to the 900 one here, unlike the display.
     static PrintFileProcId printFileProcOf(int mmc);
 
+    /// The same for the preview methods: cases registered per method and span.
+    void registerPreview(PreviewProcId id, int first, int last, PreviewProc preview);
+    const PreviewProc* previewCase(int mmc) const;
+    /// The preview method a number routes to: 433 and 3041 go to the 300
+    /// one; every number of no range (0 to 99, 850 to 1020, 1081, 1082 …)
+    /// to the 850 one.
+    static PreviewProcId previewProcOf(int mmc);
+
 private:
-    struct PrintFileCase
+    /// The cases families registered for the procedures of one kind.
+    template <class Id, class Proc> class Cases
     {
-        PrintFileProcId id;
-        int first;
-        int last;
-        PrintFileProc print;
+    public:
+        void add(Id id, int first, int last, Proc proc)
+        {
+            m_cases.append({id, first, last, std::move(proc)});
+        }
+        /// The case of procedure `id` whose span holds `mmc`.
+        const Proc* find(Id id, int mmc) const
+        {
+            for (const Case& c : m_cases)
+                if (c.id == id && mmc >= c.first && mmc <= c.last)
+                    return &c.proc;
+            return nullptr;
+        }
+
+    private:
+        struct Case
+        {
+            Id id;
+            int first;
+            int last;
+            Proc proc;
+        };
+        QList<Case> m_cases;
     };
 
     QHash<SheetFamilyId, SheetFamily> m_families;
-    QList<PrintFileCase> m_printFileCases;
+    Cases<PrintFileProcId, PrintFileProc> m_printFileCases;
+    Cases<PreviewProcId, PreviewProc> m_previewCases;
 };

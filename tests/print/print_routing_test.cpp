@@ -8,6 +8,7 @@
 #include "sheet/sheet_registry.h"
 
 Q_DECLARE_METATYPE(PrintFileProcId)
+Q_DECLARE_METATYPE(PreviewProcId)
 
 class PrintRoutingTest : public QObject
 {
@@ -17,6 +18,8 @@ private slots:
     void numbersGoToTheirProcedure_data();
     void numbersGoToTheirProcedure();
     void casesAnswerForTheirProcedureOnly();
+    void previewNumbersGoToTheirMethod_data();
+    void previewNumbersGoToTheirMethod();
 };
 
 void PrintRoutingTest::numbersGoToTheirProcedure_data()
@@ -69,6 +72,39 @@ void PrintRoutingTest::casesAnswerForTheirProcedureOnly()
     QVERIFY(registry.printFileCase(409));
     QVERIFY(!registry.printFileCase(408)); // no case: the section stays empty
     QVERIFY(!registry.printFileCase(433)); // 433 prints with 420
+}
+
+void PrintRoutingTest::previewNumbersGoToTheirMethod_data()
+{
+    using V = PreviewProcId;
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<PreviewProcId>("method");
+    QTest::newRow("433 with 300") << 433 << V::Mmc300;
+    QTest::newRow("3041 with 300") << 3041 << V::Mmc300;
+    QTest::newRow("432 with 400") << 432 << V::Mmc400;
+    QTest::newRow("1082 with 850") << 1082 << V::Mmc850;
+    QTest::newRow("8450 with 850") << 8450 << V::Mmc850;
+    QTest::newRow("990 with 850") << 990 << V::Mmc850;
+    QTest::newRow("850") << 850 << V::Mmc850;
+    QTest::newRow("8480 with 830") << 8480 << V::Mmc830;
+    QTest::newRow("849 with 830") << 849 << V::Mmc830;
+    QTest::newRow("739 with 720") << 739 << V::Mmc720;
+    QTest::newRow("719 with 700") << 719 << V::Mmc700;
+    QTest::newRow("829 with 800") << 829 << V::Mmc800;
+    QTest::newRow("2101 with 200") << 2101 << V::Mmc200;
+}
+
+void PrintRoutingTest::previewNumbersGoToTheirMethod()
+{
+    QFETCH(int, mmc);
+    QFETCH(PreviewProcId, method);
+    QCOMPARE(SheetFamilyRegistry::previewProcOf(mmc), method);
+    // A case registered under the method answers for the number.
+    SheetFamilyRegistry registry;
+    registry.registerPreview(method, mmc, mmc,
+                             [](PreviewContext&, int) -> Result<void> { return {}; });
+    QVERIFY(registry.previewCase(mmc));
+    QVERIFY(!registry.printFileCase(mmc));
 }
 
 VARNIK_TEST_GUILESS_MAIN(PrintRoutingTest)
