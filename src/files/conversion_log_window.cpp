@@ -58,8 +58,7 @@ void fillConversionLogPreview(preview::PreviewDoc& doc, const AppState& state,
                               const QString& logText, const QDate& today)
 {
     doc.setHeader(withoutAccessKeys(GetLangText(state, 88)));
-    doc.setFooter(QLocale::c().toString(today, QStringLiteral("dd-MMM-yy")) +
-                  QStringLiteral("|| Page %d "));
+    doc.setFooter(preview::datedPageFooter(today));
     doc.startDoc();
     doc.addText(logText);
     doc.endDoc();

@@ -1,5 +1,7 @@
 #include "platform/preview/preview_doc.h"
 
+#include <QLocale>
+
 #include <QRegularExpression>
 
 namespace preview {
@@ -39,6 +41,12 @@ QStringList wrapLine(const QString& text, const PointMetrics& metrics, qreal wid
 }
 
 } // namespace
+
+QString datedPageFooter(const QDate& today)
+{
+    return QLocale::c().toString(today, QStringLiteral("dd-MMM-yy")) +
+           QStringLiteral("|| Page %d ");
+}
 
 PreviewDoc::PreviewDoc()
     : m_layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include <QDate>
 #include <QList>
 #include <QPageLayout>
 #include <QPointF>
@@ -47,6 +48,10 @@ struct PreviewPage
 /// whenever one of them changes. Every page carries the header and footer.
 ///
 /// Fonts are measured, so a QGuiApplication must exist.
+/// The footer of the program's printouts: the date, "dd-MMM-yy" in English
+/// month names, at the left and "Page n" at the right.
+QString datedPageFooter(const QDate& today);
+
 class PreviewDoc
 {
 public:
