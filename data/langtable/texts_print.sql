@@ -16,3 +16,15 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9190, 'Print to File');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2212, 'All Files');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2213, 'Text Files');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9421, 'The configuration file has no table for this MMC.');
+
+-- The print preview and its range selection.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (360, 'Print Preview');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (362, 'Page Setup');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (363, 'Select Range');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (410, 'Select Range');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (414, 'Add All   >>');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (415, 'Add         >');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (416, '<<  Delete All');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (417, '<        Delete');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (418, 'OK');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (419, 'Cancel');

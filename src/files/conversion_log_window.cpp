@@ -36,11 +36,7 @@ QString withoutAccessKeys(QString text)
 
 void defaultPrint(const preview::PreviewDoc& doc, QWidget* parent, UserMessages& messages)
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (auto printed = preview::printDocument(doc, printer); !printed)
+    if (auto printed = preview::printWithDialog(doc, parent); !printed)
         messages.inform(printed.error().message, QString(), UserMessages::Icon::Critical);
 }
 

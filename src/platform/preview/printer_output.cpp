@@ -1,6 +1,7 @@
 #include "platform/preview/printer_output.h"
 
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/preview/document_output.h"
@@ -50,6 +51,15 @@ bool runPageSetup(PreviewDoc& doc, QPrinter& printer, QWidget* parent)
         return false;
     doc.setPageLayout(printer.pageLayout());
     return true;
+}
+
+Result<void> printWithDialog(const PreviewDoc& doc, QWidget* parent)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return printDocument(doc, printer);
 }
 
 } // namespace preview

@@ -21,4 +21,8 @@ class PreviewDoc;
 /// changes.
 bool runPageSetup(PreviewDoc& doc, QPrinter& printer, QWidget* parent);
 
+/// Asks for the printer in the platform's print dialog, then prints the
+/// whole document there. Cancel in the dialog prints nothing and succeeds.
+[[nodiscard]] Result<void> printWithDialog(const PreviewDoc& doc, QWidget* parent);
+
 } // namespace preview

@@ -1,0 +1,137 @@
+#include "print/print_preview_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "platform/preview/preview_view.h"
+#include "platform/preview/preview_widget.h"
+#include "platform/preview/printer_output.h"
+#include "print/select_range_dialog.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_services.h"
+#include "sheet/sheet_window.h"
+#include "shell/app_state.h"
+#include "shell/centre_on_screen.h"
+#include "shell/dialog_table.h"
+#include "shell/lookups.h"
+#include "shell/shell_ui.h"
+#include "shell/user_messages.h"
+
+namespace {
+
+constexpr int kCaption = 360;
+constexpr int kPrintText = 25;
+constexpr int kPageSetupText = 362;
+constexpr int kSelectRangeText = 363;
+constexpr int kCancelText = 356;
+
+// A menu caption's access-key marks: the menu keeps them, nothing else.
+QString withoutAccessKeys(QString text)
+{
+    return text.remove(u'&');
+}
+
+} // namespace
+
+PrintPreviewWindow::PrintPreviewWindow(AppState& state, ShellUi& ui, SheetInfoCache& info,
+                                       const SheetFamilyRegistry& registry, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_state(state),
+      m_ui(ui), m_model(state, info, registry)
+{
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowTitle(withoutAccessKeys(GetLangText(state, kCaption)));
+    auto* menuBar = new QMenuBar(this);
+    QMenu* menu = menuBar->addMenu(GetLangText(state, kPrintText));
+    QAction* print = menu->addAction(GetLangText(state, kPrintText));
+    menu->addSeparator();
+    QAction* pageSetup = menu->addAction(GetLangText(state, kPageSetupText));
+    m_selectRange = menu->addAction(GetLangText(state, kSelectRangeText));
+    m_selectRange->setEnabled(false);
+    menu->addSeparator();
+    QAction* cancel = menu->addAction(GetLangText(state, kCancelText));
+
+    m_preview = new preview::PreviewWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(m_preview);
+    resize(815, 612); // 12225 by 9180 twips
+    centreOnScreen(*this);
+    m_preview->view()->setDocument(&m_model.document());
+
+    connect(print, &QAction::triggered, this, [this] {
+        if (m_model.document().pageCount() == 0)
+            return;
+        if (auto printed = preview::printWithDialog(m_model.document(), this); !printed)
+            m_ui.messages().inform(printed.error().message, QString(),
+                                   UserMessages::Icon::Critical);
+    });
+    connect(pageSetup, &QAction::triggered, this, [this] {
+        if (preview::runPageSetup(m_model.document(), m_printer, this))
+            documentChanged();
+    });
+    connect(m_selectRange, &QAction::triggered, this, &PrintPreviewWindow::selectRange);
+    connect(cancel, &QAction::triggered, this, &QWidget::close);
+
+    runSelectRange = [this](SelectRange& range) {
+        SelectRangeDialog dialog(m_state, m_ui, range, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+// Deleted with the main window, whose table of dialogs is gone by then:
+// closing is where the window leaves the table.
+PrintPreviewWindow::~PrintPreviewWindow() = default;
+
+void PrintPreviewWindow::showFor(const SheetForm& sheet)
+{
+    const bool sameSheet = isVisible() && m_shown == &sheet && m_shownMmc == sheet.mmc();
+    if (!sameSheet) {
+        if (auto loaded = m_model.load(sheet); !loaded)
+            m_ui.messages().inform(loaded.error().message, QString(), UserMessages::Icon::Critical);
+        m_shown = &sheet;
+        m_shownMmc = sheet.mmc();
+        documentChanged();
+        m_preview->view()->setZoom(preview::PreviewView::kOpeningZoom);
+    }
+    m_ui.dialogs().markOpen(PrintPreview::kDialogIndex, this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void PrintPreviewWindow::closeEvent(QCloseEvent* event)
+{
+    m_ui.dialogs().markClosed(PrintPreview::kDialogIndex);
+    m_shown = nullptr;
+    QWidget::closeEvent(event);
+}
+
+void PrintPreviewWindow::selectRange()
+{
+    // The sheet the preview was opened on decides, whichever is active now.
+    SelectRange range(m_model.sheet().mmc, m_model.grdPrint());
+    if (!runSelectRange || !runSelectRange(range))
+        return;
+    range.apply();
+    if (auto rebuilt = m_model.PrintForEachMMC(); !rebuilt)
+        m_ui.messages().inform(rebuilt.error().message, QString(), UserMessages::Icon::Critical);
+    documentChanged();
+}
+
+void PrintPreviewWindow::documentChanged()
+{
+    m_preview->view()->documentChanged();
+    m_selectRange->setEnabled(m_model.selectRangeEnabled());
+}
+
+void installPrintPreview(SheetServices& services, AppState& state, ShellUi& ui,
+                         SheetInfoCache& info, const SheetFamilyRegistry& registry, QWidget* parent)
+{
+    // The window belongs to `parent`, which deletes it.
+    auto* window = new PrintPreviewWindow(state, ui, info, registry, parent);
+    services.showPrintPreview = [window](SheetWindow& sheet) {
+        window->showFor(sheet.form());
+    };
+}
