@@ -34,6 +34,7 @@ private slots:
     void cleanup();
     void headerAndSections();
     void koreanInItsCodePage();
+    void headerEdges();
     void aFailedRunLeavesTheOldFile_data();
     void aFailedRunLeavesTheOldFile();
     void aGoodRunReplacesALongerFile();
@@ -144,6 +145,21 @@ void PrintFileTest::koreanInItsCodePage()
     const QByteArray bytes = bytesOf(path);
     QVERIFY(bytes.contains(CodePage::korean().encode(QStringLiteral(" (   국) ( 202) \r\n"))));
     QVERIFY(!bytes.contains(QStringLiteral("국").toUtf8()));
+}
+
+void PrintFileTest::headerEdges()
+{
+    // A label of 15 characters is followed by "[" at once; a Null column
+    // prints as nothing between its brackets.
+    m_state->gLangTexts.insert(221, 0, QStringLiteral("123456789012345"));
+    QVERIFY_RESULT(m_state->gWorkDb.execute(
+        QStringLiteral("UPDATE file_info SET country_name = NULL WHERE use = 1")));
+    const QString path = m_dir->filePath(QStringLiteral("Database.txt"));
+    QVERIFY_RESULT(printTo(path));
+    const QStringList lines = QString::fromLatin1(bytesOf(path)).split(kCrLf);
+    QCOMPARE(lines.at(1), QStringLiteral("1, 123456789012345[Kelt500M Standard]"));
+    QCOMPARE(lines.at(2),
+             QStringLiteral("2, ") + text(8164).leftJustified(15, u' ') + QStringLiteral("[]"));
 }
 
 void PrintFileTest::aFailedRunLeavesTheOldFile_data()
