@@ -165,14 +165,15 @@ void ExchangeTest::cancelStopsALoginThatGetsNoAnswer()
     LinkRig rig(LinkKind(line), nibble, LinkTimings());
     rig.system.faults().silent = true;
     bool cancelOffered = false;
-    QTimer::singleShot(300, [&rig, &cancelOffered] {
+    QElapsedTimer sincePress;
+    QTimer::singleShot(300, [&rig, &cancelOffered, &sincePress] {
         cancelOffered = rig.ui.wait.cancelVisible;
         rig.state.gUserCancel = true; // what Cancel in the wait window does
+        sincePress.start();
     });
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(!rig.link->LoginToSystem());
-    QVERIFY2(clock.elapsed() < 1300, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(sincePress.isValid());
+    QVERIFY2(sincePress.elapsed() < 1000, qPrintable(QString::number(sincePress.elapsed())));
     QVERIFY(cancelOffered);
     QVERIFY(!rig.ui.wait.cancelVisible);
     QVERIFY(!rig.ui.wait.shown);
