@@ -32,7 +32,8 @@ public:
     {
         // A dialog already open when the operation begins counts too.
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            if (auto* dialog = qobject_cast<QDialog*>(window);
+                dialog && dialog->isVisible() && dialog->isModal())
                 m_open.append(dialog);
         qApp->installEventFilter(this);
     }
@@ -47,6 +48,10 @@ protected:
             return false;
         auto* window = qobject_cast<QDialog*>(watched);
         if (!window || window == m_wait)
+            return false;
+        // A modeless window may stay open for long; only a question the
+        // operation waits on sends the wait window aside.
+        if (event->type() == QEvent::Show && !window->isModal())
             return false;
         if (event->type() == QEvent::Show) {
             if (m_open.isEmpty() && m_wait)

@@ -18,8 +18,8 @@ struct AppState;
 /// main window is disabled. During a whole transfer (outside a version-up)
 /// it stays out of the way: the transfer window shows the progress. It
 /// stays on top of the program's windows, but never over a message box or
-/// a dialog: while one is open the wait window steps aside, and comes back
-/// when the last one closes.
+/// a modal dialog: while one is open the wait window steps aside, and comes
+/// back when the last one closes.
 class WaitWindow : public WaitIndicator
 {
 public:

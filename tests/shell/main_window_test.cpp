@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -288,6 +289,11 @@ void MainWindowTest::messagesRaisedUnderTheWaitWindowAreAboveIt()
     // Back when the last one has gone, and still the operation's.
     QVERIFY(waitWindow->isVisible());
     QVERIFY(wait.isShown());
+    // A modeless window, which may stay open for long, leaves it in place.
+    QDialog modeless(m_window.get());
+    modeless.show();
+    QVERIFY(waitWindow->isVisible());
+    modeless.hide();
     QVERIFY(!m_window->isEnabled());
     wait.HideWaitMessage();
     QVERIFY(m_window->isEnabled());
