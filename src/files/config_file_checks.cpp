@@ -84,6 +84,14 @@ Result<void> checkWriteAccess(const QString& path)
     return {};
 }
 
+Result<dao::WriteLock> lockAgainstOthers(dao::Database& db, const QString& path)
+{
+    auto lock = db.lockForWriting(kLockWaitMs);
+    if (!lock && lock.error().code == dao::DaoErrc::Busy)
+        return makeError(FilesErrc::InUse, path);
+    return lock;
+}
+
 Result<void> checkNotHeldElsewhere(const QString& path)
 {
     if (!QFileInfo::exists(path))
@@ -91,9 +99,9 @@ Result<void> checkNotHeldElsewhere(const QString& path)
     auto db = dao::Database::open(path);
     if (!db)
         return {};
-    auto lock = db->lockForWriting(kLockWaitMs);
-    if (!lock && lock.error().code == dao::DaoErrc::Busy)
-        return makeError(FilesErrc::InUse, path);
+    if (auto lock = lockAgainstOthers(db.value(), path);
+        !lock && lock.error().code == FilesErrc::InUse)
+        return lock.error();
     return {};
 }
 
@@ -134,12 +142,8 @@ Result<FileInfo> checkConfigFile(const QString& path)
             return makeError(FilesErrc::NotConfigFile, path);
         return db.error();
     }
-    {
-        auto lock = db->lockForWriting(kLockWaitMs);
-        if (!lock)
-            return lock.error().code == dao::DaoErrc::Busy ? makeError(FilesErrc::InUse, path)
-                                                           : lock.error();
-    }
+    if (auto lock = lockAgainstOthers(db.value(), path); !lock)
+        return lock.error();
     if (auto sound = db->integrityCheck(); !sound) {
         db->close();
         if (auto repaired = repairOrRefuse(path); !repaired)

@@ -16,6 +16,11 @@ constexpr int kLockWaitMs = 300;
 /// written: FolderMissing, ReadOnlyFolder or ReadOnlyFile when not.
 Result<void> checkWriteAccess(const QString& path);
 
+/// Takes the write lock of a configuration file open as `db`, so that no
+/// other program changes it while the lock lives: InUse when another
+/// program holds it now.
+Result<dao::WriteLock> lockAgainstOthers(dao::Database& db, const QString& path);
+
 /// Whether another program holds the write lock of the database at `path`:
 /// InUse when it does. A file that does not exist or is no database is held
 /// by nobody.

@@ -54,15 +54,19 @@ QString canonical(const QString& path)
 
 bool isOpenDatabase(const AppState& state, const QString& path)
 {
-    const QString target = canonical(path);
     for (const dao::Database* db :
          {&state.gWorkDb, &state.gSheetInfoDb, &state.gLangDb, &state.gLinkInfoDb})
-        if (db->isOpen() && canonical(db->path()) == target)
+        if (db->isOpen() && isSameFile(db->path(), path))
             return true;
     return false;
 }
 
 } // namespace
+
+bool isSameFile(const QString& a, const QString& b)
+{
+    return canonical(a) == canonical(b);
+}
 
 const std::error_category& filesCategory()
 {

@@ -33,6 +33,9 @@ inline std::error_code make_error_code(FilesErrc e)
 template <> struct std::is_error_code_enum<FilesErrc> : std::true_type
 {};
 
+/// Whether two paths name one file (links and relative paths resolved).
+bool isSameFile(const QString& a, const QString& b);
+
 /// The path of a chosen file name: ".wtq" is added when the name has no dot
 /// anywhere (folders included), as the file dialogs always did.
 QString userFilePathFor(const QString& chosenName);

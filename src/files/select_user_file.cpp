@@ -14,11 +14,6 @@
 
 namespace {
 
-bool isFileAt(const dao::Database& db, const QString& path)
-{
-    return QFileInfo(db.path()).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
-}
-
 // An existing file chosen to be opened: judged before its passcode is asked.
 // On-line the connected system's kind is what counts, off-line the file's.
 void openExistingFile(AppState& state, ShellUi& ui, FileDialogs& dialogs)
@@ -93,6 +88,7 @@ void SelectUserFile(AppState& state, ShellUi& ui, FileDialogs& dialogs, int inde
     openChosenFile(state, ui, dialogs, index);
     // Off-line the path names the file in the window: a file that did not
     // become the working database leaves the one that is.
-    if (!state.gOnLine && state.gWorkDb.isOpen() && !isFileAt(state.gWorkDb, state.gUserFilePath))
+    if (!state.gOnLine && state.gWorkDb.isOpen() &&
+        !isSameFile(state.gWorkDb.path(), state.gUserFilePath))
         state.gUserFilePath = before;
 }

@@ -47,9 +47,7 @@ public:
     WorkDbPause(AppState& state, UserMessages& messages, const QString& path)
         : m_state(state), m_messages(messages)
     {
-        const QFileInfo file(path);
-        m_paused = state.gWorkDb.isOpen() &&
-                   QFileInfo(state.gWorkDb.path()).canonicalFilePath() == file.canonicalFilePath();
+        m_paused = state.gWorkDb.isOpen() && isSameFile(state.gWorkDb.path(), path);
         if (m_paused) {
             m_path = state.gWorkDb.path();
             state.gWorkDb.close();
@@ -250,11 +248,9 @@ std::unique_ptr<VersionUp::Run> VersionUp::begin(bool firstStage, bool& refused)
         return refuseWith(writable.error());
     if (run->original.isReadOnly())
         return refuseWith(makeError(FilesErrc::ReadOnlyFile, run->path));
-    auto lock = run->original.lockForWriting(kLockWaitMs);
+    auto lock = lockAgainstOthers(run->original, run->path);
     if (!lock)
-        return refuseWith(lock.error().code == dao::DaoErrc::Busy
-                              ? makeError(FilesErrc::InUse, run->path)
-                              : lock.error());
+        return refuseWith(lock.error());
     run->lock.emplace(std::move(lock.value()));
 
     const QString workCopy = firstFreeName(run->path, QStringLiteral(".converting"));

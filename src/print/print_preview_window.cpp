@@ -26,12 +26,6 @@ constexpr int kPageSetupText = 362;
 constexpr int kSelectRangeText = 363;
 constexpr int kCancelText = 356;
 
-// A menu caption's access-key marks: the menu keeps them, nothing else.
-QString withoutAccessKeys(QString text)
-{
-    return text.remove(u'&');
-}
-
 } // namespace
 
 PrintPreviewWindow::PrintPreviewWindow(AppState& state, ShellUi& ui, SheetInfoCache& info,
@@ -40,7 +34,7 @@ PrintPreviewWindow::PrintPreviewWindow(AppState& state, ShellUi& ui, SheetInfoCa
       m_ui(ui), m_model(state, info, registry)
 {
     setObjectName(QStringLiteral("frmPrint"));
-    setWindowTitle(withoutAccessKeys(GetLangText(state, kCaption)));
+    setWindowTitle(GetLangText(state, kCaption));
     auto* menuBar = new QMenuBar(this);
     QMenu* menu = menuBar->addMenu(GetLangText(state, kPrintText));
     QAction* print = menu->addAction(GetLangText(state, kPrintText));
