@@ -99,14 +99,22 @@ void Grid::setCols(int cols)
 
 void Grid::setFixedRows(int fixedRows)
 {
+    // A grid scrolled to its top stays there: fewer fixed rows bring the
+    // rows they freed into view.
+    const bool atTop = d.topRow <= d.fixedRows;
     d.fixedRows = std::clamp(fixedRows, 0, d.rows);
+    if (atTop)
+        d.topRow = d.fixedRows;
     clampCursor();
     notify();
 }
 
 void Grid::setFixedCols(int fixedCols)
 {
+    const bool atLeft = d.leftCol <= d.fixedCols;
     d.fixedCols = std::clamp(fixedCols, 0, d.cols);
+    if (atLeft)
+        d.leftCol = d.fixedCols;
     clampCursor();
     notify();
 }

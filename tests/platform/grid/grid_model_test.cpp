@@ -231,6 +231,22 @@ void GridModelTest::visibilityAndShowCell()
     QCOMPARE(grid.TopRow(), 5);
     grid.setTopRow(0); // never onto the fixed rows
     QCOMPARE(grid.TopRow(), 2);
+
+    // A grid at its top left laid out again with fewer fixed rows and
+    // columns shows the ones they freed (a layout without fixed columns
+    // after one with a fixed column showed its column 0 scrolled away).
+    grid.setTopRow(2);
+    grid.setFixedCols(1);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    QCOMPARE(grid.TopRow(), 1);
+    QCOMPARE(grid.LeftCol(), 0);
+    QVERIFY(grid.ColIsVisible(0));
+    // Scrolled down, it stays where it was.
+    grid.ShowCell(50, 1);
+    const int top = grid.TopRow();
+    grid.setFixedRows(0);
+    QCOMPARE(grid.TopRow(), top);
 }
 
 void GridModelTest::wheelMovesTenRowsPerNotch_data()
