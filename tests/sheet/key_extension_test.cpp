@@ -9,14 +9,16 @@
 namespace {
 
 // Ports whose tenant-1 number tells the port: "s" and the port number.
-// Port 50 has a number in tenant 2 only, port 51 none at all.
+// Port 50 has a number in tenant 2 only, port 51 none at all; port 41's
+// number holds an apostrophe.
 QString numberingPlan()
 {
     QString rows;
-    for (const int port : {3, 5, 35, 120, 182, 202, 931})
+    for (const int port : {3, 5, 35, 40, 120, 182, 202, 330, 931})
         rows += planRow(port, 1, QStringLiteral("s%1").arg(port));
     rows += planRow(50, 1, QString(), QStringLiteral("t50"));
     rows += planRow(51, 1, QString());
+    rows += planRow(41, 1, QStringLiteral("4''1")); // SQL text: stored as 4'1
     return rows;
 }
 
@@ -26,6 +28,7 @@ QString keyItems()
 {
     return itemRow(7223, 400, QStringLiteral("never"), QString(), mask(37, {})) +
            itemRow(7223, 400, QStringLiteral("  Page  ")) +
+           itemRow(7223, 401, QStringLiteral("Bob''s")) + // stored as Bob's
            itemRow(7223, 425, QStringLiteral("Park 5"), QString(), mask(37, {1}));
 }
 
@@ -38,6 +41,8 @@ class KeyExtensionTest : public QObject
 private slots:
     void extensionText_data();
     void extensionText();
+    void roundTrip_data();
+    void roundTrip();
 };
 
 void KeyExtensionTest::extensionText_data()
@@ -70,6 +75,8 @@ void KeyExtensionTest::extensionText_data()
     QTest::newRow("86 on kind 5: group port") << 5 << 86 << 3 << "s931";
     QTest::newRow("202 on kind 9: group port") << 9 << 202 << 0 << "s182";
     QTest::newRow("203 on kind 9: its own base") << 9 << 203 << 0 << "s202";
+    QTest::newRow("202 on a kind without bases") << 25 << 202 << 0 << "";
+    QTest::newRow("203 on a kind without bases") << 25 << 203 << 0 << "";
     QTest::newRow("other code: value") << 1 << 255 << 42 << "42";
     QTest::newRow("other code: negative value") << 1 << 1 << -3 << "-3";
 }
@@ -84,6 +91,69 @@ void KeyExtensionTest::extensionText()
     SheetHarness sheet(keyItems(), numberingPlan(), kind);
 
     QCOMPARE(GetKeyExtensionText(*sheet.context, function, value), expected);
+}
+
+void KeyExtensionTest::roundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value"); // 32767: the text cannot be resolved
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("11: name among 400-419") << 1 << 11 << "Page" << 0 << "Page";
+    QTest::newRow("11: any case") << 1 << 11 << "PAGE" << 0 << "Page";
+    QTest::newRow("11: a name with an apostrophe") << 1 << 11 << "Bob's" << 1 << "Bob's";
+    QTest::newRow("11: a name of 420 up") << 1 << 11 << "Park 5" << 32767 << "";
+    QTest::newRow("11: a row that applies to no kind") << 1 << 11 << "never" << 32767 << "";
+    QTest::newRow("16: name of 420 up") << 1 << 16 << "Park 5" << 5 << "Park 5";
+    QTest::newRow("16: a name of 400-419") << 1 << 16 << "Page" << 32767 << "";
+    QTest::newRow("16: excluded on this kind") << 5 << 16 << "Park 5" << 32767 << "";
+    QTest::newRow("17: station") << 1 << 17 << "s120" << 120 << "s120";
+    QTest::newRow("17: no such station") << 1 << 17 << "s999" << 32767 << "";
+    QTest::newRow("17: a tenant-2 number") << 1 << 17 << "t50" << 32767 << "";
+    QTest::newRow("17: a number with an apostrophe") << 1 << 17 << "4'1" << 41 << "4'1";
+    QTest::newRow("27: star") << 1 << 27 << "*" << 10 << "*";
+    QTest::newRow("27: 7") << 1 << 27 << "7" << 7 << "7";
+    QTest::newRow("36: 10 typed is the star") << 1 << 36 << "10" << 10 << "*";
+    QTest::newRow("70 on kind 17: station") << 17 << 70 << "s5" << 5 << "s5";
+    QTest::newRow("70 on kind 1: number") << 1 << 70 << "5" << 5 << "5";
+    QTest::newRow("73 on kind 2: station") << 2 << 73 << "s120" << 120 << "s120";
+    QTest::newRow("73 on kind 18: number") << 18 << 73 << "120" << 120 << "120";
+    QTest::newRow("81 on kind 17: port minus B") << 17 << 81 << "s40" << 8 << "s40";
+    QTest::newRow("81 on kind 5: number") << 5 << 81 << "12" << 12 << "12";
+    QTest::newRow("86 on kind 17: number") << 17 << 86 << "12" << 12 << "12";
+    QTest::newRow("86 on kind 5: port minus B") << 5 << 86 << "s931" << 3 << "s931";
+    QTest::newRow("202 on kind 9: port minus B") << 9 << 202 << "s182" << 0 << "s182";
+    QTest::newRow("203 on kind 1: port minus C") << 1 << 203 << "s330" << 4 << "s330";
+    QTest::newRow("202 on a kind without bases") << 25 << 202 << "s182" << 32767 << "";
+    QTest::newRow("203 on a kind without bases") << 25 << 203 << "s202" << 32767 << "";
+    QTest::newRow("other code: leading number") << 1 << 5 << "12ab" << 12 << "12";
+    QTest::newRow("other code: no number") << 1 << 5 << "ab" << 0 << "0";
+    QTest::newRow("other code: half down to even") << 1 << 5 << "2.5" << 2 << "2";
+    QTest::newRow("other code: half up to even") << 1 << 5 << "3.5" << 4 << "4";
+    QTest::newRow("other code: lowest") << 1 << 5 << "-32768" << -32768 << "-32768";
+    QTest::newRow("other code: out of range") << 1 << 5 << "32768" << 32767 << "";
+    QTest::newRow("255: out of range below") << 1 << 255 << "-32769" << 32767 << "";
+}
+
+// A typed text gives its value, the value shows as its text, and that text
+// gives the value again.
+void KeyExtensionTest::roundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(int, function);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(QString, shown);
+
+    SheetHarness sheet(keyItems(), numberingPlan(), kind);
+
+    QCOMPARE(GetKeyExtensionValue(*sheet.context, function, typed), value);
+    if (value == 32767)
+        return;
+    QCOMPARE(GetKeyExtensionText(*sheet.context, function, value), shown);
+    QCOMPARE(GetKeyExtensionValue(*sheet.context, function, shown), value);
 }
 
 VARNIK_TEST_GUILESS_MAIN(KeyExtensionTest)

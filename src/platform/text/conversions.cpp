@@ -62,6 +62,16 @@ qint64 leadingInteger(const QString& text)
     return roundHalfEven(leadingNumber(text));
 }
 
+std::optional<qint64> leadingIntegerWithin(const QString& text, qint64 low, qint64 high)
+{
+    // Rounded as a double first: a number too large for an integer is
+    // simply out of range.
+    const double rounded = std::nearbyint(leadingNumber(text));
+    if (!std::isfinite(rounded) || rounded < double(low) || rounded > double(high))
+        return std::nullopt;
+    return qint64(rounded);
+}
+
 bool truthFromText(const QString& text)
 {
     const QString word = text.trimmed();

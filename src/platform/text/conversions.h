@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 #include <QString>
 
@@ -19,6 +21,10 @@ qint64 roundHalfEven(double value);
 
 /// leadingNumber rounded to an integer, halves to even.
 qint64 leadingInteger(const QString& text);
+
+/// leadingInteger when it lies within `low` to `high`; none otherwise (a
+/// number cell that its field cannot hold).
+std::optional<qint64> leadingIntegerWithin(const QString& text, qint64 low, qint64 high);
 
 /// A truth value from its stored text: the words True and False (any case)
 /// or a number, where anything but 0 is true. Other texts are false.

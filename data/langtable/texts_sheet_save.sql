@@ -1,0 +1,6 @@
+-- A save that cannot store a cell names the cell and why; nothing is written.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9422, 'MMC %1, row %2, column %3: "%4"');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9423, 'is not one of the words this column takes.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9424, 'is not a number this field can hold (%1 to %2).');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9425, 'is longer than this field can hold.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9426, 'is not a station number of this tenant in the numbering plan.');

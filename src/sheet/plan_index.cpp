@@ -1,0 +1,60 @@
+#include "sheet/plan_index.h"
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+
+Result<PlanIndex> PlanIndex::read(dao::Database& work)
+{
+    auto rows = work.openQuery(QStringLiteral("SELECT * FROM \"724\" ORDER BY rowid"));
+    if (!rows)
+        return rows.error();
+    PlanIndex plan;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+        if (rows->value(0).isNull())
+            continue; // a record without a port names nothing
+        Record record;
+        record.port = rows->value(0).toInt();
+        if (!rows->value(1).isNull())
+            record.device = rows->value(1).toInt();
+        record.tenant1_no = rows->value(2).toString().trimmed();
+        record.tenant2_no = rows->value(3).toString().trimmed();
+        plan.m_records.append(record);
+    }
+    // The first record of a port or number wins, as a search from the top
+    // finds it.
+    for (int i = 0; i < plan.m_records.size(); ++i) {
+        const Record& record = plan.m_records.at(i);
+        if (!plan.m_byPort.contains(record.port))
+            plan.m_byPort.insert(record.port, i);
+        if (!record.tenant1_no.isEmpty() && !plan.m_byNumber[0].contains(record.tenant1_no))
+            plan.m_byNumber[0].insert(record.tenant1_no, record.port);
+        if (!record.tenant2_no.isEmpty() && !plan.m_byNumber[1].contains(record.tenant2_no))
+            plan.m_byNumber[1].insert(record.tenant2_no, record.port);
+    }
+    return plan;
+}
+
+std::optional<int> PlanIndex::device(int port) const
+{
+    const auto found = m_byPort.constFind(port);
+    return found == m_byPort.cend() ? std::nullopt : m_records.at(*found).device;
+}
+
+QString PlanIndex::number(int port, int tenant) const
+{
+    const auto found = m_byPort.constFind(port);
+    if (found == m_byPort.cend() || tenant < 0 || tenant > 1)
+        return QString();
+    const Record& record = m_records.at(*found);
+    return tenant == 0 ? record.tenant1_no : record.tenant2_no;
+}
+
+std::optional<int> PlanIndex::portOf(const QString& number, int tenant) const
+{
+    if (tenant < 0 || tenant > 1)
+        return std::nullopt;
+    const auto found = m_byNumber[tenant].constFind(number.trimmed());
+    if (found == m_byNumber[tenant].cend())
+        return std::nullopt;
+    return *found;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include "platform/result.h"
+
+namespace dao {
+class Database;
+}
+
+/// The numbering plan (table 724) read once and looked up in memory: a
+/// port's device and station numbers, and the port of a tenant's station
+/// number. A sheet reads it once per display, save or print instead of
+/// asking the table once per cell; a number is compared as it stands, so
+/// an apostrophe or a percent sign in it is just a character.
+class PlanIndex
+{
+public:
+    PlanIndex() = default;
+
+    /// Reads the plan of the working database; an error when table 724
+    /// cannot be read.
+    static Result<PlanIndex> read(dao::Database& work);
+
+    /// Whether the port has a record.
+    bool hasRecord(int port) const { return m_byPort.contains(port); }
+    /// The port's device; none when the port has no record or its device is
+    /// Null.
+    std::optional<int> device(int port) const;
+    /// The port's station number in a tenant index (0 tenant1_no, 1
+    /// tenant2_no), trimmed; "" when the port has no record or no number.
+    QString number(int port, int tenant) const;
+    /// The port whose number in the tenant is `number` (trimmed): the first
+    /// record in table order; none for a blank number or one no port has.
+    std::optional<int> portOf(const QString& number, int tenant) const;
+
+    /// Every record, in table order.
+    struct Record
+    {
+        int port = 0;
+        std::optional<int> device;
+        QString tenant1_no; // trimmed, "" for none
+        QString tenant2_no;
+    };
+    const QList<Record>& records() const { return m_records; }
+
+private:
+    QList<Record> m_records;
+    QHash<int, int> m_byPort; // first record of each port
+    QHash<QString, int> m_byNumber[2];
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Grid;
+struct PreviewSheet;
+
+/// What a preview method reads of grdPrint, the copy of the sheet's grid: a
+/// row or column hidden on the sheet, or left out by the range selection,
+/// has height or width 0 and is not printed.
+namespace gridprint {
+
+/// A cell's text, trimmed.
+QString cell(const Grid& grid, int row, int col);
+/// A column's header: the text of row 0, trimmed.
+QString header(const Grid& grid, int col);
+/// The data rows that print, top to bottom.
+QList<int> shownRows(const Grid& grid);
+/// The columns from `first` on that print, left to right.
+QList<int> shownColumns(const Grid& grid, int first);
+
+/// The line a preview of a sheet with a group selector begins with:
+/// "( <group label> : <group entry> )".
+QString groupLine(const PreviewSheet& sheet);
+
+} // namespace gridprint

@@ -1,0 +1,70 @@
+#include "sheets/common/save_refusal.h"
+
+#include <system_error>
+
+#include "platform/grid/grid.h"
+#include "sheet/plan_index.h"
+#include "shell/lookups.h"
+
+namespace saverefusal {
+
+namespace {
+
+constexpr int kRefusedCellText = 9422;
+
+int reasonText(Reason reason)
+{
+    switch (reason) {
+    case Reason::NotAWord:
+        return 9423;
+    case Reason::OutOfRange:
+        return 9424;
+    case Reason::TooLong:
+        return 9425;
+    case Reason::NotAStation:
+        break;
+    }
+    return 9426;
+}
+
+// The column as the user sees it: its header, else its number from 1.
+QString columnName(const Grid& grid, int col)
+{
+    for (int row = grid.FixedRows() - 1; row >= 0; --row) {
+        const QString header = grid.TextMatrix(row, col).simplified();
+        if (!header.isEmpty())
+            return header;
+    }
+    return QString::number(col + 1);
+}
+
+} // namespace
+
+Error refused(const AppState& state, const Site& site, Reason reason, int low, int high)
+{
+    const Grid& grid = site.grid;
+    const QString where = GetLangText(state, kRefusedCellText)
+                              .arg(site.mmc)
+                              .arg(site.row - grid.FixedRows() + 1)
+                              .arg(columnName(grid, site.col), grid.TextMatrix(site.row, site.col));
+    QString why = GetLangText(state, reasonText(reason));
+    if (reason == Reason::OutOfRange)
+        why = why.arg(low).arg(high);
+    return Error{std::make_error_code(std::errc::invalid_argument), where + u' ' + why};
+}
+
+Result<int> stationReference(const AppState& state, const PlanIndex& plan, const Site& site,
+                             int tenant, std::optional<int> storedPort, const QString& noValueWord,
+                             int emptyValue)
+{
+    const QString cell = site.grid.TextMatrix(site.row, site.col).trimmed();
+    if (cell.isEmpty() || (!noValueWord.isEmpty() && cell == noValueWord.trimmed()))
+        return emptyValue;
+    if (storedPort && plan.number(*storedPort, tenant) == cell)
+        return *storedPort;
+    if (const std::optional<int> port = plan.portOf(cell, tenant))
+        return *port;
+    return refused(state, site, Reason::NotAStation);
+}
+
+} // namespace saverefusal

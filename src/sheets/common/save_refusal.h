@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "platform/result.h"
+
+struct AppState;
+class Grid;
+class PlanIndex;
+
+/// The one rule every sheet's save follows: a cell whose value cannot be
+/// stored refuses the whole save with a message naming the sheet, row and
+/// column. The save computes every record before it writes, so nothing is
+/// written, and the sheet keeps its unsaved edits.
+namespace saverefusal {
+
+enum class Reason
+{
+    NotAWord,    // no item word of its column
+    OutOfRange,  // a number its field cannot hold
+    TooLong,     // a text its field cannot take
+    NotAStation, // no station number of the sheet's tenant
+};
+
+/// Where the refused value stands.
+struct Site
+{
+    int mmc = 0;
+    const Grid& grid;
+    int row = 0;
+    int col = 0;
+};
+
+/// The error of a refused cell: "MMC 722, row 3, column FUNCTION: "X" ..."
+/// with the reason; `low` and `high` name the range of OutOfRange.
+Error refused(const AppState& state, const Site& site, Reason reason, int low = 0, int high = 0);
+
+/// The stored port of a station reference cell, by the rule of every
+/// sheet: a blank cell or the no-value word stores `emptyValue`; a cell still
+/// showing the number of its stored port (what the display wrote) keeps that
+/// port; any other text is looked up in the plan in the sheet's tenant and
+/// refused when no port has it.
+Result<int> stationReference(const AppState& state, const PlanIndex& plan, const Site& site,
+                             int tenant, std::optional<int> storedPort, const QString& noValueWord,
+                             int emptyValue);
+
+} // namespace saverefusal

@@ -1,0 +1,70 @@
+#include "sheets/common/stored_values.h"
+
+#include "platform/dao/recordset.h"
+#include "platform/text/conversions.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace storedvalue {
+
+bool isEmptyByte(const QVariant& stored)
+{
+    return stored.isNull() || stored.toInt() == EmptyByte;
+}
+
+bool isEmptyWord(const QVariant& stored)
+{
+    return stored.isNull() || stored.toInt() == EmptyWord;
+}
+
+bool isBlank(const QString& cell)
+{
+    return cell.trimmed().isEmpty();
+}
+
+QString optionWord(const AppState& state, dao::Recordset& items, const QVariant& code, int offset,
+                   const QString& noValueWord)
+{
+    if (isEmptyByte(code))
+        return noValueWord;
+    return GetItemTextById(state, items, code.toInt() + offset);
+}
+
+std::optional<int> itemIdOf(const AppState& state, dao::Recordset& items, const QString& word)
+{
+    const QString wanted = word.trimmed();
+    const int idField = 1;
+    const int wordField = 2;
+    for (items.moveFirst(); !items.isEOF(); items.moveNext()) {
+        if (QString::compare(items.value(wordField).toString().trimmed(), wanted,
+                             Qt::CaseInsensitive) == 0 &&
+            rowApplies(state, items))
+            return items.value(idField).toInt();
+    }
+    return std::nullopt;
+}
+
+std::optional<int> optionCode(const AppState& state, dao::Recordset& items, const QString& word,
+                              int offset, const QString& noValueWord)
+{
+    const QString cell = word.trimmed();
+    if (cell.isEmpty() || QString::compare(cell, noValueWord.trimmed(), Qt::CaseInsensitive) == 0)
+        return EmptyByte;
+    const std::optional<int> id = itemIdOf(state, items, cell);
+    if (!id)
+        return std::nullopt;
+    return *id - offset;
+}
+
+std::optional<int> numberIn(const QString& cell, int low, int high)
+{
+    const auto number = TextConv::leadingIntegerWithin(cell, low, high);
+    return number ? std::optional<int>(int(*number)) : std::nullopt;
+}
+
+QString textForField(const AppState& state, const QString& cell, int bytes)
+{
+    return CutTextToBytes(cell.trimmed(), bytes, state.gUseLang);
+}
+
+} // namespace storedvalue

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QVariant>
+
+struct AppState;
+namespace dao {
+class Recordset;
+}
+
+/// How the sheets turn stored values into cell texts and back: the empty
+/// values of bytes and words, option codes shown as item words, numbers and
+/// byte-limited texts.
+namespace storedvalue {
+
+/// A byte field with no value: Null or 255 (EmptyByte).
+bool isEmptyByte(const QVariant& stored);
+/// A 16-bit field with no value: Null or 32767 (EmptyWord).
+bool isEmptyWord(const QVariant& stored);
+/// A cell that holds nothing but blanks.
+bool isBlank(const QString& cell);
+
+/// The cell word of an option code: the item word of code + offset among
+/// the MMC's item rows, or `noValueWord` for an empty byte.
+QString optionWord(const AppState& state, dao::Recordset& items, const QVariant& code, int offset,
+                   const QString& noValueWord);
+
+/// The text_id of the first applicable item row whose word is `word`
+/// (trimmed, without regard to case); none when no row has it.
+std::optional<int> itemIdOf(const AppState& state, dao::Recordset& items, const QString& word);
+
+/// The option code of a cell word, the inverse of optionWord: EmptyByte for
+/// a blank cell or the no-value word, the item's id - offset for an item
+/// word; none for any other word (the save refuses it).
+std::optional<int> optionCode(const AppState& state, dao::Recordset& items, const QString& word,
+                              int offset, const QString& noValueWord);
+
+/// The number a cell begins with (halves to even, as every number cell is
+/// read); none when it lies outside `low` to `high`.
+std::optional<int> numberIn(const QString& cell, int low, int high);
+
+/// A cell's text trimmed and cut to what a field of `bytes` bytes holds in
+/// the language's code page.
+QString textForField(const AppState& state, const QString& cell, int bytes);
+
+} // namespace storedvalue

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/result.h"
+
+/// How the sheets' saves write their records, inside the save dispatcher's
+/// transaction (an error undoes the whole save). A save computes all its
+/// records first, refusing what cannot be stored, and then writes them.
+namespace tablewrites {
+
+/// One record of an update-or-add: the key's value, the fields to set, and
+/// the fields a new record gets besides.
+struct KeyedRecord
+{
+    QVariant key;
+    dao::FieldValues values;
+    dao::FieldValues whenAdded;
+};
+
+/// Writes each record over the first row whose `keyField` holds its key (a
+/// row that already holds the values is left alone), or adds a row with the
+/// key, `whenAdded` and the values when no row has the key. Rows of other
+/// keys, and later rows of the same key, are not touched.
+Result<void> updateOrAdd(dao::Database& db, const QString& table, const QString& keyField,
+                         const QList<KeyedRecord>& records);
+
+/// Replaces the rows meeting `key` by `rows`, in their order.
+Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Criteria& key,
+                         const QList<dao::FieldValues>& rows);
+
+} // namespace tablewrites

@@ -1,0 +1,211 @@
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "sheet/plan_index.h"
+#include "sheet_fixture.h"
+#include "sheet_harness.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+
+namespace {
+
+// Item words of an MMC: code + 10 is the text id; "Hidden" applies to no
+// kind, and "Off" is written twice (the first row counts).
+QString itemWords()
+{
+    QString rows;
+    auto word = [&rows](int id, const QString& text, const QString& kinds = QString()) {
+        rows += insertRow(QStringLiteral("item_english"), {"mmc_no", "text_id", "text"},
+                          {"500", QString::number(id), sqlText(text)}, kinds);
+    };
+    word(10, QStringLiteral("Off"));
+    word(11, QStringLiteral(" On "));
+    word(12, QStringLiteral("Hidden"), mask(37, {}));
+    word(13, QStringLiteral("Off"));
+    return rows;
+}
+
+// Port 3 and 7 share tenant-1 number 201 (the first record wins a lookup);
+// port 9 holds a number with an apostrophe, port 4 a tenant-2 number only.
+QString planRows()
+{
+    return planRow(3, 1, QStringLiteral("201")) + planRow(7, 1, QStringLiteral(" 201 ")) +
+           planRow(9, -1, QStringLiteral("2''1")) /* quote doubled for SQL */ +
+           planRow(4, 2, QString(), QStringLiteral("401"));
+}
+
+struct Toolkit : SheetHarness
+{
+    Toolkit() : SheetHarness(itemWords(), planRows())
+    {
+        state.gLangTexts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
+        state.gLangTexts.insert(9426, 0, QStringLiteral("is not in the plan."));
+        Grid& grid = form.grdForm;
+        grid.setCols(3);
+        grid.setRows(4);
+        grid.setFixedRows(1);
+        grid.setTextMatrix(0, 2, QStringLiteral(" STATION "));
+    }
+
+    dao::Recordset items()
+    {
+        auto rows = state.gSheetInfoDb.openTable(QStringLiteral("item_english"));
+        return std::move(rows.value());
+    }
+};
+
+} // namespace
+
+class ToolkitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void optionWordsBothWays_data();
+    void optionWordsBothWays();
+    void numbersWithinTheirField_data();
+    void numbersWithinTheirField();
+    void planIndex();
+    void stationReference_data();
+    void stationReference();
+    void updateOrAddByKey();
+};
+
+void ToolkitTest::optionWordsBothWays_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QVariant>("savedAs"); // invalid: refused
+
+    QTest::newRow("a code and its word") << QVariant(1) << "On" << QVariant(1);
+    QTest::newRow("the first row of a word written twice") << QVariant(3) << "Off" << QVariant(0);
+    QTest::newRow("255 is the no-value word") << QVariant(255) << "None" << QVariant(255);
+    QTest::newRow("Null is the no-value word") << QVariant() << "None" << QVariant(255);
+    QTest::newRow("a word of no applicable row is refused") << QVariant(2) << "" << QVariant();
+}
+
+void ToolkitTest::optionWordsBothWays()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, word);
+    QFETCH(QVariant, savedAs);
+
+    Toolkit sheet;
+    dao::Recordset items = sheet.items();
+    const QString none = QStringLiteral("None");
+    QCOMPARE(storedvalue::optionWord(sheet.state, items, stored, 10, none), word);
+
+    const QString typed = word.isEmpty() ? QStringLiteral("Hidden") : word.toLower();
+    const std::optional<int> code = storedvalue::optionCode(sheet.state, items, typed, 10, none);
+    QCOMPARE(code.has_value(), savedAs.isValid());
+    if (code)
+        QCOMPARE(*code, savedAs.toInt());
+    QCOMPARE(storedvalue::optionCode(sheet.state, items, QStringLiteral("  "), 10, none),
+             std::optional<int>(255));
+}
+
+void ToolkitTest::numbersWithinTheirField_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("expected"); // -1: refused
+
+    QTest::newRow("plain") << "12" << 12;
+    QTest::newRow("leading number of a text") << "12ab" << 12;
+    QTest::newRow("no number is 0") << "ab" << 0;
+    QTest::newRow("halves to even, down") << "2.5" << 2;
+    QTest::newRow("halves to even, up") << "3.5" << 4;
+    QTest::newRow("highest") << "255" << 255;
+    QTest::newRow("above the field") << "256" << -1;
+    QTest::newRow("below the field") << "-1" << -1;
+    QTest::newRow("too large for any integer") << "1e300" << -1;
+}
+
+void ToolkitTest::numbersWithinTheirField()
+{
+    QFETCH(QString, cell);
+    QFETCH(int, expected);
+
+    const std::optional<int> number = storedvalue::numberIn(cell, 0, 255);
+    QCOMPARE(number.value_or(-1), expected);
+}
+
+void ToolkitTest::planIndex()
+{
+    Toolkit sheet;
+    auto plan = PlanIndex::read(sheet.state.gWorkDb);
+    QVERIFY_RESULT(plan);
+
+    QCOMPARE(plan->portOf(QStringLiteral(" 201"), 0), std::optional<int>(3));
+    QCOMPARE(plan->number(7, 0), QStringLiteral("201"));
+    QCOMPARE(plan->portOf(QStringLiteral("2'1"), 0), std::optional<int>(9));
+    QCOMPARE(plan->portOf(QStringLiteral("401"), 0), std::nullopt);
+    QCOMPARE(plan->portOf(QStringLiteral("401"), 1), std::optional<int>(4));
+    QCOMPARE(plan->portOf(QString(), 0), std::nullopt);
+    QCOMPARE(plan->device(9), std::nullopt);
+    QCOMPARE(plan->device(4), std::optional<int>(2));
+    QVERIFY(!plan->hasRecord(5));
+}
+
+void ToolkitTest::stationReference_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("storedPort"); // -1: none
+    QTest::addColumn<int>("expected");   // -2: refused
+
+    QTest::newRow("blank stores the empty value") << "  " << 3 << 32767;
+    QTest::newRow("the none word stores the empty value") << "None" << 3 << 32767;
+    QTest::newRow("a typed number finds its port") << "201" << -1 << 3;
+    // What the display wrote keeps its port, also where another port has
+    // the same number first.
+    QTest::newRow("the shown number keeps the stored port") << "201" << 7 << 7;
+    QTest::newRow("an apostrophe is just a character") << "2'1" << -1 << 9;
+    QTest::newRow("another tenant's number is refused") << "401" << -1 << -2;
+    QTest::newRow("a number no port has is refused") << "999" << 3 << -2;
+}
+
+void ToolkitTest::stationReference()
+{
+    QFETCH(QString, cell);
+    QFETCH(int, storedPort);
+    QFETCH(int, expected);
+
+    Toolkit sheet;
+    const PlanIndex plan = PlanIndex::read(sheet.state.gWorkDb).value();
+    sheet.form.grdForm.setTextMatrix(2, 2, cell);
+    const saverefusal::Site site{722, sheet.form.grdForm, 2, 2};
+    const Result<int> port = saverefusal::stationReference(
+        sheet.state, plan, site, 0, storedPort < 0 ? std::nullopt : std::optional<int>(storedPort),
+        QStringLiteral("None"), 32767);
+
+    if (expected == -2) {
+        QVERIFY(!port);
+        QCOMPARE(port.error().message, QStringLiteral("MMC 722, row 2, column STATION: \"") + cell +
+                                           QStringLiteral("\" is not in the plan."));
+    } else {
+        QVERIFY_RESULT(port);
+        QCOMPARE(*port, expected);
+    }
+}
+
+void ToolkitTest::updateOrAddByKey()
+{
+    Toolkit sheet;
+    dao::Database& db = sheet.state.gWorkDb;
+    // Port 3 changes, 7 stays as it is, 5 is new; 9 and 4 are not named.
+    const QList<tablewrites::KeyedRecord> records{
+        {3, {{"tenant1_no", "301"}}, {{"device", 8}}},
+        {7, {{"tenant1_no", " 201 "}}, {{"device", 8}}},
+        {5, {{"tenant1_no", QVariant()}}, {{"device", 8}}},
+    };
+    QVERIFY_RESULT(
+        tablewrites::updateOrAdd(db, QStringLiteral("724"), QStringLiteral("port_no"), records));
+
+    QCOMPARE(tableRows(db, QStringLiteral("724")),
+             (QStringList{"3|1|301|<null>", "7|1| 201 |<null>", "9|<null>|2'1|<null>",
+                          "4|2|<null>|401", "5|8|<null>|<null>"}));
+}
+
+VARNIK_TEST_GUILESS_MAIN(ToolkitTest)
+#include "toolkit_test.moc"
