@@ -28,6 +28,24 @@ CREATE TABLE "724" (
     "tenant2_no" TEXT(4)
 );
 
+-- Programmable keys: one row per key of a station (722, by its port) and of a
+-- key set (723, by the set's number), key_no from 0. key_feat is the key's
+-- function (255 none), key_ext its extension value (32767 none). The sheets
+-- read both tables by position, and the two keep function and extension in
+-- opposite order, so neither order may change.
+CREATE TABLE "722" (
+    "port_no"  SHORT,
+    "key_no"   SHORT,
+    "key_feat" BYTE,
+    "key_ext"  SHORT
+);
+CREATE TABLE "723" (
+    "keyset"   SHORT,
+    "key_no"   SHORT,
+    "key_ext"  SHORT,
+    "key_feat" BYTE
+);
+
 -- Card layout: which card sits in each cabinet and slot (card_id 255 = empty slot).
 -- slot_flag is the per-slot mark the card layout sheet saves from 2.09 on.
 CREATE TABLE "999" (

@@ -146,10 +146,8 @@ CREATE TABLE "705" ("spd_no" SHORT, "digits" TEXT(24));
 INSERT INTO "705" VALUES (500, '0211'), (950, '0212');
 CREATE TABLE "719" ("text_no" SHORT, "text" TEXT(40));
 INSERT INTO "719" VALUES (1, 'a'), (9, 'b'), (10, 'c'), (11, 'd');
-CREATE TABLE "722" ("port_no" SHORT, "key_no" BYTE, "key_feat" BYTE, "key_ext" SHORT);
-INSERT INTO "722" VALUES (1, 1, 39, 499), (1, 2, 39, 500), (1, 3, 39, 32767), (1, 4, 38, 600);
-CREATE TABLE "723" ("port_no" SHORT, "key_no" BYTE, "key_feat" BYTE, "key_ext" SHORT);
-INSERT INTO "723" VALUES (2, 1, 39, 700), (2, 2, 12, 700);
+INSERT INTO "722" ("port_no", "key_no", "key_feat", "key_ext") VALUES (1, 1, 39, 499), (1, 2, 39, 500), (1, 3, 39, 32767), (1, 4, 38, 600);
+INSERT INTO "723" ("keyset", "key_no", "key_feat", "key_ext") VALUES (2, 1, 39, 700), (2, 2, 12, 700);
 )sql";
 
 // A file of `wanted.version` in the layouts of that version: every template

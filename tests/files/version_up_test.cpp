@@ -651,7 +651,7 @@ void VersionUpTest::upgradesToTheCurrentVersion()
     QCOMPARE(column(file.value(), QStringLiteral("722"), 3),
              renumbered ? QStringList({"499", "50", "32767", "600"})
                         : QStringList({"499", "500", "32767", "600"}));
-    QCOMPARE(column(file.value(), QStringLiteral("723"), 3),
+    QCOMPARE(column(file.value(), QStringLiteral("723"), 2), // key_ext stands before key_feat
              renumbered ? QStringList({"250", "700"}) : QStringList({"700", "700"}));
     QCOMPARE(column(file.value(), QStringLiteral("719"), 0),
              version < 204 ? QStringList({"1", "9"}) : QStringList({"1", "9", "10", "11"}));
