@@ -6,7 +6,7 @@ RELEASE_DIR := build-release
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0
 
-.PHONY: run test deps configure build release clean
+.PHONY: run test bench deps configure build release clean
 
 run: release
 	./$(RELEASE_DIR)/varnik
@@ -27,6 +27,12 @@ build: configure
 release: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNIK_BUILD_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+# Figures of the optimised build (see bench/); not part of the tests.
+bench: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNIK_BUILD_TESTS=OFF -DVARNIK_BUILD_BENCH=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target varnik_bench
+	./$(RELEASE_DIR)/varnik_bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(RELEASE_DIR)

@@ -3,11 +3,13 @@
 
 #include <utility>
 
+#include <QDebug>
 #include <QScopeGuard>
 
 #include "platform/dao/recordset.h"
 #include "platform/text/conversions.h"
 #include "sheet/cell_checks.h"
+#include "sheet/port_array.h"
 #include "sheet/selector_lists.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_info_cache.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr int kNotInListText = 2012;
 constexpr int kNotInListTitle = 2013;
 constexpr int kNoDataText = 2247;
+constexpr int kPlanMmc = 724;
 
 bool isSubSheet(int mmc)
 {
@@ -84,6 +87,8 @@ bool SheetWindow::askToSave(int mmc, int tenant, int group, bool bySaveCommand)
     m_editsDeclined = false;
     if (edit.gSheetChanged) {
         m_editsDeclined = !askSaveQuestion();
+        if (m_editsDeclined && this->mmc() == kPlanMmc)
+            dropPlanEdits();
     }
     if (edit.gSheetChanged && !m_editsDeclined) {
         if (bySaveCommand) {
@@ -103,6 +108,14 @@ bool SheetWindow::askToSave(int mmc, int tenant, int group, bool bySaveCommand)
     }
     edit.gSheetChanged = false;
     return !m_unloaded;
+}
+
+void SheetWindow::dropPlanEdits()
+{
+    // The plan in memory holds every group's edits; reading it again from the
+    // file keeps the next save from writing what the user declined.
+    if (auto built = BuildPortArray(m_context); !built)
+        qWarning().noquote() << "Numbering plan:" << built.error().message;
 }
 
 void SheetWindow::keepDeclinedEdits()

@@ -144,6 +144,7 @@ private:
     int groupIndexOfChoice(int mmc, bool emptyGivesZero) const;
     bool askToSave(int mmc, int tenant, int group, bool bySaveCommand);
     void keepDeclinedEdits();
+    void dropPlanEdits();
     /// A selector's entry and text, as they stood for the content shown.
     struct SelectorChoice
     {

@@ -1,0 +1,193 @@
+// Times the numbering plan sheet on the largest file there is: system kind
+// 34 with all 1,773 ports numbered. Each figure is printed as a ratio to a
+// baseline measured in the same run on the same file (reading table 724
+// whole and writing as many records in one transaction), so that figures
+// from different machines compare.
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_data.h"
+#include "sheet/sheet_dispatch.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_registry.h"
+#include "sheets/mmc720/mmc720_family.h"
+#include "shell/app_state.h"
+#include "support/shell_fakes.h"
+
+namespace {
+
+constexpr int kKind = 34;
+constexpr int kPorts = 1773;
+constexpr int kRuns = 9;
+
+[[noreturn]] void fail(const QString& what)
+{
+    std::fprintf(stderr, "varnik_bench: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+template <class T> T checked(Result<T> result, const char* what)
+{
+    if (!result)
+        fail(QString::fromLatin1(what) + QStringLiteral(": ") + result.error().message);
+    return std::move(result.value());
+}
+
+void checked(const Result<void>& result, const char* what)
+{
+    if (!result)
+        fail(QString::fromLatin1(what) + QStringLiteral(": ") + result.error().message);
+}
+
+// The median of several runs, in milliseconds.
+double medianMs(const std::function<void()>& run)
+{
+    QList<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// A kind-34 file made from the template, with every port holding a device
+// and a number in both tenants.
+void makeFile(AppState& state, const QString& programDir, const QString& path)
+{
+    checked(dao::Database::copyFile(programDir + QStringLiteral("/vuvarozoz.db"), path),
+            "copy the template");
+    state.gWorkDb = checked(dao::Database::open(path), "open the file");
+    dao::Database& db = state.gWorkDb;
+    auto tx = checked(db.transaction(), "begin");
+    checked(db.execute(QStringLiteral("DELETE FROM \"724\"")), "empty the plan");
+    for (int port = 0; port < kPorts; ++port)
+        checked(db.insertRow(QStringLiteral("724"), {{QStringLiteral("port_no"), port},
+                                                     {QStringLiteral("device"), 1},
+                                                     {QStringLiteral("tenant1_no"), 2000 + port},
+                                                     {QStringLiteral("tenant2_no"), 6000 + port}}),
+                "number a port");
+    checked(tx.commit(), "commit");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString programDir = QCoreApplication::applicationDirPath() + QStringLiteral("/DB_500");
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        fail(QStringLiteral("no temporary folder"));
+
+    AppState state;
+    state.gSystemKind = kKind;
+    state.gCountryCode = 1;
+    state.gDbVersion = kCurrentDbVersion;
+    state.gSheetInfoDb = checked(
+        dao::Database::open(programDir + QStringLiteral("/SheetInfo.db"), dao::OpenMode::ReadOnly),
+        "open the sheet information");
+    makeFile(state, programDir, dir.filePath(QStringLiteral("large.wtq")));
+
+    FakeShellUi ui;
+    SheetForm form;
+    SheetData data;
+    SheetFamilyRegistry registry;
+    SheetHooks hooks;
+    registerMmc720Family(registry);
+    SheetInfoCache info(state.gSheetInfoDb);
+    SheetContext context{state, ui, form, data, info, registry, hooks};
+
+    // Baseline: the table read whole, and as many records written in one
+    // transaction, through the same database layer.
+    dao::Database& db = state.gWorkDb;
+    checked(db.execute(QStringLiteral("CREATE TABLE bench_copy AS SELECT * FROM \"724\" WHERE 0")),
+            "scratch table");
+    const double read = medianMs([&db] {
+        auto rows = checked(db.openTable(QStringLiteral("724")), "read the plan");
+        int sum = 0;
+        for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
+            sum += rows.value(2).toString().size();
+        if (sum == 0)
+            fail(QStringLiteral("empty plan"));
+    });
+    const double write = medianMs([&db] {
+        auto tx = checked(db.transaction(), "begin");
+        checked(db.execute(QStringLiteral("DELETE FROM bench_copy")), "empty the copy");
+        for (int port = 0; port < kPorts; ++port)
+            checked(db.insertRow(QStringLiteral("bench_copy"),
+                                 {{QStringLiteral("port_no"), port},
+                                  {QStringLiteral("device"), 1},
+                                  {QStringLiteral("tenant1_no"), 2000 + port},
+                                  {QStringLiteral("tenant2_no"), 6000 + port}}),
+                    "write a copy");
+        checked(tx.commit(), "commit");
+    });
+    const double baseline = read + write;
+
+    // The sheet opened on its largest group: layout, group list, plan, rows.
+    int largest = 0;
+    const double open = medianMs([&] {
+        info.clear(); // as a sheet opened after the program started
+        int mmc = 724;
+        int tenant = 0;
+        int group = 0;
+        if (!DrawSheetForm(context, mmc, tenant, group))
+            fail(QStringLiteral("no layout for 724"));
+        int most = -1;
+        for (int i = 0; i < form.cboGroup.ListCount(); ++i) {
+            SetSheetForEachMMC(context, 724, 0, i);
+            if (form.grdForm.Rows() > most) {
+                most = form.grdForm.Rows();
+                largest = i;
+            }
+        }
+        SetSheetForEachMMC(context, 724, 0, largest);
+    });
+    // The open above shows every group once to find the largest; this shows
+    // each group again on the open sheet.
+    const double everyGroup = medianMs([&] {
+        for (int i = 0; i < form.cboGroup.ListCount(); ++i)
+            SetSheetForEachMMC(context, 724, 0, i);
+    });
+    const int largestRows = [&] {
+        SetSheetForEachMMC(context, 724, 0, largest);
+        return form.grdForm.Rows() - form.grdForm.FixedRows();
+    }();
+    const double largestGroup = medianMs([&] { SetSheetForEachMMC(context, 724, 0, largest); });
+    int edit = 0;
+    const double save = medianMs([&] {
+        data.gPortArray[0].tenant1_no = QString::number(9000 + edit++ % 900);
+        int mmc = 724;
+        checked(SaveSheetForEachMMC(context, mmc, 0, largest), "save");
+    });
+
+    std::printf("Numbering plan (724), system kind %d, %d ports numbered, median of %d runs\n",
+                kKind, kPorts, kRuns);
+    std::printf("baseline: read 724 %.2f ms + write %d records %.2f ms = %.2f ms\n", read, kPorts,
+                write, baseline);
+    auto figure = [baseline](const char* what, double ms) {
+        std::printf("%-44s %8.2f ms  %6.2f x baseline\n", what, ms, ms / baseline);
+    };
+    figure("open (layout, plan, every group, largest)", open);
+    figure(qPrintable(QStringLiteral("show the largest group (%1 rows)").arg(largestRows)),
+           largestGroup);
+    figure(qPrintable(QStringLiteral("show every group (%1)").arg(form.cboGroup.ListCount())),
+           everyGroup);
+    figure("save one edit (whole plan)", save);
+    return 0;
+}

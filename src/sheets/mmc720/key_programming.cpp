@@ -1,0 +1,381 @@
+#include "sheets/mmc720/key_programming.h"
+
+#include <algorithm>
+
+#include <QHash>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/text/conversions.h"
+#include "sheet/key_extension.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_data.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc720/mmc720_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc720::keys {
+
+KeyFunctions::KeyFunctions(const AppState& state, SheetInfoCache& info)
+{
+    dao::Recordset rows =
+        info.rows(QStringLiteral("item_info"), dao::Criteria()
+                                                   .eq(QStringLiteral("mmc_no"), kKeyItemsMmc)
+                                                   .lt(QStringLiteral("id"), kFirstKeySet));
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
+        if (rowApplies(state, rows))
+            m_functions.append({rows.value(QStringLiteral("id")).toInt(),
+                                rows.value(QStringLiteral("name")).toString().trimmed()});
+}
+
+QString KeyFunctions::name(int id) const
+{
+    const auto found = std::find_if(m_functions.cbegin(), m_functions.cend(),
+                                    [id](const Function& function) { return function.id == id; });
+    return found == m_functions.cend() ? QString() : found->name;
+}
+
+QString KeyFunctions::lastName(int id) const
+{
+    const auto found = std::find_if(m_functions.crbegin(), m_functions.crend(),
+                                    [id](const Function& function) { return function.id == id; });
+    return found == m_functions.crend() ? QString() : found->name;
+}
+
+std::optional<int> KeyFunctions::idOf(const QString& name) const
+{
+    const QString wanted = name.trimmed();
+    for (const Function& function : m_functions)
+        if (QString::compare(function.name, wanted, Qt::CaseInsensitive) == 0)
+            return function.id;
+    return std::nullopt;
+}
+
+KeyTable KeyTable::of(int mmc)
+{
+    if (mmc == 723)
+        return {QStringLiteral("723"), 3, 2};
+    return {QStringLiteral("722"), 2, 3};
+}
+
+Result<QList<StoredKey>> readKeys(dao::Database& work, const KeyTable& table,
+                                  std::optional<int> owner)
+{
+    const QString ownerField = columnAt(work, table.name, 0);
+    const QString keyField = columnAt(work, table.name, 1);
+    dao::Criteria where;
+    QList<dao::OrderBy> order;
+    if (owner)
+        where.eq(ownerField, *owner);
+    else
+        order = {{ownerField}, {keyField}};
+    auto rows = work.openTable(table.name, where, order);
+    if (!rows)
+        return rows.error();
+    QList<StoredKey> keys;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
+        keys.append({rows->value(0).toInt(), rows->value(1).toInt(),
+                     rows->value(table.featPosition), rows->value(table.extPosition)});
+    return keys;
+}
+
+} // namespace mmc720::keys
+
+namespace mmc720 {
+
+using keys::KeyFunctions;
+using keys::KeyTable;
+using keys::StoredKey;
+
+namespace {
+
+constexpr int kKeyRowHeight = 350;
+constexpr int kNoneWordText = 10000;
+constexpr int kFunctionCol = 1;
+constexpr int kExtensionCol = 2;
+
+// The station or key set the group index picks, whichever list the sheet has.
+struct KeyOwner
+{
+    int owner = 0; // port of the station, or number of the key set
+    int device = 0;
+    int keyCount = 0;
+};
+
+std::optional<KeyOwner> ownerAt(const SheetData& data, int mmc, int group)
+{
+    if (mmc == 723) {
+        if (group < 0 || group >= data.gKeySetList.size())
+            return std::nullopt;
+        const KeySetEntry& set = data.gKeySetList.at(group);
+        return KeyOwner{set.keyset, set.device, set.key_count};
+    }
+    if (group < 0 || group >= data.gKeyStationList.size())
+        return std::nullopt;
+    const KeyStationEntry& station = data.gKeyStationList.at(group);
+    return KeyOwner{station.port_no, station.device, station.key_count};
+}
+
+// The first stored record of each key number, as the sheet shows it.
+QHash<int, StoredKey> firstOfEachKey(const QList<StoredKey>& stored)
+{
+    QHash<int, StoredKey> keys;
+    for (const StoredKey& key : stored)
+        if (!keys.contains(key.keyNo))
+            keys.insert(key.keyNo, key);
+    return keys;
+}
+
+// Telephones of these types have no keys behind some rows of the layout;
+// the rows stay (and are saved) but do not show.
+void hideMissingKeys(Grid& grid, int device)
+{
+    if (device != 49 && device != 50)
+        return;
+    grid.setRowHeight(29, 0);
+    grid.setRowHeight(30, 0);
+    if (device == 50)
+        for (int row = 11; row <= 20; ++row)
+            grid.setRowHeight(row, 0);
+}
+
+// What a display or save reads once: the owner's stored keys, the key
+// functions and the extension texts over the numbering plan.
+struct KeyRun
+{
+    SheetContext& context;
+    int mmc;
+    KeyOwner owner;
+    KeyTable table;
+    QHash<int, StoredKey> stored;
+    KeyFunctions functions;
+    KeyExtensions extensions;
+
+    static Result<KeyRun> open(SheetContext& context, int mmc, const KeyOwner& owner)
+    {
+        const KeyTable table = KeyTable::of(mmc);
+        auto stored = keys::readKeys(context.state.gWorkDb, table, owner.owner);
+        if (!stored)
+            return stored.error();
+        auto plan = PlanIndex::read(context.state.gWorkDb);
+        if (!plan)
+            return plan.error();
+        return KeyRun{context,
+                      mmc,
+                      owner,
+                      table,
+                      firstOfEachKey(*stored),
+                      KeyFunctions(context.state, context.info),
+                      KeyExtensions(context.state, context.info, std::move(*plan))};
+    }
+
+    // The extension text the display shows for a stored key.
+    QString shownExtension(const StoredKey& key) const
+    {
+        if (storedvalue::isEmptyByte(key.feat) || storedvalue::isEmptyWord(key.ext))
+            return QString();
+        return extensions.text(key.feat.toInt(), key.ext.toInt());
+    }
+};
+
+// One key as the save writes it.
+struct SavedKey
+{
+    int keyNo = 0;
+    int feat = EmptyByte;
+    int ext = EmptyWord;
+};
+
+// Why a typed extension cannot be stored, by what the function's
+// extension is: a station, a name of an extension item or a number.
+saverefusal::Reason extensionRefusal(const KeyExtensions& extensions, int function)
+{
+    if (extensions.isStation(function))
+        return saverefusal::Reason::NotAStation;
+    if (extensions.isName(function))
+        return saverefusal::Reason::NotAWord;
+    return saverefusal::Reason::OutOfRange;
+}
+
+Result<SavedKey> keyOfRow(const KeyRun& run, int row, const QString& noneWord)
+{
+    const AppState& state = run.context.state;
+    const Grid& grid = run.context.form.grdForm;
+    auto isNone = [&noneWord](const QString& cell) {
+        return cell.isEmpty() || (!noneWord.isEmpty() && cell == noneWord);
+    };
+    // Column 0 holds the key number the display wrote: the key's identity.
+    SavedKey key{int(TextConv::leadingInteger(grid.TextMatrix(row, 0))) - 1};
+
+    const QString function = grid.TextMatrix(row, kFunctionCol).trimmed();
+    if (isNone(function))
+        return key;
+    const std::optional<int> feat = run.functions.idOf(function);
+    if (!feat)
+        return saverefusal::refused(state, {run.mmc, grid, row, kFunctionCol},
+                                    saverefusal::Reason::NotAWord);
+    key.feat = *feat;
+
+    const QString extension = grid.TextMatrix(row, kExtensionCol).trimmed();
+    if (isNone(extension))
+        return key;
+    // A cell still showing what the display wrote keeps its value, so that a
+    // number two stations share, or a name two items carry, stays as it was.
+    const auto stored = run.stored.constFind(key.keyNo);
+    if (stored != run.stored.cend() && !storedvalue::isEmptyByte(stored->feat) &&
+        stored->feat.toInt() == key.feat && !storedvalue::isEmptyWord(stored->ext) &&
+        run.shownExtension(*stored) == extension) {
+        key.ext = stored->ext.toInt();
+        return key;
+    }
+    if (const std::optional<int> value = run.extensions.value(key.feat, extension)) {
+        key.ext = *value;
+        return key;
+    }
+    return saverefusal::refused(state, {run.mmc, grid, row, kExtensionCol},
+                                extensionRefusal(run.extensions, key.feat), -32768, 32767);
+}
+
+// The records of one owner in the field order of its table (read by
+// position, so the names are taken from the table itself).
+QList<dao::FieldValues> recordsOf(dao::Database& work, const KeyTable& table, int owner,
+                                  const QList<SavedKey>& keys)
+{
+    const QString ownerField = columnAt(work, table.name, 0);
+    const QString keyField = columnAt(work, table.name, 1);
+    const QString featField = columnAt(work, table.name, table.featPosition);
+    const QString extField = columnAt(work, table.name, table.extPosition);
+    QList<dao::FieldValues> records;
+    for (const SavedKey& key : keys)
+        records.append({{ownerField, owner},
+                        {keyField, key.keyNo},
+                        {featField, key.feat},
+                        {extField, key.ext}});
+    return records;
+}
+
+Result<void> writeKeys(dao::Database& work, const KeyTable& table, int owner,
+                       const QList<SavedKey>& keys)
+{
+    return tablewrites::replaceRows(work, table.name,
+                                    dao::Criteria().eq(columnAt(work, table.name, 0), owner),
+                                    recordsOf(work, table, owner, keys));
+}
+
+// The ports of the plan with exactly this device, in port order.
+QList<int> portsOfDevice(const PlanIndex& plan, int device)
+{
+    QList<int> ports;
+    for (const PlanIndex::Record& record : plan.records())
+        if (record.device == device)
+            ports.append(record.port);
+    std::stable_sort(ports.begin(), ports.end());
+    return ports;
+}
+
+// The stations that use a key set: these telephone types are matched by
+// their own device; any other key set goes to every device type that has
+// as many keys.
+QList<int> stationsOfKeySet(SheetContext& context, const PlanIndex& plan, const KeyOwner& set)
+{
+    static const QList<int> ownDevice = {26, 39, 49, 50};
+    if (ownDevice.contains(set.device))
+        return portsOfDevice(plan, set.device);
+
+    QList<int> devices;
+    dao::Recordset types = context.info.rows(
+        QStringLiteral("device_define"), dao::Criteria().eq(QStringLiteral("port"), set.keyCount));
+    for (types.moveFirst(); !types.isEOF(); types.moveNext()) {
+        const int device = types.value(0).toInt();
+        if (!devices.contains(device) && rowApplies(context.state, types))
+            devices.append(device);
+    }
+    std::stable_sort(devices.begin(), devices.end());
+    QList<int> ports;
+    for (const int device : devices)
+        ports << portsOfDevice(plan, device);
+    return ports;
+}
+
+// ApplyKeySetToStations: the saved layout replaces the keys of every
+// station that uses the key set, port by port. A key set without keys
+// leaves the stations' keys alone.
+Result<void> applyKeySetToStations(const KeyRun& run, const QList<SavedKey>& layout)
+{
+    if (layout.isEmpty())
+        return {};
+    dao::Database& work = run.context.state.gWorkDb;
+    const KeyTable stations = KeyTable::of(722);
+    for (const int port : stationsOfKeySet(run.context, run.extensions.plan(), run.owner))
+        if (auto written = writeKeys(work, stations, port, layout); !written)
+            return written;
+    return {};
+}
+
+} // namespace
+
+Result<void> displayKeys(SheetContext& context, int mmc, int group)
+{
+    const std::optional<KeyOwner> owner = ownerAt(context.data, mmc, group);
+    if (!owner)
+        return {}; // no station or key set: the grid keeps its layout
+    Grid& grid = context.form.grdForm;
+    auto run = KeyRun::open(context, mmc, *owner);
+    if (!run) {
+        // Show no keys rather than another station's.
+        grid.setRows(grid.FixedRows());
+        return run.error();
+    }
+
+    grid.setRows(owner->keyCount + 1);
+    grid.clearScrollable();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        grid.setRowHeight(row, kKeyRowHeight);
+        const auto stored = run->stored.constFind(row - 1);
+        if (stored == run->stored.cend() || storedvalue::isEmptyByte(stored->feat))
+            continue;
+        grid.setTextMatrix(row, kFunctionCol, run->functions.name(stored->feat.toInt()));
+        grid.setTextMatrix(row, kExtensionCol, run->shownExtension(*stored));
+    }
+    grid.setRowHeightMin(0);
+    hideMissingKeys(grid, owner->device);
+    return {};
+}
+
+Result<void> saveKeys(SheetContext& context, int mmc, int group)
+{
+    const std::optional<KeyOwner> owner = ownerAt(context.data, mmc, group);
+    if (!owner)
+        return {};
+    auto run = KeyRun::open(context, mmc, *owner);
+    if (!run)
+        return run.error();
+
+    // Every row first, hidden ones included: a refused cell writes nothing.
+    const QString noneWord = GetLangText(context.state, kNoneWordText).trimmed();
+    const Grid& grid = context.form.grdForm;
+    QList<SavedKey> keys;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        auto key = keyOfRow(*run, row, noneWord);
+        if (!key)
+            return key.error();
+        keys.append(*key);
+    }
+
+    if (auto written = writeKeys(context.state.gWorkDb, run->table, owner->owner, keys); !written)
+        return written;
+    if (mmc == 723)
+        return applyKeySetToStations(*run, keys);
+    return {};
+}
+
+} // namespace mmc720

@@ -1,0 +1,394 @@
+// The numbering plan sheet (724): every port's device and its station
+// numbers in the two tenants, one port group at a time. While the sheet is
+// open the plan lives in gPortArray; the save writes all of it back.
+
+#include <algorithm>
+#include <optional>
+
+#include <QHash>
+#include <QList>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_array.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_data.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc720/mmc720_cases.h"
+#include "shell/app_state.h"
+#include "shell/kind_ports.h"
+#include "shell/lookups.h"
+
+namespace mmc720 {
+
+namespace {
+
+using printlines::fillLeft;
+using printlines::fillRight;
+
+constexpr int kPlanMmc = 724;
+constexpr int kFirstGroupCabinet = 200;
+constexpr int kNoSlot = 255;
+constexpr int kNoDevice = 255;
+constexpr int kFirstSpecialCode = 100;
+constexpr int kLastSpecialCode = 150;
+constexpr int kSpecialPort = 104;
+constexpr int kInternalMoh = 107;
+constexpr int kInternalModem = 108;
+constexpr int kSlotGroup = 200;
+
+constexpr int kRunningNumberHeader = 8277;
+constexpr int kPortInSlotHeader = 9226;
+constexpr int kNoDataText = 2247;
+constexpr int kTenantText = 8000;
+constexpr int kNoneText = 10000;
+
+// Grid columns.
+constexpr int kPortCol = 0;
+constexpr int kDeviceCol = 1;
+constexpr int kSlotCol = 2;
+constexpr int kPortInSlotCol = 3;
+constexpr int kNameCol = 4;
+constexpr int kTenant1Col = 5;
+constexpr int kTenant2Col = 6;
+
+const QString kPortInfo = QStringLiteral("port_info");
+
+// One row of port_info as the plan reads it.
+struct PortInfoRow
+{
+    int cabinet = 0;
+    std::optional<int> slot;
+    std::optional<int> type;
+    int start = 0;
+    int end = -1;
+    QString name; // trimmed
+};
+
+std::optional<int> numberOf(const QVariant& value)
+{
+    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
+}
+
+// The port_info rows of the kind's hardware family, in table order; none
+// for a kind without one.
+QList<PortInfoRow> familyRows(const AppState& state, SheetInfoCache& info)
+{
+    QList<PortInfoRow> rows;
+    const int family = kindPorts(state.gSystemKind).family;
+    if (family == 0)
+        return rows;
+    dao::Recordset table =
+        info.rows(kPortInfo, dao::Criteria().eq(QStringLiteral("syskind"), family));
+    for (table.moveFirst(); !table.isEOF(); table.moveNext())
+        rows.append({table.value(1).toInt(), numberOf(table.value(2)), numberOf(table.value(3)),
+                     table.value(4).toInt(), table.value(5).toInt(),
+                     table.value(7).toString().trimmed()});
+    return rows;
+}
+
+// The slot row that covers a port: the first row with a slot other than 255.
+const PortInfoRow* slotOf(const QList<PortInfoRow>& rows, int port)
+{
+    for (const PortInfoRow& row : rows)
+        if (row.slot && *row.slot != kNoSlot && row.start <= port && row.end >= port)
+            return &row;
+    return nullptr;
+}
+
+// The group rows of the family (cabinet 200 and up), by cabinet.
+QList<PortInfoRow> groupRows(const AppState& state, SheetInfoCache& info)
+{
+    QList<PortInfoRow> groups;
+    for (const PortInfoRow& row : familyRows(state, info))
+        if (row.cabinet >= kFirstGroupCabinet)
+            groups.append(row);
+    std::stable_sort(groups.begin(), groups.end(), [](const PortInfoRow& a, const PortInfoRow& b) {
+        return a.cabinet < b.cabinet;
+    });
+    return groups;
+}
+
+// Which rows of a table name a code: the sheet takes the first applicable
+// one, the print file the first one there is.
+enum class RowChoice
+{
+    FirstApplicable,
+    First
+};
+
+// The names of the device codes (device_define).
+class DeviceNames
+{
+public:
+    DeviceNames(const AppState& state, SheetInfoCache& info, RowChoice choice)
+    {
+        dao::Recordset rows = info.rows(QStringLiteral("device_define"));
+        for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+            const int id = rows.value(0).toInt();
+            if (m_names.contains(id) ||
+                (choice == RowChoice::FirstApplicable && !rowApplies(state, rows)))
+                continue;
+            m_names.insert(id, rows.value(1).toString().trimmed());
+        }
+    }
+    QString of(int device) const { return m_names.value(device); }
+
+private:
+    QHash<int, QString> m_names;
+};
+
+// The special ports' names on the sheet: of the applicable item rows with
+// the port's id, the last one counts; a blank name or none is "Reserved".
+QString specialPortName(SheetContext& context, int port)
+{
+    const int id = port - kindPorts(context.state.gSystemKind).specialBase;
+    QString name = QStringLiteral("Reserved");
+    dao::Recordset items = context.info.rows(
+        QStringLiteral("item_info"),
+        dao::Criteria().eq(QStringLiteral("mmc_no"), kPlanMmc).eq(QStringLiteral("id"), id));
+    for (items.moveFirst(); !items.isEOF(); items.moveNext()) {
+        if (!rowApplies(context.state, items))
+            continue;
+        const QString item = items.value(2).toString().trimmed();
+        name = item.isEmpty() ? QStringLiteral("Reserved") : item;
+    }
+    return name;
+}
+
+QString nameOnSheet(SheetContext& context, const DeviceNames& devices, int port, int device,
+                    const QString& groupText)
+{
+    switch (device) {
+    case kSpecialPort:
+        return specialPortName(context, port);
+    case kInternalMoh:
+        return QStringLiteral("Internal MOH");
+    case kInternalModem:
+        return QStringLiteral("Internal MODEM");
+    default:
+        return device < kFirstSpecialCode || device > kLastSpecialCode ? devices.of(device)
+                                                                       : groupText;
+    }
+}
+
+// The group row of the chosen group entry: the first row of the family
+// whose name is the entry's text.
+std::optional<PortInfoRow> groupRow(const QList<PortInfoRow>& rows, const QString& entry)
+{
+    const QString name = entry.trimmed();
+    for (const PortInfoRow& row : rows)
+        if (QString::compare(row.name, name, Qt::CaseInsensitive) == 0)
+            return row;
+    return std::nullopt;
+}
+
+void addPortRow(SheetContext& context, const QList<PortInfoRow>& rows, const DeviceNames& devices,
+                const PortInfoRow& group, int port)
+{
+    Grid& grid = context.form.grdForm;
+    const PortEntry& entry = context.data.gPortArray.at(port);
+    const int device = entry.device;
+    const int row = grid.Rows();
+    grid.setRows(row + 1);
+    grid.setTextMatrix(row, kPortCol, QString::number(port));
+    grid.setTextMatrix(row, kDeviceCol, QString::number(device));
+    if (device < kFirstSpecialCode || device > kLastSpecialCode) {
+        // A port no slot row covers shows no slot.
+        if (const PortInfoRow* slot = slotOf(rows, port)) {
+            grid.setTextMatrix(row, kSlotCol, QString::number(*slot->slot + 1));
+            grid.setTextMatrix(row, kPortInSlotCol, QString::number(port - slot->start + 1));
+        }
+    }
+    grid.setTextMatrix(row, kNameCol, nameOnSheet(context, devices, port, device, group.name));
+    grid.setTextMatrix(row, kTenant1Col, entry.tenant1_no);
+    grid.setTextMatrix(row, kTenant2Col, entry.tenant2_no);
+}
+
+void shapeForGroup(SheetContext& context, int type)
+{
+    Grid& grid = context.form.grdForm;
+    const AppState& state = context.state;
+    const int first = grid.FixedRows();
+    const int last = grid.Rows() - 1;
+    if (type == kSpecialPort && last >= first) {
+        // Special ports are listed by name.
+        grid.setColSort(kNameCol, GridColSort::GenericAscending);
+        grid.Select(first, kNameCol, last, kNameCol);
+        grid.sortSelectionByColSort();
+        grid.Select(first, kNameCol, last, kNameCol);
+        grid.setFillStyle(1);
+        grid.setCellAlignment(GridAlign::LeftCenter);
+        grid.setFillStyle(0);
+        grid.Select(0, 0);
+    }
+    if (type < kSlotGroup) {
+        grid.setColWidthMin(0);
+        grid.setColWidth(kSlotCol, 0);
+        grid.setColWidth(kPortInSlotCol, 600);
+        grid.setTextMatrix(0, kPortInSlotCol, GetLangText(state, kRunningNumberHeader));
+        for (int row = first; row <= last; ++row)
+            grid.setTextMatrix(row, kPortInSlotCol, QString::number(row - first + 1));
+        if (type == kSpecialPort)
+            grid.setColWidth(kPortInSlotCol, 0);
+    } else {
+        grid.setColWidth(kSlotCol, 1100);
+        grid.setColWidth(kPortInSlotCol, 1300);
+        grid.setTextMatrix(0, kPortInSlotCol, GetLangText(state, kPortInSlotHeader));
+    }
+}
+
+} // namespace
+
+Result<void> displayNumberingPlan(SheetContext& context, int group)
+{
+    Grid& grid = context.form.grdForm;
+    grid.setRows(grid.FixedRows());
+    const Selector& groups = context.form.cboGroup;
+    if (group < 0 || group >= groups.ListCount())
+        return {};
+    const QList<PortInfoRow> rows = familyRows(context.state, context.info);
+    const std::optional<PortInfoRow> chosen = groupRow(rows, groups.List(group));
+    if (!chosen)
+        return {};
+    const PortInfoRow& groupOnSheet = *chosen;
+    const DeviceNames devices(context.state, context.info, RowChoice::FirstApplicable);
+    const QList<PortEntry>& plan = context.data.gPortArray;
+    for (int port = std::max(groupOnSheet.start, 0); port <= groupOnSheet.end && port < plan.size();
+         ++port) {
+        const PortEntry& entry = plan.at(port);
+        if (entry.device == kNoDevice || !entry.in_plan)
+            continue;
+        addPortRow(context, rows, devices, groupOnSheet, port);
+    }
+    shapeForGroup(context, groupOnSheet.type.value_or(0));
+    return {};
+}
+
+Result<void> saveNumberingPlan(SheetContext& context)
+{
+    // A kind without port groups shows no ports; what gPortArray holds then
+    // belongs to no sheet of this file.
+    if (numberPlanRanges(context).isEmpty())
+        return {};
+    // The rows on screen are the plan of their ports: a number typed there
+    // is saved even where no after-edit rule has stored it into the plan.
+    QList<PortEntry>& plan = context.data.gPortArray;
+    const Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        bool isPort = false;
+        const int port = grid.TextMatrix(row, kPortCol).trimmed().toInt(&isPort);
+        if (!isPort || port < 0 || port >= plan.size())
+            continue;
+        plan[port].tenant1_no = grid.TextMatrix(row, kTenant1Col).trimmed();
+        plan[port].tenant2_no = grid.TextMatrix(row, kTenant2Col).trimmed();
+    }
+    QList<tablewrites::KeyedRecord> records;
+    records.reserve(plan.size());
+    auto storedNumber = [](const QString& number) {
+        const QString trimmed = number.trimmed();
+        return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
+    };
+    for (int port = 0; port < plan.size(); ++port) {
+        const PortEntry& entry = plan.at(port);
+        records.append({port,
+                        {{QStringLiteral("tenant1_no"), storedNumber(entry.tenant1_no)},
+                         {QStringLiteral("tenant2_no"), storedNumber(entry.tenant2_no)}},
+                        {{QStringLiteral("device"), int(entry.device)}}});
+    }
+    return tablewrites::updateOrAdd(context.state.gWorkDb, QStringLiteral("724"),
+                                    QStringLiteral("port_no"), records);
+}
+
+Result<void> printNumberingPlan(PrintFileContext& context)
+{
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    QList<PlanIndex::Record> records = plan->records();
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto& a, const auto& b) { return a.port < b.port; });
+
+    const DeviceNames devices(state, context.info, RowChoice::First);
+    QHash<int, QString> specialNames; // item id -> name of its first row
+    dao::Recordset items = context.info.rows(
+        QStringLiteral("item_info"), dao::Criteria().eq(QStringLiteral("mmc_no"), kPlanMmc));
+    for (items.moveFirst(); !items.isEOF(); items.moveNext()) {
+        const int id = items.value(1).toInt();
+        if (!specialNames.contains(id))
+            specialNames.insert(id, items.value(2).toString().trimmed());
+    }
+    const int specialBase = kindPorts(state.gSystemKind).specialBase;
+    const QString tenant = GetLangText(state, kTenantText);
+    const QString none = GetLangText(state, kNoneText);
+    auto numberText = [&none](const QString& number) {
+        return number.isEmpty() ? none : number;
+    };
+
+    for (const PortInfoRow& group : groupRows(state, context.info)) {
+        const QString heading = u'(' + group.name + u')';
+        const auto first = std::lower_bound(
+            records.cbegin(), records.cend(), group.start,
+            [](const PlanIndex::Record& record, int port) { return record.port < port; });
+        if (first == records.cend() || first->port > group.end) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        for (auto record = first; record != records.cend() && record->port <= group.end; ++record) {
+            if (!record->device || *record->device == kNoDevice)
+                continue;
+            const QString name = *record->device == kSpecialPort
+                                     ? specialNames.value(record->port - specialBase)
+                                     : devices.of(*record->device);
+            context.writeLine(
+                QStringLiteral(" (") + fillLeft(QString::number(record->port), 4) + u')' +
+                fillLeft(name, 17) +
+                fillLeft(tenant + QStringLiteral("1 : ") + numberText(record->tenant1_no), 20) +
+                tenant + QStringLiteral("2 : ") + numberText(record->tenant2_no));
+        }
+    }
+    return {};
+}
+
+Result<void> previewNumberingPlan(PreviewContext& context)
+{
+    const Grid& grid = context.grdPrint;
+    context.doc.addParagraph(gridprint::groupLine(context.sheet));
+    const std::optional<PortInfoRow> group =
+        groupRow(groupRows(context.state, context.info), context.sheet.groupText);
+    const int type = group && group->type ? *group->type : 0;
+
+    // The width a cell is filled to, by group type and column.
+    auto widthOf = [type](int col) {
+        if (type >= kSlotGroup)
+            return col == kSlotCol || col == kPortInSlotCol ? 3 : col == kNameCol ? 14 : 6;
+        if (type == kSpecialPort)
+            return col == kNameCol ? 13 : 7;
+        return col == kNameCol ? 15 : 7;
+    };
+    const QList<int> columns = gridprint::shownColumns(grid, kDeviceCol);
+    for (const int row : gridprint::shownRows(grid)) {
+        QString line =
+            u'(' + fillRight(gridprint::cell(grid, row, kPortCol), 4) + QStringLiteral(") ");
+        for (const int col : columns) {
+            const QString label = type == kSpecialPort && col == kNameCol
+                                      ? QStringLiteral("Feature: ")
+                                      : gridprint::header(grid, col) + u':';
+            line += label + fillLeft(gridprint::cell(grid, row, col), widthOf(col));
+        }
+        context.doc.addParagraph(line);
+    }
+    return {};
+}
+
+} // namespace mmc720
