@@ -24,4 +24,26 @@ Result<void> saveKeys(SheetContext& context, int mmc, int group);
 Result<void> printKeys(PrintFileContext& context, int mmc);
 Result<void> previewKeys(PreviewContext& context, int mmc);
 
+// 725 tenant options, 726 and 7261 tenant option fields (tenant_options.cpp,
+// tenant_options_print.cpp)
+Result<void> displayTenantOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveTenantOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printTenantOptions(PrintFileContext& context, int mmc);
+Result<void> previewTenantOptions(PreviewContext& context, int mmc);
+
+// 727 software versions, shown only (versions.cpp)
+Result<void> displayVersions(SheetContext& context, int tenant, int group);
+Result<void> printVersions(PrintFileContext& context);
+Result<void> previewVersions(PreviewContext& context);
+
+// 728 entry list, 729 rate table (entry_lists.cpp)
+Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printEntryList(PrintFileContext& context, int mmc);
+Result<void> previewEntryList(PreviewContext& context, int mmc);
+
+// 730-737: the previews of the list and card/port setting sheets, whose
+// display and save are another family's (list_previews.cpp)
+Result<void> previewListSheet(PreviewContext& context, int mmc);
+
 } // namespace mmc720

@@ -7,9 +7,18 @@
 namespace {
 
 // SetSheetOfMmc_720: a number without a case shows its layout alone.
-Result<void> displayOfMmc720(SheetContext& context, int& mmc, int&, int& group)
+Result<void> displayOfMmc720(SheetContext& context, int& mmc, int& tenant, int& group)
 {
     switch (mmc) {
+    case 725:
+    case 726:
+    case 7261:
+        return mmc720::displayTenantOptions(context, mmc, tenant, group);
+    case 727:
+        return mmc720::displayVersions(context, tenant, group);
+    case 728:
+    case 729:
+        return mmc720::displayEntryList(context, mmc, tenant, group);
     case 722:
     case 723:
         return mmc720::displayKeys(context, mmc, group);
@@ -21,9 +30,16 @@ Result<void> displayOfMmc720(SheetContext& context, int& mmc, int&, int& group)
 }
 
 // SaveSheetOfMmc_720: a number without a case writes nothing.
-Result<void> saveOfMmc720(SheetContext& context, int& mmc, int&, int& group)
+Result<void> saveOfMmc720(SheetContext& context, int& mmc, int& tenant, int& group)
 {
     switch (mmc) {
+    case 725:
+    case 726:
+    case 7261:
+        return mmc720::saveTenantOptions(context, mmc, tenant, group);
+    case 728:
+    case 729:
+        return mmc720::saveEntryList(context, mmc, tenant, group);
     case 722:
     case 723:
         return mmc720::saveKeys(context, mmc, group);
@@ -38,6 +54,15 @@ Result<void> saveOfMmc720(SheetContext& context, int& mmc, int&, int& group)
 Result<void> printFileOfMmc720(PrintFileContext& context, int mmc)
 {
     switch (mmc) {
+    case 725:
+    case 726:
+    case 7261:
+        return mmc720::printTenantOptions(context, mmc);
+    case 727:
+        return mmc720::printVersions(context);
+    case 728:
+    case 729:
+        return mmc720::printEntryList(context, mmc);
     case 722:
     case 723:
         return mmc720::printKeys(context, mmc);
@@ -51,7 +76,18 @@ Result<void> printFileOfMmc720(PrintFileContext& context, int mmc)
 // PrintDataOfMmc_720
 Result<void> previewOfMmc720(PreviewContext& context, int mmc)
 {
+    if (mmc >= 730 && mmc <= 739)
+        return mmc720::previewListSheet(context, mmc);
     switch (mmc) {
+    case 725:
+    case 726:
+    case 7261:
+        return mmc720::previewTenantOptions(context, mmc);
+    case 727:
+        return mmc720::previewVersions(context);
+    case 728:
+    case 729:
+        return mmc720::previewEntryList(context, mmc);
     case 722:
     case 723:
         return mmc720::previewKeys(context, mmc);
