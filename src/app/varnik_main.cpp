@@ -21,6 +21,7 @@
 #include "sheet/sheet_window.h"
 #include "sheet/sheet_workspace.h"
 #include "sheet/sheet_workspace_view.h"
+#include "sheets/mmc100/mmc100_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
@@ -86,6 +87,7 @@ int main(int argc, char* argv[])
     SheetServices sheetServices;
     installCellRules(sheetServices);
     SheetWorkspace sheets(state, window, services, sheetServices);
+    registerMmc100Family(sheets.registry());
     registerMmc720Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);

@@ -1,0 +1,25 @@
+#pragma once
+
+// The sheets of the station family, a file or two each; mmc100_family.cpp
+// routes the family's MMC numbers to them.
+
+#include "platform/result.h"
+
+struct SheetContext;
+struct PrintFileContext;
+struct PreviewContext;
+
+namespace mmc100 {
+
+// 100, 103, 109, 1031 station options; 101 passcodes, 104 station texts
+// (station_sheets.cpp display and save, station_sheets_print.cpp)
+Result<void> displayStationSheet(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveStationSheet(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printStationSheet(PrintFileContext& context, int mmc);
+Result<void> previewStationSheet(PreviewContext& context, int mmc);
+
+// 108 station overview and the two views of its window, 1081 stations and
+// 1082 station groups; shown only (overview.cpp)
+Result<void> displayOverview(SheetContext& context, int mmc, int tenant, int group);
+
+} // namespace mmc100
