@@ -54,8 +54,8 @@ public:
     /// a new line with the opening text.
     void finish();
     /// Starts the count at 1 again (per tenant, per station ... where a
-    /// print says so).
-    void restartCount() { m_count = 1; }
+    /// print says so), or at the number a print's own counter starts from.
+    void restartCount(int count = 1) { m_count = count; }
 
     int count() const { return m_count; }
     const QString& line() const { return m_line; }

@@ -1,25 +1,365 @@
+// Two small free-text sheets: the entry list (728), a number and a name per
+// entry for the whole system, and the rate table (729), five values per
+// rate of a tenant. Neither uses item words; every cell is a text or a
+// number.
+
+#include <optional>
+#include <utility>
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc720/mmc720_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
 
 namespace mmc720 {
 
-Result<void> displayEntryList(SheetContext&, int, int, int)
+namespace {
+
+using gridprint::cell;
+using printlines::fillLeft;
+
+constexpr int kEntryMmc = 728;
+constexpr int kRateMmc = 729;
+
+constexpr int kNoDataText = 2247;
+constexpr int kTenantText = 8000;
+
+// 728: grid columns, field bytes, print and preview widths.
+constexpr int kNumberCol = 1;
+constexpr int kNameCol = 2;
+constexpr int kNumberBytes = 14;
+constexpr int kNameBytes = 16;
+constexpr int kEntryPrintWidth = 32;
+constexpr int kEntryPreviewWidth = 25;
+
+// 729: the value shown as 100 when empty, what the print covers, the
+// mmc_text labels, and print and preview widths.
+constexpr int kRatioCol = 5;
+constexpr int kDefaultRatio = 100;
+constexpr int kPrintedTenants = 2;
+constexpr int kPrintedRates = 8;
+constexpr int kRateLabel = 0;
+constexpr int kFirstValueLabel = 7;
+constexpr int kSecondValueLabel = 8;
+constexpr int kRatioLabel = 11;
+constexpr int kRatePrintWidth = 28;
+constexpr int kPairHeaderWidth = 17;
+constexpr int kPairValueWidth = 10;
+// A rate value holds a word; 32767 stands for no value.
+constexpr int kLowestValue = -32768;
+constexpr int kHighestValue = EmptyWord - 1;
+
+const QString kEntryTable = QStringLiteral("728");
+const QString kRateTable = QStringLiteral("729");
+const QString kEntryNo = QStringLiteral("entry_no");
+const QString kTenantNo = QStringLiteral("tenant_no");
+const QString kRate = QStringLiteral("rate");
+
+QVariant textOrNull(const QString& text)
 {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// --- 728 -------------------------------------------------------------------
+
+struct Entry
+{
+    QString number; // trimmed
+    QString name;   // trimmed
+};
+
+// The first record of each entry number.
+Result<QHash<int, Entry>> readEntries(dao::Database& work)
+{
+    auto table = work.openTable(kEntryTable);
+    if (!table)
+        return table.error();
+    QHash<int, Entry> entries;
+    for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
+        const QVariant entryNo = table->value(0);
+        if (entryNo.isNull() || entries.contains(entryNo.toInt()))
+            continue;
+        entries.insert(entryNo.toInt(), {table->value(1).toString().trimmed(),
+                                         table->value(2).toString().trimmed()});
+    }
+    return entries;
+}
+
+Result<void> displayEntries(SheetContext& context)
+{
+    auto entries = readEntries(context.state.gWorkDb);
+    if (!entries)
+        return entries.error();
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entryNo = row - grid.FixedRows();
+        const Entry entry = entries->value(entryNo);
+        grid.setTextMatrix(row, 0, QString::number(entryNo + 1));
+        grid.setTextMatrix(row, kNumberCol, entry.number);
+        grid.setTextMatrix(row, kNameCol, entry.name);
+    }
     return {};
 }
 
-Result<void> saveEntryList(SheetContext&, int, int, int)
+// The filled rows become entries 0, 1, 2 ... in sheet order, so blank rows
+// close up; an empty sheet keeps one empty entry.
+Result<void> saveEntries(SheetContext& context)
 {
+    const AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString number = grid.TextMatrix(row, kNumberCol);
+        const QString name = grid.TextMatrix(row, kNameCol);
+        if (storedvalue::isBlank(number) && storedvalue::isBlank(name))
+            continue;
+        records.append({{kEntryNo, int(records.size())},
+                        {QStringLiteral("number"),
+                         textOrNull(storedvalue::textForField(state, number, kNumberBytes))},
+                        {QStringLiteral("name"),
+                         textOrNull(storedvalue::textForField(state, name, kNameBytes))}});
+    }
+    if (records.isEmpty())
+        records.append({{kEntryNo, 0}});
+    return tablewrites::replaceRows(context.state.gWorkDb, kEntryTable, {}, records);
+}
+
+Result<void> printEntries(PrintFileContext& context)
+{
+    auto table = context.state.gWorkDb.openTable(kEntryTable, {}, {{kEntryNo}});
+    if (!table)
+        return table.error();
+    const QString numberLabel = GetItemTextById(context.state, context.captions, 1);
+    const QString nameLabel = GetItemTextById(context.state, context.captions, 2);
+    for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
+        const QVariant entryNo = table->value(0);
+        if (storedvalue::isEmptyWord(entryNo))
+            continue;
+        context.writeLine(
+            u'(' + fillLeft(entryNo.toString(), 4) + QStringLiteral(") ") +
+            fillLeft(numberLabel + QStringLiteral(": ") + table->value(1).toString().trimmed(),
+                     kEntryPrintWidth) +
+            nameLabel + QStringLiteral(": ") + table->value(2).toString().trimmed());
+    }
     return {};
 }
 
-Result<void> printEntryList(PrintFileContext&, int)
+// The filled rows, each as "(  n) <header>: <cell> <header>: <cell>".
+Result<void> previewEntries(PreviewContext& context)
 {
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid)) {
+        if (cell(grid, row, kNumberCol).isEmpty() && cell(grid, row, kNameCol).isEmpty())
+            continue;
+        QString line = u'(' + printlines::fillRight(cell(grid, row, 0), 4) + QStringLiteral(") ");
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            line += gridprint::header(grid, col) + QStringLiteral(": ") +
+                    fillLeft(cell(grid, row, col), kEntryPreviewWidth);
+        context.doc.addParagraph(line);
+    }
     return {};
 }
 
-Result<void> previewEntryList(PreviewContext&, int)
+// --- 729 -------------------------------------------------------------------
+
+// The values of one rate record by field position.
+using RateValues = QList<QVariant>;
+// A rate of a tenant.
+using RateKey = std::pair<int, int>;
+
+// The first record of each rate of each tenant in the recordset.
+QHash<RateKey, RateValues> ratesOf(dao::Recordset& table)
 {
+    QHash<RateKey, RateValues> rates;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        if (table.value(0).isNull() || table.value(1).isNull())
+            continue;
+        const RateKey key{table.value(0).toInt(), table.value(1).toInt()};
+        if (rates.contains(key))
+            continue;
+        RateValues values;
+        for (int field = 0; field < table.fieldCount(); ++field)
+            values.append(table.value(field));
+        rates.insert(key, values);
+    }
+    return rates;
+}
+
+// The stored value of a sheet column: field col + 1.
+QVariant storedValue(const RateValues& values, int col)
+{
+    return col + 1 < values.size() ? values.at(col + 1) : QVariant();
+}
+
+Result<void> displayRates(SheetContext& context, int tenant)
+{
+    auto table = context.state.gWorkDb.openTable(kRateTable, dao::Criteria().eq(kTenantNo, tenant));
+    if (!table)
+        return table.error();
+    const QHash<RateKey, RateValues> rates = ratesOf(*table);
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int rate = row - grid.FixedRows();
+        const RateValues values = rates.value({tenant, rate});
+        grid.setTextMatrix(row, 0, QString::number(rate + 1));
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            const QVariant stored = storedValue(values, col);
+            grid.setTextMatrix(row, col,
+                               !storedvalue::isEmptyWord(stored) ? stored.toString()
+                               : col == kRatioCol                ? QString::number(kDefaultRatio)
+                                                                 : QString());
+        }
+    }
     return {};
+}
+
+// Every rate row is written, a blank cell as no value; a cell whose number
+// its field cannot hold refuses the save.
+Result<void> saveRates(SheetContext& context, int tenant)
+{
+    dao::Database& work = context.state.gWorkDb;
+    auto fields = work.fields(kRateTable);
+    if (!fields)
+        return fields.error();
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        dao::FieldValues record{{kTenantNo, tenant}, {kRate, row - grid.FixedRows()}};
+        for (int col = grid.FixedCols(); col < grid.Cols() && col + 1 < fields->size(); ++col) {
+            const QString text = grid.TextMatrix(row, col);
+            int value = EmptyWord;
+            if (!storedvalue::isBlank(text)) {
+                const std::optional<int> number =
+                    storedvalue::numberIn(text, kLowestValue, kHighestValue);
+                if (!number)
+                    return saverefusal::refused(context.state, {kRateMmc, grid, row, col},
+                                                saverefusal::Reason::OutOfRange, kLowestValue,
+                                                kHighestValue);
+                value = *number;
+            }
+            record.append({fields->at(col + 1).name, value});
+        }
+        records.append(record);
+    }
+    return tablewrites::replaceRows(work, kRateTable, dao::Criteria().eq(kTenantNo, tenant),
+                                    records);
+}
+
+// The value of a sheet column as the print writes it: no value is 0.
+QString printedValue(const RateValues& values, int col)
+{
+    const QVariant stored = storedValue(values, col);
+    return storedvalue::isEmptyWord(stored) ? QStringLiteral("0") : stored.toString();
+}
+
+// Tenants 1 and 2, rates 1 to 8 each: a rate's ratio, then its two pairs.
+Result<void> printRates(PrintFileContext& context)
+{
+    const AppState& state = context.state;
+    auto label = [&context](int id) {
+        return GetItemTextById(context.state, context.captions, id);
+    };
+    const QString rateLabel = label(kRateLabel);
+    const QString firstLabel = label(kFirstValueLabel);
+    const QString secondLabel = label(kSecondValueLabel);
+    const QString ratioLabel = label(kRatioLabel);
+    const QString noData = GetLangText(state, kNoDataText);
+    const QString indent(14, u' ');
+    // A pair of columns, its time first.
+    auto pair = [&](const QString& ordinal, const RateValues& values, int col) {
+        return indent +
+               fillLeft(ordinal + firstLabel + QStringLiteral(" : ") + printedValue(values, col),
+                        kRatePrintWidth) +
+               ordinal + secondLabel + QStringLiteral(" : ") + printedValue(values, col + 1);
+    };
+
+    const QHash<RateKey, RateValues> rates = ratesOf(context.table);
+    QSet<int> tenants;
+    for (const RateKey& key : rates.keys())
+        tenants.insert(key.first);
+    for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
+        const QString heading = u'(' + GetLangText(state, kTenantText) +
+                                QString::number(tenant + 1) + QStringLiteral(") ");
+        if (!tenants.contains(tenant)) {
+            context.writeLine(heading + noData);
+            continue;
+        }
+        context.writeLine(heading);
+        for (int rate = 0; rate < kPrintedRates; ++rate) {
+            const QString rateHead =
+                rateLabel + u' ' + QString::number(rate + 1) + QStringLiteral(" : ");
+            const auto found = rates.constFind({tenant, rate});
+            if (found == rates.cend()) {
+                context.writeLine(rateHead + noData);
+                continue;
+            }
+            context.writeLine(rateHead + ratioLabel + QStringLiteral(" : ") +
+                              printedValue(*found, kRatioCol));
+            context.writeLine(pair(QStringLiteral("1st "), *found, 1));
+            context.writeLine(pair(QStringLiteral("2nd "), *found, 3));
+        }
+    }
+    return {};
+}
+
+// Per rate a line naming it, then a line per pair of columns (the second
+// header row names the two values) and one for a last column alone.
+Result<void> previewRates(PreviewContext& context)
+{
+    const Grid& grid = context.grdPrint;
+    const int last = grid.Cols() - 1;
+    for (const int row : gridprint::shownRows(grid)) {
+        context.doc.addParagraph(QStringLiteral("( ") + cell(grid, 0, 0) + QStringLiteral(" : ") +
+                                 cell(grid, row, 0) + QStringLiteral(" ) "));
+        for (int col = grid.FixedCols(); col <= last; col += 2) {
+            QString line = fillLeft(cell(grid, 0, col), kPairHeaderWidth) + QStringLiteral(": ");
+            if (col == last)
+                line += cell(grid, row, col);
+            else
+                line += cell(grid, 1, col) + QStringLiteral(": ") +
+                        fillLeft(cell(grid, row, col), kPairValueWidth) + cell(grid, 1, col + 1) +
+                        QStringLiteral(": ") + cell(grid, row, col + 1);
+            context.doc.addParagraph(line);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int)
+{
+    return mmc == kEntryMmc ? displayEntries(context) : displayRates(context, tenant);
+}
+
+Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
+{
+    return mmc == kEntryMmc ? saveEntries(context) : saveRates(context, tenant);
+}
+
+Result<void> printEntryList(PrintFileContext& context, int mmc)
+{
+    return mmc == kEntryMmc ? printEntries(context) : printRates(context);
+}
+
+Result<void> previewEntryList(PreviewContext& context, int mmc)
+{
+    return mmc == kEntryMmc ? previewEntries(context) : previewRates(context);
 }
 
 } // namespace mmc720

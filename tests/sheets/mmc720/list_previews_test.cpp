@@ -2,6 +2,7 @@
 
 #include "support/test_main.h"
 
+#include "case_lines.h"
 #include "platform/preview/preview_doc.h"
 #include "sheet/print_context.h"
 #include "sheet_fixture.h"
@@ -59,23 +60,11 @@ struct ListPreview : SheetHarness
 
     QStringList lines(int mmc, const Grid& grid)
     {
-        preview::PreviewDoc doc;
-        const PreviewSheet sheet{mmc,
-                                 QString(),
-                                 false,
-                                 QString(),
-                                 QString(),
-                                 QStringLiteral("TABLE "),
-                                 QStringLiteral(" 3 "),
-                                 2};
-        PreviewContext context{state, *info, grid, doc, sheet};
-        doc.startDoc();
-        const Result<void> written = (*registry.previewCase(mmc))(context, mmc);
-        doc.endDoc();
-        QStringList lines = doc.lines();
-        if (!written)
-            lines << written.error().message;
-        return lines;
+        PreviewSheet shown;
+        shown.groupLabel = QStringLiteral("TABLE ");
+        shown.groupText = QStringLiteral(" 3 ");
+        shown.groupIndex = 2;
+        return previewedLines(*this, mmc, shown, &grid);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "support/test_main.h"
 
+#include "case_lines.h"
 #include "platform/preview/preview_doc.h"
 #include "sheet/print_context.h"
 #include "sheet/selector_lists.h"
@@ -82,53 +83,14 @@ struct PlanSheet : SheetHarness
 
     void show(int group) { SetSheetForEachMMC(*context, 724, 0, group); }
 
-    QStringList shownRows() const
-    {
-        QStringList rows;
-        const Grid& grid = form.grdForm;
-        for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-            QStringList cells;
-            for (int col = 0; col < grid.Cols(); ++col)
-                cells << grid.TextMatrix(row, col);
-            rows << cells.join(u'|');
-        }
-        return rows;
-    }
-
-    QStringList printLines()
-    {
-        QStringList lines;
-        auto table = state.gWorkDb.openTable(QStringLiteral("724"));
-        dao::Recordset none;
-        int count = 1;
-        PrintFileContext print{state, *info, *table,
-                               none,  none,  [&lines](const QString& line) { lines << line; },
-                               count};
-        const Result<void> written = (*registry.printFileCase(724))(print, 724);
-        if (!written)
-            lines << written.error().message;
-        return lines;
-    }
-
+    QStringList shownRows() const { return dataRows(form.grdForm); }
+    QStringList printLines() { return printedLines(*this, 724); }
     QStringList previewLines()
     {
-        preview::PreviewDoc doc;
-        PreviewSheet sheet{724,
-                           QStringLiteral("724"),
-                           false,
-                           QString(),
-                           QString(),
-                           QStringLiteral("GROUP"),
-                           form.cboGroup.Text() + u' ',
-                           form.cboGroup.ListIndex()};
-        PreviewContext preview{state, *info, form.grdForm, doc, sheet};
-        doc.startDoc();
-        const Result<void> written = (*registry.previewCase(724))(preview, 724);
-        doc.endDoc();
-        QStringList lines = doc.lines();
-        if (!written)
-            lines << written.error().message;
-        return lines;
+        PreviewSheet shown;
+        shown.groupLabel = QStringLiteral("GROUP");
+        shown.groupText = form.cboGroup.Text() + u' ';
+        return previewedLines(*this, 724, shown);
     }
 };
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/dao/criteria.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "sheet/print_context.h"
+#include "sheet_harness.h"
+
+// What the family's cases of one MMC show and write: the data rows of the
+// sheet grid, the MMC's section of the print file and its preview of the
+// grid. A case that fails adds its message as a last line.
+
+// The data rows, cells joined by "|".
+inline QStringList dataRows(const Grid& grid)
+{
+    QStringList rows;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < grid.Cols(); ++col)
+            cells << grid.TextMatrix(row, col);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// The lines of the print-to-file case, with the MMC's table and captions
+// opened as the print frame opens them.
+inline QStringList printedLines(SheetHarness& sheet, int mmc)
+{
+    QStringList lines;
+    auto table = sheet.state.gWorkDb.openTable(QString::number(mmc));
+    if (!table)
+        return {table.error().message};
+    dao::Recordset items = sheet.info->itemRows(sheet.state, mmc);
+    dao::Recordset captions = sheet.info->rows(QStringLiteral("mmc_text"),
+                                               dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
+    int count = 1;
+    PrintFileContext print{sheet.state, *sheet.info,
+                           *table,      items,
+                           captions,    [&lines](const QString& line) { lines << line; },
+                           count};
+    if (auto written = (*sheet.registry.printFileCase(mmc))(print, mmc); !written)
+        lines << written.error().message;
+    return lines;
+}
+
+// The lines of the preview case, from a grid copy (the sheet grid when none
+// is given), for the sheet's selectors as `shown` gives them.
+inline QStringList previewedLines(SheetHarness& sheet, int mmc, PreviewSheet shown = {},
+                                  const Grid* copy = nullptr)
+{
+    preview::PreviewDoc doc;
+    shown.mmc = mmc;
+    PreviewContext preview{sheet.state, *sheet.info, copy ? *copy : sheet.form.grdForm, doc, shown};
+    doc.startDoc();
+    const Result<void> written = (*sheet.registry.previewCase(mmc))(preview, mmc);
+    doc.endDoc();
+    QStringList lines = doc.lines();
+    if (!written)
+        lines << written.error().message;
+    return lines;
+}
