@@ -46,6 +46,60 @@ CREATE TABLE "723" (
     "key_feat" BYTE
 );
 
+-- Station sheets: one record per station port. Option fields hold the code
+-- of the sheet's word (255: none); texts hold at most their width in bytes.
+-- The transfer and the sheets read the fields by position.
+-- MMC 101: Station Passcode. Never printed or shown.
+CREATE TABLE "101" (
+    "port_no"  SHORT,
+    "passcode" TEXT(4)
+);
+-- MMC 103: Station Option; 1031 on the kinds that have two options.
+CREATE TABLE "103" (
+    "port_no"     SHORT,
+    "auto_answer" BYTE
+);
+CREATE TABLE "1031" (
+    "port_no"      SHORT,
+    "auto_answer"  BYTE,
+    "call_waiting" BYTE
+);
+-- MMC 104: Station Text.
+CREATE TABLE "104" (
+    "port_no"      SHORT,
+    "station_text" TEXT(11)
+);
+-- MMC 109: Station Option Set.
+CREATE TABLE "109" (
+    "port_no"  SHORT,
+    "key_tone" BYTE,
+    "speaker"  BYTE,
+    "display"  BYTE
+);
+
+-- Caller number translation: one row per entry, entry_no dense from 0 in the
+-- order of the sheet (32767: no entry). The number and name are cut to the
+-- bytes they travel in.
+CREATE TABLE "728" (
+    "entry_no" SHORT,
+    "number"   TEXT(14),
+    "name"     TEXT(16)
+);
+
+-- Rate table: one row per tenant and rate, with the time and cost of the
+-- first and the following periods and a ratio in percent (32767: no value;
+-- the sheet shows a ratio without value as 100). The sheet reads the values
+-- by position.
+CREATE TABLE "729" (
+    "tenant_no" SHORT,
+    "rate"      SHORT,
+    "time_1"    SHORT,
+    "cost_1"    SHORT,
+    "time_2"    SHORT,
+    "cost_2"    SHORT,
+    "ratio"     SHORT
+);
+
 -- Card layout: which card sits in each cabinet and slot (card_id 255 = empty slot).
 -- slot_flag is the per-slot mark the card layout sheet saves from 2.09 on.
 CREATE TABLE "999" (
@@ -99,18 +153,40 @@ CREATE TABLE "501" (
 -- an old row takes for them.
 -- MMC 100: Station Options; 3 columns.
 CREATE TABLE "100" (
-    "field_00" SHORT, "field_01" SHORT, "dnd_status" BYTE DEFAULT 0
+    "port_no" SHORT, "ring_mode" BYTE, "dnd_status" BYTE DEFAULT 0
 );
 
--- MMC 108: Station Overview; 35 columns.
+-- MMC 108: Station Overview; 35 columns, read by position. What the system
+-- reports of each station port: device, card position (cabinet, slot, port)
+-- and tenant counted from 0, name, classes of service 1 to 6, pick-up group
+-- (from 0), paired, background-music and hold-music ports (2000 the tone
+-- source), LCR class, language, speed-dial blocks of ten, caller-id and log
+-- blocks, internal paging 0 to 4, then station groups 0 to 55 eight to a
+-- byte, the most significant bit first (groups 48 and 49 are shown).
+-- 255 and 32767 mean no value.
 CREATE TABLE "108" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
-    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
-    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
-    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT
+    "port_no" SHORT, "device" BYTE, "cabinet" BYTE, "slot" BYTE, "port" BYTE, "tenant" BYTE,
+    "stn_name" TEXT(11),
+    "cos_1" BYTE, "cos_2" BYTE, "cos_3" BYTE, "cos_4" BYTE, "cos_5" BYTE, "cos_6" BYTE,
+    "pickup_grp" SHORT, "pair_port" SHORT, "bgm_port" SHORT, "moh_port" SHORT,
+    "lcr_class" BYTE, "language" BYTE, "spd_blocks" BYTE, "cid_block" BYTE, "log_block" BYTE,
+    "int_page_0" BYTE, "int_page_1" BYTE, "int_page_2" BYTE, "int_page_3" BYTE, "int_page_4" BYTE,
+    "stn_grp_0" BYTE, "stn_grp_1" BYTE, "stn_grp_2" BYTE, "stn_grp_3" BYTE, "stn_grp_4" BYTE,
+    "stn_grp_5" BYTE, "stn_grp_6" BYTE, "reserved" BYTE
+);
+
+-- MMC 1081: Station Overview of kinds 30 to 37, shown as two views (1081
+-- stations, 1082 station groups); 37 columns, read by position. Fields 0
+-- to 26 as in 108; then station groups 0 to 79, eight to a byte.
+CREATE TABLE "1081" (
+    "port_no" SHORT, "device" BYTE, "cabinet" BYTE, "slot" BYTE, "port" BYTE, "tenant" BYTE,
+    "stn_name" TEXT(11),
+    "cos_1" BYTE, "cos_2" BYTE, "cos_3" BYTE, "cos_4" BYTE, "cos_5" BYTE, "cos_6" BYTE,
+    "pickup_grp" SHORT, "pair_port" SHORT, "bgm_port" SHORT, "moh_port" SHORT,
+    "lcr_class" BYTE, "language" BYTE, "spd_blocks" BYTE, "cid_block" BYTE, "log_block" BYTE,
+    "int_page_0" BYTE, "int_page_1" BYTE, "int_page_2" BYTE, "int_page_3" BYTE, "int_page_4" BYTE,
+    "stn_grp_0" BYTE, "stn_grp_1" BYTE, "stn_grp_2" BYTE, "stn_grp_3" BYTE, "stn_grp_4" BYTE,
+    "stn_grp_5" BYTE, "stn_grp_6" BYTE, "stn_grp_7" BYTE, "stn_grp_8" BYTE, "stn_grp_9" BYTE
 );
 
 -- MMC 110: Station Option Table; 20 columns.
@@ -291,15 +367,39 @@ CREATE TABLE "718" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT
 );
 
--- MMC 725: Tenant Options; 26 columns.
+-- MMC 725: Tenant Options; one record per tenant (tenant_no 0 or 1), field k
+-- shown in row k. Options hold an item id (255 none; the hotel page feed the
+-- id less 10); fields 2, 14, 21 and 22 are numbers; field 12 is the tenant's
+-- name of at most 16 bytes. Read by position. Fields 20 to 25 came with the
+-- versions 1.04, 1.22 and 2.06, which give older records 0 there.
 CREATE TABLE "725" (
-    "tenant_no" BYTE, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "tenant_no" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" BYTE, "field_07" BYTE, "field_08" BYTE, "field_09" BYTE,
+    "field_10" BYTE, "field_11" BYTE, "field_12" TEXT(16), "field_13" BYTE, "field_14" BYTE,
+    "field_15" BYTE, "field_16" BYTE, "field_17" BYTE, "field_18" BYTE, "field_19" BYTE,
     "hotel_page_feed" BYTE DEFAULT 0, "hotel_start_line" BYTE DEFAULT 0,
-    "dial_view_count" BYTE DEFAULT 0, "did_number_name" TEXT(16) DEFAULT '',
+    "dial_view_count" BYTE DEFAULT 0, "did_number_name" BYTE DEFAULT 0,
     "bzf_regist" BYTE DEFAULT 0, "set_relocate" BYTE DEFAULT 0
+);
+
+-- MMC 726 and 7261: Tenant Option Fields; one record per tenant, field k
+-- shown in row k. The first fields are options (item ids), the others the
+-- one- and two-character texts the system takes them as.
+CREATE TABLE "726" (
+    "tenant_no" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" TEXT(1), "field_07" TEXT(1), "field_08" TEXT(1),
+    "field_09" TEXT(1), "field_10" TEXT(1), "field_11" TEXT(1), "field_12" TEXT(1),
+    "field_13" TEXT(1), "field_14" TEXT(1), "field_15" TEXT(1), "field_16" TEXT(1),
+    "field_17" TEXT(2), "field_18" TEXT(1), "field_19" TEXT(1), "field_20" TEXT(1),
+    "field_21" TEXT(1), "field_22" TEXT(1)
+);
+CREATE TABLE "7261" (
+    "tenant_no" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" TEXT(1), "field_06" TEXT(1), "field_07" TEXT(1), "field_08" TEXT(1),
+    "field_09" TEXT(1), "field_10" TEXT(1), "field_11" TEXT(1), "field_12" TEXT(1),
+    "field_13" TEXT(1), "field_14" TEXT(1), "field_15" TEXT(1), "field_16" TEXT(2),
+    "field_17" TEXT(1), "field_18" TEXT(1), "field_19" TEXT(1), "field_20" TEXT(1),
+    "field_21" TEXT(1)
 );
 
 -- MMC 750: System Settings Record; 2 columns.
