@@ -18,6 +18,9 @@ constexpr int kPrefixWidth = 11;
 constexpr int kPasscodeOffset = 4;
 constexpr int kPasscodeLength = 4;
 
+// The stations' passcodes (table 101) travel as this message.
+constexpr quint8 kMsgStationPasscodes = 2;
+
 } // namespace
 
 CommLog::CommLog(Clock clock) : m_clock(std::move(clock)) {}
@@ -98,13 +101,15 @@ QList<qsizetype> passcodePositions(QByteArrayView frame)
     if (msg.marker() != kMarkerMainLink || msg.dataLen() == 0)
         return {};
     // The data bytes that hold a passcode: the passcode field of an E-code
-    // login reply, or all data of the passcode tables, either way.
+    // login reply, or all data of the system, tenant and station passcode
+    // tables, either way.
     int first = 0;
     int end = 0;
     if (msg.msgId() == kMsgLinkControl && msg.subcode() == kSubcodeLogin) {
         first = kPasscodeOffset;
         end = kPasscodeOffset + kPasscodeLength;
-    } else if (msg.msgId() == kMsgSystemPasscode || msg.msgId() == kMsgTenantPasscodes) {
+    } else if (msg.msgId() == kMsgSystemPasscode || msg.msgId() == kMsgTenantPasscodes ||
+               msg.msgId() == kMsgStationPasscodes) {
         end = kLinkDataSize;
     }
     end = std::min<int>({end, msg.dataLen(), kLinkDataSize});

@@ -50,6 +50,7 @@ private:
 
 /// The positions of a serial frame that hold a passcode: those of the
 /// passcode field of an E-code login reply (the identity record), the data
-/// of the system and tenant passcode tables in either direction, and the
-/// check byte, which would give the passcode's bytes away by their XOR.
+/// of the system, tenant and station passcode tables in either direction,
+/// and the check byte, which would give the passcode's bytes away by their
+/// XOR.
 QList<qsizetype> passcodePositions(QByteArrayView frame);

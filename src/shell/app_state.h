@@ -7,6 +7,7 @@
 #include "platform/dao/database.h"
 #include "shell/lang_table.h"
 #include "shell/mmc_item.h"
+#include "shell/settings.h"
 
 /// The current database version times 100 (3.03).
 constexpr int kCurrentDbVersion = 303;
@@ -40,6 +41,8 @@ struct AppState
     qint32 gFieldFontColor = 0;
     qint32 gAlterBackColor = 0;
     bool gUseAlterColor = false;
+    /// What a cleared station passcode cell stores (OPTION STNPASSCODE).
+    QString gDefaultStationPasscode = Settings::kDefaultStationPasscode;
 
     // Link settings.
     qint32 gBaudRate = 19200;

@@ -67,6 +67,7 @@ void WriteDefaultSettings(RegistryStore& store)
         {kOption, "FIELDFONT", windowText},
         {kOption, "ALTERCOLOR", window},
         {kOption, "ALTERNATE", QStringLiteral("0")},
+        {kOption, "STNPASSCODE", kDefaultStationPasscode},
         {kCommSetup, "SELECTMODEM", kDefaultModem},
     };
     for (const Default& d : defaults)
@@ -83,6 +84,9 @@ void ReadDisplaySettings(const RegistryStore& store, AppState& state)
     state.gAlterBackColor = colorValue(store, "ALTERCOLOR");
     state.gUseAlterColor =
         TextConv::truthFromText(read(store, kOption, QStringLiteral("ALTERNATE")));
+    // One left empty, or settings written before it existed, give the default.
+    const QString passcode = read(store, kOption, QStringLiteral("STNPASSCODE")).trimmed();
+    state.gDefaultStationPasscode = passcode.isEmpty() ? kDefaultStationPasscode : passcode;
 }
 
 void ReadCommSettings(const RegistryStore& store, AppState& state)

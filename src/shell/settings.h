@@ -21,12 +21,16 @@ inline QString sectionKey(const QString& section)
 }
 
 inline const QString kDefaultModem = QStringLiteral("U.S. Robotics 56K Faxmodem");
+/// The passcode a station gets when its passcode cell is cleared (OPTION
+/// STNPASSCODE), unless the setting holds another.
+inline const QString kDefaultStationPasscode = QStringLiteral("8062");
 
 /// True on the first start on a machine: FORMDEF APPRUN missing or empty.
 bool isFirstRun(const RegistryStore& store);
 /// Writes the first-run defaults, replacing what is stored under their names.
 void WriteDefaultSettings(RegistryStore& store);
-/// Tree grouping and the sheet colours, into the state.
+/// Tree grouping, the sheet colours and the default station passcode, into
+/// the state.
 void ReadDisplaySettings(const RegistryStore& store, AppState& state);
 /// The link settings, into the state.
 void ReadCommSettings(const RegistryStore& store, AppState& state);

@@ -350,12 +350,12 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
     QTest::newRow("a port-row sheet without its line type")
         << "sheetinfo"
         << "INSERT INTO \"sheet_draw\" (\"mmc_no\", \"fixed_cols\", \"fixed_rows\", "
-           "\"col_count\") VALUES (101, 2, 1, 2);\n"
+           "\"col_count\") VALUES (749, 2, 1, 2);\n"
            "INSERT INTO \"mmc_text\" (\"mmc_no\", \"text_id\", \"text\") VALUES "
-           "(101, 0, 'Port'), (101, 1, 'Station');\n"
+           "(749, 0, 'Port'), (749, 1, 'Station');\n"
         << "line types"
-        << "sheetinfo/zz_broken.sql:1: the layout of MMC 101, whose rows are ports, names line "
-           "type 101";
+        << "sheetinfo/zz_broken.sql:1: the layout of MMC 749, whose rows are ports, names line "
+           "type 749";
     QTest::newRow("an item word authored twice")
         << "sheetinfo"
         << "INSERT INTO \"item_english\" (\"mmc_no\", \"text_id\", \"text\") VALUES "

@@ -95,10 +95,13 @@ void CommLogTest::passcodeTablesAreMasked_data()
 {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<int>("maskedData");
-    // The reply and the upload of the system and tenant passcode tables hide
-    // all their data; requests carry none, other tables hide nothing.
+    // The reply and the upload of the system, tenant and station passcode
+    // tables hide all their data; requests carry none, other tables hide
+    // nothing.
     QTest::newRow("system passcode reply") << QByteArray::fromHex("0181FFF00000040F") << 4;
     QTest::newRow("tenant passcodes upload") << QByteArray::fromHex("0160FFF1000A0AE1") << 10;
+    QTest::newRow("station passcodes upload") << QByteArray::fromHex("0102FFF1000C0CE1") << 12;
+    QTest::newRow("station passcodes reply") << QByteArray::fromHex("0102FFF000000C0F") << 12;
     QTest::newRow("system passcode request") << QByteArray::fromHex("0181FFF0000100EF") << 0;
     QTest::newRow("numbering plan reply") << QByteArray::fromHex("0176FFF00001140F") << 0;
 }

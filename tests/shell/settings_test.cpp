@@ -22,6 +22,8 @@ private slots:
     void commSettingsReadingRules();
     void displaySettingsReadingRules_data();
     void displaySettingsReadingRules();
+    void defaultStationPasscode_data();
+    void defaultStationPasscode();
     void commandLine_data();
     void commandLine();
 };
@@ -54,6 +56,7 @@ void SettingsTest::firstRunWritesEveryDefaultAsText()
         {kOption, "FIELDFONT", "-2147483640"},
         {kOption, "ALTERCOLOR", "-2147483643"},
         {kOption, "ALTERNATE", "0"},
+        {kOption, "STNPASSCODE", "8062"},
     };
     for (const auto& e : expected) {
         const auto value =
@@ -198,6 +201,32 @@ void SettingsTest::displaySettingsReadingRules()
     QCOMPARE(state.gFunctionalTree, functional);
     QCOMPARE(state.gUseAlterColor, alternate);
     QCOMPARE(state.gFixedBackColor, fixedBack);
+}
+
+void SettingsTest::defaultStationPasscode_data()
+{
+    QTest::addColumn<QString>("stored"); // "<none>" for no value
+    QTest::addColumn<QString>("passcode");
+    QTest::newRow("settings from before it") << "<none>"
+                                             << "8062";
+    QTest::newRow("emptied") << " "
+                             << "8062";
+    QTest::newRow("the site's own, trimmed") << " 1357 "
+                                             << "1357";
+}
+
+void SettingsTest::defaultStationPasscode()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, passcode);
+    QTemporaryDir dir;
+    RegistryStore store(dir.path());
+    if (stored != u"<none>")
+        write(store, kOption, QStringLiteral("STNPASSCODE"), stored);
+    AppState state;
+    state.gDefaultStationPasscode = QStringLiteral("0000");
+    ReadDisplaySettings(store, state);
+    QCOMPARE(state.gDefaultStationPasscode, passcode);
 }
 
 void SettingsTest::commandLine_data()

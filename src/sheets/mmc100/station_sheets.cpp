@@ -1,15 +1,281 @@
+// The port-based station sheets: 100, 103, 109 and 1031 (station options,
+// one small code per column shown as its word), 101 (station passcodes,
+// never shown) and 104 (station texts). One row per station of the tenant;
+// each table keeps one record per port.
+
+#include <optional>
+
+#include <QHash>
+#include <QList>
+#include <QVariantList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "sheet/port_rows.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc100/mmc100_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
 
 namespace mmc100 {
 
-Result<void> displayStationSheet(SheetContext&, int, int, int)
+namespace {
+
+constexpr int kPortCol = 0;
+constexpr int kStationCol = 1;
+constexpr int kValueCol = 2;
+constexpr int kValueField = 1;
+
+// The byte widths of the text fields of tables 104 and 101.
+constexpr int kStationTextBytes = 11;
+constexpr int kPasscodeBytes = 4;
+
+// Field 2 of table 100 (DND) came with database version 3.01.
+constexpr int kFirstVersionWithDnd = 301;
+// A code is a byte; 255 is none.
+constexpr int kLastCode = 254;
+
+// What the passcode sheet shows for a stored passcode, and what a cell
+// still showing it means on save: keep the stored one.
+const QString kPasscodeMask = QStringLiteral("****");
+const QString kPortNo = QStringLiteral("port_no");
+
+constexpr int kStationCellText = 9450;
+constexpr int kNotAWordText = 9423;
+constexpr int kPasscodeTooLongText = 9451;
+
+// One option column: where its code is kept and which words it has. The
+// words are the item ids `offset` to `lastId`; a code is its word's id
+// minus the offset.
+struct OptionColumn
 {
+    int col = kValueCol;
+    int field = kValueField;
+    int offset = 0;
+    int lastId = 0;
+    int noValueId = 0;            // the word of Null or 255, and what a blank cell stores
+    int noRecordId = 0;           // the word of a port without a record
+    bool noRecordDefault = false; // a port without a record shows the column's default text
+};
+
+// {column, field, offset, last id, no-value id, no-record id, default text}
+QList<OptionColumn> optionColumns(int mmc, int dbVersion)
+{
+    switch (mmc) {
+    case 100:
+        if (dbVersion < kFirstVersionWithDnd)
+            return {{2, 1, 0, 9, 0, 0}};
+        return {{2, 1, 0, 9, 0, 0}, {3, 2, 10, 10 + kLastCode, 10, 10}};
+    case 103:
+        return {{2, 1, 0, kLastCode, 0, 0}};
+    case 109:
+        return {{2, 1, 0, 1, 1, 0, true}, {3, 2, 2, 3, 2, 0, true}, {4, 3, 4, 5, 4, 0, true}};
+    case 1031:
+        return {{2, 1, 0, kLastCode, 0, 0}, {3, 2, 0, kLastCode, 0, 1}};
+    default:
+        return {};
+    }
+}
+
+// The first record of each port of a station table, its fields by position.
+class StationRecords
+{
+public:
+    static Result<StationRecords> read(dao::Database& work, int mmc)
+    {
+        auto rows = work.openTable(QString::number(mmc));
+        if (!rows)
+            return rows.error();
+        StationRecords records;
+        for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+            const QVariant port = rows->value(kPortNo);
+            if (port.isNull() || records.m_byPort.contains(port.toInt()))
+                continue;
+            QVariantList fields;
+            for (int i = 0; i < rows->fieldCount(); ++i)
+                fields.append(rows->value(i));
+            records.m_byPort.insert(port.toInt(), fields);
+        }
+        return records;
+    }
+
+    const QVariantList* of(int port) const
+    {
+        const auto found = m_byPort.constFind(port);
+        return found == m_byPort.cend() ? nullptr : &*found;
+    }
+
+private:
+    QHash<int, QVariantList> m_byPort;
+};
+
+QVariant fieldOf(const QVariantList& record, int field)
+{
+    return field < record.size() ? record.at(field) : QVariant();
+}
+
+std::optional<int> portOfRow(const Grid& grid, int row)
+{
+    return storedvalue::numberIn(grid.TextMatrix(row, kPortCol), 0, EmptyWord);
+}
+
+QString optionText(SheetContext& context, dao::Recordset& items, const OptionColumn& column,
+                   const QVariantList* record)
+{
+    const AppState& state = context.state;
+    if (!record) {
+        if (column.noRecordDefault && context.defaults)
+            return GetDefaultValue(state, *context.defaults, column.col, 1, 0, false);
+        return GetItemTextById(state, items, column.noRecordId);
+    }
+    return storedvalue::optionWord(state, items, fieldOf(*record, column.field), column.offset,
+                                   GetItemTextById(state, items, column.noValueId));
+}
+
+// The passcode is never shown: a mask when one is stored.
+QString storedText(int mmc, const QVariantList* record)
+{
+    const QVariant stored = record ? fieldOf(*record, kValueField) : QVariant();
+    const QString text = stored.isNull() ? QString() : stored.toString();
+    if (storedvalue::isBlank(text))
+        return QString();
+    return mmc == 101 ? kPasscodeMask : text;
+}
+
+// --- save ------------------------------------------------------------------
+
+// The column as the user sees it: its header, else its number from 1.
+QString columnName(const Grid& grid, int col)
+{
+    const QString header = grid.TextMatrix(0, col).simplified();
+    return header.isEmpty() ? QString::number(col + 1) : header;
+}
+
+// A cell the save refuses, named by the station of its row: the rows are
+// in station order, so the station is what the user looks for.
+Error refusedAt(const AppState& state, int mmc, const Grid& grid, int row, int col,
+                const QString& why)
+{
+    const QString where = GetLangText(state, kStationCellText)
+                              .arg(mmc)
+                              .arg(grid.TextMatrix(row, kStationCol).trimmed())
+                              .arg(columnName(grid, col));
+    return Error{std::make_error_code(std::errc::invalid_argument), where + u' ' + why};
+}
+
+// The code of an option cell: a blank cell stores the code of the column's
+// no-value word; any other text must be a word of this column (the same
+// word in another column is another code).
+Result<int> optionCode(SheetContext& context, dao::Recordset& items, int mmc,
+                       const OptionColumn& column, int row)
+{
+    const AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    const QString cell = grid.TextMatrix(row, column.col).trimmed();
+    if (cell.isEmpty())
+        return column.noValueId - column.offset;
+    for (items.moveFirst(); !items.isEOF(); items.moveNext()) {
+        const int id = items.value(1).toInt();
+        if (id < column.offset || id > column.lastId ||
+            QString::compare(items.value(2).toString().trimmed(), cell, Qt::CaseInsensitive) != 0 ||
+            !rowApplies(state, items))
+            continue;
+        return id - column.offset;
+    }
+    const QString why = u'"' + cell + QStringLiteral("\" ") + GetLangText(state, kNotAWordText);
+    return refusedAt(state, mmc, grid, row, column.col, why);
+}
+
+// The passcode a row stores: the default for a blank cell, else the typed
+// one; one its field cannot hold is refused without showing it.
+Result<QString> passcodeOf(SheetContext& context, int row, const QString& cell)
+{
+    const AppState& state = context.state;
+    const QString passcode = cell.isEmpty() ? state.gDefaultStationPasscode.trimmed() : cell;
+    if (CutTextToBytes(passcode, kPasscodeBytes, state.gUseLang) == passcode)
+        return passcode;
+    return refusedAt(state, 101, context.form.grdForm, row, kValueCol,
+                     GetLangText(state, kPasscodeTooLongText).arg(kPasscodeBytes));
+}
+
+} // namespace
+
+Result<void> displayStationSheet(SheetContext& context, int mmc, int tenant, int)
+{
+    // A table that cannot be read shows every station as having no record.
+    auto records = StationRecords::read(context.state.gWorkDb, mmc);
+    const StationRecords none;
+    const StationRecords& stored = records ? *records : none;
+
+    SetPortRowsOfLineType(context, mmc, tenant);
+    dao::Recordset noItems;
+    dao::Recordset& items = context.items ? *context.items : noItems;
+    const QList<OptionColumn> columns = optionColumns(mmc, context.state.gDbVersion);
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        const QVariantList* record = port ? stored.of(*port) : nullptr;
+        if (mmc == 101 || mmc == 104) {
+            grid.setTextMatrix(row, kValueCol, storedText(mmc, record));
+            continue;
+        }
+        for (const OptionColumn& column : columns)
+            grid.setTextMatrix(row, column.col, optionText(context, items, column, record));
+    }
+    if (!records)
+        return records.error();
     return {};
 }
 
-Result<void> saveStationSheet(SheetContext&, int, int, int)
+Result<void> saveStationSheet(SheetContext& context, int mmc, int, int)
 {
-    return {};
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    const QString table = QString::number(mmc);
+    const auto fields = work.fields(table);
+    if (!fields)
+        return fields.error();
+    auto fieldName = [&fields](int position) {
+        return position < fields->size() ? fields->at(position).name : QString();
+    };
+
+    dao::Recordset noItems;
+    dao::Recordset& items = context.items ? *context.items : noItems;
+    const QList<OptionColumn> columns = optionColumns(mmc, state.gDbVersion);
+    const Grid& grid = context.form.grdForm;
+    // Every row first: a cell that cannot be stored writes nothing at all.
+    QList<tablewrites::KeyedRecord> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        const QString cell = grid.TextMatrix(row, kValueCol).trimmed();
+        dao::FieldValues values;
+        if (mmc == 101) {
+            if (cell == kPasscodeMask)
+                continue; // the stored passcode stays
+            auto passcode = passcodeOf(context, row, cell);
+            if (!passcode)
+                return passcode.error();
+            values.append({fieldName(kValueField), *passcode});
+        } else if (mmc == 104) {
+            values.append({fieldName(kValueField),
+                           storedvalue::textForField(state, cell, kStationTextBytes)});
+        } else {
+            for (const OptionColumn& column : columns) {
+                auto code = optionCode(context, items, mmc, column, row);
+                if (!code)
+                    return code.error();
+                values.append({fieldName(column.field), *code});
+            }
+        }
+        records.append({*port, values, {}});
+    }
+    return tablewrites::updateOrAdd(work, table, kPortNo, records);
 }
 
 } // namespace mmc100
