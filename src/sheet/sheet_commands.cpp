@@ -459,6 +459,23 @@ void SheetWindow::repeat(int mmc)
     m_form.edit.gSheetChanged = true;
 }
 
+bool SheetWindow::offerToSave()
+{
+    // Leaving the cell ends an open edit first, which may change the sheet.
+    m_form.grdForm.Select(0, 0);
+    m_form.grdToll.Select(0, 0);
+    SheetEditState& edit = m_form.edit;
+    if (!edit.gSheetChanged)
+        return true;
+    if (askSaveQuestion()) {
+        const int mmc = this->mmc();
+        if (!runSave(mmc, tenantIndexForCommand(mmc), groupIndexForCommand(mmc)))
+            return false; // the edits stay on screen, still unsaved
+    }
+    edit.gSheetChanged = false;
+    return true;
+}
+
 void SheetWindow::closeCommand()
 {
     AppState& state = m_context.state;
@@ -467,14 +484,8 @@ void SheetWindow::closeCommand()
     m_form.grdForm.Select(0, 0);
     m_form.grdToll.Select(0, 0);
     if (edit.gSheetChanged) {
-        if (askSaveQuestion()) {
-            const int mmc = this->mmc();
-            if (!runSave(mmc, tenantIndexForCommand(mmc), groupIndexForCommand(mmc)))
-                return; // the edits stay on screen, still unsaved
-            if (m_unloaded)
-                return;
-        }
-        edit.gSheetChanged = false;
+        if (!offerToSave() || m_unloaded)
+            return;
     } else if (state.gOnLine && !edit.gSheetSent) {
         if (messages.askYesNo(GetLangText(state, kSendQuestion), GetLangText(state, kSendTitle))) {
             const int mmc = this->mmc();

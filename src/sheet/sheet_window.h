@@ -62,6 +62,9 @@ public:
     void Initialize();
     /// Whether the user wants the sheet's changes saved (texts 2010, 2011).
     bool askSaveQuestion();
+    /// Asks the save question when the sheet has unsaved edits and saves on
+    /// Yes; false when that save failed (the edits stay on the sheet).
+    bool offerToSave();
     /// The tooltip of a toolbar position; "" for separators.
     QString toolbarTooltip(int position) const;
     /// Sizes the sheet grid for a window of the given size in twips.

@@ -154,6 +154,20 @@ void SheetWorkspace::closeWindow(SheetWindow& window)
     m_state.gSheetCount = std::max(0, count());
 }
 
+bool SheetWorkspace::offerToSaveAll()
+{
+    QList<SheetWindow*> open;
+    for (const auto& window : m_windows)
+        open.append(window.get());
+    for (SheetWindow* window : open) {
+        if (!window->offerToSave()) {
+            setActiveWindow(window);
+            return false;
+        }
+    }
+    return true;
+}
+
 void SheetWorkspace::CloseAllSheets()
 {
     while (!m_windows.empty())

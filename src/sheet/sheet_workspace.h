@@ -61,6 +61,10 @@ public:
     /// Closes a window without asking (its unload).
     void closeWindow(SheetWindow& window);
     void CloseAllSheets();
+    /// Offers every sheet with unsaved edits for saving, as its own Close
+    /// does, before a command closes them all; false when a save the user
+    /// asked for failed, and that command should not go on.
+    bool offerToSaveAll();
 
     /// The widget layer: a window was opened and should be shown active; a
     /// window is about to be closed.

@@ -54,6 +54,9 @@ SheetWorkspaceView::SheetWorkspaceView(SheetWorkspace& workspace, MainWindow& wi
     shell.OpenMmcSheet = [this] {
         m_workspace.OpenMmcSheet();
     };
+    shell.offerToSaveSheets = [this] {
+        return m_workspace.offerToSaveAll();
+    };
 
     m_wheel = new MouseWheelHook(
         [this](int keyState, int delta, int x, int y) {

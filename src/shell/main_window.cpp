@@ -350,9 +350,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Unsaved edits are offered for saving first; a save that fails keeps
+    // the program open with them.
+    if (!m_services.offerToSaveSheets()) {
+        event->ignore();
+        return;
+    }
     if (m_state.gOnLine)
         m_services.GoOffLine();
-    // The sheet windows go with the window, unsaved changes and all.
     CloseAllSheets();
     m_state.gSheetInfoDb.close();
     m_state.gLangDb.close();

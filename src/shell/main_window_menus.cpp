@@ -365,7 +365,8 @@ void MainWindow::fileCommand(int index)
         setEnabled(true);
         break;
     case 2:
-        SetUiState(UiState::Closed);
+        if (m_services.offerToSaveSheets())
+            SetUiState(UiState::Closed);
         break;
     case 5:
         m_services.showPrintFile();
@@ -380,6 +381,8 @@ void MainWindow::fileCommand(int index)
 
 void MainWindow::linkCommand(int index)
 {
+    if (!m_services.offerToSaveSheets())
+        return;
     if (!m_workspace->subWindowList().isEmpty())
         CloseAllSheets();
     m_state.gTransferMode = 0;
@@ -449,6 +452,8 @@ void MainWindow::linkCommand(int index)
 
 void MainWindow::optionCommand(int index)
 {
+    if (!m_services.offerToSaveSheets())
+        return;
     if (!m_workspace->subWindowList().isEmpty())
         CloseAllSheets();
     switch (index) {
@@ -563,7 +568,7 @@ void MainWindow::windowCommand(int index)
             sheet->showMinimized();
         break;
     case 7:
-        if (!sheets.isEmpty())
+        if (!sheets.isEmpty() && m_services.offerToSaveSheets())
             CloseAllSheets();
         break;
     default:

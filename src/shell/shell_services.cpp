@@ -10,6 +10,11 @@ QString ShellServices::notAvailable(const char* function)
 
 void ShellServices::fillMissing(UserMessages& messages)
 {
+    // Without sheet windows there is nothing to save.
+    if (!offerToSaveSheets)
+        offerToSaveSheets = [] {
+            return true;
+        };
     auto say = [&messages](const char* function) {
         messages.inform(notAvailable(function), QString(), UserMessages::Icon::Information);
     };

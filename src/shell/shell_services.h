@@ -33,6 +33,9 @@ struct ShellServices
 
     // Sheets, transfers and program files.
     std::function<void()> OpenMmcSheet;
+    /// Offers the open sheets' unsaved edits for saving before a command
+    /// closes them all; false when a save failed and the command should stop.
+    std::function<bool()> offerToSaveSheets;
     std::function<void()> showDownloadItems; // frmSelectItem
     std::function<bool()> RequestFileUploadConnect;
     std::function<void()> showFileUpload; // frmFileUpload

@@ -25,6 +25,7 @@ private slots:
     void hotelItemsNeedHotelMode();
     void windowsKeepTheirOwnChangedFlags();
     void reopeningAChangedSheetAsksFirst();
+    void closingAllOffersTheUnsavedEdits();
     void closingLastWindowLeavesCountAtZero();
 };
 
@@ -276,6 +277,38 @@ void WindowTest::reopeningAChangedSheetAsksFirst()
     b->ExcutetbrChildFunction(Button::Reload);
     QCOMPARE(h.messages(), QStringList());
     QCOMPARE(h.workspace->activeWindow()->form().grdForm.TextMatrix(1, 1), QStringLiteral("r1c1"));
+}
+
+void WindowTest::closingAllOffersTheUnsavedEdits()
+{
+    WindowHarness h(layoutRow(100, 3) + layoutRow(200, 3));
+    h.registerFamily(SheetFamilyId::Mmc100);
+    h.registerFamily(SheetFamilyId::Mmc200, true); // its save fails
+    h.setList({mmcItem(100), mmcItem(200)});
+    SheetWindow* a = h.open(0);
+    typeInto(a->form().grdForm, 1, 1, QStringLiteral("kept"));
+    h.ui.scripted.answers.enqueue(UserMessages::Answer::No);
+    SheetWindow* b = h.open(1);
+    typeInto(b->form().grdForm, 1, 1, QStringLiteral("lost?"));
+    h.take();
+
+    // Yes for the first saves it; Yes for the second fails: the command
+    // that would close them all must stop, with the edits still there.
+    h.ui.scripted.answers.enqueue(UserMessages::Answer::Yes);
+    h.ui.scripted.answers.enqueue(UserMessages::Answer::Yes);
+    QVERIFY(!h.workspace->offerToSaveAll());
+    QVERIFY(h.take().contains(QStringLiteral("save 100 0 0")));
+    QVERIFY(!a->edit().gSheetChanged);
+    QVERIFY(b->edit().gSheetChanged);
+    QCOMPARE(b->form().grdForm.TextMatrix(1, 1), QStringLiteral("lost?"));
+    QCOMPARE(h.workspace->activeWindow(), b);
+
+    // No drops them, as the user chose; a clean sheet is not asked about.
+    h.ui.scripted.answers.enqueue(UserMessages::Answer::No);
+    h.ui.scripted.shown.clear();
+    QVERIFY(h.workspace->offerToSaveAll());
+    QCOMPARE(h.ui.scripted.shown.size(), 1);
+    QVERIFY(!b->edit().gSheetChanged);
 }
 
 void WindowTest::closingLastWindowLeavesCountAtZero()

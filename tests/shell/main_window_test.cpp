@@ -62,6 +62,7 @@ private slots:
     void windowMenuMarksTheCurrentSheet();
     void languageChangeAsksFirst();
     void closingAsksAndGoesOffLine();
+    void aSheetThatCouldNotBeSavedStopsTheClosing();
 
 private:
     void addSheets(int count);
@@ -681,6 +682,30 @@ void MainWindowTest::closingAsksAndGoesOffLine()
              (QStringList{QStringLiteral("GoOffLine"), QStringLiteral("CloseLink")}));
     QVERIFY(!m_state->gSheetInfoDb.isOpen());
     QVERIFY(!m_state->gLangDb.isOpen());
+}
+
+void MainWindowTest::aSheetThatCouldNotBeSavedStopsTheClosing()
+{
+    // The sheets' unsaved edits are offered for saving first; when the save
+    // the user asked for fails, nothing closes them.
+    openFile();
+    addSheets(1);
+    m_services->sheetsSaved = false;
+    m_services->take();
+
+    m_window->fileCommand(2);
+    m_window->windowCommand(7);
+    m_window->linkCommand(0);
+    m_window->optionCommand(0);
+    QVERIFY(m_services->take().isEmpty());
+    m_messages->answers.enqueue(UserMessages::Answer::Yes);
+    QVERIFY(!m_window->close());
+    QCOMPARE(m_window->workspace()->subWindowList().size(), 1);
+    QVERIFY(m_state->gSheetInfoDb.isOpen());
+
+    m_services->sheetsSaved = true;
+    m_window->fileCommand(2);
+    QCOMPARE(m_window->workspace()->subWindowList().size(), 0);
 }
 
 VARNIK_TEST_MAIN(MainWindowTest)

@@ -31,6 +31,8 @@ struct RecordingServices
     ShellServices services;
     QStringList calls;
     bool copyResult = true;
+    /// What the sheets answer when a command offers their edits for saving.
+    bool sheetsSaved = true;
     bool loginResult = true;
     bool systemIdResult = true;
     bool fileUploadConnects = true;
@@ -40,6 +42,9 @@ struct RecordingServices
     {
         auto record = [this](const QString& call) {
             calls << call;
+        };
+        services.offerToSaveSheets = [this] {
+            return sheetsSaved;
         };
         services.SelectUserFile = [record](int index) {
             record(QStringLiteral("SelectUserFile %1").arg(index));
