@@ -18,6 +18,19 @@ Result<void> saveStationSheet(SheetContext& context, int mmc, int tenant, int gr
 Result<void> printStationSheet(PrintFileContext& context, int mmc);
 Result<void> previewStationSheet(PreviewContext& context, int mmc);
 
+// 102, 1021, 1022 station references (station_references.cpp,
+// station_references_print.cpp)
+Result<void> displayReferences(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveReferences(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printReferences(PrintFileContext& context, int mmc);
+Result<void> previewReferences(PreviewContext& context, int mmc);
+
+// 105 speed dial of the station chosen in the group selector (speed_dial.cpp)
+Result<void> displaySpeedDial(SheetContext& context, int tenant, int group);
+Result<void> saveSpeedDial(SheetContext& context, int tenant, int group);
+Result<void> printSpeedDial(PrintFileContext& context);
+Result<void> previewSpeedDial(PreviewContext& context);
+
 // 108 station overview and the two views of its window, 1081 stations and
 // 1082 station groups; shown only (overview.cpp)
 Result<void> displayOverview(SheetContext& context, int mmc, int tenant, int group);

@@ -6,6 +6,11 @@
 
 namespace {
 
+bool isReferenceSheet(int mmc)
+{
+    return mmc == 102 || mmc == 1021 || mmc == 1022;
+}
+
 bool isStationSheet(int mmc)
 {
     switch (mmc) {
@@ -26,6 +31,10 @@ Result<void> displayOfMmc100(SheetContext& context, int& mmc, int& tenant, int& 
 {
     if (isStationSheet(mmc))
         return mmc100::displayStationSheet(context, mmc, tenant, group);
+    if (isReferenceSheet(mmc))
+        return mmc100::displayReferences(context, mmc, tenant, group);
+    if (mmc == 105)
+        return mmc100::displaySpeedDial(context, tenant, group);
     if (mmc == 108 || mmc == 1081 || mmc == 1082)
         return mmc100::displayOverview(context, mmc, tenant, group);
     return {};
@@ -36,18 +45,30 @@ Result<void> saveOfMmc100(SheetContext& context, int& mmc, int& tenant, int& gro
 {
     if (isStationSheet(mmc))
         return mmc100::saveStationSheet(context, mmc, tenant, group);
+    if (isReferenceSheet(mmc))
+        return mmc100::saveReferences(context, mmc, tenant, group);
+    if (mmc == 105)
+        return mmc100::saveSpeedDial(context, tenant, group);
     return {};
 }
 
 // PrintFileOfMmc_100
 Result<void> printFileOfMmc100(PrintFileContext& context, int mmc)
 {
+    if (isReferenceSheet(mmc))
+        return mmc100::printReferences(context, mmc);
+    if (mmc == 105)
+        return mmc100::printSpeedDial(context);
     return isStationSheet(mmc) ? mmc100::printStationSheet(context, mmc) : Result<void>();
 }
 
 // PrintDataOfMmc_100
 Result<void> previewOfMmc100(PreviewContext& context, int mmc)
 {
+    if (isReferenceSheet(mmc))
+        return mmc100::previewReferences(context, mmc);
+    if (mmc == 105)
+        return mmc100::previewSpeedDial(context);
     return isStationSheet(mmc) ? mmc100::previewStationSheet(context, mmc) : Result<void>();
 }
 
