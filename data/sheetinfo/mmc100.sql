@@ -1,6 +1,7 @@
 -- The station family (MMC 100 to 109 and their sub-sheets): the port-based
--- station sheets 100, 101, 103, 1031, 104 and 109, then the station
--- overview 108 and the two views of its window, 1081 and 1082.
+-- station sheets 100, 101, 103, 1031, 104 and 109, the station overview
+-- 108 and the two views of its window, 1081 and 1082, the station
+-- reference sheets 102, 1021, 1022 and the speed dial 105.
 --
 -- Each sheet has one row per station of the tenant chosen: the port
 -- (column 0, hidden), the station number (column 1) and the values from
@@ -425,3 +426,157 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1082, 11, 'YES'
 -- 37: the station fields, then the group bytes (108 with one more byte).
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "System") VALUES (8, 108, 35, 50, 2, 1, 1, 1, 1, 1, 11, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('1-29'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "System") VALUES (8, 1081, 37, 52, 2, 1, 1, 1, 1, 1, 11, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('30-37'));
+
+-- The station reference sheets (call forward): 102 on kinds 1 to 29, 1021
+-- (its external forwards) on kinds 30 to 37, and 1022. One row per station
+-- of the tenant: the port (column 0, hidden), the station number, the
+-- forward in force (a word of the MMC's items, code = id), then the
+-- destinations, typed and shown as station numbers of the same tenant, and
+-- the digits dialled after an external destination (18 bytes).
+--
+-- The items are also the labels of the destinations in the print file:
+-- 102 labels its fields 1 to 5 with items 1, 2, 3, 5, 7 and its four
+-- external pairs with 6, 8, 9, 10; 1021 its pairs with 1, 2, 3, 5; 1022
+-- its stations with 1, 2, 3, 8 and the external one with 6. Labels stay
+-- within the 16 characters 1022 prints them in.
+
+-- Every telephone can forward.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (102, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (1021, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (1022, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+
+-- 102 Station Reference: two header rows, the second naming the single
+-- destinations (the preview labels them "ALL FORWARD" ...). The display
+-- hides column 6 (not used), the last three external pairs on kinds
+-- without them, and on country 0 captions column 7 with language text
+-- 8112 over item 5, the DND forward. Equal captions merge.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15") VALUES (102, '10', 2, 2, 16, 2, 1000, 350, '1', '5111000001111111110', 0, 1000, 1500, 1100, 1100, 1100, 1100, 1100, 1100, 2000, 1100, 2000, 1100, 2000, 1100, 2000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 2, 'CALL FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 3, 'FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 4, 'FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 5, 'FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 6, 'FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 7, 'FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 8, 'EXTERNAL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 9, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 10, 'EXT BUSY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 11, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 12, 'EXT NO ANS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 13, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 14, 'EXT BSY/NA');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 15, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 16, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 17, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 18, 'CALL FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 19, 'ALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 20, 'BUSY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 21, 'NO ANSWER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 22, 'DND');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 23, 'FOLLOW ME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 24, 'EXTERNAL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 25, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 26, 'EXT BUSY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 27, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 28, 'EXT NO ANS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 29, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 30, 'EXT BSY/NA');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 31, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 1, 'ALL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 2, 'BUSY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 3, 'NO ANSWER');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 4, 'BUSY/NO ANS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 5, 'DND');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 6, 'EXTERNAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 7, 'FOLLOW ME');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 8, 'EXT BUSY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 9, 'EXT NO ANS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 10, 'EXT BSY/NA');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15") VALUES (102, 0, '0012222224242424', 11, 4, 4, 4, 4, 4, 4, 18, 4, 18, 4, 18, 4, 18);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7") VALUES (102, 0, '0021111100000000', '000010', '102', '102', '102', '102', '102');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "System") VALUES (3, 102, 15, 93, 2, 2, 2, 2, 2, 2, 2, 18, 2, 18, 2, 18, 2, 18, 1, kinds('1-29'));
+
+-- 1021 Station Reference (kinds 30 to 37): the external forwards, each
+-- a destination and its digits, then the follow-me station.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11") VALUES (1021, '10', 2, 1, 12, 1, 1000, 350, '0', 0, 1000, 1500, 1100, 2000, 1100, 2000, 1100, 2000, 1100, 2000, 1100);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 2, 'CALL FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 3, 'ALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 4, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 5, 'BUSY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 6, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 7, 'NO ANSWER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 8, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 9, 'DND');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 10, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 11, 'FOLLOW ME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1021, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1021, 1, 'ALL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1021, 2, 'BUSY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1021, 3, 'NO ANSWER');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1021, 4, 'BUSY/NO ANS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1021, 5, 'DND');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11") VALUES (1021, 0, '001232323232', 11, 4, 18, 4, 18, 4, 18, 4, 18, 4);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_11") VALUES (1021, 0, '002000000001', '000005', '1021');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "System") VALUES (3, 1021, 11, 85, 2, 2, 18, 2, 18, 2, 18, 2, 18, 2, 1, kinds('30-37'));
+
+-- 1022 Station Reference List: four destinations under a second caption
+-- line, the fourth (night) on country 1 only, then the external one and
+-- its digits, which the preview labels with the caption of the digits.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (1022, '10', 2, 2, 9, 2, 1000, 350, '1', '511100000010', 0, 1000, 1500, 1100, 1100, 1100, 1100, 1100, 2000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 2, 'CALL FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 3, 'FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 4, 'FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 5, 'FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 6, 'FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 7, 'EXTERNAL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 8, 'EXTERNAL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 9, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 10, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 11, 'CALL FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 12, 'ALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 13, 'BUSY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 14, 'NO ANSWER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 15, 'NIGHT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 16, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 17, 'DIGITS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1022, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1022, 1, 'ALL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1022, 2, 'BUSY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1022, 3, 'NO ANSWER');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1022, 4, 'BUSY/NO ANS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1022, 6, 'EXTERNAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1022, 8, 'NIGHT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8") VALUES (1022, 0, '001222223', 11, 4, 4, 4, 4, 4, 18);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6") VALUES (1022, 0, '002111100', '000008', '1022', '1022', '1022', '1022');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7") VALUES (4, 1022, 8, 31, 2, 2, 2, 2, 2, 2, 18, 1);
+
+-- 105 Station Speed Dial: the entries of the station chosen in the group
+-- selector, which lists the stations of the tenant (every telephone, as on
+-- 100). One row per entry, its number in column 0 (locked); a name, the
+-- station or other number of the plan dialled, and the digits dialled
+-- after it. The display sets the rows, so the layout holds its header row.
+-- Print to file and preview label the number and digits with caption 3.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (105, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "excep_info" ("mmc_no", "list_kind") VALUES (105, 1);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (105, '11', 0, 1, 4, 1, 1200, 350, '0', 900, 1800, 1200, 3200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (105, 0, 'SPEED NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (105, 1, 'NAME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (105, 2, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (105, 3, 'NUMBER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (105, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (105, 301, 'STATION');
+-- The name takes any key (11 bytes), the station digits (4), the digits
+-- dialled # * and the sheet's own marks (24); the station cell offers the
+-- tenant's stations and takes any number of the plan typed into it.
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3") VALUES (105, 0, '0124', 11, 4, 24);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (105, 0, '0010', '105');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (6, 105, 6, 41, 2, 1, 1, 11, 2, 24);

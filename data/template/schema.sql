@@ -54,6 +54,54 @@ CREATE TABLE "101" (
     "port_no"  SHORT,
     "passcode" TEXT(4)
 );
+-- MMC 102: Station Reference (call forward), kinds 1 to 29. Destinations
+-- are ports (32767: none), shown as their station numbers; after five
+-- single destinations come four destinations with digits dialled after
+-- them. fwd_type is the forward in force.
+CREATE TABLE "102" (
+    "port_no"       SHORT,
+    "fwd_all"       SHORT,
+    "fwd_busy"      SHORT,
+    "fwd_noans"     SHORT,
+    "fwd_dnd"       SHORT,
+    "fwd_follow"    SHORT,
+    "ext_port"      SHORT,
+    "ext_digits"    TEXT(18),
+    "ext_busy"      SHORT,
+    "ext_busy_dgt"  TEXT(18),
+    "ext_noans"     SHORT,
+    "ext_noans_dgt" TEXT(18),
+    "ext_bna"       SHORT,
+    "ext_bna_dgt"   TEXT(18),
+    "fwd_type"      BYTE
+);
+-- MMC 1021: Station Reference of kinds 30 to 37, the external forwards:
+-- four destinations, each with its digits, and a follow-me station.
+CREATE TABLE "1021" (
+    "port_no"       SHORT,
+    "ext_all"       SHORT,
+    "ext_all_dgt"   TEXT(18),
+    "ext_busy"      SHORT,
+    "ext_busy_dgt"  TEXT(18),
+    "ext_noans"     SHORT,
+    "ext_noans_dgt" TEXT(18),
+    "ext_dnd"       SHORT,
+    "ext_dnd_dgt"   TEXT(18),
+    "fwd_follow"    SHORT,
+    "fwd_type"      BYTE
+);
+-- MMC 1022: Station Reference List: four destinations, then an external
+-- one with its digits.
+CREATE TABLE "1022" (
+    "port_no"    SHORT,
+    "fwd_all"    SHORT,
+    "fwd_busy"   SHORT,
+    "fwd_noans"  SHORT,
+    "fwd_night"  SHORT,
+    "ext_port"   SHORT,
+    "ext_digits" TEXT(18),
+    "fwd_type"   BYTE
+);
 -- MMC 103: Station Option; 1031 on the kinds that have two options.
 CREATE TABLE "103" (
     "port_no"     SHORT,
@@ -68,6 +116,18 @@ CREATE TABLE "1031" (
 CREATE TABLE "104" (
     "port_no"      SHORT,
     "station_text" TEXT(11)
+);
+-- MMC 105: Station Speed Dial; one record per entry of a station, several
+-- per station port. spd_count is the station's number of entries, the same
+-- in each of its records; dest_port the port dialled (32767: none), then
+-- the digits dialled after it.
+CREATE TABLE "105" (
+    "port_no"     SHORT,
+    "spd_count"   BYTE,
+    "spd_no"      BYTE,
+    "spd_name"    TEXT(11),
+    "dest_port"   SHORT,
+    "dest_digits" TEXT(24)
 );
 -- MMC 109: Station Option Set.
 CREATE TABLE "109" (
@@ -332,6 +392,13 @@ CREATE TABLE "601" (
     "field_50" SHORT, "field_51" SHORT, "field_52" SHORT, "field_53" SHORT, "field_54" SHORT,
     "field_55" TEXT(11), "field_56" SHORT, "group_busy" BYTE DEFAULT 0,
     "group_camp" BYTE DEFAULT 0, "group_auto_answer" BYTE DEFAULT 0, "field_60" BYTE DEFAULT 0
+);
+
+-- MMC 606: Speed Dial Allocation; one record per station port with its
+-- number of speed-dial blocks of ten entries. The speed dial sheet reads
+-- these two leading fields.
+CREATE TABLE "606" (
+    "port_no" SHORT, "spd_blocks" BYTE
 );
 
 -- MMC 607: UCD Groups; 23 columns.

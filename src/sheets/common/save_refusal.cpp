@@ -58,10 +58,13 @@ Result<int> stationReference(const AppState& state, const PlanIndex& plan, const
                              int emptyValue)
 {
     const QString cell = site.grid.TextMatrix(site.row, site.col).trimmed();
-    if (cell.isEmpty() || (!noValueWord.isEmpty() && cell == noValueWord.trimmed()))
-        return emptyValue;
+    // What the display wrote for the stored port keeps it, also the blank of
+    // a port without a number in this tenant: saving one tenant's sheet must
+    // not clear a reference made in the other.
     if (storedPort && plan.number(*storedPort, tenant) == cell)
         return *storedPort;
+    if (cell.isEmpty() || (!noValueWord.isEmpty() && cell == noValueWord.trimmed()))
+        return emptyValue;
     if (const std::optional<int> port = plan.portOf(cell, tenant))
         return *port;
     return refused(state, site, Reason::NotAStation);

@@ -38,10 +38,11 @@ struct Site
 Error refused(const AppState& state, const Site& site, Reason reason, int low = 0, int high = 0);
 
 /// The stored port of a station reference cell, by the rule of every
-/// sheet: a blank cell or the no-value word stores `emptyValue`; a cell still
-/// showing the number of its stored port (what the display wrote) keeps that
-/// port; any other text is looked up in the plan in the sheet's tenant and
-/// refused when no port has it.
+/// sheet: a cell still showing what the display wrote for its stored port
+/// (its number in the tenant, or blank for a port without one) keeps that
+/// port; otherwise a blank cell or the no-value word stores `emptyValue`, and
+/// any other text is looked up in the plan in the sheet's tenant and refused
+/// when no port has it.
 Result<int> stationReference(const AppState& state, const PlanIndex& plan, const Site& site,
                              int tenant, std::optional<int> storedPort, const QString& noValueWord,
                              int emptyValue);

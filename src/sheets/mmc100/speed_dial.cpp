@@ -1,24 +1,353 @@
+// The speed dial of one station (105): the station the group selector
+// shows, one row per entry number. A station has as many entries as the
+// system reported with its records when on-line; otherwise ten per block
+// that the speed-dial allocation (606) gives it, ten without one. Records
+// are matched by entry number alone, so a record beyond the rows is not
+// shown, and a save rewrites the station's entries from the rows.
+
+#include <optional>
+
+#include <QHash>
+#include <QVariantList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc100/mmc100_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
 
 namespace mmc100 {
 
-Result<void> displaySpeedDial(SheetContext&, int, int)
+namespace {
+
+using printlines::fillLeft;
+using printlines::fillRight;
+
+constexpr int kMmc = 105;
+const QString kTable = QStringLiteral("105");
+const QString kAllocationTable = QStringLiteral("606");
+const QString kPlanTable = QStringLiteral("724");
+const QString kPortNo = QStringLiteral("port_no");
+const QString kSpdNo = QStringLiteral("spd_no");
+
+// Fields of table 105 by position: the station's port, its number of
+// entries, the entry number, the name, the port dialled and the digits.
+constexpr int kPortField = 0;
+constexpr int kCountField = 1;
+constexpr int kSpdNoField = 2;
+constexpr int kNameField = 3;
+constexpr int kDestField = 4;
+constexpr int kDigitsField = 5;
+// Field 1 of table 606: the station's blocks of ten entries.
+constexpr int kBlocksField = 1;
+
+constexpr int kSpdNoCol = 0;
+constexpr int kNameCol = 1;
+constexpr int kDestCol = 2;
+constexpr int kDigitsCol = 3;
+
+constexpr int kNameBytes = 11;
+constexpr int kDigitsBytes = 24;
+constexpr int kEntriesPerBlock = 10;
+// An entry number is a byte; 255 is none.
+constexpr int kLastSpdNo = 254;
+
+QVariant fieldOf(const QVariantList& record, int field)
 {
+    return field < record.size() ? record.at(field) : QVariant();
+}
+
+QString trimmedText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : stored.toString().trimmed();
+}
+
+// A station's records: the first of each entry number, and the number of
+// entries its first record gives.
+class StationEntries
+{
+public:
+    static Result<StationEntries> read(dao::Database& work, int port)
+    {
+        auto rows = work.openTable(kTable, dao::Criteria().eq(kPortNo, port));
+        if (!rows)
+            return rows.error();
+        StationEntries entries;
+        for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+            QVariantList fields;
+            for (int i = 0; i < rows->fieldCount(); ++i)
+                fields.append(rows->value(i));
+            if (!entries.m_any)
+                entries.m_count = fieldOf(fields, kCountField);
+            entries.m_any = true;
+            const QVariant spdNo = fieldOf(fields, kSpdNoField);
+            if (!spdNo.isNull() && !entries.m_bySpdNo.contains(spdNo.toInt()))
+                entries.m_bySpdNo.insert(spdNo.toInt(), fields);
+        }
+        return entries;
+    }
+
+    bool any() const { return m_any; }
+    const QVariant& count() const { return m_count; }
+    const QVariantList* of(int spdNo) const
+    {
+        const auto found = m_bySpdNo.constFind(spdNo);
+        return found == m_bySpdNo.cend() ? nullptr : &*found;
+    }
+    // The port an entry dials; none when it has no record or dials none.
+    std::optional<int> destinationOf(int spdNo) const
+    {
+        const QVariantList* record = of(spdNo);
+        if (!record || storedvalue::isEmptyWord(fieldOf(*record, kDestField)))
+            return std::nullopt;
+        return fieldOf(*record, kDestField).toInt();
+    }
+
+private:
+    bool m_any = false;
+    QVariant m_count;
+    QHash<int, QVariantList> m_bySpdNo;
+};
+
+// The station's blocks of ten entries in the allocation; Null when it has
+// no record there.
+Result<QVariant> allocatedBlocks(dao::Database& work, int port)
+{
+    auto rows = work.openTable(kAllocationTable, dao::Criteria().eq(kPortNo, port));
+    if (!rows)
+        return rows.error();
+    rows->moveFirst();
+    return rows->isEOF() ? QVariant() : rows->value(kBlocksField);
+}
+
+// How many entry rows the station gets. An on-line count without a value
+// falls back to the allocation, as a station without records does.
+int entryCount(const AppState& state, const StationEntries& entries, const QVariant& blocks)
+{
+    if (state.gOnLine && entries.any() && !storedvalue::isEmptyByte(entries.count()))
+        return entries.count().toInt();
+    if (storedvalue::isEmptyByte(blocks))
+        return kEntriesPerBlock;
+    return blocks.toInt() * kEntriesPerBlock;
+}
+
+// The port of the station the group selector lists at `group`; none for
+// an empty list or a number the plan lacks in the tenant.
+std::optional<int> stationAt(const SheetForm& form, const PlanIndex& plan, int tenant, int group)
+{
+    const Selector& stations = form.cboGroup;
+    if (group < 0 || group >= stations.ListCount())
+        return std::nullopt;
+    return plan.portOf(stations.List(group).trimmed(), tenant);
+}
+
+void showEntry(Grid& grid, int row, int spdNo, const QVariantList* record, const PlanIndex& plan,
+               int tenant)
+{
+    if (!record) {
+        grid.setTextMatrix(row, kSpdNoCol, QString::number(spdNo));
+        return;
+    }
+    const QVariant dest = fieldOf(*record, kDestField);
+    grid.setTextMatrix(row, kSpdNoCol, fieldOf(*record, kSpdNoField).toString());
+    grid.setTextMatrix(row, kNameCol, trimmedText(fieldOf(*record, kNameField)));
+    grid.setTextMatrix(row, kDestCol,
+                       storedvalue::isEmptyWord(dest) ? QString()
+                                                      : plan.number(dest.toInt(), tenant));
+    grid.setTextMatrix(row, kDigitsCol, trimmedText(fieldOf(*record, kDigitsField)));
+}
+
+// The tenant-1 numbers of the plan as stored, blanks kept: the print file
+// writes a destination's number so.
+Result<QHash<int, QString>> storedTenant1Numbers(dao::Database& work)
+{
+    auto rows = work.openTable(kPlanTable);
+    if (!rows)
+        return rows.error();
+    QHash<int, QString> numbers;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+        const QVariant port = rows->value(kPortNo);
+        if (!port.isNull() && !numbers.contains(port.toInt()))
+            numbers.insert(port.toInt(), rows->value(QStringLiteral("tenant1_no")).toString());
+    }
+    return numbers;
+}
+
+// "( 201) ": a station number right-aligned in 4.
+QString stationTag(const QString& number)
+{
+    return u'(' + fillRight(number, 4) + QStringLiteral(") ");
+}
+
+// A number and the digits dialled after it, joined by "-" when both are
+// there.
+QString joined(const QString& number, const QString& digits)
+{
+    if (digits.isEmpty())
+        return number;
+    return number.isEmpty() ? digits : number + u'-' + digits;
+}
+
+// An entry number of at least two digits: "00", "07", "12".
+QString entryNumber(int spdNo)
+{
+    return QString::number(spdNo).rightJustified(2, u'0');
+}
+
+} // namespace
+
+Result<void> displaySpeedDial(SheetContext& context, int tenant, int group)
+{
+    Grid& grid = context.form.grdForm;
+    dao::Database& work = context.state.gWorkDb;
+    auto plan = PlanIndex::read(work);
+    const std::optional<int> port =
+        plan ? stationAt(context.form, *plan, tenant, group) : std::nullopt;
+    if (!port) {
+        // No station to show: the header alone, as laid out.
+        grid.setRows(grid.FixedRows());
+        return plan ? Result<void>() : plan.error();
+    }
+
+    // Tables that cannot be read show the station as having no entries.
+    auto entries = StationEntries::read(work, *port);
+    auto blocks = allocatedBlocks(work, *port);
+    const StationEntries none;
+    const StationEntries& stored = entries ? *entries : none;
+
+    grid.clearScrollable();
+    grid.setRows(grid.FixedRows() +
+                 entryCount(context.state, stored, blocks ? *blocks : QVariant()));
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int spdNo = row - grid.FixedRows();
+        showEntry(grid, row, spdNo, stored.of(spdNo), *plan, tenant);
+    }
+    if (!entries)
+        return entries.error();
+    if (!blocks)
+        return blocks.error();
     return {};
 }
 
-Result<void> saveSpeedDial(SheetContext&, int, int)
+Result<void> saveSpeedDial(SheetContext& context, int tenant, int group)
 {
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    const std::optional<int> port = stationAt(context.form, *plan, tenant, group);
+    if (!port)
+        return {}; // no station the plan has: nothing to write
+    auto stored = StationEntries::read(work, *port);
+    if (!stored)
+        return stored.error();
+    const auto fields = work.fields(kTable);
+    if (!fields)
+        return fields.error();
+    auto fieldName = [&fields](int position) {
+        return position < fields->size() ? fields->at(position).name : QString();
+    };
+
+    // Every row first: a cell that cannot be stored writes nothing at all.
+    const Grid& grid = context.form.grdForm;
+    const int count = grid.Rows() - grid.FixedRows();
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> spdNo =
+            storedvalue::numberIn(grid.TextMatrix(row, kSpdNoCol), 0, kLastSpdNo);
+        if (!spdNo)
+            return saverefusal::refused(state, {kMmc, grid, row, kSpdNoCol},
+                                        saverefusal::Reason::OutOfRange, 0, kLastSpdNo);
+        // A cell still showing the number of its entry's port keeps that
+        // port, also when another port has the same number.
+        auto dest =
+            saverefusal::stationReference(state, *plan, {kMmc, grid, row, kDestCol}, tenant,
+                                          stored->destinationOf(*spdNo), QString(), EmptyWord);
+        if (!dest)
+            return dest.error();
+        const QString name = grid.TextMatrix(row, kNameCol);
+        const QString digits = grid.TextMatrix(row, kDigitsCol);
+        records.append(
+            {{fieldName(kPortField), *port},
+             {fieldName(kCountField), count},
+             {fieldName(kSpdNoField), *spdNo},
+             {fieldName(kNameField), storedvalue::textForField(state, name, kNameBytes)},
+             {fieldName(kDestField), *dest},
+             {fieldName(kDigitsField), storedvalue::textForField(state, digits, kDigitsBytes)}});
+    }
+    return tablewrites::replaceRows(work, kTable, dao::Criteria().eq(kPortNo, *port), records);
+}
+
+Result<void> printSpeedDial(PrintFileContext& context)
+{
+    context.printItemCount = 1;
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    auto numbers = storedTenant1Numbers(work);
+    if (!numbers)
+        return numbers.error();
+    auto rows = work.openTable(kTable, {}, {{kPortNo}, {kSpdNo}});
+    if (!rows)
+        return rows.error();
+
+    const QString caption3 = GetItemTextById(state, context.captions, 3);
+    const QString continuation(7, u' ');
+    std::optional<int> station; // the port whose entries are being written
+    QString number;             // its tenant-1 number, trimmed
+    QString prefix;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+        const QVariant port = rows->value(kPortField);
+        if (port.isNull())
+            continue;
+        if (port.toInt() != station) {
+            station = port.toInt();
+            number = numbers->value(*station).trimmed();
+            prefix = stationTag(number);
+        }
+        const QVariant spdNo = rows->value(kSpdNoField);
+        if (number.isEmpty() || storedvalue::isEmptyByte(spdNo))
+            continue;
+
+        const QString digits = trimmedText(rows->value(kDigitsField));
+        const QVariant dest = rows->value(kDestField);
+        const QString destination =
+            storedvalue::isEmptyWord(dest) ? digits : joined(numbers->value(dest.toInt()), digits);
+        context.writeLine(prefix + entryNumber(spdNo.toInt()) + QStringLiteral(" : (") +
+                          fillLeft(trimmedText(rows->value(kNameField)), kNameBytes) +
+                          QStringLiteral(")    ") + caption3 + u'(' + fillLeft(destination, 29) +
+                          u')');
+        prefix = continuation;
+    }
     return {};
 }
 
-Result<void> printSpeedDial(PrintFileContext&)
+Result<void> previewSpeedDial(PreviewContext& context)
 {
-    return {};
-}
-
-Result<void> previewSpeedDial(PreviewContext&)
-{
+    const Grid& grid = context.grdPrint;
+    preview::PreviewDoc& doc = context.doc;
+    auto cell = [&grid](int row, int col) {
+        return gridprint::cell(grid, row, col);
+    };
+    // The station whose entries the sheet showed when the preview opened.
+    doc.addParagraph(stationTag(context.sheet.groupText.trimmed()));
+    const QString nameLabel = gridprint::header(grid, kNameCol) + QStringLiteral(" : ");
+    const QString numberLabel = gridprint::header(grid, kDigitsCol) + QStringLiteral(" : ");
+    for (const int row : gridprint::shownRows(grid))
+        doc.addParagraph(u'(' + fillRight(cell(row, kSpdNoCol), 2) + QStringLiteral(") ") +
+                         nameLabel + fillLeft(cell(row, kNameCol), 18) + numberLabel +
+                         joined(cell(row, kDestCol), cell(row, kDigitsCol)));
     return {};
 }
 

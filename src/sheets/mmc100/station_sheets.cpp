@@ -18,6 +18,7 @@
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc100/mmc100_cases.h"
+#include "sheets/mmc100/station_records.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -25,7 +26,6 @@ namespace mmc100 {
 
 namespace {
 
-constexpr int kPortCol = 0;
 constexpr int kStationCol = 1;
 constexpr int kValueCol = 2;
 constexpr int kValueField = 1;
@@ -42,7 +42,6 @@ constexpr int kLastCode = 254;
 // What the passcode sheet shows for a stored passcode, and what a cell
 // still showing it means on save: keep the stored one.
 const QString kPasscodeMask = QStringLiteral("****");
-const QString kPortNo = QStringLiteral("port_no");
 
 constexpr int kStationCellText = 9450;
 constexpr int kNotAWordText = 9423;
@@ -81,48 +80,6 @@ QList<OptionColumn> optionColumns(int mmc, int dbVersion)
     }
 }
 
-// The first record of each port of a station table, its fields by position.
-class StationRecords
-{
-public:
-    static Result<StationRecords> read(dao::Database& work, int mmc)
-    {
-        auto rows = work.openTable(QString::number(mmc));
-        if (!rows)
-            return rows.error();
-        StationRecords records;
-        for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
-            const QVariant port = rows->value(kPortNo);
-            if (port.isNull() || records.m_byPort.contains(port.toInt()))
-                continue;
-            QVariantList fields;
-            for (int i = 0; i < rows->fieldCount(); ++i)
-                fields.append(rows->value(i));
-            records.m_byPort.insert(port.toInt(), fields);
-        }
-        return records;
-    }
-
-    const QVariantList* of(int port) const
-    {
-        const auto found = m_byPort.constFind(port);
-        return found == m_byPort.cend() ? nullptr : &*found;
-    }
-
-private:
-    QHash<int, QVariantList> m_byPort;
-};
-
-QVariant fieldOf(const QVariantList& record, int field)
-{
-    return field < record.size() ? record.at(field) : QVariant();
-}
-
-std::optional<int> portOfRow(const Grid& grid, int row)
-{
-    return storedvalue::numberIn(grid.TextMatrix(row, kPortCol), 0, EmptyWord);
-}
-
 QString optionText(SheetContext& context, dao::Recordset& items, const OptionColumn& column,
                    const QVariantList* record)
 {
@@ -132,14 +89,14 @@ QString optionText(SheetContext& context, dao::Recordset& items, const OptionCol
             return GetDefaultValue(state, *context.defaults, column.col, 1, 0, false);
         return GetItemTextById(state, items, column.noRecordId);
     }
-    return storedvalue::optionWord(state, items, fieldOf(*record, column.field), column.offset,
+    return storedvalue::optionWord(state, items, fieldOf(record, column.field), column.offset,
                                    GetItemTextById(state, items, column.noValueId));
 }
 
 // The passcode is never shown: a mask when one is stored.
 QString storedText(int mmc, const QVariantList* record)
 {
-    const QVariant stored = record ? fieldOf(*record, kValueField) : QVariant();
+    const QVariant stored = fieldOf(record, kValueField);
     const QString text = stored.isNull() ? QString() : stored.toString();
     if (storedvalue::isBlank(text))
         return QString();

@@ -155,6 +155,9 @@ void ToolkitTest::stationReference_data()
     QTest::addColumn<int>("expected");   // -2: refused
 
     QTest::newRow("blank stores the empty value") << "  " << 3 << 32767;
+    // Port 4 has no tenant-1 number: the sheet shows it blank, and a save of
+    // that tenant's sheet keeps it.
+    QTest::newRow("the blank of a port without a number keeps it") << "" << 4 << 4;
     QTest::newRow("the none word stores the empty value") << "None" << 3 << 32767;
     QTest::newRow("a typed number finds its port") << "201" << -1 << 3;
     // What the display wrote keeps its port, also where another port has

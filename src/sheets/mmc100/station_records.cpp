@@ -1,0 +1,45 @@
+#include "sheets/mmc100/station_records.h"
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "sheets/common/stored_values.h"
+#include "shell/lookups.h"
+
+namespace mmc100 {
+
+Result<StationRecords> StationRecords::read(dao::Database& work, int mmc)
+{
+    auto rows = work.openTable(QString::number(mmc));
+    if (!rows)
+        return rows.error();
+    StationRecords records;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+        const QVariant port = rows->value(kPortNo);
+        if (port.isNull() || records.m_byPort.contains(port.toInt()))
+            continue;
+        QVariantList fields;
+        for (int i = 0; i < rows->fieldCount(); ++i)
+            fields.append(rows->value(i));
+        records.m_byPort.insert(port.toInt(), fields);
+    }
+    return records;
+}
+
+const QVariantList* StationRecords::of(int port) const
+{
+    const auto found = m_byPort.constFind(port);
+    return found == m_byPort.cend() ? nullptr : &*found;
+}
+
+QVariant fieldOf(const QVariantList* record, int field)
+{
+    return record && field >= 0 && field < record->size() ? record->at(field) : QVariant();
+}
+
+std::optional<int> portOfRow(const Grid& grid, int row)
+{
+    return storedvalue::numberIn(grid.TextMatrix(row, kPortCol), 0, EmptyWord);
+}
+
+} // namespace mmc100
