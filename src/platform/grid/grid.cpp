@@ -608,6 +608,10 @@ void Grid::EditCell()
     editor.replaceOnType = true;
     if (d.comboList.isEmpty()) {
         editor.kind = GridEditor::Text;
+        if (!d.editMask.isEmpty()) {
+            editor.mask = d.editMask;
+            editor.text = editor.before = conformToMask(editor.text, editor.mask);
+        }
     } else if (d.comboList.startsWith(u'|')) {
         editor.kind = GridEditor::EditableList;
         editor.items = d.comboList.mid(1).split(u'|');
@@ -623,9 +627,35 @@ void Grid::setEditText(const QString& text)
 {
     if (!m_editor.open)
         return;
-    m_editor.text = text;
+    m_editor.text = m_editor.mask.isEmpty() ? text : conformToMask(text, m_editor.mask);
     m_editor.replaceOnType = false;
     notify();
+}
+
+void Grid::setEditCaret(int position)
+{
+    if (!m_editor.open || m_editor.mask.isEmpty())
+        return;
+    m_editor.caret = std::clamp(position, 0, int(m_editor.mask.size()));
+    m_editor.replaceOnType = false;
+}
+
+QString Grid::maskTemplate(const QString& mask)
+{
+    QString shape = mask;
+    shape.replace(u'#', u' ');
+    return shape;
+}
+
+QString Grid::conformToMask(const QString& text, const QString& mask)
+{
+    QString shape = maskTemplate(mask);
+    for (int i = 0; i < shape.size() && i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (mask.at(i) == u'#' && ((ch >= u'0' && ch <= u'9') || ch == u' '))
+            shape[i] = ch;
+    }
+    return shape;
 }
 
 void Grid::commitEdit()
@@ -634,8 +664,12 @@ void Grid::commitEdit()
         return;
     const Editor editor = m_editor;
     m_editor = Editor{};
+    // A mask with nothing typed into it is no value.
+    const bool blankMask =
+        !editor.mask.isEmpty() && std::none_of(editor.text.begin(), editor.text.end(),
+                                               [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (inGrid(editor.row, editor.col))
-        d.cells[editor.row][editor.col].text = editor.text;
+        d.cells[editor.row][editor.col].text = blankMask ? QString() : editor.text;
     notify();
     if (m_events.afterEdit)
         m_events.afterEdit(editor.row, editor.col);

@@ -259,6 +259,23 @@ public:
     /// may also type into, "a|b" a drop-down list. Empty entries are allowed.
     QString ComboList() const { return d.comboList; }
     void setComboList(const QString& list) { d.comboList = list; }
+    /// The mask of the next text editor, as the control's EditMask: "" for
+    /// none; '#' holds a digit or a blank, every other character is fixed
+    /// ("###.###.###.###"). A masked editor always holds the mask's whole
+    /// shape ("   .   .   .   " when empty): a digit or blank typed fills the
+    /// next '#' from the caret, a fixed character typed moves past the next
+    /// place that holds it, Backspace blanks the '#' before the caret, Delete
+    /// the one at it. An edit that leaves no digit writes "" into the cell.
+    /// Like ComboList it is read when the editor opens; lists ignore it.
+    QString EditMask() const { return d.editMask; }
+    void setEditMask(const QString& mask) { d.editMask = mask; }
+    /// The mask of the open editor ("" when none is open or it has none).
+    QString editorMask() const { return m_editor.mask; }
+    /// Where the next character goes in a masked editor.
+    int editCaret() const { return m_editor.caret; }
+    /// Puts the caret of a masked editor at `position`; typing then no
+    /// longer replaces the whole text.
+    void setEditCaret(int position);
     /// Opens the editor on the current cell when Editable allows it and the
     /// cell is not fixed; BeforeEdit may cancel it.
     void EditCell();
@@ -319,7 +336,13 @@ private:
         GridEditor kind = GridEditor::Text;
         QStringList items;
         bool replaceOnType = false;
+        QString mask;
+        int caret = 0;
     };
+    /// The text a mask shows with nothing typed: blanks for its '#'.
+    static QString maskTemplate(const QString& mask);
+    /// `text` placed into the shape of `mask`, character by character.
+    static QString conformToMask(const QString& text, const QString& mask);
 
     bool inGrid(int row, int col) const;
     bool isCurrentCell(int row, int col) const { return row == d.row && col == d.col; }
@@ -367,6 +390,7 @@ private:
 
         GridEditable editable = GridEditable::None;
         QString comboList;
+        QString editMask;
     };
 
     Data d;

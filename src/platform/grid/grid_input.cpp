@@ -154,6 +154,10 @@ void GridInput::handleKey(int keyCode, int shift)
         case GridKey::Tab:
             moveBy(0, extend ? -1 : 1, false);
             return;
+        case GridKey::Delete:
+            if (!g.m_editor.mask.isEmpty())
+                deleteInMask();
+            return;
         default:
             return; // caret keys belong to the editor
         }
@@ -240,10 +244,22 @@ int GridInput::filterEditorKey(int keyAscii)
 void GridInput::applyChar(int keyAscii)
 {
     const int key = filterEditorKey(keyAscii);
+    if (key == 0 || key == GridKey::Enter || !m_grid.m_editor.open)
+        return;
+    insertIntoEditor(key);
+}
+
+void GridInput::insertIntoEditor(int key)
+{
     Grid& g = m_grid;
-    if (key == 0 || key == GridKey::Enter || !g.m_editor.open)
+    if (!g.m_editor.open || key == 0)
         return;
     Grid::Editor& editor = g.m_editor;
+    if (!editor.mask.isEmpty()) {
+        typeIntoMask(key);
+        g.notify();
+        return;
+    }
     if (key == GridKey::Back) {
         editor.text = editor.replaceOnType ? QString() : editor.text.left(editor.text.size() - 1);
         editor.replaceOnType = false;
@@ -269,6 +285,55 @@ void GridInput::applyChar(int keyAscii)
     }
     editor.replaceOnType = false;
     g.notify();
+}
+
+void GridInput::typeIntoMask(int key)
+{
+    Grid::Editor& editor = m_grid.m_editor;
+    const QString& mask = editor.mask;
+    const int length = int(mask.size());
+    if (editor.replaceOnType) {
+        editor.text = Grid::maskTemplate(mask);
+        editor.caret = 0;
+        editor.replaceOnType = false;
+    }
+    if (key == GridKey::Back) {
+        for (int i = std::min(editor.caret, length) - 1; i >= 0; --i) {
+            if (mask.at(i) == u'#') {
+                editor.text[i] = u' ';
+                editor.caret = i;
+                break;
+            }
+        }
+        return;
+    }
+    const QChar ch{char16_t(key)};
+    const bool fills = (ch >= u'0' && ch <= u'9') || ch == u' ';
+    for (int i = editor.caret; i < length; ++i) {
+        if (fills && mask.at(i) == u'#') {
+            editor.text[i] = ch;
+            editor.caret = i + 1;
+            return;
+        }
+        if (!fills && mask.at(i) != u'#' && mask.at(i) == ch) {
+            editor.caret = i + 1;
+            return;
+        }
+    }
+}
+
+// A mask keeps its shape: Delete blanks a place instead of closing the gap.
+void GridInput::deleteInMask()
+{
+    Grid::Editor& editor = m_grid.m_editor;
+    if (editor.replaceOnType) {
+        editor.text = Grid::maskTemplate(editor.mask);
+        editor.caret = 0;
+        editor.replaceOnType = false;
+    } else if (editor.caret < editor.mask.size() && editor.mask.at(editor.caret) == u'#') {
+        editor.text[editor.caret] = u' ';
+    }
+    m_grid.notify();
 }
 
 void GridInput::pickItem(int index)

@@ -43,6 +43,11 @@ public:
     /// the edit. For views whose editor widget inserts the text itself.
     int filterEditorKey(int keyAscii);
 
+    /// Puts a character (or Backspace) that KeyPressEdit has passed into the
+    /// open editor, following its mask when it has one. For views whose
+    /// editor widget shows the model's text rather than editing it.
+    void insertIntoEditor(int keyAscii);
+
     /// Chooses entry `index` of the open list editor and closes it.
     void pickItem(int index);
 
@@ -59,6 +64,8 @@ private:
     void handleKey(int keyCode, int shift);
     void moveBy(int rows, int cols, bool extend);
     void applyChar(int keyAscii);
+    void typeIntoMask(int keyAscii);
+    void deleteInMask();
     int pageRows() const;
 
     Grid& m_grid;

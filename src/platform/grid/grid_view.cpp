@@ -342,6 +342,7 @@ void GridView::keyPressEvent(QKeyEvent* event)
     if (typesText(*event)) {
         for (const QChar ch : event->text())
             m_input.typeChar(ch);
+        placeMaskCaret();
         return;
     }
     const int code = gridKeyCode(*event);

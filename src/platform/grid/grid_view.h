@@ -29,7 +29,8 @@ struct GridCellPos
 /// Fixed rows and columns stay in place while the rest scrolls by whole rows
 /// and columns, following TopRow and LeftCol. While the grid's editor is open
 /// a line edit or combo box over the cell edits it; every typed character
-/// passes the grid's KeyPressEdit first.
+/// passes the grid's KeyPressEdit first. Under an edit mask the model places
+/// each character and the line edit shows its text and caret.
 ///
 /// The view is the grid's observer; the grid must outlive it.
 class GridView : public QAbstractScrollArea
@@ -84,6 +85,9 @@ private:
     void placeEditor();
     bool editorKeyPress(QKeyEvent* event);
     void typeIntoEditor(int keyAscii);
+    bool isMaskedEditor() const;
+    void takeMaskCaret();
+    void placeMaskCaret();
     void editorFocusLost(QFocusEvent* event);
 
     Grid& m_grid;

@@ -175,6 +175,13 @@ bool GridView::editorKeyPress(QKeyEvent* event)
     case Qt::Key_Backtab:
         m_input.keyDown(gridKeyCode(*event), gridShift(event->modifiers()));
         return true;
+    case Qt::Key_Delete:
+        if (!isMaskedEditor())
+            return false;
+        takeMaskCaret();
+        m_input.keyDown(GridKey::Delete, gridShift(event->modifiers()));
+        placeMaskCaret();
+        return true;
     default:
         break;
     }
@@ -193,16 +200,47 @@ bool GridView::editorKeyPress(QKeyEvent* event)
 void GridView::typeIntoEditor(int keyAscii)
 {
     const quint64 generation = m_editorGeneration;
+    const bool masked = isMaskedEditor();
+    if (masked)
+        takeMaskCaret();
     const int key = m_input.filterEditorKey(keyAscii);
     // KeyPressEdit may have dropped the key, or closed or moved the editor.
     if (key == 0 || key == GridKey::Enter || !m_grid.isEditing() ||
         generation != m_editorGeneration || m_activeEditor == m_dropDown)
         return;
+    // A masked editor shows what the model's mask makes of the key.
+    if (masked) {
+        m_input.insertIntoEditor(key);
+        placeMaskCaret();
+        return;
+    }
     QLineEdit* line = m_activeEditor == m_textEditor ? m_textEditor : m_editableList->lineEdit();
     if (key == GridKey::Back)
         line->backspace();
     else
         line->insert(QString(QChar(char16_t(key))));
+}
+
+bool GridView::isMaskedEditor() const
+{
+    return m_activeEditor && m_activeEditor == m_textEditor && !m_grid.editorMask().isEmpty();
+}
+
+// The model types into a mask where the user put the caret, unless the whole
+// text is still selected, which the first key replaces.
+void GridView::takeMaskCaret()
+{
+    const bool allSelected = m_textEditor->hasSelectedText() &&
+                             m_textEditor->selectedText().size() == m_textEditor->text().size();
+    if (!allSelected)
+        m_grid.setEditCaret(m_textEditor->hasSelectedText() ? m_textEditor->selectionStart()
+                                                            : m_textEditor->cursorPosition());
+}
+
+void GridView::placeMaskCaret()
+{
+    if (isMaskedEditor())
+        m_textEditor->setCursorPosition(m_grid.editCaret());
 }
 
 // Focus leaving the grid ends the edit, so a command elsewhere finds the text

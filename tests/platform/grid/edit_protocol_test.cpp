@@ -126,6 +126,8 @@ private slots:
     void listEditorsFollowComboList_data();
     void listEditorsFollowComboList();
     void fixedCellsNeverEdit();
+    void editMaskKeepsItsShape_data();
+    void editMaskKeepsItsShape();
 };
 
 void EditProtocolTest::eventsComeInTheControlsOrder_data()
@@ -373,3 +375,82 @@ void EditProtocolTest::checkBoxesToggleLikeAnEdit()
 
 VARNIK_TEST_GUILESS_MAIN(EditProtocolTest)
 #include "edit_protocol_test.moc"
+
+void EditProtocolTest::editMaskKeepsItsShape_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("caret");    // placed before typing; -1 leaves the text selected
+    QTest::addColumn<QString>("keys"); // '<' Backspace, '>' Delete
+    QTest::addColumn<QString>("editText");
+    QTest::addColumn<QString>("result");
+    const QString empty = QStringLiteral("   .   .   .   ");
+    QTest::newRow("digits fill the places in turn") << "" << -1 << "192168001010"
+                                                    << "192.168.001.010"
+                                                    << "192.168.001.010";
+    QTest::newRow("digits beyond the last place are dropped") << "" << -1 << "1921680010109"
+                                                              << "192.168.001.010"
+                                                              << "192.168.001.010";
+    QTest::newRow("a dot moves past the next dot") << "" << -1 << "1.2.3.4"
+                                                   << "1  .2  .3  .4  "
+                                                   << "1  .2  .3  .4  ";
+    QTest::newRow("letters are dropped") << "" << -1 << "1a9x"
+                                         << "19 .   .   .   "
+                                         << "19 .   .   .   ";
+    QTest::newRow("Backspace blanks the place before the caret") << "" << -1 << "1234<<5"
+                                                                 << "125.   .   .   "
+                                                                 << "125.   .   .   ";
+    QTest::newRow("the first key replaces the cell's address") << "010.020.030.040" << -1 << "9"
+                                                               << "9  .   .   .   "
+                                                               << "9  .   .   .   ";
+    QTest::newRow("typing at a placed caret overwrites") << "010.020.030.040" << 4 << "99"
+                                                         << "010.990.030.040"
+                                                         << "010.990.030.040";
+    QTest::newRow("Delete blanks the place at the caret") << "010.020.030.040" << 5 << ">"
+                                                          << "010.0 0.030.040"
+                                                          << "010.0 0.030.040";
+    QTest::newRow("Delete on the whole text empties it")
+        << "010.020.030.040" << -1 << ">" << empty << "";
+    QTest::newRow("nothing typed leaves the cell empty") << "" << -1 << "" << empty << "";
+    QTest::newRow("a text of another shape is placed character by character") << "1.2" << 0 << ""
+                                                                              << "1 2.   .   .   "
+                                                                              << "1 2.   .   .   ";
+}
+
+void EditProtocolTest::editMaskKeepsItsShape()
+{
+    QFETCH(QString, cell);
+    QFETCH(int, caret);
+    QFETCH(QString, keys);
+    QFETCH(QString, editText);
+    QFETCH(QString, result);
+    Harness h;
+    h.grid.events() = GridEvents{};
+    h.grid.setTextMatrix(1, 1, cell);
+    h.grid.setEditMask(QStringLiteral("###.###.###.###"));
+    h.grid.EditCell();
+    QCOMPARE(h.grid.editorMask(), QStringLiteral("###.###.###.###"));
+    if (caret >= 0)
+        h.grid.setEditCaret(caret);
+    for (const QChar key : keys) {
+        if (key == u'<')
+            h.input.keyDown(GridKey::Back);
+        else if (key == u'>')
+            h.input.keyDown(GridKey::Delete);
+        else
+            h.input.typeChar(key);
+    }
+    QCOMPARE(h.grid.EditText(), editText);
+    h.input.enter();
+    QCOMPARE(h.grid.TextMatrix(1, 1), result);
+
+    // A list editor, and the next editor once the mask is taken away, ignore it.
+    h.grid.setComboList(QStringLiteral("|a|b"));
+    h.grid.EditCell();
+    QVERIFY(h.grid.editorMask().isEmpty());
+    h.grid.cancelEdit();
+    h.grid.setComboList(QString());
+    h.grid.setEditMask(QString());
+    h.grid.EditCell();
+    h.input.typeText(QStringLiteral("ab"));
+    QCOMPARE(h.grid.EditText(), QStringLiteral("ab"));
+}

@@ -179,6 +179,7 @@ private slots:
     void editorClosedByTheModelDisappears();
     void dropDownEditor();
     void editableListEditor();
+    void maskedEditorShowsTheModelsShape();
 
     // --- the selector --------------------------------------------------------
     void selectorShowsModelTextWithoutEntry();
@@ -780,6 +781,49 @@ void GridViewTest::editableListEditor()
 }
 
 // --- the selector ----------------------------------------------------------
+
+void GridViewTest::maskedEditorShowsTheModelsShape()
+{
+    Grid grid;
+    fillGrid(grid, 6, 4, 1, 1);
+    grid.setEditable(GridEditable::KbdMouse);
+    grid.setTextMatrix(1, 1, QString());
+    grid.setEditMask(QStringLiteral("###.###.###.###"));
+    QStringList seen;
+    grid.events().keyPressEdit = [&](int, int, int& key) {
+        seen << grid.EditText();
+        if (key == 'x')
+            key = 0;
+    };
+    auto view = showView(grid);
+
+    // The first key opens the editor through the grid, the rest go through
+    // the line edit; both follow the mask.
+    QTest::keyClicks(view.get(), QStringLiteral("19x2.16"));
+    auto* editor = qobject_cast<QLineEdit*>(view->editorWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("192.16 .   .   "));
+    QCOMPARE(grid.EditText(), editor->text());
+    QCOMPARE(editor->cursorPosition(), 6);
+    QCOMPARE(seen.first(), QStringLiteral("   .   .   .   "));
+
+    // Where the user puts the caret is where the next key goes; Delete and
+    // Backspace blank a place and keep the dots where they are.
+    editor->setCursorPosition(1);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(editor->text(), QStringLiteral("1 2.16 .   .   "));
+    QTest::keyClicks(editor, QStringLiteral("0"));
+    QCOMPARE(editor->text(), QStringLiteral("102.16 .   .   "));
+    editor->setCursorPosition(6);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, QStringLiteral("8.1.10"));
+    QCOMPARE(editor->text(), QStringLiteral("102.18 .1  .10 "));
+    QCOMPARE(grid.EditText(), editor->text());
+
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("102.18 .1  .10 "));
+    QVERIFY(!view->editorWidget());
+}
 
 void GridViewTest::selectorShowsModelTextWithoutEntry()
 {
