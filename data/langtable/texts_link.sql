@@ -8,7 +8,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (6027, 'Logging in to the
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9207, 'Dialling');
 
 -- Opening the link.
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2144, 'There is no modem site with this telephone number.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2144, 'The telephone number is missing, is not in the site directory, or cannot be dialled. Check the number, or the modem site in the link settings.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2150, 'No IP address is set. Choose a LAN site in the link settings.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2227, 'Cannot connect to the telephone system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9191, 'Check the IP address, the network and that the system is switched on.');
