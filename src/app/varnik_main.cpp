@@ -10,7 +10,9 @@
 #include "files/qt_file_dialogs.h"
 #include "files/version_up_services.h"
 #include "link/link_services.h"
+#include "link/link_setup_dialog.h"
 #include "link/log_in.h"
+#include "link/modem_test_dialog.h"
 #include "link/telephone_link.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
@@ -81,6 +83,7 @@ int main(int argc, char* argv[])
     installVersionUpServices(services, state, window, &window);
     TelephoneLink link(state, window, store);
     installLinkServices(services, link);
+    installModemTest(services, state, window, store, link, &window);
     PasscodeServices passcode;
     installLogInLink(passcode, link, state);
     installPasscodeDialog(services, passcode, state, window, &window);
@@ -98,6 +101,7 @@ int main(int argc, char* argv[])
     installAboutAndHistory(services, state, window, &window);
     installPrintFile(services, state, window, sheets.info(), sheets.registry(), &window);
     installPrintPreview(sheetServices, state, window, sheets.info(), sheets.registry(), &window);
+    installLinkSetup(services, state, store, &window);
     sheetServices.fillMissing(messages);
     services.fillMissing(messages);
     window.Load(commandLine);

@@ -27,6 +27,9 @@ struct LinkTimings
     ms connectedPause{2000};
     /// Before a TCP connection is started.
     ms connectPause{500};
+    /// Between two TCP requests a busy system answered: the reply interval
+    /// (tmrMsgWait), so that the system has time to become free.
+    ms busyRetry{15000};
 };
 
 /// The link's own values of the COMMSETUP section, beside those the shell

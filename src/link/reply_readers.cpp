@@ -31,6 +31,14 @@ std::optional<LinkState> controlOutcome(LinkStatus status)
 
 } // namespace
 
+bool holdsClaimedData(QByteArrayView payload)
+{
+    if (payload.size() < kLinkHeaderSize)
+        return false;
+    const int claimed = std::min<int>(quint8(payload[6]), kLinkDataSize);
+    return payload.size() >= kLinkHeaderSize + claimed;
+}
+
 void VariantChoice::detectFrom(const LinkMsg& block)
 {
     if (!detect)
@@ -42,7 +50,7 @@ void VariantChoice::detectFrom(const LinkMsg& block)
 SioReplyReader::Step SioReplyReader::onBlock(QByteArrayView payload, VariantChoice& variant)
 {
     Step step;
-    if (payload.size() < kLinkHeaderSize)
+    if (!holdsClaimedData(payload))
         return step;
     const LinkMsg block = LinkMsg::fromBytes(payload);
     const quint16 seq = block.seqNo();
@@ -67,9 +75,7 @@ SioReplyReader::Step SioReplyReader::onBlock(QByteArrayView payload, VariantChoi
         return step;
     }
 
-    // A short payload carries no more data than it holds.
-    const qsizetype held = payload.size() - kLinkHeaderSize;
-    m_data.append(block.data().left(held));
+    m_data.append(block.data());
     ++m_blocks;
     if (isLastBlock(variant.variant, block)) {
         step.sendAck = true;

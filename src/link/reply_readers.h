@@ -20,6 +20,11 @@ struct VariantChoice
     void detectFrom(const LinkMsg& block);
 };
 
+/// Whether a serial reply payload holds the whole header and the data bytes
+/// its data_len claims. Only bytes received count: a shorter payload is a
+/// bad frame, never a block padded out to its claim.
+bool holdsClaimedData(QByteArrayView payload);
+
 /// Reads the blocks of one serial reply, one good frame at a time.
 class SioReplyReader
 {
@@ -28,7 +33,8 @@ public:
     {
         enum Kind
         {
-            /// A block of another message or out of sequence: counts as a bad frame.
+            /// A block of another message, out of sequence or short of its
+            /// data: counts as a bad frame.
             Ignored,
             /// A data block; more follow. `sendAck` after every 24th.
             More,

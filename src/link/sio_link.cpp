@@ -65,7 +65,7 @@ bool SioLink::RxSioEnq()
     return false;
 }
 
-bool SioLink::RxSioFrame(QByteArray& payload)
+bool SioLink::RxSioFrame(QByteArray& payload, const PayloadCheck& accept)
 {
     SioFrameReceiver receiver;
     while (const auto byte = waitByte()) {
@@ -81,6 +81,10 @@ bool SioLink::RxSioFrame(QByteArray& payload)
             return false;
         case SioFrameReceiver::Outcome::Good:
             log(false, receiver.frame(), true);
+            if (accept && !accept(receiver.payload())) {
+                (void)sendControl(kNak);
+                return false;
+            }
             payload = receiver.payload();
             (void)sendControl(kAck);
             return true;

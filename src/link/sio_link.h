@@ -34,8 +34,12 @@ public:
     bool TxSioFrame(QByteArrayView payload);
     /// Waits for the other end's ENQ and answers ACK.
     bool RxSioEnq();
-    /// Receives one frame and answers ACK or NAK.
-    bool RxSioFrame(QByteArray& payload);
+    /// What a caller takes as a good payload beyond the frame's own checks.
+    using PayloadCheck = std::function<bool(QByteArrayView payload)>;
+
+    /// Receives one frame and answers ACK or NAK. A frame whose payload
+    /// `accept` refuses is answered NAK like a corrupt one.
+    bool RxSioFrame(QByteArray& payload, const PayloadCheck& accept = {});
 
 private:
     bool TxSioEnq();

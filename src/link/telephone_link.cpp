@@ -238,25 +238,31 @@ bool TelephoneLink::LoginToSystem()
     return true;
 }
 
+void TelephoneLink::sendLogoff()
+{
+    // A Cancel that stopped the last exchange does not stop the log-off.
+    m_state.gUserCancel = false;
+    const LinkMsg logoff = makeLogoffMsg(variant());
+    if (m_state.gLinkKind == LinkKind::Lan) {
+        if (m_tcp.isOpen() && m_tcp.write(logoff.toByteArray()).ok())
+            comm::yieldOnce();
+    } else if (m_serial.isOpen()) {
+        ++m_exchangeDepth;
+        (void)m_sio.TxSioFrame(logoff.toByteArray());
+        --m_exchangeDepth;
+    }
+}
+
 void TelephoneLink::GoOffLine()
 {
     m_ui.dialogs().closeOpenDialogs();
     const bool transfer = m_state.gTransferMode == 1 || m_state.gTransferMode == 2;
     if (!transfer)
         m_ui.waitIndicator().ShowWaitMessage(text(6026), text(6020));
-    // A Cancel that stopped the last exchange does not stop the log-off.
+    // A Cancel that stopped the last exchange does not stop going off-line.
     m_state.gUserCancel = false;
-    if (m_state.gOnLine) {
-        const LinkMsg logoff = makeLogoffMsg(variant());
-        if (m_state.gLinkKind == LinkKind::Lan) {
-            if (m_tcp.isOpen() && m_tcp.write(logoff.toByteArray()).ok())
-                comm::yieldOnce();
-        } else if (m_serial.isOpen()) {
-            ++m_exchangeDepth;
-            (void)m_sio.TxSioFrame(logoff.toByteArray());
-            --m_exchangeDepth;
-        }
-    }
+    if (m_state.gOnLine)
+        sendLogoff();
     CloseLink();
     EnableLinkTimers(false);
     if (!transfer)

@@ -43,6 +43,7 @@ public:
     ~TelephoneLink() override;
 
     void setTableDecoder(TableDecoder decoder) { m_decode = std::move(decoder); }
+    const TableDecoder& tableDecoder() const { return m_decode; }
     void setTransferProgressBar(ProgressBar bar) { m_transferBar = std::move(bar); }
 
     LinkContext& context() { return m_ctx; }
@@ -55,6 +56,8 @@ public:
     /// Dials the modem site in the settings, or `testNumber` when `test`.
     bool DialModem(bool test, const QString& testNumber = {});
     bool LoginToSystem();
+    /// Sends the logoff over whichever line is open, awaiting no answer.
+    void sendLogoff();
     void GoOffLine();
     void CloseLink();
     void EnableLinkTimers(bool enabled);
@@ -77,6 +80,9 @@ private:
     void requestOverSerial(const LinkMsg& request);
     void RxSioReply(quint8 msgId);
     void requestOverLan(const LinkMsg& request);
+    /// The pause after a busy answer; false when the line went or the
+    /// user stopped meanwhile.
+    bool waitBeforeAskingAgain();
     void waitLanReply();
     void cltSocket_DataArrival();
     void finishLanReply();

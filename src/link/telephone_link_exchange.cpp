@@ -74,7 +74,8 @@ void TelephoneLink::RxSioReply(quint8 msgId)
             return;
         }
         QByteArray payload;
-        if (!m_sio.RxSioFrame(payload)) {
+        // A block short of the data it claims is asked for again.
+        if (!m_sio.RxSioFrame(payload, holdsClaimedData)) {
             ++bad;
             continue;
         }
@@ -117,6 +118,8 @@ void TelephoneLink::requestOverLan(const LinkMsg& request)
     }
     const bool logoff = request.msgId() == kMsgLinkControl && request.subcode() == kSubcodeLogoff;
     for (int round = 0; round < kMaxRounds; ++round) {
+        if (round > 0 && !waitBeforeAskingAgain())
+            break;
         m_lanReply.reset();
         m_replyDone = false;
         m_ctx.gLinkState = LinkState::Ok;
@@ -137,6 +140,17 @@ void TelephoneLink::requestOverLan(const LinkMsg& request)
         m_ctx.gLinkState = LinkState::Failed;
     if (m_ctx.gLinkState == LinkState::Failed && !m_state.gUserCancel)
         reportExchangeFailure();
+}
+
+bool TelephoneLink::waitBeforeAskingAgain()
+{
+    // Asked again at once, a busy system would still be busy: ten answers
+    // would come within milliseconds.
+    const auto ended = [this] {
+        return !m_tcp.isOpen() || m_state.gUserCancel;
+    };
+    (void)comm::waitUntil(ended, m_timings.busyRetry);
+    return !ended();
 }
 
 void TelephoneLink::waitLanReply()

@@ -88,6 +88,7 @@ inline LinkTimings fastTimings()
     t.modemCommandPause = 0ms;
     t.connectedPause = 0ms;
     t.connectPause = 0ms;
+    t.busyRetry = 10ms;
     return t;
 }
 

@@ -37,6 +37,15 @@ QByteArray dataBlock(quint8 id, quint16 seq, quint8 status, const QByteArray& da
     return msg.toByteArray();
 }
 
+// Feeds every byte to the receiver; the outcome of the last.
+SioFrameReceiver::Outcome feedAll(SioFrameReceiver& receiver, QByteArrayView bytes)
+{
+    auto last = SioFrameReceiver::Outcome::Incomplete;
+    for (const char b : bytes)
+        last = receiver.feed(quint8(b));
+    return last;
+}
+
 } // namespace
 
 class LinkProtocolTest : public QObject
@@ -59,6 +68,8 @@ private slots:
     void serialReplyOutcomes_data();
     void serialReplyOutcomes();
     void serialFirstReplyDecidesTheVariant();
+    void serialBlockShortOfItsData_data();
+    void serialBlockShortOfItsData();
     void lanReplyInPieces();
     void lanReplyAcknowledgedEvery24thBlock();
     void lanReplyUnpacking();
@@ -229,10 +240,7 @@ void LinkProtocolTest::frameReceiver()
     QFETCH(int, outcome);
     QFETCH(QByteArray, payload);
     SioFrameReceiver receiver;
-    auto last = SioFrameReceiver::Outcome::Incomplete;
-    for (const char b : bytes)
-        last = receiver.feed(quint8(b));
-    QCOMPARE(int(last), outcome);
+    QCOMPARE(int(feedAll(receiver, bytes)), outcome);
     QCOMPARE(receiver.payload(), payload);
 }
 
@@ -333,6 +341,43 @@ void LinkProtocolTest::serialFirstReplyDecidesTheVariant()
     SioReplyReader login(254);
     QVERIFY(login.onBlock(blockOf("01FE01F000000011"), nibble).loginReply);
     QCOMPARE(nibble.variant, ProtocolVariant::Nibble);
+}
+
+void LinkProtocolTest::serialBlockShortOfItsData_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<bool>("holds");
+    QTest::addColumn<int>("kind");
+    const int ignored = int(SioReplyReader::Step::Ignored);
+    const int done = int(SioReplyReader::Step::Done);
+    // An accepted login whose eleven identity bytes never came.
+    QTest::newRow("login reply, header alone")
+        << hex("02000801FE01F000010BE1ED03") << false << ignored;
+    QTest::newRow("data block, 2 of 5 bytes")
+        << makeSioFrame(hex("01FEFFF0000105EF") + "ab") << false << ignored;
+    QTest::newRow("acknowledgement, header alone")
+        << makeSioFrame(hex("01FE01F0000100E1")) << true << done;
+    QTest::newRow("data block, whole")
+        << makeSioFrame(dataBlock(254, 1, 0xEF, "abcde")) << true << done;
+}
+
+void LinkProtocolTest::serialBlockShortOfItsData()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(bool, holds);
+    QFETCH(int, kind);
+    // The frame itself is sound: only its content is short.
+    SioFrameReceiver receiver;
+    QCOMPARE(feedAll(receiver, frame), SioFrameReceiver::Outcome::Good);
+    const QByteArray payload = receiver.payload();
+    QCOMPARE(holdsClaimedData(payload), holds);
+
+    VariantChoice variant{ProtocolVariant::ECode, false};
+    SioReplyReader reader(254);
+    const auto step = reader.onBlock(payload, variant);
+    QCOMPARE(int(step.kind), kind);
+    QCOMPARE(step.loginReply, holds && quint8(payload[7]) == 0xE1);
+    QVERIFY(reader.data().size() <= payload.size() - 8);
 }
 
 void LinkProtocolTest::lanReplyInPieces()

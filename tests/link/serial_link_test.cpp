@@ -28,6 +28,8 @@ class SerialLinkTest : public QObject
 
 private slots:
     void nakBringsTheFrameAgain();
+    void loginFrameShortOfItsIdentity_data();
+    void loginFrameShortOfItsIdentity();
     void badCheckByte();
     void replyCutShortIsAskedAgain();
     void droppedLineMidReply();
@@ -48,6 +50,42 @@ void SerialLinkTest::nakBringsTheFrameAgain()
     QCOMPARE(rig.linkState(), LinkState::Ok);
     QCOMPARE(rig.system.serialFromPc().count(request) - before, 3);
     QCOMPARE(rig.decoded.last().second, tableData(1));
+}
+
+void SerialLinkTest::loginFrameShortOfItsIdentity_data()
+{
+    QTest::addColumn<int>("shortFrames");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("once, then whole") << 1 << true;
+    QTest::newRow("every time") << 1000 << false;
+}
+
+void SerialLinkTest::loginFrameShortOfItsIdentity()
+{
+    QFETCH(int, shortFrames);
+    QFETCH(bool, loggedIn);
+    LinkRig rig(LinkKind::DirectSerial);
+    rig.state.gSystemKind = 9;
+    rig.system.faults().shortLoginFrames = shortFrames;
+    QCOMPARE(rig.link->LoginToSystem(), loggedIn);
+    // The bytes the frame lacks are never read as an identity: the frame is
+    // refused and comes again.
+    const int naks = rig.system.serial().naksReceived;
+    QVERIFY(loggedIn ? naks == 1 : naks >= 1);
+    QList<QByteArray> identities;
+    for (const auto& [id, data] : rig.decoded)
+        if (id == 254)
+            identities << data;
+    if (loggedIn) {
+        // Kind 2 (code 0x11), version 3.03, country 1, passcode, limit 5.
+        QCOMPARE(identities, QList<QByteArray>{QByteArray::fromHex("0203030131323334050303")});
+        QVERIFY(rig.ui.messageLog.shown.isEmpty());
+    } else {
+        QVERIFY(rig.decoded.isEmpty());
+        QCOMPARE(rig.state.gSystemKind, quint8(9));
+        QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2309 / 2308")});
+        QVERIFY(!rig.link->serial().isOpen());
+    }
 }
 
 void SerialLinkTest::badCheckByte()

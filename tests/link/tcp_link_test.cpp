@@ -24,6 +24,7 @@ class TcpLinkTest : public QObject
 
 private slots:
     void delayedReply();
+    void busySystemGetsTimeToBecomeFree();
     void replyCutShort();
     void droppedConnectionMidReply();
     void refusedConnection();
@@ -45,6 +46,33 @@ void TcpLinkTest::delayedReply()
     rig.link->RequestMsgAndWait(77);
     QCOMPARE(rig.linkState(), LinkState::Failed);
     QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2309 / 2308")});
+}
+
+void TcpLinkTest::busySystemGetsTimeToBecomeFree()
+{
+    LinkTimings timings = fastTimings();
+    timings.busyRetry = 300ms;
+    LinkRig rig(LinkKind::Lan, false, timings);
+    rig.system.faults().busyLogins = 2;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(rig.link->LoginToSystem());
+    // Asked three times, the interval apart, and logged in at the third.
+    QVERIFY2(clock.elapsed() >= 2 * 300, "busy answers are not asked again at once");
+    QCOMPARE(rig.requestsFor(254), 3);
+    QCOMPARE(rig.system.engine().logins, 1);
+    QVERIFY(rig.ui.messageLog.shown.isEmpty());
+
+    // Cancel during the pause stops the exchange without a message.
+    timings.busyRetry = 20s;
+    LinkRig waiting(LinkKind::Lan, false, timings);
+    waiting.system.faults().busyLogins = 1;
+    QTimer::singleShot(100, [&] { waiting.state.gUserCancel = true; });
+    clock.restart();
+    QVERIFY(!waiting.link->LoginToSystem());
+    QVERIFY(clock.elapsed() < 3000);
+    QCOMPARE(waiting.requestsFor(254), 1);
+    QVERIFY(waiting.ui.messageLog.shown.isEmpty());
 }
 
 void TcpLinkTest::replyCutShort()

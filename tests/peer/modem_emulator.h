@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QByteArray>
+#include <QObject>
 #include <QStringList>
 
 #include "peer_config.h"
@@ -10,7 +11,8 @@
 namespace peer {
 
 /// A Hayes-style modem on the PC's serial line: AT commands are answered
-/// until a dial connects; then the line carries data to the system.
+/// until a dial connects; then the line carries data to the system until
+/// the call ends.
 class ModemEmulator
 {
 public:
@@ -21,8 +23,11 @@ public:
 
     void receive(const QByteArray& bytes);
     bool isConnected() const { return m_connected; }
-    /// Back to command mode, as after a hang-up.
+    /// The call ends: back to command mode. A pseudo-terminal cannot show
+    /// that the PC dropped the line, so the system or the test says so.
     void hangUp() { m_connected = false; }
+
+    bool echoes() const { return m_echo; }
 
     /// The command lines the PC wrote, in order.
     QStringList commands;
@@ -30,14 +35,23 @@ public:
     QString dialled;
 
 private:
-    void onLine(const QByteArray& line);
-    void answer(const QByteArray& result);
+    void onLine(const QByteArray& received);
+    /// Applies the E, Q, V and Z commands of an AT line.
+    void applySettings(const QByteArray& upper);
+    void resetProfile();
+    void answer(const QByteArray& result, int delayMs = 0, bool connects = false);
+    QByteArray resultText(const QByteArray& result) const;
 
     ModemConfig& m_config;
     Sink m_toPc;
     Sink m_toSystem;
     QByteArray m_line;
     bool m_connected = false;
+    bool m_echo = true;
+    bool m_quiet = false;
+    bool m_verbose = true;
+    // Owns the timers of delayed answers, so none outlives the modem.
+    QObject m_timers;
 };
 
 } // namespace peer

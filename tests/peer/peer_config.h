@@ -53,16 +53,36 @@ struct PeerFaults
     int ignoreEnqs = 0;
     /// Answer nothing at all.
     bool silent = false;
+    /// Logins answered "busy" before one is served.
+    int busyLogins = 0;
+    /// Serial: accepted logins whose frame holds the header alone, though
+    /// its data_len still counts the identity record left out.
+    int shortLoginFrames = 0;
 };
 
-/// The modem in front of the serial line.
+/// The modem in front of the serial line. echo, quiet and verbose are its
+/// stored profile: what it starts with and what ATZ brings back.
 struct ModemConfig
 {
     /// The answer to the dial command ("CONNECT 19200", "NO CARRIER",
     /// "BUSY"); empty: no answer at all.
     QByteArray dialResult = "CONNECT 19200";
-    /// Command characters are echoed, as modems do by default.
+    /// The answer to every other command; another word stands in for a
+    /// modem that says something else.
+    QByteArray commandResult = "OK";
+    /// Command characters are echoed (E1), as modems do by default.
     bool echo = true;
+    /// No result words at all (Q1).
+    bool quiet = false;
+    /// Result words rather than their numbers (V1).
+    bool verbose = true;
+    /// Commands left without an answer; counts down.
+    int unansweredCommands = 0;
+    /// Each answer goes out in this many writes, gapMs apart.
+    int answerWrites = 1;
+    int gapMs = 50;
+    /// Milliseconds before the dial result.
+    int dialDelayMs = 0;
 };
 
 } // namespace peer

@@ -82,6 +82,10 @@ PeerReply PeerEngine::login(const QByteArray& msg)
 {
     if (m_faults.refuseLogin)
         return statusReply(msg, kRefused, 0xE2, kPhaseRequest);
+    if (m_faults.busyLogins > 0) {
+        --m_faults.busyLogins;
+        return statusReply(msg, kBusy, 0xE3, kPhaseRequest);
+    }
     if (m_faults.releaseOnLogin)
         return {{releaseBlock()}, {}};
     loggedIn = true;

@@ -44,6 +44,7 @@ void SerialPeer::onByte(char byte)
         return;
     case State::AwaitingFrameAck:
         if (byte == kNak) {
+            ++naksReceived;
             sendEnq();
         } else if (byte == kAck) {
             m_state = State::Idle;
@@ -104,7 +105,14 @@ void SerialPeer::sendEnq()
 
 void SerialPeer::sendFrame()
 {
-    QByteArray bytes = frame(m_reply.current());
+    QByteArray block = m_reply.current();
+    // An accepted login whose identity record stays behind its header.
+    if (m_faults.shortLoginFrames > 0 && byteAt(block, 1) == 254 && byteAt(block, 2) == 1 &&
+        byteAt(block, 6) > 0) {
+        --m_faults.shortLoginFrames;
+        block.truncate(kHeader);
+    }
+    QByteArray bytes = frame(block);
     if (m_faults.garbleFrames > 0) {
         --m_faults.garbleFrames;
         bytes[bytes.size() - 2] = char(bytes[bytes.size() - 2] ^ 0x5A);

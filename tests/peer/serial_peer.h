@@ -26,6 +26,9 @@ public:
     void drop() { m_state = State::Dead; }
     bool isDead() const { return m_state == State::Dead; }
 
+    /// Frames of the system's that the PC answered NAK.
+    int naksReceived = 0;
+
 private:
     enum class State
     {

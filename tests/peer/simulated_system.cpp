@@ -32,10 +32,15 @@ bool SimulatedSystem::openSerial(bool modem)
 void SimulatedSystem::fromSerialLine(const QByteArray& bytes)
 {
     m_serialFromPc.append(bytes);
-    if (m_modem)
-        m_modem->receive(bytes);
-    else
+    if (!m_modem) {
         m_serial->receive(bytes);
+        return;
+    }
+    const int logoffs = m_engine.logoffs;
+    m_modem->receive(bytes);
+    // The system hangs up once the PC has logged off.
+    if (m_engine.logoffs > logoffs)
+        m_modem->hangUp();
 }
 
 void SimulatedSystem::releaseLink()
