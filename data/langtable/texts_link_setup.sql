@@ -13,7 +13,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (198, 'When programming a
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (207, 'a 1 second pause can be inserted by entering a comma (,).');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (208, 'Select Modem');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (199, 'Site');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (210, 'Telephone Number');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (210, 'Tel. No.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (216, 'IP Address');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (211, 'Apply');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (212, 'Find');

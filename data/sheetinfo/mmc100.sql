@@ -450,7 +450,7 @@ INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "devic
 -- hides column 6 (not used), the last three external pairs on kinds
 -- without them, and on country 0 captions column 7 with language text
 -- 8112 over item 5, the DND forward. Equal captions merge.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15") VALUES (102, '10', 2, 2, 16, 2, 1000, 350, '1', '5111000001111111110', 0, 1000, 1500, 1100, 1100, 1100, 1100, 1100, 1100, 2000, 1100, 2000, 1100, 2000, 1100, 2000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15") VALUES (102, '10', 2, 2, 16, 2, 1000, 350, '1', '5111000001111111110', 0, 1000, 1500, 1300, 1300, 1300, 1300, 1300, 1300, 2000, 1300, 2000, 1300, 2000, 1300, 2000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 2, 'CALL FORWARD');
@@ -501,7 +501,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 1021 Station Reference (kinds 30 to 37): the external forwards, each
 -- a destination and its digits, then the follow-me station.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11") VALUES (1021, '10', 2, 1, 12, 1, 1000, 350, '0', 0, 1000, 1500, 1100, 2000, 1100, 2000, 1100, 2000, 1100, 2000, 1100);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11") VALUES (1021, '10', 2, 1, 12, 1, 1000, 350, '0', 0, 1000, 1500, 1300, 2000, 1300, 2000, 1300, 2000, 1300, 2000, 1300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 2, 'CALL FORWARD');
@@ -528,7 +528,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 1022 Station Reference List: four destinations under a second caption
 -- line, the fourth (night) on country 1 only, then the external one and
 -- its digits, which the preview labels with the caption of the digits.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (1022, '10', 2, 2, 9, 2, 1000, 350, '1', '511100000010', 0, 1000, 1500, 1100, 1100, 1100, 1100, 1100, 2000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (1022, '10', 2, 2, 9, 2, 1000, 350, '1', '511100000010', 0, 1000, 1500, 1300, 1300, 1300, 1300, 1300, 2000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 2, 'CALL FORWARD');
@@ -567,7 +567,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- Print to file and preview label the number and digits with caption 3.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (105, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
 INSERT INTO "excep_info" ("mmc_no", "list_kind") VALUES (105, 1);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (105, '11', 0, 1, 4, 1, 1200, 350, '0', 900, 1800, 1200, 3200);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (105, '11', 0, 1, 4, 1, 1200, 350, '0', 1300, 1800, 1200, 3200);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (105, 0, 'SPEED NO');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (105, 1, 'NAME');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (105, 2, 'STATION');

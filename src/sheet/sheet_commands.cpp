@@ -163,8 +163,13 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
 void SheetWindow::reportSaveFailure(const Error& error)
 {
     const AppState& state = m_context.state;
+    // A refused cell says all in its message; a database error names only
+    // what it failed on ("105"), so its cause goes first.
+    QString detail = error.message;
+    if (error.code && error.code.category() != std::generic_category())
+        detail = QString::fromStdString(error.code.message()) + QStringLiteral(": ") + detail;
     m_context.ui.messages().inform(GetLangText(state, kSaveFailedText) + QStringLiteral("\r\n") +
-                                       error.message,
+                                       detail,
                                    GetLangText(state, kErrorTitle), UserMessages::Icon::Critical);
 }
 

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "platform/dao/dao_error.h"
+
 #include "support/test_main.h"
 
 #include "window_harness.h"
@@ -26,6 +28,7 @@ private slots:
     void windowsKeepTheirOwnChangedFlags();
     void reopeningAChangedSheetAsksFirst();
     void closingAllOffersTheUnsavedEdits();
+    void aDatabaseErrorOnSaveNamesItsCause();
     void closingLastWindowLeavesCountAtZero();
 };
 
@@ -309,6 +312,27 @@ void WindowTest::closingAllOffersTheUnsavedEdits()
     QVERIFY(h.workspace->offerToSaveAll());
     QCOMPARE(h.ui.scripted.shown.size(), 1);
     QVERIFY(!b->edit().gSheetChanged);
+}
+
+void WindowTest::aDatabaseErrorOnSaveNamesItsCause()
+{
+    // A file without the sheet's table: the message says what is wrong,
+    // not just the table's name.
+    WindowHarness h(layoutRow(100, 3));
+    h.registerFamily(SheetFamilyId::Mmc100);
+    SheetFamily family = *h.workspace->registry().family(SheetFamilyId::Mmc100);
+    family.save = [](SheetContext&, int&, int&, int&) -> Result<void> {
+        return makeError(dao::DaoErrc::TableNotFound, QStringLiteral("105"));
+    };
+    h.workspace->registry().registerFamily(SheetFamilyId::Mmc100, family);
+    h.setList({mmcItem(100)});
+    SheetWindow* window = h.open(0);
+    typeInto(window->form().grdForm, 1, 1, QStringLiteral("edited"));
+    h.take();
+
+    window->ExcutetbrChildFunction(Button::Save);
+    QCOMPARE(h.messages(), QStringList{text(2252) + QStringLiteral("\r\ntable not found: 105")});
+    QVERIFY(window->edit().gSheetChanged);
 }
 
 void WindowTest::closingLastWindowLeavesCountAtZero()
