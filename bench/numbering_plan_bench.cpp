@@ -176,18 +176,23 @@ int main(int argc, char* argv[])
         checked(SaveSheetForEachMMC(context, mmc, 0, largest), "save");
     });
 
+    // The times behind the figures, then one line per figure: its ratio to
+    // the baseline of this run.
     std::printf("Numbering plan (724), system kind %d, %d ports numbered, median of %d runs\n",
                 kKind, kPorts, kRuns);
     std::printf("baseline: read 724 %.2f ms + write %d records %.2f ms = %.2f ms\n", read, kPorts,
                 write, baseline);
-    auto figure = [baseline](const char* what, double ms) {
-        std::printf("%-44s %8.2f ms  %6.2f x baseline\n", what, ms, ms / baseline);
+    const QList<std::pair<QString, double>> figures{
+        {QStringLiteral("mmc724 open"), open},
+        {QStringLiteral("mmc724 show largest group"), largestGroup},
+        {QStringLiteral("mmc724 show every group"), everyGroup},
+        {QStringLiteral("mmc724 save"), save},
     };
-    figure("open (layout, plan, every group, largest)", open);
-    figure(qPrintable(QStringLiteral("show the largest group (%1 rows)").arg(largestRows)),
-           largestGroup);
-    figure(qPrintable(QStringLiteral("show every group (%1)").arg(form.cboGroup.ListCount())),
-           everyGroup);
-    figure("save one edit (whole plan)", save);
+    std::printf("open: layout, plan, every group shown once, then the largest (%d rows)\n",
+                largestRows);
+    for (const auto& [name, ms] : figures)
+        std::printf("%s: %.2f ms\n", qPrintable(name), ms);
+    for (const auto& [name, ms] : figures)
+        std::printf("%s: %.3f\n", qPrintable(name), ms / baseline);
     return 0;
 }

@@ -55,7 +55,9 @@ inline QStringList previewedLines(SheetHarness& sheet, int mmc, PreviewSheet sho
     shown.mmc = mmc;
     PreviewContext preview{sheet.state, *sheet.info, copy ? *copy : sheet.form.grdForm, doc, shown};
     doc.startDoc();
-    const Result<void> written = (*sheet.registry.previewCase(mmc))(preview, mmc);
+    // A number without a case previews as an empty document, as the window does.
+    const PreviewProc* method = sheet.registry.previewCase(mmc);
+    const Result<void> written = method ? (*method)(preview, mmc) : Result<void>();
     doc.endDoc();
     QStringList lines = doc.lines();
     if (!written)
