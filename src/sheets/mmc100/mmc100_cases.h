@@ -1,7 +1,8 @@
 #pragma once
 
-// The sheets of the station family, a file or two each; mmc100_family.cpp
-// routes the family's MMC numbers to them.
+// The sheets of the station family, one file per group of sheets of one
+// shape holding their display, save, print to file and preview side by
+// side; mmc100_family.cpp is the table from MMC number to them.
 
 #include "platform/result.h"
 
@@ -12,14 +13,13 @@ struct PreviewContext;
 namespace mmc100 {
 
 // 100, 103, 109, 1031 station options; 101 passcodes, 104 station texts
-// (station_sheets.cpp display and save, station_sheets_print.cpp)
+// (station_sheets.cpp)
 Result<void> displayStationSheet(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveStationSheet(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printStationSheet(PrintFileContext& context, int mmc);
 Result<void> previewStationSheet(PreviewContext& context, int mmc);
 
-// 102, 1021, 1022 station references (station_references.cpp,
-// station_references_print.cpp)
+// 102, 1021, 1022 station references (station_references.cpp)
 Result<void> displayReferences(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveReferences(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printReferences(PrintFileContext& context, int mmc);

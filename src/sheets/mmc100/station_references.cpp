@@ -1,24 +1,31 @@
 // The station reference sheets: 102 (call forward, kinds 1 to 29), 1021
 // (its external forwards on kinds 30 to 37) and 1022. One row per station
 // of the tenant; destinations are other ports, shown as their station
-// numbers in the same tenant, beside digit texts and one option word.
-
-#include "sheets/mmc100/station_references.h"
-
-#include <optional>
+// numbers in the same tenant, beside digit texts and one option word. The
+// print file has one block per station with a tenant-1 number, from the
+// tables; the preview takes the sheet's grid copy, destinations two a line.
 
 #include <QHash>
 #include <QList>
+#include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
 #include "sheet/plan_index.h"
 #include "sheet/port_rows.h"
+#include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -26,6 +33,60 @@
 #include "sheets/mmc100/station_records.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
+
+class PlanIndex;
+
+namespace mmc100::references {
+
+constexpr int kPortField = 0;
+constexpr int kOptionCol = 2;
+constexpr int kFirstField = 1;
+// What a digits field holds, in bytes.
+constexpr int kDigitsBytes = 18;
+
+inline int columnOf(int field)
+{
+    return field + 2;
+}
+
+// The option code's field; its words are the MMC's items, id = code.
+inline int optionField(int mmc)
+{
+    switch (mmc) {
+    case 102:
+        return 14;
+    case 1021:
+        return 10;
+    default:
+        return 7;
+    }
+}
+
+// The fields between the port and the option code.
+inline int lastField(int mmc)
+{
+    return optionField(mmc) - 1;
+}
+
+// Digits: 102's 7, 9, 11, 13; 1021's even fields; 1022's 6. Every other
+// field up to the option code is a destination.
+inline bool isDigitsField(int mmc, int field)
+{
+    switch (mmc) {
+    case 102:
+        return field >= 7 && field % 2 == 1;
+    case 1021:
+        return field % 2 == 0;
+    default:
+        return field == 6;
+    }
+}
+
+// The station number of a stored destination in a tenant index; "" for
+// none (Null or 32767) and for a port without a number there.
+QString stationOf(const PlanIndex& plan, const QVariant& stored, int tenant);
+
+} // namespace mmc100::references
 
 namespace mmc100 {
 
@@ -212,6 +273,220 @@ Result<void> saveReferences(SheetContext& context, int mmc, int tenant, int)
         written.append({*port, values, {}});
     }
     return tablewrites::updateOrAdd(work, table, kPortNo, written);
+}
+
+} // namespace mmc100
+
+namespace mmc100 {
+
+namespace {
+
+using namespace references;
+using printlines::fillLeft;
+using printlines::fillRight;
+
+constexpr int kStationCol = 1;
+constexpr int kIndent = 7; // the width of a station tag
+constexpr int kNoneText = 10000;
+
+// A destination field and the item whose word labels it.
+using Labelled = std::pair<int, int>;
+
+// "( 201)": a station number right-aligned in 4.
+QString shortTag(const QString& number)
+{
+    return u'(' + fillRight(number, 4) + u')';
+}
+
+// A station number, then the digits dialled after it; digits alone when
+// there is no station, and a hyphen only between the two.
+QString joined(const QString& station, const QString& digits)
+{
+    if (station.isEmpty() || digits.isEmpty())
+        return station + digits;
+    return station + u'-' + digits;
+}
+
+QString trimmedText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : stored.toString().trimmed();
+}
+
+// The lines of one station's block in the print file.
+class PrintBlock
+{
+public:
+    PrintBlock(PrintFileContext& context, const PlanIndex& plan) : m_context(context), m_plan(plan)
+    {}
+
+    QString option(int mmc) const
+    {
+        return storedvalue::optionWord(m_context.state, m_context.items,
+                                       m_context.table.value(optionField(mmc)), 0, word(0));
+    }
+    QString station(int field) const { return stationOf(m_plan, m_context.table.value(field), 0); }
+    QString destination(int field) const
+    {
+        return joined(station(field), trimmedText(m_context.table.value(field + 1)));
+    }
+
+    // An indented line of a label of `width` and a value; a label without
+    // a word leaves its line out unless told.
+    void labelLine(int width, int item, const QString& value, bool always = false) const
+    {
+        const QString label = word(item);
+        if (label.isEmpty() && !always)
+            return;
+        const QString separator = width == 16 ? QStringLiteral(": ") : QStringLiteral(" : ");
+        m_context.writeLine(QString(kIndent, u' ') + fillLeft(label, width) + separator + value);
+    }
+    void stations(int width, std::initializer_list<Labelled> fields) const
+    {
+        for (const auto& [field, item] : fields)
+            labelLine(width, item, station(field));
+    }
+    void destinations(std::initializer_list<Labelled> fields) const
+    {
+        for (const auto& [field, item] : fields)
+            labelLine(20, item, destination(field));
+    }
+
+private:
+    QString word(int item) const { return GetItemTextById(m_context.state, m_context.items, item); }
+
+    PrintFileContext& m_context;
+    const PlanIndex& m_plan;
+};
+
+// Preview entries two to a line, each a label and a value; every group
+// starts a line of its own.
+class TwoPerLine
+{
+public:
+    explicit TwoPerLine(preview::PreviewDoc& doc)
+        : m_lines(
+              2, [&doc](const QString& line) { doc.addParagraph(line); }, QStringLiteral(" "),
+              printlines::EndRule::longerThan(1))
+    {}
+
+    void add(const QString& label, const QString& value)
+    {
+        const int labelWidth = m_lines.count() % 2 == 1 ? 17 : 12;
+        m_lines.add(fillLeft(label, labelWidth) + QStringLiteral(": ") + fillLeft(value, 26));
+    }
+    void endGroup()
+    {
+        m_lines.finish();
+        m_lines.restartCount();
+    }
+
+private:
+    printlines::EntryLines m_lines;
+};
+
+// The two cells of a destination with digits, as the print file joins them.
+QString pairValue(const Grid& grid, int row, int col)
+{
+    return joined(gridprint::cell(grid, row, col), gridprint::cell(grid, row, col + 1));
+}
+
+} // namespace
+
+Result<void> printReferences(PrintFileContext& context, int mmc)
+{
+    context.printItemCount = 1;
+    AppState& state = context.state;
+    const auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const QString caption2 = GetItemTextById(state, context.captions, 2);
+    const PrintBlock block(context, *plan);
+    dao::Recordset& table = context.table;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        const QVariant port = table.value(kPortField);
+        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
+        if (number.isEmpty())
+            continue; // not a station of tenant 1
+        switch (mmc) {
+        case 102:
+            context.writeLine(shortTag(number) + u' ' + caption2 + QStringLiteral(" : ") +
+                              block.option(mmc));
+            block.stations(20, {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 7}});
+            block.destinations({{6, 6}, {8, 8}, {10, 9}, {12, 10}});
+            break;
+        case 1021:
+            context.writeLine(shortTag(number) + u' ' + caption2 + QStringLiteral(" : ") +
+                              block.option(mmc));
+            block.destinations({{1, 1}, {3, 2}, {5, 3}, {7, 5}});
+            break;
+        case 1022: {
+            context.writeLine(shortTag(number) + u' ' + fillLeft(caption2, 16) +
+                              QStringLiteral(": ") + block.option(mmc));
+            block.stations(16, {{1, 1}, {2, 2}, {3, 3}, {4, 8}});
+            // Its digits follow a station only, and the line is always there.
+            const QString last = block.station(5);
+            const QString digits = trimmedText(table.value(6));
+            block.labelLine(16, 6, last.isEmpty() ? last : joined(last, digits), true);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
+Result<void> previewReferences(PreviewContext& context, int mmc)
+{
+    const Grid& grid = context.grdPrint;
+    preview::PreviewDoc& doc = context.doc;
+    const QString none = GetLangText(context.state, kNoneText);
+    TwoPerLine entries(doc);
+    auto cell = [&grid](int row, int col) {
+        return gridprint::cell(grid, row, col);
+    };
+    auto header = [&grid](int col) {
+        return gridprint::header(grid, col);
+    };
+    // Single destinations are labelled by both caption lines.
+    auto singles = [&](int row, int first, int last) {
+        for (const int col : gridprint::shownColumns(grid, first)) {
+            if (col > last)
+                break;
+            const QString value = cell(row, col);
+            entries.add(cell(1, col) + u' ' + header(col), value.isEmpty() ? none : value);
+        }
+        entries.endGroup();
+    };
+    auto pairs = [&](int row, std::initializer_list<int> cols) {
+        for (const int col : cols)
+            if (grid.ColWidth(col) != 0)
+                entries.add(header(col), pairValue(grid, row, col));
+        entries.endGroup();
+    };
+    for (const int row : gridprint::shownRows(grid)) {
+        doc.addParagraph(u'(' + fillRight(cell(row, kStationCol), 4) + QStringLiteral("   ") +
+                         header(kOptionCol) + QStringLiteral(" : ") + cell(row, kOptionCol) +
+                         QStringLiteral(" ) "));
+        switch (mmc) {
+        case 102:
+            singles(row, 3, 7);
+            pairs(row, {8, 10, 12, 14});
+            break;
+        case 1021:
+            pairs(row, {3, 5, 7, 9});
+            break;
+        case 1022:
+            singles(row, 3, 6);
+            // The external destination closes the block whatever is shown.
+            doc.addParagraph(u' ' + fillLeft(header(8), 17) + QStringLiteral(": ") +
+                             fillLeft(pairValue(grid, row, 7), 26));
+            break;
+        default:
+            break;
+        }
+    }
+    return {};
 }
 
 } // namespace mmc100

@@ -1,26 +1,98 @@
-#include "sheets/mmc720/key_programming.h"
-
-#include <algorithm>
+// Key programming: the keys of a station (722) and of a key set (723), their
+// display, save (a key set goes on to its stations), print to file and
+// preview.
 
 #include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <algorithm>
+#include <map>
+#include <optional>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "platform/result.h"
 #include "platform/text/conversions.h"
+#include "print/print_lines.h"
 #include "sheet/key_extension.h"
 #include "sheet/plan_index.h"
 #include "sheet/port_rows.h"
+#include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
+#include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc720/mmc720_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
+
+namespace mmc720::keys {
+
+/// The item_info rows of the key functions (ids below 320) and the key sets
+/// (320 on).
+constexpr int kKeyItemsMmc = 7223;
+constexpr int kFirstKeySet = 320;
+
+/// The key functions: the item_info rows of 7223 below 320 that apply to
+/// the country, system kind and version, read once.
+class KeyFunctions
+{
+public:
+    KeyFunctions(const AppState& state, SheetInfoCache& info);
+
+    /// The trimmed name of the function's first row, as the sheet shows
+    /// it; "" when no row has the id.
+    QString name(int id) const;
+    /// The name of its last row: the print to file has always taken that
+    /// one where a function has several.
+    QString lastName(int id) const;
+    /// The function whose name is `name` (trimmed, without regard to case):
+    /// the first row that carries it.
+    std::optional<int> idOf(const QString& name) const;
+
+private:
+    struct Function
+    {
+        int id = 0;
+        QString name;
+    };
+    QList<Function> m_functions; // in table order
+};
+
+/// One stored key. Table 722 keys a station's port and keeps the function
+/// before the extension; table 723 keys a key set and keeps them the other
+/// way round. Both are read by position.
+struct StoredKey
+{
+    int owner = 0; // port (722) or key set (723)
+    int keyNo = 0; // from 0; the sheet shows key keyNo + 1
+    QVariant feat; // Null or 255: no function
+    QVariant ext;  // Null or 32767: no extension
+};
+
+/// The key table of a sheet and where its fields stand.
+struct KeyTable
+{
+    QString name;
+    int featPosition = 2;
+    int extPosition = 3;
+
+    static KeyTable of(int mmc);
+};
+
+/// The keys of one owner in table order, or of every owner (none) sorted
+/// by owner and key number.
+Result<QList<StoredKey>> readKeys(dao::Database& work, const KeyTable& table,
+                                  std::optional<int> owner);
+
+} // namespace mmc720::keys
 
 namespace mmc720::keys {
 
@@ -375,6 +447,166 @@ Result<void> saveKeys(SheetContext& context, int mmc, int group)
         return written;
     if (mmc == 723)
         return applyKeySetToStations(*run, keys);
+    return {};
+}
+
+} // namespace mmc720
+
+namespace mmc720 {
+
+using keys::KeyFunctions;
+using keys::KeyTable;
+using keys::kFirstKeySet;
+using keys::StoredKey;
+
+namespace {
+
+constexpr int kEntriesPerLine = 3;
+constexpr int kNameWidth = 11;
+constexpr int kNoKeysText = 2247;
+constexpr int kLastKeySet = 340;
+
+// The key entries of the print file. A field longer than its width is
+// written whole: the entry grows rather than lose a digit or a letter.
+class KeyEntries
+{
+public:
+    KeyEntries(PrintFileContext& context, KeyFunctions functions, KeyExtensions extensions,
+               int extWidth)
+        : m_context(context), m_functions(std::move(functions)),
+          m_extensions(std::move(extensions)), m_extWidth(extWidth)
+    {}
+
+    const PlanIndex& plan() const { return m_extensions.plan(); }
+
+    // The keys that have a function, three to a line, each line from one
+    // blank on. A last line of that blank alone is written too.
+    void write(const QList<StoredKey>& keys)
+    {
+        printlines::EntryLines lines(kEntriesPerLine, m_context.writeLine, QStringLiteral(" "));
+        for (const StoredKey& key : keys)
+            if (!storedvalue::isEmptyByte(key.feat))
+                lines.add(entry(key));
+        lines.finish();
+        m_context.printItemCount = lines.count();
+    }
+
+private:
+    QString entry(const StoredKey& key) const
+    {
+        const int number = key.keyNo + 1;
+        const QString label =
+            number >= 0 && number < 10 ? u'0' + QString::number(number) : QString::number(number);
+        const int feat = key.feat.toInt();
+        const QString extension = storedvalue::isEmptyWord(key.ext)
+                                      ? QString()
+                                      : m_extensions.text(feat, key.ext.toInt());
+        return label + u'(' + printlines::fillLeft(m_functions.lastName(feat), kNameWidth) +
+               printlines::fillLeft(extension, m_extWidth) + QStringLiteral(")     ");
+    }
+
+    PrintFileContext& m_context;
+    KeyFunctions m_functions;
+    KeyExtensions m_extensions;
+    int m_extWidth;
+};
+
+// The stored keys of every owner, each in key order.
+using KeysByOwner = std::map<int, QList<StoredKey>>;
+
+KeysByOwner byOwner(const QList<StoredKey>& keys)
+{
+    KeysByOwner owners;
+    for (const StoredKey& key : keys)
+        owners[key.owner].append(key);
+    return owners;
+}
+
+// A station is printed when its port is in the plan with a device and a
+// tenant-1 number; the heading is that number.
+void printStations(KeyEntries& entries, PrintFileContext& context, const KeysByOwner& stations)
+{
+    const PlanIndex& plan = entries.plan();
+    for (const auto& [port, keys] : stations) {
+        const std::optional<int> device = plan.device(port);
+        const QString number = plan.number(port, 0);
+        if (!device || *device == EmptyByte || number.isEmpty())
+            continue;
+        context.writeLine(u'(' + printlines::fillRight(number, 4) + QStringLiteral(") "));
+        entries.write(keys);
+    }
+}
+
+// Every key set that applies here, in id order, the sets the sheet does
+// not offer included; one without keys says so on its heading line.
+void printKeySets(KeyEntries& entries, PrintFileContext& context, const KeysByOwner& sets)
+{
+    struct KeySet
+    {
+        int id = 0;
+        QString name;
+    };
+    QList<KeySet> applicable;
+    dao::Recordset rows = context.info.rows(QStringLiteral("item_info"),
+                                            dao::Criteria()
+                                                .eq(QStringLiteral("mmc_no"), keys::kKeyItemsMmc)
+                                                .ge(QStringLiteral("id"), kFirstKeySet)
+                                                .le(QStringLiteral("id"), kLastKeySet));
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
+        if (rowApplies(context.state, rows))
+            applicable.append({rows.value(QStringLiteral("id")).toInt(),
+                               rows.value(QStringLiteral("name")).toString().trimmed()});
+    std::stable_sort(applicable.begin(), applicable.end(),
+                     [](const KeySet& a, const KeySet& b) { return a.id < b.id; });
+
+    for (const KeySet& set : applicable) {
+        const QString heading = u'(' + set.name + QStringLiteral(") ");
+        const auto found = sets.find(set.id - kFirstKeySet);
+        if (found == sets.end()) {
+            context.writeLine(heading + GetLangText(context.state, kNoKeysText));
+            continue;
+        }
+        context.writeLine(heading);
+        entries.write(found->second);
+    }
+}
+
+} // namespace
+
+Result<void> printKeys(PrintFileContext& context, int mmc)
+{
+    dao::Database& work = context.state.gWorkDb;
+    const KeyTable table = KeyTable::of(mmc);
+    auto stored = keys::readKeys(work, table, std::nullopt);
+    if (!stored)
+        return stored.error();
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    KeyEntries entries(context, KeyFunctions(context.state, context.info),
+                       KeyExtensions(context.state, context.info, std::move(*plan)),
+                       mmc == 723 ? 5 : 7);
+    const KeysByOwner owners = byOwner(*stored);
+    if (mmc == 723)
+        printKeySets(entries, context, owners);
+    else
+        printStations(entries, context, owners);
+    return {};
+}
+
+// The keys shown on the sheet, four to a line: "(  7) name ext".
+Result<void> previewKeys(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    preview::PreviewDoc& doc = context.doc;
+    doc.addParagraph(gridprint::groupLine(context.sheet));
+    printlines::EntryLines lines(4, [&doc](const QString& line) { doc.addParagraph(line); });
+    for (const int row : gridprint::shownRows(grid)) {
+        const QString text = gridprint::cell(grid, row, 1) + u' ' + gridprint::cell(grid, row, 2);
+        lines.add(u'(' + printlines::fillRight(gridprint::cell(grid, row, 0), 3) +
+                  QStringLiteral(") ") + printlines::fillLeft(text, 16));
+    }
+    lines.finish();
     return {};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The sheets of the family, one file each; mmc720_family.cpp routes the
-// family's MMC numbers to them.
+// The sheets of the family, one file per sheet or group of sheets of one
+// shape holding their display, save, print to file and preview side by
+// side; mmc720_family.cpp is the table from MMC number to them.
 
 #include "platform/result.h"
 
@@ -17,15 +18,13 @@ Result<void> saveNumberingPlan(SheetContext& context);
 Result<void> printNumberingPlan(PrintFileContext& context);
 Result<void> previewNumberingPlan(PreviewContext& context);
 
-// 722 keys of a station, 723 keys of a key set (key_programming.cpp,
-// key_programming_print.cpp)
+// 722 keys of a station, 723 keys of a key set (key_programming.cpp)
 Result<void> displayKeys(SheetContext& context, int mmc, int group);
 Result<void> saveKeys(SheetContext& context, int mmc, int group);
 Result<void> printKeys(PrintFileContext& context, int mmc);
 Result<void> previewKeys(PreviewContext& context, int mmc);
 
-// 725 tenant options, 726 and 7261 tenant option fields (tenant_options.cpp,
-// tenant_options_print.cpp)
+// 725 tenant options, 726 and 7261 tenant option fields (tenant_options.cpp)
 Result<void> displayTenantOptions(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveTenantOptions(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printTenantOptions(PrintFileContext& context, int mmc);
