@@ -417,7 +417,7 @@ CREATE TABLE "616" (
 
 -- MMC 714: DID Translation Table; 21 columns.
 CREATE TABLE "714" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "entry_no" SHORT, "tenant_no" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
     "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
     "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
     "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT,
@@ -683,7 +683,7 @@ CREATE TABLE "902" (
 
 -- MMC 997: Event Log; 140 columns.
 CREATE TABLE "997" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "item" SHORT, "clear" SHORT, "field_02" SHORT, "index" SHORT, "field_04" SHORT,
     "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
     "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
     "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,

@@ -35,6 +35,7 @@
 #include "shell/single_instance.h"
 #include "shell/start_dialog.h"
 #include "shell/version_history_window.h"
+#include "transfer/record_codec.h"
 
 int main(int argc, char* argv[])
 {
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
     installFileServices(services, state, window, fileDialogs);
     installVersionUpServices(services, state, window, &window);
     TelephoneLink link(state, window, store);
+    installRecordCodec(link, state);
     installLinkServices(services, link);
     installModemTest(services, state, window, store, link, &window);
     PasscodeServices passcode;

@@ -25,6 +25,8 @@ constexpr quint8 kMsgKeepAlive = 255;
 /// tenants' (201). Their data never goes into the communication log.
 constexpr quint8 kMsgSystemPasscode = 129;
 constexpr quint8 kMsgTenantPasscodes = 96;
+/// The table the identity record of the log-in reply is stored in.
+constexpr int kIdentityTable = 20000;
 
 /// msg_subcode of requests, and of message 254.
 constexpr quint8 kSubcodeRequest = 0xFF;

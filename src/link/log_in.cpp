@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "link/record_codec.h"
+#include "link/link_msg.h"
 #include "link/telephone_link.h"
 #include "platform/dao/database.h"
 #include "platform/dao/transaction.h"

@@ -3,7 +3,6 @@
 #include <QDebug>
 
 #include "link/log_in.h"
-#include "link/record_codec.h"
 #include "platform/comm/event_wait.h"
 #include "platform/settings/program_paths.h"
 #include "platform/text/code_page.h"
@@ -37,10 +36,6 @@ TelephoneLink::TelephoneLink(AppState& state, ShellUi& ui, const RegistryStore& 
     // Cancel in the wait window (or the transfer window) stops a serial
     // exchange at once.
     m_sio.setStopped([this] { return m_state.gUserCancel; });
-    m_decode = [this](quint8 msgId, const QByteArray& data) {
-        if (auto decoded = DecodeMsgToTable(m_state, msgId, data); !decoded)
-            qWarning().noquote() << "message" << msgId << "not stored:" << decoded.error().message;
-    };
     connect(&m_tcp, &comm::Transport::readyRead, this, &TelephoneLink::cltSocket_DataArrival);
     m_tmrAlive.setInterval(m_timings.keepAlive);
     m_tmrLockOut.setInterval(m_timings.lockOutTick);

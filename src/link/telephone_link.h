@@ -30,8 +30,9 @@ class TelephoneLink : public QObject
 
 public:
     /// Stores the data of a reply in the working database: the record
-    /// codec's DecodeMsgToTable, given the message id and gRxData. The
-    /// record codec unless another one is set.
+    /// codec's DecodeMsgToTable, given the message id and gRxData. None is
+    /// set at first (the codec sits above the link and installs itself);
+    /// until then a reply's data is not stored.
     using TableDecoder = std::function<void(quint8 msgId, const QByteArray& data)>;
     /// The progress bar of a whole transfer's window (0 to 100).
     using ProgressBar = std::function<void(double value)>;
@@ -68,6 +69,16 @@ public:
     /// characters of a keyed request, else empty.
     void RequestMsgAndWait(quint8 msgId, quint8 subcode = kSubcodeRequest,
                            const QString& text = {});
+
+    // The block upload (telephone_link_upload.h).
+    /// Sends one table: `records` packed back to back, `recordSize` bytes
+    /// each, cut into numbered blocks that each await the system's answer,
+    /// moving the progress bar. Stops at the first block given up, after
+    /// telling the user; gLinkState is then Failed, else Ok.
+    [[nodiscard]] Result<void> TxUploadBlocks(quint8 msgId, LinkPhase phase, int recordSize,
+                                              QByteArrayView records);
+    /// Delivers one block, with up to ten attempts.
+    [[nodiscard]] Result<void> TxUploadBlock(const LinkMsg& block);
 
     /// The serial side and the TCP connection, for the uploads that speak
     /// their own blocks over them.

@@ -9,6 +9,7 @@
 #include "platform/dao/recordset.h"
 #include "sheet/port_rows.h"
 #include "sheet/sheet_layout.h"
+#include "transfer/record_layouts.h"
 
 using dao::Database;
 using dao::Recordset;
@@ -151,6 +152,139 @@ bool hasLineType(Database& sheetInfo, int number)
 {
     return hasRow(sheetInfo, QStringLiteral("SELECT 1 FROM \"LineType\" WHERE mmc_no = ?"),
                   {number});
+}
+
+// --- transfer layouts -------------------------------------------------------------
+
+// The applicability masks of a metadata row.
+struct Masks
+{
+    QString country;
+    QString system;
+    int lowVersion = 0;
+    int highVersion = 99999;
+
+    explicit Masks(const Recordset& row)
+        : country(row.value(QStringLiteral("country")).toString().trimmed()),
+          system(row.value(QStringLiteral("System")).toString().trimmed())
+    {
+        const QString version = row.value(QStringLiteral("Version")).toString().trimmed();
+        lowVersion = version.left(5).toInt();
+        highVersion = version.mid(5, 5).toInt();
+    }
+
+    bool appliesInSomeCountry(int kind, int version) const
+    {
+        return country.contains(u'1') && applies(int(country.indexOf(u'1')), kind, version);
+    }
+
+    bool applies(int countryCode, int kind, int version) const
+    {
+        return countryCode < country.size() && country.at(countryCode) == u'1' &&
+               kind - 1 < system.size() && system.at(kind - 1) == u'1' && version >= lowVersion &&
+               version <= highVersion;
+    }
+};
+
+struct DbInfo
+{
+    int msgId;
+    int mmc;
+    int fieldsCnt;
+    int recordSize;
+    QList<int> widths; // of fields 0 to fieldsCnt - 1
+    Masks masks;
+    QString where;
+};
+
+QList<DbInfo> dbInfoRows(Database& sheetInfo)
+{
+    const Origins origins(sheetInfo);
+    QList<DbInfo> list;
+    Recordset rows = tableRows(sheetInfo, QStringLiteral("db_info"));
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        DbInfo row{rows.value(0).toInt(),
+                   rows.value(1).toInt(),
+                   rows.value(2).toInt(),
+                   rows.value(3).toInt(),
+                   {},
+                   Masks(rows),
+                   origins.of(QStringLiteral("db_info"), rows.rowId())};
+        for (int k = 0; k < row.fieldsCnt; ++k)
+            row.widths << numberAt(rows, 4 + k, 1);
+        list << row;
+    }
+    return list;
+}
+
+// The database versions worth trying: every one a file can have, and some.
+constexpr int kFirstVersion = 100;
+constexpr int kLastVersion = 320;
+constexpr int kKinds = 37;
+
+QString versionText(int version)
+{
+    return QStringLiteral("%1.%2").arg(version / 100).arg(version % 100, 2, 10, QChar(u'0'));
+}
+
+// The versions at which some of the masks start or stop applying.
+QList<int> versionsWhereMasksChange(const QList<Masks>& masks)
+{
+    QSet<int> points{kFirstVersion};
+    for (const Masks& m : masks)
+        for (int version : {m.lowVersion, m.highVersion + 1})
+            if (version > kFirstVersion && version <= kLastVersion)
+                points.insert(version);
+    QList<int> sorted(points.cbegin(), points.cend());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// One country code for each set of countries that every mask treats alike.
+QList<int> distinctCountries(const QList<Masks>& masks)
+{
+    QList<int> codes;
+    QSet<QString> seen;
+    for (int code = 0; code < 47; ++code) {
+        QString signature;
+        for (const Masks& m : masks)
+            signature += code < m.country.size() ? m.country.at(code) : u'0';
+        if (!seen.contains(signature)) {
+            seen.insert(signature);
+            codes << code;
+        }
+    }
+    return codes;
+}
+
+// Whether a field of `bytes` bytes fits a column: a number into a numeric
+// column wide enough or a text long enough for its digits, a text into a
+// text as long.
+bool fitsColumn(const dao::FieldDef& column, bool text, int bytes)
+{
+    using dao::FieldType;
+    if (column.type == FieldType::Memo)
+        return true;
+    if (text)
+        return column.type == FieldType::Text && column.size >= bytes;
+    switch (column.type) {
+    case FieldType::Byte:
+        return bytes == 1;
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::Double:
+        return true;
+    case FieldType::Text:
+        return column.size >= (bytes == 1 ? 3 : 5);
+    default:
+        return false;
+    }
+}
+
+QString columnText(const dao::FieldDef& column)
+{
+    return column.type == dao::FieldType::Text ? QStringLiteral("TEXT(%1)").arg(column.size)
+                                               : dao::declaredType(column);
 }
 
 } // namespace
@@ -440,6 +574,174 @@ QStringList authoredTwice(Database& db)
                 problems << QStringLiteral("%1: rows of %2 with one key: %3")
                                 .arg(where.first(), table, where.join(QStringLiteral(", ")));
             }
+        }
+    }
+    return problems;
+}
+
+QStringList travellingTablesHaveLayouts(Database& sheetInfo, Database& templateDb)
+{
+    // Fetched by every whole transfer, and together with another table.
+    static const QSet<int> kTransferHeads = {144, 145, 118, 141, 18, 130};
+    static const QSet<int> kCompanions = {111, 71, 117, 241, 57, 163, 181, 228, 229, 88, 23, 15};
+    constexpr int kUploadOrDownload = 4 | 8;
+    const QList<int> ownLayouts = ::layouts::tablesWithFixedLayouts();
+
+    const Origins origins(sheetInfo);
+    const QList<DbInfo> rows = dbInfoRows(sheetInfo);
+    QList<Masks> masks;
+    for (const DbInfo& row : rows)
+        masks << row.masks;
+    struct Entry
+    {
+        int msgId;
+        int mmc;
+        Masks masks;
+        QString where;
+    };
+    QList<Entry> entries;
+    Recordset tree = tableRows(sheetInfo, QStringLiteral("TREE_TEXT"));
+    for (tree.moveFirst(); !tree.isEOF(); tree.moveNext()) {
+        const int msgId = tree.value(QStringLiteral("msg_id")).toInt();
+        const int mmc = tree.value(QStringLiteral("mmc_no")).toInt();
+        const bool travels = (tree.value(QStringLiteral("flag")).toInt() & kUploadOrDownload) ||
+                             kTransferHeads.contains(msgId) || kCompanions.contains(msgId) ||
+                             ownLayouts.contains(mmc);
+        if (!travels || !templateDb.hasTable(QString::number(mmc)))
+            continue;
+        entries << Entry{msgId, mmc, Masks(tree),
+                         origins.of(QStringLiteral("TREE_TEXT"), tree.rowId())};
+        masks << entries.last().masks;
+    }
+
+    QHash<int, QList<const DbInfo*>> rowsOfMessage;
+    for (const DbInfo& row : rows)
+        rowsOfMessage[row.msgId] << &row;
+    QStringList problems;
+    const QList<int> countries = distinctCountries(masks);
+    const QList<int> versions = versionsWhereMasksChange(masks);
+    for (const Entry& entry : entries) {
+        const QList<const DbInfo*> candidates = rowsOfMessage.value(entry.msgId);
+        QString missing;
+        for (auto version = versions.cbegin(); version != versions.cend() && missing.isEmpty();
+             ++version)
+            for (int kind = 1; kind <= kKinds && missing.isEmpty(); ++kind)
+                for (int country : countries) {
+                    if (!entry.masks.applies(country, kind, *version))
+                        continue;
+                    // The codec takes the first row of the message that applies.
+                    const auto first = std::find_if(
+                        candidates.cbegin(), candidates.cend(), [&](const DbInfo* row) {
+                            return row->masks.applies(country, kind, *version);
+                        });
+                    if (first != candidates.cend() && (*first)->mmc == entry.mmc)
+                        continue;
+                    const QString at = QStringLiteral("country %1, kind %2, version %3")
+                                           .arg(country)
+                                           .arg(kind)
+                                           .arg(versionText(*version));
+                    if (first == candidates.cend())
+                        missing = QStringLiteral("no db_info row of message %1 applies at %2")
+                                      .arg(entry.msgId)
+                                      .arg(at);
+                    else
+                        missing = QStringLiteral("the db_info row of message %1 at %2 names "
+                                                 "table %3 (%4)")
+                                      .arg(entry.msgId)
+                                      .arg(at)
+                                      .arg((*first)->mmc)
+                                      .arg((*first)->where);
+                    break;
+                }
+        if (!missing.isEmpty())
+            problems
+                << QStringLiteral("%1: MMC %2: %3").arg(entry.where).arg(entry.mmc).arg(missing);
+    }
+    return problems;
+}
+
+QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
+{
+    using ::layouts::Direction;
+    using ::layouts::FieldKind;
+    const QList<int> ownLayouts = ::layouts::tablesWithFixedLayouts();
+    QStringList problems;
+    for (const DbInfo& row : dbInfoRows(sheetInfo)) {
+        QSet<QString> found; // each problem of a row once
+        const auto problem = [&](const QString& text) {
+            if (!found.contains(text)) {
+                found.insert(text);
+                problems << QStringLiteral("%1: MMC %2: %3").arg(row.where).arg(row.mmc).arg(text);
+            }
+        };
+        auto columns = templateDb.fields(QString::number(row.mmc));
+        if (!columns) {
+            problem(QStringLiteral("the template has no such table"));
+            continue;
+        }
+        int total = 0;
+        for (int w : row.widths)
+            total += std::max(w, 0);
+        if (total != row.recordSize)
+            problem(QStringLiteral("the widths add up to %1, the record size is %2")
+                        .arg(total)
+                        .arg(row.recordSize));
+
+        // Tables without a layout of their own always take the common one.
+        const bool hasOwn = ownLayouts.contains(row.mmc);
+        bool common = !hasOwn;
+        for (int version = kFirstVersion; version <= kLastVersion && hasOwn; ++version) {
+            for (int kind = 1; kind <= kKinds; ++kind) {
+                if (!row.masks.appliesInSomeCountry(kind, version))
+                    continue;
+                for (Direction direction : {Direction::Decode, Direction::Encode}) {
+                    const auto own =
+                        ::layouts::fixedLayout(row.mmc, direction, version, kind, row.fieldsCnt);
+                    if (!own) {
+                        common = true;
+                        continue;
+                    }
+                    const int size = own->stride > 0 ? own->stride : own->extent();
+                    if (size != row.recordSize)
+                        problem(QStringLiteral("at kind %1, version %2 its layout takes %3 bytes, "
+                                               "the record size is %4")
+                                    .arg(kind)
+                                    .arg(versionText(version))
+                                    .arg(size)
+                                    .arg(row.recordSize));
+                    for (const ::layouts::FieldRun& run : own->runs)
+                        for (int field = run.firstField;
+                             field < run.firstField + run.count && field < columns->size();
+                             ++field) {
+                            const bool text =
+                                run.kind == FieldKind::Text || run.kind == FieldKind::Char;
+                            if (!fitsColumn(columns->at(field), text, run.fieldBytes()))
+                                problem(QStringLiteral("field %1 (%2 bytes%3) does not fit its "
+                                                       "column %4")
+                                            .arg(field)
+                                            .arg(run.fieldBytes())
+                                            .arg(text ? QStringLiteral(" of text") : QString())
+                                            .arg(columnText(columns->at(field))));
+                        }
+                }
+            }
+        }
+        if (!common)
+            continue;
+        if (row.fieldsCnt > columns->size())
+            problem(QStringLiteral("%1 fields, the table has %2 columns")
+                        .arg(row.fieldsCnt)
+                        .arg(columns->size()));
+        for (int k = 0; k < row.widths.size() && k < columns->size(); ++k) {
+            const int w = row.widths.at(k);
+            if (w <= 0)
+                continue;
+            const bool text = w > 2 || ::layouts::isTextOfItsWidth(row.mmc, k, w);
+            if (!fitsColumn(columns->at(k), text, w))
+                problem(QStringLiteral("field %1 (width %2) does not fit its column %3")
+                            .arg(k)
+                            .arg(w)
+                            .arg(columnText(columns->at(k))));
         }
     }
     return problems;

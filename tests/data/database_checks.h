@@ -27,5 +27,16 @@ QStringList textNumbersInUse(dao::Database& langTable, const QString& sourceFold
 /// No text number, and no row of a keyed table with the same masks, is
 /// authored twice.
 QStringList authoredTwice(dao::Database& db);
+/// Every template table that travels (its catalogue entry has the upload or
+/// download bit, a whole transfer or another sheet fetches it, or the codec
+/// has a layout of its own for it) has, wherever its catalogue entry
+/// applies, an applicable db_info row of its message that names it.
+QStringList travellingTablesHaveLayouts(dao::Database& sheetInfo, dao::Database& templateDb);
+/// Every db_info row agrees with its template table: its widths add up to
+/// its record size; where the common layout serves, the widths fit the
+/// columns' types and the fields the table's count; where the codec has a
+/// layout of its own, the record size is that layout's and its fields fit
+/// the columns the table has. Each problem names its table as "MMC n:".
+QStringList transferLayoutsFitTables(dao::Database& sheetInfo, dao::Database& templateDb);
 
 } // namespace checks

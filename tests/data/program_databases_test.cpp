@@ -4,7 +4,8 @@
 // in English and a message id of its own, every sheet that has its layout
 // also has its transfer layout and its table, and rows authored apart agree
 // (captions, item words, rule kinds, line types, text numbers, nothing
-// twice). Broken sources are caught at their file and line.
+// twice; every table that travels has a transfer layout that fits it).
+// Broken sources are caught at their file and line.
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -79,10 +80,13 @@ private slots:
     void everyTableIsTypedAndEveryValueFits();
     void everyLaidOutSheetHasTransferLayoutAndTable();
     void catalogueTitlesAndMessageIds();
+    void travellingTablesHaveFittingLayouts();
     void rowsAuthoredApartAgree_data();
     void rowsAuthoredApartAgree();
     void brokenSourcesAreCaught_data();
     void brokenSourcesAreCaught();
+    void brokenTransferLayoutsAreCaught_data();
+    void brokenTransferLayoutsAreCaught();
 };
 
 void ProgramDatabasesTest::everyTableIsTypedAndEveryValueFits_data()
@@ -200,6 +204,37 @@ void ProgramDatabasesTest::catalogueTitlesAndMessageIds()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void ProgramDatabasesTest::travellingTablesHaveFittingLayouts()
+{
+    // A table that later travels cannot come without its layout, nor its
+    // layout without the table.
+    Database sheetInfo = openBuilt(ProgramPaths::sheetInfoDbPath());
+    Database templateDb = openBuilt(ProgramPaths::templateDbPath());
+    const QStringList missing = checks::travellingTablesHaveLayouts(sheetInfo, templateDb);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+
+    // Tables whose template columns still lag the records the system sends:
+    // texts where the template has numbers. Their sheets' families lay the
+    // columns out; then these pass and leave this list.
+    static const QList<int> kColumnsLagTheWire = {834, 840, 841};
+    static const QRegularExpression table(QStringLiteral(": MMC (\\d+): "));
+    QMap<int, QStringList> lagging;
+    QStringList problems;
+    for (const QString& problem : checks::transferLayoutsFitTables(sheetInfo, templateDb)) {
+        const int mmc = table.match(problem).captured(1).toInt();
+        if (kColumnsLagTheWire.contains(mmc))
+            lagging[mmc] << problem;
+        else
+            problems << problem;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    for (const int mmc : kColumnsLagTheWire) {
+        QEXPECT_FAIL("", qPrintable(QStringLiteral("MMC %1: template columns lag").arg(mmc)),
+                     Continue);
+        QVERIFY2(lagging.value(mmc).isEmpty(), qPrintable(lagging.value(mmc).join(u'\n')));
+    }
 }
 
 // --- rows authored apart agree ---------------------------------------------------
@@ -404,6 +439,59 @@ void ProgramDatabasesTest::brokenSourcesAreCaught()
                            folder.filePath(QStringLiteral("src")));
     QVERIFY2(problems.size() == 1 && problems.first().contains(said),
              qPrintable(problems.join(u'\n')));
+}
+
+void ProgramDatabasesTest::brokenTransferLayoutsAreCaught_data()
+{
+    QTest::addColumn<QString>("source"); // joins the sheet information's sources
+    QTest::addColumn<bool>("travel");    // the check that finds it: travel, else fit
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a table that travels without its layout")
+        << "DELETE FROM \"db_info\" WHERE \"mmc_no\" = 501;\n"
+        << true
+        << "MMC 501: no db_info row of message 103 applies at country 0, kind 1, version 1.00";
+    QTest::newRow("a row of another table first")
+        << "UPDATE \"db_info\" SET \"mmc_no\" = 210 WHERE \"mmc_no\" = 501;\n"
+        << true
+        << "MMC 501: the db_info row of message 103 at country 0, kind 1, version 1.00 names "
+           "table 210";
+    QTest::newRow("widths that do not add up")
+        << "INSERT INTO \"db_info\" (\"msg_id\", \"mmc_no\", \"fields_cnt\", "
+           "\"record_size\", \"w0\", \"w1\") VALUES (7, 606, 2, 5, 2, 2);\n"
+        << false << "zz_broken.sql:1: MMC 606: the widths add up to 4, the record size is 5";
+    QTest::newRow("a width its column cannot hold")
+        << "INSERT INTO \"db_info\" (\"msg_id\", \"mmc_no\", \"fields_cnt\", "
+           "\"record_size\", \"w0\", \"w1\") VALUES (7, 606, 2, 4, 2, 2);\n"
+        << false << "zz_broken.sql:1: MMC 606: field 1 (width 2) does not fit its column BYTE";
+    QTest::newRow("a text into a number")
+        << "INSERT INTO \"db_info\" (\"msg_id\", \"mmc_no\", \"fields_cnt\", "
+           "\"record_size\", \"w0\") VALUES (7, 606, 1, 4, 4);\n"
+        << false << "zz_broken.sql:1: MMC 606: field 0 (width 4) does not fit its column SHORT";
+    QTest::newRow("more fields than the table has")
+        << "INSERT INTO \"db_info\" (\"msg_id\", \"mmc_no\", \"fields_cnt\", "
+           "\"record_size\", \"w0\", \"w1\", \"w2\") VALUES (7, 606, 3, 4, 2, 1, 1);\n"
+        << false << "zz_broken.sql:1: MMC 606: 3 fields, the table has 2 columns";
+    QTest::newRow("a layout of the codec's own of another size")
+        << "INSERT INTO \"db_info\" (\"msg_id\", \"mmc_no\", \"fields_cnt\", "
+           "\"record_size\", \"w0\", \"w1\") VALUES (7, 899, 2, 2, 1, 1);\n"
+        << false
+        << "zz_broken.sql:1: MMC 899: at kind 1, version 1.00 its layout takes 50 bytes, the "
+           "record size is 2";
+}
+
+void ProgramDatabasesTest::brokenTransferLayoutsAreCaught()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, travel);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    const QString failure = buildWith(folder.path(), QStringLiteral("sheetinfo"), source);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    Database sheetInfo = openBuilt(folder.filePath(QStringLiteral("sheetinfo.db")));
+    Database templateDb = openBuilt(ProgramPaths::templateDbPath());
+    const QStringList problems = travel ? checks::travellingTablesHaveLayouts(sheetInfo, templateDb)
+                                        : checks::transferLayoutsFitTables(sheetInfo, templateDb);
+    QVERIFY2(problems.filter(said).size() == 1, qPrintable(problems.join(u'\n')));
 }
 
 VARNIK_TEST_GUILESS_MAIN(ProgramDatabasesTest)

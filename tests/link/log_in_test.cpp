@@ -11,7 +11,6 @@
 #include "files/version_up.h"
 #include "link/link_services.h"
 #include "link/log_in.h"
-#include "link/record_codec.h"
 #include "link_fixture.h"
 #include "platform/settings/program_paths.h"
 #include "shell/lookups.h"
@@ -19,6 +18,7 @@
 #include "shell/shell_services.h"
 #include "support/config_file_fixture.h"
 #include "support/shell_fixture.h"
+#include "transfer/record_codec.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "link/modem_test.h"
 #include "link/modem_test_dialog.h"
-#include "link/record_codec.h"
 #include "link_fixture.h"
 #include "shell/program_databases.h"
 #include "shell/shell_services.h"
 #include "support/config_file_fixture.h"
+#include "transfer/record_codec.h"
 
 namespace {
 

@@ -58,6 +58,18 @@ struct PeerFaults
     /// Serial: accepted logins whose frame holds the header alone, though
     /// its data_len still counts the identity record left out.
     int shortLoginFrames = 0;
+    /// Upload blocks answered with another sub-code than their own.
+    int wrongSubcodeUploads = 0;
+    /// Upload blocks answered with the status `uploadStatusCode` (the nibble
+    /// code: 0 no data, 2 refused, 3 busy) instead of an acknowledgement.
+    int statusUploads = 0;
+    int uploadStatusCode = 0;
+    /// Upload blocks taken in but left without an answer.
+    int unansweredUploads = 0;
+    /// Upload blocks taken in before the line goes dead at the next one
+    /// (serial: the system falls silent; TCP: it closes the connection);
+    /// -1 never.
+    int dropAfterUploadBlocks = -1;
 };
 
 /// The modem in front of the serial line. echo, quiet and verbose are its

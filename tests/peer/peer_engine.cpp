@@ -49,7 +49,7 @@ QByteArray PeerEngine::releaseBlock() const
     return block({kLinkControl, 0, kPhaseRequest, controlSeq(), statusOf(kAccepted, 0xE1)});
 }
 
-PeerEngine::Answer PeerEngine::handle(const QByteArray& msg)
+PeerEngine::Answer PeerEngine::handle(const QByteArray& msg, Line line)
 {
     if (msg.size() != kBlockSize || byteAt(msg, 0) != 0x01)
         return {};
@@ -58,7 +58,7 @@ PeerEngine::Answer PeerEngine::handle(const QByteArray& msg)
     const quint8 phase = byteAt(msg, 3);
     const quint8 status = byteAt(msg, 7);
     if (phase > kPhaseRequest && phase <= 0xF4)
-        return {Kind::Reply, upload(msg)};
+        return upload(msg, line);
     if (byteAt(msg, 6) == 0 && (status == 0x01 || status == 0xE1)) {
         ++acks;
         return {Kind::Continue, {}};
@@ -98,15 +98,60 @@ PeerReply PeerEngine::login(const QByteArray& msg)
     return {{block({kLinkControl, 1, kPhaseRequest, 1, 0xE1}, identity)}, {}};
 }
 
-PeerReply PeerEngine::upload(const QByteArray& msg)
+bool PeerEngine::answersEvery24thUploadBlock() const
 {
-    const quint8 id = byteAt(msg, 1);
-    m_uploading[id].append(msg.mid(kHeader, std::min<int>(byteAt(msg, 6), kDataArea)));
-    const bool last = m_config.nibble ? seqOf(msg) == 0 : byteAt(msg, 7) == 0xEF;
-    if (last)
-        uploads[id] = m_uploading.take(id);
-    return {{block({id, byteAt(msg, 2), byteAt(msg, 3), controlSeq(), statusOf(kAccepted, 0xE1)})},
-            {}};
+    // Kinds 17 and 18: E-code type codes 0x50 and 0x60, nibble families 4 and 3.
+    return m_config.nibble ? m_config.family == 3 || m_config.family == 4
+                           : m_config.systemCode == 0x50 || m_config.systemCode == 0x60;
+}
+
+void PeerEngine::gather(const QByteArray& msg)
+{
+    const QByteArray header = msg.left(kHeader);
+    uploadHeaders.append(header);
+    Upload& upload = m_uploading[byteAt(msg, 1)];
+    if (header == upload.lastHeader)
+        upload.data.truncate(upload.lastStart);
+    else if (upload.complete || seqOf(msg) == 1)
+        upload.data.clear();
+    upload.complete = false;
+    upload.lastHeader = header;
+    upload.lastStart = upload.data.size();
+    upload.data.append(msg.mid(kHeader, std::min<int>(byteAt(msg, 6), kDataArea)));
+    if (m_config.nibble ? seqOf(msg) == 0 : byteAt(msg, 7) == 0xEF) {
+        upload.complete = true;
+        uploads[byteAt(msg, 1)] = upload.data;
+        m_config.tables[byteAt(msg, 1)] = upload.data;
+    }
+}
+
+PeerEngine::Answer PeerEngine::upload(const QByteArray& msg, Line line)
+{
+    if (m_faults.dropAfterUploadBlocks >= 0 &&
+        uploadHeaders.size() >= m_faults.dropAfterUploadBlocks) {
+        m_faults.dropAfterUploadBlocks = -1;
+        return {Kind::DropLine, {}};
+    }
+    gather(msg);
+    if (line == Line::Serial && answersEvery24thUploadBlock() && seqOf(msg) % kAckEvery != 0)
+        return {};
+    if (m_faults.unansweredUploads > 0) {
+        --m_faults.unansweredUploads;
+        return {};
+    }
+    // The answer names the block's message and sub-code; its phase is the
+    // upload's, never that of a data reply.
+    Header answer{byteAt(msg, 1), byteAt(msg, 2), byteAt(msg, 3), controlSeq(),
+                  statusOf(kAccepted, 0xE1)};
+    if (m_faults.wrongSubcodeUploads > 0) {
+        --m_faults.wrongSubcodeUploads;
+        answer.subcode = quint8(answer.subcode + 1);
+    } else if (m_faults.statusUploads > 0) {
+        --m_faults.statusUploads;
+        const int code = m_faults.uploadStatusCode;
+        answer.status = statusOf(code, quint8(0xE0 | code));
+    }
+    return {Kind::Reply, {{block(answer)}, {}}};
 }
 
 PeerReply PeerEngine::table(const QByteArray& msg)

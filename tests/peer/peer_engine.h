@@ -29,7 +29,16 @@ public:
         Nothing,
         /// The PC acknowledged the blocks so far: the reply goes on.
         Continue,
-        Reply
+        Reply,
+        /// The line goes dead before anything goes back.
+        DropLine
+    };
+    /// The line a message came on: some systems answer uploads on a serial
+    /// line more sparingly.
+    enum class Line
+    {
+        Tcp,
+        Serial
     };
     struct Answer
     {
@@ -39,7 +48,7 @@ public:
 
     PeerEngine(PeerConfig& config, PeerFaults& faults) : m_config(config), m_faults(faults) {}
 
-    Answer handle(const QByteArray& msg);
+    Answer handle(const QByteArray& msg, Line line = Line::Tcp);
 
     /// The message that releases the link.
     QByteArray releaseBlock() const;
@@ -53,6 +62,10 @@ public:
     int logoffs = 0;
     int keepAlives = 0;
     int acks = 0;
+    /// The header of every upload block taken in, a block sent again included.
+    QList<QByteArray> uploadHeaders;
+    /// The tables uploaded to the end, by message id; they also answer later
+    /// requests.
     QMap<quint8, QByteArray> uploads;
 
 private:
@@ -61,12 +74,24 @@ private:
     PeerReply statusReply(const QByteArray& msg, int nibbleCode, quint8 eCode,
                           quint8 phase = kPhaseNone) const;
     PeerReply login(const QByteArray& msg);
-    PeerReply upload(const QByteArray& msg);
+    Answer upload(const QByteArray& msg, Line line);
+    /// Takes the data of an upload block into the table being uploaded.
+    void gather(const QByteArray& msg);
+    bool answersEvery24thUploadBlock() const;
     PeerReply table(const QByteArray& msg);
 
     PeerConfig& m_config;
     PeerFaults& m_faults;
-    QMap<quint8, QByteArray> m_uploading;
+    struct Upload
+    {
+        QByteArray data;
+        /// The header of the last block, and where its data starts: a block
+        /// sent again replaces it.
+        QByteArray lastHeader;
+        qsizetype lastStart = 0;
+        bool complete = false;
+    };
+    QMap<quint8, Upload> m_uploading;
 };
 
 } // namespace peer

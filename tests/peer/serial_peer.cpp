@@ -24,8 +24,10 @@ void SerialPeer::onByte(char byte)
     // An ENQ outside a frame starts an exchange of the PC's, whatever was
     // under way (the PC gave up waiting and asks again).
     if (byte == kEnq && (m_state != State::ReceivingFrame || m_frame.isEmpty())) {
-        if (m_state == State::AwaitingEnqAck || m_state == State::AwaitingFrameAck)
+        if (m_state == State::AwaitingEnqAck || m_state == State::AwaitingFrameAck) {
             m_reply.clear();
+            ++repliesCutOff;
+        }
         answerEnq();
         return;
     }
@@ -84,8 +86,11 @@ void SerialPeer::onFrame()
         return;
     }
     m_write(QByteArray(1, kAck));
-    const PeerEngine::Answer answer = m_engine.handle(received.mid(3, received.size() - 5));
-    if (answer.kind == PeerEngine::Kind::Continue && m_reply.acknowledge())
+    const PeerEngine::Answer answer =
+        m_engine.handle(received.mid(3, received.size() - 5), PeerEngine::Line::Serial);
+    if (answer.kind == PeerEngine::Kind::DropLine)
+        drop();
+    else if (answer.kind == PeerEngine::Kind::Continue && m_reply.acknowledge())
         sendEnq();
     else if (answer.kind == PeerEngine::Kind::Reply)
         m_reply.start(answer.reply, [this] { sendEnq(); });

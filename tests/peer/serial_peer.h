@@ -28,6 +28,8 @@ public:
 
     /// Frames of the system's that the PC answered NAK.
     int naksReceived = 0;
+    /// Replies the PC cut off with an ENQ of its own before taking them.
+    int repliesCutOff = 0;
 
 private:
     enum class State

@@ -44,6 +44,11 @@ void TcpPeer::onReadyRead()
         if (m_faults.silent)
             continue;
         const PeerEngine::Answer answer = m_engine.handle(msg);
+        if (answer.kind == PeerEngine::Kind::DropLine) {
+            m_in.clear();
+            drop();
+            return;
+        }
         if (answer.kind == PeerEngine::Kind::Continue && m_reply.acknowledge())
             sendBlocks();
         else if (answer.kind == PeerEngine::Kind::Reply)

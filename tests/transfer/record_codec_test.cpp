@@ -1,46 +1,21 @@
 // The record codec's decoding: the field rules, the common layout walked by
-// the widths of the message's db_info row, the layouts of their own, and
-// how a reply replaces a table.
+// the widths of the message's db_info row, the layouts of their own, how a
+// reply replaces a table, and the link storing replies through the codec.
 
 #include <QtTest>
 
 #include "support/test_main.h"
 
-#include "link/record_codec.h"
+#include "codec_fixture.h"
+#include "link/telephone_link.h"
+#include "platform/settings/registry_store.h"
 #include "platform/text/code_page.h"
 #include "shell/app_state.h"
+#include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
+#include "transfer/record_codec.h"
 
 namespace {
-
-// A db_info row as the schema's INSERT; widths in field order.
-QString layout(int msgId, int mmc, const QList<int>& widths, int recordSize = -1,
-               const QString& version = QString())
-{
-    QStringList columns{QStringLiteral("\"msg_id\""), QStringLiteral("\"mmc_no\""),
-                        QStringLiteral("\"fields_cnt\""), QStringLiteral("\"record_size\"")};
-    int total = 0;
-    QStringList values{QString::number(msgId), QString::number(mmc),
-                       QString::number(widths.size())};
-    for (int w : widths)
-        total += w;
-    values << QString::number(recordSize < 0 ? total : recordSize);
-    for (int k = 0; k < widths.size(); ++k) {
-        columns << QStringLiteral("\"w%1\"").arg(k);
-        values << QString::number(widths.at(k));
-    }
-    if (!version.isEmpty()) {
-        columns << QStringLiteral("\"Version\"");
-        values << u'\'' + version + u'\'';
-    }
-    return QStringLiteral("INSERT INTO \"db_info\" (%1) VALUES (%2);\n")
-        .arg(columns.join(u", "), values.join(u", "));
-}
-
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
 
 const char* const kWorkTables = R"(
 CREATE TABLE "100" ("a" SHORT, "b" BYTE DEFAULT 7, "c" TEXT(4), "d" TEXT(4));
@@ -85,6 +60,7 @@ private slots:
     void stationGroupsByVersionAndKind_data();
     void stationGroupsByVersionAndKind();
     void cardStatusIsAllBytes();
+    void theLinkStoresRepliesOnceTheCodecIsInstalled();
 
 private:
     QStringList rowsOf(const QString& table) { return tableRows(m_state->gWorkDb, table); }
@@ -373,6 +349,22 @@ void RecordCodecTest::cardStatusIsAllBytes()
                                     hex("0102FF0000"
                                         "0405060000")));
     QCOMPARE(rowsOf(QStringLiteral("850")), (QStringList{"1|2|255", "4|5|6"}));
+}
+
+void RecordCodecTest::theLinkStoresRepliesOnceTheCodecIsInstalled()
+{
+    // The link sits below the codec: on its own it stores nothing.
+    FakeShellUi ui;
+    RegistryStore store(m_dir->path());
+    TelephoneLink link(*m_state, ui, store);
+    QVERIFY(!link.tableDecoder());
+
+    installRecordCodec(link, *m_state);
+    QVERIFY(link.tableDecoder());
+    link.tableDecoder()(1, QByteArray("\x00\x07"
+                                      "7   8   ",
+                                      10));
+    QCOMPARE(rowsOf(QStringLiteral("100")), QStringList{"7|7|7|8"});
 }
 
 VARNIK_TEST_GUILESS_MAIN(RecordCodecTest)
