@@ -19,7 +19,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (6022, 'Saving the sheet'
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (6024, 'Building the sheet');
 
 -- Saving, closing and moving between sheets.
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2010, 'The sheet has changed. Do you want to save it?');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2010, 'There are unsaved changes. Do you want to save them?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2011, 'Save');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2041, 'The sheet is saved in the file but not sent to the system. Do you want to send it now?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2252, 'The sheet could not be saved. The file is as it was, nothing was sent to the system and your changes are still on the sheet.');
