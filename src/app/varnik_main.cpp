@@ -35,6 +35,7 @@
 #include "shell/single_instance.h"
 #include "shell/start_dialog.h"
 #include "shell/version_history_window.h"
+#include "transfer/online_sheets.h"
 #include "transfer/record_codec.h"
 
 int main(int argc, char* argv[])
@@ -91,6 +92,7 @@ int main(int argc, char* argv[])
     installPasscodeDialog(services, passcode, state, window, &window);
     SheetServices sheetServices;
     installCellRules(sheetServices);
+    installOnlineSheets(sheetServices, services, link, state, window);
     SheetWorkspace sheets(state, window, services, sheetServices);
     registerMmc100Family(sheets.registry());
     registerMmc720Family(sheets.registry());

@@ -177,14 +177,21 @@ void SheetWindow::uploadAfterSave(int mmc)
 {
     AppState& state = m_context.state;
     ShellServices& shell = m_workspace.shell();
+    // What was saved is not on the system until every table has gone; a
+    // failed upload leaves the sheet to be sent again.
+    m_form.edit.gSheetSent = false;
     for (int table : uploadList(mmc)) {
         dao::Recordset rows = m_context.info.rows(
             QStringLiteral("tree_text"), dao::Criteria().eq(QStringLiteral("mmc_no"), table));
         if (rows.isEOF())
             continue;
+        // The event log sends the marked entries of the page this window
+        // shows; without a page chosen, item 1's, as an upload without a
+        // window does.
+        const int eventLogItem = table == 997 && m_form.cboGroup.ListIndex() == 0 ? 0 : 1;
         shell.EnableLinkTimers(false);
         if (!m_services.UploadTableToSystem(rows.value(QStringLiteral("msg_id")).toInt(),
-                                            kUploadOnePhase)) {
+                                            kUploadOnePhase, eventLogItem)) {
             shell.EnableLinkTimers(true);
             return;
         }

@@ -47,7 +47,7 @@ void SheetServices::fillMissing(UserMessages& messages)
             return RequestOutcome::Failed;
         };
     if (!UploadTableToSystem)
-        UploadTableToSystem = [say](int, int) {
+        UploadTableToSystem = [say](int, int, int) {
             say("Sending a sheet to the system");
             return false;
         };

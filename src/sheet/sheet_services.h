@@ -43,8 +43,10 @@ struct SheetServices
     std::function<bool(const MmcItem& item)> fetchMmcTables;
     /// Asks the system for one table and stores the reply.
     std::function<RequestOutcome(int msgId)> RequestMsgAndWait;
-    /// Sends one table of the working database; false when the link failed.
-    std::function<bool(int msgId, int phase)> UploadTableToSystem;
+    /// Sends one table of the working database; false when it did not go
+    /// (the user has been told). `eventLogItem` is the log item whose marked
+    /// entries go when the table is the event log (997).
+    std::function<bool(int msgId, int phase, int eventLogItem)> UploadTableToSystem;
     std::function<void()> ResetLinkState;
 
     // Cell rules.

@@ -103,6 +103,7 @@ class CommandsTest : public QObject
 private slots:
     void save_data();
     void save();
+    void aFailedUploadLeavesTheSheetUnsent();
     void saveSaysWhatItDid_data();
     void saveSaysWhatItDid();
     void failedSaveKeepsTablesAndChanges_data();
@@ -211,6 +212,20 @@ void CommandsTest::save()
     QCOMPARE(s.h.ui.wait.shown.last(), text(6022) + u'|' + text(6020));
     if (!onLine || sent)
         QVERIFY(!s.h.ui.wait.up);
+}
+
+void CommandsTest::aFailedUploadLeavesTheSheetUnsent()
+{
+    // A sheet sent before, saved again on-line: when its table does not
+    // reach the system, closing it must still offer to send.
+    Sheet s(750, 5, 4, uploadRows());
+    s.h.state.gOnLine = true;
+    s.h.uploadWorks = false;
+    s.edit().gSheetChanged = true;
+    s.edit().gSheetSent = true;
+
+    s.run(Button::Save);
+    QVERIFY(!s.edit().gSheetSent);
 }
 
 void CommandsTest::saveSaysWhatItDid_data()

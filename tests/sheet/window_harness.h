@@ -111,8 +111,10 @@ struct WindowHarness
                 context.form.edit.gEditValid = false;
             }
         };
-        services.UploadTableToSystem = [this, record](int msgId, int phase) {
-            record(QStringLiteral("upload %1 %2").arg(msgId).arg(phase));
+        services.UploadTableToSystem = [this, record](int msgId, int phase, int eventLogItem) {
+            // The log item only where it is not the one a window-less upload sends.
+            record(QStringLiteral("upload %1 %2").arg(msgId).arg(phase) +
+                   (eventLogItem == 1 ? QString() : QStringLiteral(" item %1").arg(eventLogItem)));
             return uploadWorks;
         };
         services.ResetLinkState = [record] {

@@ -1,0 +1,126 @@
+#include "transfer/online_sheets.h"
+
+#include "link/telephone_link.h"
+#include "sheet/sheet_services.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+#include "shell/mmc_item.h"
+#include "shell/shell_services.h"
+#include "shell/shell_ui.h"
+#include "shell/user_messages.h"
+#include "shell/wait_indicator.h"
+#include "transfer/table_upload.h"
+
+namespace {
+
+constexpr quint8 kKeyedMsg = 237;
+constexpr int kKeyedLength = 6;
+constexpr int kEntryPrompt = 2362;
+constexpr int kEntryTitle = 2363;
+constexpr int kNoEntryText = 2306;
+constexpr int kNothingReadText = 2324;
+constexpr int kErrorTitle = 2024;
+constexpr int kReadingText = 6028;
+
+RequestOutcome outcomeOf(LinkState state)
+{
+    switch (state) {
+    case LinkState::Failed:
+        return RequestOutcome::Failed;
+    case LinkState::NoData:
+        return RequestOutcome::NoData;
+    default:
+        return RequestOutcome::Done;
+    }
+}
+
+// Reads the tables of a sheet about to open; false when it must not open.
+bool fetchTables(const MmcItem& item, SheetServices& sheets, ShellServices& shell,
+                 TelephoneLink& link, AppState& state, ShellUi& ui)
+{
+    QString entry;
+    if (item.msg_id == kKeyedMsg) {
+        const auto typed =
+            sheets.inputBox(GetLangText(state, kEntryPrompt), GetLangText(state, kEntryTitle));
+        if (!typed || typed->isEmpty()) {
+            ui.messages().inform(GetLangText(state, kNoEntryText) +
+                                     GetLangText(state, kNothingReadText),
+                                 GetLangText(state, kErrorTitle));
+            return false;
+        }
+        entry = keyedEntry(*typed);
+    }
+    // The workspace closes the wait window and turns the timers back on.
+    shell.EnableLinkTimers(false);
+    ui.waitIndicator().ShowWaitMessage(item.mmc_title, GetLangText(state, kReadingText));
+    for (const quint8 msgId : requestsForEntry(item.msg_id)) {
+        link.RequestMsgAndWait(msgId, kSubcodeRequest, entry);
+        switch (outcomeOf(link.context().gLinkState)) {
+        case RequestOutcome::Failed:
+            return false; // the link has said why
+        case RequestOutcome::NoData:
+            ui.waitIndicator().HideWaitMessage();
+            ui.messages().inform(QStringLiteral("No corresponding MMC...."));
+            return false;
+        case RequestOutcome::Done:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QList<quint8> requestsForEntry(quint8 msgId)
+{
+    // The companion read first, except where the system wants it after.
+    switch (msgId) {
+    case 6:
+    case 173:
+        return {111, msgId};
+    case 12:
+        return {181, 12};
+    case 46:
+        return {228, 46};
+    case 47:
+        return {229, 47};
+    case 62:
+        return {57, 62};
+    case 82:
+        return {241, 82};
+    case 89:
+        return {88, 89};
+    case 95:
+        return {23, 95};
+    case 144:
+        return {144, 145};
+    case 163:
+        return {163, 15};
+    default:
+        return {msgId};
+    }
+}
+
+QString keyedEntry(const QString& typed)
+{
+    return typed.left(kKeyedLength).rightJustified(kKeyedLength, QLatin1Char('0'));
+}
+
+void installOnlineSheets(SheetServices& sheets, ShellServices& shell, TelephoneLink& link,
+                         AppState& state, ShellUi& ui)
+{
+    sheets.fetchMmcTables = [&sheets, &shell, &link, &state, &ui](const MmcItem& item) {
+        return fetchTables(item, sheets, shell, link, state, ui);
+    };
+    sheets.RequestMsgAndWait = [&link](int msgId) {
+        link.RequestMsgAndWait(quint8(msgId));
+        return outcomeOf(link.context().gLinkState);
+    };
+    sheets.UploadTableToSystem = [&link, &state, &ui](int msgId, int phase, int eventLogItem) {
+        return UploadTableToSystem(state, link, ui, quint8(msgId), LinkPhase(phase), eventLogItem)
+            .ok();
+    };
+    sheets.ResetLinkState = [&link] {
+        link.ResetLinkState();
+    };
+}

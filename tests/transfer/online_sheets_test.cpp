@@ -1,0 +1,490 @@
+// The sheet windows on-line: a sheet's tables read from the simulated system
+// when it opens (with the companion table, or the keyed entry), and its table
+// sent back when it is saved, over TCP and a pseudo-terminal.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "codec_fixture.h"
+#include "link/telephone_link.h"
+#include "platform/settings/registry_store.h"
+#include "sheet/window_harness.h"
+#include "shell/settings.h"
+#include "simulated_system.h"
+#include "transfer/online_sheets.h"
+#include "transfer/record_codec.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kLan = int(LinkKind::Lan);
+constexpr int kSerial = int(LinkKind::DirectSerial);
+constexpr int kPasscodeMsg = 2;
+constexpr int kOtherMsg = 118;
+constexpr int kEventLogMsg = 252;
+const QString kNoMmc = QStringLiteral("No corresponding MMC....");
+
+QString treeRow(int mmc, int msgId)
+{
+    return QStringLiteral("INSERT INTO TREE_TEXT (msg_id, mmc_no, mmc_name, mmc_group, flag, "
+                          "string_id, title_id) VALUES (%1, %2, '%2', 1, 31, 0, %3);\n")
+        .arg(msgId)
+        .arg(mmc)
+        .arg(9000 + mmc % 1000);
+}
+
+// The event log's layout: ten bytes, two words, 128 bytes.
+QString eventLogLayout()
+{
+    QList<int> widths(140, 1);
+    widths[10] = widths[11] = 2;
+    return layout(kEventLogMsg, 997, widths);
+}
+
+// An event-log entry as the system sends it: item, clear mark, a byte,
+// index, and the rest empty.
+QByteArray logEntry(int item, int clear, int index)
+{
+    return QByteArray(1, char(item)) + QByteArray(1, char(clear)) + hex("FF") +
+           QByteArray(1, char(index)) + QByteArray(138, char(0xFF));
+}
+
+// A request of the PC, not an acknowledgement or a block of an upload.
+bool isRequest(const QByteArray& msg)
+{
+    const quint8 status = quint8(msg[7]);
+    return quint8(msg[3]) == quint8(LinkPhase::Request) && (status == 0xFF || status == 0xEF);
+}
+
+// A link that answers quickly enough for tests and waits long enough for a
+// sanitized build.
+LinkTimings quickTimings()
+{
+    LinkTimings t;
+    t.sioSilence = 250ms;
+    t.replyWait = 800ms;
+    t.connectPause = 0ms;
+    t.connectedPause = 0ms;
+    t.busyRetry = 10ms;
+    return t;
+}
+
+// The program's sheet windows on-line with the simulated system: the
+// harness's fakes, save the link's part of the sheet services.
+struct OnlineRig
+{
+    WindowHarness h;
+    RegistryStore store{h.dir.path()};
+    peer::SimulatedSystem system;
+    std::unique_ptr<TelephoneLink> link;
+    qsizetype loginMessages = 0;
+
+    OnlineRig(int line, const QString& sheetInfoRows, const QList<MmcItem>& items)
+        : h(sheetInfoRows)
+    {
+        qputenv("VARNIK_DATA_DIR", h.dir.path().toLocal8Bit());
+        h.state.gLinkKind = LinkKind(line);
+        h.state.gComPort = 1;
+        system.config().family = 2;
+        if (line == kLan) {
+            if (!system.listenTcp())
+                qFatal("no TCP port for the simulated system");
+            h.state.gIpAddr = QStringLiteral("127.0.0.1");
+            Settings::write(store, Settings::kCommSetup, LinkSettings::kTcpPort,
+                            QString::number(system.tcpPort()));
+        } else {
+            if (!system.openSerial())
+                qFatal("no pseudo-terminal for the simulated system");
+            Settings::write(store, Settings::kCommSetup, LinkSettings::kComDevice + u'1',
+                            system.serialPath());
+        }
+        link = std::make_unique<TelephoneLink>(h.state, h.ui, store, quickTimings());
+        installOnlineSheets(h.services, h.shell.services, *link, h.state, h.ui);
+        h.setList(items);
+    }
+
+    bool goOnLine()
+    {
+        if (!link->LoginToSystem())
+            return false;
+        h.state.gOnLine = true;
+        loginMessages = system.engine().received.size();
+        h.ui.wait.shown.clear();
+        // From here on replies are stored; the login's identity is not ours.
+        installRecordCodec(*link, h.state);
+        h.take();
+        return true;
+    }
+
+    // Registers a family for the MMC's range whose save runs `save`.
+    void registerFamily(int mmc, std::function<Result<void>(AppState&)> save = {})
+    {
+        h.registerFamily(SheetFamilyRegistry::familyOf(mmc, SheetFamilyRegistry::Side::Display));
+        SheetFamily family;
+        family.save = [save](SheetContext& context, int&, int&, int&) -> Result<void> {
+            return save ? save(context.state) : Result<void>();
+        };
+        h.workspace->registry().registerFamily(
+            SheetFamilyRegistry::familyOf(mmc, SheetFamilyRegistry::Side::Save), family);
+    }
+
+    // The message ids the PC asked the system for, in order.
+    QList<int> requests()
+    {
+        QList<int> ids;
+        const auto& received = system.engine().received;
+        for (qsizetype i = loginMessages; i < received.size(); ++i)
+            if (isRequest(received[i]))
+                ids << quint8(received[i][1]);
+        return ids;
+    }
+    const QByteArray* lastRequest(int msgId)
+    {
+        const auto& received = system.engine().received;
+        for (auto it = received.crbegin(); it != received.crend(); ++it)
+            if (quint8(it->at(1)) == msgId && isRequest(*it))
+                return &*it;
+        return nullptr;
+    }
+};
+
+Result<void> run(AppState& state, const QString& sql, const QVariantList& values = {})
+{
+    auto done = state.gWorkDb.execute(sql, values);
+    if (!done)
+        return done.error();
+    return {};
+}
+
+const char* lineName(int line)
+{
+    return line == kLan ? "TCP" : "serial";
+}
+
+} // namespace
+
+class OnlineSheetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entryRequests_data();
+    void entryRequests();
+    void keyedEntry_data();
+    void keyedEntry();
+    void openingReadsTheTables_data();
+    void openingReadsTheTables();
+    void keyedRequest_data();
+    void keyedRequest();
+    void savedSheetArrivesByteForByte_data();
+    void savedSheetArrivesByteForByte();
+    void eventLogSaveSendsItsWindowsItem_data();
+    void eventLogSaveSendsItsWindowsItem();
+    void refusedUploadSendsNothing_data();
+    void refusedUploadSendsNothing();
+};
+
+void OnlineSheetsTest::entryRequests_data()
+{
+    QTest::addColumn<int>("msgId");
+    QTest::addColumn<QList<int>>("requests");
+    QTest::newRow("6") << 6 << QList<int>{111, 6};
+    QTest::newRow("173") << 173 << QList<int>{111, 173};
+    QTest::newRow("12") << 12 << QList<int>{181, 12};
+    QTest::newRow("46") << 46 << QList<int>{228, 46};
+    QTest::newRow("47") << 47 << QList<int>{229, 47};
+    QTest::newRow("62") << 62 << QList<int>{57, 62};
+    QTest::newRow("82") << 82 << QList<int>{241, 82};
+    QTest::newRow("89") << 89 << QList<int>{88, 89};
+    QTest::newRow("95") << 95 << QList<int>{23, 95};
+    QTest::newRow("144 before 145") << 144 << QList<int>{144, 145};
+    QTest::newRow("163 before 15") << 163 << QList<int>{163, 15};
+    QTest::newRow("keyed") << 237 << QList<int>{237};
+    QTest::newRow("alone") << 118 << QList<int>{118};
+}
+
+void OnlineSheetsTest::entryRequests()
+{
+    QFETCH(int, msgId);
+    QFETCH(QList<int>, requests);
+    QList<int> made;
+    for (const quint8 id : requestsForEntry(quint8(msgId)))
+        made << id;
+    QCOMPARE(made, requests);
+}
+
+void OnlineSheetsTest::keyedEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("one character") << "7"
+                                   << "000007";
+    QTest::newRow("five") << "A1234"
+                          << "0A1234";
+    QTest::newRow("six") << "AB 123"
+                         << "AB 123";
+    QTest::newRow("seven is cut") << "ABCDEFG"
+                                  << "ABCDEF";
+}
+
+void OnlineSheetsTest::keyedEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QCOMPARE(::keyedEntry(typed), sent);
+}
+
+void OnlineSheetsTest::openingReadsTheTables_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("msgId");
+    QTest::addColumn<QList<int>>("held"); // the tables the system has
+    QTest::addColumn<QList<int>>("asked");
+    QTest::addColumn<bool>("opens");
+
+    for (const int line : {kLan, kSerial}) {
+        auto row = [line](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", lineName(line), name) << line;
+        };
+        row("115 asks 181 then 12") << 12 << QList<int>{181, 12} << QList<int>{181, 12} << true;
+        // No data for the first of a pair: the second is never asked.
+        row("no data for 181") << 12 << QList<int>{12} << QList<int>{181} << false;
+        row("no data for 12") << 12 << QList<int>{181} << QList<int>{181, 12} << false;
+    }
+    QTest::newRow("TCP, 163 then 15")
+        << kLan << 163 << QList<int>{163, 15} << QList<int>{163, 15} << true;
+    QTest::newRow("TCP, a table alone")
+        << kLan << 118 << QList<int>{118} << QList<int>{118} << true;
+}
+
+void OnlineSheetsTest::openingReadsTheTables()
+{
+    QFETCH(int, line);
+    QFETCH(int, msgId);
+    QFETCH(QList<int>, held);
+    QFETCH(QList<int>, asked);
+    QFETCH(bool, opens);
+    OnlineRig rig(line, layoutRow(115, 5), {mmcItem(115, 1, msgId)});
+    rig.registerFamily(115);
+    for (const int id : held)
+        rig.system.config().tables.insert(quint8(id), QByteArray(4, char(id)));
+    QVERIFY(rig.goOnLine());
+
+    SheetWindow* window = rig.h.open(0);
+
+    QCOMPARE(rig.requests(), asked);
+    QCOMPARE(window != nullptr, opens);
+    QCOMPARE(rig.h.messages(), opens ? QStringList() : QStringList{kNoMmc});
+    // The timers are off for the reading and on again after it; the wait
+    // window is gone either way.
+    const QStringList calls = rig.h.take();
+    QCOMPARE(calls.value(0), QStringLiteral("EnableLinkTimers 0"));
+    QCOMPARE(calls.last(), QStringLiteral("EnableLinkTimers 1"));
+    QCOMPARE(rig.h.ui.wait.shown.value(0), QStringLiteral("115 Sheet 115|") + text(6028));
+    QVERIFY(!rig.h.ui.wait.up);
+    QCOMPARE(rig.h.state.gSelectedItem, QString());
+}
+
+void OnlineSheetsTest::keyedRequest_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<std::optional<QString>>("typed");
+    QTest::addColumn<QByteArray>("sent"); // data bytes 8 to 13; none: nothing asked
+
+    QTest::newRow("TCP, one character padded")
+        << kLan << std::optional<QString>("7") << QByteArray("000007");
+    QTest::newRow("serial, one character padded")
+        << kSerial << std::optional<QString>("7") << QByteArray("000007");
+    QTest::newRow("TCP, seven cut")
+        << kLan << std::optional<QString>("ABCDEFG") << QByteArray("ABCDEF");
+    QTest::newRow("TCP, empty") << kLan << std::optional<QString>("") << QByteArray();
+    QTest::newRow("TCP, cancelled") << kLan << std::optional<QString>() << QByteArray();
+}
+
+void OnlineSheetsTest::keyedRequest()
+{
+    QFETCH(int, line);
+    QFETCH(std::optional<QString>, typed);
+    QFETCH(QByteArray, sent);
+    OnlineRig rig(line, layoutRow(790, 5), {mmcItem(790, 1, 237)});
+    rig.registerFamily(790);
+    rig.system.config().tables.insert(237, QByteArray(6, 'k'));
+    QVERIFY(rig.goOnLine());
+    rig.h.inputs.enqueue(typed);
+
+    SheetWindow* window = rig.h.open(0);
+
+    QCOMPARE(rig.h.take().value(0), QStringLiteral("input ") + text(2362));
+    if (sent.isEmpty()) {
+        QCOMPARE(rig.requests(), QList<int>());
+        QVERIFY(!window);
+        QCOMPARE(rig.h.messages(), QStringList{text(2306) + text(2324)});
+        QCOMPARE(rig.h.ui.scripted.titles.last(), text(2024));
+        QCOMPARE(rig.h.ui.wait.shown, QStringList());
+        return;
+    }
+    QCOMPARE(rig.requests(), QList<int>{237});
+    QCOMPARE(rig.lastRequest(237)->mid(8, 6), sent);
+    QVERIFY(window);
+}
+
+void OnlineSheetsTest::savedSheetArrivesByteForByte_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("nibble");
+    QTest::newRow("TCP, e-code") << kLan << false;
+    QTest::newRow("TCP, nibble") << kLan << true;
+    QTest::newRow("serial, e-code") << kSerial << false;
+    QTest::newRow("serial, nibble") << kSerial << true;
+}
+
+void OnlineSheetsTest::savedSheetArrivesByteForByte()
+{
+    QFETCH(int, line);
+    QFETCH(bool, nibble);
+    OnlineRig rig(
+        line, layoutRow(101, 5) + treeRow(101, kPasscodeMsg) + layout(kPasscodeMsg, 101, {2, 4}),
+        {mmcItem(101, 1, kPasscodeMsg)});
+    rig.system.config().nibble = nibble;
+    // What the system holds, and what the save leaves in the table: twenty
+    // stations, more than one block.
+    rig.system.config().tables.insert(kPasscodeMsg, hex("0001") + QByteArray("1234"));
+    rig.registerFamily(101, [](AppState& state) -> Result<void> {
+        if (auto cleared = run(state, QStringLiteral("DELETE FROM \"101\"")); !cleared)
+            return cleared;
+        for (int port = 1; port <= 20; ++port)
+            if (auto added = run(state, QStringLiteral("INSERT INTO \"101\" VALUES (?, ?)"),
+                                 {port, QString::number(port * 7)});
+                !added)
+                return added;
+        return {};
+    });
+    QVERIFY(rig.goOnLine());
+
+    SheetWindow* window = rig.h.open(0);
+    QVERIFY(window);
+    // The system's table replaced the file's.
+    auto read = rig.h.state.gWorkDb.openTable(QStringLiteral("101"));
+    QVERIFY_RESULT(read);
+    QCOMPARE(read->recordCount(), 1);
+    QCOMPARE(read->value(QStringLiteral("passcode")).toString(), QStringLiteral("1234"));
+
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    QByteArray expected;
+    for (int port = 1; port <= 20; ++port)
+        expected += QByteArray(1, '\0') + QByteArray(1, char(port)) +
+                    QByteArray::number(port * 7).leftJustified(4, ' ');
+    QCOMPARE(rig.system.engine().uploads.value(kPasscodeMsg).toHex(' '), expected.toHex(' '));
+    QCOMPARE(rig.system.engine().uploadHeaders.size(), 2);
+    for (const QByteArray& header : rig.system.engine().uploadHeaders)
+        QCOMPARE(quint8(header[3]), quint8(LinkPhase::UploadOne));
+    QCOMPARE(rig.h.ui.wait.shown.last(), text(9101) + u'|' + text(6025));
+    QVERIFY(!rig.h.ui.wait.up);
+    QCOMPARE(rig.h.messages(), QStringList());
+    QVERIFY(window->edit().gSheetSent);
+}
+
+void OnlineSheetsTest::eventLogSaveSendsItsWindowsItem_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("held");
+    QTest::addColumn<int>("page"); // the window's group selector
+    QTest::addColumn<QByteArray>("sent");
+
+    // Marked entries of item 1 at indexes 1 and 2, of item 0 at index 0.
+    const QByteArray log =
+        logEntry(1, 1, 2) + logEntry(1, 0, 0) + logEntry(0, 1, 0) + logEntry(1, 1, 1);
+    const QByteArray item1 = logEntry(1, 1, 1) + logEntry(1, 1, 2);
+    QTest::newRow("TCP, page 1") << kLan << log << 1 << item1;
+    QTest::newRow("serial, page 1") << kSerial << log << 1 << item1;
+    QTest::newRow("TCP, page 0") << kLan << log << 0 << logEntry(0, 1, 0);
+    QTest::newRow("serial, page 0") << kSerial << log << 0 << logEntry(0, 1, 0);
+    // Nothing marked on the page: nothing goes, and that is no failure.
+    QTest::newRow("TCP, page 0 without marks")
+        << kLan << logEntry(0, 0, 0) + logEntry(1, 1, 0) << 0 << QByteArray();
+}
+
+void OnlineSheetsTest::eventLogSaveSendsItsWindowsItem()
+{
+    QFETCH(int, line);
+    QFETCH(QByteArray, held);
+    QFETCH(int, page);
+    QFETCH(QByteArray, sent);
+    OnlineRig rig(line,
+                  layoutRow(997, 5, 4, QStringLiteral("01")) + layoutRow(115, 5) +
+                      treeRow(997, kEventLogMsg) + eventLogLayout(),
+                  {mmcItem(997, 1, kEventLogMsg)});
+    rig.system.config().tables.insert(kEventLogMsg, held);
+    rig.registerFamily(997);
+    QVERIFY(rig.goOnLine());
+    SheetWindow* window = rig.h.open(0);
+    QVERIFY(window);
+    window->form().cboGroup.userPick(page);
+    QCOMPARE(window->form().cboGroup.ListIndex(), page);
+    // Another sheet window is the active one when this one saves.
+    rig.h.setList({mmcItem(997, 1, kEventLogMsg), mmcItem(115, 1, kOtherMsg)});
+    rig.registerFamily(115);
+    rig.system.config().tables.insert(kOtherMsg, QByteArray(13, '\0'));
+    QVERIFY(rig.h.open(1) != window);
+
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    QCOMPARE(rig.system.engine().uploads.value(kEventLogMsg).toHex(' '), sent.toHex(' '));
+    QCOMPARE(rig.system.engine().uploadHeaders.isEmpty(), sent.isEmpty());
+    QCOMPARE(rig.h.messages(), QStringList());
+    QVERIFY(window->edit().gSheetSent);
+    QVERIFY(!rig.h.ui.wait.up);
+}
+
+void OnlineSheetsTest::refusedUploadSendsNothing_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("layouts");
+    QTest::addColumn<QString>("told");
+
+    for (const int line : {kLan, kSerial})
+        QTest::addRow("%s, a port that cannot be sent", lineName(line))
+            << line << layout(kPasscodeMsg, 101, {2, 4})
+            << R"(Table 101, record 1, field 0 (port_no): "-3" cannot be sent as a 16-bit number )"
+               R"((0 to 65535))";
+    // Without a layout an on-line save must not pass for sent.
+    QTest::newRow("TCP, no layout for the message")
+        << kLan << layout(kPasscodeMsg, 101, {2, 4}, -1, QStringLiteral("0000000001"))
+        << "No table layout applies to message 2 on this system; nothing was sent.";
+}
+
+void OnlineSheetsTest::refusedUploadSendsNothing()
+{
+    QFETCH(int, line);
+    QFETCH(QString, layouts);
+    QFETCH(QString, told);
+    OnlineRig rig(line, layoutRow(101, 5) + treeRow(101, kPasscodeMsg) + layouts,
+                  {mmcItem(101, 1, kPasscodeMsg)});
+    rig.registerFamily(101, [](AppState& state) {
+        return run(state, QStringLiteral("INSERT INTO \"101\" VALUES (-3, '1'), (4, '2')"));
+    });
+    QVERIFY(rig.goOnLine());
+    // Opened as if read before: without a layout nothing could be.
+    rig.h.state.gOnLine = false;
+    SheetWindow* window = rig.h.open(0);
+    QVERIFY(window);
+    rig.h.state.gOnLine = true;
+    rig.h.take();
+    window->edit().gSheetSent = false;
+
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    QCOMPARE(rig.system.engine().uploadHeaders, QList<QByteArray>());
+    QCOMPARE(rig.h.messages(), QStringList{text(2300) + QStringLiteral("\r\n") + told});
+    QCOMPARE(rig.h.ui.scripted.titles.last(), text(2301));
+    QVERIFY(!rig.h.ui.wait.up);
+    QVERIFY(!window->edit().gSheetSent);
+    // The timers are back on after the failed upload.
+    QCOMPARE(rig.h.take().last(), QStringLiteral("EnableLinkTimers 1"));
+}
+
+VARNIK_TEST_MAIN(OnlineSheetsTest)
+#include "online_sheets_test.moc"
