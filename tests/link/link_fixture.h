@@ -22,7 +22,7 @@
 using namespace std::chrono_literals;
 
 // The wait window, recorded.
-class RecordingWait : public WaitIndicator
+class LinkWait : public WaitIndicator
 {
 public:
     QStringList lines;
@@ -63,7 +63,7 @@ public:
 class FakeUi : public ShellUi
 {
 public:
-    RecordingWait wait;
+    LinkWait wait;
     RecordingMessages messageLog;
     DialogTable dialogTable;
     QList<UiState> states;

@@ -7,6 +7,7 @@
 #include "support/test_main.h"
 
 #include "codec_fixture.h"
+#include "link/link_fixture.h"
 #include "link/telephone_link.h"
 #include "platform/settings/registry_store.h"
 #include "sheet/window_harness.h"
@@ -58,19 +59,6 @@ bool isRequest(const QByteArray& msg)
     return quint8(msg[3]) == quint8(LinkPhase::Request) && (status == 0xFF || status == 0xEF);
 }
 
-// A link that answers quickly enough for tests and waits long enough for a
-// sanitized build.
-LinkTimings quickTimings()
-{
-    LinkTimings t;
-    t.sioSilence = 250ms;
-    t.replyWait = 800ms;
-    t.connectPause = 0ms;
-    t.connectedPause = 0ms;
-    t.busyRetry = 10ms;
-    return t;
-}
-
 // The program's sheet windows on-line with the simulated system: the
 // harness's fakes, save the link's part of the sheet services.
 struct OnlineRig
@@ -100,7 +88,7 @@ struct OnlineRig
             Settings::write(store, Settings::kCommSetup, LinkSettings::kComDevice + u'1',
                             system.serialPath());
         }
-        link = std::make_unique<TelephoneLink>(h.state, h.ui, store, quickTimings());
+        link = std::make_unique<TelephoneLink>(h.state, h.ui, store, fastTimings());
         installOnlineSheets(h.services, h.shell.services, *link, h.state, h.ui);
         h.setList(items);
     }
