@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringView>
 
 namespace peer {
 
@@ -22,9 +23,18 @@ struct PeerConfig
     quint8 versionMinor = 3;
     quint8 lockOutLimit = 5;
     /// The tables the system answers requests from, by message id; an id
-    /// without a table is answered "no data".
+    /// without a table is answered "no data". Uploads replace them.
     QMap<quint8, QByteArray> tables;
 };
+
+/// One table written "id:hex" ("135:0102ff": the bytes 01 02 FF under
+/// message id 135); the id may also be written 0x87.
+[[nodiscard]] bool parseTable(QStringView entry, quint8& id, QByteArray& bytes);
+
+/// Reads a whole configuration, one "id:hex" table a line (blank lines
+/// skipped), in place of `config.tables`. Returns what is wrong with the
+/// file, empty when it was read; `config` is left alone then.
+[[nodiscard]] QString loadTables(const QString& path, PeerConfig& config);
 
 /// Misbehaviour on request. Counters count down as they are used.
 struct PeerFaults
@@ -70,6 +80,14 @@ struct PeerFaults
     /// (serial: the system falls silent; TCP: it closes the connection);
     /// -1 never.
     int dropAfterUploadBlocks = -1;
+    /// Data blocks of a transfer run, both ways (upload blocks taken in,
+    /// table blocks sent), left before the line goes dead at the next one;
+    /// counts down; -1 never.
+    int runBlocksBeforeDrop = -1;
+    /// A message id whose messages all fail: its requests go unanswered and
+    /// its upload blocks are answered "no data", which no line takes as
+    /// delivered; -1 none.
+    int failMsgId = -1;
 };
 
 /// The modem in front of the serial line. echo, quiet and verbose are its

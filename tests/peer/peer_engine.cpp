@@ -75,6 +75,8 @@ PeerEngine::Answer PeerEngine::handle(const QByteArray& msg, Line line)
         ++keepAlives;
         return {Kind::Reply, statusReply(msg, kAccepted, 0xE1)};
     }
+    if (id == m_faults.failMsgId)
+        return {};
     return {Kind::Reply, table(msg)};
 }
 
@@ -121,6 +123,7 @@ void PeerEngine::gather(const QByteArray& msg)
     if (m_config.nibble ? seqOf(msg) == 0 : byteAt(msg, 7) == 0xEF) {
         upload.complete = true;
         uploads[byteAt(msg, 1)] = upload.data;
+        uploadPhases[byteAt(msg, 1)] = byteAt(msg, 3);
         m_config.tables[byteAt(msg, 1)] = upload.data;
     }
 }
@@ -132,6 +135,10 @@ PeerEngine::Answer PeerEngine::upload(const QByteArray& msg, Line line)
         m_faults.dropAfterUploadBlocks = -1;
         return {Kind::DropLine, {}};
     }
+    if (runDropAfter(1) == 0)
+        return {Kind::DropLine, {}};
+    if (byteAt(msg, 1) == m_faults.failMsgId)
+        return {Kind::Reply, statusReply(msg, kNoData, 0xE0, byteAt(msg, 3))};
     gather(msg);
     if (line == Line::Serial && answersEvery24thUploadBlock() && seqOf(msg) % kAckEvery != 0)
         return {};
@@ -152,6 +159,20 @@ PeerEngine::Answer PeerEngine::upload(const QByteArray& msg, Line line)
         answer.status = statusOf(code, quint8(0xE0 | code));
     }
     return {Kind::Reply, {{block(answer)}, {}}};
+}
+
+int PeerEngine::runDropAfter(int blocks)
+{
+    int& left = m_faults.runBlocksBeforeDrop;
+    if (left < 0)
+        return -1;
+    if (left >= blocks) {
+        left -= blocks;
+        return -1;
+    }
+    const int through = left;
+    left = -1;
+    return through;
 }
 
 PeerReply PeerEngine::table(const QByteArray& msg)
@@ -182,6 +203,7 @@ PeerReply PeerEngine::table(const QByteArray& msg)
         if (!last && number % kAckEvery == 0)
             reply.pauseAfter.append(i);
     }
+    reply.dropAfter = runDropAfter(count);
     return reply;
 }
 

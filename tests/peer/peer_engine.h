@@ -16,6 +16,8 @@ struct PeerReply
     /// Indexes of blocks after which the system waits for the PC's
     /// acknowledgement before it goes on.
     QList<int> pauseAfter;
+    /// Blocks sent before the line goes dead; -1 all of them.
+    int dropAfter = -1;
 };
 
 /// The telephone system's side of the exchange, apart from the line: it
@@ -67,6 +69,8 @@ public:
     /// The tables uploaded to the end, by message id; they also answer later
     /// requests.
     QMap<quint8, QByteArray> uploads;
+    /// The phase each table of `uploads` came with, by message id.
+    QMap<quint8, quint8> uploadPhases;
 
 private:
     quint8 statusOf(int nibbleCode, quint8 eCode) const;
@@ -78,6 +82,9 @@ private:
     /// Takes the data of an upload block into the table being uploaded.
     void gather(const QByteArray& msg);
     bool answersEvery24thUploadBlock() const;
+    /// Counts `blocks` against the run's drop: how many of them go through
+    /// before the line goes dead, -1 all.
+    int runDropAfter(int blocks);
     PeerReply table(const QByteArray& msg);
 
     PeerConfig& m_config;

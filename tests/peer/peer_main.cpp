@@ -7,22 +7,6 @@
 
 #include "simulated_system.h"
 
-namespace {
-
-// "--table 135:0102ff" puts the bytes 01 02 FF under message id 135.
-bool addTable(peer::PeerConfig& config, const QString& entry)
-{
-    const QStringList parts = entry.split(u':');
-    bool ok = false;
-    const uint id = parts.value(0).toUInt(&ok, 0);
-    if (parts.size() != 2 || !ok || id > 255)
-        return false;
-    config.tables[quint8(id)] = QByteArray::fromHex(parts[1].toLatin1());
-    return true;
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
@@ -49,7 +33,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption table(QStringLiteral("table"),
                                    QStringLiteral("A table: message id, colon, hex bytes."),
                                    QStringLiteral("id:hex"));
-    parser.addOptions({tcpPort, serial, modem, nibble, code, passcode, table});
+    const QCommandLineOption configFile(
+        QStringLiteral("config"),
+        QStringLiteral("The system's tables, one id:hex line each; --table adds to them."),
+        QStringLiteral("file"));
+    const QCommandLineOption baud(QStringLiteral("baud"),
+                                  QStringLiteral("Pace the serial line at this speed."),
+                                  QStringLiteral("rate"), QStringLiteral("0"));
+    parser.addOptions({tcpPort, serial, modem, nibble, code, passcode, configFile, table, baud});
     parser.process(app);
 
     peer::PeerConfig config;
@@ -57,13 +48,25 @@ int main(int argc, char* argv[])
     config.systemCode = quint8(parser.value(code).toUInt(nullptr, 0));
     config.passcode = parser.value(passcode).toLatin1();
     QTextStream out(stdout);
-    for (const QString& entry : parser.values(table))
-        if (!addTable(config, entry)) {
+    if (parser.isSet(configFile))
+        if (const QString error = peer::loadTables(parser.value(configFile), config);
+            !error.isEmpty()) {
+            out << error << Qt::endl;
+            return 2;
+        }
+    // "--table 135:0102ff" puts the bytes 01 02 FF under message id 135.
+    for (const QString& entry : parser.values(table)) {
+        quint8 id = 0;
+        QByteArray bytes;
+        if (!peer::parseTable(entry, id, bytes)) {
             out << "bad table: " << entry << Qt::endl;
             return 2;
         }
+        config.tables[id] = bytes;
+    }
 
     peer::SimulatedSystem system(config);
+    system.setBaud(parser.value(baud).toInt());
     if (!system.listenTcp(quint16(parser.value(tcpPort).toUInt()))) {
         out << "cannot listen on port " << parser.value(tcpPort) << Qt::endl;
         return 1;

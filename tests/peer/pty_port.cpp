@@ -1,16 +1,24 @@
 #include "pty_port.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 #include <QSocketNotifier>
 
 namespace peer {
 
-PtyPort::PtyPort(QObject* parent) : QObject(parent) {}
+PtyPort::PtyPort(QObject* parent) : QObject(parent)
+{
+    m_clock.start();
+    m_paceTimer.setSingleShot(true);
+    m_paceTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_paceTimer, &QTimer::timeout, this, &PtyPort::pace);
+}
 
 PtyPort::~PtyPort()
 {
@@ -59,14 +67,85 @@ void PtyPort::onReadable()
             break;
         bytes.append(buffer, n);
     }
-    if (!bytes.isEmpty())
+    if (bytes.isEmpty())
+        return;
+    if (m_byteNs > 0)
+        enqueue(m_fromPc, bytes);
+    else
         emit received(bytes);
 }
 
 void PtyPort::write(const QByteArray& bytes)
 {
+    if (m_byteNs > 0) {
+        enqueue(m_toPc, bytes);
+        return;
+    }
     m_pending.append(bytes);
     flush();
+}
+
+void PtyPort::setBaud(int baud)
+{
+    m_byteNs = baud > 0 ? 10'000'000'000LL / baud : 0;
+    if (m_byteNs == 0) {
+        // Whatever waits for the line goes at once.
+        m_paceTimer.stop();
+        m_pending.append(std::exchange(m_toPc.bytes, {}));
+        flush();
+        emitReceived(std::exchange(m_fromPc.bytes, {}));
+    }
+}
+
+void PtyPort::enqueue(Paced& paced, const QByteArray& bytes)
+{
+    if (paced.bytes.isEmpty())
+        paced.headDueNs = m_clock.nsecsElapsed() + m_byteNs;
+    paced.bytes.append(bytes);
+    // Never released from here: a write may come from inside a reception.
+    if (!m_paceTimer.isActive())
+        schedule();
+}
+
+QByteArray PtyPort::due(Paced& paced)
+{
+    const qint64 now = m_clock.nsecsElapsed();
+    if (paced.bytes.isEmpty() || paced.headDueNs > now)
+        return {};
+    const qsizetype count =
+        std::min<qsizetype>(paced.bytes.size(), (now - paced.headDueNs) / m_byteNs + 1);
+    paced.headDueNs += count * m_byteNs;
+    const QByteArray out = paced.bytes.left(count);
+    paced.bytes.remove(0, count);
+    return out;
+}
+
+void PtyPort::pace()
+{
+    if (const QByteArray out = due(m_toPc); !out.isEmpty()) {
+        m_pending.append(out);
+        flush();
+    }
+    emitReceived(due(m_fromPc));
+    schedule();
+}
+
+void PtyPort::schedule()
+{
+    qint64 next = -1;
+    for (const Paced* paced : {&m_toPc, &m_fromPc})
+        if (!paced->bytes.isEmpty() && (next < 0 || paced->headDueNs < next))
+            next = paced->headDueNs;
+    if (next < 0)
+        return;
+    const qint64 waitNs = std::max<qint64>(next - m_clock.nsecsElapsed(), 0);
+    m_paceTimer.start(int((waitNs + 999'999) / 1'000'000));
+}
+
+void PtyPort::emitReceived(const QByteArray& bytes)
+{
+    if (!bytes.isEmpty())
+        emit received(bytes);
 }
 
 void PtyPort::flush()

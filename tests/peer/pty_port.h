@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QSocketNotifier;
 
@@ -22,6 +24,9 @@ public:
     bool open();
     QString slavePath() const { return m_slavePath; }
     void write(const QByteArray& bytes);
+    /// Paces the line at `baud`, 10 bits a byte (start, 8 data, stop), both
+    /// ways, as a serial port would; 0 lets bytes through at once.
+    void setBaud(int baud);
 
 signals:
     void received(const QByteArray& bytes);
@@ -29,6 +34,19 @@ signals:
 private:
     void onReadable();
     void flush();
+    void emitReceived(const QByteArray& bytes);
+
+    /// Bytes of one direction waiting for the line.
+    struct Paced
+    {
+        QByteArray bytes;
+        /// When the first of them is through.
+        qint64 headDueNs = 0;
+    };
+    void enqueue(Paced& paced, const QByteArray& bytes);
+    QByteArray due(Paced& paced);
+    void pace();
+    void schedule();
 
     int m_master = -1;
     // Held open so the master keeps working while the program has the
@@ -38,6 +56,11 @@ private:
     QSocketNotifier* m_readNotifier = nullptr;
     QSocketNotifier* m_writeNotifier = nullptr;
     QByteArray m_pending;
+    qint64 m_byteNs = 0;
+    Paced m_toPc;
+    Paced m_fromPc;
+    QElapsedTimer m_clock;
+    QTimer m_paceTimer;
 };
 
 } // namespace peer

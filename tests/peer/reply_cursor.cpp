@@ -49,7 +49,8 @@ bool ReplyCursor::advance()
 
 bool ReplyCursor::dropNow() const
 {
-    return m_faults.dropAfterBlocks >= 0 && m_sent >= m_faults.dropAfterBlocks;
+    return (m_faults.dropAfterBlocks >= 0 && m_sent >= m_faults.dropAfterBlocks) ||
+           (m_reply.dropAfter >= 0 && m_next >= m_reply.dropAfter);
 }
 
 qsizetype ReplyCursor::cutAt(qsizetype size)

@@ -36,6 +36,8 @@ public:
     /// modem's command mode.
     bool openSerial(bool modem = false);
     QString serialPath() const { return m_pty.slavePath(); }
+    /// Paces the serial line at `baud` (0: at once).
+    void setBaud(int baud) { m_pty.setBaud(baud); }
     ModemEmulator* modem() { return m_modem.get(); }
     SerialPeer& serial() { return *m_serial; }
     /// Every byte the PC wrote to the serial line, in order.
