@@ -1,0 +1,312 @@
+// Whole uploads and downloads against the simulated system: the phases the
+// system sees, the tables that come back, the user's file untouched by a
+// download that does not finish, and the completion box.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "codec_fixture.h"
+#include "link/link_fixture.h"
+#include "platform/settings/program_paths.h"
+#include "support/shell_fixture.h"
+#include "transfer/record_codec.h"
+#include "transfer/transfer_run.h"
+
+namespace {
+
+constexpr int kLan = int(LinkKind::Lan);
+constexpr int kSerial = int(LinkKind::DirectSerial);
+using Kind = TransferOutcome::Kind;
+using Phases = QMap<quint8, quint8>;
+
+const char* const kTables = R"(
+CREATE TABLE "401" ("port_no" SHORT, "kind" BYTE, "name" TEXT(4));
+CREATE TABLE "402" ("a" BYTE, "b" BYTE);
+CREATE TABLE "403" ("no" SHORT, "text" TEXT(6));
+)";
+
+const TransferEntries kEntries{{11, QStringLiteral("401 Ports")},
+                               {12, QStringLiteral("402 Pairs")},
+                               {13, QStringLiteral("403 Names")}};
+const QStringList kTableNames{QStringLiteral("401"), QStringLiteral("402"), QStringLiteral("403")};
+
+// The user's tables: 401 and 403 take more than one block each.
+QString userRows()
+{
+    QString rows;
+    for (int port = 1; port <= 25; ++port)
+        rows +=
+            QStringLiteral("INSERT INTO \"401\" VALUES (%1, %2, 'N%1');\n").arg(port).arg(port % 4);
+    for (int a = 1; a <= 3; ++a)
+        rows += QStringLiteral("INSERT INTO \"402\" VALUES (%1, %2);\n").arg(a).arg(a * 10);
+    for (int no = 300; no < 312; ++no)
+        rows += QStringLiteral("INSERT INTO \"403\" VALUES (%1, 'T%1');\n").arg(no);
+    return rows;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The transfer window, recorded; presses Cancel while entry `cancelAt` runs.
+struct RecordedProgress : TransferProgress
+{
+    AppState& state;
+    int cancelAt = -1;
+    int current = -1;
+    QList<int> started;
+
+    explicit RecordedProgress(AppState& s) : state(s) {}
+    void entryStarted(int index, int) override
+    {
+        current = index;
+        started << index;
+    }
+    void tableProgress(double) override
+    {
+        if (current == cancelAt)
+            state.gUserCancel = true;
+    }
+};
+
+// A link on-line with the simulated system, the user's file with the three
+// tables, and the on-line working copy a run goes back to.
+struct TransferRig : LinkRig
+{
+    QString userPath;
+    RecordedProgress progress{state};
+
+    explicit TransferRig(int line) : LinkRig(LinkKind(line))
+    {
+        for (const int number : {2260, 2261, 2262, 2263, 2310})
+            state.gLangTexts.insert(number, 0, QString::number(number));
+        state.gSheetInfoDb = makeFromSchema(
+            dir.filePath(QStringLiteral("sheetinfo.db")), QStringLiteral("sheetinfo"),
+            layout(11, 401, {2, 1, 4}) + layout(12, 402, {1, 1}) + layout(13, 403, {2, 6}));
+        QDir().mkpath(QFileInfo(ProgramPaths::workDbPath()).path());
+        makeWithScript(ProgramPaths::workDbPath(), QString::fromLatin1(kTables));
+        userPath = dir.filePath(QStringLiteral("user.db"));
+        makeWithScript(userPath, QString::fromLatin1(kTables) + userRows());
+    }
+
+    bool goOnLine()
+    {
+        if (!LinkRig::goOnLine())
+            return false;
+        installRecordCodec(*link, state);
+        // As the passcode dialog leaves it after reading the system's identity.
+        setIdentity(state, 1, 1);
+        return true;
+    }
+
+    // The file opened as the working database of a transfer.
+    void useFile(const QString& path)
+    {
+        state.gWorkDb.close();
+        auto db = dao::Database::open(path);
+        if (!db)
+            qFatal("%s", qPrintable(db.error().message));
+        state.gWorkDb = std::move(db.value());
+        state.gUserFilePath = path;
+    }
+
+    TransferOutcome run(TransferDirection direction, TickClock clock = {})
+    {
+        TransferRun run(state, *link, ui, progress, std::move(clock));
+        return run.run(direction, kEntries);
+    }
+
+    QStringList rowsOf(const QString& path, const QString& table)
+    {
+        auto db = dao::Database::open(path, dao::OpenMode::ReadOnly);
+        return db ? tableRows(db.value(), table) : QStringList{QStringLiteral("no file")};
+    }
+};
+
+const char* lineName(int line)
+{
+    return line == kLan ? "TCP" : "serial";
+}
+
+} // namespace
+
+class TransferRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void uploadedThenDownloadedTablesAreEqual_data();
+    void uploadedThenDownloadedTablesAreEqual();
+    void unfinishedDownloadKeepsTheFile_data();
+    void unfinishedDownloadKeepsTheFile();
+    void completionBoxShowsTheElapsedTime_data();
+    void completionBoxShowsTheElapsedTime();
+};
+
+void TransferRunTest::uploadedThenDownloadedTablesAreEqual_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("emptied"); // a table of the user's file left empty
+    QTest::addColumn<Phases>("phases");
+
+    const quint8 first = quint8(LinkPhase::UploadFirst);
+    const quint8 next = quint8(LinkPhase::UploadNext);
+    const quint8 last = quint8(LinkPhase::UploadLast);
+    for (const int line : {kLan, kSerial}) {
+        QTest::addRow("%s, all tables", lineName(line))
+            << line << QString() << Phases{{11, first}, {12, next}, {13, last}};
+        // The first and last phases go with the first and last table sent.
+        QTest::addRow("%s, empty first table", lineName(line))
+            << line << "401" << Phases{{12, first}, {13, last}};
+        QTest::addRow("%s, empty last table", lineName(line))
+            << line << "403" << Phases{{11, first}, {12, last}};
+    }
+}
+
+void TransferRunTest::uploadedThenDownloadedTablesAreEqual()
+{
+    QFETCH(int, line);
+    QFETCH(QString, emptied);
+    QFETCH(Phases, phases);
+    TransferRig rig(line);
+    if (!emptied.isEmpty()) {
+        auto db = dao::Database::open(rig.userPath);
+        QVERIFY_RESULT(db);
+        QVERIFY_RESULT(db->deleteRows(emptied));
+    }
+    QVERIFY(rig.goOnLine());
+    rig.useFile(rig.userPath);
+
+    const TransferOutcome sent = rig.run(TransferDirection::Upload);
+
+    QCOMPARE(int(sent.kind), int(Kind::Done));
+    QCOMPARE(rig.system.engine().uploadPhases, phases);
+    const auto& headers = rig.system.engine().uploadHeaders;
+    QCOMPARE(quint8(headers.first()[3]), quint8(LinkPhase::UploadFirst));
+    QCOMPARE(quint8(headers.last()[3]), quint8(LinkPhase::UploadLast));
+    QVERIFY(sent.completionBox.startsWith(QStringLiteral("2260\r\n2310 [ ")));
+    QCOMPARE(rig.state.gTransferMode, quint8(0));
+    QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
+
+    // Into a new file whose tables hold a row of their own: the system has
+    // no data for a table that was empty, which keeps its row.
+    const QString newPath = rig.dir.filePath(QStringLiteral("new.db"));
+    makeWithScript(newPath, QString::fromLatin1(kTables) +
+                                QStringLiteral("INSERT INTO \"401\" VALUES (999, 9, 'OLD');\n"
+                                               "INSERT INTO \"402\" VALUES (99, 99);\n"
+                                               "INSERT INTO \"403\" VALUES (999, 'OLD');\n"));
+    const QStringList oldRowsOfEmptied =
+        emptied.isEmpty() ? QStringList() : rig.rowsOf(newPath, emptied);
+    rig.useFile(newPath);
+
+    const TransferOutcome fetched = rig.run(TransferDirection::Download);
+
+    QCOMPARE(int(fetched.kind), int(Kind::Done));
+    for (const QString& table : kTableNames)
+        QCOMPARE(rig.rowsOf(newPath, table),
+                 table == emptied ? oldRowsOfEmptied : rig.rowsOf(rig.userPath, table));
+    QVERIFY(!QFile::exists(newPath + QStringLiteral(".download")));
+    QCOMPARE(rig.state.gTransferMode, quint8(0));
+    QCOMPARE(rig.ui.states, (QList<UiState>{UiState::OnLine, UiState::OnLine}));
+    QCOMPARE(rig.ui.messageLog.shown.size(), 2);
+}
+
+void TransferRunTest::unfinishedDownloadKeepsTheFile_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("blocksBeforeDrop");
+    QTest::addColumn<int>("failMsgId");
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("started");
+
+    const int failed = int(Kind::Failed);
+    const QList<int> all{0, 1, 2};
+    for (const int line : {kLan, kSerial}) {
+        QTest::addRow("%s, line dropped in the first table", lineName(line))
+            << line << 1 << -1 << -1 << failed << QList<int>{0};
+        QTest::addRow("%s, line dropped in the last table", lineName(line))
+            << line << 5 << -1 << -1 << failed << all;
+        QTest::addRow("%s, failed exchange", lineName(line))
+            << line << -1 << 12 << -1 << failed << QList<int>{0, 1};
+        // Cancel is taken once the current table's exchange has ended.
+        QTest::addRow("%s, cancel", lineName(line))
+            << line << -1 << -1 << 1 << int(Kind::Cancelled) << QList<int>{0, 1};
+    }
+}
+
+void TransferRunTest::unfinishedDownloadKeepsTheFile()
+{
+    QFETCH(int, line);
+    QFETCH(int, blocksBeforeDrop);
+    QFETCH(int, failMsgId);
+    QFETCH(int, cancelAt);
+    QFETCH(int, kind);
+    QFETCH(QList<int>, started);
+    TransferRig rig(line);
+    // What the system holds differs from the file in every table.
+    rig.system.config().tables = {
+        {11, ascending(1, 7 * 25)}, {12, ascending(100, 4)}, {13, ascending(30, 8 * 12)}};
+    QVERIFY(rig.goOnLine());
+    rig.useFile(rig.userPath);
+    const QByteArray before = fileBytes(rig.userPath);
+    rig.system.faults().runBlocksBeforeDrop = blocksBeforeDrop;
+    rig.system.faults().failMsgId = failMsgId;
+    rig.progress.cancelAt = cancelAt;
+
+    const TransferOutcome outcome = rig.run(TransferDirection::Download);
+
+    QCOMPARE(int(outcome.kind), kind);
+    QCOMPARE(rig.progress.started, started);
+    QCOMPARE(fileBytes(rig.userPath), before);
+    QVERIFY(!QFile::exists(rig.userPath + QStringLiteral(".download")));
+    QCOMPARE(rig.state.gTransferMode, quint8(0));
+    QVERIFY(outcome.completionBox.isEmpty());
+    QVERIFY(rig.ui.messageLog.shown.contains(QStringLiteral("2263 / 2261")));
+    if (kind == int(Kind::Cancelled)) {
+        QVERIFY(rig.state.gOnLine);
+        QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
+        QCOMPARE(rig.ui.states, QList<UiState>{UiState::OnLine});
+    } else {
+        // Off-line without a log-off, the user's file the working database.
+        QVERIFY(!rig.state.gOnLine);
+        QCOMPARE(rig.state.gWorkDb.path(), rig.userPath);
+        QVERIFY(!rig.ui.states.contains(UiState::OnLine));
+    }
+}
+
+void TransferRunTest::completionBoxShowsTheElapsedTime_data()
+{
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("75 s") << qint64(75'000) << "[ 1 : 15 ]";
+    QTest::newRow("part seconds drop") << qint64(75'999) << "[ 1 : 15 ]";
+    QTest::newRow("9 s") << qint64(9'000) << "[ 0 : 9 ]";
+}
+
+void TransferRunTest::completionBoxShowsTheElapsedTime()
+{
+    QFETCH(qint64, elapsedMs);
+    QFETCH(QString, time);
+    TransferRig rig(kLan);
+    QVERIFY(rig.goOnLine());
+    rig.useFile(rig.userPath);
+    QList<qint64> ticks{5'000, 5'000 + elapsedMs};
+    auto clock = [&ticks] {
+        return ticks.size() > 1 ? ticks.takeFirst() : ticks.first();
+    };
+
+    const TransferOutcome outcome = rig.run(TransferDirection::Download, clock);
+
+    const QString box = QStringLiteral("2262\r\n2310 ") + time;
+    QCOMPARE(outcome.completionBox, box);
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{box + QStringLiteral(" / 2261")});
+}
+
+VARNIK_TEST_MAIN(TransferRunTest)
+#include "transfer_run_test.moc"
