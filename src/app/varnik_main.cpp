@@ -37,6 +37,7 @@
 #include "shell/version_history_window.h"
 #include "transfer/online_sheets.h"
 #include "transfer/record_codec.h"
+#include "transfer/transfer_dialogs.h"
 
 int main(int argc, char* argv[])
 {
@@ -90,6 +91,9 @@ int main(int argc, char* argv[])
     PasscodeServices passcode;
     installLogInLink(passcode, link, state);
     installPasscodeDialog(services, passcode, state, window, &window);
+    // Until the card comparison lands, an upload goes straight to the item
+    // selection.
+    installTransferDialogs(services, passcode, state, link, window, &window);
     SheetServices sheetServices;
     installCellRules(sheetServices);
     installOnlineSheets(sheetServices, services, link, state, window);

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QDialog>
+
+#include "platform/grid/grid.h"
+#include "transfer/transfer_items.h"
+#include "transfer/transfer_run.h"
+
+class GridView;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class ShellUi;
+class TelephoneLink;
+struct AppState;
+struct PasscodeServices;
+struct ShellServices;
+
+/// The item selection of a whole transfer (frmSelectItem): the hundreds
+/// groups, the items of the chosen group with a tick each, "All  Select",
+/// "Verify After Uploading", Up/Down and Cancel. Accepted means Up/Down.
+class SelectItemDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDialogIndex = 15;
+
+    /// The direction comes from gTransferMode (1 upload, else download).
+    SelectItemDialog(AppState& state, ShellUi& ui, QWidget* parent = nullptr);
+    ~SelectItemDialog() override;
+
+    /// Builds the item list of the direction and shows the first group.
+    [[nodiscard]] Result<void> load();
+
+    TransferItemSelection& selection() { return m_selection; }
+    /// gVerifyAfterUpload.
+    bool verifyAfterUpload() const { return m_verify; }
+
+    Grid& grid() { return m_grid; }
+    GridView* gridView() const { return m_view; }
+    QComboBox* groups() const { return m_cboKinds; }
+    QCheckBox* allBox() const { return m_chkAll; }
+    QCheckBox* verifyBox() const { return m_chkUpload; }
+    QPushButton* upDownButton() const { return m_upDown; }
+    QPushButton* cancelButton() const { return m_cancel; }
+
+    void done(int result) override;
+
+private:
+    /// DispItemListIntoGrid: the items of the chosen group.
+    void showGroup();
+
+    ShellUi& m_ui;
+    TransferItemSelection m_selection;
+    bool m_verify = false;
+    Grid m_grid;
+    GridView* m_view = nullptr;
+    QComboBox* m_cboKinds = nullptr;
+    QCheckBox* m_chkAll = nullptr;
+    QCheckBox* m_chkUpload = nullptr;
+    QPushButton* m_upDown = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+/// The transfer window (frmLoad) in its plain layout: the entries, the
+/// current table's bar, the overall bar, the count, the caption line and
+/// Cancel, which sets gUserCancel.
+class LoadWindow : public QDialog, public TransferProgress
+{
+    Q_OBJECT
+
+public:
+    explicit LoadWindow(AppState& state, QWidget* parent = nullptr);
+
+    void setEntries(const TransferEntries& entries);
+    void entryStarted(int index, int count) override;
+    void tableProgress(double value) override;
+    /// After the run Cancel becomes Close.
+    void setFinished();
+
+    QListWidget* list() const { return m_lstLoad; }
+    QProgressBar* tableBar() const { return m_prgMmc; }
+    QProgressBar* allBar() const { return m_prgAll; }
+    QLabel* countLabel() const { return m_lblCount; }
+    QLabel* captionLine() const { return m_lblLoad; }
+    QPushButton* cancelButton() const { return m_cmdCancel; }
+
+private:
+    void cancel();
+
+    AppState& m_state;
+    bool m_finished = false;
+    QListWidget* m_lstLoad = nullptr;
+    QProgressBar* m_prgMmc = nullptr;
+    QProgressBar* m_prgAll = nullptr;
+    QLabel* m_lblCount = nullptr;
+    QLabel* m_lblLoad = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+};
+
+/// The whole transfer from the item selection on: the dialog, then the run
+/// in the transfer window, or the verified upload.
+class TransferDialogs
+{
+public:
+    /// Runs the entries, reporting to the window; the real one is TransferRun.
+    using Runner = std::function<TransferOutcome(TransferDirection, const TransferEntries&,
+                                                 TransferProgress&)>;
+
+    TransferDialogs(AppState& state, TelephoneLink& link, ShellUi& ui, QWidget* parent);
+
+    /// frmSelectItem shown modally, then what its buttons start.
+    void showDownloadItems();
+
+    Runner runner;
+    /// UploadAndVerify of a fresh transfer window.
+    std::function<void(LoadWindow&)> uploadAndVerify;
+    /// Called with the loaded dialog just before it is shown modally.
+    std::function<void(SelectItemDialog&)> onShown;
+    /// Called with the transfer window before the run starts.
+    std::function<void(LoadWindow&)> onLoadShown;
+
+private:
+    /// Back to the on-line working copy and state, as after a run.
+    void restore();
+
+    AppState& m_state;
+    TelephoneLink& m_link;
+    ShellUi& m_ui;
+    QWidget* m_parent;
+};
+
+/// Fills the entry point of the item selection, and the card comparison's
+/// until it lands: an upload then goes straight to the item selection.
+std::shared_ptr<TransferDialogs> installTransferDialogs(ShellServices& services,
+                                                        PasscodeServices& passcode, AppState& state,
+                                                        TelephoneLink& link, ShellUi& ui,
+                                                        QWidget* parent);

@@ -1,0 +1,240 @@
+// The item selection and the transfer window on screen: ticks made with the
+// mouse reach the selection, the entry point opens and cancels the dialog,
+// and a run started from the selection moves the window's list and bars.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "files/passcode_services.h"
+#include "link/telephone_link.h"
+#include "platform/grid/grid_view.h"
+#include "platform/settings/registry_store.h"
+#include "shell/program_databases.h"
+#include "shell/shell_services.h"
+#include "support/shell_fakes.h"
+#include "support/shell_fixture.h"
+#include "transfer/transfer_dialogs.h"
+
+namespace {
+
+// What the transfer window showed as one entry of a run started.
+struct Seen
+{
+    int row = -1;
+    int all = -1;
+    int table = -1;
+    QString count;
+};
+
+// Answers the dialog once its modal loop runs.
+void later(std::function<void()> step)
+{
+    QTimer::singleShot(0, std::move(step));
+}
+
+} // namespace
+
+class TransferDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void itemGridTicksWithTheMouse();
+    void entryPointsOpenTheSelection();
+    void runDrivesTheTransferWindow();
+    void verifiedUploadSaysItIsMissing();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<FakeShellUi> m_ui;
+    std::unique_ptr<RegistryStore> m_store;
+    std::unique_ptr<TelephoneLink> m_link;
+    ShellServices m_services;
+    PasscodeServices m_passcode;
+    std::shared_ptr<TransferDialogs> m_dialogs;
+};
+
+void TransferDialogsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    qputenv("VARNIK_DATA_DIR", m_dir->path().toUtf8());
+    m_state = std::make_unique<AppState>();
+    QVERIFY_RESULT(openProgramDatabases(*m_state));
+    setIdentity(*m_state, 1, 1);
+    m_ui = std::make_unique<FakeShellUi>();
+    m_store = std::make_unique<RegistryStore>(m_dir->path());
+    m_link = std::make_unique<TelephoneLink>(*m_state, *m_ui, *m_store);
+    m_services = {};
+    m_passcode = {};
+    m_dialogs = installTransferDialogs(m_services, m_passcode, *m_state, *m_link, *m_ui, nullptr);
+}
+
+void TransferDialogsTest::cleanup()
+{
+    m_dialogs.reset();
+    m_services = {};
+    m_passcode = {};
+    m_link.reset();
+    m_store.reset();
+    m_ui.reset();
+    m_state.reset();
+    m_dir.reset();
+}
+
+void TransferDialogsTest::itemGridTicksWithTheMouse()
+{
+    m_state->gTransferMode = 1;
+    SelectItemDialog dialog(*m_state, *m_ui);
+    QVERIFY_RESULT(dialog.load());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(m_ui->table.isOpen(SelectItemDialog::kDialogIndex));
+    QCOMPARE(dialog.groups()->count(), 9);
+    QCOMPARE(dialog.groups()->currentText(), QStringLiteral("100"));
+    QVERIFY(dialog.verifyBox()->isEnabled());
+    QVERIFY(dialog.grid().Rows() > 1);
+    const TransferEntries head = dialog.selection().entries();
+    QCOMPARE(head.size(), 5);
+
+    const QRect tick = dialog.gridView()->cellRect(1, 3);
+    QVERIFY(!tick.isEmpty());
+    QTest::mouseClick(dialog.gridView()->viewport(), Qt::LeftButton, {}, tick.center());
+    QCOMPARE(dialog.grid().cellCheck(1, 3), GridCheck::Checked);
+    const QString title = dialog.grid().TextMatrix(1, 2);
+    QVERIFY(dialog.selection().entries().size() > head.size());
+    QCOMPARE(dialog.selection().entries().last().line, title);
+    QCOMPARE(dialog.grid().TextMatrix(1, 1), title.left(3));
+
+    QTest::mouseClick(dialog.gridView()->viewport(), Qt::LeftButton, {}, tick.center());
+    QCOMPARE(dialog.grid().cellCheck(1, 3), GridCheck::Unchecked);
+    QCOMPARE(dialog.selection().entries(), head);
+
+    // "All  Select" starts ticked: its first click clears, the second ticks
+    // every group.
+    dialog.allBox()->click();
+    QCOMPARE(dialog.selection().entries(), head);
+    dialog.allBox()->click();
+    for (const MmcItem& item : m_state->gTransferList)
+        QCOMPARE(int(item.selected), 255);
+    QCOMPARE(dialog.grid().cellCheck(1, 3), GridCheck::Checked);
+
+    dialog.reject();
+    QVERIFY(!m_ui->table.isOpen(SelectItemDialog::kDialogIndex));
+}
+
+void TransferDialogsTest::entryPointsOpenTheSelection()
+{
+    bool ran = false;
+    m_dialogs->runner = [&](TransferDirection, const TransferEntries&, TransferProgress&) {
+        ran = true;
+        return TransferOutcome{};
+    };
+    QList<bool> verifyEnabled;
+    QList<bool> open;
+    m_dialogs->onShown = [&](SelectItemDialog& dialog) {
+        later([&] {
+            verifyEnabled << dialog.verifyBox()->isEnabled();
+            open << (dialog.isVisible() && m_ui->table.isOpen(SelectItemDialog::kDialogIndex));
+            dialog.cancelButton()->click();
+        });
+    };
+
+    m_state->gTransferMode = 2;
+    m_services.showDownloadItems();
+    // An upload comes through the card comparison.
+    m_state->gTransferMode = 1;
+    m_passcode.showCardCompare();
+
+    QCOMPARE(verifyEnabled, (QList<bool>{false, true}));
+    QCOMPARE(open, (QList<bool>{true, true}));
+    QVERIFY(!ran);
+    QVERIFY(!m_ui->table.isOpen(SelectItemDialog::kDialogIndex));
+    QCOMPARE(int(m_state->gTransferMode), 0);
+}
+
+void TransferDialogsTest::runDrivesTheTransferWindow()
+{
+    m_state->gTransferMode = 1;
+    m_dialogs->onShown = [&](SelectItemDialog& dialog) {
+        later([&] {
+            dialog.allBox()->click();
+            dialog.allBox()->click();
+            dialog.upDownButton()->click();
+        });
+    };
+    LoadWindow* window = nullptr;
+    m_dialogs->onLoadShown = [&](LoadWindow& shown) {
+        window = &shown;
+    };
+    QList<Seen> seen;
+    int listed = 0;
+    TransferDirection ranAs = TransferDirection::Download;
+    m_dialogs->runner = [&](TransferDirection direction, const TransferEntries& entries,
+                            TransferProgress& progress) {
+        ranAs = direction;
+        listed = window->list()->count();
+        [&] {
+            QVERIFY(window->isVisible());
+        }();
+        for (int i = 0; i < entries.size(); ++i) {
+            progress.entryStarted(i, int(entries.size()));
+            progress.tableProgress(40);
+            seen << Seen{window->list()->currentRow(), window->allBar()->value(),
+                         window->tableBar()->value(), window->countLabel()->text()};
+            if (i == 1)
+                window->cancelButton()->click();
+            if (m_state->gUserCancel)
+                break;
+        }
+        m_state->gTransferMode = 0;
+        return TransferOutcome{TransferOutcome::Kind::Cancelled, {}, {}};
+    };
+
+    m_services.showDownloadItems();
+
+    QCOMPARE(ranAs, TransferDirection::Upload);
+    QVERIFY(listed > 5);
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.at(0).row, 0);
+    QCOMPARE(seen.at(0).table, 40);
+    QCOMPARE(seen.at(0).all, 100 / listed);
+    QCOMPARE(seen.at(0).count, QStringLiteral("1/%1").arg(listed));
+    QCOMPARE(seen.at(1).row, 1);
+    QCOMPARE(seen.at(1).count, QStringLiteral("2/%1").arg(listed));
+    QVERIFY(m_state->gUserCancel);
+}
+
+void TransferDialogsTest::verifiedUploadSaysItIsMissing()
+{
+    m_state->gTransferMode = 1;
+    m_dialogs->onShown = [&](SelectItemDialog& dialog) {
+        later([&] {
+            dialog.verifyBox()->click();
+            dialog.upDownButton()->click();
+        });
+    };
+    bool ran = false;
+    m_dialogs->runner = [&](TransferDirection, const TransferEntries&, TransferProgress&) {
+        ran = true;
+        return TransferOutcome{};
+    };
+    m_services.showDownloadItems();
+    QVERIFY(!ran);
+    QCOMPARE(m_ui->scripted.shown.size(), 1);
+    QVERIFY(m_ui->scripted.shown.first().contains(QStringLiteral("verification")));
+    QCOMPARE(int(m_state->gTransferMode), 0);
+}
+
+VARNIK_TEST_MAIN(TransferDialogsTest)
+#include "transfer_dialogs_test.moc"
