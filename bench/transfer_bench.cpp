@@ -1,0 +1,517 @@
+// Times a whole upload and a whole download of a full configuration against
+// the simulated system, over loopback TCP and over the pseudo-terminal paced
+// at 115200 baud. The file is made from the template: every table of the
+// transfer lists holds records, the numbering plan 1,000 ports. A relay
+// between the link and the system counts the bytes that cross the line both
+// ways; the baseline is the time as many bytes take as one raw stream over
+// the same line (relay and pacing included), measured in the same run (over
+// TCP the median of a few streams).
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSet>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "link/link_settings.h"
+#include "link/telephone_link.h"
+#include "platform/dao/database.h"
+#include "platform/dao/field.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
+#include "platform/settings/program_paths.h"
+#include "platform/settings/registry_store.h"
+#include "shell/app_state.h"
+#include "shell/settings.h"
+#include "simulated_system.h"
+#include "support/shell_fakes.h"
+#include "transfer/record_codec.h"
+#include "transfer/transfer_items.h"
+#include "transfer/transfer_run.h"
+
+namespace {
+
+constexpr int kKind = 34;
+constexpr int kPorts = 1000;
+constexpr int kBaud = 115200;
+// Records given to a table of the lists that the template leaves empty.
+constexpr int kRecordsPerTable = 8;
+// Runs of the TCP stream, which is short: the median is taken.
+constexpr int kStreamRuns = 5;
+
+[[noreturn]] void fail(const QString& what)
+{
+    std::fprintf(stderr, "transfer_bench: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+template <class T> T checked(Result<T> result, const char* what)
+{
+    if (!result)
+        fail(QString::fromLatin1(what) + QStringLiteral(": ") + result.error().message);
+    return std::move(result.value());
+}
+
+void checked(const Result<void>& result, const char* what)
+{
+    if (!result)
+        fail(QString::fromLatin1(what) + QStringLiteral(": ") + result.error().message);
+}
+
+// Runs the event loop until `done` holds; fails after `limitMs`.
+void spinUntil(const std::function<bool()>& done, const char* what, int limitMs = 120'000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QTimer tick; // wakes the loop now and then, whatever else happens
+    tick.start(1);
+    while (!done()) {
+        if (timer.elapsed() > limitMs)
+            fail(QStringLiteral("timed out: ") + QString::fromLatin1(what));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// A loopback TCP relay: the link connects here, the relay connects on to
+// `targetPort` and passes bytes both ways, counting them.
+class TcpRelay : public QObject
+{
+public:
+    explicit TcpRelay(quint16 targetPort) : m_target(targetPort)
+    {
+        if (!m_server.listen(QHostAddress::LocalHost))
+            fail(QStringLiteral("no TCP port for the relay"));
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] { accept(); });
+    }
+
+    quint16 port() const { return m_server.serverPort(); }
+    qint64 bytes() const { return m_bytes; }
+
+private:
+    void accept()
+    {
+        QTcpSocket* near = m_server.nextPendingConnection();
+        auto* far = new QTcpSocket(near);
+        near->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        far->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // Bytes of the link wait until the far end is connected.
+        QObject::connect(far, &QTcpSocket::connected, near, [this, near, far] { pass(near, far); });
+        QObject::connect(near, &QTcpSocket::readyRead, far, [this, near, far] { pass(near, far); });
+        QObject::connect(far, &QTcpSocket::readyRead, near, [this, near, far] { pass(far, near); });
+        QObject::connect(near, &QTcpSocket::disconnected, near, [near, far] {
+            far->disconnectFromHost();
+            near->deleteLater();
+        });
+        QObject::connect(far, &QTcpSocket::disconnected, near,
+                         [near] { near->disconnectFromHost(); });
+        far->connectToHost(QHostAddress::LocalHost, m_target);
+    }
+
+    void pass(QTcpSocket* from, QTcpSocket* to)
+    {
+        if (to->state() != QAbstractSocket::ConnectedState)
+            return;
+        const QByteArray bytes = from->readAll();
+        m_bytes += bytes.size();
+        to->write(bytes);
+    }
+
+    quint16 m_target;
+    QTcpServer m_server;
+    qint64 m_bytes = 0;
+};
+
+void makeRaw(int fd)
+{
+    termios tio{};
+    if (tcgetattr(fd, &tio) != 0)
+        fail(QStringLiteral("no terminal attributes"));
+    cfmakeraw(&tio);
+    tcsetattr(fd, TCSANOW, &tio);
+}
+
+// A pseudo-terminal the link opens as its serial port, relayed to the
+// simulated system's serial line, counting the bytes both ways.
+class PtyRelay
+{
+public:
+    explicit PtyRelay(const QString& systemLine)
+    {
+        m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
+            fail(QStringLiteral("no pseudo-terminal for the relay"));
+        m_path = QString::fromLocal8Bit(ptsname(m_master));
+        // Held open so the master keeps working while the link has it closed.
+        m_slave = ::open(ptsname(m_master), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        m_system = ::open(systemLine.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (m_slave < 0 || m_system < 0)
+            fail(QStringLiteral("cannot open the relay's lines"));
+        makeRaw(m_slave);
+        makeRaw(m_system);
+        m_fromLink = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
+        m_fromSystem = std::make_unique<QSocketNotifier>(m_system, QSocketNotifier::Read);
+        QObject::connect(m_fromLink.get(), &QSocketNotifier::activated,
+                         [this] { pass(m_master, m_system, m_toSystem); });
+        QObject::connect(m_fromSystem.get(), &QSocketNotifier::activated,
+                         [this] { pass(m_system, m_master, m_toLink); });
+        m_flush.setInterval(1);
+        QObject::connect(&m_flush, &QTimer::timeout, [this] { flushAll(); });
+    }
+
+    ~PtyRelay()
+    {
+        m_fromLink.reset();
+        m_fromSystem.reset();
+        for (const int fd : {m_system, m_slave, m_master})
+            if (fd >= 0)
+                ::close(fd);
+    }
+
+    QString path() const { return m_path; }
+    qint64 bytes() const { return m_bytes; }
+    /// The near end of the line, for a raw stream of the bench's own.
+    int nearEnd() const { return m_slave; }
+
+private:
+    void pass(int from, int to, QByteArray& pending)
+    {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(from, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            m_bytes += n;
+            pending.append(buffer, n);
+        }
+        flush(to, pending);
+    }
+
+    void flush(int to, QByteArray& pending)
+    {
+        while (!pending.isEmpty()) {
+            const ssize_t n = ::write(to, pending.constData(), size_t(pending.size()));
+            if (n <= 0)
+                break;
+            pending.remove(0, n);
+        }
+        if (m_toSystem.isEmpty() && m_toLink.isEmpty())
+            m_flush.stop();
+        else if (!m_flush.isActive())
+            m_flush.start();
+    }
+
+    void flushAll()
+    {
+        flush(m_system, m_toSystem);
+        flush(m_master, m_toLink);
+    }
+
+    int m_master = -1;
+    int m_slave = -1;
+    int m_system = -1;
+    QString m_path;
+    std::unique_ptr<QSocketNotifier> m_fromLink;
+    std::unique_ptr<QSocketNotifier> m_fromSystem;
+    QByteArray m_toSystem;
+    QByteArray m_toLink;
+    QTimer m_flush;
+    qint64 m_bytes = 0;
+};
+
+// The transfer window, unseen.
+struct QuietProgress : TransferProgress
+{
+    void entryStarted(int, int) override {}
+    void tableProgress(double) override {}
+};
+
+// The file of the bench: the template with every table of `tables` holding
+// records and the numbering plan numbering kPorts ports.
+void fillFile(dao::Database& db, const QSet<QString>& tables)
+{
+    auto tx = checked(db.transaction(), "begin");
+    checked(db.execute(QStringLiteral("DELETE FROM \"724\"")), "empty the plan");
+    for (int port = 0; port < kPorts; ++port)
+        checked(db.insertRow(QStringLiteral("724"), {{QStringLiteral("port_no"), port},
+                                                     {QStringLiteral("device"), 1},
+                                                     {QStringLiteral("tenant1_no"), 2000 + port},
+                                                     {QStringLiteral("tenant2_no"), 6000 + port}}),
+                "number a port");
+    for (const QString& table : tables) {
+        if (!db.hasTable(table))
+            continue;
+        const QVariant count =
+            checked(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), "count");
+        if (count.toInt() > 0)
+            continue;
+        const QList<dao::FieldDef> fields = checked(db.fields(table), "fields");
+        for (int record = 0; record < kRecordsPerTable; ++record) {
+            dao::FieldValues values;
+            for (const dao::FieldDef& field : fields) {
+                switch (field.type) {
+                case dao::FieldType::Text:
+                case dao::FieldType::Memo:
+                    values.append({field.name, QStringLiteral("R%1").arg(record).left(
+                                                   std::max(1, field.size))});
+                    break;
+                case dao::FieldType::Boolean:
+                    values.append({field.name, record % 2 != 0});
+                    break;
+                default:
+                    // Small enough for a byte field; a key stays unique.
+                    values.append({field.name, record});
+                    break;
+                }
+            }
+            checked(db.insertRow(table, values), "fill a table");
+        }
+    }
+    checked(tx.commit(), "commit");
+}
+
+struct RunFigures
+{
+    int tables = 0;
+    qint64 bytes = 0;
+    double seconds = 0;
+    double baseline = 0;
+};
+
+// A link on one line to a fresh simulated system, through a counting relay.
+struct Line
+{
+    AppState& state;
+    RegistryStore& store;
+    FakeShellUi ui;
+    peer::SimulatedSystem system;
+    std::unique_ptr<TcpRelay> tcp;
+    std::unique_ptr<PtyRelay> pty;
+    std::unique_ptr<TelephoneLink> link;
+
+    Line(AppState& s, RegistryStore& r, LinkKind kind) : state(s), store(r)
+    {
+        state.gLinkKind = kind;
+        state.gComPort = 1;
+        system.config().family = 2;
+        if (kind == LinkKind::Lan) {
+            if (!system.listenTcp())
+                fail(QStringLiteral("no TCP port for the simulated system"));
+            tcp = std::make_unique<TcpRelay>(system.tcpPort());
+            state.gIpAddr = QStringLiteral("127.0.0.1");
+            Settings::write(store, Settings::kCommSetup, LinkSettings::kTcpPort,
+                            QString::number(tcp->port()));
+        } else {
+            if (!system.openSerial())
+                fail(QStringLiteral("no pseudo-terminal for the simulated system"));
+            system.setBaud(kBaud);
+            pty = std::make_unique<PtyRelay>(system.serialPath());
+            Settings::write(store, Settings::kCommSetup, LinkSettings::kComDevice + u'1',
+                            pty->path());
+        }
+        link = std::make_unique<TelephoneLink>(state, ui, store);
+    }
+
+    qint64 bytes() const { return tcp ? tcp->bytes() : pty->bytes(); }
+
+    void goOnLine()
+    {
+        if (!link->LoginToSystem())
+            fail(QStringLiteral("no login to the simulated system"));
+        state.gOnLine = true;
+        installRecordCodec(*link, state);
+        // As the passcode dialog leaves it after reading the system's identity.
+        state.gCountryCode = 1;
+        state.gSystemKind = kKind;
+        state.gDbVersion = kCurrentDbVersion;
+    }
+
+    RunFigures run(TransferDirection direction, const TransferEntries& entries,
+                   const QString& userFile)
+    {
+        state.gWorkDb.close();
+        state.gWorkDb = checked(dao::Database::open(userFile), "open the file");
+        state.gUserFilePath = userFile;
+        QuietProgress progress;
+        TransferRun transfer(state, *link, ui, progress);
+        const qint64 before = bytes();
+        QElapsedTimer timer;
+        timer.start();
+        const TransferOutcome outcome = transfer.run(direction, entries);
+        RunFigures figures;
+        figures.seconds = double(timer.nsecsElapsed()) / 1e9;
+        figures.bytes = bytes() - before;
+        figures.tables = int(entries.size());
+        if (outcome.kind != TransferOutcome::Kind::Done)
+            fail(QStringLiteral("the transfer did not finish: ") + outcome.why);
+        return figures;
+    }
+};
+
+// The time `count` bytes take as one stream over the TCP line: into the
+// relay, on to a listener standing where the system stands.
+double rawTcpStream(qint64 count)
+{
+    QTcpServer sink;
+    if (!sink.listen(QHostAddress::LocalHost))
+        fail(QStringLiteral("no TCP port for the stream"));
+    TcpRelay relay(sink.serverPort());
+    qint64 received = 0;
+    QPointer<QTcpSocket> far;
+    QObject::connect(&sink, &QTcpServer::newConnection, [&] {
+        far = sink.nextPendingConnection();
+        QObject::connect(far, &QTcpSocket::readyRead, [&] { received += far->readAll().size(); });
+    });
+    QTcpSocket near;
+    near.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    near.connectToHost(QHostAddress::LocalHost, relay.port());
+    spinUntil([&] { return near.state() == QAbstractSocket::ConnectedState && far; },
+              "stream connection");
+    const QByteArray bytes(int(count), 'U');
+    QElapsedTimer timer;
+    timer.start();
+    near.write(bytes);
+    spinUntil([&] { return received >= count; }, "TCP stream");
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double rawTcpSeconds(qint64 count)
+{
+    QList<double> times;
+    for (int i = 0; i < kStreamRuns; ++i)
+        times.append(rawTcpStream(count));
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// The time `count` bytes take as one stream over the serial line: into the
+// relay's pseudo-terminal, through the system's paced line, until the system
+// has them all. Bytes that start no frame, which the system ignores.
+double rawSerialSeconds(qint64 count)
+{
+    peer::SimulatedSystem system;
+    if (!system.openSerial())
+        fail(QStringLiteral("no pseudo-terminal for the stream"));
+    system.setBaud(kBaud);
+    PtyRelay relay(system.serialPath());
+    const QByteArray bytes(int(count), 'U');
+    const qint64 start = system.serialFromPc().size();
+    qint64 written = 0;
+    QElapsedTimer timer;
+    timer.start();
+    spinUntil(
+        [&] {
+            if (written < count) {
+                const ssize_t n =
+                    ::write(relay.nearEnd(), bytes.constData() + written, size_t(count - written));
+                if (n > 0)
+                    written += n;
+            }
+            return system.serialFromPc().size() - start >= count;
+        },
+        "serial stream");
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+const char* directionName(TransferDirection direction)
+{
+    return direction == TransferDirection::Upload ? "upload" : "download";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString programDir = QCoreApplication::applicationDirPath() + QStringLiteral("/DB_500");
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        fail(QStringLiteral("no temporary folder"));
+    qputenv("VARNIK_DATA_DIR", dir.path().toLocal8Bit());
+
+    AppState state;
+    state.gSystemKind = kKind;
+    state.gCountryCode = 1;
+    state.gDbVersion = kCurrentDbVersion;
+    state.gSheetInfoDb = checked(
+        dao::Database::open(programDir + QStringLiteral("/SheetInfo.db"), dao::OpenMode::ReadOnly),
+        "open the sheet information");
+    RegistryStore store(dir.path());
+
+    // Every item of both lists ticked.
+    TransferEntries lists[2];
+    QSet<QString> tables;
+    const TransferDirection directions[2] = {TransferDirection::Upload,
+                                             TransferDirection::Download};
+    const QString templatePath = programDir + QStringLiteral("/vuvarozoz.db");
+    const QString userFile = dir.filePath(QStringLiteral("full.wtq"));
+    checked(dao::Database::copyFile(templatePath, userFile), "copy the template");
+    state.gWorkDb = checked(dao::Database::open(userFile), "open the file");
+    for (int i = 0; i < 2; ++i) {
+        TransferItemSelection selection(state, directions[i]);
+        checked(selection.load(), "the transfer list");
+        selection.setAllTicked(true);
+        lists[i] = selection.entries();
+        for (const TransferEntry& entry : lists[i])
+            if (const auto row = chooseDbInfoRow(state, entry.msgId))
+                tables.insert(QString::number(row->mmcNo));
+    }
+    fillFile(state.gWorkDb, tables);
+    state.gWorkDb.close();
+    // The on-line working copy a run goes back to.
+    QDir().mkpath(QFileInfo(ProgramPaths::workDbPath()).path());
+    checked(dao::Database::copyFile(userFile, ProgramPaths::workDbPath()), "the working copy");
+
+    struct Figure
+    {
+        QString name;
+        RunFigures run;
+    };
+    QList<Figure> figures;
+    for (const LinkKind kind : {LinkKind::Lan, LinkKind::DirectSerial}) {
+        const bool tcp = kind == LinkKind::Lan;
+        Line line(state, store, kind);
+        line.goOnLine();
+        for (int i = 0; i < 2; ++i) {
+            RunFigures run = line.run(directions[i], lists[i], userFile);
+            run.baseline = tcp ? rawTcpSeconds(run.bytes) : rawSerialSeconds(run.bytes);
+            figures.append({QStringLiteral("transfer %1 %2")
+                                .arg(QLatin1String(tcp ? "tcp" : "serial"),
+                                     QLatin1String(directionName(directions[i]))),
+                            run});
+        }
+        line.link->sendLogoff();
+        line.link->CloseLink();
+        state.gOnLine = false;
+    }
+
+    // The times behind the figures, then one line per figure: its ratio to
+    // the raw stream of as many bytes over the same line in this run.
+    std::printf("Whole transfers of a full configuration (system kind %d, %d ports numbered); "
+                "serial paced at %d baud\n",
+                kKind, kPorts, kBaud);
+    for (const Figure& figure : figures)
+        std::printf("%s: %d tables, %lld bytes, %.2f ms; raw stream %.2f ms\n",
+                    qPrintable(figure.name), figure.run.tables, qlonglong(figure.run.bytes),
+                    figure.run.seconds * 1e3, figure.run.baseline * 1e3);
+    for (const Figure& figure : figures)
+        std::printf("%s: %.2f\n", qPrintable(figure.name),
+                    figure.run.seconds / figure.run.baseline);
+    return 0;
+}
