@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "bench_support.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
@@ -32,24 +33,8 @@ constexpr int kKind = 34;
 constexpr int kPorts = 1773;
 constexpr int kRuns = 9;
 
-[[noreturn]] void fail(const QString& what)
-{
-    std::fprintf(stderr, "varnik_bench: %s\n", qPrintable(what));
-    std::exit(1);
-}
-
-template <class T> T checked(Result<T> result, const char* what)
-{
-    if (!result)
-        fail(QString::fromLatin1(what) + QStringLiteral(": ") + result.error().message);
-    return std::move(result.value());
-}
-
-void checked(const Result<void>& result, const char* what)
-{
-    if (!result)
-        fail(QString::fromLatin1(what) + QStringLiteral(": ") + result.error().message);
-}
+using bench::checked;
+using bench::fail;
 
 // The median of several runs, in milliseconds.
 double medianMs(const std::function<void()>& run)

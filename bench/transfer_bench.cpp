@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "bench_support.h"
 #include "link/link_settings.h"
 #include "link/telephone_link.h"
 #include "platform/dao/database.h"
@@ -56,24 +57,8 @@ constexpr int kRecordsPerTable = 8;
 // Runs of the TCP stream, which is short: the median is taken.
 constexpr int kStreamRuns = 5;
 
-[[noreturn]] void fail(const QString& what)
-{
-    std::fprintf(stderr, "transfer_bench: %s\n", qPrintable(what));
-    std::exit(1);
-}
-
-template <class T> T checked(Result<T> result, const char* what)
-{
-    if (!result)
-        fail(QString::fromLatin1(what) + QStringLiteral(": ") + result.error().message);
-    return std::move(result.value());
-}
-
-void checked(const Result<void>& result, const char* what)
-{
-    if (!result)
-        fail(QString::fromLatin1(what) + QStringLiteral(": ") + result.error().message);
-}
+using bench::checked;
+using bench::fail;
 
 // Runs the event loop until `done` holds; fails after `limitMs`.
 void spinUntil(const std::function<bool()>& done, const char* what, int limitMs = 120'000)

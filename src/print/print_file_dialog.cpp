@@ -102,15 +102,8 @@ PrintFileDialog::PrintFileDialog(AppState& state, ShellUi& ui, SheetInfoCache& i
     TranslateForm(state, this);
 
     // The ticks live in the list, so that they outlive a change of hundred.
-    m_grid.events().afterEdit = [this](int row, int col) {
-        if (col == kTickCol)
-            m_form.setTicked(m_grid.TextMatrix(row, kPositionCol).toInt(),
-                             m_grid.cellCheck(row, col) == GridCheck::Checked);
-    };
-    m_grid.events().click = [this] {
-        m_grid.setEditable(m_grid.Col() == kTickCol ? GridEditable::KbdMouse : GridEditable::None);
-    };
-    m_grid.events().enterCell = m_grid.events().click;
+    bindTickColumn(m_grid, kTickCol, kPositionCol,
+                   [this](int position, bool ticked) { m_form.setTicked(position, ticked); });
     connect(m_cboKinds, &QComboBox::currentIndexChanged, this, [this] { showHundred(); });
     connect(m_chkAll, &QCheckBox::clicked, this, [this](bool ticked) {
         m_form.tickAll(ticked);

@@ -112,16 +112,8 @@ SelectItemDialog::SelectItemDialog(AppState& state, ShellUi& ui, QWidget* parent
     centreOnScreen(*this);
 
     // The ticks live in the selection, so that they outlive a change of group.
-    m_grid.events().afterEdit = [this](int row, int col) {
-        if (col == kTickCol)
-            m_selection.setTicked(m_grid.TextMatrix(row, kPositionCol).toInt(),
-                                  m_grid.cellCheck(row, col) == GridCheck::Checked);
-    };
-    // Only the check boxes can be changed.
-    m_grid.events().click = [this] {
-        m_grid.setEditable(m_grid.Col() == kTickCol ? GridEditable::KbdMouse : GridEditable::None);
-    };
-    m_grid.events().enterCell = m_grid.events().click;
+    bindTickColumn(m_grid, kTickCol, kPositionCol,
+                   [this](int position, bool ticked) { m_selection.setTicked(position, ticked); });
     connect(m_cboKinds, &QComboBox::currentIndexChanged, this, [this] { showGroup(); });
     connect(m_chkAll, &QCheckBox::clicked, this, [this](bool ticked) {
         m_selection.setAllTicked(ticked);
@@ -322,20 +314,7 @@ void TransferDialogs::showDownloadItems()
 
 void TransferDialogs::restore()
 {
-    m_state.gTransferMode = 0;
-    if (!m_state.gOnLine)
-        return;
-    m_state.gWorkDb.close();
-    auto workCopy = dao::Database::open(ProgramPaths::workDbPath());
-    if (!workCopy) {
-        m_ui.messages().inform(workCopy.error().message, QString(), UserMessages::Icon::Critical);
-        m_link.GoOffLine();
-        return;
-    }
-    m_state.gWorkDb = std::move(workCopy.value());
-    m_ui.SetUiState(UiState::OnLine);
-    m_link.ResetLinkState();
-    m_link.EnableLinkTimers(true);
+    restoreAfterTransfer(m_state, m_link, m_ui);
 }
 
 std::shared_ptr<TransferDialogs> installTransferDialogs(ShellServices& services,

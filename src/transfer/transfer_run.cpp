@@ -179,13 +179,13 @@ TransferOutcome TransferRun::finish(TransferDirection direction, qint64 startedM
     outcome.completionBox = completionBoxText(m_state, direction, m_clock() - startedMs);
     m_ui.messages().inform(outcome.completionBox, text(kTransferTitle),
                            UserMessages::Icon::Information);
-    restore();
+    restoreAfterTransfer(m_state, m_link, m_ui);
     return outcome;
 }
 
 TransferOutcome TransferRun::cancelled()
 {
-    restore();
+    restoreAfterTransfer(m_state, m_link, m_ui);
     return {TransferOutcome::Kind::Cancelled, {}, {}};
 }
 
@@ -206,27 +206,27 @@ TransferOutcome TransferRun::linkFailed(int entry, const TransferEntries& entrie
 TransferOutcome TransferRun::failed(const QString& why)
 {
     tellFileKept(why);
-    restore();
+    restoreAfterTransfer(m_state, m_link, m_ui);
     return {TransferOutcome::Kind::Failed, why, {}};
 }
 
-void TransferRun::restore()
+void restoreAfterTransfer(AppState& state, TelephoneLink& link, ShellUi& ui)
 {
-    m_state.gTransferMode = 0;
-    if (!m_state.gOnLine)
+    state.gTransferMode = 0;
+    if (!state.gOnLine)
         return;
-    m_state.gWorkDb.close();
+    state.gWorkDb.close();
     auto workCopy = dao::Database::open(ProgramPaths::workDbPath());
     if (!workCopy) {
         // On-line without the working copy nothing can go on.
-        m_ui.messages().inform(workCopy.error().message, QString(), UserMessages::Icon::Critical);
-        m_link.GoOffLine();
+        ui.messages().inform(workCopy.error().message, QString(), UserMessages::Icon::Critical);
+        link.GoOffLine();
         return;
     }
-    m_state.gWorkDb = std::move(workCopy.value());
-    m_ui.SetUiState(UiState::OnLine);
-    m_link.ResetLinkState();
-    m_link.EnableLinkTimers(true);
+    state.gWorkDb = std::move(workCopy.value());
+    ui.SetUiState(UiState::OnLine);
+    link.ResetLinkState();
+    link.EnableLinkTimers(true);
 }
 
 void TransferRun::tellFileKept(const QString& why)

@@ -47,6 +47,12 @@ using TickClock = std::function<qint64()>;
 /// then the elapsed time as "[ minutes : seconds ]".
 QString completionBoxText(const AppState& state, TransferDirection direction, qint64 elapsedMs);
 
+/// The end of a whole transfer: the transfer mode back to 0 and, on-line,
+/// the working copy open again, the on-line state, the link reset and its
+/// timers on. Without the working copy nothing can go on: the user is told
+/// and the link goes off-line.
+void restoreAfterTransfer(AppState& state, TelephoneLink& link, ShellUi& ui);
+
 /// Runs a whole upload or download over the link, one entry after another,
 /// with the link timers off. gWorkDb is the user's file (gUserFilePath) when
 /// the run starts.
@@ -86,7 +92,6 @@ private:
     TransferOutcome cancelled();
     TransferOutcome linkFailed(int entry, const TransferEntries& entries);
     TransferOutcome failed(const QString& why);
-    void restore();
     void tellFileKept(const QString& why = {});
     QString text(int number) const;
 

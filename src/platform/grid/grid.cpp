@@ -794,3 +794,18 @@ void Grid::moveRowForWheel(int delta)
     if (!RowIsVisible(target))
         setTopRow(target);
 }
+
+void bindTickColumn(Grid& grid, int tickCol, int keyCol,
+                    std::function<void(int key, bool ticked)> ticked)
+{
+    grid.events().afterEdit = [&grid, tickCol, keyCol, ticked = std::move(ticked)](int row,
+                                                                                   int col) {
+        if (col == tickCol)
+            ticked(grid.TextMatrix(row, keyCol).toInt(),
+                   grid.cellCheck(row, col) == GridCheck::Checked);
+    };
+    grid.events().click = [&grid, tickCol] {
+        grid.setEditable(grid.Col() == tickCol ? GridEditable::KbdMouse : GridEditable::None);
+    };
+    grid.events().enterCell = grid.events().click;
+}

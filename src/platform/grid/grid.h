@@ -399,3 +399,10 @@ private:
     GridEvents m_events;
     std::function<void()> m_observer;
 };
+
+/// A list whose one editable column is a check box: only that column opens
+/// for editing, and a change of a box reports the number in `keyCol` of its
+/// row with the new state (the ticks live in the list's model, so they
+/// outlive a redisplay).
+void bindTickColumn(Grid& grid, int tickCol, int keyCol,
+                    std::function<void(int key, bool ticked)> ticked);
