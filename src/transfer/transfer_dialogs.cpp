@@ -1,6 +1,7 @@
 #include "transfer/transfer_dialogs.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "files/passcode_services.h"
@@ -23,6 +25,8 @@
 #include "shell/shell_ui.h"
 #include "shell/ui_state.h"
 #include "shell/user_messages.h"
+#include "transfer/table_compare.h"
+#include "transfer/table_viewer_window.h"
 
 namespace {
 
@@ -168,29 +172,44 @@ void SelectItemDialog::showGroup()
     }
 }
 
+const QColor LoadWindow::kNotSameColor(187, 187, 255);
+const QColor LoadWindow::kNoDataColor(255, 170, 170);
+
 LoadWindow::LoadWindow(AppState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_state(state)
+    : LoadWindow(state, nullptr, Layout::Plain, parent)
+{}
+
+LoadWindow::LoadWindow(AppState& state, ShellUi& ui, Layout layout, QWidget* parent)
+    : LoadWindow(state, &ui, layout, parent)
+{}
+
+LoadWindow::LoadWindow(AppState& state, ShellUi* ui, Layout layout, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_state(state), m_ui(ui),
+      m_layout(layout)
 {
     setObjectName(QStringLiteral("frmLoad"));
-    m_lstLoad = new QListWidget(this);
+    m_body = new QWidget(this);
+    m_lstLoad = new QListWidget(m_body);
     m_lstLoad->setObjectName(QStringLiteral("lstLoad"));
     m_lstLoad->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
-    m_prgMmc = new QProgressBar(this);
+    m_listOrResults = new QStackedWidget(m_body);
+    m_listOrResults->addWidget(m_lstLoad);
+    m_prgMmc = new QProgressBar(m_body);
     m_prgMmc->setObjectName(QStringLiteral("prgMmc"));
     m_prgMmc->setRange(0, int(TelephoneLink::kProgressMax));
     m_prgMmc->setTextVisible(false);
-    m_prgAll = new QProgressBar(this);
+    m_prgAll = new QProgressBar(m_body);
     m_prgAll->setObjectName(QStringLiteral("prgAll"));
     m_prgAll->setRange(0, 100);
     m_prgAll->setTextVisible(false);
-    m_lblCount = new QLabel(this);
+    m_lblCount = new QLabel(m_body);
     m_lblCount->setObjectName(QStringLiteral("lblCount"));
     m_lblCount->setAlignment(Qt::AlignCenter);
-    m_lblLoad = new QLabel(GetLangText(state, kLoadCancelText + int(state.gTransferMode)), this);
+    m_lblLoad = new QLabel(GetLangText(state, kLoadCancelText + int(state.gTransferMode)), m_body);
     m_lblLoad->setObjectName(QStringLiteral("lblLoad"));
-    auto* label1 = new QLabel(GetLangText(state, kWaitText), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    m_cmdCancel = new QPushButton(GetLangText(state, kLoadCancelText), this);
+    m_label1 = new QLabel(GetLangText(state, kWaitText), m_body);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_cmdCancel = new QPushButton(GetLangText(state, kLoadCancelText), m_body);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* allRow = new QHBoxLayout;
@@ -198,26 +217,91 @@ LoadWindow::LoadWindow(AppState& state, QWidget* parent)
     allRow->addWidget(m_lblCount);
     auto* captions = new QVBoxLayout;
     captions->addWidget(m_lblLoad);
-    captions->addWidget(label1);
+    captions->addWidget(m_label1);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(captions, 1);
     bottom->addWidget(m_cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_lstLoad, 1);
-    layout->addWidget(m_prgMmc);
-    layout->addLayout(allRow);
-    layout->addLayout(bottom);
-    resize(341, 300); // 5115 by 4500 twips
+    auto* body = new QVBoxLayout(m_body);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(m_listOrResults, 1);
+    body->addWidget(m_prgMmc);
+    body->addLayout(allRow);
+    body->addLayout(bottom);
+    auto* layoutBox = new QVBoxLayout(this);
+    layoutBox->addWidget(m_body);
+    if (m_layout == Layout::Verification) {
+        layOutVerification();
+        resize(341, 391); // 5115 by 5865 twips
+    } else {
+        resize(341, 300); // 5115 by 4500 twips
+    }
     centreOnScreen(*this);
 
     connect(m_cmdCancel, &QPushButton::clicked, this, &LoadWindow::cancel);
 }
 
+void LoadWindow::layOutVerification()
+{
+    m_grdStatus.setCols(3);
+    m_grdStatus.setRows(4);
+    m_grdStatus.setFixedRows(1);
+    m_grdStatus.setFixedCols(0);
+    const QStringList widths{QStringLiteral("500"), QStringLiteral("2880"), QStringLiteral("1470")};
+    const QList<QStringList> texts{
+        {QStringLiteral("Step"), QStringLiteral("Description"), QStringLiteral("Status")},
+        {QStringLiteral("1"), QStringLiteral("Uploading to the System"), QString()},
+        {QStringLiteral("2"), QStringLiteral("Downloading from the System"), QString()},
+        {QStringLiteral("3"), QStringLiteral("Verifying the Database"), QString()}};
+    for (int col = 0; col < 3; ++col) {
+        m_grdStatus.setColWidth(col, widths.at(col).toInt());
+        m_grdStatus.setColAlignment(col, GridAlign::CenterCenter);
+    }
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 3; ++col) {
+            m_grdStatus.setTextMatrix(row, col, texts.at(row).at(col));
+            m_grdStatus.Select(row, col);
+            m_grdStatus.setCellAlignment(row > 0 && col == 1 ? GridAlign::LeftCenter
+                                                             : GridAlign::CenterCenter);
+        }
+    m_grdStatus.Select(0, 0);
+    auto* statusView = new GridView(m_grdStatus, m_body);
+    statusView->setObjectName(QStringLiteral("grdStatus"));
+    statusView->setFixedHeight(80); // 1195 twips
+    static_cast<QVBoxLayout*>(m_body->layout())->addWidget(statusView);
+
+    m_grdMMC.setCols(2);
+    m_grdMMC.setRows(1);
+    m_grdMMC.setFixedRows(1);
+    m_grdMMC.setFixedCols(0);
+    m_grdMMC.setColWidth(0, 3380);
+    m_grdMMC.setColWidth(1, 1620);
+    m_grdMMC.setTextMatrix(0, 0, QStringLiteral("MMC Name"));
+    m_grdMMC.setTextMatrix(0, 1, QStringLiteral("Result"));
+    for (int col = 0; col < 2; ++col) {
+        m_grdMMC.Select(0, col);
+        m_grdMMC.setCellAlignment(GridAlign::CenterCenter);
+    }
+    m_grdMMC.Select(0, 0);
+    m_grdMMC.events().dblClick = [this] {
+        resultDoubleClicked(m_grdMMC.Row());
+    };
+    m_resultView = new GridView(m_grdMMC, m_body);
+    m_resultView->setObjectName(QStringLiteral("grdMMC"));
+    m_listOrResults->addWidget(m_resultView);
+}
+
 void LoadWindow::setEntries(const TransferEntries& entries)
 {
+    m_entries = entries;
     m_lstLoad->clear();
     for (const TransferEntry& entry : entries)
         m_lstLoad->addItem(entry.line);
+    if (m_layout != Layout::Verification)
+        return;
+    // Grid row r shows entry r - 1.
+    m_grdMMC.setRows(1 + int(entries.size()));
+    for (int i = 0; i < entries.size(); ++i)
+        m_grdMMC.setTextMatrix(i + 1, 0, entries.at(i).line);
 }
 
 void LoadWindow::entryStarted(int index, int count)
@@ -233,6 +317,104 @@ void LoadWindow::entryStarted(int index, int count)
 void LoadWindow::tableProgress(double value)
 {
     m_prgMmc->setValue(int(qBound(0.0, value, TelephoneLink::kProgressMax)));
+}
+
+void LoadWindow::stepStatus(Step step, const QString& text)
+{
+    m_grdStatus.setTextMatrix(int(step), 2, text);
+}
+
+void LoadWindow::captionLine(const QString& text)
+{
+    m_lblLoad->setText(text);
+}
+
+void LoadWindow::resultsShown()
+{
+    m_listOrResults->setCurrentWidget(m_resultView);
+    if (m_grdMMC.Rows() > 1) {
+        m_grdMMC.setFillStyle(1);
+        m_grdMMC.Select(1, 1, m_grdMMC.Rows() - 1, 1);
+        m_grdMMC.setCellAlignment(GridAlign::CenterCenter);
+        m_grdMMC.setFillStyle(0);
+    }
+    m_grdMMC.Select(0, 0);
+    QCoreApplication::processEvents();
+}
+
+void LoadWindow::verifying(int index, int count)
+{
+    m_prgAll->setValue(count > 0 ? (index + 1) * 100 / count : 0);
+    m_lblCount->setText(QStringLiteral("%1/%2").arg(index + 1).arg(count));
+    m_grdMMC.ShowCell(index + 1, 1);
+}
+
+void LoadWindow::resultOf(int index, VerifyResult result)
+{
+    const int row = index + 1;
+    m_grdMMC.setTextMatrix(row, 1, resultText(result));
+    if (result == VerifyResult::NotSame)
+        paintResult(row, kNotSameColor);
+    else if (result == VerifyResult::NoData)
+        paintResult(row, kNoDataColor);
+}
+
+void LoadWindow::paintResult(int row, const QColor& color)
+{
+    for (int col = 0; col < 2; ++col) {
+        m_grdMMC.Select(row, col);
+        m_grdMMC.setCellBackColor(color);
+    }
+    m_grdMMC.Select(0, 0);
+}
+
+void LoadWindow::verificationEnded()
+{
+    m_grdMMC.Select(0, 0);
+    m_grdMMC.ShowCell(std::min(1, m_grdMMC.Rows() - 1), 0);
+    m_label1->hide();
+}
+
+void LoadWindow::resultDoubleClicked(int row)
+{
+    const QString result = m_grdMMC.TextMatrix(row, 1);
+    if (result == resultText(VerifyResult::Same) || result == resultText(VerifyResult::NoData))
+        return;
+    if (row < 1 || row > m_entries.size() || !m_ui)
+        return;
+    const quint8 msgId = m_entries.at(row - 1).msgId;
+    if (GetMmcNoOfMsgId(m_state, msgId) == 0) {
+        m_ui->messages().inform(QStringLiteral("[Msg ID : %1] Can't find the MMC No.").arg(msgId),
+                                QString(), UserMessages::Icon::None);
+        return;
+    }
+    if (m_viewer)
+        m_viewer->close();
+    m_viewer = new TableViewerWindow(m_state, *m_ui, msgId, m_state.gUserFilePath,
+                                     ProgramPaths::workDbPath(), this);
+    // The viewer is a window of its own over this one; only this window's
+    // contents are disabled while it is open.
+    m_body->setEnabled(false);
+    connect(m_viewer, &TableViewerWindow::closed, this, [this] { m_body->setEnabled(true); });
+    m_viewer->show();
+}
+
+void LoadWindow::reject()
+{
+    if (m_state.gTransferMode == 0)
+        QDialog::reject();
+}
+
+void LoadWindow::closeEvent(QCloseEvent* event)
+{
+    // A run sets gTransferMode for as long as it goes.
+    if (m_state.gTransferMode != 0) {
+        event->ignore();
+        return;
+    }
+    if (m_viewer)
+        m_viewer->close();
+    QDialog::closeEvent(event);
 }
 
 void LoadWindow::setFinished()
@@ -260,11 +442,8 @@ TransferDialogs::TransferDialogs(AppState& state, TelephoneLink& link, ShellUi& 
                     TransferProgress& progress) {
         return TransferRun(m_state, m_link, m_ui, progress).run(direction, entries);
     };
-    uploadAndVerify = [this](LoadWindow& window) {
-        m_ui.messages().inform(QStringLiteral(
-            "The verification after uploading is not available in this version of Varnik."));
-        window.close();
-        restore();
+    uploadAndVerify = [this](const TransferEntries& entries, VerifyProgress& progress) {
+        return VerifiedUpload(m_state, m_link, m_ui, progress).run(entries);
     };
 }
 
@@ -295,14 +474,13 @@ void TransferDialogs::showDownloadItems()
     }
     const auto direction = TransferDirection(mode);
 
+    if (direction == TransferDirection::Upload && verify) {
+        runVerified(entries);
+        return;
+    }
     LoadWindow window(m_state, m_parent);
     // Only the transfer window takes input while the run goes.
     window.setWindowModality(Qt::ApplicationModal);
-    if (direction == TransferDirection::Upload && verify) {
-        window.show();
-        uploadAndVerify(window);
-        return;
-    }
     window.setEntries(entries);
     window.show();
     if (onLoadShown)
@@ -310,6 +488,27 @@ void TransferDialogs::showDownloadItems()
     m_state.gUserCancel = false;
     (void)runner(direction, entries, window);
     window.close();
+}
+
+void TransferDialogs::runVerified(const TransferEntries& entries)
+{
+    // The window stays with its results until the user closes it.
+    auto* window = new LoadWindow(m_state, m_ui, LoadWindow::Layout::Verification, m_parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setEntries(entries);
+    window->show();
+    if (onLoadShown)
+        onLoadShown(*window);
+    const QPointer<LoadWindow> shown(window);
+    const VerifyOutcome outcome = uploadAndVerify(entries, *window);
+    if (!shown)
+        return;
+    if (outcome.linkFailed) {
+        shown->close();
+        return;
+    }
+    shown->setFinished();
 }
 
 void TransferDialogs::restore()

@@ -4,10 +4,13 @@
 #include <memory>
 
 #include <QDialog>
+#include <QPointer>
 
 #include "platform/grid/grid.h"
 #include "transfer/transfer_items.h"
+#include "transfer/table_viewer_window.h"
 #include "transfer/transfer_run.h"
+#include "transfer/verified_upload.h"
 
 class GridView;
 class QCheckBox;
@@ -16,6 +19,7 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 class ShellUi;
 class TelephoneLink;
 struct AppState;
@@ -69,21 +73,51 @@ private:
     QPushButton* m_cancel = nullptr;
 };
 
-/// The transfer window (frmLoad) in its plain layout: the entries, the
-/// current table's bar, the overall bar, the count, the caption line and
-/// Cancel, which sets gUserCancel.
-class LoadWindow : public QDialog, public TransferProgress
+/// The transfer window (frmLoad): the entries, the current table's bar, the
+/// overall bar, the count, the caption line and Cancel, which sets
+/// gUserCancel. The verification layout adds the status of the three steps
+/// and the result grid, which takes the list's place when the verification
+/// starts; a double-click on a result opens the comparison of its table.
+class LoadWindow : public QDialog, public VerifyProgress
 {
     Q_OBJECT
 
 public:
+    enum class Layout
+    {
+        Plain,
+        Verification
+    };
+
     explicit LoadWindow(AppState& state, QWidget* parent = nullptr);
+    LoadWindow(AppState& state, ShellUi& ui, Layout layout, QWidget* parent = nullptr);
 
     void setEntries(const TransferEntries& entries);
     void entryStarted(int index, int count) override;
     void tableProgress(double value) override;
+    void stepStatus(Step step, const QString& text) override;
+    void captionLine(const QString& text) override;
+    void resultsShown() override;
+    void verifying(int index, int count) override;
+    void resultOf(int index, VerifyResult result) override;
+    void verificationEnded() override;
     /// After the run Cancel becomes Close.
     void setFinished();
+
+    /// A double-click on row `row` of the result grid: "Same" and "No Data"
+    /// do nothing, a message without an MMC is named in a box, any other
+    /// row opens the comparison viewer of its table, over this window,
+    /// which stays disabled until the viewer closes.
+    void resultDoubleClicked(int row);
+
+    static const QColor kNotSameColor; // 187, 187, 255
+    static const QColor kNoDataColor;  // 255, 170, 170
+
+    Grid& statusGrid() { return m_grdStatus; }
+    Grid& resultGrid() { return m_grdMMC; }
+    GridView* resultView() const { return m_resultView; }
+    /// The comparison viewer while one is open.
+    TableViewerWindow* viewer() const { return m_viewer; }
 
     QListWidget* list() const { return m_lstLoad; }
     QProgressBar* tableBar() const { return m_prgMmc; }
@@ -92,11 +126,30 @@ public:
     QLabel* captionLine() const { return m_lblLoad; }
     QPushButton* cancelButton() const { return m_cmdCancel; }
 
+protected:
+    /// Only the Close of a finished run closes the window: Escape and the
+    /// window manager would pull it from under a run.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    LoadWindow(AppState& state, ShellUi* ui, Layout layout, QWidget* parent);
     void cancel();
+    void layOutVerification();
+    void paintResult(int row, const QColor& color);
 
     AppState& m_state;
+    ShellUi* m_ui = nullptr;
+    Layout m_layout = Layout::Plain;
     bool m_finished = false;
+    TransferEntries m_entries;
+    Grid m_grdStatus;
+    Grid m_grdMMC;
+    QWidget* m_body = nullptr;
+    QStackedWidget* m_listOrResults = nullptr;
+    GridView* m_resultView = nullptr;
+    QLabel* m_label1 = nullptr;
+    QPointer<TableViewerWindow> m_viewer;
     QListWidget* m_lstLoad = nullptr;
     QProgressBar* m_prgMmc = nullptr;
     QProgressBar* m_prgAll = nullptr;
@@ -120,8 +173,9 @@ public:
     void showDownloadItems();
 
     Runner runner;
-    /// UploadAndVerify of a fresh transfer window.
-    std::function<void(LoadWindow&)> uploadAndVerify;
+    /// UploadAndVerify: the verified upload of the entries, reporting to the
+    /// window; the real one is VerifiedUpload.
+    std::function<VerifyOutcome(const TransferEntries&, VerifyProgress&)> uploadAndVerify;
     /// Called with the loaded dialog just before it is shown modally.
     std::function<void(SelectItemDialog&)> onShown;
     /// Called with the transfer window before the run starts.
@@ -130,6 +184,8 @@ public:
 private:
     /// Back to the on-line working copy and state, as after a run.
     void restore();
+    /// The verification layout, left open with Close after the run.
+    void runVerified(const TransferEntries& entries);
 
     AppState& m_state;
     TelephoneLink& m_link;

@@ -1,6 +1,7 @@
 #include "transfer/transfer_run.h"
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include <QFile>
@@ -30,13 +31,20 @@ qint64 steadyMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The phases by the tables that actually go, so that the system sees a
-// first and a last whatever tables are empty; a lone table goes as one.
-QList<LinkPhase> uploadPhases(AppState& state, const TransferEntries& entries)
+} // namespace
+
+QList<LinkPhase> uploadPhases(AppState& state, const TransferEntries& entries,
+                              const QList<bool>& withData)
 {
+    // By the tables that actually go, so that the system sees a first and a
+    // last whatever tables are empty.
     QList<bool> sends;
-    for (const TransferEntry& entry : entries) {
-        const auto encoded = encodeTableForUpload(state, entry.msgId);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (!withData.isEmpty() && !withData.value(i)) {
+            sends << false;
+            continue;
+        }
+        const auto encoded = encodeTableForUpload(state, entries.at(i).msgId);
         sends << (encoded && encoded->mmcNo != 0 && !encoded->data.isEmpty());
     }
     const qsizetype first = sends.indexOf(true);
@@ -55,7 +63,26 @@ QList<LinkPhase> uploadPhases(AppState& state, const TransferEntries& entries)
     return phases;
 }
 
-} // namespace
+ReplyStore::ReplyStore(AppState& state, TelephoneLink& link)
+    : m_link(link), m_previous(link.tableDecoder())
+{
+    m_link.setTableDecoder([this, &state](quint8 msgId, const QByteArray& data) {
+        if (auto stored = DecodeMsgToTable(state, msgId, data); !stored && m_failure.isEmpty())
+            m_failure = stored.error().message;
+    });
+}
+
+ReplyStore::~ReplyStore()
+{
+    m_link.setTableDecoder(m_previous);
+}
+
+void goOffLineAfterLinkFailure(AppState& state, TelephoneLink& link)
+{
+    state.gOnLine = false;
+    link.GoOffLine();
+    state.gTransferMode = 0;
+}
 
 QString completionBoxText(const AppState& state, TransferDirection direction, qint64 elapsedMs)
 {
@@ -117,15 +144,9 @@ TransferOutcome TransferRun::download(const TransferEntries& entries)
     }
     dao::Database original = std::exchange(m_state.gWorkDb, std::move(copy.value()));
 
-    // A reply that cannot be stored must not pass for downloaded.
-    const TelephoneLink::TableDecoder previousDecoder = m_link.tableDecoder();
-    QString storeFailure;
-    m_link.setTableDecoder([this, &storeFailure](quint8 msgId, const QByteArray& data) {
-        if (auto stored = DecodeMsgToTable(m_state, msgId, data); !stored && storeFailure.isEmpty())
-            storeFailure = stored.error().message;
-    });
+    auto store = std::make_optional<ReplyStore>(m_state, m_link);
     auto backToTheFile = [&] {
-        m_link.setTableDecoder(previousDecoder);
+        store.reset();
         m_state.gWorkDb.close();
         m_state.gWorkDb = std::move(original);
         QFile::remove(copyPath);
@@ -136,6 +157,7 @@ TransferOutcome TransferRun::download(const TransferEntries& entries)
         m_progress.entryStarted(i, int(entries.size()));
         m_link.RequestMsgAndWait(entries.at(i).msgId);
         const Step step = afterEntry();
+        const QString storeFailure = store->firstFailure();
         if (step == Step::Next && storeFailure.isEmpty())
             continue;
         backToTheFile();
@@ -150,7 +172,7 @@ TransferOutcome TransferRun::download(const TransferEntries& entries)
         return failed(storeFailure);
     }
 
-    m_link.setTableDecoder(previousDecoder);
+    store.reset();
     m_state.gWorkDb.close();
     original.close();
     // The copy is written beside the file and renamed over it: the file is
@@ -191,11 +213,7 @@ TransferOutcome TransferRun::cancelled()
 
 TransferOutcome TransferRun::linkFailed(int entry, const TransferEntries& entries)
 {
-    // The link has told the user. With gOnLine cleared first, going off-line
-    // sends no log-off over a line that is gone.
-    m_state.gOnLine = false;
-    m_link.GoOffLine();
-    m_state.gTransferMode = 0;
+    goOffLineAfterLinkFailure(m_state, m_link);
     return {TransferOutcome::Kind::Failed,
             QStringLiteral("The link failed at \"%1\" (message %2).")
                 .arg(entries.at(entry).line)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "link/link_msg.h"
 #include "transfer/transfer_items.h"
 
 struct AppState;
@@ -42,6 +43,36 @@ struct TransferOutcome
 
 /// A millisecond tick count; only differences matter.
 using TickClock = std::function<qint64()>;
+
+/// The phase of each entry of an upload: the first table that actually goes
+/// carries the first phase and the last one the last phase, a lone table
+/// goes as one. An entry whose `withData` is false (when given) is not sent.
+QList<LinkPhase> uploadPhases(AppState& state, const TransferEntries& entries,
+                              const QList<bool>& withData = {});
+
+/// The link stores each table reply in gWorkDb while this lives, and keeps
+/// the first failure: a reply that cannot be stored must not pass for
+/// fetched. The link's own decoder is back afterwards.
+class ReplyStore
+{
+public:
+    ReplyStore(AppState& state, TelephoneLink& link);
+    ~ReplyStore();
+    ReplyStore(const ReplyStore&) = delete;
+    ReplyStore& operator=(const ReplyStore&) = delete;
+
+    /// Why the first reply that could not be stored failed; empty when all were.
+    const QString& firstFailure() const { return m_failure; }
+
+private:
+    TelephoneLink& m_link;
+    std::function<void(quint8, const QByteArray&)> m_previous;
+    QString m_failure;
+};
+
+/// After a dropped line: the link has told the user. With gOnLine cleared
+/// first, going off-line sends no log-off over a line that is gone.
+void goOffLineAfterLinkFailure(AppState& state, TelephoneLink& link);
 
 /// The completion box of a run that took `elapsedMs`: the direction's text,
 /// then the elapsed time as "[ minutes : seconds ]".

@@ -88,6 +88,11 @@ struct PeerFaults
     /// its upload blocks are answered "no data", which no line takes as
     /// delivered; -1 none.
     int failMsgId = -1;
+    /// A message id whose table is served with one byte changed (the byte
+    /// at `alteredByte`, its lowest bit flipped), as a system that did not
+    /// store what it was sent; -1 none.
+    int alteredMsgId = -1;
+    int alteredByte = 0;
 };
 
 /// The modem in front of the serial line. echo, quiet and verbose are its

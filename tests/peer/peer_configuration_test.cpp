@@ -74,6 +74,7 @@ private slots:
     void uploadReplacesOneTableWithItsPhase();
     void failedMessageId_data();
     void failedMessageId();
+    void alteredTableIsServedWithOneByteChanged();
     void dropAfterBlocksOfRun_data();
     void dropAfterBlocksOfRun();
 
@@ -198,6 +199,20 @@ void PeerConfigurationTest::failedMessageId()
     // Every other id goes through.
     engine.handle(uploadBlock(42, 0xF3, 1, "new", true, nibble));
     QCOMPARE(served(engine, 42), QByteArray("new"));
+}
+
+void PeerConfigurationTest::alteredTableIsServedWithOneByteChanged()
+{
+    m_config.tables.insert(41, "abc");
+    m_config.tables.insert(42, "abc");
+    m_faults.alteredMsgId = 41;
+    m_faults.alteredByte = 1;
+    PeerEngine engine(m_config, m_faults);
+
+    QCOMPARE(served(engine, 41), QByteArray("acc"));
+    QCOMPARE(served(engine, 42), QByteArray("abc"));
+    // What the system holds stays as it was sent.
+    QCOMPARE(m_config.tables.value(41), QByteArray("abc"));
 }
 
 void PeerConfigurationTest::dropAfterBlocksOfRun_data()

@@ -184,9 +184,11 @@ PeerReply PeerEngine::table(const QByteArray& msg)
     if (m_faults.refuseRequests)
         return statusReply(msg, kRefused, 0xE2);
     const quint8 id = byteAt(msg, 1);
-    const QByteArray data = m_config.tables.value(id);
+    QByteArray data = m_config.tables.value(id);
     if (data.isEmpty())
         return statusReply(msg, kNoData, 0xE0);
+    if (id == m_faults.alteredMsgId && m_faults.alteredByte < data.size())
+        data[m_faults.alteredByte] = char(data.at(m_faults.alteredByte) ^ 0x01);
 
     PeerReply reply;
     const int count = int((data.size() + kDataArea - 1) / kDataArea);

@@ -6,46 +6,14 @@
 
 #include "support/test_main.h"
 
-#include "codec_fixture.h"
 #include "shell/app_state.h"
-#include "support/shell_fixture.h"
+#include "table_viewer_fixture.h"
 #include "transfer/table_viewer.h"
 
 namespace {
 
 constexpr int kUser = TableViewer::kUserSide;
 constexpr int kWork = TableViewer::kWorkSide;
-
-// Message ids of the fixture's tables.
-constexpr quint8 kSpeedDial = 1; // MMC 105, keyed by tenant and SPD_NO
-constexpr quint8 kNoKeys = 5;    // MMC 500, no key fields
-constexpr quint8 kMissing = 6;   // MMC 600, only in the working copy
-constexpr quint8 kTimers = 7;    // MMC 501, keys repeated on both sides
-
-// The working copy holds a record the user's file lacks (SPD_NO 0) ahead of
-// the others, so pairing by position would go wrong. SPD_NO 1 differs in
-// the letter case of its name, SPD_NO 2 in its number; SPD_NO 3 holds a
-// blank name against a Null one, which travels alike. Headers differ in case.
-const char* const kUserTables = R"(
-CREATE TABLE "105" ("TENANT_NO" BYTE, "SPD_NO" SHORT, "tel" TEXT(8), "name" TEXT(8));
-INSERT INTO "105" VALUES (1, 1, '100', 'a'), (1, 2, '200', 'b'), (1, 3, '300', NULL);
-CREATE TABLE "500" ("x" BYTE, "y" BYTE, "extra" BYTE);
-INSERT INTO "500" VALUES (1, 1, 9), (2, 2, 9), (3, 3, 9);
-CREATE TABLE "501" ("timer_no" BYTE, "v" BYTE);
-INSERT INTO "501" VALUES (1, 5), (1, 6), (2, 7);
-)";
-
-const char* const kWorkTables = R"(
-CREATE TABLE "105" ("tenant_no" BYTE, "spd_no" SHORT, "TEL" TEXT(8), "Name" TEXT(8));
-INSERT INTO "105" VALUES (1, 0, '050', 'z'), (1, 1, '100', 'A'), (1, 2, '201', 'b'),
-                         (1, 3, '300', ' ');
-CREATE TABLE "500" ("X" BYTE, "y" BYTE, "other" BYTE);
-INSERT INTO "500" VALUES (1, 1, 7), (2, 5, 7);
-CREATE TABLE "600" ("x" BYTE);
-INSERT INTO "600" VALUES (1), (2);
-CREATE TABLE "501" ("timer_no" BYTE, "v" BYTE);
-INSERT INTO "501" VALUES (1, 6), (1, 9), (2, 7);
-)";
 
 // The marks of a side, one digit a cell, rows joined by '/'.
 QString marksOf(const TableViewer& viewer, int side)
@@ -105,15 +73,9 @@ void TableViewerTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_state = std::make_unique<AppState>();
-    setIdentity(*m_state, 1, 1);
-    m_state->gSheetInfoDb =
-        makeFromSchema(m_dir->filePath(QStringLiteral("sheetinfo.db")), QStringLiteral("sheetinfo"),
-                       layout(kSpeedDial, 105, {1, 2, 8, 8}) + layout(kNoKeys, 500, {1, 1}) +
-                           layout(kMissing, 600, {1}) + layout(kTimers, 501, {1, 1}));
-    m_userFile = m_dir->filePath(QStringLiteral("user.wtq"));
-    m_workFile = m_dir->filePath(QStringLiteral("work.db"));
-    makeWithScript(m_userFile, QString::fromLatin1(kUserTables)).close();
-    makeWithScript(m_workFile, QString::fromLatin1(kWorkTables)).close();
+    const ViewerFiles files = makeViewerFiles(*m_state, *m_dir);
+    m_userFile = files.user;
+    m_workFile = files.work;
 }
 
 void TableViewerTest::cleanup()

@@ -1,6 +1,7 @@
 // The item selection and the transfer window on screen: ticks made with the
 // mouse reach the selection, the entry point opens and cancels the dialog,
-// and a run started from the selection moves the window's list and bars.
+// a run started from the selection moves the window's list and bars, and a
+// verified upload leaves its results, whose double-click opens the viewer.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 #include "transfer/transfer_dialogs.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -52,7 +55,10 @@ private slots:
     void itemGridTicksWithTheMouse();
     void entryPointsOpenTheSelection();
     void runDrivesTheTransferWindow();
-    void verifiedUploadSaysItIsMissing();
+    void verifiedUploadLeavesItsResults_data();
+    void verifiedUploadLeavesItsResults();
+    void resultDoubleClick_data();
+    void resultDoubleClick();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -215,8 +221,17 @@ void TransferDialogsTest::runDrivesTheTransferWindow()
     QVERIFY(m_state->gUserCancel);
 }
 
-void TransferDialogsTest::verifiedUploadSaysItIsMissing()
+void TransferDialogsTest::verifiedUploadLeavesItsResults_data()
 {
+    QTest::addColumn<bool>("lineLost");
+    QTest::newRow("finished") << false;
+    // The link has told the user; the tool is off-line and the window goes.
+    QTest::newRow("line lost") << true;
+}
+
+void TransferDialogsTest::verifiedUploadLeavesItsResults()
+{
+    QFETCH(bool, lineLost);
     m_state->gTransferMode = 1;
     m_dialogs->onShown = [&](SelectItemDialog& dialog) {
         later([&] {
@@ -224,16 +239,94 @@ void TransferDialogsTest::verifiedUploadSaysItIsMissing()
             dialog.upDownButton()->click();
         });
     };
-    bool ran = false;
-    m_dialogs->runner = [&](TransferDirection, const TransferEntries&, TransferProgress&) {
-        ran = true;
-        return TransferOutcome{};
+    QPointer<LoadWindow> window;
+    m_dialogs->onLoadShown = [&](LoadWindow& shown) {
+        window = &shown;
     };
+    TransferEntries verified;
+    m_dialogs->uploadAndVerify = [&](const TransferEntries& entries, VerifyProgress& progress) {
+        verified = entries;
+        progress.resultsShown();
+        progress.resultOf(0, VerifyResult::Same);
+        progress.resultOf(1, VerifyResult::NotSame);
+        progress.resultOf(2, VerifyResult::NoData);
+        VerifyOutcome outcome;
+        outcome.linkFailed = lineLost;
+        m_state->gTransferMode = 0;
+        return outcome;
+    };
+
     m_services.showDownloadItems();
-    QVERIFY(!ran);
-    QCOMPARE(m_ui->scripted.shown.size(), 1);
-    QVERIFY(m_ui->scripted.shown.first().contains(QStringLiteral("verification")));
-    QCOMPARE(int(m_state->gTransferMode), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(verified.size() >= 5);
+    if (lineLost) {
+        QVERIFY(!window);
+        return;
+    }
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->cancelButton()->text(), QStringLiteral("Close"));
+    QVERIFY(window->resultView()->isVisible());
+    QVERIFY(!window->list()->isVisible());
+    const Grid& grid = window->resultGrid();
+    QCOMPARE(grid.Rows(), 1 + int(verified.size()));
+    QCOMPARE(grid.TextMatrix(1, 0), verified.first().line);
+    const QStringList results{grid.TextMatrix(1, 1), grid.TextMatrix(2, 1), grid.TextMatrix(3, 1),
+                              grid.TextMatrix(4, 1)};
+    QCOMPARE(results, (QStringList{u"Same"_s, u"Not Same"_s, u"No Data"_s, QString()}));
+    for (int col = 0; col < 2; ++col) {
+        QVERIFY(!grid.cellBackColorAt(1, col).isValid());
+        QCOMPARE(grid.cellBackColorAt(2, col), LoadWindow::kNotSameColor);
+        QCOMPARE(grid.cellBackColorAt(3, col), LoadWindow::kNoDataColor);
+    }
+
+    window->cancelButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+}
+
+void TransferDialogsTest::resultDoubleClick_data()
+{
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("msgId");
+    QTest::addColumn<bool>("viewer");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("same") << "Same" << 144 << false << 0;
+    QTest::newRow("no data") << "No Data" << 144 << false << 0;
+    QTest::newRow("not same") << "Not Same" << 144 << true << 0;
+    QTest::newRow("message without an MMC") << "Not Same" << 250 << false << 1;
+}
+
+void TransferDialogsTest::resultDoubleClick()
+{
+    QFETCH(QString, result);
+    QFETCH(int, msgId);
+    QFETCH(bool, viewer);
+    QFETCH(int, messages);
+    m_state->gUserFilePath = m_dir->filePath(QStringLiteral("user.db"));
+    LoadWindow window(*m_state, *m_ui, LoadWindow::Layout::Verification);
+    window.setEntries({{quint8(msgId), QStringLiteral("Entry")}});
+    window.show();
+    window.resultsShown();
+    window.resultGrid().setTextMatrix(1, 1, result);
+
+    window.resultDoubleClicked(1);
+
+    QCOMPARE(m_ui->scripted.shown.size(), messages);
+    if (messages > 0)
+        QCOMPARE(m_ui->scripted.shown.first(), u"[Msg ID : 250] Can't find the MMC No."_s);
+    QCOMPARE(window.viewer() != nullptr, viewer);
+    // The transfer window takes nothing while its viewer is open.
+    QCOMPARE(window.cancelButton()->isEnabled(), !viewer);
+    if (!viewer)
+        return;
+    QVERIFY(window.viewer()->isVisible());
+    QCOMPARE(window.viewer()->windowTitle(), u"Table : 999"_s);
+    window.viewer()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window.viewer());
+    QVERIFY(window.cancelButton()->isEnabled());
 }
 
 VARNIK_TEST_MAIN(TransferDialogsTest)

@@ -1,0 +1,349 @@
+#include "transfer/verified_upload.h"
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "link/telephone_link.h"
+#include "platform/dao/database.h"
+#include "platform/settings/program_paths.h"
+#include "platform/text/code_page.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+#include "shell/shell_ui.h"
+#include "shell/user_messages.h"
+#include "transfer/table_compare.h"
+#include "transfer/table_upload.h"
+
+namespace {
+
+constexpr int kDownloadCaption = 342;
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kRunning = QStringLiteral("Running");
+
+qint64 steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Message 144 is uploaded but not read back on these kinds.
+bool skipsFirstEntry(quint8 systemKind)
+{
+    return (systemKind >= 17 && systemKind <= 29) || systemKind > 37;
+}
+
+// "[Msg ID : 018][MMC No : 0105] " and what follows.
+QString entryLine(quint8 msgId, qint16 mmcNo, const QString& what)
+{
+    return QStringLiteral("[Msg ID : %1][MMC No : %2] %3")
+        .arg(msgId, 3, 10, QLatin1Char('0'))
+        .arg(mmcNo, 4, 10, QLatin1Char('0'))
+        .arg(what);
+}
+
+// The verification report, written line by line in the language's code
+// page. The first failure sticks and later lines are dropped; the file is
+// closed when the report goes out of scope, whatever ended the run.
+class Report
+{
+public:
+    Report(const QString& path, CodePage codePage) : m_codePage(codePage), m_file(path)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            fail();
+    }
+
+    void line(const QString& text = {})
+    {
+        if (m_failure)
+            return;
+        const QByteArray bytes = m_codePage.encode(text + kCrLf);
+        if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+            fail();
+    }
+
+    const std::optional<QString>& failure() const { return m_failure; }
+
+private:
+    void fail()
+    {
+        m_failure = QStringLiteral("The report \"%1\" cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+    }
+
+    CodePage m_codePage;
+    QFile m_file;
+    std::optional<QString> m_failure;
+};
+
+} // namespace
+
+QString resultText(VerifyResult result)
+{
+    switch (result) {
+    case VerifyResult::Same:
+        return QStringLiteral("Same");
+    case VerifyResult::NotSame:
+        return QStringLiteral("Not Same");
+    case VerifyResult::NoData:
+        return QStringLiteral("No Data");
+    case VerifyResult::None:
+        break;
+    }
+    return {};
+}
+
+QString elapsedText(qint64 elapsedMs)
+{
+    const qint64 seconds = elapsedMs / 1000;
+    return QStringLiteral("%1 : %2").arg(seconds / 60).arg(seconds % 60);
+}
+
+QString reportDateTime(const QDateTime& when)
+{
+    const QLocale locale;
+    // A report line carries the clock time alone, as the other dates of the
+    // program do: no zone name.
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(when.time(), timeFormat.trimmed());
+}
+
+VerifiedUpload::VerifiedUpload(AppState& state, TelephoneLink& link, ShellUi& ui,
+                               VerifyProgress& progress, TickClock ticks, Clock now)
+    : m_state(state), m_link(link), m_ui(ui), m_progress(progress),
+      m_ticks(ticks ? std::move(ticks) : TickClock(steadyMs)),
+      m_now(now ? std::move(now) : Clock(&QDateTime::currentDateTime))
+{}
+
+QString VerifiedUpload::reportPath()
+{
+    return QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("Verify.txt"));
+}
+
+VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
+{
+    m_state.gTransferMode = quint8(TransferDirection::Upload);
+    m_state.gUserCancel = false;
+    m_link.EnableLinkTimers(false);
+    m_link.setTransferProgressBar([this](double value) { m_progress.tableProgress(value); });
+    VerifyOutcome outcome;
+    outcome.results.fill(VerifyResult::None, entries.size());
+
+    // The user's file is read through a handle of its own, never written.
+    auto uploadDb = dao::Database::open(m_state.gUserFilePath, dao::OpenMode::ReadOnly);
+    if (!uploadDb)
+        return failed(uploadDb.error().message);
+    m_uploadDb = std::move(uploadDb.value());
+
+    QList<bool> hasData;
+    for (const TransferEntry& entry : entries) {
+        auto has = TableHasData(m_state, m_uploadDb, entry.msgId);
+        if (!has)
+            return failed(has.error().message);
+        hasData << has.value();
+    }
+
+    qint64 started = m_ticks();
+    m_progress.stepStatus(VerifyProgress::Step::Upload, kRunning);
+    if (const Step step = upload(entries, hasData); step != Step::Next)
+        return endedEarly(step);
+    m_progress.stepStatus(VerifyProgress::Step::Upload, elapsedText(m_ticks() - started));
+
+    // From here on the tables go into the on-line working copy.
+    m_state.gWorkDb.close();
+    started = m_ticks();
+    auto workCopy = dao::Database::open(ProgramPaths::workDbPath());
+    if (!workCopy)
+        return failed(workCopy.error().message);
+    m_state.gWorkDb = std::move(workCopy.value());
+    m_progress.captionLine(GetLangText(m_state, kDownloadCaption));
+    m_state.gTransferMode = quint8(TransferDirection::Download);
+    m_progress.stepStatus(VerifyProgress::Step::Download, kRunning);
+
+    const int first = skipsFirstEntry(m_state.gSystemKind) ? 1 : 0;
+    QString storeFailure;
+    if (const Step step = download(entries, hasData, first, storeFailure); step != Step::Next)
+        return endedEarly(step);
+    if (!storeFailure.isEmpty())
+        return failed(storeFailure);
+    m_progress.stepStatus(VerifyProgress::Step::Download, elapsedText(m_ticks() - started));
+
+    if (const auto failure = verify(entries, hasData, first, outcome))
+        return failed(*failure);
+    m_ui.messages().inform(outcome.summary, QString(), UserMessages::Icon::None);
+    return ended(std::move(outcome));
+}
+
+VerifiedUpload::Step VerifiedUpload::upload(const TransferEntries& entries,
+                                            const QList<bool>& hasData)
+{
+    const QList<LinkPhase> phases = uploadPhases(m_state, entries, hasData);
+    for (int i = 0; i < entries.size(); ++i) {
+        m_progress.entryStarted(i, int(entries.size()));
+        if (!hasData.at(i))
+            continue;
+        // A table that cannot be sent has been reported; the run goes on as
+        // the link is still up.
+        (void)UploadTableToSystem(m_state, m_link, m_ui, entries.at(i).msgId, phases.at(i));
+        if (const Step step = afterEntry(); step != Step::Next)
+            return step;
+    }
+    return Step::Next;
+}
+
+VerifiedUpload::Step VerifiedUpload::download(const TransferEntries& entries,
+                                              const QList<bool>& hasData, int first,
+                                              QString& storeFailure)
+{
+    const ReplyStore store(m_state, m_link);
+    for (int i = first; i < entries.size(); ++i) {
+        m_progress.entryStarted(i, int(entries.size()));
+        if (!hasData.at(i))
+            continue;
+        m_link.RequestMsgAndWait(entries.at(i).msgId);
+        if (const Step step = afterEntry(); step != Step::Next)
+            return step;
+        if (!store.firstFailure().isEmpty()) {
+            storeFailure = store.firstFailure();
+            return Step::Next;
+        }
+    }
+    return Step::Next;
+}
+
+std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
+                                              const QList<bool>& hasData, int first,
+                                              VerifyOutcome& outcome)
+{
+    const qint64 started = m_ticks();
+    Report report(reportPath(), CodePage::forLanguage(m_state.gUseLang));
+    if (report.failure())
+        return *report.failure();
+    const QString opened = u'[' + reportDateTime(m_now()) + u']';
+    report.line(opened + QStringLiteral(" Verifying the database is started."));
+    report.line();
+    report.line(QStringLiteral("Database File ( Upload   ): ") + m_state.gUserFilePath);
+    report.line(QStringLiteral("Database File ( Download ): ") + ProgramPaths::workDbPath());
+    report.line();
+
+    m_progress.resultsShown();
+    m_progress.captionLine(QStringLiteral("Verifying the database..."));
+    m_progress.stepStatus(VerifyProgress::Step::Verify, kRunning);
+    const int count = int(entries.size());
+    for (int i = first; i < count; ++i) {
+        m_progress.verifying(i, count);
+        QString line;
+        const VerifyResult result = verifyEntry(entries.at(i).msgId, hasData.at(i), line);
+        outcome.results[i] = result;
+        outcome.same += result == VerifyResult::Same;
+        outcome.notSame += result == VerifyResult::NotSame;
+        outcome.noData += result == VerifyResult::NoData;
+        m_progress.resultOf(i, result);
+        report.line(line);
+        // The result grid takes double-clicks while later tables are compared.
+        QCoreApplication::processEvents();
+    }
+    m_progress.verificationEnded();
+    m_progress.captionLine(QStringLiteral("Verifying the database was completed..."));
+    m_progress.stepStatus(VerifyProgress::Step::Verify, elapsedText(m_ticks() - started));
+
+    report.line();
+    report.line(u'[' + reportDateTime(m_now()) +
+                QStringLiteral("] Verifying the database is finished."));
+    for (int k = 0; k < 3; ++k)
+        report.line();
+    if (report.failure())
+        return *report.failure();
+    outcome.summary = QStringLiteral("Verifying the database was completed.") + kCrLf +
+                      QStringLiteral("( Same : %1, Not Same : %2, No Data : %3 )")
+                          .arg(outcome.same)
+                          .arg(outcome.notSame)
+                          .arg(outcome.noData);
+    return std::nullopt;
+}
+
+VerifyResult VerifiedUpload::verifyEntry(quint8 msgId, bool hasData, QString& reportLine)
+{
+    const qint16 mmcNo = GetMmcNoOfMsgId(m_state, msgId);
+    if (mmcNo == 0) {
+        reportLine = QStringLiteral("[Msg ID : %1] Can't find the MMC No.")
+                         .arg(msgId, 3, 10, QLatin1Char('0'));
+        return VerifyResult::NotSame;
+    }
+    if (!hasData) {
+        reportLine = entryLine(msgId, mmcNo, QStringLiteral("Don't have Data."));
+        return VerifyResult::NoData;
+    }
+    if (MakeSQL(m_state, m_uploadDb, mmcNo).isEmpty() ||
+        MakeSQL(m_state, m_state.gWorkDb, mmcNo).isEmpty()) {
+        reportLine = entryLine(msgId, mmcNo, QStringLiteral("Can't make the SQL."));
+        return VerifyResult::NotSame;
+    }
+    const auto tableBar = [this](int percent) {
+        m_progress.tableProgress(percent);
+    };
+    if (CompareTable(m_state, m_uploadDb, msgId, tableBar)) {
+        reportLine = entryLine(msgId, mmcNo, QStringLiteral("Verifying result is same."));
+        return VerifyResult::Same;
+    }
+    reportLine = entryLine(msgId, mmcNo, QStringLiteral("Verifying result is not same."));
+    return VerifyResult::NotSame;
+}
+
+VerifiedUpload::Step VerifiedUpload::afterEntry() const
+{
+    if (m_state.gUserCancel)
+        return Step::Cancelled;
+    if (m_link.context().gLinkState == LinkState::Failed)
+        return Step::LinkFailed;
+    return Step::Next;
+}
+
+VerifyOutcome VerifiedUpload::ended(VerifyOutcome outcome)
+{
+    m_uploadDb.close();
+    m_link.setTransferProgressBar({});
+    restoreAfterTransfer(m_state, m_link, m_ui);
+    return outcome;
+}
+
+VerifyOutcome VerifiedUpload::endedEarly(Step step)
+{
+    if (step == Step::LinkFailed)
+        return linkFailed();
+    // Cancel leaves the list as it was, without a report.
+    VerifyOutcome outcome;
+    outcome.kind = TransferOutcome::Kind::Cancelled;
+    return ended(std::move(outcome));
+}
+
+VerifyOutcome VerifiedUpload::failed(const QString& why)
+{
+    m_ui.messages().inform(why, QString(), UserMessages::Icon::Critical);
+    VerifyOutcome outcome = ended({});
+    outcome.kind = TransferOutcome::Kind::Failed;
+    outcome.why = why;
+    return outcome;
+}
+
+VerifyOutcome VerifiedUpload::linkFailed()
+{
+    m_uploadDb.close();
+    m_link.setTransferProgressBar({});
+    goOffLineAfterLinkFailure(m_state, m_link);
+    VerifyOutcome outcome;
+    outcome.kind = TransferOutcome::Kind::Failed;
+    outcome.why = QStringLiteral("The link failed.");
+    outcome.linkFailed = true;
+    return outcome;
+}

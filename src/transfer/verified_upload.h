@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include "platform/dao/database.h"
+#include "transfer/transfer_items.h"
+#include "transfer/transfer_run.h"
+
+struct AppState;
+class ShellUi;
+class TelephoneLink;
+
+/// What the verification found for one entry of a verified upload.
+enum class VerifyResult
+{
+    None,    ///< not verified (message 144 on the kinds that do not return it)
+    Same,    ///< the system returned what was sent
+    NotSame, ///< it returned something else, or the table could not be compared
+    NoData   ///< the user's file has no record of it: nothing was sent
+};
+
+/// The words of the result grid: "Same", "Not Same", "No Data" or nothing.
+QString resultText(VerifyResult result);
+
+/// What the transfer window shows of a verified upload besides the entries.
+class VerifyProgress : public TransferProgress
+{
+public:
+    enum class Step
+    {
+        Upload = 1,
+        Download = 2,
+        Verify = 3
+    };
+
+    /// The status cell of a step: "Running", then the time it took.
+    virtual void stepStatus(Step step, const QString& text) = 0;
+    /// The caption line of the current pass.
+    virtual void captionLine(const QString& text) = 0;
+    /// The verification starts: the result grid takes the list's place.
+    virtual void resultsShown() = 0;
+    /// Entry `index` (from 0) of `count` is being verified.
+    virtual void verifying(int index, int count) = 0;
+    virtual void resultOf(int index, VerifyResult result) = 0;
+    /// Every entry is verified: the grid back at its top.
+    virtual void verificationEnded() = 0;
+};
+
+/// How a verified upload ended and what it found.
+struct VerifyOutcome
+{
+    TransferOutcome::Kind kind = TransferOutcome::Kind::Done;
+    /// Why it failed.
+    QString why;
+    /// The line was lost: the tool is off-line and the window goes.
+    bool linkFailed = false;
+    /// One per entry.
+    QList<VerifyResult> results;
+    int same = 0;
+    int notSame = 0;
+    int noData = 0;
+    /// The summary box's text; only a finished run has one.
+    QString summary;
+};
+
+/// "minutes : seconds" of a pass that took `elapsedMs`, without leading
+/// zeros: 75 s gives "1 : 15".
+QString elapsedText(qint64 elapsedMs);
+
+/// A date and time as the report writes them: the locale's short date, a
+/// blank, its long time without the time zone.
+QString reportDateTime(const QDateTime& when);
+
+/// An upload checked by reading it back: the entries' tables of the user's
+/// file are sent (those with records only), fetched back into the on-line
+/// working copy and compared table by table, as the link carries them. The
+/// results go to the window, to "Verify.txt" in the data folder and to a
+/// summary box.
+///
+/// gWorkDb is the user's file (gUserFilePath) when the run starts; the
+/// comparison reads that file through a read-only handle of its own, so the
+/// file stays as it was. Cancel is taken after the current table of the
+/// upload and download passes; the verification runs to its end. A link
+/// failure takes the tool off-line without a log-off and without a report;
+/// every other end reopens the on-line working copy and returns the main
+/// window to its on-line state.
+class VerifiedUpload
+{
+public:
+    using Clock = std::function<QDateTime()>;
+
+    VerifiedUpload(AppState& state, TelephoneLink& link, ShellUi& ui, VerifyProgress& progress,
+                   TickClock ticks = {}, Clock now = {});
+
+    VerifyOutcome run(const TransferEntries& entries);
+
+    /// Where the report goes.
+    static QString reportPath();
+
+private:
+    enum class Step
+    {
+        Next,
+        Cancelled,
+        LinkFailed
+    };
+
+    Step upload(const TransferEntries& entries, const QList<bool>& hasData);
+    Step download(const TransferEntries& entries, const QList<bool>& hasData, int first,
+                  QString& storeFailure);
+    /// The verification pass with its report; why it could not be written.
+    std::optional<QString> verify(const TransferEntries& entries, const QList<bool>& hasData,
+                                  int first, VerifyOutcome& outcome);
+    VerifyResult verifyEntry(quint8 msgId, bool hasData, QString& reportLine);
+    Step afterEntry() const;
+    VerifyOutcome ended(VerifyOutcome outcome);
+    /// After Cancel or a lost line in the upload or download pass.
+    VerifyOutcome endedEarly(Step step);
+    VerifyOutcome failed(const QString& why);
+    VerifyOutcome linkFailed();
+
+    AppState& m_state;
+    TelephoneLink& m_link;
+    ShellUi& m_ui;
+    VerifyProgress& m_progress;
+    TickClock m_ticks;
+    Clock m_now;
+    /// The second handle on the user's file, for reading alone.
+    dao::Database m_uploadDb;
+};

@@ -1,0 +1,267 @@
+// The verified upload against the simulated system: what is sent, fetched
+// back and compared, the results, the report and how Cancel and a lost line
+// end it.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "shell/app_state.h"
+#include "transfer/verified_upload.h"
+#include "transfer_rig.h"
+
+namespace {
+
+using Kind = TransferOutcome::Kind;
+using Pass = VerifyProgress::Step;
+using Results = QList<VerifyResult>;
+
+// Message 144 heads every whole transfer; 402 is left empty in the user's
+// file, the system returns 403 with a byte changed, and message 99 has no
+// MMC.
+const QString kHeadTable = QStringLiteral("CREATE TABLE \"404\" (\"no\" BYTE, \"value\" SHORT);\n");
+const QString kHeadRows = QStringLiteral("INSERT INTO \"404\" VALUES (1, 100);\n"
+                                         "INSERT INTO \"404\" VALUES (2, 200);\n"
+                                         "DELETE FROM \"402\";\n");
+const TransferEntries kVerifyEntries{{144, QStringLiteral("Head")},
+                                     {11, QStringLiteral("401 Ports")},
+                                     {12, QStringLiteral("402 Pairs")},
+                                     {13, QStringLiteral("403 Names")},
+                                     {99, QStringLiteral("Unknown")}};
+
+// The transfer window of a verified upload, recorded; presses Cancel while
+// entry `cancelAt` of pass `cancelIn` goes.
+struct RecordedVerify : VerifyProgress
+{
+    AppState& state;
+    Pass cancelIn = Pass::Upload;
+    int cancelAt = -1;
+    Pass pass = Pass::Upload;
+    int current = -1;
+    QMap<Pass, QString> status;
+    QStringList captions;
+    Results results;
+    bool shown = false;
+    bool ended = false;
+
+    explicit RecordedVerify(AppState& s) : state(s) {}
+    void entryStarted(int index, int) override { current = index; }
+    void tableProgress(double) override { cancelIfDue(current); }
+    void stepStatus(Step step, const QString& text) override
+    {
+        pass = step;
+        status[step] = text;
+    }
+    void captionLine(const QString& text) override { captions << text; }
+    void resultsShown() override { shown = true; }
+    void verifying(int index, int) override { cancelIfDue(index); }
+    void resultOf(int index, VerifyResult result) override
+    {
+        results.resize(qMax(results.size(), index + 1));
+        results[index] = result;
+    }
+    void verificationEnded() override { ended = true; }
+
+    void cancelIfDue(int index)
+    {
+        if (pass == cancelIn && index == cancelAt)
+            state.gUserCancel = true;
+    }
+};
+
+struct VerifyRig : TransferRig
+{
+    RecordedVerify window{state};
+    qint64 ticks = 0;
+
+    explicit VerifyRig(int line = kLan)
+        : TransferRig(line, kHeadTable, layout(144, 404, {1, 2}), kHeadRows)
+    {
+        system.faults().alteredMsgId = 13;
+        system.faults().alteredByte = 3; // the first letter of the first name
+        QFile::remove(VerifiedUpload::reportPath());
+    }
+
+    bool goOnLine(int kind)
+    {
+        if (!TransferRig::goOnLine())
+            return false;
+        setIdentity(state, 1, kind);
+        useFile(userPath);
+        return true;
+    }
+
+    VerifyOutcome verify()
+    {
+        // Each pass takes 75 seconds.
+        VerifiedUpload run(state, *link, ui, window, [this] { return ticks += 75000; });
+        return run.run(kVerifyEntries);
+    }
+};
+
+QString reportText()
+{
+    QFile file(VerifiedUpload::reportPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll());
+}
+
+} // namespace
+
+class VerifiedUploadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void elapsedTimeIsMinutesAndSeconds_data();
+    void elapsedTimeIsMinutesAndSeconds();
+    void verifiedUploadFindsWhatChanged_data();
+    void verifiedUploadFindsWhatChanged();
+    void unfinishedRunWritesNoReport_data();
+    void unfinishedRunWritesNoReport();
+};
+
+void VerifiedUploadTest::elapsedTimeIsMinutesAndSeconds_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("under a minute") << qint64(9999) << "0 : 9";
+    QTest::newRow("minutes") << qint64(75000) << "1 : 15";
+    QTest::newRow("an hour") << qint64(3600000) << "60 : 0";
+}
+
+void VerifiedUploadTest::elapsedTimeIsMinutesAndSeconds()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(elapsedText(ms), text);
+}
+
+void VerifiedUploadTest::verifiedUploadFindsWhatChanged_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Results>("results");
+    QTest::addColumn<QString>("counts");
+
+    using R = VerifyResult;
+    QTest::newRow("kind 1") << 1 << Results{R::Same, R::Same, R::NoData, R::NotSame, R::NotSame}
+                            << "( Same : 2, Not Same : 2, No Data : 1 )";
+    // Message 144 goes up but is neither fetched nor verified.
+    QTest::newRow("kind 17") << 17 << Results{R::None, R::Same, R::NoData, R::NotSame, R::NotSame}
+                             << "( Same : 1, Not Same : 2, No Data : 1 )";
+}
+
+void VerifiedUploadTest::verifiedUploadFindsWhatChanged()
+{
+    QFETCH(int, kind);
+    QFETCH(Results, results);
+    QFETCH(QString, counts);
+    VerifyRig rig;
+    QVERIFY(rig.goOnLine(kind));
+    const QByteArray userFileBefore = fileBytes(rig.userPath);
+
+    const VerifyOutcome outcome = rig.verify();
+
+    QCOMPARE(int(outcome.kind), int(Kind::Done));
+    QCOMPARE(outcome.results, results);
+    QCOMPARE(rig.window.results.mid(kind == 1 ? 0 : 1), results.mid(kind == 1 ? 0 : 1));
+    const QString summary = QStringLiteral("Verifying the database was completed.\r\n") + counts;
+    QCOMPARE(outcome.summary, summary);
+    QCOMPARE(rig.ui.messageLog.shown.last(), summary + QStringLiteral(" / "));
+
+    // The first and last tables sent carry the first and last phases; the
+    // empty table and the message without an MMC are not sent.
+    const auto first = quint8(LinkPhase::UploadFirst);
+    QCOMPARE(rig.system.engine().uploadPhases, (Phases{{144, first},
+                                                       {11, quint8(LinkPhase::UploadNext)},
+                                                       {13, quint8(LinkPhase::UploadLast)}}));
+    QCOMPARE(rig.rowsOf(ProgramPaths::workDbPath(), QStringLiteral("404")).size(),
+             kind == 1 ? 2 : 0);
+
+    QStringList lines = reportText().split(QStringLiteral("\r\n"));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\[.+\\] Verifying the database is started\\.$"))
+                .match(lines.first())
+                .hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\[.+\\] Verifying the database is finished\\.$"))
+                .match(lines.at(lines.size() - 5))
+                .hasMatch());
+    lines.first() = QStringLiteral("started");
+    lines[lines.size() - 5] = QStringLiteral("finished");
+    QStringList golden{QStringLiteral("started"), QString(),
+                       QStringLiteral("Database File ( Upload   ): ") + rig.userPath,
+                       QStringLiteral("Database File ( Download ): ") + ProgramPaths::workDbPath(),
+                       QString()};
+    if (kind == 1)
+        golden << QStringLiteral("[Msg ID : 144][MMC No : 0404] Verifying result is same.");
+    golden << QStringLiteral("[Msg ID : 011][MMC No : 0401] Verifying result is same.")
+           << QStringLiteral("[Msg ID : 012][MMC No : 0402] Don't have Data.")
+           << QStringLiteral("[Msg ID : 013][MMC No : 0403] Verifying result is not same.")
+           << QStringLiteral("[Msg ID : 099] Can't find the MMC No.") << QString()
+           << QStringLiteral("finished") << QString() << QString() << QString() << QString();
+    QCOMPARE(lines, golden);
+
+    // The user's file is only read; the run ends on-line on the working copy.
+    QCOMPARE(fileBytes(rig.userPath), userFileBefore);
+    QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
+    QCOMPARE(rig.state.gTransferMode, quint8(0));
+    QVERIFY(rig.state.gOnLine);
+    QCOMPARE(rig.ui.states.last(), UiState::OnLine);
+    QCOMPARE(rig.window.status, (QMap<Pass, QString>{{Pass::Upload, QStringLiteral("1 : 15")},
+                                                     {Pass::Download, QStringLiteral("1 : 15")},
+                                                     {Pass::Verify, QStringLiteral("1 : 15")}}));
+    QCOMPARE(rig.window.captions.last(), QStringLiteral("Verifying the database was completed..."));
+    QVERIFY(rig.window.shown && rig.window.ended);
+}
+
+void VerifiedUploadTest::unfinishedRunWritesNoReport_data()
+{
+    QTest::addColumn<int>("cancelIn"); // a pass, or 0 for a dropped line
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<bool>("onLine");
+
+    QTest::newRow("cancel while uploading")
+        << int(Pass::Upload) << 1 << int(Kind::Cancelled) << false << true;
+    QTest::newRow("cancel while downloading")
+        << int(Pass::Download) << 1 << int(Kind::Cancelled) << false << true;
+    // The verification runs to its end whatever is pressed.
+    QTest::newRow("cancel while verifying")
+        << int(Pass::Verify) << 1 << int(Kind::Done) << true << true;
+    QTest::newRow("line dropped") << 0 << -1 << int(Kind::Failed) << false << false;
+}
+
+void VerifiedUploadTest::unfinishedRunWritesNoReport()
+{
+    QFETCH(int, cancelIn);
+    QFETCH(int, cancelAt);
+    QFETCH(int, kind);
+    QFETCH(bool, report);
+    QFETCH(bool, onLine);
+    VerifyRig rig;
+    QVERIFY(rig.goOnLine(1));
+    const QByteArray userFileBefore = fileBytes(rig.userPath);
+    if (cancelIn == 0)
+        rig.system.faults().runBlocksBeforeDrop = 2;
+    else
+        rig.window.cancelIn = Pass(cancelIn);
+    rig.window.cancelAt = cancelAt;
+
+    const VerifyOutcome outcome = rig.verify();
+
+    QCOMPARE(int(outcome.kind), kind);
+    QCOMPARE(outcome.linkFailed, cancelIn == 0);
+    QCOMPARE(QFile::exists(VerifiedUpload::reportPath()), report);
+    QCOMPARE(outcome.summary.isEmpty(), !report);
+    QCOMPARE(rig.state.gOnLine, onLine);
+    QCOMPARE(rig.state.gTransferMode, quint8(0));
+    QCOMPARE(fileBytes(rig.userPath), userFileBefore);
+    if (onLine) {
+        QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
+        QCOMPARE(rig.ui.states.last(), UiState::OnLine);
+    }
+}
+
+VARNIK_TEST_MAIN(VerifiedUploadTest)
+#include "verified_upload_test.moc"
