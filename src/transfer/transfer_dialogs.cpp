@@ -228,6 +228,7 @@ LoadWindow::LoadWindow(AppState& state, ShellUi* ui, Layout layout, QWidget* par
     body->addLayout(allRow);
     body->addLayout(bottom);
     auto* layoutBox = new QVBoxLayout(this);
+    layoutBox->setContentsMargins(4, 4, 4, 4);
     layoutBox->addWidget(m_body);
     if (m_layout == Layout::Verification) {
         layOutVerification();
@@ -266,7 +267,10 @@ void LoadWindow::layOutVerification()
     m_grdStatus.Select(0, 0);
     auto* statusView = new GridView(m_grdStatus, m_body);
     statusView->setObjectName(QStringLiteral("grdStatus"));
-    statusView->setFixedHeight(80); // 1195 twips
+    // Its four rows fit: no scroll bars.
+    statusView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statusView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statusView->setFixedHeight(statusView->sizeHint().height());
     static_cast<QVBoxLayout*>(m_body->layout())->addWidget(statusView);
 
     m_grdMMC.setCols(2);

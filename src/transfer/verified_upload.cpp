@@ -149,7 +149,9 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
     for (const TransferEntry& entry : entries) {
         auto has = TableHasData(m_state, m_uploadDb, entry.msgId);
         if (!has)
-            return failed(has.error().message);
+            return failed(QStringLiteral("\"%1\" cannot be read from %2:\r\n%3")
+                              .arg(entry.line, QDir::toNativeSeparators(m_state.gUserFilePath),
+                                   has.error().message));
         hasData << has.value();
     }
 

@@ -10,6 +10,8 @@
 #include "transfer/verified_upload.h"
 #include "transfer_rig.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Kind = TransferOutcome::Kind;
@@ -216,47 +218,60 @@ void VerifiedUploadTest::verifiedUploadFindsWhatChanged()
 
 void VerifiedUploadTest::unfinishedRunWritesNoReport_data()
 {
-    QTest::addColumn<int>("cancelIn"); // a pass, or 0 for a dropped line
-    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<QString>("fault"); // Cancel, a dropped line or a table missing from the file
+    QTest::addColumn<int>("pass");      // the pass Cancel is pressed in
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("report");
     QTest::addColumn<bool>("onLine");
 
+    const int upload = int(Pass::Upload);
     QTest::newRow("cancel while uploading")
-        << int(Pass::Upload) << 1 << int(Kind::Cancelled) << false << true;
+        << "cancel" << upload << int(Kind::Cancelled) << false << true;
     QTest::newRow("cancel while downloading")
-        << int(Pass::Download) << 1 << int(Kind::Cancelled) << false << true;
+        << "cancel" << int(Pass::Download) << int(Kind::Cancelled) << false << true;
     // The verification runs to its end whatever is pressed.
     QTest::newRow("cancel while verifying")
-        << int(Pass::Verify) << 1 << int(Kind::Done) << true << true;
-    QTest::newRow("line dropped") << 0 << -1 << int(Kind::Failed) << false << false;
+        << "cancel" << int(Pass::Verify) << int(Kind::Done) << true << true;
+    QTest::newRow("line dropped") << "drop" << upload << int(Kind::Failed) << false << false;
+    // Nothing is sent when a table of the file cannot be read.
+    QTest::newRow("table missing") << "missing" << upload << int(Kind::Failed) << false << true;
 }
 
 void VerifiedUploadTest::unfinishedRunWritesNoReport()
 {
-    QFETCH(int, cancelIn);
-    QFETCH(int, cancelAt);
+    QFETCH(QString, fault);
+    QFETCH(int, pass);
     QFETCH(int, kind);
     QFETCH(bool, report);
     QFETCH(bool, onLine);
     VerifyRig rig;
+    if (fault == u"missing"_s) {
+        auto db = dao::Database::open(rig.userPath);
+        QVERIFY_RESULT(db);
+        QVERIFY_RESULT(db->execute(QStringLiteral("DROP TABLE \"403\"")));
+    }
     QVERIFY(rig.goOnLine(1));
     const QByteArray userFileBefore = fileBytes(rig.userPath);
-    if (cancelIn == 0)
+    if (fault == u"drop"_s)
         rig.system.faults().runBlocksBeforeDrop = 2;
-    else
-        rig.window.cancelIn = Pass(cancelIn);
-    rig.window.cancelAt = cancelAt;
+    if (fault == u"cancel"_s) {
+        rig.window.cancelIn = Pass(pass);
+        rig.window.cancelAt = 1;
+    }
 
     const VerifyOutcome outcome = rig.verify();
 
     QCOMPARE(int(outcome.kind), kind);
-    QCOMPARE(outcome.linkFailed, cancelIn == 0);
+    QCOMPARE(outcome.linkFailed, fault == u"drop"_s);
     QCOMPARE(QFile::exists(VerifiedUpload::reportPath()), report);
     QCOMPARE(outcome.summary.isEmpty(), !report);
     QCOMPARE(rig.state.gOnLine, onLine);
     QCOMPARE(rig.state.gTransferMode, quint8(0));
     QCOMPARE(fileBytes(rig.userPath), userFileBefore);
+    if (fault == u"missing"_s) {
+        QVERIFY(rig.system.engine().uploadPhases.isEmpty());
+        QVERIFY(rig.ui.messageLog.shown.last().startsWith(u"\"403 Names\" cannot be read from "_s));
+    }
     if (onLine) {
         QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
         QCOMPARE(rig.ui.states.last(), UiState::OnLine);
