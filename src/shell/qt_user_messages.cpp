@@ -1,11 +1,16 @@
 #include "shell/qt_user_messages.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 UserMessages::Answer QtUserMessages::show(const QString& text, const QString& title, Icon icon,
                                           Buttons buttons)
 {
-    QMessageBox box(m_parent);
+    // Over the window the user is working in, so that a box asked for by a
+    // window of its own (a viewer over a modal window) does not bring the
+    // main window up over it.
+    QWidget* active = QApplication::activeWindow();
+    QMessageBox box(active ? active : m_parent.data());
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Varnik") : title);
     switch (icon) {

@@ -40,7 +40,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption baud(QStringLiteral("baud"),
                                   QStringLiteral("Pace the serial line at this speed."),
                                   QStringLiteral("rate"), QStringLiteral("0"));
-    parser.addOptions({tcpPort, serial, modem, nibble, code, passcode, configFile, table, baud});
+    const QCommandLineOption alter(
+        QStringLiteral("alter"),
+        QStringLiteral("Serve a table with one byte changed: message id, colon, byte offset."),
+        QStringLiteral("id:offset"));
+    parser.addOptions(
+        {tcpPort, serial, modem, nibble, code, passcode, configFile, table, baud, alter});
     parser.process(app);
 
     peer::PeerConfig config;
@@ -67,6 +72,19 @@ int main(int argc, char* argv[])
 
     peer::SimulatedSystem system(config);
     system.setBaud(parser.value(baud).toInt());
+    if (parser.isSet(alter)) {
+        const QStringList parts = parser.value(alter).split(u':');
+        bool idOk = false;
+        bool offsetOk = false;
+        const int id = parts.value(0).toInt(&idOk);
+        const int offset = parts.value(1).toInt(&offsetOk);
+        if (parts.size() != 2 || !idOk || !offsetOk || id < 0 || id > 255 || offset < 0) {
+            out << "bad alter: " << parser.value(alter) << Qt::endl;
+            return 2;
+        }
+        system.faults().alteredMsgId = id;
+        system.faults().alteredByte = offset;
+    }
     if (!system.listenTcp(quint16(parser.value(tcpPort).toUInt()))) {
         out << "cannot listen on port " << parser.value(tcpPort) << Qt::endl;
         return 1;
