@@ -32,7 +32,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2003, 'Site Name Exists'
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2001, 'Do you want to make this site the current site?');
 
 -- Editing the site list.
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2038, 'Another site in the list already has this value:');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2038, 'This value is already in use.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2006, 'Enter the IP address as four numbers from 0 to 255, such as 192.168.1.10.');
 
 -- Finding and deleting a site.

@@ -25,6 +25,9 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "System", "Version") VALUES (95, 125, 2, 3, 2, 1, kinds('30-37'), versions('-131'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (95, 125, 3, 4, 2, 1, 1);
 
+-- 207 Port Option: the port, then its option code a byte.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (28, 207, 2, 3, 2, 1);
+
 -- 210 System option items per tenant: tenant, item, value, and the version-up's mark.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (31, 210, 4, 6, 1, 2, 2, 1);
 

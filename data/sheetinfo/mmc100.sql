@@ -497,6 +497,9 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 9, 'EXT NO
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (102, 10, 'EXT BSY/NA');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15") VALUES (102, 0, '0012222224242424', 11, 4, 4, 4, 4, 4, 4, 18, 4, 18, 4, 18, 4, 18);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7") VALUES (102, 0, '0021111100000000', '000010', '102', '102', '102', '102', '102');
+-- The table-217 pairing with the sheet's own checks; the names of columns 9,
+-- 11, 13 and 15 are held to their lengths.
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15") VALUES (102, 0, '0077777777777777', '11', '4', '4', '4', '4', '4', '4', '18', '4', '18', '4', '18', '4', '18');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "System") VALUES (3, 102, 15, 93, 2, 2, 2, 2, 2, 2, 2, 18, 2, 18, 2, 18, 2, 18, 1, kinds('1-29'));
 
 -- 1021 Station Reference (kinds 30 to 37): the external forwards, each

@@ -192,6 +192,14 @@ CREATE TABLE "20000" (
     "sw_ver_minor"  TEXT(5)
 );
 
+-- Port options (207): one record per port with its option code, an item word
+-- id of MMC 207 (255: none). Type-1 station groups take the ports whose
+-- option is 1 as members.
+CREATE TABLE "207" (
+    "port_no" SHORT,
+    "option"  BYTE
+);
+
 -- System option items and system timers, per tenant. The version-up adds the
 -- items and timers a version brought, with 255 in the fourth column.
 CREATE TABLE "210" (

@@ -23,6 +23,8 @@
 #include "sheet/sheet_window.h"
 #include "sheet/sheet_workspace.h"
 #include "sheet/sheet_workspace_view.h"
+#include "sheet/validation/number_kind.h"
+#include "sheet/validation/validation_frame.h"
 #include "sheets/mmc100/mmc100_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "shell/app_state.h"
@@ -96,6 +98,8 @@ int main(int argc, char* argv[])
     installTransferDialogs(services, passcode, state, link, window, &window);
     SheetServices sheetServices;
     installCellRules(sheetServices);
+    installNumberKindCheck(sheetServices);
+    installAfterEditValidation(sheetServices);
     installOnlineSheets(sheetServices, services, link, state, window);
     SheetWorkspace sheets(state, window, services, sheetServices);
     registerMmc100Family(sheets.registry());

@@ -29,6 +29,13 @@ public:
     void show(DuplicateList& list) override { list.cmdCancel_Click(); }
 };
 
+// Without a window to show it in, nothing is ever chosen from a pick-list.
+class NoChoicePicker : public CellPicker
+{
+public:
+    QString pick(CellSelection&) override { return QString(); }
+};
+
 } // namespace
 
 void SheetServices::fillMissing(UserMessages& messages)
@@ -91,6 +98,10 @@ void SheetServices::fillMissing(UserMessages& messages)
     if (!duplicateLister) {
         m_ownDuplicateLister = std::make_unique<CancellingDuplicateLister>();
         duplicateLister = m_ownDuplicateLister.get();
+    }
+    if (!cellPicker) {
+        m_ownCellPicker = std::make_unique<NoChoicePicker>();
+        cellPicker = m_ownCellPicker.get();
     }
     if (!clipboard) {
         m_ownClipboard = std::make_unique<MemoryClipboard>();

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "sheet/cell_selection.h"
 #include "sheet/duplicate_list.h"
 
 struct MmcItem;
@@ -63,6 +64,9 @@ struct SheetServices
     /// refusal puts gOldCellText back into the current cell and clears
     /// gEditValid.
     std::function<void(SheetContext& context, int kind, QString& text)> CheckNumberOfKind;
+    /// Shows the pick-list pop-up (frmCellSelection) of the cell checks and
+    /// gives the user's choice.
+    CellPicker* cellPicker = nullptr;
     /// Shows the ports whose numbers clash with a number typed into the
     /// numbering plan (frmDuplicate) and lets the user overwrite or cancel.
     DuplicateLister* duplicateLister = nullptr;
@@ -85,10 +89,11 @@ struct SheetServices
     /// Gives every entry that is still empty its stand-in: the cell rules
     /// let every data cell be edited and accept every entry, the link and
     /// printing say that they are not available, the clipboard is the
-    /// program's own.
+    /// program's own, and the pick-list is closed without a choice.
     void fillMissing(UserMessages& messages);
 
 private:
     std::unique_ptr<SheetClipboard> m_ownClipboard;
     std::unique_ptr<DuplicateLister> m_ownDuplicateLister;
+    std::unique_ptr<CellPicker> m_ownCellPicker;
 };

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMdiArea>
 
+#include "sheet/cell_selection_view.h"
 #include "sheet/duplicate_list_view.h"
 #include "sheet/find_dialog_view.h"
 #include "sheet/sheet_services.h"
@@ -12,6 +13,7 @@
 #include "sheet/sheet_window_view.h"
 #include "sheet/sheet_workspace.h"
 #include "shell/main_window.h"
+#include "shell/mmc_tree_panel.h"
 #include "shell/mouse_wheel_hook.h"
 #include "shell/shell_services.h"
 
@@ -35,6 +37,8 @@ SheetWorkspaceView::SheetWorkspaceView(SheetWorkspace& workspace, MainWindow& wi
     sheets.clipboard = m_clipboard.get();
     m_duplicates = std::make_unique<QtDuplicateLister>(workspace.state(), &window);
     sheets.duplicateLister = m_duplicates.get();
+    m_picker = std::make_unique<QtCellPicker>(workspace.state(), window.treePanel(), &window);
+    sheets.cellPicker = m_picker.get();
     sheets.showFind = [this](SheetWindow& sheet) {
         showFindDialog(sheet.form(), m_workspace.state(), m_window.messages(), &m_window);
     };

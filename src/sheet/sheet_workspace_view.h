@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 
+class CellPicker;
 class DuplicateLister;
 class MainWindow;
 class MouseWheelHook;
@@ -18,7 +19,8 @@ struct SheetServices;
 /// Shows the workspace's sheet windows in the main window's workspace area
 /// and keeps the active one in step; fills the entry points the sheets need
 /// of the desktop (the search dialog, an input box, the busy pointer, the
-/// system clipboard, the duplicate-number list) and the main window's sheet opening.
+/// system clipboard, the duplicate-number list, the pick-list pop-up) and the
+/// main window's sheet opening.
 class SheetWorkspaceView : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,7 @@ private:
     QHash<SheetWindow*, SheetWindowView*> m_views;
     std::unique_ptr<SheetClipboard> m_clipboard;
     std::unique_ptr<DuplicateLister> m_duplicates;
+    std::unique_ptr<CellPicker> m_picker;
     MouseWheelHook* m_wheel = nullptr;
     bool m_wheelForwarding = true;
 };

@@ -1,5 +1,7 @@
 #include "database_checks.h"
 
+#include <algorithm>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -20,12 +22,14 @@ namespace {
 // The version the rows are checked at: the program's own.
 constexpr int kCheckedVersion = 303;
 
-// AfterEdit kinds that check against their parameter: number kind, range,
-// shortest, longest and exact length, the table-217 pair.
-const QString kAfterEditKindsWithParameter = QStringLiteral("123567");
-
 // Number kinds of the after-edit check that are built in, not line types.
 const QSet<int> kBuiltInNumberKinds = {55, 74, 224, 6011};
+
+// Number kinds the after-edit rules pass by their own number (the member
+// kinds of the station group types 0, 2, 3 and 4 among them).
+const QList<int> kRuleNumberKinds = {10,   17,   35,   87,   110,  200,  207,  400,  420,
+                                     600,  601,  603,  607,  615,  714,  732,  733,  745,
+                                     1020, 4260, 6010, 6012, 6013, 6014, 6150, 7431, 7432};
 
 // Where the rows of a built database came from.
 class Origins
@@ -148,6 +152,17 @@ bool hasRow(Database& db, const QString& sql, const QVariantList& values)
     return found && !found->isNull();
 }
 
+// Whether the catalogue names the sheet, or the sheet of a sub-sheet number
+// (8450 of 845).
+bool catalogued(Database& sheetInfo, int mmc)
+{
+    for (const int number : {mmc, mmc >= 1000 ? mmc / 10 : mmc})
+        if (hasRow(sheetInfo, QStringLiteral("SELECT 1 FROM \"TREE_TEXT\" WHERE mmc_no = ?"),
+                   {number}))
+            return true;
+    return false;
+}
+
 bool hasLineType(Database& sheetInfo, int number)
 {
     return hasRow(sheetInfo, QStringLiteral("SELECT 1 FROM \"LineType\" WHERE mmc_no = ?"),
@@ -185,6 +200,19 @@ struct Masks
                version <= highVersion;
     }
 };
+
+// Whether some country, system kind and version admit both rows.
+bool overlap(const Masks& a, const Masks& b)
+{
+    auto share = [](const QString& x, const QString& y) {
+        for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i)
+            if (x.at(i) == u'1' && y.at(i) == u'1')
+                return true;
+        return false;
+    };
+    return share(a.country, b.country) && share(a.system, b.system) &&
+           std::max(a.lowVersion, b.lowVersion) <= std::min(a.highVersion, b.highVersion);
+}
 
 struct DbInfo
 {
@@ -351,6 +379,10 @@ QStringList ruleKindsWithinLayout(Database& sheetInfo)
                                  QStringLiteral("AfterEdit")}) {
         for (const RuleRow& row : ruleRows(sheetInfo, table)) {
             const QList<Layout> sheets = layoutsFor(all, row.mmc);
+            // The AfterEdit rows of a catalogued sheet may come before its
+            // layout; their kinds are held to the layout when it comes.
+            if (sheets.isEmpty() && table == u"AfterEdit" && catalogued(sheetInfo, row.mmc))
+                continue;
             if (sheets.isEmpty()) {
                 problems << QStringLiteral("%1: %2 row of MMC %3, which has no layout")
                                 .arg(row.where, table)
@@ -378,23 +410,35 @@ QStringList ruleKindsWithinLayout(Database& sheetInfo)
 
 QStringList afterEditParameters(Database& sheetInfo)
 {
-    static const QRegularExpression range(QStringLiteral("^\\d{8}$"));
+    static const QRegularExpression digits(QStringLiteral("^\\d*$"));
+    static const QRegularExpression range(QStringLiteral("^(\\d{4})(\\d{4})$"));
     QStringList problems;
     for (const RuleRow& row : ruleRows(sheetInfo, QStringLiteral("AfterEdit"))) {
+        if (!digits.match(row.kinds).hasMatch())
+            problems << QStringLiteral("%1: AfterEdit kinds \"%2\" of MMC %3 are not all digits")
+                            .arg(row.where, row.kinds)
+                            .arg(row.mmc);
         for (int i = 0; i < row.kinds.size(); ++i) {
             const QChar kind = row.kinds.at(i);
-            if (!kAfterEditKindsWithParameter.contains(kind))
+            if (kindAt(row.kinds, i) == 0)
                 continue;
             const QString parameter = row.parameters.value(i);
+            const auto bounds = range.match(parameter);
             if (parameter.isEmpty())
                 problems << QStringLiteral("%1: AfterEdit kind %2 of MMC %3 at index %4 has no "
                                            "parameter")
                                 .arg(row.where, kind)
                                 .arg(row.mmc)
                                 .arg(i);
-            else if (kind == u'2' && !range.match(parameter).hasMatch())
+            else if (kind == u'2' && !bounds.hasMatch())
                 problems << QStringLiteral("%1: AfterEdit range \"%2\" of MMC %3 at index %4 is "
                                            "not four digits of minimum and four of maximum")
+                                .arg(row.where, parameter)
+                                .arg(row.mmc)
+                                .arg(i);
+            else if (kind == u'2' && bounds.captured(1).toInt() > bounds.captured(2).toInt())
+                problems << QStringLiteral("%1: AfterEdit range \"%2\" of MMC %3 at index %4 "
+                                           "runs backwards")
                                 .arg(row.where, parameter)
                                 .arg(row.mmc)
                                 .arg(i);
@@ -444,6 +488,31 @@ QStringList lineTypeRows(Database& sheetInfo)
         if (lists.value(1).toInt() == 1 && !hasLineType(sheetInfo, mmc))
             missing(origins.of(QStringLiteral("excep_info"), lists.rowId()),
                     QStringLiteral("the station list of MMC %1").arg(mmc), mmc);
+    }
+    for (const int kind : kRuleNumberKinds)
+        if (!hasLineType(sheetInfo, kind))
+            missing(QStringLiteral("sheetinfo"), QStringLiteral("the after-edit check"), kind);
+
+    // A reader takes the first row of a number that applies: a later row
+    // that applies wherever an earlier one does is never read there.
+    struct Seen
+    {
+        Masks masks;
+        QString where;
+    };
+    QHash<int, QList<Seen>> seen;
+    Recordset types = tableRows(sheetInfo, QStringLiteral("LineType"));
+    for (types.moveFirst(); !types.isEOF(); types.moveNext()) {
+        const int number = types.value(0).toInt();
+        const Seen row{Masks(types), origins.of(QStringLiteral("LineType"), types.rowId())};
+        for (const Seen& earlier : seen.value(number))
+            if (overlap(earlier.masks, row.masks))
+                problems << QStringLiteral("%1: LineType row of %2 applies where the row at %3 "
+                                           "already does")
+                                .arg(row.where)
+                                .arg(number)
+                                .arg(earlier.where);
+        seen[number].append(row);
     }
     return problems;
 }

@@ -15,12 +15,15 @@ QStringList headerCaptions(dao::Database& sheetInfo);
 /// Every column a BeforeEdit row makes a list of item words has such words.
 QStringList pickListWords(dao::Database& sheetInfo);
 /// The kind strings of KeyPressEdit, BeforeEdit and AfterEdit rows stay
-/// within the columns (or rows) of their sheet's layout.
+/// within the columns (or rows) of their sheet's layout; the AfterEdit rows
+/// of a catalogued sheet whose layout is still to come wait for it.
 QStringList ruleKindsWithinLayout(dao::Database& sheetInfo);
-/// Every AfterEdit kind that checks against a parameter has one.
+/// AfterEdit kind strings are digits, every kind but 0 has its parameter,
+/// and a range is four digits of minimum and four of maximum, lowest first.
 QStringList afterEditParameters(dao::Database& sheetInfo);
-/// Every sheet whose rows are the ports of a line type, and every rule or
-/// list that names a line type, finds its LineType row.
+/// Every sheet whose rows are the ports of a line type, and every rule,
+/// list or number kind that names a line type, finds its LineType row; no
+/// row of a number applies where an earlier row of it already does.
 QStringList lineTypeRows(dao::Database& sheetInfo);
 /// Every text number the program's code names is in the language table.
 QStringList textNumbersInUse(dao::Database& langTable, const QString& sourceFolder);

@@ -368,6 +368,31 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
                    "\"param_1\") VALUES (9999, 0, '035', '2');\n"
         << "after-edit parameters"
         << "sheetinfo/zz_broken.sql:4: AfterEdit kind 5 of MMC 9999 at index 2 has no parameter";
+    QTest::newRow("an after-edit kind string with a letter")
+        << "sheetinfo"
+        << sheet + "INSERT INTO \"AfterEdit\" (\"mmc_no\", \"by_row\", \"kinds\", "
+                   "\"param_2\") VALUES (9999, 0, '0x4', '0');\n"
+        << "after-edit parameters"
+        << "sheetinfo/zz_broken.sql:4: AfterEdit kinds \"0x4\" of MMC 9999 are not all digits";
+    QTest::newRow("an after-edit kind 4 without its parameter")
+        << "sheetinfo"
+        << sheet + "INSERT INTO \"AfterEdit\" (\"mmc_no\", \"by_row\", \"kinds\") VALUES "
+                   "(9999, 0, '04');\n"
+        << "after-edit parameters"
+        << "sheetinfo/zz_broken.sql:4: AfterEdit kind 4 of MMC 9999 at index 1 has no parameter";
+    QTest::newRow("an after-edit range that runs backwards")
+        << "sheetinfo"
+        << sheet + "INSERT INTO \"AfterEdit\" (\"mmc_no\", \"by_row\", \"kinds\", "
+                   "\"param_2\") VALUES (9999, 0, '002', '01000001');\n"
+        << "after-edit parameters"
+        << "sheetinfo/zz_broken.sql:4: AfterEdit range \"01000001\" of MMC 9999 at index 2 runs "
+           "backwards";
+    QTest::newRow("an after-edit row of a sheet the catalogue does not know")
+        << "sheetinfo"
+        << "INSERT INTO \"AfterEdit\" (\"mmc_no\", \"by_row\", \"kinds\", \"param_1\") "
+           "VALUES (99, 0, '04', '0');\n"
+        << "rule kinds within the layout"
+        << "sheetinfo/zz_broken.sql:1: AfterEdit row of MMC 99, which has no layout";
     QTest::newRow("a header cell without its caption")
         << "sheetinfo"
         << "\nINSERT INTO \"sheet_draw\" (\"mmc_no\", \"fixed_cols\", \"fixed_rows\", "
@@ -391,6 +416,13 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
         << "line types"
         << "sheetinfo/zz_broken.sql:1: the layout of MMC 749, whose rows are ports, names line "
            "type 749";
+    QTest::newRow("a line type row that is never read")
+        << "sheetinfo"
+        << "INSERT INTO \"LineType\" (\"mmc_no\", \"device_count\", \"device_1\", "
+           "\"System\") VALUES (10, 1, 7, kinds('1-8'));\n"
+        << "line types"
+        << "sheetinfo/zz_broken.sql:1: LineType row of 10 applies where the row at "
+           "sheetinfo/line_types.sql:";
     QTest::newRow("an item word authored twice")
         << "sheetinfo"
         << "INSERT INTO \"item_english\" (\"mmc_no\", \"text_id\", \"text\") VALUES "

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "platform/dao/recordset.h"
+
+struct SheetContext;
+struct SheetServices;
+class Grid;
+
+/// One run of the after-edit check: the edited cell, its trimmed text, the
+/// sheet identity and the sheet's option words and port ranges, as every
+/// rule of the check sees them, with the ways a rule refuses the edit.
+class AfterEditCheck
+{
+public:
+    AfterEditCheck(SheetContext& context, const SheetServices& services, int mmc, int row, int col);
+
+    SheetContext& context;
+    const SheetServices& services;
+    /// The number the sheet's rules go by (8450 or 8451 on sheet 845).
+    const int mmc;
+    const int row;
+    const int col;
+    const int tenant;
+    const int group;
+    /// The edited cell's trimmed text; a rule may replace it (a cut text).
+    QString text;
+    /// The maximum of the range check of this check; 0 when none ran.
+    int rangeMaximum = 0;
+
+    Grid& grid() const;
+    /// The trimmed text of a cell of the sheet grid.
+    QString cell(int r, int c) const;
+    void setCell(int r, int c, const QString& value) const;
+    bool valid() const;
+    QString langText(int number) const;
+
+    /// Empty text or the no-value word.
+    bool blank() const;
+
+    /// The sheet's option words in the user's language (item rows).
+    dao::Recordset& items();
+    /// The port_info rows of the system kind's hardware family; none for a
+    /// kind outside the families.
+    dao::Recordset& ports();
+
+    /// The edited cell gets its text from before the edit back and the edit
+    /// counts as refused.
+    void refuse();
+    /// An error box (title 2024) with `message`, then refuse().
+    void refuseWith(const QString& message);
+    /// The text from before the edit goes back without a word, and the
+    /// edit still counts as made (a cell that may not be blanked).
+    void restoreSilently();
+    /// The value is already used elsewhere on the sheet.
+    void refuseAsDuplicate();
+    /// The same, naming the number in column 0 of the row that has it.
+    void refuseAsDuplicateOf(int otherRow);
+
+private:
+    std::optional<dao::Recordset> m_items;
+    std::optional<dao::Recordset> m_ports;
+};
