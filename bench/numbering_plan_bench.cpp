@@ -36,27 +36,16 @@ constexpr int kRuns = 9;
 using bench::checked;
 using bench::fail;
 
-// The median of several runs, in milliseconds.
 double medianMs(const std::function<void()>& run)
 {
-    QList<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.append(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return bench::medianMs(kRuns, run);
 }
 
 // A kind-34 file made from the template, with every port holding a device
 // and a number in both tenants.
-void makeFile(AppState& state, const QString& programDir, const QString& path)
+void makeFile(AppState& state, const QString& path)
 {
-    checked(dao::Database::copyFile(programDir + QStringLiteral("/vuvarozoz.db"), path),
-            "copy the template");
-    state.gWorkDb = checked(dao::Database::open(path), "open the file");
+    bench::openTemplateCopy(state, kKind, path);
     dao::Database& db = state.gWorkDb;
     auto tx = checked(db.transaction(), "begin");
     checked(db.execute(QStringLiteral("DELETE FROM \"724\"")), "empty the plan");
@@ -74,19 +63,12 @@ void makeFile(AppState& state, const QString& programDir, const QString& path)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QString programDir = QCoreApplication::applicationDirPath() + QStringLiteral("/DB_500");
     QTemporaryDir dir;
     if (!dir.isValid())
         fail(QStringLiteral("no temporary folder"));
 
     AppState state;
-    state.gSystemKind = kKind;
-    state.gCountryCode = 1;
-    state.gDbVersion = kCurrentDbVersion;
-    state.gSheetInfoDb = checked(
-        dao::Database::open(programDir + QStringLiteral("/SheetInfo.db"), dao::OpenMode::ReadOnly),
-        "open the sheet information");
-    makeFile(state, programDir, dir.filePath(QStringLiteral("large.wtq")));
+    makeFile(state, dir.filePath(QStringLiteral("large.wtq")));
 
     FakeShellUi ui;
     SheetForm form;

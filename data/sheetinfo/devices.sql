@@ -34,3 +34,33 @@ INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (24, 'BRI LINE'
 INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (101, 'VOICE MAIL', 0);
 INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (107, 'INTERNAL MOH', 0);
 INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (108, 'INTERNAL MODEM', 0);
+
+-- Devices the card layout and a new file give ports on their own: the
+-- control-board and service ports, the virtual and IP ports, the ports of
+-- the numbering plan's groups and special entries. The card layout's port
+-- list offers some of them by name ("AA", "MOH", "TOXEL").
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (9, 'ISDN LINE', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (13, 'AA', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (14, 'MOH', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (16, 'TOXEL', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (17, 'LOUD BELL', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (18, 'DOOR RELAY', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (19, 'VIRTUAL PORT', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (31, 'DATA PORT', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (34, 'MODEM', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (40, 'RELAY', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (58, 'VIRTUAL STATION', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (65, 'IP STATION', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (100, 'OPERATOR GROUP', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (102, 'STATION GROUP', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (103, 'TRUNK GROUP', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (104, 'SPECIAL PORT', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (105, 'FEATURE ACCESS', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (106, 'RESERVED PORT', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (111, 'NETWORK LINK', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (112, 'NETWORK GROUP 1', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (113, 'NETWORK GROUP 2', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (114, 'NETWORK GROUP 3', 0);
+
+-- No device (255): the name a port without one shows where one is shown.
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (255, 'None', 0);

@@ -18,6 +18,7 @@
 #include "platform/settings/registry_store.h"
 #include "print/print_file_dialog.h"
 #include "print/print_preview_window.h"
+#include "sheet/cards/card_tables.h"
 #include "sheet/cell_rules.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
@@ -102,6 +103,7 @@ int main(int argc, char* argv[])
     installAfterEditValidation(sheetServices);
     installOnlineSheets(sheetServices, services, link, state, window);
     SheetWorkspace sheets(state, window, services, sheetServices);
+    installCardTables(sheets.hooks());
     registerMmc100Family(sheets.registry());
     registerMmc720Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);

@@ -25,21 +25,28 @@ struct PlanRow
     QVariant tenant1; // Null: the table's default
 };
 
+// The device a port of kind 17 or 18 starts with in its card layout.
+int startingDevice(int kind, int port)
+{
+    for (const CardPortRun& run : startingCardLayout(kind).ports)
+        if (port >= run.first && port <= run.last)
+            return run.device;
+    return kNoDevice;
+}
+
 // Device and number of a port of a range without a device (type 200 and up).
 PlanRow rowWithoutDevice(int kind, int p)
 {
     if (kind != 17 && kind != 18)
         return {p, kNoDevice, QString()};
     if (p <= 3)
-        return {p, kind == 17 ? 7 : 24, QString::number(p + 71)};
-    if (p <= 7)
-        return {p, 26, QString::number(p + 17)};
+        return {p, startingDevice(kind, p), QString::number(p + 71)};
     if (p <= 11)
-        return {p, 5, QString::number(p + 17)};
+        return {p, startingDevice(kind, p), QString::number(p + 17)};
     if (p == 12)
-        return {p, 15, QStringLiteral("371")};
+        return {p, startingDevice(kind, p), QStringLiteral("371")};
     if (p == 13 || p == 14)
-        return {p, 12, QString::number(p + 348)};
+        return {p, startingDevice(kind, p), QString::number(p + 348)};
     return {p, QVariant(), QVariant()};
 }
 
@@ -140,7 +147,7 @@ Result<void> setDevices(dao::Database& db, std::initializer_list<std::pair<int, 
     return {};
 }
 
-Result<void> addCardSlots(dao::Database& db, std::initializer_list<int> cards)
+Result<void> addCardSlots(dao::Database& db, const QList<int>& cards)
 {
     int slot = 0;
     for (int card : cards) {
@@ -155,31 +162,24 @@ Result<void> addCardSlots(dao::Database& db, std::initializer_list<int> cards)
 
 Result<void> replaceSmallCardTables(dao::Database& db, int kind)
 {
+    const StartingCardLayout layout = startingCardLayout(kind);
     if (auto emptied = db.deleteRows(QStringLiteral("999")); !emptied)
         return emptied.error();
-    if (auto added = addCardSlots(db, {0, 1, 2, 3}); !added)
+    if (auto added = addCardSlots(db, layout.slotCards); !added)
         return added;
     if (auto emptied = db.deleteRows(QStringLiteral("9991")); !emptied)
         return emptied.error();
-    for (int p = 0; p <= 15; ++p) {
-        int device = 255;
-        if (p <= 3)
-            device = kind == 17 ? 7 : 24;
-        else if (p <= 7)
-            device = 26;
-        else if (p <= 11)
-            device = 5;
-        else if (p == 12)
-            device = 15;
-        else if (p <= 14)
-            device = 12;
-        auto added = db.insertRow(QStringLiteral("9991"), {{QStringLiteral("port_no"), p},
-                                                           {QStringLiteral("device_id"), device},
-                                                           {QStringLiteral("cabinet"), 255},
-                                                           {QStringLiteral("slot"), p / 4}});
-        if (!added)
-            return added.error();
-    }
+    for (const CardPortRun& run : layout.ports)
+        for (int p = run.first; p <= run.last; ++p) {
+            dao::FieldValues values{{QStringLiteral("port_no"), p},
+                                    {QStringLiteral("device_id"), run.device},
+                                    {QStringLiteral("cabinet"), run.cabinet},
+                                    {QStringLiteral("slot"), run.slot}};
+            if (run.place >= 0)
+                values.append({QStringLiteral("port"), run.place + p - run.first});
+            if (auto added = db.insertRow(QStringLiteral("9991"), values); !added)
+                return added.error();
+        }
     return {};
 }
 
@@ -206,12 +206,49 @@ Result<void> fixedDevicesAndCards(dao::Database& db, int kind)
                 return set;
         if (auto set = setDevices(db, {{18, 15}, {19, 12}, {20, 40}}); !set)
             return set;
-        return addCardSlots(db, {0, 32, 33, 47, 255, 255});
+        return addCardSlots(db, startingCardLayout(kind).slotCards);
     }
     return {};
 }
 
 } // namespace
+
+StartingCardLayout startingCardLayout(int systemKind)
+{
+    constexpr int kOnNoCabinet = 255;
+    constexpr int kNoPlace = -1;
+    switch (systemKind) {
+    case 17:
+    case 18:
+        // Four slots of four ports on no cabinet and without places; kind 18
+        // has BRI lines where kind 17 has CO lines.
+        return {{0, 1, 2, 3},
+                {{0, 3, systemKind == 17 ? 7 : 24, kOnNoCabinet, 0, kNoPlace},
+                 {4, 7, 26, kOnNoCabinet, 1, kNoPlace},
+                 {8, 11, 5, kOnNoCabinet, 2, kNoPlace},
+                 {12, 12, 15, kOnNoCabinet, 3, kNoPlace},
+                 {13, 14, 12, kOnNoCabinet, 3, kNoPlace},
+                 {15, 15, kNoDevice, kOnNoCabinet, 3, kNoPlace}}};
+    case 21:
+        // Ports 34-37 are on no card: cabinet 1, slot 15, all at place 31.
+        return {{0, 32, 33, 47, kNoDevice, kNoDevice},
+                {{0, 7, 39, 0, 0, 0},
+                 {8, 11, 39, 0, 1, 0},
+                 {12, 15, 5, 0, 2, 0},
+                 {16, 17, kNoDevice, 0, 3, 0},
+                 {18, 18, 15, 0, 3, 2},
+                 {19, 20, 12, 0, 3, 3},
+                 {21, 21, kNoDevice, 0, 3, 5},
+                 {22, 29, kNoDevice, 0, 4, 0},
+                 {30, 33, kNoDevice, 0, 5, 0},
+                 {34, 34, kNoDevice, 1, 15, 31},
+                 {35, 35, kNoDevice, 1, 15, 31},
+                 {36, 36, kNoDevice, 1, 15, 31},
+                 {37, 37, kNoDevice, 1, 15, 31}}};
+    default:
+        return {};
+    }
+}
 
 Result<void> InitialDialNumberPlan(AppState& state)
 {

@@ -1,8 +1,36 @@
 #pragma once
 
+#include <QList>
+
 #include "platform/result.h"
 
 struct AppState;
+
+/// Ports of a card layout that share one default record in table 9991:
+/// ports `first` to `last` with `device`, `cabinet` and `slot`, placed on
+/// their card from `place` on (counting modulo `wrap` when it is above 0);
+/// a negative `place` leaves the place empty (Null).
+struct CardPortRun
+{
+    int first = 0;
+    int last = 0;
+    int device = 255;
+    int cabinet = 0;
+    int slot = 0;
+    int place = 0;
+    int wrap = 0;
+};
+
+/// The card layout of kinds 17, 18 and 21 that a new file starts with and
+/// that the card-table preparation puts back where a record is missing: the
+/// card of each slot of cabinet 0, and the records of the base ports. Empty
+/// for the other kinds.
+struct StartingCardLayout
+{
+    QList<int> slotCards;
+    QList<CardPortRun> ports;
+};
+StartingCardLayout startingCardLayout(int systemKind);
 
 /// Fills the numbering plan (table 724) of a configuration file just copied
 /// from the template, for gSystemKind and gCountryCode: one row per port of

@@ -4,6 +4,7 @@
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
+#include "sheet/card_catalogue.h"
 #include "sheet/cell_rule_rows.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
@@ -22,26 +23,10 @@ constexpr int kNoDevice = 255;
 // device "none" (device 255).
 constexpr int kNamedEmptyCard = 47;
 
-const QString kDeviceDefine = QStringLiteral("device_define");
-const QString kDeviceId = QStringLiteral("device_id");
-
 int deviceOfPort(const SheetData& data, int port)
 {
     return port >= 0 && size_t(port) < data.gCardPortType.size() ? data.gCardPortType[size_t(port)]
                                                                  : kNoDevice;
-}
-
-// The name of a device: the first applicable row of its id, or the first
-// row whatever its masks when `anyRow`; "" when there is none.
-QString deviceName(SheetContext& context, int device, bool anyRow)
-{
-    const dao::Criteria id = dao::Criteria().eq(kDeviceId, device);
-    if (anyRow) {
-        const dao::Recordset rows = context.info.rows(kDeviceDefine, id);
-        return rows.isEOF() ? QString() : rows.value(1).toString();
-    }
-    const auto row = firstApplicableRow(context, kDeviceDefine, id);
-    return row ? row->value(1).toString() : QString();
 }
 
 // Lists the ports of the card in a slot in the second grid; a slot the
@@ -50,8 +35,7 @@ void listPortsOfSlot(SheetContext& context, int cabinet, int slot)
 {
     const int kind = context.state.gSystemKind;
     const int portFamily = kindPorts(kind).family;
-    const int cardFamily = cardDefineFamily(kind);
-    if (portFamily == 0 || cardFamily == 0)
+    if (portFamily == 0 || cardDefineFamily(kind) == 0)
         return;
     const dao::Recordset slotRow = context.info.rows(QStringLiteral("port_info"),
                                                      dao::Criteria()
@@ -62,19 +46,15 @@ void listPortsOfSlot(SheetContext& context, int cabinet, int slot)
         return;
 
     Grid& ports = context.form.grdToll;
+    const CardCatalogue catalogue(context);
     const int card = cardInSlot(context.data, cabinet, slot);
-    const dao::Recordset cardRow =
-        card == kNoCard ? dao::Recordset()
-                        : context.info.rows(QStringLiteral("card_define"),
-                                            dao::Criteria()
-                                                .eq(QStringLiteral("syskind"), cardFamily)
-                                                .eq(QStringLiteral("card_id"), card));
+    const std::optional<CardType> type = catalogue.card(card);
     // An empty slot, or a card the family does not define, has no ports.
-    if (cardRow.isEOF()) {
+    if (!type) {
         ports.setRows(1);
         return;
     }
-    const int count = std::max(cardRow.value(2).toInt(), 0);
+    const int count = std::max(type->portCount, 0);
     const int first = slotRow.value(4).toInt();
     ports.setRows(count + 1);
     for (int place = 1; place <= count; ++place) {
@@ -83,10 +63,8 @@ void listPortsOfSlot(SheetContext& context, int cabinet, int slot)
         ports.setTextMatrix(place, 1, QString::number(place));
         const int device = deviceOfPort(context.data, port);
         QString name;
-        if (device != kNoDevice)
-            name = deviceName(context, device, false);
-        else if (card == kNamedEmptyCard && kind == 21)
-            name = deviceName(context, kNoDevice, true);
+        if (device != kNoDevice || (card == kNamedEmptyCard && kind == 21))
+            name = catalogue.deviceName(device);
         ports.setTextMatrix(place, 2, name);
     }
 }

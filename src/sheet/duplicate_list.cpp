@@ -1,6 +1,7 @@
 #include "sheet/duplicate_list.h"
 
 #include "platform/dao/recordset.h"
+#include "sheet/card_catalogue.h"
 #include "sheet/cell_checks.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
@@ -75,7 +76,7 @@ QString DuplicateList::describe(int port)
     if (port < 0 || port >= plan.size())
         return QString();
     const int device = plan.at(port).device;
-    // The first row of the id is taken, whatever its masks say.
+    // A special port's item: the first row of the id, whatever its masks say.
     if (device == kSpecialPortDevice) {
         const int base = kindPorts(m_context.state.gSystemKind).specialBase;
         if (base < 0)
@@ -86,9 +87,7 @@ QString DuplicateList::describe(int port)
                                                        .eq(QStringLiteral("id"), port - base));
         return items.isEOF() ? QString() : items.value(QStringLiteral("name")).toString().trimmed();
     }
-    dao::Recordset devices = m_context.info.rows(
-        QStringLiteral("device_define"), dao::Criteria().eq(QStringLiteral("device_id"), device));
-    return devices.isEOF() ? QString() : devices.value(1).toString();
+    return CardCatalogue(m_context).deviceName(device);
 }
 
 void DuplicateList::cmdSave_Click()

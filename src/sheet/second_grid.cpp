@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/dao/recordset.h"
+#include "sheet/card_catalogue.h"
 #include "sheet/card_slot_cells.h"
 #include "sheet/cell_checks.h"
 #include "sheet/cell_rule_rows.h"
@@ -158,19 +159,6 @@ QString portList(SheetContext& context, CardFamily family, int card, int row)
     return QString();
 }
 
-// The device code of a name: the last applicable device_define row of that
-// name wins; nothing when none applies.
-std::optional<int> deviceOfName(SheetContext& context, const QString& name)
-{
-    std::optional<int> device;
-    dao::Recordset devices =
-        context.info.rows(kDeviceDefine, dao::Criteria().eq(QStringLiteral("name"), name));
-    for (devices.moveFirst(); !devices.isEOF(); devices.moveNext())
-        if (rowApplies(context.state, devices))
-            device = devices.value(0).toInt();
-    return device;
-}
-
 } // namespace
 
 void SheetWindow::grdToll_Click()
@@ -263,7 +251,8 @@ void SheetWindow::grdToll_AfterEdit(int row, int col)
         if (port >= 0 && port < int(types.size())) {
             if (text.isEmpty() || text == kNoneEntry) {
                 types[size_t(port)] = quint8(kNoDevice);
-            } else if (const std::optional<int> device = deviceOfName(m_context, text)) {
+            } else if (const std::optional<int> device =
+                           CardCatalogue(m_context).deviceNamed(text)) {
                 types[size_t(port)] = quint8(*device);
             }
         }

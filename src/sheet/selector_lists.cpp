@@ -366,8 +366,13 @@ void layOutPortGrid(const ListRun& run)
     grid.setTextMatrix(0, 2, GetLangText(run.state(), 8180));
     grid.setColAlignment(1, GridAlign::CenterCenter);
     grid.setColAlignment(2, GridAlign::CenterCenter);
-    for (int row = 1; row <= 32; ++row)
-        grid.setTextMatrix(row, 1, QString::number(run.group * 200 + row - 1));
+    // The hidden column 0 holds the port too, as after a slot is picked: a
+    // device entered before that lands on the port of its row.
+    for (int row = 1; row <= 32; ++row) {
+        const QString port = QString::number(run.group * 200 + row - 1);
+        grid.setTextMatrix(row, 0, port);
+        grid.setTextMatrix(row, 1, port);
+    }
     run.form().grdTollVisible = true;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/dao/recordset.h"
 #include "platform/help/help.h"
 #include "platform/text/conversions.h"
-#include "sheet/card_slot_cells.h"
 #include "sheet/cell_rule_rows.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_info_cache.h"
@@ -14,7 +13,6 @@
 #include "sheet/sheet_window.h"
 #include "sheet/sheet_workspace.h"
 #include "shell/app_state.h"
-#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 #include "shell/shell_services.h"
 #include "shell/shell_ui.h"
@@ -34,10 +32,8 @@ constexpr int kSendTitle = 2011;
 constexpr int kRepeatOneRow = 9323;
 constexpr int kRepeatPrompt = 9324;
 constexpr int kRepeatTitle = 9325;
-constexpr int kEmptyCellWord = 10000;
 constexpr int kUploadOnePhase = 241;
 constexpr int kPlanMmc = 724;
-constexpr int kCardSheet = 999;
 
 // The tables a save sends on-line, in order.
 QList<int> uploadList(int mmc)
@@ -104,7 +100,7 @@ void SheetWindow::ExcutetbrChildFunction(int command)
         cutOrCopy(command, mmc);
         break;
     case Paste:
-        paste(mmc);
+        paste();
         break;
     case Find:
         if (m_services.showFind)
@@ -330,7 +326,7 @@ bool SheetWindow::enterAsTyped(Grid& grid, int row, int col, const QString& text
     return m_form.edit.gEditValid;
 }
 
-void SheetWindow::paste(int mmc)
+void SheetWindow::paste()
 {
     Grid* active = commandGrid();
     if (!active || !currentCellInData(*active))
@@ -375,59 +371,6 @@ void SheetWindow::paste(int mmc)
             if (!enterAsTyped(grid, row, col, *text))
                 return;
         }
-    if (mmc == kCardSheet)
-        updateCardsAfterPaste(grid);
-}
-
-void SheetWindow::updateCardsAfterPaste(Grid& grid)
-{
-    AppState& state = m_context.state;
-    SheetData& data = m_context.data;
-    const QString emptyWord = GetLangText(state, kEmptyCellWord);
-    auto known = [&emptyWord](const QString& name) {
-        return !name.isEmpty() && name != emptyWord;
-    };
-    auto setPortType = [&data](int port, int type) {
-        if (port >= 0 && port < int(data.gCardPortType.size()))
-            data.gCardPortType[size_t(port)] = quint8(type);
-    };
-
-    if (&grid == &m_form.grdToll) {
-        dao::Recordset devices = m_context.info.rows(QStringLiteral("device_define"));
-        for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-            const QString name = grid.TextMatrix(row, 2).trimmed();
-            int type = 255;
-            if (known(name) && devices.findFirst(dao::Criteria().eq(QStringLiteral("name"), name)))
-                type = devices.value(0).toInt();
-            setPortType(portOfRow(grid, row), type);
-        }
-        return;
-    }
-
-    const int cabinet = groupIndexForCommand(kCardSheet);
-    const int family = cardDefineFamily(state.gSystemKind);
-    dao::Recordset cards = m_context.info.rows(
-        QStringLiteral("card_define"), dao::Criteria().eq(QStringLiteral("syskind"), family));
-    dao::Recordset slotPorts = m_context.info.rows(
-        QStringLiteral("port_info"),
-        dao::Criteria().eq(QStringLiteral("syskind"), kindPorts(state.gSystemKind).family));
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const int slot = row - 1;
-        const QString name = grid.TextMatrix(row, 1).trimmed();
-        const bool found =
-            known(name) && cards.findFirst(dao::Criteria().eq(QStringLiteral("name"), name));
-        const int index = slot * 3 + cabinet;
-        if (index >= 0 && index < int(data.gCardOfSlot.size()))
-            data.gCardOfSlot[size_t(index)] = quint8(found ? cards.value(0).toInt() : 255);
-        // The ports of an emptied slot have no device.
-        const int portType = found ? cards.value(5).toInt() : 255;
-        if (slotPorts.findFirst(dao::Criteria()
-                                    .eq(QStringLiteral("cabinet"), cabinet)
-                                    .eq(QStringLiteral("slot"), slot)))
-            for (int port = slotPorts.value(QStringLiteral("start")).toInt();
-                 port <= slotPorts.value(QStringLiteral("end")).toInt(); ++port)
-                setPortType(port, portType);
-    }
 }
 
 void SheetWindow::repeat(int mmc)

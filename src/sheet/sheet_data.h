@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 
 #include <QList>
 #include <QString>
@@ -45,6 +46,12 @@ struct SheetData
     std::array<quint8, 36> gCardOfSlot{};
     /// Device of each base port, 255 none.
     std::array<quint8, 672> gCardPortType{};
+    /// The system kind whose file the two card arrays were read from; 0 when
+    /// they hold no file's layout (never read, or the read failed).
+    int cardTablesKind = 0;
+    /// Ports whose card left the layout in memory: the save of the card
+    /// layout takes their station numbers out of the numbering plan.
+    std::set<int> portsLosingNumbers;
 
     SheetData()
     {

@@ -122,11 +122,10 @@ private:
     QString filterTyped(Grid& grid, int row, int col, const QString& text);
     void filterSecondGridKey(int row, const QString& editText, int& keyAscii);
     bool enterAsTyped(Grid& grid, int row, int col, const QString& text);
-    void updateCardsAfterPaste(Grid& grid);
     void uploadAfterSave(int mmc);
     void print(int mmc);
     void cutOrCopy(int command, int mmc);
-    void paste(int mmc);
+    void paste();
     void pasteIntoCells(Grid& grid, int mmc);
     void repeat(int mmc);
     void closeCommand();

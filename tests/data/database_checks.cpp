@@ -9,8 +9,19 @@
 #include <QSet>
 
 #include "platform/dao/recordset.h"
+#include "sheet/cell_rule_rows.h"
+#include "sheet/pick_lists.h"
 #include "sheet/port_rows.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_data.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_layout.h"
+#include "sheet/sheet_registry.h"
+#include "shell/app_state.h"
+#include "shell/kind_ports.h"
+#include "shell/lookups.h"
+#include "support/shell_fakes.h"
 #include "transfer/record_layouts.h"
 
 using dao::Database;
@@ -443,6 +454,131 @@ QStringList afterEditParameters(Database& sheetInfo)
                                 .arg(row.mmc)
                                 .arg(i);
         }
+    }
+    return problems;
+}
+
+namespace {
+
+// The card layout sheet's card family of a system kind (card_define syskind).
+int cardFamilyOf(int kind)
+{
+    if ((kind >= 1 && kind <= 8) || (kind >= 30 && kind <= 37))
+        return 1;
+    if (kind >= 9 && kind <= 16)
+        return 2;
+    if (kind == 17 || kind == 18)
+        return 3;
+    if (kind == 19 || kind == 20)
+        return 4;
+    return kind == 21 ? 5 : 0;
+}
+
+// The cards the sheet offers for one cell of its card column, as the sheet
+// itself lists them (the first entry is the no-card word).
+QStringList offeredCards(SheetContext& context, int cabinet, int row)
+{
+    SheetForm& form = context.form;
+    form.grdForm.setRows(13);
+    form.grdForm.setCols(3);
+    form.cboGroup.Clear();
+    for (const char* number : {"1", "2", "3"})
+        form.cboGroup.AddItem(QString::fromLatin1(number));
+    form.cboGroup.setListIndex(cabinet);
+    SetComboListOfCell(context, 999, CellRuleRow(dao::Recordset()), row, 1, 2);
+    QStringList names = form.grdForm.ComboList().split(u'|');
+    names.removeFirst();
+    return names;
+}
+
+} // namespace
+
+QStringList cardsFitTheirSlots(Database& sheetInfo)
+{
+    const Origins origins(sheetInfo);
+    QStringList problems;
+    AppState state;
+    state.gCountryCode = 1;
+    state.gDbVersion = kCheckedVersion;
+    FakeShellUi ui;
+    SheetForm form;
+    SheetData data;
+    SheetInfoCache info(sheetInfo);
+    SheetFamilyRegistry registry;
+    SheetHooks hooks;
+    SheetContext context{state, ui, form, data, info, registry, hooks};
+    QSet<qint64> tooLarge;
+    for (int kind = 1; kind <= 37; ++kind) {
+        const int family = cardFamilyOf(kind);
+        const int portFamily = kindPorts(kind).family;
+        if (family == 0)
+            continue;
+        state.gSystemKind = quint8(kind);
+        const int cabinets = (kind >= 5 && kind <= 8) || kind >= 34 ? 3 : 1;
+        for (int cabinet = 0; cabinet < cabinets; ++cabinet)
+            for (int row = 1; row <= 12; ++row) {
+                const Recordset slot = info.rows(QStringLiteral("port_info"),
+                                                 dao::Criteria()
+                                                     .eq(QStringLiteral("syskind"), portFamily)
+                                                     .eq(QStringLiteral("cabinet"), cabinet)
+                                                     .eq(QStringLiteral("slot"), row - 1));
+                if (slot.isEOF())
+                    continue;
+                const int ports = slot.value(QStringLiteral("end")).toInt() -
+                                  slot.value(QStringLiteral("start")).toInt() + 1;
+                for (const QString& name : offeredCards(context, cabinet, row)) {
+                    Recordset card = info.rows(QStringLiteral("card_define"),
+                                               dao::Criteria()
+                                                   .eq(QStringLiteral("syskind"), family)
+                                                   .eq(QStringLiteral("name"), name));
+                    for (card.moveFirst(); !card.isEOF() && !rowApplies(state, card);)
+                        card.moveNext();
+                    if (card.isEOF()) {
+                        problems << QStringLiteral("kind %1: card \"%2\" offered for row %3 "
+                                                   "is not of card family %4")
+                                        .arg(kind)
+                                        .arg(name)
+                                        .arg(row)
+                                        .arg(family);
+                        continue;
+                    }
+                    const int count = card.value(QStringLiteral("port_count")).toInt();
+                    // Each card once, at the first slot it does not fit.
+                    if (count <= ports || tooLarge.contains(card.rowId()))
+                        continue;
+                    tooLarge.insert(card.rowId());
+                    problems << QStringLiteral("%1: card \"%2\" has %3 ports, but kind %4 "
+                                               "offers it for cabinet %5 slot %6 of %7 ports")
+                                    .arg(origins.of(QStringLiteral("card_define"), card.rowId()),
+                                         name)
+                                    .arg(count)
+                                    .arg(kind)
+                                    .arg(cabinet)
+                                    .arg(row - 1)
+                                    .arg(ports);
+                }
+            }
+    }
+
+    QSet<int> devices;
+    Recordset defined = tableRows(sheetInfo, QStringLiteral("device_define"));
+    for (defined.moveFirst(); !defined.isEOF(); defined.moveNext())
+        devices.insert(defined.value(0).toInt());
+    auto check = [&](const QString& table, const Recordset& row, const QVariant& code) {
+        if (!code.isNull() && !devices.contains(code.toInt()))
+            problems << QStringLiteral("%1: device %2 of %3 has no device_define row")
+                            .arg(origins.of(table, row.rowId()))
+                            .arg(code.toInt())
+                            .arg(table);
+    };
+    Recordset cards = tableRows(sheetInfo, QStringLiteral("card_define"));
+    for (cards.moveFirst(); !cards.isEOF(); cards.moveNext())
+        check(QStringLiteral("card_define"), cards, cards.value(QStringLiteral("port_device")));
+    Recordset lineTypes = tableRows(sheetInfo, QStringLiteral("LineType"));
+    for (lineTypes.moveFirst(); !lineTypes.isEOF(); lineTypes.moveNext()) {
+        const int count = numberAt(lineTypes, 1, 0);
+        for (int i = 0; i < count && 2 + i < lineTypes.fieldCount(); ++i)
+            check(QStringLiteral("LineType"), lineTypes, lineTypes.value(2 + i));
     }
     return problems;
 }

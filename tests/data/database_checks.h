@@ -25,6 +25,11 @@ QStringList afterEditParameters(dao::Database& sheetInfo);
 /// list or number kind that names a line type, finds its LineType row; no
 /// row of a number applies where an earlier row of it already does.
 QStringList lineTypeRows(dao::Database& sheetInfo);
+/// Every card the card layout sheet offers for a slot fits the slot's
+/// ports, on every system kind and cabinet; slots without a port row are
+/// not checked. Every device code of LineType and of card_define has its
+/// device_define row.
+QStringList cardsFitTheirSlots(dao::Database& sheetInfo);
 /// Every text number the program's code names is in the language table.
 QStringList textNumbersInUse(dao::Database& langTable, const QString& sourceFolder);
 /// No text number, and no row of a keyed table with the same masks, is

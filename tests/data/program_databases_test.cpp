@@ -258,6 +258,7 @@ QList<std::pair<const char*, Check>> agreementChecks()
         {"rule kinds within the layout", onSheetInfo(checks::ruleKindsWithinLayout)},
         {"after-edit parameters", onSheetInfo(checks::afterEditParameters)},
         {"line types", onSheetInfo(checks::lineTypeRows)},
+        {"cards fit their slots", onSheetInfo(checks::cardsFitTheirSlots)},
         {"sheet information authored once", onSheetInfo(checks::authoredTwice)},
         {"texts authored once",
          [](const QString&, const QString& langTable, const QString&) {
@@ -423,6 +424,19 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
         << "line types"
         << "sheetinfo/zz_broken.sql:1: LineType row of 10 applies where the row at "
            "sheetinfo/line_types.sql:";
+    QTest::newRow("a card too large for the slots it is offered for")
+        << "sheetinfo"
+        << "INSERT INTO \"card_define\" (\"card_id\", \"name\", \"port_count\", "
+           "\"kind\", \"syskind\", \"System\") VALUES (90, 'WIDE', 20, 2, 1, kinds('1'));\n"
+        << "cards fit their slots"
+        << "sheetinfo/zz_broken.sql:1: card \"WIDE\" has 20 ports, but kind 1 offers it for "
+           "cabinet 0 slot 3 of 16 ports";
+    QTest::newRow("a device code without its name")
+        << "sheetinfo"
+        << "INSERT INTO \"LineType\" (\"mmc_no\", \"device_count\", \"device_1\", "
+           "\"device_2\") VALUES (9998, 2, 7, 250);\n"
+        << "cards fit their slots"
+        << "sheetinfo/zz_broken.sql:1: device 250 of LineType has no device_define row";
     QTest::newRow("an item word authored twice")
         << "sheetinfo"
         << "INSERT INTO \"item_english\" (\"mmc_no\", \"text_id\", \"text\") VALUES "

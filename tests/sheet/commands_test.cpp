@@ -461,18 +461,18 @@ void CommandsTest::clipboardNeedsDataCell()
 void CommandsTest::pasteOnCardSheet_data()
 {
     QTest::addColumn<bool>("refused");
-    QTest::addColumn<QList<int>>("cards"); // slots 0, 1 and 2 of cabinet 0
-    QTest::addColumn<QList<int>>("ports"); // ports 0, 7, 8, 15 and 16
-    QTest::newRow("pasted") << false << QList<int>{7, 255, 255} << QList<int>{3, 3, 255, 255, 9};
-    QTest::newRow("refused") << true << QList<int>{1, 5, 4} << QList<int>{9, 9, 9, 9, 9};
+    QTest::addColumn<QStringList>("checked");
+    QTest::newRow("pasted") << false
+                            << QStringList{"check 999 1,1", "check 999 2,1", "check 999 3,1"};
+    QTest::newRow("refused") << true << QStringList{"check 999 1,1"};
 }
 
 void CommandsTest::pasteOnCardSheet()
 {
     QFETCH(bool, refused);
-    QFETCH(QList<int>, cards);
-    QFETCH(QList<int>, ports);
-    // Row r of the card grid is slot r - 1; slots 0 and 1 have ports.
+    QFETCH(QStringList, checked);
+    // Each pasted card goes through the card layout's after-edit check,
+    // which alone changes the layout in memory; Paste itself does not.
     Sheet s(999, 5, 4,
             QStringLiteral("INSERT INTO card_define (card_id, name, port_device, syskind) "
                            "VALUES (7, 'CARD8', 3, 1);\n"
@@ -481,19 +481,20 @@ void CommandsTest::pasteOnCardSheet()
     SheetData& data = s.h.workspace->data();
     data.gCardOfSlot[0] = 1;
     data.gCardOfSlot[3] = 5;
-    data.gCardOfSlot[6] = 4;
     std::fill(data.gCardPortType.begin(), data.gCardPortType.begin() + 17, quint8(9));
+    const auto cards = data.gCardOfSlot;
+    const auto ports = data.gCardPortType;
     if (refused)
         s.h.refused = QStringList{"CARD8"};
     s.clipboard().setText(QStringLiteral("CARD8"));
-    s.grid().Select(1, 1);
+    s.grid().Select(1, 1, 3, 1);
+    s.h.take();
     s.run(Button::Paste);
 
-    QCOMPARE((QList<int>{data.gCardOfSlot[0], data.gCardOfSlot[3], data.gCardOfSlot[6]}), cards);
-    QList<int> types;
-    for (int port : {0, 7, 8, 15, 16})
-        types << data.gCardPortType[size_t(port)];
-    QCOMPARE(types, ports);
+    QStringList calls = s.h.take().filter(QStringLiteral("check "));
+    QCOMPARE(calls, checked);
+    QVERIFY(data.gCardOfSlot == cards);
+    QVERIFY(data.gCardPortType == ports);
 }
 
 void CommandsTest::planOf724FollowsCutAndRepeat()

@@ -23,7 +23,7 @@ QString deviceRow(int device, const QString& name, int kind, const QString& syst
 
 // The devices a port may be given: two of kind 1 (one of them only on
 // kind 2 systems) and one of another kind; "MOH" twice for kind 1 systems,
-// the later row holding the code that counts.
+// the first row holding the code that counts.
 QString devices()
 {
     return deviceRow(7, "STN", 1) + deviceRow(8, "SLT", 1, mask(37, {2})) + deviceRow(9, "TRK", 2) +
@@ -276,7 +276,7 @@ void SecondGridTest::portDeviceChoice_data()
     QTest::addColumn<int>("device");
     QTest::addColumn<bool>("changed");
     // Row r is port 15 + r, which had device 99 before.
-    QTest::newRow("MOH: the last applicable row") << 5 << 8 << "MOH" << 41 << true;
+    QTest::newRow("MOH: the first applicable row") << 5 << 8 << "MOH" << 40 << true;
     QTest::newRow("a station") << 0 << 3 << "STN" << 7 << true;
     QTest::newRow("None") << 0 << 3 << "None" << 255 << true;
     QTest::newRow("the value it had") << 0 << 3 << "OLD" << 99 << false;

@@ -1,0 +1,149 @@
+// Times the card tables of the largest kind (34: three cabinets, 960 port
+// records) on a file whose card tables are empty: the layout read when the
+// card layout sheet opens, and the completion its save runs first. Each
+// figure is printed as a ratio to a baseline measured in the same run (one
+// plain read of 999 and 9991 as completed, one insert of the same records
+// in one transaction, or both), so that figures from different machines
+// compare.
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "bench_support.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
+#include "sheet/cards/card_tables.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_data.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheet/sheet_registry.h"
+#include "shell/app_state.h"
+#include "support/shell_fakes.h"
+
+namespace {
+
+constexpr int kKind = 34;
+constexpr int kRuns = 9;
+
+using bench::checked;
+using bench::fail;
+
+double medianMs(const std::function<void()>& run, const std::function<void()>& prepare = {})
+{
+    return bench::medianMs(kRuns, run, prepare);
+}
+
+void emptyCardTables(dao::Database& db)
+{
+    checked(db.execute(QStringLiteral("DELETE FROM \"999\"")), "empty 999");
+    checked(db.execute(QStringLiteral("DELETE FROM \"9991\"")), "empty 9991");
+}
+
+void complete(AppState& state, const SheetData& data)
+{
+    auto tx = checked(state.gWorkDb.transaction(), "begin");
+    checked(completeCardTables(state, data), "complete the card tables");
+    checked(tx.commit(), "commit");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        fail(QStringLiteral("no temporary folder"));
+
+    AppState state;
+    bench::openTemplateCopy(state, kKind, dir.filePath(QStringLiteral("cards.wtq")));
+    dao::Database& db = state.gWorkDb;
+
+    FakeShellUi ui;
+    SheetForm form;
+    SheetData data;
+    SheetFamilyRegistry registry;
+    SheetHooks hooks;
+    SheetInfoCache info(state.gSheetInfoDb);
+    SheetContext context{state, ui, form, data, info, registry, hooks};
+
+    // The completed tables, once, for the baseline and its row counts.
+    emptyCardTables(db);
+    LoadCardTables(context);
+    complete(state, data);
+    checked(db.execute(QStringLiteral("CREATE TABLE slot_copy AS SELECT * FROM \"999\" WHERE 0")),
+            "scratch table");
+    checked(db.execute(QStringLiteral("CREATE TABLE port_copy AS SELECT * FROM \"9991\" WHERE 0")),
+            "scratch table");
+    QList<dao::FieldValues> slotRows;
+    QList<dao::FieldValues> portRows;
+    int records = 0;
+    const double read = medianMs([&] {
+        slotRows.clear();
+        portRows.clear();
+        for (auto [table, rows] : {std::pair{QStringLiteral("999"), &slotRows},
+                                   std::pair{QStringLiteral("9991"), &portRows}}) {
+            auto rs = checked(db.openTable(table), "read a card table");
+            for (rs.moveFirst(); !rs.isEOF(); rs.moveNext()) {
+                dao::FieldValues row;
+                for (int i = 0; i < rs.fieldCount(); ++i)
+                    row.append({rs.fields().at(i).name, rs.value(i)});
+                rows->append(row);
+            }
+        }
+        records = int(slotRows.size() + portRows.size());
+    });
+    const double write = medianMs([&] {
+        auto tx = checked(db.transaction(), "begin");
+        checked(db.execute(QStringLiteral("DELETE FROM slot_copy")), "empty the copy");
+        checked(db.execute(QStringLiteral("DELETE FROM port_copy")), "empty the copy");
+        for (const dao::FieldValues& row : slotRows)
+            checked(db.insertRow(QStringLiteral("slot_copy"), row), "write a copy");
+        for (const dao::FieldValues& row : portRows)
+            checked(db.insertRow(QStringLiteral("port_copy"), row), "write a copy");
+        checked(tx.commit(), "commit");
+    });
+    const double baseline = read + write;
+
+    // On the empty tables: the layout read at opening, then the completion.
+    const double prepare = medianMs([&] { LoadCardTables(context); }, [&] { emptyCardTables(db); });
+    const double completion = medianMs([&] { complete(state, data); },
+                                       [&] {
+                                           emptyCardTables(db);
+                                           LoadCardTables(context);
+                                       });
+    // The layout read again once the tables are complete.
+    const double prepareFull = medianMs([&] { LoadCardTables(context); });
+
+    std::printf("Card tables (999, 9991), system kind %d, %d records, median of %d runs\n", kKind,
+                records, kRuns);
+    std::printf("baseline: read 999 and 9991 %.2f ms + write %d records %.2f ms = %.2f ms\n", read,
+                records, write, baseline);
+    // Reading the layout compares with the plain read, completing the
+    // tables with the plain insert of the same records.
+    struct Figure
+    {
+        QString name;
+        double ms;
+        double baseline;
+    };
+    const QList<Figure> figures{
+        {QStringLiteral("cards prepare kind 34 empty file / read"), prepare, read},
+        {QStringLiteral("cards prepare kind 34 complete file / read"), prepareFull, read},
+        {QStringLiteral("cards complete kind 34 empty file / insert"), completion, write},
+        {QStringLiteral("cards prepare and complete kind 34 empty file / read and insert"),
+         prepare + completion, baseline},
+    };
+    for (const Figure& figure : figures)
+        std::printf("%s: %.2f ms\n", qPrintable(figure.name), figure.ms);
+    for (const Figure& figure : figures)
+        std::printf("%s: %.3f\n", qPrintable(figure.name), figure.ms / figure.baseline);
+    return 0;
+}
