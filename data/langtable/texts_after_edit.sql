@@ -3,3 +3,6 @@
 
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2023, 'No valid value is available for this cell.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2395, ' See the row numbered ');
+
+-- An alarm's second number typed before its first.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2037, 'Enter the first number of this entry before the second.');

@@ -26,6 +26,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (233, 'OverWrite');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8000, 'TENANT');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9001, 'DESCRIPTION');
 
--- The station-forward checks of the station sheet.
+-- The station-forward checks of the station sheet. 2036 also refuses a
+-- station paired with or naming itself, and a number already in use.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2035, 'This forward needs both of its destination numbers.');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2036, 'A station cannot forward to its own number.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2036, 'This number cannot be used here: it is the row''s own number or is already in use.');

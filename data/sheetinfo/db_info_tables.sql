@@ -12,6 +12,9 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "Version") VALUES (10, 110, 19, 20, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, versions('201-207'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "Version") VALUES (10, 110, 20, 21, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, versions('208-'));
 
+-- 1151 Programmed Message of kinds 30 to 37: the port, the message number, five time or date entries, a byte, and the station's five own message texts.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "System") VALUES (12, 1151, 13, 114, 2, 1, 6, 6, 6, 6, 6, 1, 16, 16, 16, 16, 16, kinds('30-37'));
+
 -- 119 Station Option List: the port, then option codes; the DID display option from 2.06.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "Version") VALUES (17, 119, 4, 5, 2, 1, 1, 1, versions('-205'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "Version") VALUES (17, 119, 5, 6, 2, 1, 1, 1, 1, versions('206-'));
@@ -30,6 +33,9 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 210 System option items per tenant: tenant, item, value, and the version-up's mark.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (31, 210, 4, 6, 1, 2, 2, 1);
+
+-- 221 Port Type: the port and its type code.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (88, 221, 2, 3, 2, 1);
 
 -- 224 Tenant Number and Stations: tenant, a number, two stations.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (39, 224, 4, 7, 2, 1, 2, 2);
@@ -86,6 +92,9 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "Version") VALUES (158, 714, 19, 29, 2, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, versions('-130'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "Version") VALUES (158, 714, 20, 30, 2, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, versions('131-205'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "Version") VALUES (158, 714, 21, 31, 2, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, versions('206-'));
+
+-- 715 Message List: tenant, message, and the message text.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (181, 715, 3, 18, 1, 1, 16);
 
 -- 717 System Texts: the indication digit from 2.01.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "Version") VALUES (161, 717, 2, 4, 2, 2, versions('-200'));

@@ -137,6 +137,20 @@ CREATE TABLE "109" (
     "display"  BYTE
 );
 
+-- MMC 1151: Programmed Message of kinds 30 to 37: the message number (0
+-- cancels, 255 none), five time or date entries of six characters, and the
+-- station's own texts of its five own messages (16 to 20 on kinds 30 to 33,
+-- 26 to 30 on kinds 34 to 37), each cut to the 16 bytes a message text has.
+CREATE TABLE "1151" (
+    "port_no"   SHORT,
+    "msg_no"    BYTE,
+    "entry_1"   TEXT(6), "entry_2" TEXT(6), "entry_3" TEXT(6), "entry_4" TEXT(6),
+    "entry_5"   TEXT(6),
+    "field_07"  BYTE,
+    "own_msg_1" TEXT(16), "own_msg_2" TEXT(16), "own_msg_3" TEXT(16), "own_msg_4" TEXT(16),
+    "own_msg_5" TEXT(16)
+);
+
 -- Caller number translation: one row per entry, entry_no dense from 0 in the
 -- order of the sheet (32767: no entry). The number and name are cut to the
 -- bytes they travel in.
@@ -198,6 +212,12 @@ CREATE TABLE "20000" (
 CREATE TABLE "207" (
     "port_no" SHORT,
     "option"  BYTE
+);
+
+-- Port types (221): one record per port with its type code.
+CREATE TABLE "221" (
+    "port_no" SHORT,
+    "type"    BYTE
 );
 
 -- System option items and system timers, per tenant. The version-up adds the
@@ -430,6 +450,12 @@ CREATE TABLE "714" (
     "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
     "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT,
     "nax_call_count" BYTE DEFAULT 0, "priority" BYTE DEFAULT 0
+);
+
+-- MMC 715: Message List; one record per tenant and message (msg_no from
+-- 0), the message text of at most 16 characters (9 from message 26 on).
+CREATE TABLE "715" (
+    "tenant_no" BYTE, "msg_no" BYTE, "msg_text" TEXT(16)
 );
 
 -- MMC 717: System Texts; 3 columns.

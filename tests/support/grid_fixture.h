@@ -20,3 +20,16 @@ inline Grid gridOf(const QStringList& rows, int fixedRows = 1, int fixedCols = 0
     }
     return grid;
 }
+
+// Every row of a grid as an "a|b|c" line, as gridOf takes them.
+inline QStringList linesOf(const Grid& grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.Cols(); ++c)
+            cells << grid.TextMatrix(r, c);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}

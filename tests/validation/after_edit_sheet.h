@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "sheet/cell_selection.h"
 #include "sheet/sheet_harness.h"
 #include "sheet/sheet_services.h"
 #include "sheet/validation/after_edit_rules.h"
@@ -10,10 +11,62 @@
 
 // Every text number reads as "#<number>", so tests see which texts a box
 // joined.
+#ifndef VARNIK_TEST_NUMBERED_TEXT
+#define VARNIK_TEST_NUMBERED_TEXT
 inline QString text(int number)
 {
     return u'#' + QString::number(number);
 }
+#endif
+
+// The joined texts of the shared rule messages.
+inline QString rangeMessage(int minimum, int maximum)
+{
+    return text(2025) + QStringLiteral(" %1 ").arg(minimum) + text(2026) +
+           QStringLiteral(" %1").arg(maximum) + text(2027);
+}
+
+inline QString cutQuestion(int limit)
+{
+    return text(2392) + QStringLiteral(" (%1) ").arg(limit) + text(2393) + QStringLiteral("\r\n") +
+           text(2394);
+}
+
+// The same as the boxes show them with their titles (messagesWithTitles).
+inline QString rangeBox(int minimum, int maximum)
+{
+    return rangeMessage(minimum, maximum) + QStringLiteral(" [") + text(2028) + u']';
+}
+
+inline QString cutBox(int limit)
+{
+    return cutQuestion(limit) + QStringLiteral(" []");
+}
+
+inline QString usedInRow(int number)
+{
+    return text(2038) + text(2395) + QString::number(number);
+}
+
+// The pick-list pop-up as a user answers it: a double click on the entry
+// named, or Esc when none is named. It keeps what it was offered.
+class ScriptedPicker : public CellPicker
+{
+public:
+    QString answer;
+    bool shown = false;
+    QStringList offered;
+
+    QString pick(CellSelection& popup) override
+    {
+        shown = true;
+        offered = popup.lstCellItem.items();
+        const qsizetype index = offered.indexOf(answer);
+        const CellSelection::Outcome outcome =
+            answer.isEmpty() || index < 0 ? popup.keyPress(27) : popup.dblClick(int(index));
+        return outcome == CellSelection::Outcome::Chosen ? popup.choice() : QString();
+    }
+};
 
 // An AfterEdit row: the MMC, the direction flag, the kind digits and the
 // parameters from index 0 on ("" leaves one Null), with the masks given or
@@ -79,6 +132,32 @@ struct AfterEditSheet : SheetHarness
                           [this](AfterEditCheck&) { calls << QStringLiteral("after"); });
     }
 
+    // The answers to the questions to come, "y" for Yes and anything else
+    // for No, one character each.
+    void answerQuestions(const QString& answers)
+    {
+        for (const QChar answer : answers)
+            ui.scripted.answers.enqueue(answer == u'y' ? UserMessages::Answer::Yes
+                                                       : UserMessages::Answer::No);
+    }
+
+    // The number-kind check records what it is asked and answers: "refuse",
+    // a number chosen from its list, or "" to take the text as typed.
+    void answerNumberKinds(const QString& answer)
+    {
+        services.CheckNumberOfKind = [this, answer](SheetContext&, int kind, QString& entry) {
+            calls << QStringLiteral("kind %1 %2").arg(kind).arg(entry);
+            Grid& grid = form.grdForm;
+            if (answer == u"refuse") {
+                grid.setTextMatrix(grid.Row(), grid.Col(), form.edit.gOldCellText);
+                form.edit.gEditValid = false;
+            } else if (!answer.isEmpty()) {
+                grid.setTextMatrix(grid.Row(), grid.Col(), answer);
+                entry = answer;
+            }
+        };
+    }
+
     // The user enters `typed` in the cell (row, col) of sheet `mmc`, which
     // read `old` when it became current.
     void edit(int mmc, int row, int col, const QString& typed, const QString& old = "old")
@@ -93,7 +172,39 @@ struct AfterEditSheet : SheetHarness
     }
 
     QString cell(int row, int col) const { return form.grdForm.TextMatrix(row, col); }
+
+    // Cells given as "row,col=text".
+    void setCells(const QStringList& cells)
+    {
+        for (const QString& cell : cells) {
+            const qsizetype equals = cell.indexOf(u'=');
+            const QStringList at = cell.left(equals).split(u',');
+            form.grdForm.setTextMatrix(at.at(0).toInt(), at.at(1).toInt(), cell.mid(equals + 1));
+        }
+    }
+
+    // The cells named in `expected` ("row,col=text") as they stand now.
+    QStringList cellsNow(const QStringList& expected) const
+    {
+        QStringList now;
+        for (const QString& cell : expected) {
+            const QString where = cell.left(cell.indexOf(u'='));
+            const QStringList at = where.split(u',');
+            now << where + u'=' + this->cell(at.at(0).toInt(), at.at(1).toInt());
+        }
+        return now;
+    }
     bool valid() const { return form.edit.gEditValid; }
+
+    // Every box shown, as "text [title]".
+    QStringList messagesWithTitles() const
+    {
+        QStringList shown;
+        const ScriptedMessages& boxes = ui.scripted;
+        for (int i = 0; i < boxes.shown.size(); ++i)
+            shown << boxes.shown.at(i) + QStringLiteral(" [") + boxes.titles.value(i) + u']';
+        return shown;
+    }
 
     QStringList messages()
     {

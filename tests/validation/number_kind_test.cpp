@@ -2,35 +2,13 @@
 
 #include "support/test_main.h"
 
-#include "sheet/cell_selection.h"
-#include "sheet/sheet_harness.h"
-#include "sheet/sheet_services.h"
+#include "after_edit_sheet.h"
 #include "sheet/validation/number_kind.h"
 #include "support/grid_fixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The pop-up as a user answers it: a double click on the entry named, or
-// Esc when none is named. It keeps what it was offered.
-class ScriptedPicker : public CellPicker
-{
-public:
-    QString answer;
-    bool shown = false;
-    QStringList offered;
-
-    QString pick(CellSelection& popup) override
-    {
-        shown = true;
-        offered = popup.lstCellItem.items();
-        const qsizetype index = offered.indexOf(answer);
-        const CellSelection::Outcome outcome =
-            answer.isEmpty() || index < 0 ? popup.keyPress(27) : popup.dblClick(int(index));
-        return outcome == CellSelection::Outcome::Chosen ? popup.choice() : QString();
-    }
-};
 
 // Line types: 10 lists devices 0, 25 and 53, 714 devices 0 and 25, 607 and
 // 732 device 0; 20 has a first row for kinds 2 to 37 alone; 2139 lists 39

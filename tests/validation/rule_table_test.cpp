@@ -20,12 +20,6 @@ QString cutQuestion(const QString& count)
     return text(2392) + count + text(2393) + "\r\n" + text(2394);
 }
 
-QString rangeMessage(int minimum, int maximum)
-{
-    return text(2025) + QStringLiteral(" %1 ").arg(minimum) + text(2026) +
-           QStringLiteral(" %1").arg(maximum) + text(2027);
-}
-
 // One kind at column 2 of sheet 112, whose rule after the table records
 // that it ran.
 QString column2(QChar kind, const QString& parameter)

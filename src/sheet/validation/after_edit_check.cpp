@@ -1,11 +1,15 @@
 #include "sheet/validation/after_edit_check.h"
 
+#include <limits>
+
 #include "platform/grid/grid.h"
 #include "platform/text/conversions.h"
+#include "sheet/cell_checks.h"
 #include "sheet/cell_rule_rows.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
+#include "sheet/sheet_services.h"
 #include "shell/app_state.h"
 #include "shell/kind_ports.h"
 #include "shell/lookups.h"
@@ -76,6 +80,29 @@ dao::Recordset& AfterEditCheck::ports()
                                           dao::Criteria().eq(QStringLiteral("syskind"), family));
     }
     return *m_ports;
+}
+
+QString AfterEditCheck::itemWord(int id)
+{
+    return GetItemTextById(context.state, items(), id);
+}
+
+bool AfterEditCheck::refuseOutsideRange(int minimum, int maximum)
+{
+    rangeMaximum = maximum;
+    const auto value = TextConv::leadingIntegerWithin(text, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max());
+    if (value && minimum <= *value && *value <= maximum)
+        return true;
+    showRangeMessage(context, minimum, maximum);
+    refuse();
+    return false;
+}
+
+void AfterEditCheck::checkNumberOfKind(int kind)
+{
+    if (services.CheckNumberOfKind)
+        services.CheckNumberOfKind(context, kind, text);
 }
 
 void AfterEditCheck::refuse()

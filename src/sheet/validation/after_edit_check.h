@@ -47,6 +47,16 @@ public:
     /// kind outside the families.
     dao::Recordset& ports();
 
+    /// The option word of item `id` of the sheet.
+    QString itemWord(int id);
+    /// Whether the text's number lies in minimum..maximum (kept in
+    /// rangeMaximum). Outside it, and for a number past 32 bits, the range
+    /// message shows and the edit is refused.
+    bool refuseOutsideRange(int minimum, int maximum);
+    /// The number-kind check of the text; it may put a chosen number into
+    /// the cell and `text`, or refuse.
+    void checkNumberOfKind(int kind);
+
     /// The edited cell gets its text from before the edit back and the edit
     /// counts as refused.
     void refuse();

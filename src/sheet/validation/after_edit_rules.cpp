@@ -2,6 +2,15 @@
 
 #include "sheet/sheet_context.h"
 #include "sheet/validation/after_edit_check.h"
+#include "sheet/validation/numbering_plan_rule.h"
+#include "sheet/validation/rules_100_299.h"
+#include "sheet/validation/rules_300_499.h"
+#include "sheet/validation/rules_500_699.h"
+#include "sheet/validation/rules_700_719.h"
+#include "sheet/validation/rules_730_799.h"
+#include "sheet/validation/rules_800_829.h"
+#include "sheet/validation/rules_830_899.h"
+#include "sheet/validation/special_rules.h"
 #include "shell/app_state.h"
 
 namespace {
@@ -46,6 +55,15 @@ AfterEditRules programRules()
     rules.add(AfterTable, {837, 8341, 8361, 8370});
     rules.add(AfterTable, {840, 854});
     rules.add(AfterTable, {7141, 841, 8372, 8450, 8451});
+    addRulesOfNumberingPlan(rules);
+    addRulesOfMmc500To699(rules);
+    addRulesOfMmc700To719(rules);
+    addRulesOfSpecialSheets(rules);
+    addRulesOfMmc100To299(rules);
+    addRulesOfMmc300To499(rules);
+    addRulesOfMmc730To799(rules);
+    addRulesOfMmc800To829(rules);
+    addRulesOfMmc830To899(rules);
     return rules;
 }
 

@@ -79,16 +79,7 @@ bool offerCut(AfterEditCheck& check, const QString& parameter, const QString& ga
 // current cell is.
 void checkRange(AfterEditCheck& check, const QString& parameter)
 {
-    const int minimum = wholeNumberOf(parameter.left(4));
-    const int maximum = wholeNumberOf(parameter.mid(4, 4));
-    check.rangeMaximum = maximum;
-    // A value past 32 bits is outside every range.
-    const auto value = TextConv::leadingIntegerWithin(check.text, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max());
-    if (value && minimum <= *value && *value <= maximum)
-        return;
-    showRangeMessage(check.context, minimum, maximum);
-    check.refuse();
+    check.refuseOutsideRange(wholeNumberOf(parameter.left(4)), wholeNumberOf(parameter.mid(4, 4)));
 }
 
 void runKind(AfterEditCheck& check, int kind, const QString& parameter)
