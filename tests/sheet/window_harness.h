@@ -38,10 +38,13 @@ inline MmcItem mmcItem(int mmc, int group = 1, int msgId = 1)
 
 // Every text number reads as "#<number>", so tests see which text a box
 // showed.
+#ifndef VARNIK_TEST_NUMBERED_TEXT
+#define VARNIK_TEST_NUMBERED_TEXT
 inline QString text(int number)
 {
     return u'#' + QString::number(number);
 }
+#endif
 
 // The language table of the tests: every number up to 10000 reads as
 // text(number). Built once; each harness shares it.

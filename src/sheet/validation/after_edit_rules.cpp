@@ -2,6 +2,7 @@
 
 #include "sheet/sheet_context.h"
 #include "sheet/validation/after_edit_check.h"
+#include "sheet/validation/card_layout_rule.h"
 #include "sheet/validation/numbering_plan_rule.h"
 #include "sheet/validation/rules_100_299.h"
 #include "sheet/validation/rules_300_499.h"
@@ -64,6 +65,7 @@ AfterEditRules programRules()
     addRulesOfMmc730To799(rules);
     addRulesOfMmc800To829(rules);
     addRulesOfMmc830To899(rules);
+    addRulesOfCardLayout(rules);
     return rules;
 }
 
