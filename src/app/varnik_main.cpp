@@ -19,6 +19,7 @@
 #include "print/print_file_dialog.h"
 #include "print/print_preview_window.h"
 #include "sheet/cards/card_tables.h"
+#include "sheet/cards/card_windows.h"
 #include "sheet/cell_rules.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
@@ -94,9 +95,7 @@ int main(int argc, char* argv[])
     PasscodeServices passcode;
     installLogInLink(passcode, link, state);
     installPasscodeDialog(services, passcode, state, window, &window);
-    // Until the card comparison lands, an upload goes straight to the item
-    // selection.
-    installTransferDialogs(services, passcode, state, link, window, &window);
+    installTransferDialogs(services, state, link, window, &window);
     SheetServices sheetServices;
     installCellRules(sheetServices);
     installNumberKindCheck(sheetServices);
@@ -104,6 +103,7 @@ int main(int argc, char* argv[])
     installOnlineSheets(sheetServices, services, link, state, window);
     SheetWorkspace sheets(state, window, services, sheetServices);
     installCardTables(sheets.hooks());
+    installCardWindows(services, passcode, state, window, sheets.info(), &window);
     registerMmc100Family(sheets.registry());
     registerMmc720Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);

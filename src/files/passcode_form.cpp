@@ -376,18 +376,23 @@ bool PasscodeForm::upgradeForTransfer()
     return info && info->version() >= kCurrentDbVersion;
 }
 
-void PasscodeForm::backToWorkingCopy()
+void backToWorkingCopy(AppState& state, ShellUi& ui, ShellServices& services)
 {
-    m_state.gTransferMode = 0;
+    state.gTransferMode = 0;
     auto copy = dao::Database::open(ProgramPaths::workDbPath());
     if (!copy) {
         // On-line without the working copy nothing can go on.
-        inform(copy.error().message, 0, Icon::Critical);
-        m_state.gWorkDb.close();
-        m_services.GoOffLine();
+        ui.messages().inform(copy.error().message, QString(), Icon::Critical);
+        state.gWorkDb.close();
+        services.GoOffLine();
         return;
     }
-    m_state.gWorkDb = std::move(copy.value());
+    state.gWorkDb = std::move(copy.value());
+}
+
+void PasscodeForm::backToWorkingCopy()
+{
+    ::backToWorkingCopy(m_state, m_ui, m_services);
 }
 
 void PasscodeForm::acceptLogIn()

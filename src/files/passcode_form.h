@@ -16,6 +16,11 @@ class ShellUi;
 /// a whole transfer (1 to 9); 0 for a kind that belongs to none.
 int transferFamily(int systemKind);
 
+/// A whole transfer that will not go on: none pending, and the working copy
+/// is the working database again. Without the working copy nothing can go on
+/// on-line: the user is told why and the link goes off-line.
+void backToWorkingCopy(AppState& state, ShellUi& ui, ShellServices& services);
+
 /// What the passcode dialog (frmPW) does, apart from its window. It asks for
 /// a passcode before a configuration file or a telephone system may be worked
 /// on, in three uses chosen when it loads: opening a file off-line, checking

@@ -12,7 +12,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "files/passcode_services.h"
 #include "link/telephone_link.h"
 #include "platform/dao/database.h"
 #include "platform/grid/grid_view.h"
@@ -520,18 +519,12 @@ void TransferDialogs::restore()
     restoreAfterTransfer(m_state, m_link, m_ui);
 }
 
-std::shared_ptr<TransferDialogs> installTransferDialogs(ShellServices& services,
-                                                        PasscodeServices& passcode, AppState& state,
+std::shared_ptr<TransferDialogs> installTransferDialogs(ShellServices& services, AppState& state,
                                                         TelephoneLink& link, ShellUi& ui,
                                                         QWidget* parent)
 {
     auto dialogs = std::make_shared<TransferDialogs>(state, link, ui, parent);
     services.showDownloadItems = [dialogs] {
-        dialogs->showDownloadItems();
-    };
-    // Until the card comparison lands, an upload takes the path it takes when
-    // both its grids are empty: straight to the item selection.
-    passcode.showCardCompare = [dialogs] {
         dialogs->showDownloadItems();
     };
     return dialogs;

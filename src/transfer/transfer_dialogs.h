@@ -23,7 +23,6 @@ class QStackedWidget;
 class ShellUi;
 class TelephoneLink;
 struct AppState;
-struct PasscodeServices;
 struct ShellServices;
 
 /// The item selection of a whole transfer (frmSelectItem): the hundreds
@@ -193,9 +192,7 @@ private:
     QWidget* m_parent;
 };
 
-/// Fills the entry point of the item selection, and the card comparison's
-/// until it lands: an upload then goes straight to the item selection.
-std::shared_ptr<TransferDialogs> installTransferDialogs(ShellServices& services,
-                                                        PasscodeServices& passcode, AppState& state,
+/// Fills the entry point of the item selection.
+std::shared_ptr<TransferDialogs> installTransferDialogs(ShellServices& services, AppState& state,
                                                         TelephoneLink& link, ShellUi& ui,
                                                         QWidget* parent);

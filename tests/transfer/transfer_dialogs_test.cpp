@@ -14,7 +14,6 @@
 
 #include "support/test_main.h"
 
-#include "files/passcode_services.h"
 #include "link/telephone_link.h"
 #include "platform/grid/grid_view.h"
 #include "platform/settings/registry_store.h"
@@ -67,7 +66,6 @@ private:
     std::unique_ptr<RegistryStore> m_store;
     std::unique_ptr<TelephoneLink> m_link;
     ShellServices m_services;
-    PasscodeServices m_passcode;
     std::shared_ptr<TransferDialogs> m_dialogs;
 };
 
@@ -82,15 +80,13 @@ void TransferDialogsTest::init()
     m_store = std::make_unique<RegistryStore>(m_dir->path());
     m_link = std::make_unique<TelephoneLink>(*m_state, *m_ui, *m_store);
     m_services = {};
-    m_passcode = {};
-    m_dialogs = installTransferDialogs(m_services, m_passcode, *m_state, *m_link, *m_ui, nullptr);
+    m_dialogs = installTransferDialogs(m_services, *m_state, *m_link, *m_ui, nullptr);
 }
 
 void TransferDialogsTest::cleanup()
 {
     m_dialogs.reset();
     m_services = {};
-    m_passcode = {};
     m_link.reset();
     m_store.reset();
     m_ui.reset();
@@ -158,9 +154,8 @@ void TransferDialogsTest::entryPointsOpenTheSelection()
 
     m_state->gTransferMode = 2;
     m_services.showDownloadItems();
-    // An upload comes through the card comparison.
     m_state->gTransferMode = 1;
-    m_passcode.showCardCompare();
+    m_services.showDownloadItems();
 
     QCOMPARE(verifyEnabled, (QList<bool>{false, true}));
     QCOMPARE(open, (QList<bool>{true, true}));

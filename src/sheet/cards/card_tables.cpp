@@ -7,6 +7,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "sheet/cards/card_layouts.h"
+#include "sheet/cards/card_table_names.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
 #include "sheets/common/table_writes.h"
@@ -14,18 +15,13 @@
 
 namespace {
 
+using namespace cardtables;
+
 constexpr int kNoCard = 255;
 constexpr int kNoDevice = 255;
 constexpr int kCabinets = 3;
 
-const QString kSlotTable = QStringLiteral("999");
-const QString kPortTable = QStringLiteral("9991");
 const QString kPlanTable = QStringLiteral("724");
-const QString kCabinetNo = QStringLiteral("cabinet_no");
-const QString kSlotNo = QStringLiteral("slot_no");
-const QString kCardId = QStringLiteral("card_id");
-const QString kPortNo = QStringLiteral("port_no");
-const QString kDeviceId = QStringLiteral("device_id");
 
 bool inKinds(int kind, std::initializer_list<std::pair<int, int>> ranges)
 {
