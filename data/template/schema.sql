@@ -214,6 +214,72 @@ CREATE TABLE "207" (
     "option"  BYTE
 );
 
+-- Tenant field rows, one record per tenant (0 and 1): fields 1 to 7 are the
+-- rows of MMC 202 (kinds 1 to 29) and of 2021 (kinds 30 to 37), numbers first
+-- and two short texts. Null: no value.
+CREATE TABLE "202" (
+    "tenant_no" BYTE,
+    "field_1"   BYTE,
+    "field_2"   BYTE,
+    "field_3"   BYTE,
+    "field_4"   BYTE,
+    "field_5"   BYTE,
+    "field_6"   TEXT(12),
+    "field_7"   TEXT(12)
+);
+CREATE TABLE "2021" (
+    "tenant_no" BYTE,
+    "field_1"   BYTE,
+    "field_2"   BYTE,
+    "field_3"   BYTE,
+    "field_4"   BYTE,
+    "field_5"   BYTE,
+    "field_6"   TEXT(12),
+    "field_7"   TEXT(12)
+);
+
+-- The station of each tenant, as its port (32767: none); the port comes first.
+CREATE TABLE "203" (
+    "port_no"   SHORT DEFAULT 32767,
+    "tenant_no" BYTE
+);
+
+-- Port options (204): one record per port with an item word id of MMC 204
+-- (255: none).
+CREATE TABLE "204" (
+    "port_no" SHORT,
+    "option"  BYTE
+);
+
+-- Port station references (205): one record per port with the port of another
+-- station (32767: none).
+CREATE TABLE "205" (
+    "port_no"  SHORT,
+    "dest_no"  SHORT DEFAULT 32767
+);
+
+-- The option of each tenant, an item word id of MMC 206 (255: none).
+CREATE TABLE "206" (
+    "tenant_no" BYTE,
+    "option"    BYTE
+);
+
+-- Port options (208): one record per port; the option is field 2, an item word
+-- id of MMC 208 (255: none). Field 1 is not the sheet's; a new record has 0.
+CREATE TABLE "208" (
+    "port_no" SHORT,
+    "setting" BYTE DEFAULT 0,
+    "option"  BYTE
+);
+
+-- Port station references and options (209): the port of another station
+-- (32767: none) and an item word id of MMC 209 (255: none).
+CREATE TABLE "209" (
+    "port_no" SHORT,
+    "dest_no" SHORT DEFAULT 32767,
+    "option"  BYTE
+);
+
 -- Port types (221): one record per port with its type code.
 CREATE TABLE "221" (
     "port_no" SHORT,
@@ -286,6 +352,23 @@ CREATE TABLE "110" (
     "stn_no_ring" BYTE DEFAULT 0, "lcd_2line_enblock" BYTE DEFAULT 0
 );
 
+-- MMC 1101: Station Option Table, second part; 12 columns.
+CREATE TABLE "1101" (
+    "port_no" SHORT, "opt_01" BYTE, "opt_02" BYTE, "opt_03" BYTE, "opt_04" BYTE, "opt_05" BYTE,
+    "opt_06" BYTE, "opt_07" BYTE, "opt_08" BYTE, "opt_09" BYTE, "opt_10" BYTE, "opt_11" BYTE
+);
+
+-- MMC 111: Station Number Option, the number kept from 0.
+CREATE TABLE "111" (
+    "port_no" SHORT, "number_option" BYTE
+);
+
+-- MMC 114: Station Number Options, six numbers kept from 0.
+CREATE TABLE "114" (
+    "port_no" SHORT, "number_1" BYTE, "number_2" BYTE, "number_3" BYTE, "number_4" BYTE,
+    "number_5" BYTE, "number_6" BYTE
+);
+
 -- MMC 119: Station Option List; 5 columns.
 CREATE TABLE "119" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT,
@@ -295,7 +378,17 @@ CREATE TABLE "119" (
 -- MMC 120: Six-Field Station Option; 6 columns.
 CREATE TABLE "120" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT,
-    "screen_mode" BYTE DEFAULT 0, "station_display" BYTE DEFAULT 0
+    "screen_mode" BYTE DEFAULT 0, "station_display" BYTE DEFAULT 0, "ring_volume" BYTE DEFAULT 1
+);
+
+-- MMC 121: Station Single Option, an option code.
+CREATE TABLE "121" (
+    "port_no" SHORT, "single_option" BYTE
+);
+
+-- MMC 122: Station Single Number.
+CREATE TABLE "122" (
+    "port_no" SHORT, "single_number" BYTE
 );
 
 -- MMC 125: Trunk Port Option; 3 columns.
@@ -328,6 +421,69 @@ CREATE TABLE "300" (
 -- MMC 316: Port Reference and Forward Option; 3 columns.
 CREATE TABLE "316" (
     "field_00" SHORT, "field_01" SHORT, "forward_option" BYTE DEFAULT 0
+);
+
+-- MMC 301: Port Numbers; six numbers stored from 0.
+CREATE TABLE "301" (
+    "port_no" SHORT, "number_1" BYTE, "number_2" BYTE, "number_3" BYTE, "number_4" BYTE,
+    "number_5" BYTE, "number_6" BYTE
+);
+
+-- MMC 302: Port Number, stored from 0; 32767 for none.
+CREATE TABLE "302" (
+    "port_no" SHORT, "port_number" SHORT
+);
+
+-- MMC 305: Port Option.
+CREATE TABLE "305" (
+    "port_no" SHORT, "port_option" BYTE
+);
+
+-- MMC 306: Port Reference and Text; 32767 for no reference.
+CREATE TABLE "306" (
+    "port_no" SHORT, "ref_port" SHORT, "port_text" TEXT(18)
+);
+
+-- MMC 308, 309 and 408: Port Reference; 2000 the common port, 32767 none.
+CREATE TABLE "308" (
+    "port_no" SHORT, "ref_port" SHORT
+);
+CREATE TABLE "309" (
+    "port_no" SHORT, "ref_port" SHORT
+);
+CREATE TABLE "408" (
+    "port_no" SHORT, "ref_port" SHORT
+);
+
+-- MMC 310: Port Number, stored from 0.
+CREATE TABLE "310" (
+    "port_no" SHORT, "port_number" BYTE
+);
+
+-- MMC 312: Port Options; the third on kinds 17 and 18 only.
+CREATE TABLE "312" (
+    "port_no" SHORT, "option_1" BYTE, "option_2" BYTE, "option_3" BYTE DEFAULT 0
+);
+
+-- MMC 317 to 319: Port Option.
+CREATE TABLE "317" (
+    "port_no" SHORT, "port_option" BYTE
+);
+CREATE TABLE "318" (
+    "port_no" SHORT, "port_option" BYTE
+);
+CREATE TABLE "319" (
+    "port_no" SHORT, "port_option" BYTE
+);
+
+-- MMC 320: Port Small Number, stored from 0; 255 for none.
+CREATE TABLE "320" (
+    "port_no" SHORT, "port_number" BYTE
+);
+
+-- MMC 321: Port Texts; one record per port and table number.
+CREATE TABLE "321" (
+    "port_no" SHORT, "table_no" BYTE, "port_text" TEXT(16)
 );
 
 -- MMC 324: Cabinet and Slot Ports; 52 columns.

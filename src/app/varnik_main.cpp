@@ -28,6 +28,9 @@
 #include "sheet/validation/number_kind.h"
 #include "sheet/validation/validation_frame.h"
 #include "sheets/mmc100/mmc100_family.h"
+#include "sheets/mmc200/mmc200_family.h"
+#include "sheets/mmc110/mmc110_family.h"
+#include "sheets/mmc300/mmc300_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
@@ -105,6 +108,9 @@ int main(int argc, char* argv[])
     installCardTables(sheets.hooks());
     installCardWindows(services, passcode, state, window, sheets.info(), &window);
     registerMmc100Family(sheets.registry());
+    registerMmc200Family(sheets.registry());
+    registerMmc110Family(sheets.registry());
+    registerMmc300Family(sheets.registry());
     registerMmc720Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);

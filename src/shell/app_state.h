@@ -43,6 +43,8 @@ struct AppState
     bool gUseAlterColor = false;
     /// What a cleared station passcode cell stores (OPTION STNPASSCODE).
     QString gDefaultStationPasscode = Settings::kDefaultStationPasscode;
+    /// What an empty tenant passcode cell stores (OPTION TNTPASSCODE).
+    QString gDefaultTenantPasscode = Settings::kDefaultTenantPasscode;
 
     // Link settings.
     qint32 gBaudRate = 19200;

@@ -68,6 +68,7 @@ void WriteDefaultSettings(RegistryStore& store)
         {kOption, "ALTERCOLOR", window},
         {kOption, "ALTERNATE", QStringLiteral("0")},
         {kOption, "STNPASSCODE", kDefaultStationPasscode},
+        {kOption, "TNTPASSCODE", kDefaultTenantPasscode},
         {kCommSetup, "SELECTMODEM", kDefaultModem},
     };
     for (const Default& d : defaults)
@@ -87,6 +88,9 @@ void ReadDisplaySettings(const RegistryStore& store, AppState& state)
     // One left empty, or settings written before it existed, give the default.
     const QString passcode = read(store, kOption, QStringLiteral("STNPASSCODE")).trimmed();
     state.gDefaultStationPasscode = passcode.isEmpty() ? kDefaultStationPasscode : passcode;
+    const QString tenantPasscode = read(store, kOption, QStringLiteral("TNTPASSCODE")).trimmed();
+    state.gDefaultTenantPasscode =
+        tenantPasscode.isEmpty() ? kDefaultTenantPasscode : tenantPasscode;
 }
 
 void ReadCommSettings(const RegistryStore& store, AppState& state)

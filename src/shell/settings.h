@@ -24,6 +24,9 @@ inline const QString kDefaultModem = QStringLiteral("U.S. Robotics 56K Faxmodem"
 /// The passcode a station gets when its passcode cell is cleared (OPTION
 /// STNPASSCODE), unless the setting holds another.
 inline const QString kDefaultStationPasscode = QStringLiteral("8062");
+/// The passcode a tenant gets when its passcode cell is left empty (OPTION
+/// TNTPASSCODE), unless the setting holds another.
+inline const QString kDefaultTenantPasscode = QStringLiteral("8062");
 
 /// True on the first start on a machine: FORMDEF APPRUN missing or empty.
 bool isFirstRun(const RegistryStore& store);

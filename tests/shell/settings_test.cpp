@@ -57,6 +57,7 @@ void SettingsTest::firstRunWritesEveryDefaultAsText()
         {kOption, "ALTERCOLOR", "-2147483643"},
         {kOption, "ALTERNATE", "0"},
         {kOption, "STNPASSCODE", "8062"},
+        {kOption, "TNTPASSCODE", "8062"},
     };
     for (const auto& e : expected) {
         const auto value =
@@ -221,12 +222,17 @@ void SettingsTest::defaultStationPasscode()
     QFETCH(QString, passcode);
     QTemporaryDir dir;
     RegistryStore store(dir.path());
-    if (stored != u"<none>")
+    if (stored != u"<none>") {
         write(store, kOption, QStringLiteral("STNPASSCODE"), stored);
+        write(store, kOption, QStringLiteral("TNTPASSCODE"), stored);
+    }
     AppState state;
     state.gDefaultStationPasscode = QStringLiteral("0000");
+    state.gDefaultTenantPasscode = QStringLiteral("0000");
     ReadDisplaySettings(store, state);
     QCOMPARE(state.gDefaultStationPasscode, passcode);
+    // The tenant passcode's default is read the same way.
+    QCOMPARE(state.gDefaultTenantPasscode, passcode);
 }
 
 void SettingsTest::commandLine_data()

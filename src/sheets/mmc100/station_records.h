@@ -1,18 +1,8 @@
 #pragma once
 
-#include <optional>
-
-#include <QHash>
 #include <QString>
-#include <QVariant>
-#include <QVariantList>
 
-#include "platform/result.h"
-
-class Grid;
-namespace dao {
-class Database;
-}
+#include "sheets/common/port_records.h"
 
 namespace mmc100 {
 
@@ -23,22 +13,14 @@ constexpr int kPortCol = 0;
 
 /// The records of a station table read once: the first record of each
 /// port, its fields by position.
-class StationRecords
-{
-public:
-    static Result<StationRecords> read(dao::Database& work, int mmc);
-
-    /// The port's record, or null when it has none.
-    const QVariantList* of(int port) const;
-
-private:
-    QHash<int, QVariantList> m_byPort;
-};
+using StationRecords = PortRecords;
 
 /// A field of a record; Null for no record or a field the table lacks.
-QVariant fieldOf(const QVariantList* record, int field);
+inline QVariant fieldOf(const QVariantList* record, int field)
+{
+    return recordField(record, field);
+}
 
-/// The port a station row holds in its port column.
-std::optional<int> portOfRow(const Grid& grid, int row);
+using ::portOfRow;
 
 } // namespace mmc100

@@ -9,6 +9,7 @@
 
 #include "support/test_main.h"
 
+#include "family_sheet.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_layout.h"
 #include "sheet_fixture.h"
@@ -103,34 +104,15 @@ LangTable texts()
     return table;
 }
 
-struct ReferenceSheet : SheetHarness
+struct ReferenceSheet : FamilySheet
 {
     explicit ReferenceSheet(const QString& workRows = QString(), int kind = 1, int country = 1)
-        : SheetHarness(sheetInfo(), numberingPlan() + workRows, kind, country)
+        : FamilySheet(sheetInfo(), numberingPlan() + workRows, kind, country)
     {
         state.gLangTexts = texts();
         registerMmc100Family(registry);
     }
 
-    Grid& grid() { return form.grdForm; }
-
-    void show(int mmc, int tenant = 0)
-    {
-        int group = 0;
-        QVERIFY(DrawSheetForm(*context, mmc, tenant, group));
-    }
-    Result<void> save(int mmc, int tenant = 0)
-    {
-        return SaveSheetForEachMMC(*context, mmc, tenant, 0);
-    }
-
-    int rowOf(const QString& station)
-    {
-        for (int row = grid().FixedRows(); row < grid().Rows(); ++row)
-            if (grid().TextMatrix(row, 1) == station)
-                return row;
-        qFatal("no row of station %s", qPrintable(station));
-    }
     // The cells of a station's row from column 2 on that show something, as
     // "column=text".
     QStringList shown(const QString& station)

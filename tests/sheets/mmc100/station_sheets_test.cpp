@@ -7,6 +7,7 @@
 
 #include "support/test_main.h"
 
+#include "family_sheet.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_layout.h"
 #include "sheet_fixture.h"
@@ -99,10 +100,10 @@ LangTable saveTexts()
     return texts;
 }
 
-struct StationSheet : SheetHarness
+struct StationSheet : FamilySheet
 {
     explicit StationSheet(const QString& workRows = QString(), int version = kCurrentDbVersion)
-        : SheetHarness(sheetInfo(), numberingPlan() + workRows)
+        : FamilySheet(sheetInfo(), numberingPlan() + workRows)
     {
         state.gDbVersion = version;
         state.gLangTexts = saveTexts();
@@ -110,32 +111,6 @@ struct StationSheet : SheetHarness
         registerMmc100Family(registry);
     }
 
-    Grid& grid() { return form.grdForm; }
-
-    // Lays the sheet out and shows it, as opening its window does.
-    void show(int mmc, int tenant = 0)
-    {
-        int group = 0;
-        QVERIFY(DrawSheetForm(*context, mmc, tenant, group));
-    }
-    Result<void> save(int mmc) { return SaveSheetForEachMMC(*context, mmc, 0, 0); }
-
-    int rowOf(const QString& station)
-    {
-        for (int row = grid().FixedRows(); row < grid().Rows(); ++row)
-            if (grid().TextMatrix(row, 1) == station)
-                return row;
-        qFatal("no row of station %s", qPrintable(station));
-    }
-    // The value cells of a station's row, from column 2 on.
-    QStringList cells(const QString& station)
-    {
-        QStringList shown;
-        const int row = rowOf(station);
-        for (int col = 2; col < grid().Cols(); ++col)
-            shown << grid().TextMatrix(row, col);
-        return shown;
-    }
     void type(const QString& station, const QStringList& typed)
     {
         const int row = rowOf(station);

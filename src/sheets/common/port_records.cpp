@@ -1,4 +1,4 @@
-#include "sheets/mmc100/station_records.h"
+#include "sheets/common/port_records.h"
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -6,16 +6,14 @@
 #include "sheets/common/stored_values.h"
 #include "shell/lookups.h"
 
-namespace mmc100 {
-
-Result<StationRecords> StationRecords::read(dao::Database& work, int mmc)
+Result<PortRecords> PortRecords::read(dao::Database& work, int mmc)
 {
     auto rows = work.openTable(QString::number(mmc));
     if (!rows)
         return rows.error();
-    StationRecords records;
+    PortRecords records;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
-        const QVariant port = rows->value(kPortNo);
+        const QVariant port = rows->value(0);
         if (port.isNull() || records.m_byPort.contains(port.toInt()))
             continue;
         QVariantList fields;
@@ -26,20 +24,18 @@ Result<StationRecords> StationRecords::read(dao::Database& work, int mmc)
     return records;
 }
 
-const QVariantList* StationRecords::of(int port) const
+const QVariantList* PortRecords::of(int port) const
 {
     const auto found = m_byPort.constFind(port);
     return found == m_byPort.cend() ? nullptr : &*found;
 }
 
-QVariant fieldOf(const QVariantList* record, int field)
+QVariant recordField(const QVariantList* record, int field)
 {
     return record && field >= 0 && field < record->size() ? record->at(field) : QVariant();
 }
 
 std::optional<int> portOfRow(const Grid& grid, int row)
 {
-    return storedvalue::numberIn(grid.TextMatrix(row, kPortCol), 0, EmptyWord);
+    return storedvalue::numberIn(grid.TextMatrix(row, 0), 0, EmptyWord);
 }
-
-} // namespace mmc100

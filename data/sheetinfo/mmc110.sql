@@ -1,0 +1,248 @@
+-- The station sheets MMC 110 to 122: the option sheets 110 and 1101, the
+-- number sheets 111 and 114, the option lists 119 and 120 and the single
+-- values 121 and 122. Each has one row per station of the tenant chosen:
+-- the port (column 0, hidden), the station number (column 1) and the
+-- values from column 2 on, column c holding field c - 1 of the table.
+
+-- Every telephone is a station of these sheets (110 has its row with
+-- the line types); on kind 21 the rows take 53 for the ports of 39 and
+-- pass 39 over.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (1101, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (111, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (114, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (119, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (120, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (121, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (122, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+
+-- 110 Station Option Table: 18 options, each OFF or ON but column 4,
+-- the ring type, whose codes stand 5 below their words (ids 5 to 7).
+-- Columns 16, 18 and 19 are hidden or shown by country, kind and version.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "System") VALUES (110, '10', 2, 1, 20, 1, 1200, 350, '0', 0, 1100, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 0, 1200, 1200, 1200, '1111111111111111111111111111100000000');
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "System") VALUES (110, '10', 2, 1, 20, 1, 1200, 350, '0', 0, 1100, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 0, 1200, 0, 1200, '0000000000000000000000000000011111111');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 1, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 2, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 3, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 4, 'CALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 5, 'WAITING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 6, 'AUTO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 7, 'ANSWER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 8, 'RING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 9, 'TYPE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 10, 'OFF HOOK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 11, 'RING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 12, 'FORCED');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 13, 'FORWARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 14, 'CALLER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 15, 'ID');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 16, 'CAMP');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 17, 'ON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 18, 'DND');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 19, 'OVERRIDE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 20, 'PAGE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 21, 'ALLOW');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 22, 'VOICE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 23, 'ANNOUNCE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 24, 'BARGE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 25, 'IN');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 26, 'HOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 27, 'LINE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 28, 'MESSAGE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 29, 'LAMP');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 30, 'BUSY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 31, 'LAMP');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 32, 'KEY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 33, 'TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 34, 'NETWORK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 35, 'AUTOANS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 36, 'STN NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 37, 'RING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 38, 'LCD 2LINE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 39, 'ENBLOCK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (110, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (110, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (110, 1, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (110, 5, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (110, 6, 'VOICE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (110, 7, 'AUTO');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 2, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 3, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 4, 1, 'NORMAL');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 5, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 6, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 7, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 8, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 9, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 10, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 11, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 12, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 13, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 14, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 15, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 16, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 17, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 18, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (110, 19, 1, 'OFF');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (110, 0, '00111111111111111111');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17", "param_18", "param_19") VALUES (110, 0, '00222222222222222222', '000001', '000001', '005007', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001');
+
+-- 1101 Station Option Table, its second part: 11 options of the same
+-- shape; column 12, the cost display, is hidden in country code 1.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12") VALUES (1101, '10', 2, 1, 13, 1, 1200, 350, '0', 0, 1100, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 1, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 2, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 3, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 4, 'CALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 5, 'BACK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 6, 'AUTO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 7, 'REDIAL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 8, 'RING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 9, 'TYPE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 10, 'HEADSET');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 11, 'MODE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 12, 'SPEAKER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 13, 'PHONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 14, 'MUTE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 15, 'RING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 16, 'PRIVACY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 17, 'RELEASE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 18, 'DIAL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 19, 'LOCK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 20, 'ALARM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 21, 'CLOCK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 22, 'CALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 23, 'LOG');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 24, 'COST');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 25, 'DISPLAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1101, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1101, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1101, 1, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1101, 5, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1101, 6, 'VOICE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1101, 7, 'AUTO');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 2, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 3, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 4, 1, 'NORMAL');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 5, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 6, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 7, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 8, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 9, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 10, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 11, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (1101, 12, 1, 'OFF');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (1101, 0, '0011111111111');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12") VALUES (1101, 0, '0022222222222', '000001', '000001', '005007', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11") VALUES (11, 1101, 12, 13, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+
+-- 111 Station Number Option: one number, kept from 0 and shown from 1;
+-- no value shows 5.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (111, '10', 2, 1, 3, 1, 1200, 350, '0', 0, 1100, 1400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (111, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (111, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (111, 2, 'NUMBER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (111, 300, 'TENANT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (111, 0, '002', 3);
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (111, 0, '002', '00010255');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (13, 111, 2, 3, 2, 1);
+
+-- 114 Station Number Options: six numbers, kept from 0 and shown from 1;
+-- two caption lines per column (ids 2c and 2c + 1). The print shows
+-- caption 4 after the station and the second lines as the labels.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (114, '10', 2, 2, 8, 2, 1200, 350, '0', 0, 1100, 1000, 1000, 1000, 1000, 1000, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 1, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 2, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 3, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 4, 'RETRY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 5, 'DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 6, 'RETRY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 7, 'NIGHT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 8, 'RETRY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 9, 'HOLIDAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 10, 'WAIT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 11, 'DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 12, 'WAIT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 13, 'NIGHT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 14, 'WAIT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 15, 'HOLIDAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 300, 'TENANT');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (114, 2, 1, '5');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (114, 3, 1, '5');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (114, 4, 1, '5');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (114, 5, 1, '14');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (114, 6, 1, '14');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (114, 7, 1, '14');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7") VALUES (114, 0, '00222222', 3, 3, 3, 3, 3, 3);
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7") VALUES (114, 0, '00222222', '00010255', '00010255', '00010255', '00010255', '00010255', '00010255');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6") VALUES (16, 114, 7, 8, 2, 1, 1, 1, 1, 1, 1);
+
+-- 119 Station Option List: every column a word of one list; no value
+-- shows OFF. Column 5, the DID display, came with 2.06.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (119, '10', 2, 1, 6, 1, 1200, 350, '0', 0, 1100, 1300, 1300, 1300, 1300);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (119, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (119, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (119, 2, 'CALL PICKUP');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (119, 3, 'FORWARD DISPLAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (119, 4, 'PAGE TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (119, 5, 'DID DISPLAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (119, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (119, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (119, 1, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (119, 2, 'AUTO');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (119, 0, '001111');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5") VALUES (119, 0, '002222', '000002', '000002', '000002', '000002');
+
+-- 120 Six-Field Station Option: five columns of their own words, field k
+-- (column k + 1) from id 10 (k - 1), and the ring volume, a number. No
+-- value shows ids 0, 10, 20, 31, 40 and 1.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (120, '10', 2, 1, 8, 1, 1200, 350, '0', 0, 1100, 1300, 1300, 1300, 1300, 1300, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 2, 'ANSWER MODE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 3, 'HEADSET');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 4, 'KEY TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 5, 'SCREEN MODE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 6, 'DISPLAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 7, 'RING VOLUME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 0, 'ANSWER OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 1, 'ANSWER ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 10, 'HEADSET OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 11, 'HEADSET ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 20, 'TONE OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 21, 'TONE ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 30, 'SCREEN 1');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 31, 'SCREEN 2');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 32, 'SCREEN 3');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 40, 'SHOW NAME');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (120, 41, 'SHOW NUMBER');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_7") VALUES (120, 0, '00111112', 3);
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_7") VALUES (120, 0, '00000002', '00000254');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6") VALUES (120, 0, '0022222', '000001', '010011', '020021', '030032', '040041');
+
+-- 121 Station Single Option: one word; a station without a record shows
+-- NORMAL, or HOTEL in country code 18.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (121, '10', 2, 1, 3, 1, 1200, 350, '0', 0, 1100, 1600);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (121, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (121, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (121, 2, 'CLASS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (121, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (121, 0, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (121, 1, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (121, 8, 'HOTEL');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (121, 0, '001');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (121, 0, '002', '000008');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (20, 121, 2, 3, 2, 1);
+
+-- 122 Station Single Number: one number; no value shows 3.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (122, '10', 2, 1, 3, 1, 1200, 350, '0', 0, 1100, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (122, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (122, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (122, 2, 'RING COUNT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (122, 300, 'TENANT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (122, 0, '002', 3);
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (122, 0, '002', '00000254');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (21, 122, 2, 3, 2, 1);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include "platform/dao/field.h"
+#include "platform/result.h"
+
+struct AppState;
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
+
+/// The per-tenant tables: at most one record per tenant, found by its
+/// `tenant_no` (the tenant selector's index, 0 or 1).
+namespace tenantrecords {
+
+inline const QString kTenantNo = QStringLiteral("tenant_no");
+
+/// A tenant's record: the table's fields, and its values by position when
+/// the tenant has one.
+struct TenantRecord
+{
+    QList<dao::FieldDef> fields;
+    QList<QVariant> values;
+
+    bool exists() const { return !values.isEmpty(); }
+    /// Null for no record or a field the table lacks.
+    QVariant value(int field) const { return values.value(field); }
+};
+
+/// The first record of the tenant in table `mmc`.
+Result<TenantRecord> read(dao::Database& work, int mmc, int tenant);
+
+/// The same from a table already open (the print's recordset): the first
+/// record whose `tenant_no` is the tenant.
+TenantRecord find(dao::Recordset& table, int tenant);
+
+/// The heading of a tenant's part of a print: "(" + text 8000 + the tenant's
+/// number from 1 + ") ".
+QString heading(const AppState& state, int tenant);
+
+} // namespace tenantrecords

@@ -1,0 +1,149 @@
+// The number option sheets 111 (one number) and 114 (six): numbers kept
+// from 0 and shown from 1.
+
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/station_lines.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc110/mmc110_cases.h"
+#include "sheets/mmc110/port_sheet.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc110 {
+
+namespace {
+
+using printlines::fillLeft;
+using stationlines::stationTag;
+
+constexpr int kLastCol114 = 7;
+// 111 shows "5" for no value; a blank cell stores the code of 5 there, and
+// in 114's first three columns; the last three store 13 (shown 14).
+const QString kNoValue111 = QStringLiteral("5");
+constexpr int kBlankCode = 4;
+constexpr int kBlankCodeHigh = 13;
+constexpr int kFirstHighCol = 5;
+// A byte; 255 is no value.
+constexpr int kLastCode = 254;
+
+QString shownNumber(const QVariant& code)
+{
+    return QString::number(code.toInt() + 1);
+}
+
+// The code of a number cell: the number shown minus 1. One that is no number
+// from 1 to 255 has no code to store.
+Result<int> codeOf(SheetContext& context, int mmc, int row, int col, int blankCode)
+{
+    const QString cell = context.form.grdForm.TextMatrix(row, col).trimmed();
+    if (cell.isEmpty())
+        return blankCode;
+    const qint64 code = leadingNumber(cell) - 1;
+    if (code < 0 || code > kLastCode)
+        return refusedCell(context, mmc, row, col, saverefusal::Reason::OutOfRange, 1,
+                           kLastCode + 1);
+    return int(code);
+}
+
+int lastCol(int mmc, const Grid& grid)
+{
+    return mmc == 111 ? kFirstValueCol : std::min(kLastCol114, grid.Cols() - 1);
+}
+
+} // namespace
+
+Result<void> displayNumberOptions(SheetContext& context, int mmc, int tenant, int)
+{
+    Grid& grid = context.form.grdForm;
+    const int last = lastCol(mmc, grid);
+    return fillStationRows(context, mmc, tenant, [&](int row, const QVariantList* record) {
+        for (int col = kFirstValueCol; col <= last; ++col) {
+            const QVariant code = recordField(record, col - 1);
+            if (!storedvalue::isEmptyByte(code))
+                grid.setTextMatrix(row, col, shownNumber(code));
+            else
+                grid.setTextMatrix(row, col, mmc == 111 ? kNoValue111 : defaultText(context, col));
+        }
+    });
+}
+
+Result<void> saveNumberOptions(SheetContext& context, int mmc, int, int)
+{
+    const int last = lastCol(mmc, context.form.grdForm);
+    return saveStationRows(
+        context, mmc, [&](int row, const FieldName& field) -> Result<dao::FieldValues> {
+            dao::FieldValues values;
+            for (int col = kFirstValueCol; col <= last; ++col) {
+                auto code = codeOf(context, mmc, row, col,
+                                   col < kFirstHighCol ? kBlankCode : kBlankCodeHigh);
+                if (!code)
+                    return code.error();
+                setField(values, field, col - 1, *code);
+            }
+            return values;
+        });
+}
+
+Result<void> printNumberOptions(PrintFileContext& context, int mmc)
+{
+    dao::Recordset& table = context.table;
+    if (mmc == 111) {
+        printlines::EntryLines entries(7, context.writeLine);
+        entries.restartCount(context.printItemCount);
+        const Result<void> printed = forEachPrintedStation(context, [&](const QString& number) {
+            const QVariant code = table.value(1);
+            const QString value = storedvalue::isEmptyByte(code) ? QString() : shownNumber(code);
+            entries.add(stationTag(number) + fillLeft(value, 4));
+        });
+        entries.finish();
+        context.printItemCount = entries.count();
+        return printed;
+    }
+    return forEachPrintedStation(context, [&](const QString& number) {
+        context.writeLine(stationTag(number) + textOf(context, context.captions, 4));
+        QString line(7, u' ');
+        for (int k = 1; k <= 6; ++k) {
+            const QVariant code = table.value(k);
+            QString value = QStringLiteral("   ");
+            if (!storedvalue::isEmptyByte(code))
+                value = shownNumber(code) +
+                        (code.toInt() > 8 ? QStringLiteral(" ") : QStringLiteral("  "));
+            line += textOf(context, context.captions, 2 * k + 3) + u':' + value;
+        }
+        context.writeLine(line);
+    });
+}
+
+Result<void> previewNumberOptions(PreviewContext& context, int mmc)
+{
+    const Grid& grid = context.grdPrint;
+    auto write = [&context](const QString& line) {
+        context.doc.addParagraph(line);
+    };
+    if (mmc == 111) {
+        printlines::EntryLines entries(9, write);
+        for (const int row : gridprint::shownRows(grid))
+            entries.add(fillLeft(stationTag(gridprint::cell(grid, row, kStationCol)) +
+                                     gridprint::cell(grid, row, kFirstValueCol),
+                                 10));
+        entries.finish();
+        return {};
+    }
+    for (const int row : gridprint::shownRows(grid)) {
+        QString line = stationTag(gridprint::cell(grid, row, kStationCol));
+        for (const int col : gridprint::shownColumns(grid, grid.FixedCols()))
+            line += gridprint::cell(grid, 1, col) + QStringLiteral(": ") +
+                    fillLeft(gridprint::cell(grid, row, col), 5);
+        write(line);
+    }
+    return {};
+}
+
+} // namespace mmc110

@@ -1,0 +1,71 @@
+#pragma once
+
+// What the station sheets share: one row per station of the tenant with
+// its record, the save of every row as one update-or-add by port, the
+// stations of the print file, and the lookups on the dispatcher's words.
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+#include <QVariantList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/result.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+
+struct SheetContext;
+struct PrintFileContext;
+struct PreviewContext;
+
+namespace mmc110 {
+
+constexpr int kStationCol = 1;
+constexpr int kFirstValueCol = 2;
+
+/// The words and default texts the dispatcher opened for the sheet; an
+/// empty set when it opened none.
+dao::Recordset& itemsOf(SheetContext& context);
+/// The default text of a grid column (mmc_field_other 1, no option).
+QString defaultText(SheetContext& context, int col);
+
+/// Lays out the station rows of the tenant and hands each row its port's
+/// record (null when it has none). A table that cannot be read fills every
+/// row as having no record, and its error is returned after.
+Result<void> fillStationRows(SheetContext& context, int mmc, int tenant,
+                             const std::function<void(int row, const QVariantList* record)>& fill);
+
+/// The name of a field of the sheet's table by position; "" past its end.
+using FieldName = std::function<QString(int position)>;
+using RowValues = std::function<Result<dao::FieldValues>(int row, const FieldName& field)>;
+
+/// Saves every station row: `valuesOf` gives each row's fields, all rows
+/// before anything is written, so a refused cell writes nothing. A row's
+/// port gets a record when it had none; no record is deleted.
+Result<void> saveStationRows(SheetContext& context, int mmc, const RowValues& valuesOf);
+
+/// A field by position, left out when the table lacks it.
+void setField(dao::FieldValues& values, const FieldName& field, int position,
+              const QVariant& value);
+
+/// The error of a cell whose value cannot be stored.
+Error refusedCell(SheetContext& context, int mmc, int row, int col, saverefusal::Reason reason,
+                  int low = 0, int high = 0);
+
+/// The number a cell begins with, Val-like: 0 for a text without one.
+qint64 leadingNumber(const QString& cell);
+
+/// Walks the print's table in its order and hands each record whose port
+/// has a tenant-1 number that number; the others are not printed.
+Result<void> forEachPrintedStation(PrintFileContext& context,
+                                   const std::function<void(const QString& number)>& print);
+
+/// A caption (mmc_text literal) or an item word, by id.
+QString textOf(PrintFileContext& context, dao::Recordset& rows, int id);
+
+/// The captions of the sheet the preview shows.
+dao::Recordset previewCaptions(PreviewContext& context, int mmc);
+
+} // namespace mmc110

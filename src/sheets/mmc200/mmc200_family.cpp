@@ -1,0 +1,25 @@
+#include "sheets/mmc200/mmc200_family.h"
+
+#include "sheet/sheet_context.h"
+#include "sheets/common/family_table.h"
+#include "sheets/mmc200/mmc200_cases.h"
+
+using namespace mmc200;
+
+void registerMmc200Family(SheetFamilyRegistry& registry)
+{
+    // 200 fills and saves nothing; 200 and 201 print nothing of their own.
+    FamilyTable tenantSheets;
+    tenantSheets.add({201}, {displayTenantSheet, saveTenantSheet, {}, {}});
+    tenantSheets.add({202, 2021, 203, 206},
+                     {displayTenantSheet, saveTenantSheet, printTenantSheet, previewTenantSheet});
+    tenantSheets.add({204, 205, 207, 208, 209},
+                     {displayPortSheet, savePortSheet, printPortSheet, previewPortSheet});
+    tenantSheets.registerWith(registry, SheetFamilyId::Mmc200);
+
+    // 210 to 299 and 2101: the sheets without a case here (213, 215, 216,
+    // 220, 225 to 299) fill and save nothing.
+    FamilyTable systemSheets;
+    systemSheets.add({217, 218, 222, 223}, {{}, {}, {}, previewPortValues});
+    systemSheets.registerWith(registry, SheetFamilyId::Mmc210);
+}

@@ -1,0 +1,360 @@
+// The port sheets 204 to 209: one row per port of the sheet's devices that
+// has a station number in the tenant, its values from column 2 on. 204 and
+// 205 are saved by rewriting the records of the listed ports, 207 to 209 by
+// updating them in place; records of ports the sheet does not list stay as
+// they are. The print to file takes the table (ports with a tenant-1
+// number), the preview the sheet's grid.
+
+#include <optional>
+
+#include <QHash>
+#include <QList>
+#include <QVariantList>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/station_lines.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc200/mmc200_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc200 {
+
+namespace {
+
+using printlines::fillLeft;
+using stationlines::stationTag;
+
+const QString kPortNo = QStringLiteral("port_no");
+constexpr int kStationCol = 1;
+constexpr int kValueCol = 2;
+constexpr int kOptionCol209 = 3;
+
+constexpr int kNoOptionText = 295; // 209's word for an option without a code
+constexpr int kNoValueText = 10000;
+
+// The field holding a sheet's option code.
+int optionField(int mmc)
+{
+    return mmc == 208 || mmc == 209 ? 2 : 1;
+}
+
+Error noLookups(int mmc)
+{
+    return Error{std::make_error_code(std::errc::invalid_argument),
+                 QStringLiteral("MMC %1: no item words are open").arg(mmc)};
+}
+
+// The code of an option cell: 0 for a blank cell, else the id of its word;
+// a word the sheet does not have refuses the save. `noValueWord` is what the
+// display wrote for a port without a code: when no item has that word it
+// stores 0 as a blank cell does.
+Result<int> optionCodeOf(SheetContext& context, int mmc, int row, int col,
+                         const QString& noValueWord = QString())
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    const QString cell = grid.TextMatrix(row, col).trimmed();
+    if (cell.isEmpty())
+        return 0;
+    if (const std::optional<int> id = storedvalue::itemIdOf(state, *context.items, cell))
+        return *id;
+    if (!noValueWord.isEmpty() && cell == noValueWord.trimmed())
+        return 0;
+    return saverefusal::refused(state, {mmc, grid, row, col}, saverefusal::Reason::NotAWord);
+}
+
+std::optional<int> storedPortOf(const QVariant& stored)
+{
+    if (storedvalue::isEmptyWord(stored))
+        return std::nullopt;
+    return stored.toInt();
+}
+
+} // namespace
+
+Result<void> displayPortSheet(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return noLookups(mmc);
+    AppState& state = context.state;
+    // A table that cannot be read shows every port as having no record.
+    auto records = PortRecords::read(context.state.gWorkDb, mmc);
+    const PortRecords none;
+    const PortRecords& stored = records ? *records : none;
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    const PlanIndex noPlan;
+    const PlanIndex& numbers = plan ? *plan : noPlan;
+
+    SetPortRowsOfLineType(context, mmc, tenant);
+    Grid& grid = context.form.grdForm;
+    dao::Recordset& items = *context.items;
+    const QString noCodeWord = GetItemTextById(state, items, 0);
+    auto stationOf = [&numbers, tenant](const QVariant& reference) {
+        const std::optional<int> port = storedPortOf(reference);
+        return port ? numbers.number(*port, tenant) : QString();
+    };
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        const QVariantList* record = port ? stored.of(*port) : nullptr;
+        const bool has = record != nullptr;
+        auto field = [record](int position) {
+            return recordField(record, position);
+        };
+        switch (mmc) {
+        case 204:
+        case 207:
+        case 208:
+            grid.setTextMatrix(
+                row, kValueCol,
+                storedvalue::optionWord(state, items, field(optionField(mmc)), 0, noCodeWord));
+            break;
+        case 205:
+            grid.setTextMatrix(row, kValueCol, stationOf(field(1)));
+            break;
+        case 209:
+            grid.setTextMatrix(row, kValueCol, has ? stationOf(field(1)) : QString());
+            if (has)
+                grid.setTextMatrix(row, kOptionCol209,
+                                   storedvalue::optionWord(state, items, field(2), 0,
+                                                           GetLangText(state, kNoOptionText)));
+            break;
+        default:
+            break;
+        }
+    }
+    if (!records)
+        return records.error();
+    if (!plan)
+        return plan.error();
+    return {};
+}
+
+Result<void> savePortSheet(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return noLookups(mmc);
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    const QString table = QString::number(mmc);
+    auto stored = PortRecords::read(work, mmc);
+    if (!stored)
+        return stored.error();
+    const auto fields = work.fields(table);
+    if (!fields)
+        return fields.error();
+    auto name = [&fields](int position) {
+        return position < fields->size() ? fields->at(position).name : QString();
+    };
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+
+    const Grid& grid = context.form.grdForm;
+    auto reference = [&](int row, int port) {
+        return saverefusal::stationReference(state, *plan, {mmc, grid, row, kValueCol}, tenant,
+                                             storedPortOf(recordField(stored->of(port), 1)),
+                                             QString(), EmptyWord);
+    };
+    // Every row first: a cell that cannot be stored writes nothing at all.
+    QList<int> ports;
+    QList<tablewrites::KeyedRecord> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port || ports.contains(*port))
+            continue;
+        dao::FieldValues values;
+        switch (mmc) {
+        case 204:
+        case 207:
+        case 208: {
+            auto code = optionCodeOf(context, mmc, row, kValueCol);
+            if (!code)
+                return code.error();
+            values.append({name(optionField(mmc)), *code});
+            break;
+        }
+        case 205: {
+            auto referenced = reference(row, *port);
+            if (!referenced)
+                return referenced.error();
+            values.append({name(1), *referenced});
+            break;
+        }
+        case 209: {
+            auto referenced = reference(row, *port);
+            if (!referenced)
+                return referenced.error();
+            auto code =
+                optionCodeOf(context, mmc, row, kOptionCol209, GetLangText(state, kNoOptionText));
+            if (!code)
+                return code.error();
+            values.append({name(1), *referenced});
+            values.append({name(2), *code});
+            break;
+        }
+        default:
+            break;
+        }
+        ports.append(*port);
+        records.append({*port, values, {}});
+    }
+
+    if (mmc == 204 || mmc == 205) {
+        // Each listed port gets exactly one record, built from its row.
+        for (int i = 0; i < ports.size(); ++i) {
+            if (auto removed = work.deleteRows(table, dao::Criteria().eq(kPortNo, ports.at(i)));
+                !removed)
+                return removed.error();
+            dao::FieldValues row{{kPortNo, ports.at(i)}};
+            row << records.at(i).values;
+            if (auto inserted = work.insertRow(table, row); !inserted)
+                return inserted.error();
+        }
+        return {};
+    }
+    return tablewrites::updateOrAdd(work, table, kPortNo, records);
+}
+
+// --- print to file ------------------------------------------------------------
+
+namespace {
+
+int printedPerLine(int mmc)
+{
+    switch (mmc) {
+    case 204:
+        return 3;
+    case 205:
+        return 5;
+    case 207:
+    case 208:
+        return 4;
+    default:
+        return 2;
+    }
+}
+
+} // namespace
+
+Result<void> printPortSheet(PrintFileContext& context, int mmc)
+{
+    context.printItemCount = 1;
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    dao::Recordset& table = context.table;
+    const QString noCodeWord = GetItemTextById(state, context.items, 0);
+    auto word = [&](int field) {
+        return storedvalue::optionWord(state, context.items, table.value(field), 0, noCodeWord);
+    };
+    // A station by its tenant-1 number, the word of no value for none.
+    auto station = [&](const QVariant& reference) {
+        const std::optional<int> port = storedPortOf(reference);
+        const QString number = port ? plan->number(*port, 0) : QString();
+        return number.isEmpty() ? GetLangText(state, kNoValueText) : number;
+    };
+    const QString optionCaption = GetItemTextById(state, context.captions, 3);
+
+    printlines::EntryLines entries(printedPerLine(mmc), context.writeLine);
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        const QVariant port = table.value(0);
+        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
+        if (number.isEmpty())
+            continue; // not a station of tenant 1: neither printed nor counted
+        QString value;
+        switch (mmc) {
+        case 204:
+            value = fillLeft(word(1), 18);
+            break;
+        case 205:
+            value = fillLeft(station(table.value(1)), 8);
+            break;
+        case 207:
+            value = fillLeft(word(1), 10);
+            break;
+        case 208:
+            value = fillLeft(word(2), 10);
+            break;
+        case 209:
+            value = fillLeft(station(table.value(1)), 8) +
+                    fillLeft(optionCaption + QStringLiteral(" : ") + word(2), 18);
+            break;
+        default:
+            return {};
+        }
+        entries.add(stationTag(number) + value);
+    }
+    entries.finish();
+    context.printItemCount = entries.count();
+    return {};
+}
+
+// --- preview ------------------------------------------------------------------
+
+namespace {
+
+// The width of a port's value and the entries on a line, by sheet.
+struct ValueBlock
+{
+    int width;
+    int perLine;
+};
+
+const QHash<int, ValueBlock>& valueBlocks()
+{
+    static const QHash<int, ValueBlock> blocks = {
+        {204, {14, 4}}, {208, {14, 4}}, {205, {8, 6}},  {217, {8, 6}},
+        {222, {8, 6}},  {207, {10, 5}}, {223, {10, 5}}, {218, {18, 3}},
+    };
+    return blocks;
+}
+
+} // namespace
+
+Result<void> previewPortValues(PreviewContext& context, int mmc)
+{
+    const auto block = valueBlocks().constFind(mmc);
+    if (block == valueBlocks().cend())
+        return {};
+    const Grid& grid = context.grdPrint;
+    preview::PreviewDoc& doc = context.doc;
+    printlines::EntryLines entries(block->perLine,
+                                   [&doc](const QString& line) { doc.addParagraph(line); });
+    for (const int row : gridprint::shownRows(grid))
+        entries.add(stationTag(gridprint::cell(grid, row, kStationCol)) +
+                    fillLeft(gridprint::cell(grid, row, kValueCol), block->width));
+    entries.finish();
+    return {};
+}
+
+Result<void> previewPortSheet(PreviewContext& context, int mmc)
+{
+    if (mmc != 209)
+        return previewPortValues(context, mmc);
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid))
+        context.doc.addParagraph(stationTag(gridprint::cell(grid, row, kStationCol)) +
+                                 gridprint::header(grid, kValueCol) + QStringLiteral(": ") +
+                                 gridprint::cell(grid, row, kValueCol) + QString(5, u' ') +
+                                 gridprint::header(grid, kOptionCol209) + QStringLiteral(": ") +
+                                 gridprint::cell(grid, row, kOptionCol209));
+    return {};
+}
+
+} // namespace mmc200

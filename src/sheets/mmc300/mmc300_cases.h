@@ -1,0 +1,40 @@
+#pragma once
+
+// The port sheets, one file per group of sheets of one shape, holding
+// their display, save, print to file and preview side by side;
+// mmc300_family.cpp is the table from MMC number to them.
+
+#include "platform/result.h"
+
+struct SheetContext;
+struct PrintFileContext;
+struct PreviewContext;
+
+namespace mmc300 {
+
+// 300 option words, 301 six numbers, 302 one number (port_options.cpp)
+Result<void> displayPortOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortOptions(PrintFileContext& context, int mmc);
+Result<void> previewPortOptions(PreviewContext& context, int mmc);
+
+// 306, 308, 309, 408 and 316 port references; 308 and 309 preview in the
+// shared block of port_sheet_frame.h (port_references.cpp)
+Result<void> displayPortReferences(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortReferences(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortReferences(PrintFileContext& context, int mmc);
+Result<void> previewPortReferences(PreviewContext& context, int mmc);
+
+// 305, 312, 317, 318 and 319 option words (port_words.cpp)
+Result<void> displayPortWords(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortWords(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortWords(PrintFileContext& context, int mmc);
+Result<void> previewPortWords(PreviewContext& context, int mmc);
+
+// 310 and 320 numbers, 321 texts by table number (port_numbers.cpp)
+Result<void> displayPortNumbers(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortNumbers(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortNumbers(PrintFileContext& context, int mmc);
+Result<void> previewPortNumbers(PreviewContext& context, int mmc);
+
+} // namespace mmc300

@@ -1,0 +1,35 @@
+#include "sheets/mmc300/mmc300_family.h"
+
+#include "sheet/sheet_context.h"
+#include "sheets/common/family_table.h"
+#include "sheets/mmc300/mmc300_cases.h"
+#include "sheets/mmc300/port_sheet_frame.h"
+
+using namespace mmc300;
+
+void registerMmc300Family(SheetFamilyRegistry& registry)
+{
+    FamilyTable sheets300;
+    sheets300.add({300, 301, 302},
+                  {displayPortOptions, savePortOptions, printPortOptions, previewPortOptions});
+    sheets300.add({305}, {displayPortWords, savePortWords, printPortWords, previewPortWords});
+    sheets300.add({306}, {displayPortReferences, savePortReferences, printPortReferences,
+                          previewPortReferences});
+    sheets300.add({308, 309}, {displayPortReferences, savePortReferences, printPortReferences,
+                               previewValueBlock});
+    // Printed and previewed by the sheets of 400 to 409.
+    sheets300.add({408}, {displayPortReferences, savePortReferences, {}, {}});
+    sheets300.registerWith(registry, SheetFamilyId::Mmc300);
+
+    FamilyTable sheets310;
+    sheets310.add({310, 320},
+                  {displayPortNumbers, savePortNumbers, printPortNumbers, previewValueBlock});
+    sheets310.add({321},
+                  {displayPortNumbers, savePortNumbers, printPortNumbers, previewPortNumbers});
+    sheets310.add({312}, {displayPortWords, savePortWords, printPortWords, previewPortWords});
+    sheets310.add({317, 318, 319},
+                  {displayPortWords, savePortWords, printPortWords, previewValueBlock});
+    sheets310.add({316}, {displayPortReferences, savePortReferences, printPortReferences,
+                          previewPortReferences});
+    sheets310.registerWith(registry, SheetFamilyId::Mmc310);
+}

@@ -1,0 +1,173 @@
+#include "sheets/mmc300/port_sheet_frame.h"
+
+#include <QHash>
+
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/station_lines.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc300 {
+
+dao::Recordset& itemsOf(SheetContext& context)
+{
+    static dao::Recordset none;
+    return context.items ? *context.items : none;
+}
+
+void displayPortRows(
+    SheetContext& context, int mmc, int tenant,
+    const std::function<void(Grid& grid, int row, const QVariantList* record)>& fill)
+{
+    auto records = PortRecords::read(context.state.gWorkDb, mmc);
+    const PortRecords none;
+    const PortRecords& stored = records ? *records : none;
+    SetPortRowsOfLineType(context, mmc, tenant);
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        fill(grid, row, port ? stored.of(*port) : nullptr);
+    }
+}
+
+void TableFields::put(dao::FieldValues& values, int position, const QVariant& value) const
+{
+    const QString field = name(position);
+    if (!field.isEmpty())
+        values.append({field, value});
+}
+
+Result<TableFields> tableFields(dao::Database& work, int mmc)
+{
+    const auto fields = work.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    QStringList names;
+    for (const auto& field : *fields)
+        names << field.name;
+    return TableFields(names);
+}
+
+Result<void> savePortRows(
+    SheetContext& context, int mmc,
+    const std::function<Result<void>(const TableFields& fields, int row, const QVariantList* record,
+                                     dao::FieldValues& values)>& values)
+{
+    dao::Database& work = context.state.gWorkDb;
+    auto fields = tableFields(work, mmc);
+    if (!fields)
+        return fields.error();
+    auto stored = PortRecords::read(work, mmc);
+    if (!stored)
+        return stored.error();
+    const Grid& grid = context.form.grdForm;
+    QList<tablewrites::KeyedRecord> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        dao::FieldValues rowValues;
+        if (auto computed = values(*fields, row, stored->of(*port), rowValues); !computed)
+            return computed;
+        records.append({*port, rowValues, {}});
+    }
+    return tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);
+}
+
+saverefusal::Site siteOf(SheetContext& context, int mmc, int row, int col)
+{
+    return {mmc, context.form.grdForm, row, col};
+}
+
+Result<int> numberFromOne(SheetContext& context, int mmc, int row, int col, int highest)
+{
+    const QString cell = context.form.grdForm.TextMatrix(row, col);
+    if (const std::optional<int> number = storedvalue::numberIn(cell, 1, highest))
+        return *number - 1;
+    return saverefusal::refused(context.state, siteOf(context, mmc, row, col),
+                                saverefusal::Reason::OutOfRange, 1, highest);
+}
+
+QString entryStart(const QString& number)
+{
+    return stationlines::stationTag(number);
+}
+
+QString tenant1Number(const PlanIndex& plan, const QVariant& port)
+{
+    return port.isNull() ? QString() : plan.number(port.toInt(), 0);
+}
+
+Result<void>
+forEachPrinted(PrintFileContext& context,
+               const std::function<void(const QString& number, const PlanIndex& plan)>& entry)
+{
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    dao::Recordset& table = context.table;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        const QString number = tenant1Number(*plan, table.value(0));
+        if (!number.isEmpty())
+            entry(number, *plan);
+    }
+    return {};
+}
+
+Result<void> printValueEntries(PrintFileContext& context, int width, int perLine,
+                               const std::function<QString(const PlanIndex& plan)>& value)
+{
+    printlines::EntryLines entries(perLine, context.writeLine);
+    auto walked = forEachPrinted(context, [&](const QString& number, const PlanIndex& plan) {
+        entries.add(entryStart(number) + printlines::fillLeft(value(plan), width));
+    });
+    entries.finish();
+    context.printItemCount = entries.count();
+    return walked;
+}
+
+void previewValueEntries(PreviewContext& context, int width, int perLine,
+                         const std::function<QString(const Grid& grid, int row)>& value)
+{
+    const Grid& grid = context.grdPrint;
+    preview::PreviewDoc& doc = context.doc;
+    printlines::EntryLines entries(perLine,
+                                   [&doc](const QString& line) { doc.addParagraph(line); });
+    for (const int row : gridprint::shownRows(grid))
+        entries.add(entryStart(gridprint::cell(grid, row, kStationCol)) +
+                    printlines::fillLeft(value(grid, row), width));
+    entries.finish();
+}
+
+Result<void> previewValueBlock(PreviewContext& context, int mmc)
+{
+    struct Layout
+    {
+        int width;
+        int perLine;
+    };
+    static const QHash<int, Layout> layouts = {{308, {8, 6}}, {309, {8, 6}},  {310, {4, 8}},
+                                               {317, {8, 6}}, {318, {15, 4}}, {319, {15, 4}},
+                                               {320, {4, 8}}};
+    const auto layout = layouts.constFind(mmc);
+    if (layout == layouts.cend())
+        return {};
+    previewValueEntries(context, layout->width, layout->perLine, [](const Grid& grid, int row) {
+        return gridprint::cell(grid, row, kValueCol);
+    });
+    return {};
+}
+
+} // namespace mmc300

@@ -1,0 +1,187 @@
+// The port sheets of option words: 305 and 317 to 319 (one option each),
+// and 312 (two options, and on kinds 17 and 18 a third whose words start
+// at id 10). A code is its word's id; a word of no item stores 0.
+
+#include <optional>
+
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc300/mmc300_cases.h"
+#include "sheets/mmc300/port_sheet_frame.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc300 {
+
+namespace {
+
+using printlines::fillLeft;
+using storedvalue::isBlank;
+using storedvalue::isEmptyByte;
+
+// 312's third option: words from id 10, shown on kinds 17 and 18 only.
+constexpr int kThirdCol = 4;
+constexpr int kThirdField = 3;
+constexpr int kThirdOffset = 10;
+
+bool hasThirdOption(int kind)
+{
+    return kind == 17 || kind == 18;
+}
+
+// The word of a stored code, or of `noValueId` when it has none.
+QString wordOf(const AppState& state, dao::Recordset& items, const QVariant& code, int noValueId,
+               int offset = 0)
+{
+    return GetItemTextById(state, items, isEmptyByte(code) ? noValueId : code.toInt() + offset);
+}
+
+// What a blank cell stores, and the word of no value: 312's first two
+// options default to 1, every other option to 0.
+int noValueIdOf(int mmc)
+{
+    return mmc == 312 ? 1 : 0;
+}
+
+} // namespace
+
+Result<void> displayPortWords(SheetContext& context, int mmc, int tenant, int)
+{
+    const AppState& state = context.state;
+    dao::Recordset& items = itemsOf(context);
+    const bool third = mmc == 312 && hasThirdOption(state.gSystemKind);
+    const int lastCol = mmc == 312 ? 3 : 2;
+    displayPortRows(context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
+        for (int col = kValueCol; col <= lastCol; ++col)
+            grid.setTextMatrix(
+                row, col, wordOf(state, items, recordField(record, col - 1), noValueIdOf(mmc)));
+        if (third)
+            grid.setTextMatrix(
+                row, kThirdCol,
+                wordOf(state, items, recordField(record, kThirdField), kThirdOffset, kThirdOffset));
+    });
+    return {};
+}
+
+Result<void> savePortWords(SheetContext& context, int mmc, int, int)
+{
+    AppState& state = context.state;
+    dao::Recordset& items = itemsOf(context);
+    const Grid& grid = context.form.grdForm;
+    const bool third = mmc == 312 && hasThirdOption(state.gSystemKind);
+    const int lastCol = mmc == 312 ? 3 : 2;
+    return savePortRows(
+        context, mmc,
+        [&](const TableFields& fields, int row, const QVariantList*,
+            dao::FieldValues& values) -> Result<void> {
+            for (int col = kValueCol; col <= lastCol; ++col) {
+                const QString cell = grid.TextMatrix(row, col).trimmed();
+                fields.put(values, col - 1,
+                           cell.isEmpty() ? noValueIdOf(mmc) : GetItemIdByText(state, items, cell));
+            }
+            if (!third)
+                return {}; // the third option of another kind stays as stored
+            const QString cell = grid.TextMatrix(row, kThirdCol).trimmed();
+            if (cell.isEmpty()) {
+                fields.put(values, kThirdField, 0);
+                return {};
+            }
+            // Only the words from id 10 are third options: any other word
+            // would give a code below 0.
+            const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
+            if (!id || *id < kThirdOffset)
+                return saverefusal::refused(state, siteOf(context, mmc, row, kThirdCol),
+                                            saverefusal::Reason::NotAWord);
+            fields.put(values, kThirdField, *id - kThirdOffset);
+            return {};
+        });
+}
+
+Result<void> printPortWords(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    dao::Recordset& table = context.table;
+    context.printItemCount = 1;
+    auto word = [&](int field) {
+        return field == kThirdField
+                   ? wordOf(state, context.items, table.value(field), kThirdOffset, kThirdOffset)
+                   : wordOf(state, context.items, table.value(field), noValueIdOf(mmc));
+    };
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    switch (mmc) {
+    case 305:
+        return printValueEntries(context, 18, 3, [&](const PlanIndex&) { return word(1); });
+    case 317:
+        return printValueEntries(context, 8, 5, [&](const PlanIndex&) { return word(1); });
+    case 318:
+    case 319:
+        return printValueEntries(context, 16, 3, [&](const PlanIndex&) { return word(1); });
+    case 312:
+        if (state.gCountryCode == 1)
+            return printValueEntries(context, 20, 3, [&](const PlanIndex&) {
+                return caption(2) + QStringLiteral(" : ") + word(1);
+            });
+        if (hasThirdOption(state.gSystemKind))
+            return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
+                context.writeLine(entryStart(number) +
+                                  fillLeft(caption(2) + QStringLiteral(": ") + word(1), 15) +
+                                  fillLeft(caption(3) + QStringLiteral(": ") + word(2), 15) +
+                                  caption(4) + QStringLiteral(": ") + word(3));
+            });
+        // The second padding is the entry's own: printValueEntries pads to 30.
+        return printValueEntries(context, 30, 2, [&](const PlanIndex&) {
+            return fillLeft(caption(2) + QStringLiteral(": ") + word(1), 15) + caption(3) +
+                   QStringLiteral(": ") + word(2);
+        });
+    default:
+        return {};
+    }
+}
+
+Result<void> previewPortWords(PreviewContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    const Grid& grid = context.grdPrint;
+    auto valueCell = [](const Grid& shown, int row) {
+        return gridprint::cell(shown, row, kValueCol);
+    };
+    switch (mmc) {
+    case 305:
+        previewValueEntries(context, 22, 3, valueCell);
+        return {};
+    case 312: {
+        const int perLine =
+            state.gCountryCode == 1 ? 4 : (hasThirdOption(state.gSystemKind) ? 1 : 2);
+        preview::PreviewDoc& doc = context.doc;
+        printlines::EntryLines entries(perLine,
+                                       [&doc](const QString& line) { doc.addParagraph(line); });
+        for (const int row : gridprint::shownRows(grid)) {
+            QString entry = entryStart(gridprint::cell(grid, row, kStationCol));
+            for (const int col : gridprint::shownColumns(grid, grid.FixedCols()))
+                entry += fillLeft(gridprint::header(grid, col) + QStringLiteral(": ") +
+                                      gridprint::cell(grid, row, col),
+                                  18);
+            entries.add(entry);
+        }
+        entries.finish();
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace mmc300

@@ -1,0 +1,175 @@
+// The port sheets 204 to 209: one row per station of the tenant, saved back
+// by rewriting (204, 205) or updating (207 to 209) the listed ports' records;
+// the records of ports the sheet does not list stay as they are.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc200_fixture.h"
+
+using namespace mmc200test;
+
+namespace {
+
+// The value cells of every row, "station|value ..." in row order.
+QStringList shownRows(Sheet& sheet)
+{
+    QStringList rows;
+    for (int row = 1; row < sheet.grid().Rows(); ++row) {
+        QStringList cells;
+        for (int col = 1; col < sheet.grid().Cols(); ++col)
+            cells << sheet.grid().TextMatrix(row, col);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+void type(Sheet& sheet, const QString& station, int col, const QString& text)
+{
+    sheet.grid().setTextMatrix(sheet.rowOf(station), col, text);
+}
+
+} // namespace
+
+class Mmc200PortSheetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void refusals_data();
+    void refusals();
+};
+
+void Mmc200PortSheetsTest::roundTrip_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("tenant");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("station"); // the row edited
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("stored"); // the table after the save, in table order
+    QTest::addColumn<QStringList>("after");  // the rows shown again
+
+    // Tenant 1 lists 22, 201, 203 and 205 (ports 2, 1, 3, 5); port 4 has a
+    // tenant-2 number only and port 9 is a line.
+    QTest::newRow("204: the listed ports rewritten, one record each")
+        << 204 << 0 << records(204, {"4, 1", "1, 2", "9, 1", "1, 0", "3, 255"})
+        << QStringList{"22|NORMAL", "201|PRIORITY", "203|NORMAL", "205|NORMAL"} << "22" << 2
+        << "barred" << QStringList{"4|1", "9|1", "2|1", "1|2", "3|0", "5|0"}
+        << QStringList{"22|BARRED", "201|PRIORITY", "203|NORMAL", "205|NORMAL"};
+    QTest::newRow("204: an emptied cell stores 0")
+        << 204 << 0 << records(204, {"1, 2"})
+        << QStringList{"22|NORMAL", "201|PRIORITY", "203|NORMAL", "205|NORMAL"} << "201" << 2 << " "
+        << QStringList{"2|0", "1|0", "3|0", "5|0"}
+        << QStringList{"22|NORMAL", "201|NORMAL", "203|NORMAL", "205|NORMAL"};
+    QTest::newRow("204 under tenant 2 leaves the ports of tenant 1 only")
+        << 204 << 1 << records(204, {"2, 1", "4, 2"})
+        << QStringList{"2201|NORMAL", "2203|NORMAL", "2204|PRIORITY", "2205|NORMAL"} << "2201" << 2
+        << "BARRED" << QStringList{"2|1", "1|1", "3|0", "4|2", "5|0"}
+        << QStringList{"2201|BARRED", "2203|NORMAL", "2204|PRIORITY", "2205|NORMAL"};
+    QTest::newRow("205: references by number; a port without one stays blank")
+        << 205 << 0 << records(205, {"1, 3", "3, 4", "5, 32767", "2, NULL"})
+        << QStringList{"22|", "201|203", "203|", "205|"} << "205" << 2 << " 22 "
+        << QStringList{"2|32767", "1|3", "3|4", "5|2"}
+        << QStringList{"22|", "201|203", "203|", "205|22"};
+    QTest::newRow("205 under tenant 2 looks in tenant 2's numbers")
+        << 205 << 1 << records(205, {"1, 3"}) << QStringList{"2201|2203", "2203|", "2204|", "2205|"}
+        << "2203" << 2 << "2204" << QStringList{"1|3", "3|4", "4|32767", "5|32767"}
+        << QStringList{"2201|2203", "2203|2204", "2204|", "2205|"};
+    QTest::newRow("207: updated in place, other ports untouched")
+        << 207 << 0 << records(207, {"9, 2", "1, 255", "4, 1"})
+        << QStringList{"22|NORMAL", "201|NORMAL", "203|NORMAL", "205|NORMAL"} << "203" << 2
+        << "PRIORITY" << QStringList{"9|2", "1|0", "4|1", "2|0", "3|2", "5|0"}
+        << QStringList{"22|NORMAL", "201|NORMAL", "203|PRIORITY", "205|NORMAL"};
+    QTest::newRow("208: field 1 is never touched; a new record gets its initial value")
+        << 208 << 0 << records(208, {"1, 7, 1", "3, 8, NULL"})
+        << QStringList{"22|NORMAL", "201|BARRED", "203|NORMAL", "205|NORMAL"} << "201" << 2
+        << "PRIORITY" << QStringList{"1|7|2", "3|8|0", "2|0|0", "5|0|0"}
+        << QStringList{"22|NORMAL", "201|PRIORITY", "203|NORMAL", "205|NORMAL"};
+    QTest::newRow("209: no record shows blanks and saves none and 0")
+        << 209 << 0 << records(209, {"1, 5, 1"})
+        << QStringList{"22||", "201|205|YES", "203||", "205||"} << "201" << 3 << "no"
+        << QStringList{"1|5|0", "2|32767|0", "3|32767|0", "5|32767|0"}
+        << QStringList{"22||NO", "201|205|NO", "203||NO", "205||NO"};
+    QTest::newRow("209: 255 shows text 295, which no word of 209 is: saved as 0")
+        << 209 << 0 << records(209, {"3, 32767, 255", "1, 4, NULL"})
+        << QStringList{"22||", "201||NONE", "203||NONE", "205||"} << "203" << 2 << "201"
+        << QStringList{"3|1|0", "1|4|0", "2|32767|0", "5|32767|0"}
+        << QStringList{"22||NO", "201||NO", "203|201|NO", "205||NO"};
+}
+
+void Mmc200PortSheetsTest::roundTrip()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, tenant);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, station);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, after);
+
+    Sheet sheet(rows);
+    sheet.show(mmc, tenant);
+    QCOMPARE(shownRows(sheet), shown);
+
+    type(sheet, station, col, typed);
+    QVERIFY_RESULT(sheet.save(mmc, tenant));
+    QCOMPARE(sheet.stored(mmc), stored);
+
+    sheet.show(mmc, tenant);
+    QCOMPARE(shownRows(sheet), after);
+}
+
+void Mmc200PortSheetsTest::refusals_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("204: a word it does not have")
+        << 204 << records(204, {"1, 1", "9, 0"}) << 2 << "MAYBE"
+        << "is not one of the words";
+    QTest::newRow("205: a number not in the plan") << 205 << records(205, {"1, 3"}) << 2 << "999"
+                                                   << "is not a station number";
+    QTest::newRow("207: a word it does not have") << 207 << records(207, {"1, 1"}) << 2 << "MAYBE"
+                                                  << "is not one of the words";
+    QTest::newRow("209: a number not in the plan")
+        << 209 << records(209, {"1, 3, 1"}) << 2 << "2203"
+        << "is not a station number";
+    QTest::newRow("209: a word it does not have")
+        << 209 << records(209, {"1, 3, 1"}) << 3 << "MAYBE"
+        << "is not one of the words";
+}
+
+void Mmc200PortSheetsTest::refusals()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, rows);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+
+    Sheet sheet(rows);
+    sheet.show(mmc);
+    const QStringList before = sheet.stored(mmc);
+    // An edit that could be stored, then one that cannot: nothing is written.
+    type(sheet, QStringLiteral("22"), 2, QString());
+    type(sheet, QStringLiteral("201"), col, typed);
+
+    const Result<void> saved = sheet.save(mmc);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(refusal), qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(mmc), before);
+}
+
+VARNIK_TEST_MAIN(Mmc200PortSheetsTest)
+#include "mmc200_port_sheets_test.moc"

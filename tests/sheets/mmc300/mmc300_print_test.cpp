@@ -1,0 +1,279 @@
+// The port sheets in the print file (from their tables, every port with a
+// tenant-1 number, in table order) and in the preview (from the sheet's
+// grid copy, rows hidden there left out and not counted).
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "port_fixture.h"
+
+namespace {
+
+QString padded(const QString& text, int width)
+{
+    return text.leftJustified(width, u' ');
+}
+
+// Lines 720 to 729 on ports 20 to 29 for the longer prints.
+QString moreLines()
+{
+    QString rows;
+    for (int port = 20; port <= 29; ++port)
+        rows += planRow(port, 7, QString::number(700 + port));
+    return rows;
+}
+
+// Records of ports 20 to 20 + count - 1 with the given values in turn.
+QString records(int mmc, int count, const QStringList& values)
+{
+    QString rows;
+    for (int i = 0; i < count; ++i)
+        rows += recordOf(mmc, 20 + i, values.at(i % values.size()));
+    return rows;
+}
+
+QString entry(const QString& station, const QString& value, int width)
+{
+    return u'(' + station.rightJustified(4, u' ') + QStringLiteral(") ") + padded(value, width);
+}
+
+} // namespace
+
+class PortPrintTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printedLines_data();
+    void printedLines();
+    void optionsPrintWithMissingCaption();
+    void previewedLines_data();
+    void previewedLines();
+    void previewOfPortOptions();
+};
+
+void PortPrintTest::printedLines_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("lines");
+
+    // Port 9 has only a tenant-2 number: neither printed nor counted.
+    QTest::newRow("301") << 301 << 1 << 0 << recordOf(301, 3, "255, 4, 0, 0, 0, 29")
+                         << QStringList{"( 701) (1) 1   (2) 5   (3) 1   (4) 1   (5) 1   (6) 30  "};
+    QTest::newRow("302: no value prints text 10000, a value above 98 plus 1")
+        << 302 << 1 << 0
+        << recordOf(302, 3, "32767") + recordOf(302, 9, "5") + recordOf(302, 5, "99")
+        << QStringList{entry("701", "None", 8) + entry("702", "100", 8)};
+    QTest::newRow("305: four records, 3 + 1")
+        << 305 << 1 << 0
+        << recordOf(305, 3, "0") + recordOf(305, 9, "1") + recordOf(305, 5, "1") +
+               recordOf(305, 13, "2") + recordOf(305, 20, "255") + moreLines()
+        << QStringList{entry("701", "NORMAL", 18) + entry("702", "PRIVATE", 18) +
+                           entry("703", "SHARED", 18),
+                       entry("720", "NORMAL", 18)};
+    QTest::newRow("306: number-text, one of them, neither")
+        << 306 << 1 << 0
+        << recordOf(306, 3, "11, ' Desk '") + recordOf(306, 5, "32767, NULL") +
+               recordOf(306, 13, "12, ''") + recordOf(306, 20, "32767, 'Lobby'") + moreLines()
+        << QStringList{entry("701", "201-Desk", 35) + entry("702", "", 35),
+                       entry("703", "202", 35) + entry("720", "Lobby", 35)};
+    QTest::newRow("308: 2000, none, a port without a tenant-1 number, five a line")
+        << 308 << 1 << 0
+        << recordOf(308, 3, "2000") + recordOf(308, 5, "32767") + recordOf(308, 13, "9") +
+               records(308, 3, {"11"}) + moreLines()
+        << QStringList{entry("701", "All", 8) + entry("702", "None", 8) + entry("703", "None", 8) +
+                           entry("720", "201", 8) + entry("721", "201", 8),
+                       entry("722", "201", 8)};
+    QStringList nine;
+    for (int i = 0; i < 9; ++i)
+        nine << QString::number(i);
+    QTest::newRow("310: nine records, 7 + 2")
+        << 310 << 1 << 0 << records(310, 9, nine) + moreLines()
+        << QStringList{entry("720", "1", 4) + entry("721", "2", 4) + entry("722", "3", 4) +
+                           entry("723", "4", 4) + entry("724", "5", 4) + entry("725", "6", 4) +
+                           entry("726", "7", 4),
+                       entry("727", "8", 4) + entry("728", "9", 4)};
+    const QString records312 = recordOf(312, 3, "0, 1, 2") + recordOf(312, 9, "0, 0, 0") +
+                               recordOf(312, 5, "255, 255, 255");
+    QTest::newRow("312: country 1, the first option, 3 a line")
+        << 312 << 17 << 1 << records312
+        << QStringList{entry("701", "OPT 1 : OFF", 20) + entry("702", "OPT 1 : ON", 20)};
+    QTest::newRow("312: kind 18, a line each with three options")
+        << 312 << 18 << 0 << records312
+        << QStringList{
+               "( 701) " + padded("OPT 1: OFF", 15) + padded("OPT 2: ON", 15) + "OPT 3: FAST",
+               "( 702) " + padded("OPT 1: ON", 15) + padded("OPT 2: ON", 15) + "OPT 3: NORMAL"};
+    QTest::newRow("312: other kinds, 2 a line")
+        << 312 << 1 << 0 << records312
+        << QStringList{"( 701) " + padded("OPT 1: OFF", 15) + padded("OPT 2: ON", 15) + "( 702) " +
+                       padded("OPT 1: ON", 15) + padded("OPT 2: ON", 15)};
+    QTest::newRow("316: a line each")
+        << 316 << 1 << 0
+        << recordOf(316, 3, "11, 1") + recordOf(316, 9, "11, 1") + recordOf(316, 5, "32767, 255")
+        << QStringList{"( 701) " + padded("DESTINATION : 201", 25) + "FORWARD : BUSY",
+                       "( 702) " + padded("DESTINATION : None", 25) + "FORWARD : ALL"};
+    QTest::newRow("317: seven records, 5 + 2")
+        << 317 << 1 << 0 << records(317, 7, {"0", "1", "255"}) + moreLines()
+        << QStringList{entry("720", "OFF", 8) + entry("721", "ON", 8) + entry("722", "OFF", 8) +
+                           entry("723", "OFF", 8) + entry("724", "ON", 8),
+                       entry("725", "OFF", 8) + entry("726", "OFF", 8)};
+    QTest::newRow("318: three records, one line")
+        << 318 << 1 << 0 << records(318, 3, {"1"}) + moreLines()
+        << QStringList{entry("720", "REVERSED", 16) + entry("721", "REVERSED", 16) +
+                       entry("722", "REVERSED", 16)};
+    QTest::newRow("320: two digits, and text 10000")
+        << 320 << 1 << 0
+        << recordOf(320, 3, "0") + recordOf(320, 5, "8") + recordOf(320, 13, "9") +
+               recordOf(320, 20, "255") + recordOf(320, 21, "NULL") + recordOf(320, 22, "98") +
+               moreLines()
+        << QStringList{entry("701", "01", 8) + entry("702", "09", 8) + entry("703", "10", 8) +
+                           entry("720", "None", 8) + entry("721", "None", 8),
+                       entry("722", "99", 8)};
+    const QString records321 = recordOf(321, 5, "0, 'B'") + recordOf(321, 3, "2, 'C'") +
+                               recordOf(321, 3, "0, ' A '") + recordOf(321, 3, "1, ''") +
+                               recordOf(321, 9, "0, 'X'");
+    QTest::newRow("321: kind 1, two tables a port, ports in order")
+        << 321 << 1 << 0 << records321
+        << QStringList{"( 701) " + padded("1 : A", 35) + padded("2 : None", 35),
+                       "( 702) " + padded("1 : B", 35) + padded("2 : None", 35)};
+    QTest::newRow("321: kind 5, four tables on two lines")
+        << 321 << 5 << 0 << records321
+        << QStringList{"( 701) " + padded("1 : A", 35) + padded("2 : None", 35),
+                       "       " + padded("3 : C", 35) + padded("4 : None", 35),
+                       "( 702) " + padded("1 : B", 35) + padded("2 : None", 35),
+                       "       " + padded("3 : None", 35) + padded("4 : None", 35)};
+}
+
+void PortPrintTest::printedLines()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(int, country);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, lines);
+
+    PortSheet sheet(rows, kind, country);
+    QCOMPARE(::printedLines(sheet, mmc), lines);
+}
+
+void PortPrintTest::optionsPrintWithMissingCaption()
+{
+    QStringList fields{"3", "1", "255"};
+    for (int field = 4; field <= 15; ++field)
+        fields << QStringLiteral("0");
+    PortSheet sheet(recordOf(300, 3, fields.join(u',')) + recordOf(300, 9, fields.join(u',')), 5);
+    // RING_MODE (field 2) has no caption: it is left out, and DIAL_TYPE
+    // keeps a line of its own.
+    QVERIFY_RESULT(sheet.state.gSheetInfoDb.execute(
+        QStringLiteral("DELETE FROM mmc_text WHERE mmc_no = 300 AND text_id = 6")));
+    sheet.reread();
+
+    const QStringList lines = ::printedLines(sheet, 300);
+    const QString indent(7, u' ');
+    auto item = [](const QString& label, const QString& value) {
+        return padded(label, 20) + QStringLiteral(" : ") + value;
+    };
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.at(0), QStringLiteral("( 701) "));
+    QCOMPARE(lines.at(1), indent + item("DIAL_TYPE", "PULSE"));
+    // A field of 255 prints word 0, not the column's default.
+    QCOMPARE(lines.at(2),
+             padded(indent + item("CLI_DISPLAY", "OFF"), 40) + item("TOLL_CLASS", "OFF"));
+    QCOMPARE(lines.at(8), indent + item("NOCOST_PRINT", "OFF"));
+}
+
+void PortPrintTest::previewedLines_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("lines");
+
+    // Row 2 (line 702) is hidden in the copy.
+    QTest::newRow("310: the shared block, a hidden row not counted")
+        << 310 << 1 << recordOf(310, 3, "4")
+        << QStringList{entry("701", "5", 4) + entry("703", "1", 4)};
+    QTest::newRow("320") << 320 << 1 << recordOf(320, 13, "9")
+                         << QStringList{entry("701", "", 4) + entry("703", "10", 4)};
+    QTest::newRow("308") << 308 << 1 << recordOf(308, 3, "2000")
+                         << QStringList{entry("701", "All", 8) + entry("703", "", 8)};
+    QTest::newRow("319: width 15")
+        << 319 << 1 << recordOf(319, 13, "1")
+        << QStringList{entry("701", "STANDARD", 15) + entry("703", "EXTENDED", 15)};
+    QTest::newRow("302: width 5") << 302 << 1 << recordOf(302, 3, "4")
+                                  << QStringList{entry("701", "5", 5) + entry("703", "", 5)};
+    QTest::newRow("305: width 22")
+        << 305 << 1 << recordOf(305, 3, "2")
+        << QStringList{entry("701", "SHARED", 22) + entry("703", "NORMAL", 22)};
+    QTest::newRow("306: two a line")
+        << 306 << 1 << recordOf(306, 3, "11, 'Desk'") + recordOf(306, 13, "32767, 'Lobby'")
+        << QStringList{entry("701", "201-Desk", 35) + entry("703", "Lobby", 35)};
+    QTest::newRow("301 on kind 17: the captions of texts 9222 and 8342")
+        << 301 << 17 << recordOf(301, 3, "0, 4, 0, 0, 0, 0")
+        << QStringList{"( 701) DAY: 1     NIGHT: 5     3: 1     4: 1     5: 1     6: 1     ",
+                       "( 703) DAY: 1     NIGHT: 1     3: 1     4: 1     5: 1     6: 1     "};
+    QTest::newRow("312: column 4 hidden, two a line")
+        << 312 << 1 << recordOf(312, 3, "0, 1, 2")
+        << QStringList{"( 701) " + padded("OPT 1: OFF", 18) + padded("OPT 2: ON", 18) + "( 703) " +
+                       padded("OPT 1: ON", 18) + padded("OPT 2: ON", 18)};
+    QTest::newRow("312 on kind 17: one a line")
+        << 312 << 17 << recordOf(312, 3, "0, 1, 2")
+        << QStringList{"( 701) " + padded("OPT 1: OFF", 18) + padded("OPT 2: ON", 18) +
+                           padded("OPT 3: FAST", 18),
+                       "( 703) " + padded("OPT 1: ON", 18) + padded("OPT 2: ON", 18) +
+                           padded("OPT 3: NORMAL", 18)};
+    QTest::newRow("316: a line each shown row")
+        << 316 << 1 << recordOf(316, 3, "11, 1")
+        << QStringList{"( 701) " + padded("DESTINATION: 201", 25) + padded("FORWARD: BUSY", 25),
+                       "( 703) " + padded("DESTINATION: ", 25) + padded("FORWARD: ALL", 25)};
+    QTest::newRow("321: headers of row 1")
+        << 321 << 1 << recordOf(321, 3, "0, 'A'")
+        << QStringList{"( 701) " + padded("1:A", 21) + padded("2:", 21),
+                       "( 703) " + padded("1:", 21) + padded("2:", 21)};
+}
+
+void PortPrintTest::previewedLines()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, lines);
+
+    PortSheet sheet(rows, kind);
+    sheet.show(mmc);
+    Grid copy(sheet.grid());
+    copy.setRowHeight(sheet.rowOf("702"), 0);
+    QCOMPARE(::previewedLines(sheet, mmc, {}, &copy), lines);
+}
+
+void PortPrintTest::previewOfPortOptions()
+{
+    QStringList fields{"3", "1"};
+    for (int field = 3; field <= 15; ++field)
+        fields << QStringLiteral("0");
+    PortSheet sheet(recordOf(300, 3, fields.join(u',')), 17, 1);
+    sheet.show(300);
+    Grid copy(sheet.grid());
+    copy.setRowHeight(sheet.rowOf("702"), 0);
+    copy.setRowHeight(sheet.rowOf("703"), 0);
+
+    const QStringList lines = ::previewedLines(sheet, 300, {}, &copy);
+    auto item = [](const QString& label, const QString& value) {
+        return padded(padded(label, 17) + QStringLiteral(": ") + value, 26);
+    };
+    // Column 8 is hidden on kind 17 outside country 0: 14 items, 3 a line,
+    // the captions keep their places.
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), "( 701) " + item("DIAL TYPE", "PULSE") + item("RING MODE", "ON") +
+                              item("CLI DISPLAY", "OFF"));
+    QCOMPARE(lines.at(2), "       " + item("BUSY TONE", "OFF") + item("AUTO RELEASE", "OFF") +
+                              item("METER PULSE", "OFF"));
+    QCOMPARE(lines.at(4), "       " + item("CONF RELAY", "OFF") + item("NOCOST PRINT", "OFF"));
+}
+
+VARNIK_TEST_MAIN(PortPrintTest)
+#include "mmc300_print_test.moc"
