@@ -246,3 +246,46 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (122, 300, 'TENANT')
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (122, 0, '002', 3);
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (122, 0, '002', '00000254');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (21, 122, 2, 3, 2, 1);
+
+-- 112 Station Alarm: three alarms a station, each a block of four
+-- columns from 4a + 2 (type, hour, minute, message); two header rows,
+-- row 0 naming the alarm over its type, row 1 the columns. Kinds 17 to 29
+-- keep two alarms.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (112, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13") VALUES (112, '10', 2, 2, 14, 2, 1200, 350, '0', 0, 1100, 1200, 700, 700, 1900, 1200, 700, 700, 1900, 1200, 700, 700, 1900);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 1, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 2, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 3, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 4, 'ALARM 0');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 5, 'TYPE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 7, 'HOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 9, 'MINUTE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 11, 'MESSAGE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 12, 'ALARM 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 13, 'TYPE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 15, 'HOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 17, 'MINUTE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 19, 'MESSAGE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 20, 'ALARM 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 21, 'TYPE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 23, 'HOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 25, 'MINUTE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 27, 'MESSAGE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 6, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 8, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 10, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 14, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 16, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 18, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 22, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 24, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 26, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (112, 0, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (112, 1, 'ONCE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (112, 2, 'DAILY');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4", "max_len_5", "max_len_7", "max_len_8", "max_len_9", "max_len_11", "max_len_12", "max_len_13") VALUES (112, 0, '00122112211221', 2, 2, 16, 2, 2, 16, 2, 2, 16);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_6", "param_10") VALUES (112, 0, '00200020002', '000002', '000002', '000002');
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_3", "param_4", "param_7", "param_8", "param_11", "param_12") VALUES (112, 0, '0002200220022', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (14, 112, 6, 22, 2, 1, 1, 1, 1, 16);

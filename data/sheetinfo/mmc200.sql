@@ -141,3 +141,53 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (209, 1, 'ON');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3") VALUES (209, 0, '0021', 5, 3);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (209, 0, '0012', '209', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (30, 209, 3, 5, 2, 2, 1);
+
+-- 211 Port References: per station six other stations, typed by number of
+-- either tenant; two caption rows.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (211, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (211, '10', 2, 2, 8, 2, 1000, 350, '1', '1111111100000000', 0, 1000, 1100, 1100, 1100, 1100, 1100, 1100);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 2, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 3, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 4, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 5, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 6, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 7, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 8, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 9, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 10, 'REF 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 11, 'REF 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 12, 'REF 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 13, 'REF 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 14, 'REF 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 15, 'REF 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 300, 'TENANT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7") VALUES (211, 0, '00222222', 5, 5, 5, 5, 5, 5);
+
+-- 212 Port References and Text: a 16-byte text and six stations of the
+-- sheet's tenant per station; two caption rows.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (212, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (212, '10', 2, 2, 9, 2, 1000, 350, '1', '111111111000000000', 0, 1000, 2000, 1100, 1100, 1100, 1100, 1100, 1100);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 2, 'TEXT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 3, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 4, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 5, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 6, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 7, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 8, 'REFERENCES');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 9, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 10, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 11, 'TEXT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 12, 'REF 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 13, 'REF 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 14, 'REF 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 15, 'REF 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 16, 'REF 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 17, 'REF 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 300, 'TENANT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8") VALUES (212, 0, '001222222', 16, 5, 5, 5, 5, 5, 5);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6") VALUES (33, 211, 7, 14, 2, 2, 2, 2, 2, 2, 2);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7") VALUES (34, 212, 8, 30, 2, 2, 2, 2, 2, 2, 2, 16);

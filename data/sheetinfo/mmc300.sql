@@ -296,3 +296,17 @@ INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "par
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (310, 0, '007', '8');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (306, 0, '004', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (316, 0, '004', '0');
+
+-- 303 Port Group List: a group a row, the first port (column 0) and four
+-- more, each typed and shown as a station number; the rows are those of
+-- the stations, blanked, so the sheet offers as many groups as stations.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1") VALUES (303, 1, 1);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4") VALUES (303, '10', 0, 1, 5, 1, 1200, 350, '0', 1100, 1100, 1100, 1100, 1100);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 1, 'MEMBER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 2, 'MEMBER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 3, 'MEMBER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 4, 'MEMBER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 300, 'TENANT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_0", "max_len_1", "max_len_2", "max_len_3", "max_len_4") VALUES (303, 0, '22222', 4, 4, 4, 4, 4);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (23, 303, 5, 10, 2, 2, 2, 2, 2);

@@ -258,6 +258,20 @@ CREATE TABLE "205" (
     "dest_no"  SHORT DEFAULT 32767
 );
 
+-- Port references (211, 212): per port the ports of up to six other
+-- stations (32767: none); 212 also keeps a text of 16 bytes.
+CREATE TABLE "211" (
+    "port_no" SHORT,
+    "ref_1"   SHORT DEFAULT 32767, "ref_2" SHORT DEFAULT 32767, "ref_3" SHORT DEFAULT 32767,
+    "ref_4"   SHORT DEFAULT 32767, "ref_5" SHORT DEFAULT 32767, "ref_6" SHORT DEFAULT 32767
+);
+CREATE TABLE "212" (
+    "port_no" SHORT,
+    "ref_1"   SHORT DEFAULT 32767, "ref_2" SHORT DEFAULT 32767, "ref_3" SHORT DEFAULT 32767,
+    "ref_4"   SHORT DEFAULT 32767, "ref_5" SHORT DEFAULT 32767, "ref_6" SHORT DEFAULT 32767,
+    "text"    TEXT(16)
+);
+
 -- The option of each tenant, an item word id of MMC 206 (255: none).
 CREATE TABLE "206" (
     "tenant_no" BYTE,
@@ -363,6 +377,12 @@ CREATE TABLE "111" (
     "port_no" SHORT, "number_option" BYTE
 );
 
+-- MMC 112: Station Alarm, one record per port and alarm (0 to 2).
+CREATE TABLE "112" (
+    "port_no" SHORT, "alarm_no" BYTE, "alarm_option" BYTE, "alarm_hour" BYTE,
+    "alarm_minute" BYTE, "alarm_text" TEXT(16)
+);
+
 -- MMC 114: Station Number Options, six numbers kept from 0.
 CREATE TABLE "114" (
     "port_no" SHORT, "number_1" BYTE, "number_2" BYTE, "number_3" BYTE, "number_4" BYTE,
@@ -432,6 +452,11 @@ CREATE TABLE "301" (
 -- MMC 302: Port Number, stored from 0; 32767 for none.
 CREATE TABLE "302" (
     "port_no" SHORT, "port_number" SHORT
+);
+
+-- MMC 303: Port Group List; the first port and four more, 32767 none.
+CREATE TABLE "303" (
+    "port_no" SHORT, "member_1" SHORT, "member_2" SHORT, "member_3" SHORT, "member_4" SHORT
 );
 
 -- MMC 305: Port Option.

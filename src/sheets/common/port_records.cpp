@@ -39,3 +39,23 @@ std::optional<int> portOfRow(const Grid& grid, int row)
 {
     return storedvalue::numberIn(grid.TextMatrix(row, 0), 0, EmptyWord);
 }
+
+Result<PortTableSave> PortTableSave::read(dao::Database& work, int mmc)
+{
+    auto stored = PortRecords::read(work, mmc);
+    if (!stored)
+        return stored.error();
+    auto fields = work.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    return PortTableSave{std::move(stored.value()), std::move(fields.value()),
+                         std::move(plan.value())};
+}
+
+QString PortTableSave::fieldName(int position) const
+{
+    return position >= 0 && position < fields.size() ? fields.at(position).name : QString();
+}

@@ -7,7 +7,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "platform/dao/field.h"
 #include "platform/result.h"
+#include "sheet/plan_index.h"
 
 class Grid;
 namespace dao {
@@ -34,3 +36,17 @@ QVariant recordField(const QVariantList* record, int field);
 
 /// The port a port row holds in column 0; none for a cell without one.
 std::optional<int> portOfRow(const Grid& grid, int row);
+
+/// What the save of a per-port sheet reads before it writes anything: the
+/// table's records by port, its field names by position and the numbering
+/// plan.
+struct PortTableSave
+{
+    PortRecords stored;
+    QList<dao::FieldDef> fields;
+    PlanIndex plan;
+
+    static Result<PortTableSave> read(dao::Database& work, int mmc);
+    /// The name of the field at `position`; empty past the last field.
+    QString fieldName(int position) const;
+};

@@ -38,4 +38,10 @@ Result<void> saveSingleValue(SheetContext& context, int mmc, int tenant, int gro
 Result<void> printSingleValue(PrintFileContext& context, int mmc);
 Result<void> previewSingleValue(PreviewContext& context, int mmc);
 
+// 112 three alarms a station (alarms.cpp)
+Result<void> displayAlarms(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveAlarms(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printAlarms(PrintFileContext& context, int mmc);
+Result<void> previewAlarms(PreviewContext& context, int mmc);
+
 } // namespace mmc110

@@ -15,5 +15,6 @@ void registerMmc110Family(SheetFamilyRegistry& registry)
     sheets.add({119, 120}, {displayOptionList, saveOptionList, printOptionList, previewOptionList});
     sheets.add({121, 122},
                {displaySingleValue, saveSingleValue, printSingleValue, previewSingleValue});
+    sheets.add({112}, {displayAlarms, saveAlarms, printAlarms, previewAlarms});
     sheets.registerWith(registry, SheetFamilyId::Mmc110);
 }

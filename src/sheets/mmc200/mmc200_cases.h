@@ -25,6 +25,12 @@ Result<void> savePortSheet(SheetContext& context, int mmc, int tenant, int group
 Result<void> printPortSheet(PrintFileContext& context, int mmc);
 Result<void> previewPortSheet(PreviewContext& context, int mmc);
 
+// 211 and 212: up to six station references per port (reference_sheets.cpp)
+Result<void> displayReferenceSheet(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveReferenceSheet(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printReferenceSheet(PrintFileContext& context, int mmc);
+Result<void> previewReferenceSheet(PreviewContext& context, int mmc);
+
 // The preview of one value per port, shared by 204, 205, 207, 208, 217,
 // 218, 222 and 223 (port_sheets.cpp)
 Result<void> previewPortValues(PreviewContext& context, int mmc);

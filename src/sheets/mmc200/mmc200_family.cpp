@@ -20,6 +20,8 @@ void registerMmc200Family(SheetFamilyRegistry& registry)
     // 210 to 299 and 2101: the sheets without a case here (213, 215, 216,
     // 220, 225 to 299) fill and save nothing.
     FamilyTable systemSheets;
+    systemSheets.add({211, 212}, {displayReferenceSheet, saveReferenceSheet, printReferenceSheet,
+                                  previewReferenceSheet});
     systemSheets.add({217, 218, 222, 223}, {{}, {}, {}, previewPortValues});
     systemSheets.registerWith(registry, SheetFamilyId::Mmc210);
 }

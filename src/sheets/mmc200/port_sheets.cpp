@@ -151,23 +151,19 @@ Result<void> savePortSheet(SheetContext& context, int mmc, int tenant, int)
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
     const QString table = QString::number(mmc);
-    auto stored = PortRecords::read(work, mmc);
-    if (!stored)
-        return stored.error();
-    const auto fields = work.fields(table);
-    if (!fields)
-        return fields.error();
-    auto name = [&fields](int position) {
-        return position < fields->size() ? fields->at(position).name : QString();
+    auto read = PortTableSave::read(work, mmc);
+    if (!read)
+        return read.error();
+    const PortRecords& stored = read->stored;
+    const PlanIndex& plan = read->plan;
+    auto name = [&read](int position) {
+        return read->fieldName(position);
     };
-    auto plan = PlanIndex::read(work);
-    if (!plan)
-        return plan.error();
 
     const Grid& grid = context.form.grdForm;
     auto reference = [&](int row, int port) {
-        return saverefusal::stationReference(state, *plan, {mmc, grid, row, kValueCol}, tenant,
-                                             storedPortOf(recordField(stored->of(port), 1)),
+        return saverefusal::stationReference(state, plan, {mmc, grid, row, kValueCol}, tenant,
+                                             storedPortOf(recordField(stored.of(port), 1)),
                                              QString(), EmptyWord);
     };
     // Every row first: a cell that cannot be stored writes nothing at all.

@@ -37,4 +37,10 @@ Result<void> savePortNumbers(SheetContext& context, int mmc, int tenant, int gro
 Result<void> printPortNumbers(PrintFileContext& context, int mmc);
 Result<void> previewPortNumbers(PreviewContext& context, int mmc);
 
+// 303 port groups (port_groups.cpp)
+Result<void> displayPortGroups(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortGroups(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortGroups(PrintFileContext& context, int mmc);
+Result<void> previewPortGroups(PreviewContext& context, int mmc);
+
 } // namespace mmc300

@@ -12,6 +12,7 @@ void registerMmc300Family(SheetFamilyRegistry& registry)
     FamilyTable sheets300;
     sheets300.add({300, 301, 302},
                   {displayPortOptions, savePortOptions, printPortOptions, previewPortOptions});
+    sheets300.add({303}, {displayPortGroups, savePortGroups, printPortGroups, previewPortGroups});
     sheets300.add({305}, {displayPortWords, savePortWords, printPortWords, previewPortWords});
     sheets300.add({306}, {displayPortReferences, savePortReferences, printPortReferences,
                           previewPortReferences});

@@ -1,0 +1,301 @@
+// The station alarms 112: three alarms a station, each a block of four
+// columns from column 4a + 2 (option word, hour, minute, text), kept one
+// record per port and alarm.
+
+#include <QHash>
+#include <QMap>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/dao_error.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/clock_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/station_lines.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc110/mmc110_cases.h"
+#include "sheets/mmc110/port_sheet.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc110 {
+
+namespace {
+
+using printlines::fillLeft;
+using printlines::fillRight;
+
+const QString kTable = QStringLiteral("112");
+constexpr int kPrintedAlarms = 3;
+constexpr int kBlockWidth = 4;
+constexpr int kOptionField = 2;
+constexpr int kHourField = 3;
+constexpr int kMinuteField = 4;
+constexpr int kTextField = 5;
+constexpr int kTextBytes = 16;
+constexpr int kLastNumber = 254;
+
+constexpr int kAlarmLabel = 8125; // + the alarm number
+constexpr int kTimeLabel = 8490;
+constexpr int kOptionCaption = 13;
+constexpr int kTextCaption = 11;
+constexpr int kOptionHeaderCol = 2;
+constexpr int kTextHeaderCol = 5;
+
+int firstColOf(int alarm)
+{
+    return kBlockWidth * alarm + kFirstValueCol;
+}
+
+// Kinds 17 to 29 keep two alarms a station; the others three.
+int handledAlarms(const AppState& state)
+{
+    const int kind = state.gSystemKind;
+    return kind <= 16 || (kind >= 30 && kind <= 37) ? 3 : 2;
+}
+
+using Alarms = QHash<int, QVariantList>;
+
+// The records of table 112 by port and alarm, the first of each pair.
+Result<QMap<int, Alarms>> readAlarms(dao::Recordset& table)
+{
+    QMap<int, Alarms> byPort;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        const QVariant port = table.value(0);
+        const QVariant alarm = table.value(1);
+        if (port.isNull() || alarm.isNull())
+            continue;
+        Alarms& alarms = byPort[port.toInt()];
+        if (alarms.contains(alarm.toInt()))
+            continue;
+        QVariantList record;
+        for (int field = 0; field <= kTextField; ++field)
+            record << table.value(field);
+        alarms.insert(alarm.toInt(), record);
+    }
+    return byPort;
+}
+
+QString numberText(const QVariant& stored)
+{
+    return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt());
+}
+
+int optionId(const QVariant& stored)
+{
+    return storedvalue::isEmptyByte(stored) ? 0 : stored.toInt();
+}
+
+// A cell of the layout; a layout ending before it takes no writes.
+void setCell(Grid& grid, int row, int col, const QString& text)
+{
+    if (col < grid.Cols())
+        grid.setTextMatrix(row, col, text);
+}
+
+// A cell read trimmed; empty past the layout's last column.
+QString cellOf(const Grid& grid, int row, int col)
+{
+    return col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
+}
+
+} // namespace
+
+Result<void> displayAlarms(SheetContext& context, int mmc, int tenant, int)
+{
+    dao::Database& work = context.state.gWorkDb;
+    auto table = work.openTable(kTable);
+    QMap<int, Alarms> stored;
+    if (table) {
+        auto read = readAlarms(*table);
+        if (read)
+            stored = *read;
+    }
+
+    SetPortRowsOfLineType(context, mmc, tenant);
+    Grid& grid = context.form.grdForm;
+    const QString noWord = GetItemTextById(context.state, itemsOf(context), 0);
+    const int alarms = handledAlarms(context.state);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        const auto found = port ? stored.constFind(*port) : stored.constEnd();
+        if (found == stored.constEnd()) {
+            for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+                grid.setTextMatrix(row, col,
+                                   (col - kFirstValueCol) % kBlockWidth == 0 ? noWord : QString());
+            continue;
+        }
+        for (int alarm = 0; alarm < alarms; ++alarm) {
+            const int first = firstColOf(alarm);
+            const QVariantList* record =
+                found->contains(alarm) ? &found->find(alarm).value() : nullptr;
+            setCell(grid, row, first,
+                    GetItemTextById(context.state, itemsOf(context),
+                                    optionId(recordField(record, kOptionField))));
+            setCell(grid, row, first + 1, numberText(recordField(record, kHourField)));
+            setCell(grid, row, first + 2, numberText(recordField(record, kMinuteField)));
+            const QVariant text = recordField(record, kTextField);
+            setCell(grid, row, first + 3, text.isNull() ? QString() : text.toString());
+        }
+    }
+    if (!table)
+        return table.error();
+    return {};
+}
+
+Result<void> saveAlarms(SheetContext& context, int mmc, int, int)
+{
+    dao::Database& work = context.state.gWorkDb;
+    const auto fields = work.fields(kTable);
+    if (!fields)
+        return fields.error();
+    if (fields->size() <= kTextField)
+        return makeError(dao::DaoErrc::FieldNotFound,
+                         QStringLiteral("Table %1 lacks the alarm fields.").arg(kTable));
+    auto name = [&fields](int position) {
+        return fields->at(position).name;
+    };
+
+    // Every cell is read before anything is written, so a refused cell
+    // leaves the table as it was.
+    struct Write
+    {
+        int port;
+        int alarm;
+        dao::FieldValues values;
+    };
+    QList<Write> writes;
+    const Grid& grid = context.form.grdForm;
+    const int alarms = handledAlarms(context.state);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        for (int alarm = 0; alarm < alarms; ++alarm) {
+            const int first = firstColOf(alarm);
+            const QString word = cellOf(grid, row, first);
+            const int option =
+                word.isEmpty()
+                    ? 0
+                    : storedvalue::itemIdOf(context.state, itemsOf(context), word).value_or(0);
+            dao::FieldValues values{{name(kOptionField), option}};
+            for (const int col : {first + 1, first + 2}) {
+                const QString cell = cellOf(grid, row, col);
+                QVariant value;
+                if (!cell.isEmpty()) {
+                    const qint64 number = leadingNumber(cell);
+                    // 255 would read back as no value; more does not fit.
+                    if (number < 0 || number > kLastNumber)
+                        return refusedCell(context, mmc, row, col, saverefusal::Reason::OutOfRange,
+                                           0, kLastNumber);
+                    value = number;
+                }
+                values.append({name(col - first + kOptionField), value});
+            }
+            const QString text = cellOf(grid, row, first + 3);
+            values.append({name(kTextField),
+                           text.isEmpty() ? QVariant()
+                                          : QVariant(storedvalue::textForField(context.state, text,
+                                                                               kTextBytes))});
+            writes.append({*port, alarm, values});
+        }
+    }
+
+    for (const Write& write : writes) {
+        const dao::Criteria key = dao::Criteria().eq(name(0), write.port).eq(name(1), write.alarm);
+        auto existing = work.openTable(kTable, key);
+        if (!existing)
+            return existing.error();
+        if (existing->isEOF()) {
+            dao::FieldValues added{{name(0), write.port}, {name(1), write.alarm}};
+            added += write.values;
+            if (auto inserted = work.insertRow(kTable, added); !inserted)
+                return inserted.error();
+        } else if (auto updated = work.updateRows(kTable, write.values, key); !updated) {
+            return updated.error();
+        }
+    }
+    return {};
+}
+
+Result<void> printAlarms(PrintFileContext& context, int)
+{
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto stored = readAlarms(context.table);
+    if (!stored)
+        return stored.error();
+    const QString optionCaption = textOf(context, context.captions, kOptionCaption);
+    const QString textCaption = textOf(context, context.captions, kTextCaption);
+    const QString timeLabel = GetLangText(context.state, kTimeLabel);
+    auto part = [](const QVariant& value) {
+        return storedvalue::isEmptyByte(value) ? QStringLiteral("  ")
+                                               : clocktexts::twoDigits(value.toInt());
+    };
+
+    for (auto port = stored->constBegin(); port != stored->constEnd(); ++port) {
+        const QString number = plan->number(port.key(), 0).trimmed();
+        if (number.isEmpty())
+            continue;
+        QString lead = u'(' + fillRight(number, 4) + QStringLiteral(") ");
+        for (int alarm = 0; alarm < kPrintedAlarms; ++alarm) {
+            const QVariantList* record =
+                port->contains(alarm) ? &port->find(alarm).value() : nullptr;
+            const QString word =
+                textOf(context, context.items, optionId(recordField(record, kOptionField)));
+            const QVariant text = recordField(record, kTextField);
+            const QString line =
+                lead + GetLangText(context.state, kAlarmLabel + alarm) + QStringLiteral(" : ") +
+                fillLeft(optionCaption + u'(' + word + u')', 15) + timeLabel + u'(' +
+                part(recordField(record, kHourField)) + u':' +
+                part(recordField(record, kMinuteField)) + u')' + QString(5, u' ') + textCaption +
+                u'(' + fillLeft(text.isNull() ? QString() : text.toString().trimmed(), 16) + u')';
+            context.writeLine(line);
+            lead = QString(7, u' ');
+        }
+    }
+    return {};
+}
+
+Result<void> previewAlarms(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    const QString timeLabel = GetLangText(context.state, kTimeLabel);
+    auto header = [&grid](int row, int col) {
+        return cellOf(grid, row, col);
+    };
+    auto part = [](const QString& text) {
+        return leadingNumber(text) < 10 ? u'0' + text : text;
+    };
+    for (const int row : gridprint::shownRows(grid)) {
+        QString lead = u'(' + fillRight(cellOf(grid, row, kStationCol), 4) + QStringLiteral(") ");
+        for (int alarm = 0; alarm < kPrintedAlarms; ++alarm) {
+            const int c = firstColOf(alarm);
+            const QString hour = cellOf(grid, row, c + 1);
+            const QString minute = cellOf(grid, row, c + 2);
+            const QString time = !hour.isEmpty() && !minute.isEmpty()
+                                     ? part(hour) + u':' + part(minute) + u')'
+                                     : QStringLiteral("  :  )");
+            const QString line =
+                lead + header(0, c) + QStringLiteral(" : ") + header(1, kOptionHeaderCol) + u'(' +
+                fillLeft(cellOf(grid, row, c), 5) + u')' + QString(5, u' ') + timeLabel + u'(' +
+                time + QString(5, u' ') + header(1, kTextHeaderCol) + u'(' +
+                fillLeft(cellOf(grid, row, c + 3), 16) + u')';
+            context.doc.addParagraph(line);
+            lead = QString(7, u' ');
+        }
+    }
+    return {};
+}
+
+} // namespace mmc110

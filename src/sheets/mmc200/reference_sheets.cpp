@@ -1,0 +1,248 @@
+// The port reference sheets 211 and 212: per port up to six other ports,
+// shown and typed as station numbers; 212 also keeps a short text per port.
+// 211 takes a number of either tenant (tenant 1 first), 212 only the sheet's
+// tenant. The save updates or adds the listed ports' records; the print to
+// file takes the table (ports with a tenant-1 number), the preview the grid.
+
+#include <optional>
+
+#include <QList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/station_lines.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc200/mmc200_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc200 {
+
+namespace {
+
+using printlines::fillLeft;
+using printlines::fillRight;
+using stationlines::stationTag;
+
+const QString kPortNo = QStringLiteral("port_no");
+constexpr int kReferenceCount = 6;
+constexpr int kCaptionRow = 1;
+constexpr int kTextCol212 = 2;
+constexpr int kTextField212 = 7;
+constexpr int kTextBytes212 = 16;
+
+constexpr int kDayText = 9222;
+constexpr int kNightText = 8342;
+constexpr int kNoValueText = 10000;
+
+// The grid column of reference l (1 to 6), and its field.
+int referenceCol(int mmc, int reference)
+{
+    return mmc == 211 ? reference + 1 : reference + 2;
+}
+
+std::optional<int> storedPortOf(const QVariant& stored)
+{
+    if (storedvalue::isEmptyWord(stored))
+        return std::nullopt;
+    return stored.toInt();
+}
+
+// 211 shows a port's tenant-1 number, its tenant-2 number when it has none.
+QString eitherNumber(const PlanIndex& plan, int port)
+{
+    const QString first = plan.number(port, 0);
+    return first.isEmpty() ? plan.number(port, 1) : first;
+}
+
+// What a reference cell shows for a stored port.
+QString shownNumber(const PlanIndex& plan, int mmc, int tenant, const QVariant& stored)
+{
+    const std::optional<int> port = storedPortOf(stored);
+    if (!port)
+        return QString();
+    return mmc == 211 ? eitherNumber(plan, *port) : plan.number(*port, tenant);
+}
+
+// A 211 cell: a number of either tenant, tenant 1 winning; a cell still
+// showing the stored port's number keeps that port.
+Result<int> eitherReference(const AppState& state, const PlanIndex& plan,
+                            const saverefusal::Site& site, std::optional<int> storedPort)
+{
+    const QString typed = site.grid.TextMatrix(site.row, site.col).trimmed();
+    if (typed.isEmpty())
+        return EmptyWord;
+    if (storedPort && eitherNumber(plan, *storedPort) == typed)
+        return *storedPort;
+    if (const std::optional<int> port = plan.portOf(typed, 0))
+        return *port;
+    if (const std::optional<int> port = plan.portOf(typed, 1))
+        return *port;
+    return saverefusal::refused(state, site, saverefusal::Reason::NotAStation);
+}
+
+} // namespace
+
+Result<void> displayReferenceSheet(SheetContext& context, int mmc, int tenant, int)
+{
+    AppState& state = context.state;
+    // A table that cannot be read shows every port as having no record.
+    auto records = PortRecords::read(state.gWorkDb, mmc);
+    const PortRecords none;
+    const PortRecords& stored = records ? *records : none;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    const PlanIndex noPlan;
+    const PlanIndex& numbers = plan ? *plan : noPlan;
+
+    SetPortRowsOfLineType(context, mmc, tenant);
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        const QVariantList* record = port ? stored.of(*port) : nullptr;
+        if (mmc == 212) {
+            const QVariant text = recordField(record, kTextField212);
+            grid.setTextMatrix(row, kTextCol212,
+                               text.isNull() ? QString() : text.toString().trimmed());
+        }
+        for (int reference = 1; reference <= kReferenceCount; ++reference) {
+            const int col = referenceCol(mmc, reference);
+            if (col >= grid.Cols())
+                break;
+            grid.setTextMatrix(
+                row, col,
+                record ? shownNumber(numbers, mmc, tenant, recordField(record, reference))
+                       : QString());
+        }
+    }
+    if (mmc == 211 && state.gSystemKind >= 17 && state.gSystemKind <= 29 && grid.Rows() > 1) {
+        grid.setRowHeightMin(0);
+        grid.setRowHeight(0, 0);
+        grid.setTextMatrix(kCaptionRow, referenceCol(211, 1), GetLangText(state, kDayText));
+        grid.setTextMatrix(kCaptionRow, referenceCol(211, 2), GetLangText(state, kNightText));
+    }
+    if (!records)
+        return records.error();
+    if (!plan)
+        return plan.error();
+    return {};
+}
+
+Result<void> saveReferenceSheet(SheetContext& context, int mmc, int tenant, int)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    const QString table = QString::number(mmc);
+    auto read = PortTableSave::read(work, mmc);
+    if (!read)
+        return read.error();
+    const PortRecords& stored = read->stored;
+    const PlanIndex& plan = read->plan;
+    auto name = [&read](int position) {
+        return read->fieldName(position);
+    };
+
+    const Grid& grid = context.form.grdForm;
+    // Every row first: a cell that cannot be stored writes nothing at all.
+    QList<int> ports;
+    QList<tablewrites::KeyedRecord> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port || ports.contains(*port))
+            continue;
+        const QVariantList* record = stored.of(*port);
+        dao::FieldValues values;
+        if (mmc == 212) {
+            const QString text = grid.TextMatrix(row, kTextCol212).trimmed();
+            values.append(
+                {name(kTextField212), CutTextToBytes(text, kTextBytes212, state.gUseLang)});
+        }
+        for (int reference = 1; reference <= kReferenceCount; ++reference) {
+            const int col = referenceCol(mmc, reference);
+            if (col >= grid.Cols())
+                break;
+            const saverefusal::Site site{mmc, grid, row, col};
+            const std::optional<int> storedPort = storedPortOf(recordField(record, reference));
+            auto referenced = mmc == 211
+                                  ? eitherReference(state, plan, site, storedPort)
+                                  : saverefusal::stationReference(state, plan, site, tenant,
+                                                                  storedPort, QString(), EmptyWord);
+            if (!referenced)
+                return referenced.error();
+            values.append({name(reference), *referenced});
+        }
+        ports.append(*port);
+        records.append({*port, values, {}});
+    }
+    return tablewrites::updateOrAdd(work, table, kPortNo, records);
+}
+
+Result<void> printReferenceSheet(PrintFileContext& context, int mmc)
+{
+    context.printItemCount = 1;
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    dao::Recordset& table = context.table;
+    const QString noValue = GetLangText(state, kNoValueText);
+    // References print tenant-1 numbers whatever the sheet's tenant.
+    auto entries = [&](const QString& gap) {
+        QString line;
+        for (int reference = 1; reference <= kReferenceCount; ++reference) {
+            const std::optional<int> port = storedPortOf(table.value(reference));
+            const QString number = port ? plan->number(*port, 0) : QString();
+            line += u'(' + QString::number(reference) + u')' +
+                    (number.isEmpty() ? noValue : fillRight(number, 4)) + gap;
+        }
+        return line;
+    };
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        const QVariant port = table.value(0);
+        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
+        if (number.isEmpty())
+            continue; // not a station of tenant 1
+        const QString prefix = stationTag(number);
+        if (mmc == 211) {
+            context.writeLine(prefix + entries(QString(3, u' ')));
+            continue;
+        }
+        const QVariant text = table.value(kTextField212);
+        const QString shown = text.isNull() ? QString() : text.toString().trimmed();
+        context.writeLine(prefix + GetItemTextById(state, context.captions, 2) +
+                          QStringLiteral(" : ") + (shown.isEmpty() ? noValue : shown));
+        context.writeLine(QString(7, u' ') + GetItemTextById(state, context.captions, 3) +
+                          QStringLiteral("  : ") + entries(QString(2, u' ')));
+    }
+    return {};
+}
+
+Result<void> previewReferenceSheet(PreviewContext& context, int mmc)
+{
+    const Grid& grid = context.grdPrint;
+    const int firstReferenceCol = referenceCol(mmc, 1);
+    const int width = mmc == 211 ? 8 : 7;
+    for (const int row : gridprint::shownRows(grid)) {
+        QString line = stationTag(gridprint::cell(grid, row, 1));
+        if (mmc == 212)
+            line += fillLeft(gridprint::cell(grid, row, kTextCol212), 20);
+        for (int col = firstReferenceCol; col < grid.Cols(); ++col)
+            line += grid.TextMatrix(kCaptionRow, col) + QStringLiteral(": ") +
+                    fillLeft(gridprint::cell(grid, row, col), width);
+        context.doc.addParagraph(line);
+    }
+    return {};
+}
+
+} // namespace mmc200

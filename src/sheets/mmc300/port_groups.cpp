@@ -1,0 +1,173 @@
+// The port group list 303: one group a row, its first port in column 0 and
+// up to four further ports, each shown by its station number; the save
+// rewrites the whole table from the grid.
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc300/mmc300_cases.h"
+#include "sheets/mmc300/port_sheet_frame.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc300 {
+
+namespace {
+
+using printlines::fillLeft;
+using storedvalue::isBlank;
+using storedvalue::isEmptyWord;
+
+constexpr int kGroupMmc = 303;
+constexpr int kMembers = 5; // the first port and four more
+
+// A port's station number as the sheet shows it: tenant 1, else tenant 2.
+QString shownNumber(const PlanIndex& plan, const QVariant& stored)
+{
+    if (isEmptyWord(stored))
+        return QString();
+    const int port = stored.toInt();
+    const QString first = plan.number(port, 0);
+    return first.isEmpty() ? plan.number(port, 1) : first;
+}
+
+// The port of a typed station number: tenant 1 wins over tenant 2.
+int portOfTyped(const PlanIndex& plan, const QString& typed)
+{
+    if (isBlank(typed))
+        return EmptyWord;
+    if (const auto port = plan.portOf(typed, 0))
+        return *port;
+    if (const auto port = plan.portOf(typed, 1))
+        return *port;
+    return EmptyWord;
+}
+
+} // namespace
+
+Result<void> displayPortGroups(SheetContext& context, int mmc, int tenant, int)
+{
+    SetPortRowsOfLineType(context, mmc, tenant);
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto table = state.gWorkDb.openTable(QString::number(kGroupMmc));
+    if (!table)
+        return table.error();
+    Grid& grid = context.form.grdForm;
+    int row = grid.FixedRows();
+    for (table->moveFirst(); !table->isEOF(); table->moveNext(), ++row) {
+        // A table longer than the rows the layout offers is shown whole, so
+        // that the next save does not drop the groups beyond.
+        if (row >= grid.Rows())
+            grid.setRows(row + 1);
+        for (int col = 0; col < kMembers && col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, shownNumber(*plan, table->value(col)));
+    }
+    return {};
+}
+
+Result<void> savePortGroups(SheetContext& context, int mmc, int, int)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    const QString table = QString::number(mmc);
+    auto fields = tableFields(work, mmc);
+    if (!fields)
+        return fields.error();
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+
+    // Every record is computed before the table is touched.
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (isBlank(grid.TextMatrix(row, 0)))
+            continue;
+        dao::FieldValues values;
+        for (int col = 0; col < kMembers; ++col)
+            fields->put(values, col,
+                        col < grid.Cols() ? portOfTyped(*plan, grid.TextMatrix(row, col).trimmed())
+                                          : EmptyWord);
+        records << values;
+    }
+    // The table never ends up empty.
+    if (records.isEmpty()) {
+        dao::FieldValues values;
+        for (int col = 0; col < kMembers; ++col)
+            fields->put(values, col, EmptyWord);
+        records << values;
+    }
+
+    auto transaction = work.transaction();
+    if (!transaction)
+        return transaction.error();
+    if (auto deleted = work.deleteRows(table); !deleted)
+        return deleted.error();
+    for (const dao::FieldValues& values : records)
+        if (auto inserted = work.insertRow(table, values); !inserted)
+            return inserted.error();
+    return transaction->commit();
+}
+
+Result<void> printPortGroups(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const int perLine = state.gSystemKind == 17 || state.gSystemKind == 18 ? 2 : 4;
+    const QString caption = GetItemTextById(state, context.captions, 1).trimmed();
+    const QString noValue = GetLangText(state, kNoValueText);
+    dao::Recordset& table = context.table;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        // A group whose first port has no tenant-1 number (the all-empty
+        // record among them) is left out.
+        const QString first = tenant1Number(*plan, table.value(0));
+        if (first.isEmpty())
+            continue;
+        QString line = entryStart(first) + caption + QStringLiteral(" : ");
+        for (int j = 1; j <= perLine; ++j) {
+            const QString member = tenant1Number(*plan, table.value(j));
+            line += fillLeft(u'(' + QString::number(j) + QStringLiteral(") ") +
+                                 (member.isEmpty() ? noValue : member),
+                             12);
+        }
+        context.writeLine(line);
+    }
+    return {};
+}
+
+Result<void> previewPortGroups(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    // Rows left out by the print range are not printed.
+    for (const int row : gridprint::shownRows(grid)) {
+        const QString first = gridprint::cell(grid, row, 0);
+        if (first.isEmpty())
+            continue;
+        QString line = gridprint::header(grid, 0) + QStringLiteral(": ") + fillLeft(first, 6);
+        for (int col = 1; col < kMembers && col < grid.Cols(); ++col) {
+            if (grid.ColWidth(col) == 0)
+                continue;
+            line += gridprint::header(grid, col) + QString::number(col) + QStringLiteral(": ") +
+                    fillLeft(gridprint::cell(grid, row, col), 6);
+        }
+        context.doc.addParagraph(line);
+    }
+    return {};
+}
+
+} // namespace mmc300

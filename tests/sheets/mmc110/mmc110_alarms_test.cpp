@@ -1,0 +1,191 @@
+// The station alarms 112: three blocks of four columns a station, two on
+// kinds 17 to 29, kept one record per port and alarm; its print file and
+// preview always show three.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "case_lines.h"
+#include "mmc110_fixture.h"
+
+using namespace mmc110test;
+
+namespace {
+
+QString alarmOf(int port, int alarm, const QString& fields)
+{
+    return QStringLiteral("INSERT INTO \"112\" VALUES (%1,%2,%3);\n")
+        .arg(port)
+        .arg(alarm)
+        .arg(fields);
+}
+
+// Station 203 (port 3): alarm 0 once at 7:05, alarm 2 daily at 12 with no
+// minute.
+QString stationAlarms()
+{
+    return alarmOf(3, 0, "1,7,5,'WAKE UP'") + alarmOf(3, 2, "2,12,255,NULL");
+}
+
+void addLabels(AppState& state)
+{
+    for (int alarm = 0; alarm < 3; ++alarm)
+        state.gLangTexts.insert(8125 + alarm, 0, QStringLiteral("ALARM %1").arg(alarm));
+    state.gLangTexts.insert(8490, 0, QStringLiteral("TIME"));
+}
+
+QStringList blank(int count)
+{
+    QStringList cells;
+    for (int i = 0; i < count; ++i)
+        cells << QString();
+    return cells;
+}
+
+} // namespace
+
+class AlarmsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void displaySaveDisplay_data();
+    void displaySaveDisplay();
+    void typedCells_data();
+    void typedCells();
+    void printFile();
+    void preview();
+};
+
+void AlarmsTest::displaySaveDisplay_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("cells"); // station 203's twelve cells
+    QTest::addColumn<QStringList>("saved"); // port 3's records after the save
+    // The cells shown after the save, where they differ: with records, kinds
+    // 17 to 29 leave the third block unwritten.
+    QTest::addColumn<QStringList>("again");
+
+    const QStringList noAlarm{"NONE", "", "", ""};
+    QTest::newRow("kind 5: three alarms")
+        << 5 << stationAlarms()
+        << QStringList{"ONCE", "7", "5", "WAKE UP"} + noAlarm + QStringList{"DAILY", "12", "", ""}
+        << QStringList{"3|0|1|7|5|WAKE UP", "3|2|2|12|<null>|<null>", "3|1|0|<null>|<null>|<null>"}
+        << QStringList();
+    QTest::newRow("kind 20: alarm 2 neither shown nor saved")
+        << 20 << stationAlarms() << QStringList{"ONCE", "7", "5", "WAKE UP"} + noAlarm + blank(4)
+        << QStringList{"3|0|1|7|5|WAKE UP", "3|2|2|12|255|<null>", "3|1|0|<null>|<null>|<null>"}
+        << QStringList();
+    QTest::newRow("no record: a blank record per alarm")
+        << 5 << QString() << noAlarm + noAlarm + noAlarm
+        << QStringList{"3|0|0|<null>|<null>|<null>", "3|1|0|<null>|<null>|<null>",
+                       "3|2|0|<null>|<null>|<null>"}
+        << QStringList();
+    QTest::newRow("kind 20, no record: two")
+        << 20 << QString() << noAlarm + noAlarm + noAlarm
+        << QStringList{"3|0|0|<null>|<null>|<null>", "3|1|0|<null>|<null>|<null>"}
+        << noAlarm + noAlarm + blank(4);
+    QTest::newRow("255 and Null show nothing")
+        << 5 << alarmOf(3, 1, "255,255,NULL,NULL") << noAlarm + noAlarm + noAlarm
+        << QStringList{"3|1|0|<null>|<null>|<null>", "3|0|0|<null>|<null>|<null>",
+                       "3|2|0|<null>|<null>|<null>"}
+        << QStringList();
+}
+
+void AlarmsTest::displaySaveDisplay()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, records);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, saved);
+    QFETCH(QStringList, again);
+
+    StationSheet sheet(records, kind);
+    sheet.show(112);
+    QCOMPARE(sheet.cells("203", 12), cells);
+    QVERIFY(sheet.save(112));
+    QStringList port3;
+    for (const QString& row : sheet.stored(112))
+        if (row.startsWith(QStringLiteral("3|")))
+            port3 << row;
+    QCOMPARE(port3, saved);
+    sheet.show(112);
+    QCOMPARE(sheet.cells("203", 12), again.isEmpty() ? cells : again);
+}
+
+void AlarmsTest::typedCells_data()
+{
+    QTest::addColumn<QStringList>("typed"); // station 21's first block
+    QTest::addColumn<QString>("saved");     // port 5's alarm 0, "" when refused
+
+    QTest::newRow("word, time and text")
+        << QStringList{"DAILY", "7", "5", " WAKE "} << "5|0|2|7|5|WAKE";
+    QTest::newRow("text cut to 16 bytes")
+        << QStringList{"ONCE", "23", "59", "A TEXT LONGER THAN SIXTEEN"}
+        << "5|0|1|23|59|A TEXT LONGER TH";
+    QTest::newRow("unknown word stores 0, blanks Null")
+        << QStringList{"SOMETIMES", " ", "", ""} << "5|0|0|<null>|<null>|<null>";
+    QTest::newRow("hour that no byte holds: nothing saved")
+        << QStringList{"ONCE", "300", "5", ""} << "";
+}
+
+void AlarmsTest::typedCells()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, saved);
+
+    StationSheet sheet(alarmOf(5, 0, "1,1,1,'KEPT'"));
+    sheet.show(112);
+    sheet.type("21", typed);
+    const auto result = sheet.save(112);
+    QCOMPARE(bool(result), !saved.isEmpty());
+    const QStringList stored = sheet.stored(112);
+    QCOMPARE(stored.first(), saved.isEmpty() ? QStringLiteral("5|0|1|1|1|KEPT") : saved);
+    if (saved.isEmpty())
+        QCOMPARE(stored.size(), 1);
+}
+
+void AlarmsTest::printFile()
+{
+    // Port 9 has no tenant-1 number; port 11 has no alarm.
+    StationSheet sheet(alarmOf(5, 1, "2,9,30,'X'") + stationAlarms() + alarmOf(9, 0, "1,1,1,NULL"));
+    addLabels(sheet.state);
+    const QString none = QStringLiteral("TYPE(NONE)     TIME(  :  )     MESSAGE(                )");
+    QCOMPARE(
+        printedLines(sheet, 112),
+        (QStringList{"( 203) ALARM 0 : TYPE(ONCE)     TIME(07:05)     MESSAGE(WAKE UP         )",
+                     "       ALARM 1 : " + none,
+                     "       ALARM 2 : TYPE(DAILY)    TIME(12:  )     MESSAGE(                )",
+                     "(  21) ALARM 0 : " + none,
+                     "       ALARM 1 : TYPE(DAILY)    TIME(09:30)     MESSAGE(X               )",
+                     "       ALARM 2 : " + none}));
+}
+
+void AlarmsTest::preview()
+{
+    StationSheet sheet(stationAlarms(), 20);
+    addLabels(sheet.state);
+    sheet.show(112);
+    // Kind 20 leaves the third block as the grid had it: the preview reads
+    // what is there.
+    const int row = sheet.rowOf("203");
+    sheet.grid().setTextMatrix(row, 10, QStringLiteral("ONCE"));
+    sheet.grid().setTextMatrix(row, 11, QStringLiteral("6"));
+    sheet.grid().setTextMatrix(row, 12, QStringLiteral("45"));
+    Grid copy = sheet.grid();
+    for (int r = copy.FixedRows(); r < copy.Rows(); ++r)
+        if (r != row)
+            copy.setRowHeight(r, 0);
+    // A hidden column is still read.
+    copy.setColWidth(5, 0);
+    QCOMPARE(previewedLines(sheet, 112, {}, &copy),
+             (QStringList{
+                 "( 203) ALARM 0 : TYPE(ONCE )     TIME(07:05)     MESSAGE(WAKE UP         )",
+                 "       ALARM 1 : TYPE(NONE )     TIME(  :  )     MESSAGE(                )",
+                 "       ALARM 2 : TYPE(ONCE )     TIME(06:45)     MESSAGE(                )"}));
+}
+
+VARNIK_TEST_MAIN(AlarmsTest)
+#include "mmc110_alarms_test.moc"
