@@ -215,3 +215,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 8480 Address Lists by Item (kinds 30 to 37).
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "System") VALUES (242, 8480, 10, 19, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, kinds('30-37'));
+
+-- 611 and 612 Text Message and Conference Group Stations: the port, then whether the station is assigned.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (228, 611, 2, 3, 2, 1);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (229, 612, 2, 3, 2, 1);

@@ -289,3 +289,190 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_6", "param_10") VALUES (112, 0, '00200020002', '000002', '000002', '000002');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_3", "param_4", "param_7", "param_8", "param_11", "param_12") VALUES (112, 0, '0002200220022', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (14, 112, 6, 22, 2, 1, 1, 1, 1, 16);
+
+-- 125 Trunk Port Option: the ports of the port-group table 303 that have a
+-- number in the tenant, not the line types. Two words, the second from id
+-- 20 (its code stands 20 below), and two texts of 12 characters. No value
+-- shows ids 0 and 20.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (125, '10', 2, 1, 6, 1, 1200, 350, '0', 0, 1100, 1500, 1500, 1600, 1600);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (125, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (125, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (125, 2, 'RING MODE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (125, 3, 'ANSWER MODE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (125, 4, 'TEXT 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (125, 5, 'TEXT 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (125, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (125, 0, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (125, 1, 'DELAYED');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (125, 2, 'IMMEDIATE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (125, 20, 'MANUAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (125, 21, 'AUTO');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5") VALUES (125, 0, '001111', 12, 12);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (125, 0, '0022', '000002', '020021');
+
+-- 117 Station Text Message: the messages of the station chosen in the
+-- group selector, which lists the stations of the tenant that 611 marks
+-- for text messages (every telephone, as on 110). One row per message,
+-- its number in column 0 (locked), its text in column 1 (16 bytes).
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (117, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "excep_info" ("mmc_no", "list_kind") VALUES (117, 1);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (117, '11', 1, 1, 2, 11, 1200, 350, '0', 800, 2600);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 0, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 1, 'MESSAGE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 2, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 3, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 4, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 5, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 6, '5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 7, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 8, '7');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 9, '8');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 10, '9');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 11, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (117, 301, 'STATION');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (117, 0, '01', 16);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (46, 117, 4, 20, 2, 1, 1, 16);
+
+-- 118 Station Conference Group: the groups of the station chosen in the
+-- group selector (stations that 612 marks for conference groups). One
+-- row per group: its number (locked), its name (16 bytes), then four
+-- members, each a station of the tenant (digits, offered from the
+-- tenant's stations) and a text (18 bytes). Row 0 names the group and
+-- the members, row 1 the columns; the preview labels its lines with row 0.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (118, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "excep_info" ("mmc_no", "list_kind") VALUES (118, 1);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (118, '11', 1, 2, 10, 7, 1200, 350, '0', 700, 1900, 1000, 2100, 1000, 2100, 1000, 2100, 1000, 2100);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 0, 'GROUP');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 1, 'NAME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 2, 'MEMBER1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 3, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 4, 'MEMBER2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 5, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 6, 'MEMBER3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 7, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 8, 'MEMBER4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 9, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 10, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 11, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 12, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 13, 'TEXT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 14, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 15, 'TEXT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 16, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 17, 'TEXT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 18, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 19, 'TEXT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 20, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 21, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 22, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 23, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 24, '5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 301, 'STATION');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9") VALUES (118, 0, '0121212121', 16, 4, 18, 4, 18, 4, 18, 4, 18);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_4", "param_6", "param_8") VALUES (118, 0, '0010101010', '118', '118', '118', '118');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11") VALUES (47, 118, 12, 100, 2, 1, 1, 16, 2, 18, 2, 18, 2, 18, 2, 18);
+
+
+-- 115 Programmed Message (kinds 1 to 29) and 1151 (kinds 30 to 37): the
+-- message number (column 2), its text (column 3, from the tenant's message
+-- list; on 1151 typed for a station's own messages), and five time or date
+-- entries of three columns each from column 4: the mark (A or P a time, /
+-- a date, None no entry), the hour or month, the minute or day. Row 0 names
+-- each entry over its mark, row 1 the columns.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (115, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (115, '10', 2, 2, 19, 2, 1200, 350, '0', 0, 1100, 900, 2000, 700, 800, 700, 700, 800, 700, 700, 800, 700, 700, 800, 700, 700, 800, 700);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 2, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 3, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 4, 'ENTRY 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 5, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 6, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 7, 'ENTRY 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 8, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 9, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 10, 'ENTRY 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 11, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 12, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 13, 'ENTRY 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 14, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 15, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 16, 'ENTRY 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 17, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 18, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 19, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 20, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 21, 'MSG NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 22, 'MSG TEXT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 23, 'MARK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 24, 'HOUR/MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 25, 'MIN/DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 26, 'MARK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 27, 'HOUR/MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 28, 'MIN/DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 29, 'MARK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 30, 'HOUR/MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 31, 'MIN/DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 32, 'MARK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 33, 'HOUR/MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 34, 'MIN/DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 35, 'MARK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 36, 'HOUR/MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 37, 'MIN/DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (115, 0, 'None');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (115, 1, 'A');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (115, 2, 'P');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (115, 3, '/');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18") VALUES (115, 0, '0020112112112112112', 3, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_7", "param_10", "param_13", "param_16") VALUES (115, 0, '0000200200200200200', '000003', '000003', '000003', '000003', '000003');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (1151, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (1151, '10', 2, 2, 19, 2, 1200, 350, '0', 0, 1100, 900, 2000, 700, 800, 700, 700, 800, 700, 700, 800, 700, 700, 800, 700, 700, 800, 700);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 2, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 3, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 4, 'ENTRY 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 5, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 6, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 7, 'ENTRY 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 8, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 9, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 10, 'ENTRY 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 11, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 12, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 13, 'ENTRY 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 14, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 15, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 16, 'ENTRY 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 17, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 18, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 19, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 20, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 21, 'MSG NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 22, 'MSG TEXT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 23, 'MARK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 24, 'HOUR/MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 25, 'MIN/DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 26, 'MARK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 27, 'HOUR/MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 28, 'MIN/DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 29, 'MARK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 30, 'HOUR/MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 31, 'MIN/DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 32, 'MARK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 33, 'HOUR/MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 34, 'MIN/DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 35, 'MARK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 36, 'HOUR/MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 37, 'MIN/DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1151, 0, 'None');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1151, 1, 'A');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1151, 2, 'P');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1151, 3, '/');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18") VALUES (1151, 0, '0021112112112112112', 3, 16, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_7", "param_10", "param_13", "param_16") VALUES (1151, 0, '0000200200200200200', '000003', '000003', '000003', '000003', '000003');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "System") VALUES (12, 115, 7, 33, 2, 1, 6, 6, 6, 6, 6, '1111111111111111111111111111100000000');

@@ -310,3 +310,142 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 4, 'MEMBER');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 300, 'TENANT');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_0", "max_len_1", "max_len_2", "max_len_3", "max_len_4") VALUES (303, 0, '22222', 4, 4, 4, 4, 4);
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (23, 303, 5, 10, 2, 2, 2, 2, 2);
+
+-- 304, 314 and 433 Port Bit Mask: per station one bit per port, ON or OFF.
+-- The group selector lists the telephones of the tenant and, last, the all
+-- entry (text 8612); the rows are the ports listed for the sheet: off-line
+-- the lines of LineType 400 (304, 433) or the telephones of LineType 314
+-- (314), on-line the ports of the common row 2000. A mask holds eight
+-- ports a byte, so the highest port (excep_info) is eight times the kind's
+-- byte count less one; 304 has a second mask behind the first. Kinds 22
+-- to 29 have no masks.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (304, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (314, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (433, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (304, '11', 2, 1, 4, 1, 1200, 350, '0', 0, 1100, 1300, 1300);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (304, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (304, 1, 'LINE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (304, 2, 'MASK 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (304, 3, 'MASK 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (304, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (304, 301, 'STATION');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (304, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (304, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3") VALUES (304, 0, '0011', 3, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (304, 0, '0022', '000001', '000001');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (304, 1, '199', kinds('1-4'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (304, 1, '599', kinds('5-8'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (304, 1, '119', kinds('9-16'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (304, 1, '15', kinds('17-18'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (304, 1, '39', kinds('19-21'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (304, 1, '191', kinds('30-33'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (304, 1, '591', kinds('34-37'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "System") VALUES (43, 304, 51, 52, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('1-4'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57", "w58", "w59", "w60", "w61", "w62", "w63", "w64", "w65", "w66", "w67", "w68", "w69", "w70", "w71", "w72", "w73", "w74", "w75", "w76", "w77", "w78", "w79", "w80", "w81", "w82", "w83", "w84", "w85", "w86", "w87", "w88", "w89", "w90", "w91", "w92", "w93", "w94", "w95", "w96", "w97", "w98", "w99", "w100", "w101", "w102", "w103", "w104", "w105", "w106", "w107", "w108", "w109", "w110", "w111", "w112", "w113", "w114", "w115", "w116", "w117", "w118", "w119", "w120", "w121", "w122", "w123", "w124", "w125", "w126", "w127", "w128", "w129", "w130", "w131", "w132", "w133", "w134", "w135", "w136", "w137", "w138", "w139", "w140", "w141", "w142", "w143", "w144", "w145", "w146", "w147", "w148", "w149", "w150", "System") VALUES (43, 304, 151, 152, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('5-8'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "System") VALUES (43, 304, 31, 32, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('9-16'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "System") VALUES (43, 304, 5, 6, 2, 1, 1, 1, 1, kinds('17-18'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "System") VALUES (43, 304, 11, 12, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('19-21'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "System") VALUES (43, 304, 1, 2, 2, kinds('22-29'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "System") VALUES (43, 304, 49, 50, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('30-33'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57", "w58", "w59", "w60", "w61", "w62", "w63", "w64", "w65", "w66", "w67", "w68", "w69", "w70", "w71", "w72", "w73", "w74", "w75", "w76", "w77", "w78", "w79", "w80", "w81", "w82", "w83", "w84", "w85", "w86", "w87", "w88", "w89", "w90", "w91", "w92", "w93", "w94", "w95", "w96", "w97", "w98", "w99", "w100", "w101", "w102", "w103", "w104", "w105", "w106", "w107", "w108", "w109", "w110", "w111", "w112", "w113", "w114", "w115", "w116", "w117", "w118", "w119", "w120", "w121", "w122", "w123", "w124", "w125", "w126", "w127", "w128", "w129", "w130", "w131", "w132", "w133", "w134", "w135", "w136", "w137", "w138", "w139", "w140", "w141", "w142", "w143", "w144", "w145", "w146", "w147", "w148", "System") VALUES (43, 304, 149, 150, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('34-37'));
+
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (314, '11', 2, 1, 3, 1, 1200, 350, '0', 0, 1100, 1300);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (314, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (314, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (314, 2, 'MASK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (314, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (314, 301, 'STATION');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (314, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (314, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (314, 0, '001', 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (314, 0, '002', '000001');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (314, 1, '263', kinds('1-4'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (314, 1, '863', kinds('5-8'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (314, 1, '159', kinds('9-16'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (314, 1, '15', kinds('17-18'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (314, 1, '39', kinds('19-21'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (314, 1, '263', kinds('30-33'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (314, 1, '863', kinds('34-37'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "System") VALUES (53, 314, 34, 35, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('1-4'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57", "w58", "w59", "w60", "w61", "w62", "w63", "w64", "w65", "w66", "w67", "w68", "w69", "w70", "w71", "w72", "w73", "w74", "w75", "w76", "w77", "w78", "w79", "w80", "w81", "w82", "w83", "w84", "w85", "w86", "w87", "w88", "w89", "w90", "w91", "w92", "w93", "w94", "w95", "w96", "w97", "w98", "w99", "w100", "w101", "w102", "w103", "w104", "w105", "w106", "w107", "w108", "System") VALUES (53, 314, 109, 110, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('5-8'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "System") VALUES (53, 314, 21, 22, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('9-16'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "System") VALUES (53, 314, 3, 4, 2, 1, 1, kinds('17-18'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "System") VALUES (53, 314, 6, 7, 2, 1, 1, 1, 1, 1, kinds('19-21'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "System") VALUES (53, 314, 1, 2, 2, kinds('22-29'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "System") VALUES (53, 314, 34, 35, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('30-33'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57", "w58", "w59", "w60", "w61", "w62", "w63", "w64", "w65", "w66", "w67", "w68", "w69", "w70", "w71", "w72", "w73", "w74", "w75", "w76", "w77", "w78", "w79", "w80", "w81", "w82", "w83", "w84", "w85", "w86", "w87", "w88", "w89", "w90", "w91", "w92", "w93", "w94", "w95", "w96", "w97", "w98", "w99", "w100", "w101", "w102", "w103", "w104", "w105", "w106", "w107", "w108", "System") VALUES (53, 314, 109, 110, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('34-37'));
+
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (433, '11', 2, 1, 3, 1, 1200, 350, '0', 0, 1100, 1300);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (433, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (433, 1, 'LINE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (433, 2, 'MASK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (433, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (433, 301, 'STATION');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (433, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (433, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (433, 0, '001', 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (433, 0, '002', '000001');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (433, 1, '199', kinds('1-4'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (433, 1, '599', kinds('5-8'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (433, 1, '119', kinds('9-16'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (433, 1, '15', kinds('17-18'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (433, 1, '39', kinds('19-21'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (433, 1, '191', kinds('30-33'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (433, 1, '591', kinds('34-37'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "System") VALUES (101, 433, 26, 27, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('1-4'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57", "w58", "w59", "w60", "w61", "w62", "w63", "w64", "w65", "w66", "w67", "w68", "w69", "w70", "w71", "w72", "w73", "w74", "w75", "System") VALUES (101, 433, 76, 77, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('5-8'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "System") VALUES (101, 433, 16, 17, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('9-16'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "System") VALUES (101, 433, 3, 4, 2, 1, 1, kinds('17-18'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "System") VALUES (101, 433, 6, 7, 2, 1, 1, 1, 1, 1, kinds('19-21'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "System") VALUES (101, 433, 1, 2, 2, kinds('22-29'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "System") VALUES (101, 433, 25, 26, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('30-33'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57", "w58", "w59", "w60", "w61", "w62", "w63", "w64", "w65", "w66", "w67", "w68", "w69", "w70", "w71", "w72", "w73", "w74", "System") VALUES (101, 433, 75, 76, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('34-37'));
+
+-- 3041 Per-Port Flag Lists and 3141 Per-Port Flag List: a row per flag of
+-- the port chosen in the group selector, the flag number locked in column 0
+-- (301 to 500 for the short lists of 3041 from 1.33 on), each flag ON (id 1)
+-- or OFF (id 0). 3041 keeps two lists, of 400 flags up to 1.32 and of 200
+-- from 1.33 on; 3141 one list of 300. The layout gives exactly one row a
+-- flag, so that eight rows make a stored byte.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "Version") VALUES (3041, '01', 0, 1, 3, 401, 1200, 350, '0', 800, 1300, 1300, versions('-132'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "Version") VALUES (3041, '01', 0, 1, 3, 201, 1200, 350, '0', 800, 1300, 1300, versions('133-'));
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (3041, 0, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (3041, 1, 'LIST A');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (3041, 2, 'LIST B');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (3041, 301, 'PORT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (3041, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (3041, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (3041, 0, '011', 3, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALUES (3041, 0, '022', '000001', '000001');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57", "w58", "w59", "w60", "w61", "w62", "w63", "w64", "w65", "w66", "w67", "w68", "w69", "w70", "w71", "w72", "w73", "w74", "w75", "w76", "w77", "w78", "w79", "w80", "w81", "w82", "w83", "w84", "w85", "w86", "w87", "w88", "w89", "w90", "w91", "w92", "w93", "w94", "w95", "w96", "w97", "w98", "w99", "w100") VALUES (44, 3041, 101, 102, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (3141, '01', 0, 1, 2, 301, 1200, 350, '0', 800, 1300);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (3141, 0, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (3141, 1, 'FLAG');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (3141, 301, 'PORT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (3141, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (3141, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (3141, 0, '01', 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (3141, 0, '02', '000001');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38") VALUES (54, 3141, 39, 40, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+
+-- 324 Cabinet and Slot Ports: the 16 ports of a slot that holds a gateway
+-- card (card 53), the cabinet in the tenant selector, the slot in the group
+-- selector. Port, place and station are locked; the mode words are ids 10 up
+-- (code + 10), AUTO (code 3) for a port not set. The row under the header
+-- holds the preview's heading (id 0) and is hidden. Its transfer layout is
+-- in db_info_tables.sql.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (324, '11', 0, 1, 4, 18, 1200, 350, '0', 800, 1000, 1100, 1500);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (324, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (324, 1, 'POSITION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (324, 2, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (324, 3, 'MODE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (324, 300, 'CABINET');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (324, 301, 'SLOT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (324, 0, 'GATEWAY PORT MODE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (324, 10, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (324, 11, 'VOICE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (324, 12, 'FAX');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (324, 13, 'AUTO');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (324, 0, '0001', 5);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (324, 0, '0002', '010013');

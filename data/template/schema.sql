@@ -137,6 +137,15 @@ CREATE TABLE "109" (
     "display"  BYTE
 );
 
+-- MMC 115: Programmed Message of kinds 1 to 29: the message number (0
+-- cancels, 255 none) and five time or date entries of six characters.
+CREATE TABLE "115" (
+    "port_no"   SHORT,
+    "msg_no"    BYTE,
+    "entry_1"   TEXT(6), "entry_2" TEXT(6), "entry_3" TEXT(6), "entry_4" TEXT(6),
+    "entry_5"   TEXT(6)
+);
+
 -- MMC 1151: Programmed Message of kinds 30 to 37: the message number (0
 -- cancels, 255 none), five time or date entries of six characters, and the
 -- station's own texts of its five own messages (16 to 20 on kinds 30 to 33,
@@ -294,10 +303,43 @@ CREATE TABLE "209" (
     "option"  BYTE
 );
 
+-- MMC 219: Tenant Time Schedule, one record per tenant: the option code,
+-- a time of day (hhmm), a two-digit value and three time ranges of a start
+-- and an end time (hhmm each).
+CREATE TABLE "219" (
+    "tenant_no"   BYTE,
+    "option"      BYTE,
+    "time"        TEXT(4),
+    "value"       TEXT(2),
+    "start_1"     TEXT(4), "end_1" TEXT(4),
+    "start_2"     TEXT(4), "end_2" TEXT(4),
+    "start_3"     TEXT(4), "end_3" TEXT(4)
+);
+
+-- Special ports (218): one record per port the sheet lists, with the code
+-- of its word among the item words of MMC 218 (255: none). Its save also
+-- writes the port's device into 724 and 9991.
+CREATE TABLE "218" (
+    "port_no" SHORT,
+    "code"    BYTE
+);
+
 -- Port types (221): one record per port with its type code.
 CREATE TABLE "221" (
     "port_no" SHORT,
     "type"    BYTE
+);
+
+-- Port pairings (222): per port the port it is linked to (32767: none).
+CREATE TABLE "222" (
+    "port_no"   SHORT,
+    "link_port" SHORT DEFAULT 32767
+);
+
+-- Port options (223): one record per port, an item word id of MMC 223.
+CREATE TABLE "223" (
+    "port_no" SHORT,
+    "option"  BYTE
 );
 
 -- System option items and system timers, per tenant. The version-up adds the
@@ -383,6 +425,27 @@ CREATE TABLE "112" (
     "alarm_minute" BYTE, "alarm_text" TEXT(16)
 );
 
+-- MMC 117: Station Text Message, one record per station port and message
+-- (msg_no from 0); field 2 is not the sheet's.
+CREATE TABLE "117" (
+    "port_no" SHORT, "msg_no" BYTE, "field_02" BYTE DEFAULT 0, "msg_text" TEXT(16)
+);
+
+-- MMC 118: Station Conference Group, one record per station port and group
+-- (grp_no from 0), four members each: a port (32767 none) and a text.
+CREATE TABLE "118" (
+    "port_no" SHORT, "grp_no" BYTE, "field_02" BYTE DEFAULT 0, "grp_name" TEXT(16),
+    "member1_port" SHORT DEFAULT 32767, "member1_text" TEXT(18),
+    "member2_port" SHORT DEFAULT 32767, "member2_text" TEXT(18),
+    "member3_port" SHORT DEFAULT 32767, "member3_text" TEXT(18),
+    "member4_port" SHORT DEFAULT 32767, "member4_text" TEXT(18)
+);
+
+-- MMC 611 and 612: the stations assigned for text messages (611) and for
+-- conference groups (612), one record per station port; assigned 1 = yes.
+CREATE TABLE "611" ("port_no" SHORT, "assigned" BYTE DEFAULT 0);
+CREATE TABLE "612" ("port_no" SHORT, "assigned" BYTE DEFAULT 0);
+
 -- MMC 114: Station Number Options, six numbers kept from 0.
 CREATE TABLE "114" (
     "port_no" SHORT, "number_1" BYTE, "number_2" BYTE, "number_3" BYTE, "number_4" BYTE,
@@ -411,9 +474,11 @@ CREATE TABLE "122" (
     "port_no" SHORT, "single_number" BYTE
 );
 
--- MMC 125: Trunk Port Option; 3 columns.
+-- MMC 125: Trunk Port Option; the port, two option codes (the answer mode
+-- where the version-up put it) and two short texts.
 CREATE TABLE "125" (
-    "field_00" SHORT, "field_01" SHORT, "exec_answer_mode" BYTE DEFAULT 0
+    "field_00" SHORT, "field_01" SHORT, "exec_answer_mode" BYTE DEFAULT 0,
+    "text_1" TEXT(12), "text_2" TEXT(12)
 );
 
 -- MMC 2101: Tenant Option Rows (sub-sheet of MMC 210); 23 columns.
@@ -425,9 +490,19 @@ CREATE TABLE "2101" (
     "field_20" SHORT, "field_21" SHORT, "auto_sys_ret" BYTE DEFAULT 0
 );
 
--- MMC 224: Tenant Number and Stations; 4 columns.
+-- MMC 224: Tenant Number and Stations, one record per tenant: a number
+-- kept from 0 (255 none) and two ports (32767 none; 2000 in the second:
+-- all).
 CREATE TABLE "224" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT
+    "tenant_no" SHORT, "field_01" BYTE, "field_02" SHORT, "field_03" SHORT
+);
+
+-- MMC 214: Tenant Station References, one record per tenant: six ports
+-- (32767 none) and the tenant; kinds 17 and 18 keep two ports and the
+-- tenant in ring3.
+CREATE TABLE "214" (
+    "field_00" SHORT, "field_01" SHORT, "ring3" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "tenant_no" SHORT
 );
 
 -- MMC 300: Port Options; 16 columns.
@@ -511,19 +586,134 @@ CREATE TABLE "321" (
     "port_no" SHORT, "table_no" BYTE, "port_text" TEXT(16)
 );
 
--- MMC 324: Cabinet and Slot Ports; 52 columns.
+-- MMC 304: Port Bit Mask; per station the port, then two masks of the kind's
+-- byte count, eight ports a byte, the lowest port in bit 0; 2000 the common row.
+CREATE TABLE "304" (
+    "port_no" SHORT, "mask_1" BYTE, "mask_2" BYTE, "mask_3" BYTE, "mask_4" BYTE, "mask_5" BYTE,
+    "mask_6" BYTE, "mask_7" BYTE, "mask_8" BYTE, "mask_9" BYTE, "mask_10" BYTE, "mask_11" BYTE,
+    "mask_12" BYTE, "mask_13" BYTE, "mask_14" BYTE, "mask_15" BYTE, "mask_16" BYTE,
+    "mask_17" BYTE, "mask_18" BYTE, "mask_19" BYTE, "mask_20" BYTE, "mask_21" BYTE,
+    "mask_22" BYTE, "mask_23" BYTE, "mask_24" BYTE, "mask_25" BYTE, "mask_26" BYTE,
+    "mask_27" BYTE, "mask_28" BYTE, "mask_29" BYTE, "mask_30" BYTE, "mask_31" BYTE,
+    "mask_32" BYTE, "mask_33" BYTE, "mask_34" BYTE, "mask_35" BYTE, "mask_36" BYTE,
+    "mask_37" BYTE, "mask_38" BYTE, "mask_39" BYTE, "mask_40" BYTE, "mask_41" BYTE,
+    "mask_42" BYTE, "mask_43" BYTE, "mask_44" BYTE, "mask_45" BYTE, "mask_46" BYTE,
+    "mask_47" BYTE, "mask_48" BYTE, "mask_49" BYTE, "mask_50" BYTE, "mask_51" BYTE,
+    "mask_52" BYTE, "mask_53" BYTE, "mask_54" BYTE, "mask_55" BYTE, "mask_56" BYTE,
+    "mask_57" BYTE, "mask_58" BYTE, "mask_59" BYTE, "mask_60" BYTE, "mask_61" BYTE,
+    "mask_62" BYTE, "mask_63" BYTE, "mask_64" BYTE, "mask_65" BYTE, "mask_66" BYTE,
+    "mask_67" BYTE, "mask_68" BYTE, "mask_69" BYTE, "mask_70" BYTE, "mask_71" BYTE,
+    "mask_72" BYTE, "mask_73" BYTE, "mask_74" BYTE, "mask_75" BYTE, "mask_76" BYTE,
+    "mask_77" BYTE, "mask_78" BYTE, "mask_79" BYTE, "mask_80" BYTE, "mask_81" BYTE,
+    "mask_82" BYTE, "mask_83" BYTE, "mask_84" BYTE, "mask_85" BYTE, "mask_86" BYTE,
+    "mask_87" BYTE, "mask_88" BYTE, "mask_89" BYTE, "mask_90" BYTE, "mask_91" BYTE,
+    "mask_92" BYTE, "mask_93" BYTE, "mask_94" BYTE, "mask_95" BYTE, "mask_96" BYTE,
+    "mask_97" BYTE, "mask_98" BYTE, "mask_99" BYTE, "mask_100" BYTE, "mask_101" BYTE,
+    "mask_102" BYTE, "mask_103" BYTE, "mask_104" BYTE, "mask_105" BYTE, "mask_106" BYTE,
+    "mask_107" BYTE, "mask_108" BYTE, "mask_109" BYTE, "mask_110" BYTE, "mask_111" BYTE,
+    "mask_112" BYTE, "mask_113" BYTE, "mask_114" BYTE, "mask_115" BYTE, "mask_116" BYTE,
+    "mask_117" BYTE, "mask_118" BYTE, "mask_119" BYTE, "mask_120" BYTE, "mask_121" BYTE,
+    "mask_122" BYTE, "mask_123" BYTE, "mask_124" BYTE, "mask_125" BYTE, "mask_126" BYTE,
+    "mask_127" BYTE, "mask_128" BYTE, "mask_129" BYTE, "mask_130" BYTE, "mask_131" BYTE,
+    "mask_132" BYTE, "mask_133" BYTE, "mask_134" BYTE, "mask_135" BYTE, "mask_136" BYTE,
+    "mask_137" BYTE, "mask_138" BYTE, "mask_139" BYTE, "mask_140" BYTE, "mask_141" BYTE,
+    "mask_142" BYTE, "mask_143" BYTE, "mask_144" BYTE, "mask_145" BYTE, "mask_146" BYTE,
+    "mask_147" BYTE, "mask_148" BYTE, "mask_149" BYTE, "mask_150" BYTE
+);
+
+-- MMC 314: Port Bit Mask; per station the port, then one mask as in 304.
+CREATE TABLE "314" (
+    "port_no" SHORT, "mask_1" BYTE, "mask_2" BYTE, "mask_3" BYTE, "mask_4" BYTE, "mask_5" BYTE,
+    "mask_6" BYTE, "mask_7" BYTE, "mask_8" BYTE, "mask_9" BYTE, "mask_10" BYTE, "mask_11" BYTE,
+    "mask_12" BYTE, "mask_13" BYTE, "mask_14" BYTE, "mask_15" BYTE, "mask_16" BYTE,
+    "mask_17" BYTE, "mask_18" BYTE, "mask_19" BYTE, "mask_20" BYTE, "mask_21" BYTE,
+    "mask_22" BYTE, "mask_23" BYTE, "mask_24" BYTE, "mask_25" BYTE, "mask_26" BYTE,
+    "mask_27" BYTE, "mask_28" BYTE, "mask_29" BYTE, "mask_30" BYTE, "mask_31" BYTE,
+    "mask_32" BYTE, "mask_33" BYTE, "mask_34" BYTE, "mask_35" BYTE, "mask_36" BYTE,
+    "mask_37" BYTE, "mask_38" BYTE, "mask_39" BYTE, "mask_40" BYTE, "mask_41" BYTE,
+    "mask_42" BYTE, "mask_43" BYTE, "mask_44" BYTE, "mask_45" BYTE, "mask_46" BYTE,
+    "mask_47" BYTE, "mask_48" BYTE, "mask_49" BYTE, "mask_50" BYTE, "mask_51" BYTE,
+    "mask_52" BYTE, "mask_53" BYTE, "mask_54" BYTE, "mask_55" BYTE, "mask_56" BYTE,
+    "mask_57" BYTE, "mask_58" BYTE, "mask_59" BYTE, "mask_60" BYTE, "mask_61" BYTE,
+    "mask_62" BYTE, "mask_63" BYTE, "mask_64" BYTE, "mask_65" BYTE, "mask_66" BYTE,
+    "mask_67" BYTE, "mask_68" BYTE, "mask_69" BYTE, "mask_70" BYTE, "mask_71" BYTE,
+    "mask_72" BYTE, "mask_73" BYTE, "mask_74" BYTE, "mask_75" BYTE, "mask_76" BYTE,
+    "mask_77" BYTE, "mask_78" BYTE, "mask_79" BYTE, "mask_80" BYTE, "mask_81" BYTE,
+    "mask_82" BYTE, "mask_83" BYTE, "mask_84" BYTE, "mask_85" BYTE, "mask_86" BYTE,
+    "mask_87" BYTE, "mask_88" BYTE, "mask_89" BYTE, "mask_90" BYTE, "mask_91" BYTE,
+    "mask_92" BYTE, "mask_93" BYTE, "mask_94" BYTE, "mask_95" BYTE, "mask_96" BYTE,
+    "mask_97" BYTE, "mask_98" BYTE, "mask_99" BYTE, "mask_100" BYTE, "mask_101" BYTE,
+    "mask_102" BYTE, "mask_103" BYTE, "mask_104" BYTE, "mask_105" BYTE, "mask_106" BYTE,
+    "mask_107" BYTE, "mask_108" BYTE
+);
+
+-- MMC 433: Port Bit Mask; per station the port, then one mask as in 304.
+CREATE TABLE "433" (
+    "port_no" SHORT, "mask_1" BYTE, "mask_2" BYTE, "mask_3" BYTE, "mask_4" BYTE, "mask_5" BYTE,
+    "mask_6" BYTE, "mask_7" BYTE, "mask_8" BYTE, "mask_9" BYTE, "mask_10" BYTE, "mask_11" BYTE,
+    "mask_12" BYTE, "mask_13" BYTE, "mask_14" BYTE, "mask_15" BYTE, "mask_16" BYTE,
+    "mask_17" BYTE, "mask_18" BYTE, "mask_19" BYTE, "mask_20" BYTE, "mask_21" BYTE,
+    "mask_22" BYTE, "mask_23" BYTE, "mask_24" BYTE, "mask_25" BYTE, "mask_26" BYTE,
+    "mask_27" BYTE, "mask_28" BYTE, "mask_29" BYTE, "mask_30" BYTE, "mask_31" BYTE,
+    "mask_32" BYTE, "mask_33" BYTE, "mask_34" BYTE, "mask_35" BYTE, "mask_36" BYTE,
+    "mask_37" BYTE, "mask_38" BYTE, "mask_39" BYTE, "mask_40" BYTE, "mask_41" BYTE,
+    "mask_42" BYTE, "mask_43" BYTE, "mask_44" BYTE, "mask_45" BYTE, "mask_46" BYTE,
+    "mask_47" BYTE, "mask_48" BYTE, "mask_49" BYTE, "mask_50" BYTE, "mask_51" BYTE,
+    "mask_52" BYTE, "mask_53" BYTE, "mask_54" BYTE, "mask_55" BYTE, "mask_56" BYTE,
+    "mask_57" BYTE, "mask_58" BYTE, "mask_59" BYTE, "mask_60" BYTE, "mask_61" BYTE,
+    "mask_62" BYTE, "mask_63" BYTE, "mask_64" BYTE, "mask_65" BYTE, "mask_66" BYTE,
+    "mask_67" BYTE, "mask_68" BYTE, "mask_69" BYTE, "mask_70" BYTE, "mask_71" BYTE,
+    "mask_72" BYTE, "mask_73" BYTE, "mask_74" BYTE, "mask_75" BYTE
+);
+
+-- MMC 3041: Per-Port Flag Lists; per port two lists of flags, eight a
+-- byte, the lowest flag in bit 0 (Null all set): 25 bytes each in files
+-- above 1.32 (bytes 51-100 then 0), else 50.
+CREATE TABLE "3041" (
+    "port_no" SHORT, "flags_1" BYTE, "flags_2" BYTE, "flags_3" BYTE, "flags_4" BYTE, "flags_5" BYTE,
+    "flags_6" BYTE, "flags_7" BYTE, "flags_8" BYTE, "flags_9" BYTE, "flags_10" BYTE, "flags_11" BYTE,
+    "flags_12" BYTE, "flags_13" BYTE, "flags_14" BYTE, "flags_15" BYTE, "flags_16" BYTE, "flags_17" BYTE,
+    "flags_18" BYTE, "flags_19" BYTE, "flags_20" BYTE, "flags_21" BYTE, "flags_22" BYTE, "flags_23" BYTE,
+    "flags_24" BYTE, "flags_25" BYTE, "flags_26" BYTE, "flags_27" BYTE, "flags_28" BYTE, "flags_29" BYTE,
+    "flags_30" BYTE, "flags_31" BYTE, "flags_32" BYTE, "flags_33" BYTE, "flags_34" BYTE, "flags_35" BYTE,
+    "flags_36" BYTE, "flags_37" BYTE, "flags_38" BYTE, "flags_39" BYTE, "flags_40" BYTE, "flags_41" BYTE,
+    "flags_42" BYTE, "flags_43" BYTE, "flags_44" BYTE, "flags_45" BYTE, "flags_46" BYTE, "flags_47" BYTE,
+    "flags_48" BYTE, "flags_49" BYTE, "flags_50" BYTE, "flags_51" BYTE, "flags_52" BYTE, "flags_53" BYTE,
+    "flags_54" BYTE, "flags_55" BYTE, "flags_56" BYTE, "flags_57" BYTE, "flags_58" BYTE, "flags_59" BYTE,
+    "flags_60" BYTE, "flags_61" BYTE, "flags_62" BYTE, "flags_63" BYTE, "flags_64" BYTE, "flags_65" BYTE,
+    "flags_66" BYTE, "flags_67" BYTE, "flags_68" BYTE, "flags_69" BYTE, "flags_70" BYTE, "flags_71" BYTE,
+    "flags_72" BYTE, "flags_73" BYTE, "flags_74" BYTE, "flags_75" BYTE, "flags_76" BYTE, "flags_77" BYTE,
+    "flags_78" BYTE, "flags_79" BYTE, "flags_80" BYTE, "flags_81" BYTE, "flags_82" BYTE, "flags_83" BYTE,
+    "flags_84" BYTE, "flags_85" BYTE, "flags_86" BYTE, "flags_87" BYTE, "flags_88" BYTE, "flags_89" BYTE,
+    "flags_90" BYTE, "flags_91" BYTE, "flags_92" BYTE, "flags_93" BYTE, "flags_94" BYTE, "flags_95" BYTE,
+    "flags_96" BYTE, "flags_97" BYTE, "flags_98" BYTE, "flags_99" BYTE, "flags_100" BYTE
+);
+
+-- MMC 3141: Per-Port Flag List; per port one list of 300 flags, eight a
+-- byte, the last byte holding four.
+CREATE TABLE "3141" (
+    "port_no" SHORT, "flags_1" BYTE, "flags_2" BYTE, "flags_3" BYTE, "flags_4" BYTE, "flags_5" BYTE,
+    "flags_6" BYTE, "flags_7" BYTE, "flags_8" BYTE, "flags_9" BYTE, "flags_10" BYTE, "flags_11" BYTE,
+    "flags_12" BYTE, "flags_13" BYTE, "flags_14" BYTE, "flags_15" BYTE, "flags_16" BYTE, "flags_17" BYTE,
+    "flags_18" BYTE, "flags_19" BYTE, "flags_20" BYTE, "flags_21" BYTE, "flags_22" BYTE, "flags_23" BYTE,
+    "flags_24" BYTE, "flags_25" BYTE, "flags_26" BYTE, "flags_27" BYTE, "flags_28" BYTE, "flags_29" BYTE,
+    "flags_30" BYTE, "flags_31" BYTE, "flags_32" BYTE, "flags_33" BYTE, "flags_34" BYTE, "flags_35" BYTE,
+    "flags_36" BYTE, "flags_37" BYTE, "flags_38" BYTE
+);
+
+-- MMC 324: Cabinet and Slot Ports; one record per cabinet and slot: the
+-- cabinet, the slot, 1 once saved and a byte the sheet keeps, then per port
+-- of the slot its place, its setting code (255 or Null none) and its port.
 CREATE TABLE "324" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
-    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
-    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
-    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,
-    "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT, "field_39" SHORT,
-    "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT, "field_44" SHORT,
-    "field_45" SHORT, "field_46" SHORT, "field_47" SHORT, "field_48" SHORT, "field_49" SHORT,
-    "field_50" SHORT, "field_51" SHORT
+    "field_00" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE, "field_05" BYTE,
+    "field_06" SHORT, "field_07" BYTE, "field_08" BYTE, "field_09" SHORT, "field_10" BYTE, "field_11" BYTE,
+    "field_12" SHORT, "field_13" BYTE, "field_14" BYTE, "field_15" SHORT, "field_16" BYTE, "field_17" BYTE,
+    "field_18" SHORT, "field_19" BYTE, "field_20" BYTE, "field_21" SHORT, "field_22" BYTE, "field_23" BYTE,
+    "field_24" SHORT, "field_25" BYTE, "field_26" BYTE, "field_27" SHORT, "field_28" BYTE, "field_29" BYTE,
+    "field_30" SHORT, "field_31" BYTE, "field_32" BYTE, "field_33" SHORT, "field_34" BYTE, "field_35" BYTE,
+    "field_36" SHORT, "field_37" BYTE, "field_38" BYTE, "field_39" SHORT, "field_40" BYTE, "field_41" BYTE,
+    "field_42" SHORT, "field_43" BYTE, "field_44" BYTE, "field_45" SHORT, "field_46" BYTE, "field_47" BYTE,
+    "field_48" SHORT, "field_49" BYTE, "field_50" BYTE, "field_51" SHORT
 );
 
 -- MMC 400: Per-Port Options; 9 columns.

@@ -28,7 +28,6 @@ enum ListKind
     ItemWords = 3,
 };
 
-constexpr int kAllEntryText = 8612;
 constexpr int kStationCard = 53;
 constexpr int kNoCard = 255;
 constexpr int kFirstKeySetId = 320;
@@ -245,8 +244,8 @@ Result<void> addExcepEntries(const ListRun& run)
 // port has a station number in the tenant.
 Result<void> markMembers(const ListRun& run)
 {
-    QList<std::array<quint8, 3>>& bits = run.context.data.gBitArray;
-    bits.clear(); // nothing of another sheet's marks survives
+    QList<std::array<quint8, 3>>& bits = run.context.window.gBitArray;
+    bits.clear(); // nothing of an earlier build's marks survives
     const auto highest = run.range.isNull()
                              ? std::nullopt
                              : std::optional<int>(TextConv::leadingInteger(run.range.toString()));
@@ -256,9 +255,23 @@ Result<void> markMembers(const ListRun& run)
 
     if (run.state().gOnLine) {
         // The connected system's common row decides what the sheet shows.
-        if (run.context.hooks.UnpackBitmapRow)
-            return run.context.hooks.UnpackBitmapRow(run.context, run.mmc, kCommonMaskPort);
-        return {};
+        // The window reads it once: a save deletes it, and a later tenant
+        // change must still list the same ports.
+        QHash<int, QList<quint8>>& read = run.context.window.commonListed;
+        if (const auto kept = read.constFind(run.mmc); kept != read.cend()) {
+            for (qsizetype port = 0; port < kept->size() && port < bits.size(); ++port)
+                bits[port][0] = kept->at(port);
+            return {};
+        }
+        if (!run.context.hooks.UnpackBitmapRow)
+            return {};
+        const Result<void> unpacked =
+            run.context.hooks.UnpackBitmapRow(run.context, run.mmc, kCommonMaskPort);
+        QList<quint8> listed;
+        for (const auto& element : bits)
+            listed << element[0];
+        read.insert(run.mmc, listed);
+        return unpacked;
     }
     const int lineType = run.mmc == 314 ? 314 : 400;
     const auto devices = lineTypeDevices(run.context, lineType, LineTypeRow::First);
@@ -602,4 +615,10 @@ Result<QList<int>> equippedSlots(AppState& state, int cabinet, int lastSlot)
             slotNumbers << slot + 1;
     }
     return slotNumbers;
+}
+
+bool isAllEntry(const AppState& state, const QString& entry)
+{
+    const QString all = GetLangText(state, kAllEntryText).trimmed();
+    return !all.isEmpty() && entry.trimmed() == all;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include "platform/result.h"
 
@@ -15,6 +16,12 @@ struct SheetContext;
 /// layout, the second grid). The group index may be changed (MMC 324).
 /// Nothing is written to the working database here.
 void SetSelectorListForEachMMC(SheetContext& context, int mmc, int tenant, int& group);
+
+/// The language text of the group selector's last entry on the sheets that
+/// can show every station or port at once (304, 314, 433, 3041, 3141 ...).
+inline constexpr int kAllEntryText = 8612;
+/// Whether a group selector entry is that all entry.
+bool isAllEntry(const AppState& state, const QString& entry);
 
 /// The slots of a cabinet that hold a station card, as the 1-based numbers
 /// the group selector of MMC 324 lists, in slot order.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/result.h"
+#include "sheet/sheet_data.h"
 
 struct AppState;
 class ShellUi;
@@ -28,8 +29,9 @@ struct SheetHooks
 
 /// Everything a sheet procedure works with: the shared state, the window's
 /// messages, the sheet window's model, the in-memory sheet data, the
-/// sheet-information tables, the families; and during a display or save the
-/// item words and defaults of the MMC being handled.
+/// sheet-information tables, the families, the data the window keeps to
+/// itself; and during a display or save the item words and defaults of the
+/// MMC being handled.
 struct SheetContext
 {
     AppState& state;
@@ -44,4 +46,7 @@ struct SheetContext
     /// for the length of one display or save dispatch.
     dao::Recordset* items = nullptr;
     dao::Recordset* defaults = nullptr;
+
+    /// This window's own bits (each window has a context of its own).
+    SheetWindowData window{};
 };

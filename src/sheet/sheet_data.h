@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -32,16 +33,13 @@ struct KeySetEntry
 };
 
 /// The data some sheets keep in memory while they are shown: the numbering
-/// plan, the key lists, the membership bits of the bit-mask sheets and the
-/// card layout. Each keeps its contents until the next sheet that builds it.
+/// plan, the key lists and the card layout. Each keeps its contents until the
+/// next sheet that builds it.
 struct SheetData
 {
     QList<PortEntry> gPortArray;
     QList<KeyStationEntry> gKeyStationList;
     QList<KeySetEntry> gKeySetList;
-    /// Per port: the bit of the sheet's row 2000, of the port shown, and of
-    /// the second half of that row.
-    QList<std::array<quint8, 3>> gBitArray;
     /// Card of each cabinet and slot (index slot x 3 + cabinet), 255 empty.
     std::array<quint8, 36> gCardOfSlot{};
     /// Device of each base port, 255 none.
@@ -58,4 +56,18 @@ struct SheetData
         gCardOfSlot.fill(255);
         gCardPortType.fill(255);
     }
+};
+
+/// What one sheet window keeps to itself between its display and its save,
+/// so that another window's display never changes what this one saves: the
+/// bits of the bit-mask sheets (304, 314, 433).
+struct SheetWindowData
+{
+    /// Per port: listed on the sheet, the bit of the station shown, and
+    /// (304) that station's bit in the second mask.
+    QList<std::array<quint8, 3>> gBitArray;
+    /// On-line, per MMC: the listed flags as the system's common row gave
+    /// them. Every save deletes that row, and a later tenant change still
+    /// lists the same ports.
+    QHash<int, QList<quint8>> commonListed;
 };

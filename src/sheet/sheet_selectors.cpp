@@ -336,6 +336,12 @@ void SheetWindow::cboTenant_Click()
         }
     } else if (QList<int>{105, 304, 314, 433, 3141}.contains(mmc)) {
         SetSelectorListForEachMMC(m_context, mmc, chosen, group);
+    } else if (mmc == 117 || mmc == 118) {
+        // Their entries are the tenant's own station numbers: kept, an entry
+        // would name another station, whose list the next save rewrites.
+        SetSelectorListForEachMMC(m_context, mmc, chosen, group);
+        group = 0;
+        m_form.lblIndex2 = QString::number(group);
     }
     SetSheetForEachMMC(m_context, mmc, chosen, group);
     m_groupShown = choiceOf(m_form.cboGroup);

@@ -31,7 +31,7 @@ SheetWorkspace::SheetWorkspace(AppState& state, ShellUi& ui, ShellServices& shel
     m_hooks.UnpackBitmapRow = [](SheetContext& context, int mmc, int port) {
         AppState& state = context.state;
         return ::UnpackBitmapRow(state.gWorkDb, state.gSystemKind, mmc, port,
-                                 context.data.gBitArray);
+                                 context.window.gBitArray);
     };
 }
 

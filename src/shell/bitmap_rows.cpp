@@ -106,6 +106,18 @@ quint8 PackBitmapByte(const BitArray& bits, int byteNumber, int column)
     return quint8(result);
 }
 
+QList<quint8> PackBitmapRow(const BitArray& bits, int mmc, int systemKind)
+{
+    const int count = bitmapByteCount(mmc, systemKind);
+    QList<quint8> bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes << PackBitmapByte(bits, i, PortBit);
+    if (mmc == 304)
+        for (int i = 1; i <= count; ++i)
+            bytes << PackBitmapByte(bits, i, SecondBit);
+    return bytes;
+}
+
 QString AddHexOffset(const QString& text, int n)
 {
     // 32-bit address arithmetic: sums wrap round, so only the last eight
@@ -120,4 +132,35 @@ QString AddHexOffset(const QString& text, int n)
     }
     value += std::uint32_t(n) * 16u;
     return QString::number(value, 16).toUpper().rightJustified(8, u'0');
+}
+
+FlagListShape flagListShape(int mmc, int dbVersion)
+{
+    constexpr int kRecordBytes3041 = 100;
+    if (mmc == 3041)
+        return dbVersion > 132 ? FlagListShape{300, 2, 200, 25, kRecordBytes3041}
+                               : FlagListShape{400, 2, 400, 50, kRecordBytes3041};
+    if (mmc == 3141)
+        return {300, 1, 300, 38, 38};
+    return {};
+}
+
+QList<bool> UnpackFlagList(const QVariantList& bytes, int flags)
+{
+    QList<bool> list;
+    list.reserve(flags);
+    for (int flag = 0; flag < flags; ++flag) {
+        const QVariant stored = bytes.value(flag / kBitsPerByte);
+        list.append(stored.isNull() || (stored.toInt() & (1 << (flag % kBitsPerByte))) != 0);
+    }
+    return list;
+}
+
+QList<int> PackFlagList(const QList<bool>& flags)
+{
+    QList<int> bytes((flags.size() + kBitsPerByte - 1) / kBitsPerByte, 0);
+    for (int flag = 0; flag < flags.size(); ++flag)
+        if (flags.at(flag))
+            bytes[flag / kBitsPerByte] |= 1 << (flag % kBitsPerByte);
+    return bytes;
 }

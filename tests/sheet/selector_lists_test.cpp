@@ -397,7 +397,7 @@ void SelectorListsTest::membershipMarks()
         unpacked << QStringLiteral("%1/%2").arg(table).arg(port);
         return Result<void>();
     };
-    sheet.data.gBitArray.fill({1, 1, 1}, 40); // a previous sheet's marks
+    sheet.context->window.gBitArray.fill({1, 1, 1}, 40); // a previous sheet's marks
     if (!online)
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(QStringLiteral("Membership of MMC %1: ports 25 lie "
@@ -408,7 +408,7 @@ void SelectorListsTest::membershipMarks()
 
     QCOMPARE(entries.last(), QStringLiteral("ALL"));
     QCOMPARE(unpacked, online ? QStringList{QStringLiteral("%1/2000").arg(mmc)} : QStringList());
-    const auto& bits = sheet.data.gBitArray;
+    const auto& bits = sheet.context->window.gBitArray;
     QCOMPARE(bits.size(), 21);
     for (int port = 0; port < bits.size(); ++port) {
         QCOMPARE(bits[port][0], quint8(marked.contains(port) ? 1 : 0));

@@ -56,8 +56,16 @@ private slots:
     void packIsTheInverseOfUnpack_data();
     void packIsTheInverseOfUnpack();
     void packOtherColumnsAndElements();
+    void packRow_data();
+    void packRow();
     void hexOffsets_data();
     void hexOffsets();
+    void flagListShapes_data();
+    void flagListShapes();
+    void unpackFlagList_data();
+    void unpackFlagList();
+    void packFlagList_data();
+    void packFlagList();
 
 private:
     QTemporaryDir m_dir;
@@ -76,6 +84,10 @@ void BitmapRowsTest::byteCounts_data()
     QTest::newRow("433 kind 21") << 433 << 21 << 5;
     QTest::newRow("304 kind 30") << 304 << 30 << 24;
     QTest::newRow("314 kind 37") << 314 << 37 << 108;
+    // 314 saves what it shows: no more bytes on kinds 17 to 21, the same on 30 to 37.
+    QTest::newRow("314 kind 17") << 314 << 17 << 2;
+    QTest::newRow("314 kind 21") << 314 << 21 << 5;
+    QTest::newRow("314 kind 30") << 314 << 30 << 33;
     QTest::newRow("kind between the bands") << 304 << 25 << 0;
     QTest::newRow("another sheet") << 300 << 1 << 0;
 }
@@ -197,6 +209,36 @@ void BitmapRowsTest::packOtherColumnsAndElements()
     QCOMPARE(PackBitmapByte(bits, 1, PortBit), quint8(127));
 }
 
+void BitmapRowsTest::packRow_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("bytes");
+    // Ports 0 and 9 set in the first mask, port 17 in the second.
+    QTest::newRow("304 kind 18: first mask, then second") << 304 << 18 << QList<int>{1, 2, 0, 0};
+    QTest::newRow("433 kind 18: first mask only") << 433 << 18 << QList<int>{1, 2};
+    QTest::newRow("314 kind 17: the two bytes shown") << 314 << 17 << QList<int>{1, 2};
+    QTest::newRow("304 kind 19: ports beyond the array pack 0")
+        << 304 << 19 << QList<int>{1, 2, 0, 0, 0, 0, 0, 2, 0, 0};
+    QTest::newRow("kind without masks") << 304 << 25 << QList<int>{};
+}
+
+void BitmapRowsTest::packRow()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(QList<int>, bytes);
+    BitArray bits = filled(24, 0);
+    bits[0][PortBit] = 1;
+    bits[9][PortBit] = 1;
+    bits[17][SecondBit] = 1;
+    bits[3][CommonBit] = 1; // never packed
+    QList<int> packed;
+    for (const quint8 byte : PackBitmapRow(bits, mmc, kind))
+        packed << byte;
+    QCOMPARE(packed, bytes);
+}
+
 void BitmapRowsTest::hexOffsets_data()
 {
     QTest::addColumn<QString>("text");
@@ -222,6 +264,85 @@ void BitmapRowsTest::hexOffsets()
     QFETCH(int, n);
     QFETCH(QString, result);
     QCOMPARE(AddHexOffset(text, n), result);
+}
+
+void BitmapRowsTest::flagListShapes_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QList<int>>("shape"); // ports, lists, flags, list bytes, record bytes
+    QTest::newRow("3041 at 1.32: long lists") << 3041 << 132 << QList<int>{400, 2, 400, 50, 100};
+    QTest::newRow("3041 at 1.33: short lists") << 3041 << 133 << QList<int>{300, 2, 200, 25, 100};
+    QTest::newRow("3141 whatever the version") << 3141 << 100 << QList<int>{300, 1, 300, 38, 38};
+    QTest::newRow("another sheet") << 304 << 200 << QList<int>{0, 0, 0, 0, 0};
+}
+
+void BitmapRowsTest::flagListShapes()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, version);
+    QFETCH(QList<int>, shape);
+    const FlagListShape got = flagListShape(mmc, version);
+    QCOMPARE((QList<int>{got.ports, got.lists, got.flags, got.listBytes, got.recordBytes}), shape);
+    // The second list starts right after the first.
+    QCOMPARE(got.firstField(1), 1 + got.listBytes);
+}
+
+// Flags as a string of 0 and 1, flag 0 first.
+static QString flagText(const QList<bool>& flags)
+{
+    QString text;
+    for (const bool flag : flags)
+        text += flag ? u'1' : u'0';
+    return text;
+}
+
+void BitmapRowsTest::unpackFlagList_data()
+{
+    QTest::addColumn<QVariantList>("bytes");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("bit 0 is the byte's first flag")
+        << QVariantList{1, 0x80} << 16 << "1000000000000001";
+    QTest::newRow("a Null byte is all set")
+        << QVariantList{QVariant(), 0} << 16 << "1111111100000000";
+    QTest::newRow("255 all set, other bytes their bits")
+        << QVariantList{255, 0x5A} << 16 << "1111111101011010";
+    QTest::newRow("a byte the record lacks is all set") << QVariantList{0} << 12 << "000000001111";
+    QTest::newRow("bits past the last flag are not read") << QVariantList{0xF5} << 4 << "1010";
+}
+
+void BitmapRowsTest::unpackFlagList()
+{
+    QFETCH(QVariantList, bytes);
+    QFETCH(int, flags);
+    QFETCH(QString, shown);
+    QCOMPARE(flagText(UnpackFlagList(bytes, flags)), shown);
+}
+
+void BitmapRowsTest::packFlagList_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QList<int>>("bytes");
+    QTest::newRow("flag 0 is bit 0") << "1000000000000001" << QList<int>{1, 128};
+    QTest::newRow("a part-filled last byte keeps its upper bits 0")
+        << "111111111111" << QList<int>{255, 15};
+    QTest::newRow("no flags, no bytes") << "" << QList<int>{};
+}
+
+void BitmapRowsTest::packFlagList()
+{
+    QFETCH(QString, flags);
+    QFETCH(QList<int>, bytes);
+    QList<bool> list;
+    for (const QChar flag : flags)
+        list << (flag == u'1');
+    QCOMPARE(PackFlagList(list), bytes);
+    // What is packed unpacks to the same flags.
+    QVariantList stored;
+    for (const int byte : bytes)
+        stored << byte;
+    QCOMPARE(flagText(UnpackFlagList(stored, int(list.size()))), flags);
 }
 
 VARNIK_TEST_GUILESS_MAIN(BitmapRowsTest)

@@ -42,14 +42,19 @@ QString columnName(const Grid& grid, int col)
 
 Error refused(const AppState& state, const Site& site, Reason reason, int low, int high)
 {
+    QString why = GetLangText(state, reasonText(reason));
+    if (reason == Reason::OutOfRange)
+        why = why.arg(low).arg(high);
+    return refused(state, site, why);
+}
+
+Error refused(const AppState& state, const Site& site, const QString& why)
+{
     const Grid& grid = site.grid;
     const QString where = GetLangText(state, kRefusedCellText)
                               .arg(site.mmc)
                               .arg(site.row - grid.FixedRows() + 1)
                               .arg(columnName(grid, site.col), grid.TextMatrix(site.row, site.col));
-    QString why = GetLangText(state, reasonText(reason));
-    if (reason == Reason::OutOfRange)
-        why = why.arg(low).arg(high);
     return Error{std::make_error_code(std::errc::invalid_argument), where + u' ' + why};
 }
 

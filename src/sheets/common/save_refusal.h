@@ -36,6 +36,8 @@ struct Site
 /// The error of a refused cell: "MMC 722, row 3, column FUNCTION: "X" ..."
 /// with the reason; `low` and `high` name the range of OutOfRange.
 Error refused(const AppState& state, const Site& site, Reason reason, int low = 0, int high = 0);
+/// The same with a reason a sheet words itself: `why` follows the cell.
+Error refused(const AppState& state, const Site& site, const QString& why);
 
 /// The stored port of a station reference cell, by the rule of every
 /// sheet: a cell still showing what the display wrote for its stored port

@@ -22,9 +22,21 @@ TenantRecord current(const dao::Recordset& rows)
 
 } // namespace
 
+QString tenantColumn(const QList<dao::FieldDef>& fields)
+{
+    for (const dao::FieldDef& field : fields)
+        if (field.name.compare(kTenantNo, Qt::CaseInsensitive) == 0)
+            return field.name;
+    return fields.isEmpty() ? kTenantNo : fields.first().name;
+}
+
 Result<TenantRecord> read(dao::Database& work, int mmc, int tenant)
 {
-    auto rows = work.openTable(QString::number(mmc), dao::Criteria().eq(kTenantNo, tenant));
+    const QString table = QString::number(mmc);
+    auto fields = work.fields(table);
+    if (!fields)
+        return fields.error();
+    auto rows = work.openTable(table, dao::Criteria().eq(tenantColumn(*fields), tenant));
     if (!rows)
         return rows.error();
     rows->moveFirst();
@@ -33,7 +45,7 @@ Result<TenantRecord> read(dao::Database& work, int mmc, int tenant)
 
 TenantRecord find(dao::Recordset& table, int tenant)
 {
-    const int field = table.fieldIndex(kTenantNo);
+    const int field = table.fieldIndex(tenantColumn(table.fields()));
     const bool found = field >= 0 && table.findFirst([field, tenant](const dao::Recordset& row) {
         const QVariant stored = row.value(field);
         return !stored.isNull() && stored.toInt() == tenant;
@@ -41,6 +53,22 @@ TenantRecord find(dao::Recordset& table, int tenant)
     if (!found)
         return TenantRecord{table.fields(), {}};
     return current(table);
+}
+
+dao::FieldValues recordWith(const TenantRecord& stored, int tenant,
+                            const QMap<int, QVariant>& changed)
+{
+    const QString key = tenantColumn(stored.fields);
+    dao::FieldValues values;
+    for (int position = 0; position < stored.fields.size(); ++position) {
+        const QString& name = stored.fields.at(position).name;
+        // A new record takes the table's defaults where nothing is set.
+        if (!stored.exists() && name != key && !changed.contains(position))
+            continue;
+        values.append({name, name == key ? QVariant(tenant)
+                                         : changed.value(position, stored.value(position))});
+    }
+    return values;
 }
 
 QString heading(const AppState& state, int tenant)

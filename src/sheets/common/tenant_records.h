@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 
+#include "platform/dao/database.h"
 #include "platform/dao/field.h"
 #include "platform/result.h"
 
@@ -14,7 +16,8 @@ class Recordset;
 } // namespace dao
 
 /// The per-tenant tables: at most one record per tenant, found by its
-/// `tenant_no` (the tenant selector's index, 0 or 1).
+/// `tenant_no` (the tenant selector's index, 0 or 1), or by field 0 in the
+/// tables that name their fields by position (field_00).
 namespace tenantrecords {
 
 inline const QString kTenantNo = QStringLiteral("tenant_no");
@@ -31,12 +34,23 @@ struct TenantRecord
     QVariant value(int field) const { return values.value(field); }
 };
 
+/// The column that holds the tenant among `fields`: tenant_no, else field 0.
+QString tenantColumn(const QList<dao::FieldDef>& fields);
+
 /// The first record of the tenant in table `mmc`.
 Result<TenantRecord> read(dao::Database& work, int mmc, int tenant);
 
 /// The same from a table already open (the print's recordset): the first
-/// record whose `tenant_no` is the tenant.
+/// record whose tenant column holds the tenant.
 TenantRecord find(dao::Recordset& table, int tenant);
+
+/// The whole record of the tenant as a sheet that shows it on its side (field
+/// r in grid row r) writes it back: the stored values with `changed`, by
+/// field position, written over them, so fields without a row keep theirs;
+/// the tenant column holds `tenant`. A tenant without a record gets only the
+/// changed fields, the others their defaults.
+dao::FieldValues recordWith(const TenantRecord& stored, int tenant,
+                            const QMap<int, QVariant>& changed);
 
 /// The heading of a tenant's part of a print: "(" + text 8000 + the tenant's
 /// number from 1 + ") ".

@@ -44,4 +44,24 @@ Result<void> saveAlarms(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printAlarms(PrintFileContext& context, int mmc);
 Result<void> previewAlarms(PreviewContext& context, int mmc);
 
+// 125 trunk port options, the ports of table 303 (trunk_options.cpp)
+Result<void> displayTrunkOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveTrunkOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printTrunkOptions(PrintFileContext& context, int mmc);
+Result<void> previewTrunkOptions(PreviewContext& context, int mmc);
+
+// 117 text messages and 118 conference groups, the list of the station
+// the group selector names (station_lists.cpp)
+Result<void> displayStationList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printStationList(PrintFileContext& context, int mmc);
+Result<void> previewStationList(PreviewContext& context, int mmc);
+
+// 115 and 1151 programmed messages, five time or date entries a station
+// (messages.cpp)
+Result<void> displayMessages(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveMessages(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printMessages(PrintFileContext& context, int mmc);
+Result<void> previewMessages(PreviewContext& context, int mmc);
+
 } // namespace mmc110

@@ -16,5 +16,10 @@ void registerMmc110Family(SheetFamilyRegistry& registry)
     sheets.add({121, 122},
                {displaySingleValue, saveSingleValue, printSingleValue, previewSingleValue});
     sheets.add({112}, {displayAlarms, saveAlarms, printAlarms, previewAlarms});
+    sheets.add({125},
+               {displayTrunkOptions, saveTrunkOptions, printTrunkOptions, previewTrunkOptions});
+    sheets.add({117, 118},
+               {displayStationList, saveStationList, printStationList, previewStationList});
+    sheets.add({115, 1151}, {displayMessages, saveMessages, printMessages, previewMessages});
     sheets.registerWith(registry, SheetFamilyId::Mmc110);
 }

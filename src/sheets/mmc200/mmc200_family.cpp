@@ -22,6 +22,15 @@ void registerMmc200Family(SheetFamilyRegistry& registry)
     FamilyTable systemSheets;
     systemSheets.add({211, 212}, {displayReferenceSheet, saveReferenceSheet, printReferenceSheet,
                                   previewReferenceSheet});
-    systemSheets.add({217, 218, 222, 223}, {{}, {}, {}, previewPortValues});
+    systemSheets.add({218},
+                     {displaySpecialPorts, saveSpecialPorts, printSpecialPorts, previewPortValues});
+    systemSheets.add({217, 221, 222, 223}, {displayPortValueSheet, savePortValueSheet,
+                                            printPortValueSheet, previewPortValues});
+    systemSheets.add({210, 2101}, {displaySystemOptions, saveSystemOptions, printSystemOptions,
+                                   previewSystemOptions});
+    systemSheets.add({219},
+                     {displaySplitCodes, saveSplitCodes, printSplitCodes, previewSplitCodes});
+    systemSheets.add({214, 224}, {displayTenantStations, saveTenantStations, printTenantStations,
+                                  previewTenantStations});
     systemSheets.registerWith(registry, SheetFamilyId::Mmc210);
 }

@@ -43,4 +43,20 @@ Result<void> savePortGroups(SheetContext& context, int mmc, int tenant, int grou
 Result<void> printPortGroups(PrintFileContext& context, int mmc);
 Result<void> previewPortGroups(PreviewContext& context, int mmc);
 
+// 304, 314 and 433 bit masks per station; none prints to file (port_masks.cpp)
+Result<void> displayPortMasks(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group);
+Result<void> previewPortMasks(PreviewContext& context, int mmc);
+
+// 3041 and 3141 per-port flag lists; 3141 has no preview (flag_lists.cpp)
+Result<void> displayFlagLists(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveFlagLists(SheetContext& context, int mmc, int tenant, int group);
+Result<void> previewFlagLists(PreviewContext& context, int mmc);
+
+// 324 ports of a cabinet's slot: the tenant index is the cabinet, the
+// group index the slot (cabinet_slots.cpp)
+Result<void> displayCabinetSlots(SheetContext& context, int mmc, int cabinet, int slot);
+Result<void> saveCabinetSlots(SheetContext& context, int mmc, int cabinet, int slot);
+Result<void> previewCabinetSlots(PreviewContext& context, int mmc);
+
 } // namespace mmc300

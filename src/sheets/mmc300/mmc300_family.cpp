@@ -20,6 +20,9 @@ void registerMmc300Family(SheetFamilyRegistry& registry)
                                previewValueBlock});
     // Printed and previewed by the sheets of 400 to 409.
     sheets300.add({408}, {displayPortReferences, savePortReferences, {}, {}});
+    sheets300.add({304, 314, 433}, {displayPortMasks, savePortMasks, {}, previewPortMasks});
+    // Not printed to file: the print sends 3041 to the sheets of no range.
+    sheets300.add({3041}, {displayFlagLists, saveFlagLists, {}, previewFlagLists});
     sheets300.registerWith(registry, SheetFamilyId::Mmc300);
 
     FamilyTable sheets310;
@@ -32,5 +35,8 @@ void registerMmc300Family(SheetFamilyRegistry& registry)
                   {displayPortWords, savePortWords, printPortWords, previewValueBlock});
     sheets310.add({316}, {displayPortReferences, savePortReferences, printPortReferences,
                           previewPortReferences});
+    // Neither printed to file nor previewed.
+    sheets310.add({3141}, {displayFlagLists, saveFlagLists, {}, {}});
+    sheets310.add({324}, {displayCabinetSlots, saveCabinetSlots, {}, previewCabinetSlots});
     sheets310.registerWith(registry, SheetFamilyId::Mmc310);
 }

@@ -1,0 +1,382 @@
+// The programmed messages 115 and 1151: a station's message number, its
+// text from the tenant's message list (715), and five time or date entries,
+// each a group of three columns (mark, first part, second part). 1151 keeps
+// the texts of a station's own messages in its own record on kinds 30 to 37.
+
+#include <QHash>
+#include <QPair>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheets/common/clock_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/station_lines.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc110/mmc110_cases.h"
+#include "sheets/mmc110/port_sheet.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc110 {
+
+namespace {
+
+using printlines::fillLeft;
+using stationlines::stationTag;
+
+constexpr int kMessageField = 1;
+constexpr int kFirstEntryField = 2;
+constexpr int kEntryCount = 5;
+constexpr int kEntryLength = 6;
+constexpr int kLastMessage = 255; // the byte's range; 255 reads back as no message
+
+constexpr int kMessageCol = 2;
+constexpr int kTextCol = 3;
+constexpr int kFirstEntryCol = 4;
+constexpr int kEntryWidth = 3;
+
+const QString kCancelled = QStringLiteral("Cancel PGM MSG");
+const QString kDateMark = QStringLiteral("/");
+const QString kTimeSeparator = QStringLiteral(":");
+const QString kEntriesLabel = QStringLiteral("Time/Date: ");
+
+constexpr int kMessageListMmc = 715;
+const QString kMessageList = QStringLiteral("715");
+constexpr int kListTextField = 2;
+
+constexpr int kNoValueText = 10000;
+constexpr int kMessageLabel = 8676;
+constexpr int kTextLabel = 8317;
+
+constexpr int kIndent = 7;
+constexpr int kPreviewNumberWidth = 7;
+constexpr int kPreviewValueWidth = 12;
+constexpr int kPreviewEntriesPerLine = 3;
+
+int markColOf(int entry)
+{
+    return kFirstEntryCol + kEntryWidth * entry;
+}
+
+bool inKinds(int kind, int first, int last)
+{
+    return kind >= first && kind <= last;
+}
+
+bool blankValue(const QVariant& value)
+{
+    return value.isNull() || storedvalue::isBlank(value.toString());
+}
+
+// A cell of the layout; a layout ending before it takes no writes.
+void setCell(Grid& grid, int row, int col, const QString& text)
+{
+    if (col < grid.Cols())
+        grid.setTextMatrix(row, col, text);
+}
+
+QString cellOf(const Grid& grid, int row, int col)
+{
+    return col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
+}
+
+// --- the station's own messages of 1151 -------------------------------------
+
+// The field of 1151 that holds the own text of message n on this kind; none
+// for a message of the tenant's list. Any number from the first own one on
+// is taken by its offset, whether the table has that field or not.
+std::optional<int> ownTextField(int mmc, int kind, int number)
+{
+    if (mmc != 1151)
+        return std::nullopt;
+    if (inKinds(kind, 30, 33) && number >= 16)
+        return number - 8;
+    if (inKinds(kind, 34, 37) && number >= 26)
+        return number - 18;
+    return std::nullopt;
+}
+
+// --- the tenant's message list ------------------------------------------------
+
+// The texts of table 715 by tenant and msg_no, the first record of each.
+class MessageList
+{
+public:
+    static Result<MessageList> read(dao::Database& work)
+    {
+        auto rows = work.openTable(kMessageList);
+        if (!rows)
+            return rows.error();
+        MessageList list;
+        for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+            const QVariant tenant = rows->value(0);
+            const QVariant number = rows->value(1);
+            if (tenant.isNull() || number.isNull())
+                continue;
+            const QPair<int, int> key{tenant.toInt(), number.toInt()};
+            if (!list.m_texts.contains(key))
+                list.m_texts.insert(key, rows->value(kListTextField));
+        }
+        return list;
+    }
+
+    /// Whether the tenant's list holds message n (kept under n - 1), and
+    /// its text as stored.
+    std::optional<QVariant> text(int tenant, int number) const
+    {
+        const auto found = m_texts.constFind({tenant, number - 1});
+        if (found == m_texts.cend())
+            return std::nullopt;
+        return *found;
+    }
+
+private:
+    QHash<QPair<int, int>, QVariant> m_texts;
+};
+
+// The preset text of message n where the tenant's list has none: the first
+// default row of 715 under n that applies to this system.
+QString presetText(SheetContext& context, dao::Recordset& presets, int number)
+{
+    const dao::Criteria criteria = dao::Criteria().eq(QStringLiteral("mmc_field_index"), number);
+    for (bool found = presets.findFirst(criteria); found; found = presets.findNext(criteria))
+        if (rowApplies(context.state, presets))
+            return presets.value(QStringLiteral("default_text")).toString();
+    return QString();
+}
+
+// --- time and date entries ------------------------------------------------------
+
+struct EntryCells
+{
+    QString mark;
+    QString first;
+    QString second;
+};
+
+// A stored entry in its three cells: "Jan/04" a date, "09:30A" a time,
+// "9:30A" the short time written by older files.
+EntryCells entryCells(const QVariant& stored)
+{
+    if (blankValue(stored))
+        return {};
+    const QString f = stored.toString();
+    if (!f.at(0).isDigit())
+        return {f.mid(3, 1), f.left(3), f.mid(4, 2)};
+    const int clockLength = f.size() == kEntryLength ? 5 : 4;
+    const clocktexts::HourMinute time =
+        clocktexts::splitHourMinute(f.left(clockLength), kTimeSeparator);
+    return {f.mid(clockLength, 1), time.hour, time.minute};
+}
+
+// The stored text of an entry's cells; Null for an entry left incomplete or
+// marked as none.
+QVariant entryText(const QString& mark, const QString& first, const QString& second,
+                   const QString& noneMark)
+{
+    if (mark.isEmpty() || mark == noneMark || first.isEmpty() || second.isEmpty())
+        return QVariant();
+    if (mark == kDateMark)
+        return first + kDateMark + clocktexts::twoCharacters(second);
+    return *clocktexts::joinHourMinute(first, second, kTimeSeparator) + mark;
+}
+
+// 115 shows only the entries the system kind keeps; 1151 all of them.
+void emptyByKind(Grid& grid, int kind)
+{
+    int first = grid.Cols();
+    if (inKinds(kind, 17, 29))
+        first = kFirstEntryCol;
+    else if (inKinds(kind, 1, 4) || inKinds(kind, 9, 16) || inKinds(kind, 30, 33))
+        first = markColOf(1);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        for (int col = first; col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, QString());
+}
+
+} // namespace
+
+Result<void> displayMessages(SheetContext& context, int mmc, int tenant, int)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    // A list that cannot be read leaves the texts to the presets.
+    auto list = MessageList::read(state.gWorkDb);
+    const MessageList none;
+    const MessageList& messages = list ? *list : none;
+    dao::Recordset presets = context.info.defaultRows(state, kMessageListMmc);
+
+    auto filled = fillStationRows(context, mmc, tenant, [&](int row, const QVariantList* record) {
+        if (!record) {
+            for (int col = kMessageCol; col < grid.Cols(); ++col)
+                grid.setTextMatrix(row, col, QString());
+            return;
+        }
+        const QVariant stored = recordField(record, kMessageField);
+        QString number;
+        QString text;
+        if (!storedvalue::isEmptyByte(stored)) {
+            const int n = stored.toInt();
+            number = QString::number(n);
+            if (n == 0) {
+                text = kCancelled;
+            } else if (const auto field = ownTextField(mmc, state.gSystemKind, n)) {
+                const QVariant own = recordField(record, *field);
+                text = blankValue(own) ? QString() : own.toString().trimmed();
+            } else if (const auto listed = messages.text(tenant, n)) {
+                text = blankValue(*listed) ? QString() : listed->toString();
+            } else {
+                text = presetText(context, presets, n);
+            }
+        }
+        setCell(grid, row, kMessageCol, number);
+        setCell(grid, row, kTextCol, text);
+        for (int entry = 0; entry < kEntryCount; ++entry) {
+            const EntryCells cells = entryCells(recordField(record, kFirstEntryField + entry));
+            const int col = markColOf(entry);
+            setCell(grid, row, col, cells.mark);
+            setCell(grid, row, col + 1, cells.first);
+            setCell(grid, row, col + 2, cells.second);
+        }
+    });
+    if (mmc == 115)
+        emptyByKind(grid, state.gSystemKind);
+    if (!filled)
+        return filled;
+    if (!list)
+        return list.error();
+    return {};
+}
+
+Result<void> saveMessages(SheetContext& context, int mmc, int, int)
+{
+    AppState& state = context.state;
+    const auto fields = state.gWorkDb.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    const QString noneMark = GetLangText(state, kNoValueText).trimmed();
+    const Grid& grid = context.form.grdForm;
+
+    return saveStationRows(
+        context, mmc, [&](int row, const FieldName& field) -> Result<dao::FieldValues> {
+            const QString number = cellOf(grid, row, kMessageCol);
+            const qint64 n = number.isEmpty() ? 0 : leadingNumber(number);
+            if (n < 0 || n > kLastMessage)
+                return refusedCell(context, mmc, row, kMessageCol, saverefusal::Reason::OutOfRange,
+                                   0, kLastMessage);
+            dao::FieldValues values;
+            setField(values, field, kMessageField, n);
+
+            if (const auto own = ownTextField(mmc, state.gSystemKind, int(n))) {
+                // A number past the own texts the table keeps would lose the
+                // text typed for it.
+                if (*own >= fields->size())
+                    return refusedCell(context, mmc, row, kMessageCol,
+                                       saverefusal::Reason::OutOfRange, 0,
+                                       int(fields->size()) - 1 + int(n) - *own);
+                const QString text = cellOf(grid, row, kTextCol);
+                const dao::FieldDef& def = fields->at(*own);
+                if (def.type == dao::FieldType::Text &&
+                    CutTextToBytes(text, def.size, state.gUseLang) != text)
+                    return refusedCell(context, mmc, row, kTextCol, saverefusal::Reason::TooLong);
+                setField(values, field, *own, text.isEmpty() ? QVariant() : QVariant(text));
+            }
+
+            for (int entry = 0; entry < kEntryCount; ++entry) {
+                const int col = markColOf(entry);
+                const QVariant text = entryText(cellOf(grid, row, col), cellOf(grid, row, col + 1),
+                                                cellOf(grid, row, col + 2), noneMark);
+                // Cut to six characters it would read back as another time.
+                if (!text.isNull() && text.toString().size() > kEntryLength)
+                    return refusedCell(context, mmc, row, col, saverefusal::Reason::TooLong);
+                setField(values, field, kFirstEntryField + entry, text);
+            }
+            return values;
+        });
+}
+
+Result<void> printMessages(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    auto list = MessageList::read(state.gWorkDb);
+    if (!list)
+        return list.error();
+    const QString none = GetLangText(state, kNoValueText);
+    const QString messageLabel = GetLangText(state, kMessageLabel);
+    const QString textLabel = GetLangText(state, kTextLabel);
+    dao::Recordset& table = context.table;
+
+    return forEachPrintedStation(context, [&](const QString& number) {
+        const QVariant stored = table.value(kMessageField);
+        QString message = none;
+        if (!storedvalue::isEmptyByte(stored) && stored.toInt() != 0) {
+            const int n = stored.toInt();
+            QVariant text;
+            if (const auto field = ownTextField(mmc, state.gSystemKind, n))
+                text = *field < table.fieldCount() ? table.value(*field) : QVariant();
+            else
+                text = list->text(0, n).value_or(QVariant());
+            message = clocktexts::twoDigits(n) + QStringLiteral("  ") + textLabel +
+                      QStringLiteral(" : ") + (blankValue(text) ? none : text.toString().trimmed());
+        }
+        context.writeLine(stationTag(number) + messageLabel + QStringLiteral(": ") + message);
+
+        QString entries = QString(kIndent, u' ') + kEntriesLabel;
+        for (int entry = 0; entry < kEntryCount; ++entry) {
+            const QVariant text = table.value(kFirstEntryField + entry);
+            entries += u'(' + QString::number(entry + 1) + u')' +
+                       (blankValue(text) ? QString(kEntryLength, u' ') : text.toString()) + u' ';
+        }
+        context.writeLine(entries);
+    });
+}
+
+Result<void> previewMessages(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    auto write = [&context](const QString& line) {
+        context.doc.addParagraph(line);
+    };
+    const QString indent(kIndent, u' ');
+    for (const int row : gridprint::shownRows(grid)) {
+        write(stationTag(cellOf(grid, row, kStationCol)) + cellOf(grid, 1, kMessageCol) +
+              QStringLiteral(": ") + fillLeft(cellOf(grid, row, kMessageCol), kPreviewNumberWidth) +
+              cellOf(grid, 1, kTextCol) + QStringLiteral(": ") + cellOf(grid, row, kTextCol));
+
+        QString line = indent;
+        int shown = 1;
+        for (int entry = 0; entry < kEntryCount; ++entry) {
+            const int col = markColOf(entry);
+            // A hidden group is left out and not counted.
+            if (col >= grid.Cols() || grid.ColWidth(col) == 0)
+                continue;
+            const QString mark = cellOf(grid, row, col);
+            const QString first = cellOf(grid, row, col + 1);
+            const QString second = cellOf(grid, row, col + 2);
+            QString value;
+            if (!mark.isEmpty() && !first.isEmpty() && !second.isEmpty())
+                value = mark == kDateMark ? first + kDateMark + second
+                                          : clocktexts::twoCharacters(first) + kTimeSeparator +
+                                                clocktexts::twoCharacters(second) + u')' + mark;
+            line +=
+                cellOf(grid, 0, col) + QStringLiteral(": ") + fillLeft(value, kPreviewValueWidth);
+            if (shown % kPreviewEntriesPerLine == 0) {
+                write(line);
+                line = indent;
+            }
+            ++shown;
+        }
+        if (line.size() > indent.size())
+            write(line);
+    }
+    return {};
+}
+
+} // namespace mmc110

@@ -1,0 +1,456 @@
+// The per-station lists 117 (text messages) and 118 (conference groups):
+// the group selector names the station, the grid holds its list, one entry
+// a row, and a record per entry is kept under the station's port.
+
+#include <algorithm>
+#include <system_error>
+
+#include <QMap>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/dao_error.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheets/common/clock_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/station_lines.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc110/mmc110_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+#include "shell/shell_ui.h"
+#include "shell/user_messages.h"
+
+namespace mmc110 {
+
+namespace {
+
+using printlines::EndRule;
+using printlines::EntryLines;
+using printlines::fillLeft;
+using printlines::fillRight;
+
+constexpr int kMessages = 117;
+
+// Field positions of both tables: the station's port, the entry number,
+// and from 3 on the entry (117 its text; 118 the name, then port and text
+// of each of four members).
+constexpr int kPortField = 0;
+constexpr int kEntryField = 1;
+constexpr int kTextField = 3;
+constexpr int kLastMemberField = 11;
+
+constexpr int kMessageBytes = 16;
+constexpr int kNameBytes = 16;
+constexpr int kMemberTextBytes = 18;
+constexpr int kMembers = 4;
+constexpr int kPrintedGroups = 5;
+
+constexpr int kNameCol = 1;
+constexpr int kFirstMemberCol = 2;
+constexpr int kLastMemberCol = 9;
+
+constexpr int kIndent = 7;
+constexpr int kMessageEntryWidth = 25;
+constexpr int kPreviewMessageWidth = 20;
+constexpr int kMemberEntryWidth = 35;
+constexpr int kPreviewMemberWidth = 30;
+constexpr int kPreviewMemberIndent = 6;
+
+constexpr int kNameLabel = 8257;
+constexpr int kGroupLabel = 8258;
+constexpr int kMemberLabel = 8004;
+constexpr int kNoneText = 10000;
+constexpr int kStationGoneText = 9433;
+
+bool isMessages(int mmc)
+{
+    return mmc == kMessages;
+}
+
+int lastField(int mmc)
+{
+    return isMessages(mmc) ? kTextField : kLastMemberField;
+}
+
+// The grid column of a field of 118: column c holds field c + 2.
+int fieldOfCol(int col)
+{
+    return col + 2;
+}
+
+QString trimmedText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : stored.toString().trimmed();
+}
+
+// The entry a data row holds: the first data row is entry 0.
+int entryOfRow(const Grid& grid, int row)
+{
+    return row - grid.FixedRows();
+}
+
+void setCell(Grid& grid, int row, int col, const QString& text)
+{
+    if (col < grid.Cols())
+        grid.setTextMatrix(row, col, text);
+}
+
+QString cellOf(const Grid& grid, int row, int col)
+{
+    return col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
+}
+
+using Record = QVariantList;
+using Entries = QMap<int, Record>; // by entry number, the first record of each
+
+// The current record's fields up to `last`.
+Record currentRecord(const dao::Recordset& rows, int last)
+{
+    Record record;
+    for (int field = 0; field <= last; ++field)
+        record << rows.value(field);
+    return record;
+}
+
+// A station's records by entry; records without an entry number are left out.
+Entries entriesOf(dao::Recordset& rows, int fields)
+{
+    Entries entries;
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        const QVariant entry = rows.value(kEntryField);
+        if (!entry.isNull() && !entries.contains(entry.toInt()))
+            entries.insert(entry.toInt(), currentRecord(rows, fields));
+    }
+    return entries;
+}
+
+// Every station's records, in ascending port order, each station's in
+// ascending entry order.
+QMap<int, Entries> stationsOf(dao::Recordset& rows, int fields)
+{
+    QMap<int, Entries> stations;
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        const QVariant port = rows.value(kPortField);
+        const QVariant entry = rows.value(kEntryField);
+        if (port.isNull() || entry.isNull())
+            continue;
+        Entries& entries = stations[port.toInt()];
+        if (!entries.contains(entry.toInt()))
+            entries.insert(entry.toInt(), currentRecord(rows, fields));
+    }
+    return stations;
+}
+
+// The station the group selector names and its port in the plan; no port
+// when the plan no longer has the number (changed in another window since
+// the selector was filled).
+struct ChosenStation
+{
+    QString number;
+    std::optional<int> port;
+};
+
+ChosenStation chosenStation(const SheetContext& context, const PlanIndex& plan, int tenant,
+                            int group)
+{
+    const QString number = context.form.cboGroup.List(group).trimmed();
+    return {number, plan.portOf(number, tenant)};
+}
+
+QString stationGone(const AppState& state, const QString& number)
+{
+    return GetLangText(state, kStationGoneText).arg(number);
+}
+
+// The data rows the layout gives the sheet: a display that found no
+// station leaves none, and the next one must have them back.
+void restoreLayoutRows(SheetContext& context, int mmc)
+{
+    Grid& grid = context.form.grdForm;
+    const auto layout = firstApplicableRow(context, QStringLiteral("sheet_draw"),
+                                           dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
+    if (!layout)
+        return;
+    const QVariant rows = layout->value(QStringLiteral("row_count"));
+    if (!rows.isNull() && rows.toInt() > grid.Rows())
+        grid.setRows(rows.toInt());
+}
+
+void showMessage(Grid& grid, int row, const Record* record)
+{
+    setCell(grid, row, kNameCol, record ? trimmedText(recordField(record, kTextField)) : QString());
+}
+
+void showGroup(Grid& grid, int row, const Record* record, const PlanIndex& plan, int tenant)
+{
+    if (!record) {
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, QString());
+        return;
+    }
+    setCell(grid, row, kNameCol, trimmedText(recordField(record, kTextField)));
+    for (int col = kFirstMemberCol; col <= kLastMemberCol; ++col) {
+        const QVariant stored = recordField(record, fieldOfCol(col));
+        if (col % 2 == 1) {
+            setCell(grid, row, col, trimmedText(stored));
+            continue;
+        }
+        // A member without a number in this tenant shows blank.
+        setCell(grid, row, col,
+                storedvalue::isEmptyWord(stored) ? QString() : plan.number(stored.toInt(), tenant));
+    }
+}
+
+} // namespace
+
+Result<void> displayStationList(SheetContext& context, int mmc, int tenant, int group)
+{
+    Grid& grid = context.form.grdForm;
+    if (context.form.cboGroup.ListCount() == 0) {
+        grid.setRows(grid.FixedRows());
+        return {};
+    }
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan) {
+        grid.setRows(grid.FixedRows());
+        return plan.error();
+    }
+    const ChosenStation station = chosenStation(context, *plan, tenant, group);
+    if (!station.port) {
+        grid.setRows(grid.FixedRows());
+        context.ui.messages().inform(stationGone(context.state, station.number));
+        return {};
+    }
+    restoreLayoutRows(context, mmc);
+
+    const QString table = QString::number(mmc);
+    dao::Database& work = context.state.gWorkDb;
+    auto fields = work.fields(table);
+    Entries entries;
+    Result<void> outcome;
+    if (!fields) {
+        outcome = fields.error();
+    } else if (!fields->isEmpty()) {
+        auto rows = work.openTable(table, dao::Criteria().eq(fields->first().name, *station.port));
+        if (rows)
+            entries = entriesOf(*rows, lastField(mmc));
+        else
+            outcome = rows.error();
+    }
+
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = entryOfRow(grid, row);
+        grid.setTextMatrix(row, 0, QString::number(entry + 1));
+        const auto found = entries.constFind(entry);
+        const Record* record = found == entries.cend() ? nullptr : &*found;
+        if (isMessages(mmc))
+            showMessage(grid, row, record);
+        else
+            showGroup(grid, row, record, *plan, tenant);
+    }
+    return outcome;
+}
+
+Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int group)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    const QString table = QString::number(mmc);
+    const auto fields = work.fields(table);
+    if (!fields)
+        return fields.error();
+    if (fields->size() <= lastField(mmc))
+        return makeError(dao::DaoErrc::FieldNotFound,
+                         QStringLiteral("Table %1 lacks the fields of its list.").arg(table));
+    auto name = [&fields](int position) {
+        return fields->at(position).name;
+    };
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    const ChosenStation station = chosenStation(context, *plan, tenant, group);
+    if (!station.port)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     stationGone(state, station.number)};
+    const int port = *station.port;
+
+    const dao::Criteria ofStation = dao::Criteria().eq(name(kPortField), port);
+    auto stored = work.openTable(table, ofStation);
+    if (!stored)
+        return stored.error();
+    const Entries before = entriesOf(*stored, lastField(mmc));
+
+    // Every row is read before anything is written, so a refused cell
+    // leaves the station's list as it was.
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = entryOfRow(grid, row);
+        dao::FieldValues values{{name(kPortField), port}, {name(kEntryField), entry}};
+        if (isMessages(mmc)) {
+            values.append(
+                {name(kTextField),
+                 storedvalue::textForField(state, cellOf(grid, row, kNameCol), kMessageBytes)});
+            records.append(values);
+            continue;
+        }
+        values.append({name(kTextField),
+                       storedvalue::textForField(state, cellOf(grid, row, kNameCol), kNameBytes)});
+        const auto found = before.constFind(entry);
+        const Record* record = found == before.cend() ? nullptr : &*found;
+        for (int col = kFirstMemberCol; col <= kLastMemberCol; ++col) {
+            const int field = fieldOfCol(col);
+            if (col % 2 == 1) {
+                values.append({name(field), storedvalue::textForField(state, cellOf(grid, row, col),
+                                                                      kMemberTextBytes)});
+                continue;
+            }
+            const QVariant storedPort = recordField(record, field);
+            const std::optional<int> kept = storedvalue::isEmptyWord(storedPort)
+                                                ? std::nullopt
+                                                : std::optional<int>(storedPort.toInt());
+            auto member = col < grid.Cols()
+                              ? saverefusal::stationReference(state, *plan, {mmc, grid, row, col},
+                                                              tenant, kept, QString(), EmptyWord)
+                              : Result<int>(EmptyWord);
+            if (!member)
+                return member.error();
+            values.append({name(field), *member});
+        }
+        records.append(values);
+    }
+
+    // Entries the layout has no row for stay as they are.
+    for (const dao::FieldValues& values : records) {
+        const QVariant entry = values.at(kEntryField).second;
+        const dao::Criteria key = dao::Criteria(ofStation).eq(name(kEntryField), entry);
+        if (auto written = tablewrites::replaceRows(work, table, key, {values}); !written)
+            return written;
+    }
+    return {};
+}
+
+Result<void> printStationList(PrintFileContext& context, int mmc)
+{
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const AppState& state = context.state;
+    const QString none = GetLangText(state, kNoneText);
+    const QString indent(kIndent, u' ');
+    const QMap<int, Entries> stations = stationsOf(context.table, lastField(mmc));
+
+    for (auto station = stations.cbegin(); station != stations.cend(); ++station) {
+        const QString number = plan->number(station.key(), 0);
+        if (number.isEmpty())
+            continue;
+        context.writeLine(stationlines::stationTag(number));
+        const Entries& entries = station.value();
+
+        if (isMessages(mmc)) {
+            EntryLines lines(3, context.writeLine, indent, EndRule::longerThan(kIndent));
+            lines.startLine(indent);
+            for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+                if (entry.key() == EmptyByte)
+                    continue;
+                const QString text = trimmedText(recordField(&entry.value(), kTextField));
+                lines.add(fillLeft(clocktexts::twoDigits(entry.key() + 1) + QStringLiteral(" : ") +
+                                       (text.isEmpty() ? none : text),
+                                   kMessageEntryWidth));
+            }
+            lines.finish();
+            continue;
+        }
+
+        for (int group = 0; group < kPrintedGroups; ++group) {
+            const auto found = entries.constFind(group);
+            if (found == entries.cend())
+                continue;
+            const Record& record = found.value();
+            const QString groupName = trimmedText(recordField(&record, kTextField));
+            context.writeLine(indent + GetLangText(state, kGroupLabel) + QStringLiteral(" : ") +
+                              QString::number(group + 1) + QString(3, u' ') +
+                              GetLangText(state, kNameLabel) + QStringLiteral(" : ") +
+                              (groupName.isEmpty() ? none : groupName));
+            QString line = indent;
+            for (int member = 1; member <= kMembers; ++member) {
+                const int portField = kTextField + 2 * member - 1;
+                const QVariant memberPort = recordField(&record, portField);
+                const QString text = trimmedText(recordField(&record, portField + 1));
+                QString value;
+                if (storedvalue::isEmptyWord(memberPort))
+                    value = text.isEmpty() ? none : text;
+                else
+                    value = plan->number(memberPort.toInt(), 0) +
+                            (text.isEmpty() ? QString() : u'-' + text);
+                line += fillLeft(GetLangText(state, kMemberLabel) + QString::number(member) +
+                                     QStringLiteral(" : ") + value,
+                                 kMemberEntryWidth);
+                if (member % 2 == 0) {
+                    context.writeLine(line);
+                    line = indent;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+Result<void> previewStationList(PreviewContext& context, int mmc)
+{
+    const Grid& grid = context.grdPrint;
+    const QString tag = stationlines::stationTag(context.sheet.groupText.trimmed());
+    auto write = [&context](const QString& line) {
+        context.doc.addParagraph(line);
+    };
+
+    if (isMessages(mmc)) {
+        const QString indent(kIndent, u' ');
+        EntryLines lines(3, write, indent, EndRule::longerThan(kIndent));
+        lines.startLine(tag);
+        for (const int row : gridprint::shownRows(grid))
+            lines.add(u'(' + fillRight(gridprint::cell(grid, row, 0), 2) + QStringLiteral(") ") +
+                      fillLeft(cellOf(grid, row, kNameCol), kPreviewMessageWidth));
+        lines.finish();
+        return {};
+    }
+
+    write(tag);
+    const QString indent(kPreviewMemberIndent, u' ');
+    QList<int> memberCols;
+    for (int col = kFirstMemberCol; col <= kLastMemberCol && col < grid.Cols(); col += 2)
+        if (grid.ColWidth(col) != 0)
+            memberCols << col;
+    for (const int row : gridprint::shownRows(grid)) {
+        write(QStringLiteral(" (") + fillRight(gridprint::cell(grid, row, 0), 2) +
+              QStringLiteral(") ") + gridprint::header(grid, kNameCol) + QStringLiteral(": ") +
+              cellOf(grid, row, kNameCol));
+        EntryLines lines(2, write, indent, EndRule::longerThan(kPreviewMemberIndent));
+        lines.startLine(indent);
+        for (const int col : memberCols) {
+            const QString station = cellOf(grid, row, col);
+            const QString text = cellOf(grid, row, col + 1);
+            QString value = station.isEmpty() ? text : station;
+            if (!station.isEmpty() && !text.isEmpty())
+                value = station + u'-' + text;
+            lines.add(gridprint::header(grid, col) + QStringLiteral(": ") +
+                      fillLeft(value, kPreviewMemberWidth));
+        }
+        lines.finish();
+    }
+    return {};
+}
+
+} // namespace mmc110

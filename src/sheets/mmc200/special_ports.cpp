@@ -1,0 +1,290 @@
+// The special port sheet (218): the few fixed ports whose place the system
+// kind decides, each with its station number in tenant 1 and the word of
+// the device it serves. The save keeps table 218 and hands each port its
+// device and number in the numbering plan (table 724, and gPortArray so that
+// an open numbering plan does not write the old ones back) and its device
+// in the card layout's port list (table 9991).
+
+#include <optional>
+
+#include <QList>
+#include <QSet>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_data.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/station_lines.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc200/mmc200_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc200 {
+
+namespace {
+
+using stationlines::stationTag;
+
+const QString kTable = QStringLiteral("218");
+const QString kPlanTable = QStringLiteral("724");
+const QString kCardPortTable = QStringLiteral("9991");
+const QString kCardTable = QStringLiteral("999");
+const QString kPortNo = QStringLiteral("port_no");
+
+constexpr int kStationCol = 1;
+constexpr int kWordCol = 2;
+
+// Field positions: the device of a port in 724 and 9991, its tenant-1
+// number in 724.
+constexpr int kDeviceField = 1;
+constexpr int kTenant1Field = 2;
+
+constexpr int kNoDeviceCode = 3;
+constexpr int kLastDeviceCode = 2;
+constexpr int kFirstDevice = 12;
+constexpr int kNoDevice = 255;
+constexpr int kServiceCard = 3;
+constexpr int kNumberBytes = 4;
+constexpr int kDeviceCaption = 2;
+
+constexpr int kTakenNumberText = 9496;
+
+struct SpecialPort
+{
+    int port = 0;
+    QString defaultNumber; // shown while the plan gives the port none
+    int codeWithoutRecord = 0;
+};
+
+// The ports the file's system kind has; none on the kinds with three ports
+// while the card layout holds no card of type 3.
+Result<QList<SpecialPort>> specialPorts(AppState& state)
+{
+    const int kind = state.gSystemKind;
+    if (kind == 17 || kind == 18)
+        return QList<SpecialPort>{{13, QStringLiteral("361"), 0}};
+    if (kind >= 19 && kind <= 29)
+        return QList<SpecialPort>{{20, QStringLiteral("362"), 0}};
+    auto cards = state.gWorkDb.openTable(
+        kCardTable, dao::Criteria().eq(QStringLiteral("card_id"), kServiceCard));
+    if (!cards)
+        return cards.error();
+    if (cards->recordCount() == 0)
+        return QList<SpecialPort>{};
+    return QList<SpecialPort>{{28, QStringLiteral("363"), kNoDeviceCode},
+                              {29, QStringLiteral("364"), kNoDeviceCode},
+                              {30, QStringLiteral("365"), kNoDeviceCode}};
+}
+
+int deviceOf(int code)
+{
+    return code >= 0 && code <= kLastDeviceCode ? code + kFirstDevice : kNoDevice;
+}
+
+Error noLookups(int mmc)
+{
+    return Error{std::make_error_code(std::errc::invalid_argument),
+                 QStringLiteral("MMC %1: no item words are open").arg(mmc)};
+}
+
+// One grid row as the save stores it.
+struct PortRow
+{
+    int row = 0;
+    int port = 0;
+    int code = 0;
+    QString number;
+};
+
+// Reads every row before anything is written: a word the sheet does not
+// have or a number the plan cannot take refuses the whole save.
+Result<QList<PortRow>> readRows(SheetContext& context, int mmc)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    QList<PortRow> rows;
+    QSet<int> ports;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        // A row without a port has nothing to store.
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port || ports.contains(*port))
+            continue;
+        const std::optional<int> id =
+            storedvalue::itemIdOf(state, *context.items, grid.TextMatrix(row, kWordCol));
+        if (!id || *id < 0 || *id >= EmptyByte)
+            return saverefusal::refused(state, {mmc, grid, row, kWordCol},
+                                        saverefusal::Reason::NotAWord);
+        const QString number = grid.TextMatrix(row, kStationCol).trimmed();
+        if (CutTextToBytes(number, kNumberBytes, state.gUseLang) != number)
+            return saverefusal::refused(state, {mmc, grid, row, kStationCol},
+                                        saverefusal::Reason::TooLong);
+        ports.insert(*port);
+        rows.append({row, *port, *id, number});
+    }
+    return rows;
+}
+
+// A number may stand for one port only: refuses a number that a port the
+// sheet does not list holds in tenant 1, or that an earlier row takes.
+Result<void> checkNumbersFree(SheetContext& context, int mmc, const PlanIndex& plan,
+                              const QList<PortRow>& rows)
+{
+    QSet<int> listed;
+    for (const PortRow& row : rows)
+        listed.insert(row.port);
+    const Grid& grid = context.form.grdForm;
+    auto taken = [&](const PortRow& row, int holder) {
+        return saverefusal::refused(context.state, {mmc, grid, row.row, kStationCol},
+                                    GetLangText(context.state, kTakenNumberText).arg(holder));
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        const PortRow& row = rows.at(i);
+        if (row.number.isEmpty())
+            continue;
+        for (const PlanIndex::Record& record : plan.records())
+            if (!listed.contains(record.port) && record.tenant1_no == row.number)
+                return taken(row, record.port);
+        for (int j = 0; j < i; ++j)
+            if (rows.at(j).number == row.number)
+                return taken(row, rows.at(j).port);
+    }
+    return {};
+}
+
+// Sets fields of the first record of the port; a table without one is left
+// as it is. Gives whether the port had a record.
+Result<bool> editFirstOfPort(dao::Database& work, const QString& table, int port,
+                             const QList<std::pair<int, QVariant>>& values)
+{
+    auto rows = work.openTable(table, dao::Criteria().eq(kPortNo, port));
+    if (!rows)
+        return rows.error();
+    rows->moveFirst();
+    if (rows->isEOF())
+        return false;
+    if (auto editing = rows->edit(); !editing)
+        return editing.error();
+    for (const auto& [field, value] : values)
+        if (auto set = rows->setValue(field, value); !set)
+            return set.error();
+    if (auto updated = rows->update(); !updated)
+        return updated.error();
+    return true;
+}
+
+} // namespace
+
+Result<void> displaySpecialPorts(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return noLookups(mmc);
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    grid.setRows(grid.FixedRows());
+    auto ports = specialPorts(state);
+    if (!ports)
+        return ports.error();
+    auto stored = PortRecords::read(state.gWorkDb, mmc);
+    if (!stored)
+        return stored.error();
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+
+    // Only tenant 1's numbers: the ports are the system's, not a tenant's.
+    for (const SpecialPort& special : *ports) {
+        const int row = grid.Rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, QString::number(special.port));
+        const QString number = plan->number(special.port, 0);
+        grid.setTextMatrix(row, kStationCol, number.isEmpty() ? special.defaultNumber : number);
+        const QVariantList* record = stored->of(special.port);
+        int code = special.codeWithoutRecord;
+        if (record) {
+            const QVariant field = recordField(record, 1);
+            code = storedvalue::isEmptyByte(field) ? kNoDeviceCode : field.toInt();
+        }
+        grid.setTextMatrix(row, kWordCol, GetItemTextById(state, *context.items, code));
+    }
+    return {};
+}
+
+Result<void> saveSpecialPorts(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return noLookups(mmc);
+    dao::Database& work = context.state.gWorkDb;
+    auto read = PortTableSave::read(work, mmc);
+    if (!read)
+        return read.error();
+    auto rows = readRows(context, mmc);
+    if (!rows)
+        return rows.error();
+    // A sheet that shows no port has nothing to keep: its save must not
+    // empty the table.
+    if (rows->isEmpty())
+        return {};
+    if (auto free = checkNumbersFree(context, mmc, read->plan, *rows); !free)
+        return free;
+
+    QList<dao::FieldValues> records;
+    for (const PortRow& row : *rows)
+        records.append({{read->fieldName(0), row.port}, {read->fieldName(1), row.code}});
+    if (auto written = tablewrites::replaceRows(work, kTable, dao::Criteria(), records); !written)
+        return written;
+
+    QList<PortRow> planned;
+    for (const PortRow& row : *rows) {
+        const int device = deviceOf(row.code);
+        auto inPlan = editFirstOfPort(work, kPlanTable, row.port,
+                                      {{kDeviceField, device}, {kTenant1Field, row.number}});
+        if (!inPlan)
+            return inPlan.error();
+        if (*inPlan)
+            planned.append(row);
+        if (auto carded = editFirstOfPort(work, kCardPortTable, row.port, {{kDeviceField, device}});
+            !carded)
+            return carded.error();
+    }
+    // The plan in memory follows only once every write went through.
+    QList<PortEntry>& inMemory = context.data.gPortArray;
+    for (const PortRow& row : planned) {
+        if (row.port >= inMemory.size())
+            continue;
+        inMemory[row.port].device = quint8(deviceOf(row.code));
+        inMemory[row.port].tenant1_no = row.number;
+    }
+    return {};
+}
+
+Result<void> printSpecialPorts(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const QString caption = GetItemTextById(state, context.captions, kDeviceCaption);
+    dao::Recordset& table = context.table;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        const QVariant port = table.value(0);
+        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
+        if (number.isEmpty())
+            continue; // a port without a number in tenant 1 prints nothing
+        const QVariant code = table.value(1);
+        const int shown = storedvalue::isEmptyByte(code) ? kNoDeviceCode : code.toInt();
+        context.writeLine(stationTag(number) + caption + QStringLiteral(" : ") +
+                          GetItemTextById(state, context.items, shown));
+    }
+    return {};
+}
+
+} // namespace mmc200

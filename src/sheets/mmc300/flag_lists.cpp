@@ -1,0 +1,161 @@
+// The per-port flag lists 3041 (two lists a port) and 3141 (one list): a
+// grid row per flag, each flag shown as the item word of id 1 (set) or 0
+// (clear), the port chosen in the group selector. Its last entry, the all
+// entry, starts from every flag set, and its save gives every port of the
+// range the lists shown.
+
+#include <QHash>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/selector_lists.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc300/mmc300_cases.h"
+#include "sheets/mmc300/port_sheet_frame.h"
+#include "shell/app_state.h"
+#include "shell/bitmap_rows.h"
+#include "shell/lookups.h"
+
+namespace mmc300 {
+
+namespace {
+
+using printlines::fillLeft;
+using printlines::fillRight;
+
+constexpr int kClearId = 0;
+constexpr int kSetId = 1;
+constexpr int kLabelCol = 0;
+// The short lists of 3041 label their rows from 301.
+constexpr int kShortListLabelBase = 300;
+
+// Whether the group index stands for the all entry, known by its text.
+bool isAllEntry(const SheetContext& context, int group)
+{
+    return ::isAllEntry(context.state, context.form.cboGroup.List(group));
+}
+
+int labelBase(int mmc, int dbVersion)
+{
+    return mmc == 3041 && dbVersion > 132 ? kShortListLabelBase : 0;
+}
+
+} // namespace
+
+Result<void> displayFlagLists(SheetContext& context, int mmc, int, int group)
+{
+    AppState& state = context.state;
+    const FlagListShape shape = flagListShape(mmc, state.gDbVersion);
+    dao::Recordset& items = itemsOf(context);
+    const QString setWord = GetItemTextById(state, items, kSetId);
+    const QString clearWord = GetItemTextById(state, items, kClearId);
+
+    // A port without a record, and the all entry, show every flag set.
+    QList<QList<bool>> lists(shape.lists, QList<bool>(shape.flags, true));
+    if (!isAllEntry(context, group)) {
+        auto records = PortRecords::read(state.gWorkDb, mmc);
+        const QVariantList* record = records ? records->of(group) : nullptr;
+        for (int list = 0; record && list < shape.lists; ++list)
+            lists[list] =
+                UnpackFlagList(record->mid(shape.firstField(list), shape.listBytes), shape.flags);
+    }
+
+    // A row per flag, whatever the layout offers: the save packs flag i from
+    // data row i.
+    Grid& grid = context.form.grdForm;
+    const int first = grid.FixedRows();
+    grid.setRows(first + shape.flags);
+    const int base = labelBase(mmc, state.gDbVersion);
+    for (int flag = 0; flag < shape.flags; ++flag) {
+        const int row = first + flag;
+        grid.setTextMatrix(row, kLabelCol, QString::number(base + flag + 1));
+        for (int list = 0; list < shape.lists && list + 1 < grid.Cols(); ++list)
+            grid.setTextMatrix(row, list + 1, lists.at(list).at(flag) ? setWord : clearWord);
+    }
+    return {};
+}
+
+Result<void> saveFlagLists(SheetContext& context, int mmc, int, int group)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    const FlagListShape shape = flagListShape(mmc, state.gDbVersion);
+    const bool all = isAllEntry(context, group);
+    if (!all && (group < 0 || group >= shape.ports))
+        return {}; // no port chosen
+    auto fields = tableFields(work, mmc);
+    if (!fields)
+        return fields.error();
+
+    // Only the word of id 1 sets a flag; any other text clears it. Each
+    // text is looked up once: a list has hundreds of cells of two words.
+    dao::Recordset& items = itemsOf(context);
+    QHash<QString, bool> setsFlag;
+    auto isSet = [&](const QString& cell) {
+        const QString text = cell.trimmed();
+        auto known = setsFlag.constFind(text);
+        if (known == setsFlag.cend())
+            known = setsFlag.insert(text, GetItemIdByText(state, items, text) == kSetId);
+        return *known;
+    };
+    const Grid& grid = context.form.grdForm;
+    QList<int> bytes(shape.recordBytes, 0);
+    for (int list = 0; list < shape.lists; ++list) {
+        QList<bool> flags(shape.flags, false);
+        const int col = list + 1;
+        for (int flag = 0; flag < shape.flags; ++flag) {
+            const int row = grid.FixedRows() + flag;
+            if (row < grid.Rows() && col < grid.Cols())
+                flags[flag] = isSet(grid.TextMatrix(row, col));
+        }
+        const QList<int> packed = PackFlagList(flags);
+        for (int k = 0; k < packed.size(); ++k)
+            bytes[shape.firstField(list) - 1 + k] = packed.at(k);
+    }
+
+    auto recordOf = [&](int port) {
+        dao::FieldValues values;
+        fields->put(values, 0, port);
+        // A field an older table lacks is not written.
+        for (int k = 0; k < bytes.size(); ++k)
+            fields->put(values, k + 1, bytes.at(k));
+        return values;
+    };
+    QList<dao::FieldValues> records;
+    dao::Criteria replaced;
+    if (all) {
+        for (int port = 0; port < shape.ports; ++port)
+            records << recordOf(port);
+    } else {
+        records << recordOf(group);
+        replaced.eq(fields->name(0), group);
+    }
+    return tablewrites::replaceRows(work, QString::number(mmc), replaced, records);
+}
+
+Result<void> previewFlagLists(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    preview::PreviewDoc& doc = context.doc;
+    doc.addParagraph(gridprint::groupLine(context.sheet));
+    const QString first = gridprint::header(grid, 1) + QStringLiteral(": ");
+    const QString second = gridprint::header(grid, 2) + QStringLiteral(": ");
+    printlines::EntryLines entries(2, [&doc](const QString& line) { doc.addParagraph(line); });
+    // Rows left out by the print range are not printed.
+    for (const int row : gridprint::shownRows(grid))
+        entries.add(u'(' + fillRight(gridprint::cell(grid, row, kLabelCol), 3) +
+                    QStringLiteral(") ") + first + fillLeft(gridprint::cell(grid, row, 1), 7) +
+                    second + fillLeft(gridprint::cell(grid, row, 2), 12));
+    entries.finish();
+    return {};
+}
+
+} // namespace mmc300

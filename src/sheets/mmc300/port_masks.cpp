@@ -1,0 +1,246 @@
+// The bit-mask sheets 304, 314 and 433: per station one bit per port, shown
+// for one station at a time, or for all of them through the all entry of the
+// group selector. 304 keeps a second mask behind the first. The rows are the
+// ports the selectors listed; the bits live in the window's own array
+// between the display and the save.
+
+#include <algorithm>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/selector_lists.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc300/mmc300_cases.h"
+#include "sheets/mmc300/port_sheet_frame.h"
+#include "shell/app_state.h"
+#include "shell/bitmap_rows.h"
+#include "shell/lookups.h"
+
+namespace mmc300 {
+
+namespace {
+
+constexpr int kStationGoneText = 9470;
+constexpr int kTwoMaskMmc = 304;
+constexpr int kSecondCol = 3;
+constexpr int kBitsPerByte = 8;
+const QString kPortField = QStringLiteral("port_no");
+
+QString groupEntry(const SheetContext& context, int group)
+{
+    return context.form.cboGroup.List(group).trimmed();
+}
+
+// Every mask bit set: what a station without a record stands for.
+void setEveryMaskBit(BitArray& bits)
+{
+    for (auto& element : bits) {
+        element[PortBit] = 1;
+        element[SecondBit] = 1;
+    }
+}
+
+// The station's stored bits over `bits`; a station without a record (or a
+// table that cannot be read) has every bit set.
+void readStationBits(AppState& state, int mmc, int port, BitArray& bits)
+{
+    auto record =
+        state.gWorkDb.openTable(QString::number(mmc), dao::Criteria().eq(kPortField, port));
+    if (!record || record->isEOF()) {
+        setEveryMaskBit(bits);
+        return;
+    }
+    // A row shorter than the array leaves the rest of it as it was; the
+    // rows are shown all the same.
+    (void)UnpackBitmapRow(state.gWorkDb, state.gSystemKind, mmc, port, bits);
+}
+
+// The refusal of a save whose station left the numbering plan after the
+// selectors were built: nothing is written and the edits stay on the sheet.
+Error stationGone(const AppState& state, const QString& station)
+{
+    return Error{std::make_error_code(std::errc::invalid_argument),
+                 GetLangText(state, kStationGoneText).arg(station)};
+}
+
+// The bits the grid shows, row by row.
+struct ShownBits
+{
+    int port;
+    quint8 first;
+    quint8 second;
+};
+
+QList<ShownBits> shownBits(SheetContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    dao::Recordset& items = itemsOf(context);
+    const Grid& grid = context.form.grdForm;
+    // A blank cell is a clear bit, and so is a word that is none of the
+    // sheet's item words.
+    auto bitOf = [&](int row, int col) -> quint8 {
+        if (col >= grid.Cols())
+            return 0;
+        const QString cell = grid.TextMatrix(row, col).trimmed();
+        return !cell.isEmpty() && GetItemIdByText(state, items, cell) == 1 ? 1 : 0;
+    };
+    QList<ShownBits> shown;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (const std::optional<int> port = portOfRow(grid, row))
+            shown.append({*port, bitOf(row, kValueCol),
+                          mmc == kTwoMaskMmc ? bitOf(row, kSecondCol) : quint8(0)});
+    return shown;
+}
+
+void applyShown(const QList<ShownBits>& shown, int mmc, BitArray& bits)
+{
+    for (const ShownBits& row : shown) {
+        if (row.port < 0 || row.port >= bits.size())
+            continue;
+        bits[row.port][PortBit] = row.first;
+        if (mmc == kTwoMaskMmc)
+            bits[row.port][SecondBit] = row.second;
+    }
+}
+
+tablewrites::KeyedRecord maskRecord(const TableFields& fields, int port, const BitArray& bits,
+                                    int mmc, int systemKind)
+{
+    dao::FieldValues values;
+    const QList<quint8> bytes = PackBitmapRow(bits, mmc, systemKind);
+    for (int i = 0; i < bytes.size(); ++i)
+        fields.put(values, i + 1, int(bytes.at(i)));
+    return {port, values, {}};
+}
+
+} // namespace
+
+Result<void> displayPortMasks(SheetContext& context, int mmc, int tenant, int group)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    BitArray& bits = context.window.gBitArray;
+    grid.clearScrollable();
+    grid.setRows(grid.FixedRows());
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+
+    const QString entry = groupEntry(context, group);
+    const bool all = isAllEntry(state, entry);
+    if (!all) {
+        // A station the plan no longer holds shows no rows.
+        const std::optional<int> station = plan->portOf(entry, tenant);
+        if (!station)
+            return {};
+        readStationBits(state, mmc, *station, bits);
+    }
+
+    dao::Recordset& items = itemsOf(context);
+    const QString words[2] = {GetItemTextById(state, items, 0), GetItemTextById(state, items, 1)};
+    QList<int> ports;
+    for (int port = 0; port < bits.size(); ++port)
+        if (bits.at(port)[CommonBit] == 1 && !plan->number(port, tenant).isEmpty())
+            ports << port;
+    grid.setRows(grid.FixedRows() + int(ports.size()));
+    int row = grid.FixedRows();
+    for (const int port : ports) {
+        grid.setTextMatrix(row, 0, QString::number(port));
+        grid.setTextMatrix(row, kStationCol, plan->number(port, tenant));
+        if (all) {
+            // The all entry starts from every bit set, whatever is stored.
+            for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+                grid.setTextMatrix(row, col, words[1]);
+        } else {
+            grid.setTextMatrix(row, kValueCol, words[bits.at(port)[PortBit] == 1 ? 1 : 0]);
+            if (mmc == kTwoMaskMmc && kSecondCol < grid.Cols())
+                grid.setTextMatrix(row, kSecondCol, words[bits.at(port)[SecondBit] == 1 ? 1 : 0]);
+        }
+        ++row;
+    }
+    return {};
+}
+
+Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    const QString table = QString::number(mmc);
+    auto fields = tableFields(work, mmc);
+    if (!fields)
+        return fields.error();
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    const int kind = state.gSystemKind;
+    const QList<ShownBits> shown = shownBits(context, mmc);
+    const QString entry = groupEntry(context, group);
+
+    // Every record is computed before anything is written.
+    QList<tablewrites::KeyedRecord> records;
+    if (!isAllEntry(state, entry)) {
+        const std::optional<int> station = plan->portOf(entry, tenant);
+        if (!station)
+            return stationGone(state, entry);
+        BitArray& bits = context.window.gBitArray;
+        applyShown(shown, mmc, bits);
+        records << maskRecord(*fields, *station, bits, mmc, kind);
+    } else {
+        // Each station of the list gets the shown bits; the ports without a
+        // row keep that station's own bits, so the array covers every byte.
+        const Selector& stations = context.form.cboGroup;
+        const qsizetype size = std::max<qsizetype>(
+            context.window.gBitArray.size(), qsizetype(kBitsPerByte) * bitmapByteCount(mmc, kind));
+        for (int i = 0; i < stations.ListCount(); ++i) {
+            const QString number = stations.List(i).trimmed();
+            if (isAllEntry(state, number))
+                continue;
+            const std::optional<int> station = plan->portOf(number, tenant);
+            if (!station)
+                return stationGone(state, number);
+            BitArray own;
+            own.fill({0, 0, 0}, size);
+            readStationBits(state, mmc, *station, own);
+            applyShown(shown, mmc, own);
+            records << maskRecord(*fields, *station, own, mmc, kind);
+        }
+    }
+
+    const QString key = fields->name(0);
+    if (auto written = tablewrites::updateOrAdd(work, table, key, records); !written)
+        return written;
+    // The system's common row lives only until the sheet is saved.
+    if (auto deleted = work.deleteRows(table, dao::Criteria().eq(key, kCommonPort)); !deleted)
+        return deleted.error();
+    return {};
+}
+
+Result<void> previewPortMasks(PreviewContext& context, int mmc)
+{
+    context.doc.addParagraph(gridprint::groupLine(context.sheet));
+    if (mmc != kTwoMaskMmc) {
+        previewValueEntries(context, 7, 6, [](const Grid& grid, int row) {
+            return gridprint::cell(grid, row, kValueCol);
+        });
+        return {};
+    }
+    using printlines::fillLeft;
+    previewValueEntries(context, 0, 2, [](const Grid& grid, int row) {
+        return gridprint::header(grid, kValueCol) + QStringLiteral(": ") +
+               fillLeft(gridprint::cell(grid, row, kValueCol), 8) +
+               gridprint::header(grid, kSecondCol) + QStringLiteral(": ") +
+               fillLeft(gridprint::cell(grid, row, kSecondCol), 13);
+    });
+    return {};
+}
+
+} // namespace mmc300

@@ -1,0 +1,251 @@
+// The tenant time schedule 219 on the program's own layout: one row of the
+// tenant's record, its times split into hour and minute cells and joined
+// again on save; the row of defaults that the card layout decides, none on
+// kinds 9 to 12; the print file of both tenants and the preview of the row.
+
+#include <QFile>
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc200_fixture.h"
+
+using namespace mmc200test;
+
+namespace {
+
+// The rows of 219 in data/sheetinfo/mmc200.sql.
+QString scheduleSheetInfo()
+{
+    QFile file(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/sheetinfo/mmc200.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no mmc200.sql");
+    QString rows;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        if (line.contains(QStringLiteral("VALUES (219,")))
+            rows += line + u'\n';
+    return rows;
+}
+
+struct ScheduleSheet : FamilySheet
+{
+    explicit ScheduleSheet(const QString& workRows = QString(), int kind = 3)
+        : FamilySheet(scheduleSheetInfo(), numberingPlan() + workRows, kind, 2)
+    {
+        state.gLangTexts = texts();
+        state.gLangTexts.insert(8490, 0, QStringLiteral("TIME"));
+        state.gLangTexts.insert(9320, 0, QStringLiteral("SCHEDULE"));
+        state.gLangTexts.insert(9321, 0, QStringLiteral("TIME"));
+        state.gLangTexts.insert(9322, 0, QStringLiteral("VALUE"));
+        registerMmc200Family(registry);
+    }
+    QStringList stored() { return tableRows(state.gWorkDb, QStringLiteral("219")); }
+    void type(const QStringList& cells)
+    {
+        for (int col = 0; col < cells.size(); ++col)
+            grid().setTextMatrix(grid().FixedRows(), col, cells.at(col));
+    }
+};
+
+QString schedule(const QString& values)
+{
+    return records(219, {values});
+}
+
+// Tenant 1: the time of day 08:05, value 7, ranges 08:00-12:00, 13:00-18:00
+// and an empty start before 23:59.
+const QString kTenant1 =
+    QStringLiteral("0, 1, '0805', '7', '0800', '1200', '1300', '1800', NULL, '2359'");
+const QString kTenant1Row = QStringLiteral("TIME OF DAY|08|05|7|08|00|12|00|13|00|18|00|||23|59");
+const QString kTenant1Saved = QStringLiteral("0|1|0805|07|0800|1200|1300|1800|<null>|2359");
+const QString kDefaultRow = QStringLiteral("NOT USED|||||||||||||||");
+const QString kDefaultSaved =
+    QStringLiteral("0|0|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>");
+
+} // namespace
+
+class SplitCodesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout();
+    void displaySaveDisplay_data();
+    void displaySaveDisplay();
+    void typedCells_data();
+    void typedCells();
+    void otherTenantKept();
+    void printFile_data();
+    void printFile();
+    void preview();
+};
+
+void SplitCodesTest::layout()
+{
+    ScheduleSheet sheet(schedule(kTenant1));
+    sheet.show(219);
+    QCOMPARE(sheet.grid().FixedRows(), 3);
+    QCOMPARE(sheet.grid().Cols(), 16);
+    QCOMPARE(sheet.grid().TextMatrix(0, 4), QStringLiteral("RANGE 1"));
+    QCOMPARE(sheet.grid().TextMatrix(2, 15), QStringLiteral("MIN"));
+}
+
+void SplitCodesTest::displaySaveDisplay_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("work");     // records of 219 and 999
+    QTest::addColumn<QStringList>("rows"); // the data rows shown
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QStringList>("again"); // the rows after the save
+
+    QTest::newRow("record: times split and joined")
+        << 3 << schedule(kTenant1) << QStringList{kTenant1Row} << QStringList{kTenant1Saved}
+        << QStringList{QStringLiteral("TIME OF DAY|08|05|07|08|00|12|00|13|00|18|00|||23|59")};
+    QTest::newRow("930 shows 9 and 30, saved 0930; 83 shows nothing")
+        << 20 << schedule("0, 255, ' 930 ', NULL, '83', NULL, NULL, NULL, NULL, NULL")
+        << QStringList{"NOT USED|9|30|||||||||||||"}
+        << QStringList{"0|0|0930|<null>|<null>|<null>|<null>|<null>|<null>|<null>"}
+        << QStringList{"NOT USED|09|30|||||||||||||"};
+    QTest::newRow("kind 3, no record, card 41: defaults")
+        << 3 << cardRow(1, 2, "12") + cardRow(1, 3, "41") << QStringList{kDefaultRow}
+        << QStringList{kDefaultSaved} << QStringList{kDefaultRow};
+    QTest::newRow("kind 3, no record, no card 41: no row")
+        << 3 << cardRow(1, 2, "12") << QStringList() << QStringList() << QStringList();
+    QTest::newRow("kind 31, no record, an empty slot: defaults")
+        << 31 << cardRow(1, 2, "NULL") << QStringList{kDefaultRow} << QStringList{kDefaultSaved}
+        << QStringList{kDefaultRow};
+    QTest::newRow("kind 14, no record, no slot: no row")
+        << 14 << QString() << QStringList() << QStringList() << QStringList();
+    QTest::newRow("kind 20, no record, card 41: no row")
+        << 20 << cardRow(1, 3, "41") << QStringList() << QStringList() << QStringList();
+    QTest::newRow("kind 20, record: its row")
+        << 20 << schedule(kTenant1) << QStringList{kTenant1Row} << QStringList{kTenant1Saved}
+        << QStringList{QStringLiteral("TIME OF DAY|08|05|07|08|00|12|00|13|00|18|00|||23|59")};
+    // No row on kinds 9 to 12: the record cannot be saved over.
+    QTest::newRow("kind 10, record: no row, record kept")
+        << 10 << schedule(kTenant1) + cardRow(1, 3, "41") << QStringList()
+        << QStringList{"0|1|0805|7|0800|1200|1300|1800|<null>|2359"} << QStringList();
+}
+
+void SplitCodesTest::displaySaveDisplay()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, work);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, saved);
+    QFETCH(QStringList, again);
+
+    ScheduleSheet sheet(work, kind);
+    sheet.show(219);
+    QCOMPARE(dataRows(sheet.grid()), rows);
+    // A sheet without its row says so once.
+    QCOMPARE(sheet.ui.scripted.shown,
+             rows.isEmpty() ? QStringList{"There is no data for this selection."} : QStringList());
+    QVERIFY_RESULT(sheet.save(219));
+    QCOMPARE(sheet.stored(), saved);
+    sheet.show(219);
+    QCOMPARE(dataRows(sheet.grid()), again);
+}
+
+void SplitCodesTest::typedCells_data()
+{
+    QTest::addColumn<QStringList>("typed"); // the row from column 0
+    QTest::addColumn<QString>("saved");     // "" when the save is refused
+
+    QTest::newRow("hours and minutes of one and two digits")
+        << QStringList{"TIME RANGES", "8", "5",  "7",  "12", "5", "8",  "30",
+                       "0",           "0", "23", "59", "9",  "9", "10", "10"}
+        << "0|3|0805|07|1205|0830|0000|2359|0909|1010";
+    QTest::newRow("a blank hour or minute is no time, a blank value Null")
+        << QStringList{"VALUE", "", "5", " ", "8", " ", "", "", "13", "0"}
+        << "0|2|<null>|<null>|<null>|<null>|1300|<null>|<null>|<null>";
+    QTest::newRow("an unknown word stores 0")
+        << QStringList{"SOMETIMES", "8", "5"}
+        << "0|0|0805|<null>|<null>|<null>|<null>|<null>|<null>|<null>";
+    QTest::newRow("a time longer than four characters: nothing saved")
+        << QStringList{"VALUE", "123", "45"} << "";
+    QTest::newRow("a value longer than two characters: nothing saved")
+        << QStringList{"VALUE", "8", "5", "123"} << "";
+}
+
+void SplitCodesTest::typedCells()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, saved);
+
+    ScheduleSheet sheet(cardRow(1, 3, "41"));
+    sheet.show(219);
+    sheet.type(typed);
+    const Result<void> result = sheet.save(219);
+    QCOMPARE(bool(result), !saved.isEmpty());
+    QCOMPARE(sheet.stored(), saved.isEmpty() ? QStringList() : QStringList{saved});
+    if (!result)
+        QVERIFY2(result.error().message.startsWith(u"MMC 219, row 1, column "),
+                 qPrintable(result.error().message));
+}
+
+void SplitCodesTest::otherTenantKept()
+{
+    ScheduleSheet sheet(schedule(kTenant1) +
+                        schedule("1, 2, '2200', '01', NULL, NULL, NULL, NULL, NULL, NULL"));
+    sheet.show(219, 1);
+    QCOMPARE(dataRows(sheet.grid()), QStringList{"VALUE|22|00|01||||||||||||"});
+    sheet.type({"TIME RANGES", "6", "0"});
+    QVERIFY_RESULT(sheet.save(219, 1));
+    QCOMPARE(sheet.stored(),
+             (QStringList{"0|1|0805|7|0800|1200|1300|1800|<null>|2359",
+                          "1|3|0600|01|<null>|<null>|<null>|<null>|<null>|<null>"}));
+}
+
+void SplitCodesTest::printFile_data()
+{
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList noRecord{
+        "(TENANT2) SCHEDULE(NOT USED)          TIME(None)   VALUE(None)",
+        "          TIME1(None-None)       TIME2(None-None)       TIME3(None-None)       "};
+    QTest::newRow("tenant 1 with a record, tenant 2 without")
+        << schedule(kTenant1)
+        << QStringList{"(TENANT1) SCHEDULE(TIME OF DAY)       TIME(08:05)  VALUE(7)",
+                       "          Time1(08:00-12:00)     Time2(13:00-18:00)     "
+                       "Time3(None-23:59)      "} +
+               noRecord;
+    QTest::newRow("empty values; 930 prints its first and last two")
+        << schedule("0, NULL, '  ', NULL, '930', NULL, NULL, NULL, NULL, NULL") +
+               schedule("5, 1, '0101', '01', NULL, NULL, NULL, NULL, NULL, NULL")
+        << QStringList{"(TENANT1) SCHEDULE(NOT USED)          TIME(None)   VALUE(None)",
+                       "          Time1(93:30-None)      Time2(None-None)       "
+                       "Time3(None-None)       "} +
+               noRecord;
+}
+
+void SplitCodesTest::printFile()
+{
+    QFETCH(QString, work);
+    QFETCH(QStringList, lines);
+
+    ScheduleSheet sheet(work);
+    QCOMPARE(printedLines(sheet, 219), lines);
+}
+
+void SplitCodesTest::preview()
+{
+    ScheduleSheet sheet(schedule(kTenant1));
+    sheet.show(219);
+    // The row is read whatever its height.
+    Grid copy = sheet.grid();
+    copy.setRowHeight(3, 0);
+    QCOMPARE(previewedLines(sheet, 219, {}, &copy),
+             (QStringList{"SCHEDULE          : TIME OF DAY", "TIME OF DAY       : 08:05",
+                          "VALUE             : 7",
+                          "TIME RANGES       : 1(08:00 - 12:00)    2(13:00 - 18:00)    "
+                          "3(??:?? - 23:59)    "}));
+
+    // No time of day: nothing after the label.
+    sheet.grid().setTextMatrix(3, 2, QString());
+    QCOMPARE(previewedLines(sheet, 219).at(1), QStringLiteral("TIME OF DAY       : "));
+}
+
+VARNIK_TEST_MAIN(SplitCodesTest)
+#include "mmc200_split_codes_test.moc"
