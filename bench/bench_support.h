@@ -64,7 +64,8 @@ inline QString programDir()
 }
 
 /// A file of system kind `kind` (country 1, this version) made from the
-/// template at `path`, open as the working file, with the sheet information.
+/// template at `path`, open as the working file, with the sheet information
+/// and the language texts.
 inline void openTemplateCopy(AppState& state, int kind, const QString& path)
 {
     state.gSystemKind = quint8(kind);
@@ -73,6 +74,10 @@ inline void openTemplateCopy(AppState& state, int kind, const QString& path)
     state.gSheetInfoDb = checked(dao::Database::open(programDir() + QStringLiteral("/SheetInfo.db"),
                                                      dao::OpenMode::ReadOnly),
                                  "open the sheet information");
+    state.gLangDb = checked(dao::Database::open(programDir() + QStringLiteral("/LangTable.db"),
+                                                dao::OpenMode::ReadOnly),
+                            "open the language texts");
+    checked(state.gLangTexts.load(state.gLangDb), "load the language texts");
     checked(dao::Database::copyFile(programDir() + QStringLiteral("/vuvarozoz.db"), path),
             "copy the template");
     state.gWorkDb = checked(dao::Database::open(path), "open the file");

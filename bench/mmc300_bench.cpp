@@ -1,8 +1,9 @@
 // Times the all-entry saves of the port bit sheets: 304 on a kind-8 file
-// whose every port below the first station group is a numbered station, and
-// 3041 on a file of version 132 (400 records). Each figure is printed as a
-// ratio to a baseline measured in the same run: the records the save wrote,
-// deleted and inserted again through dao::Database in one transaction.
+// whose every port below the first station group is a numbered station or
+// line, and 3041 on a file of version 132 (400 records). Each figure is
+// printed as a ratio to a baseline measured in the same run: the records the
+// save wrote, deleted and inserted again through dao::Database in one
+// transaction.
 
 #include <cstdio>
 
@@ -35,8 +36,20 @@ constexpr int kOlderVersion = 132;
 using bench::checked;
 using bench::fail;
 
-// Every port below the first station group a station numbered in tenant 1.
-void numberEveryStation(dao::Database& db)
+constexpr int kStationDevice = 1;
+constexpr int kCoLineDevice = 7;
+// 304's lines: every fourth port of the ports its masks reach.
+constexpr int kHighestMaskedPort = 599;
+
+bool isLine(int port)
+{
+    return port <= kHighestMaskedPort && port % 4 == 3;
+}
+
+// Every port below the first station group numbered in tenant 1: a line
+// (304's rows) every fourth port of those the masks reach, else a station
+// (304's records).
+void numberEveryPort(dao::Database& db)
 {
     const int ports = kindPorts(kKind).groupBase;
     if (ports <= 0)
@@ -44,10 +57,12 @@ void numberEveryStation(dao::Database& db)
     auto tx = checked(db.transaction(), "begin");
     checked(db.execute(QStringLiteral("DELETE FROM \"724\"")), "empty the plan");
     for (int port = 0; port < ports; ++port)
-        checked(db.insertRow(QStringLiteral("724"), {{QStringLiteral("port_no"), port},
-                                                     {QStringLiteral("device"), 1},
-                                                     {QStringLiteral("tenant1_no"), 2000 + port}}),
-                "number a port");
+        checked(
+            db.insertRow(QStringLiteral("724"),
+                         {{QStringLiteral("port_no"), port},
+                          {QStringLiteral("device"), isLine(port) ? kCoLineDevice : kStationDevice},
+                          {QStringLiteral("tenant1_no"), 2000 + port}}),
+            "number a port");
     checked(tx.commit(), "commit");
 }
 
@@ -146,14 +161,14 @@ int main(int argc, char* argv[])
     {
         AppState state;
         bench::openTemplateCopy(state, kKind, dir.filePath(QStringLiteral("masks.wtq")));
-        numberEveryStation(state.gWorkDb);
-        report("304, kind 8, every station", timeAllEntrySave(state, 304));
+        numberEveryPort(state.gWorkDb);
+        report("304, kind 8, every station and line", timeAllEntrySave(state, 304));
     }
     {
         AppState state;
         bench::openTemplateCopy(state, kKind, dir.filePath(QStringLiteral("flags.wtq")));
         state.gDbVersion = kOlderVersion;
-        numberEveryStation(state.gWorkDb);
+        numberEveryPort(state.gWorkDb);
         report("3041, version 132", timeAllEntrySave(state, 3041));
     }
     return 0;

@@ -375,6 +375,19 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_4", "pa
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11") VALUES (47, 118, 12, 100, 2, 1, 1, 16, 2, 18, 2, 18, 2, 18, 2, 18);
 
 
+-- The default programmed messages of MMC 715: the texts 115 and 1151 show for
+-- a message number that the tenant's own list (table 715) does not hold.
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 1, 0, 'IN A MEETING');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 2, 0, 'OUT TO LUNCH');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 3, 0, 'ON VACATION');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 4, 0, 'OUT OF OFFICE');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 5, 0, 'BACK AT');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 6, 0, 'CALL ME');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 7, 0, 'IN CONFERENCE');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 8, 0, 'GONE HOME');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 9, 0, 'ON BUSINESS TRIP');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 10, 0, 'DO NOT DISTURB');
+
 -- 115 Programmed Message (kinds 1 to 29) and 1151 (kinds 30 to 37): the
 -- message number (column 2), its text (column 3, from the tenant's message
 -- list; on 1151 typed for a station's own messages), and five time or date
@@ -382,26 +395,26 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- a date, None no entry), the hour or month, the minute or day. Row 0 names
 -- each entry over its mark, row 1 the columns.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (115, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (115, '10', 2, 2, 19, 2, 1200, 350, '0', 0, 1100, 900, 2000, 700, 800, 700, 700, 800, 700, 700, 800, 700, 700, 800, 700, 700, 800, 700);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (115, '10', 2, 2, 19, 2, 1200, 350, '1', '5000000000000000000010', 0, 1100, 900, 2000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 2, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 3, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 4, 'ENTRY 1');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 5, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 6, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 5, 'ENTRY 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 6, 'ENTRY 1');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 7, 'ENTRY 2');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 8, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 9, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 8, 'ENTRY 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 9, 'ENTRY 2');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 10, 'ENTRY 3');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 11, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 12, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 11, 'ENTRY 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 12, 'ENTRY 3');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 13, 'ENTRY 4');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 14, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 15, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 14, 'ENTRY 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 15, 'ENTRY 4');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 16, 'ENTRY 5');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 17, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 18, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 17, 'ENTRY 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 18, 'ENTRY 5');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 19, 'NO');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 20, 'NO');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 21, 'MSG NO');
@@ -429,26 +442,26 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (115, 3, '/');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18") VALUES (115, 0, '0020112112112112112', 3, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_7", "param_10", "param_13", "param_16") VALUES (115, 0, '0000200200200200200', '000003', '000003', '000003', '000003', '000003');
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (1151, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (1151, '10', 2, 2, 19, 2, 1200, 350, '0', 0, 1100, 900, 2000, 700, 800, 700, 700, 800, 700, 700, 800, 700, 700, 800, 700, 700, 800, 700);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (1151, '10', 2, 2, 19, 2, 1200, 350, '1', '5000000000000000000010', 0, 1100, 900, 2000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 2, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 3, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 4, 'ENTRY 1');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 5, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 6, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 5, 'ENTRY 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 6, 'ENTRY 1');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 7, 'ENTRY 2');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 8, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 9, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 8, 'ENTRY 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 9, 'ENTRY 2');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 10, 'ENTRY 3');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 11, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 12, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 11, 'ENTRY 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 12, 'ENTRY 3');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 13, 'ENTRY 4');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 14, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 15, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 14, 'ENTRY 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 15, 'ENTRY 4');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 16, 'ENTRY 5');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 17, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 18, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 17, 'ENTRY 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 18, 'ENTRY 5');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 19, 'NO');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 20, 'NO');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 21, 'MSG NO');

@@ -38,6 +38,10 @@ struct MessageSheet : StationSheet
     explicit MessageSheet(const QString& workRows = QString(), int kind = 1)
         : StationSheet(workRows, kind)
     {
+        // The cases set the preset texts they need, none of the shipped ones.
+        QVERIFY_RESULT(state.gSheetInfoDb.execute(
+            QStringLiteral("DELETE FROM \"default_english\" WHERE \"mmc_no\" = 715")));
+        reread();
         LangTable& texts = state.gLangTexts;
         texts.insert(10000, 0, QStringLiteral("None"));
         texts.insert(8317, 0, QStringLiteral("MESSAGE"));
