@@ -342,17 +342,17 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- the members, row 1 the columns; the preview labels its lines with row 0.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (118, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
 INSERT INTO "excep_info" ("mmc_no", "list_kind") VALUES (118, 1);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (118, '11', 1, 2, 10, 7, 1200, 350, '0', 700, 1900, 1000, 2100, 1000, 2100, 1000, 2100, 1000, 2100);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (118, '11', 1, 2, 10, 7, 1200, 350, '1', '500000000001000000', 900, 1900, 1000, 2100, 1000, 2100, 1000, 2100, 1000, 2100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 0, 'GROUP');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 1, 'NAME');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 2, 'MEMBER1');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 3, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 3, 'MEMBER1');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 4, 'MEMBER2');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 5, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 5, 'MEMBER2');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 6, 'MEMBER3');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 7, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 7, 'MEMBER3');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 8, 'MEMBER4');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 9, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 9, 'MEMBER4');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 10, 'NO');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 11, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (118, 12, 'STATION');

@@ -403,8 +403,8 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- two caption rows; six stations, two on kinds 17 and 18 (which key the
 -- tenant's record by ring3). On kinds 17 to 29 the display hides row 0 and
 -- names the first two columns DAY and NIGHT.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "System") VALUES (214, '10', 0, 2, 6, 3, 1100, 350, '0', 1100, 1100, 1100, 1100, 1100, 1100, kinds('1-16,19-37'));
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "System") VALUES (214, '10', 0, 2, 2, 3, 1100, 350, '0', 1400, 1400, kinds('17-18'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "System") VALUES (214, '10', 0, 2, 6, 3, 1100, 350, '1', '5000000100', 1100, 1100, 1100, 1100, 1100, 1100, kinds('1-16,19-37'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "System") VALUES (214, '10', 0, 2, 2, 3, 1100, 350, '1', '500100', 1400, 1400, kinds('17-18'));
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (214, 0, 'STATIONS');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (214, 1, 'STATIONS');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (214, 2, 'STATIONS');
