@@ -21,6 +21,7 @@
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
 #include "sheets/mmc720/mmc720_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -108,28 +109,7 @@ int optionLimit(int mmc, int kind)
     return FieldSheet::of(mmc).firstText;
 }
 
-// The tenant's record: the table's fields, and its values when it has one.
-struct TenantRecord
-{
-    QList<dao::FieldDef> fields;
-    QList<QVariant> values;
-
-    bool exists() const { return !values.isEmpty(); }
-    QVariant value(int field) const { return values.value(field); }
-};
-
-Result<TenantRecord> readTenant(dao::Database& work, int mmc, int tenant)
-{
-    auto rows = work.openTable(QString::number(mmc), dao::Criteria().eq(kTenantField, tenant));
-    if (!rows)
-        return rows.error();
-    TenantRecord record{rows->fields(), {}};
-    rows->moveFirst();
-    if (!rows->isEOF())
-        for (int i = 0; i < rows->fieldCount(); ++i)
-            record.values.append(rows->value(i));
-    return record;
-}
+using tenantrecords::TenantRecord;
 
 // Null, 255 or a blank text: the row shows its default.
 bool isUnset(const QVariant& stored)
@@ -330,7 +310,7 @@ Result<void> displayTenantOptions(SheetContext& context, int mmc, int tenant, in
         return noLookups(mmc);
     Grid& grid = context.form.grdForm;
     const TenantSheet sheet(context, mmc);
-    const Result<TenantRecord> record = readTenant(context.state.gWorkDb, mmc, tenant);
+    const Result<TenantRecord> record = tenantrecords::read(context.state.gWorkDb, mmc, tenant);
 
     grid.clearScrollable();
     alignNames(grid, sheet.valueCol() - 1);
@@ -354,7 +334,7 @@ Result<void> saveTenantOptions(SheetContext& context, int mmc, int tenant, int)
     if (!context.items || !context.defaults)
         return noLookups(mmc);
     dao::Database& work = context.state.gWorkDb;
-    const Result<TenantRecord> record = readTenant(work, mmc, tenant);
+    const Result<TenantRecord> record = tenantrecords::read(work, mmc, tenant);
     if (!record)
         return record.error();
 
