@@ -16,6 +16,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "shell/app_state.h"
 #include "shell/bitmap_rows.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 
 namespace {
@@ -35,11 +36,6 @@ constexpr int kFirstKeySetId = 320;
 const QString kMmcNo = QStringLiteral("mmc_no");
 const QString kItemInfo = QStringLiteral("item_info");
 const QString kCards = QStringLiteral("999");
-
-bool inKinds(int kind, int low, int high)
-{
-    return kind >= low && kind <= high;
-}
 
 bool isMultiCabinet(int kind)
 {

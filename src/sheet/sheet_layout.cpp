@@ -11,6 +11,7 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 #include "shell/shell_ui.h"
 #include "shell/user_messages.h"
@@ -37,11 +38,6 @@ constexpr int kNoLayoutTitle = 2341;
 
 const QString LfCr = QStringLiteral("\n\r");
 const QString CrLf = QStringLiteral("\r\n");
-
-bool inKinds(int kind, int low, int high)
-{
-    return kind >= low && kind <= high;
-}
 
 // The MMCs whose selector lists are built when the sheet is first laid out.
 bool hasSelectorLists(int mmc)

@@ -15,3 +15,9 @@ struct KindPorts
 };
 
 KindPorts kindPorts(int systemKind);
+
+/// Whether a system kind lies in low..high, both ends included.
+constexpr bool inKinds(int kind, int low, int high)
+{
+    return kind >= low && kind <= high;
+}

@@ -12,6 +12,7 @@
 #include "sheet/cards/card_table_names.h"
 #include "sheet/sheet_context.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 
 namespace {
@@ -26,11 +27,6 @@ constexpr int kCabinetPorts = 200;
 constexpr int kMiscFirstPort = 192;
 constexpr int kMiscPorts = 8;
 constexpr int kMiscFirstLine = 16;
-
-bool inKinds(int kind, int low, int high)
-{
-    return kind >= low && kind <= high;
-}
 
 bool oneCabinetWithBoard(int kind)
 {

@@ -67,4 +67,22 @@ QString textForField(const AppState& state, const QString& cell, int bytes)
     return CutTextToBytes(cell.trimmed(), bytes, state.gUseLang);
 }
 
+QString trimmedText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : stored.toString().trimmed();
+}
+
+std::optional<int> storedPort(const QVariant& stored)
+{
+    if (isEmptyWord(stored))
+        return std::nullopt;
+    return stored.toInt();
+}
+
+Error noLookups(int mmc)
+{
+    return Error{std::make_error_code(std::errc::invalid_argument),
+                 QStringLiteral("MMC %1: no item words or defaults are open").arg(mmc)};
+}
+
 } // namespace storedvalue

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/result.h"
+
 struct AppState;
 namespace dao {
 class Recordset;
@@ -22,10 +24,19 @@ bool isEmptyWord(const QVariant& stored);
 /// A cell that holds nothing but blanks.
 bool isBlank(const QString& cell);
 
+/// A stored text without its blanks; empty for Null.
+QString trimmedText(const QVariant& stored);
+/// The port a 16-bit reference field holds; none for Null or EmptyWord.
+std::optional<int> storedPort(const QVariant& stored);
+
 /// The cell word of an option code: the item word of code + offset among
 /// the MMC's item rows, or `noValueWord` for an empty byte.
 QString optionWord(const AppState& state, dao::Recordset& items, const QVariant& code, int offset,
                    const QString& noValueWord);
+
+/// The error of a sheet case called without the item words (and defaults)
+/// that the dispatcher opens for it.
+Error noLookups(int mmc);
 
 /// The text_id of the first applicable item row whose word is `word`
 /// (trimmed, without regard to case); none when no row has it.

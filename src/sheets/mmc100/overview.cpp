@@ -17,6 +17,7 @@
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc100/mmc100_cases.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 
 namespace mmc100 {
@@ -82,11 +83,6 @@ constexpr int kOverviewGroupCol = 27;
 constexpr int kOverviewGroups = 50;
 constexpr int kGroupViewCol = 1;
 constexpr int kGroupViewGroups = 80;
-
-bool inKinds(int kind, int low, int high)
-{
-    return kind >= low && kind <= high;
-}
 
 // A field by position; Null where the table has no such field.
 QVariant fieldOf(const dao::Recordset& record, int position)

@@ -21,6 +21,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc100/mmc100_cases.h"
@@ -33,6 +34,7 @@ namespace {
 
 using printlines::fillLeft;
 using printlines::fillRight;
+using stationlines::stationTag;
 
 constexpr int kMmc = 105;
 const QString kTable = QStringLiteral("105");
@@ -66,11 +68,6 @@ constexpr int kLastSpdNo = 254;
 QVariant fieldOf(const QVariantList& record, int field)
 {
     return field < record.size() ? record.at(field) : QVariant();
-}
-
-QString trimmedText(const QVariant& stored)
-{
-    return stored.isNull() ? QString() : stored.toString().trimmed();
 }
 
 // A station's records: the first of each entry number, and the number of
@@ -161,11 +158,11 @@ void showEntry(Grid& grid, int row, int spdNo, const QVariantList* record, const
     }
     const QVariant dest = fieldOf(*record, kDestField);
     grid.setTextMatrix(row, kSpdNoCol, fieldOf(*record, kSpdNoField).toString());
-    grid.setTextMatrix(row, kNameCol, trimmedText(fieldOf(*record, kNameField)));
+    grid.setTextMatrix(row, kNameCol, storedvalue::trimmedText(fieldOf(*record, kNameField)));
     grid.setTextMatrix(row, kDestCol,
                        storedvalue::isEmptyWord(dest) ? QString()
                                                       : plan.number(dest.toInt(), tenant));
-    grid.setTextMatrix(row, kDigitsCol, trimmedText(fieldOf(*record, kDigitsField)));
+    grid.setTextMatrix(row, kDigitsCol, storedvalue::trimmedText(fieldOf(*record, kDigitsField)));
 }
 
 // The tenant-1 numbers of the plan as stored, blanks kept: the print file
@@ -182,12 +179,6 @@ Result<QHash<int, QString>> storedTenant1Numbers(dao::Database& work)
             numbers.insert(port.toInt(), rows->value(QStringLiteral("tenant1_no")).toString());
     }
     return numbers;
-}
-
-// "( 201) ": a station number right-aligned in 4.
-QString stationTag(const QString& number)
-{
-    return u'(' + fillRight(number, 4) + QStringLiteral(") ");
 }
 
 // A number and the digits dialled after it, joined by "-" when both are
@@ -320,12 +311,12 @@ Result<void> printSpeedDial(PrintFileContext& context)
         if (number.isEmpty() || storedvalue::isEmptyByte(spdNo))
             continue;
 
-        const QString digits = trimmedText(rows->value(kDigitsField));
+        const QString digits = storedvalue::trimmedText(rows->value(kDigitsField));
         const QVariant dest = rows->value(kDestField);
         const QString destination =
             storedvalue::isEmptyWord(dest) ? digits : joined(numbers->value(dest.toInt()), digits);
         context.writeLine(prefix + entryNumber(spdNo.toInt()) + QStringLiteral(" : (") +
-                          fillLeft(trimmedText(rows->value(kNameField)), kNameBytes) +
+                          fillLeft(storedvalue::trimmedText(rows->value(kNameField)), kNameBytes) +
                           QStringLiteral(")    ") + caption3 + u'(' + fillLeft(destination, 29) +
                           u')');
         prefix = continuation;

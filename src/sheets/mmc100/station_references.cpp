@@ -307,11 +307,6 @@ QString joined(const QString& station, const QString& digits)
     return station + u'-' + digits;
 }
 
-QString trimmedText(const QVariant& stored)
-{
-    return stored.isNull() ? QString() : stored.toString().trimmed();
-}
-
 // The lines of one station's block in the print file.
 class PrintBlock
 {
@@ -327,7 +322,7 @@ public:
     QString station(int field) const { return stationOf(m_plan, m_context.table.value(field), 0); }
     QString destination(int field) const
     {
-        return joined(station(field), trimmedText(m_context.table.value(field + 1)));
+        return joined(station(field), storedvalue::trimmedText(m_context.table.value(field + 1)));
     }
 
     // An indented line of a label of `width` and a value; a label without
@@ -425,7 +420,7 @@ Result<void> printReferences(PrintFileContext& context, int mmc)
             block.stations(16, {{1, 1}, {2, 2}, {3, 3}, {4, 8}});
             // Its digits follow a station only, and the line is always there.
             const QString last = block.station(5);
-            const QString digits = trimmedText(table.value(6));
+            const QString digits = storedvalue::trimmedText(table.value(6));
             block.labelLine(16, 6, last.isEmpty() ? last : joined(last, digits), true);
             break;
         }

@@ -18,6 +18,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc100/mmc100_cases.h"
@@ -246,6 +247,7 @@ namespace {
 
 using printlines::fillLeft;
 using printlines::fillRight;
+using stationlines::stationTag;
 
 constexpr int kSecondValueCol = 3;
 
@@ -257,12 +259,6 @@ struct PrintedOption
     int offset = 0;
     int defaultId = 0;
 };
-
-// "( 201) ": a station number right-aligned in 4.
-QString stationTag(const QString& number)
-{
-    return u'(' + fillRight(number, 4) + QStringLiteral(") ");
-}
 
 } // namespace
 

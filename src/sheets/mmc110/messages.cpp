@@ -22,6 +22,7 @@
 #include "sheets/mmc110/mmc110_cases.h"
 #include "sheets/mmc110/port_sheet.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 
 namespace mmc110 {
@@ -63,11 +64,6 @@ constexpr int kPreviewEntriesPerLine = 3;
 int markColOf(int entry)
 {
     return kFirstEntryCol + kEntryWidth * entry;
-}
-
-bool inKinds(int kind, int first, int last)
-{
-    return kind >= first && kind <= last;
 }
 
 bool blankValue(const QVariant& value)

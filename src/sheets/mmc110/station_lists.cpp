@@ -90,11 +90,6 @@ int fieldOfCol(int col)
     return col + 2;
 }
 
-QString trimmedText(const QVariant& stored)
-{
-    return stored.isNull() ? QString() : stored.toString().trimmed();
-}
-
 // The entry a data row holds: the first data row is entry 0.
 int entryOfRow(const Grid& grid, int row)
 {
@@ -190,7 +185,8 @@ void restoreLayoutRows(SheetContext& context, int mmc)
 
 void showMessage(Grid& grid, int row, const Record* record)
 {
-    setCell(grid, row, kNameCol, record ? trimmedText(recordField(record, kTextField)) : QString());
+    setCell(grid, row, kNameCol,
+            record ? storedvalue::trimmedText(recordField(record, kTextField)) : QString());
 }
 
 void showGroup(Grid& grid, int row, const Record* record, const PlanIndex& plan, int tenant)
@@ -200,11 +196,11 @@ void showGroup(Grid& grid, int row, const Record* record, const PlanIndex& plan,
             grid.setTextMatrix(row, col, QString());
         return;
     }
-    setCell(grid, row, kNameCol, trimmedText(recordField(record, kTextField)));
+    setCell(grid, row, kNameCol, storedvalue::trimmedText(recordField(record, kTextField)));
     for (int col = kFirstMemberCol; col <= kLastMemberCol; ++col) {
         const QVariant stored = recordField(record, fieldOfCol(col));
         if (col % 2 == 1) {
-            setCell(grid, row, col, trimmedText(stored));
+            setCell(grid, row, col, storedvalue::trimmedText(stored));
             continue;
         }
         // A member without a number in this tenant shows blank.
@@ -365,7 +361,8 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
             for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
                 if (entry.key() == EmptyByte)
                     continue;
-                const QString text = trimmedText(recordField(&entry.value(), kTextField));
+                const QString text =
+                    storedvalue::trimmedText(recordField(&entry.value(), kTextField));
                 lines.add(fillLeft(clocktexts::twoDigits(entry.key() + 1) + QStringLiteral(" : ") +
                                        (text.isEmpty() ? none : text),
                                    kMessageEntryWidth));
@@ -379,7 +376,7 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
             if (found == entries.cend())
                 continue;
             const Record& record = found.value();
-            const QString groupName = trimmedText(recordField(&record, kTextField));
+            const QString groupName = storedvalue::trimmedText(recordField(&record, kTextField));
             context.writeLine(indent + GetLangText(state, kGroupLabel) + QStringLiteral(" : ") +
                               QString::number(group + 1) + QString(3, u' ') +
                               GetLangText(state, kNameLabel) + QStringLiteral(" : ") +
@@ -388,7 +385,7 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
             for (int member = 1; member <= kMembers; ++member) {
                 const int portField = kTextField + 2 * member - 1;
                 const QVariant memberPort = recordField(&record, portField);
-                const QString text = trimmedText(recordField(&record, portField + 1));
+                const QString text = storedvalue::trimmedText(recordField(&record, portField + 1));
                 QString value;
                 if (storedvalue::isEmptyWord(memberPort))
                     value = text.isEmpty() ? none : text;

@@ -54,19 +54,6 @@ bool linksPorts(int mmc)
     return mmc == 217 || mmc == 222;
 }
 
-std::optional<int> storedPortOf(const QVariant& stored)
-{
-    if (storedvalue::isEmptyWord(stored))
-        return std::nullopt;
-    return stored.toInt();
-}
-
-Error noLookups(int mmc)
-{
-    return Error{std::make_error_code(std::errc::invalid_argument),
-                 QStringLiteral("MMC %1: no item words are open").arg(mmc)};
-}
-
 // The ports 222 lists, ascending: on-line those of its own records, off-line
 // those whose record in 221 has type 1 or 2. A port's first record is its
 // record, as on every per-port sheet.
@@ -133,7 +120,7 @@ Result<int> optionCodeOf(SheetContext& context, int mmc, int row)
 Result<void> displayPortValueSheet(SheetContext& context, int mmc, int tenant, int)
 {
     if (!linksPorts(mmc) && !context.items)
-        return noLookups(mmc);
+        return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     // A table that cannot be read shows every port as having no record.
     auto records = PortRecords::read(state.gWorkDb, mmc);
@@ -156,7 +143,7 @@ Result<void> displayPortValueSheet(SheetContext& context, int mmc, int tenant, i
         const std::optional<int> port = portOfRow(grid, row);
         const QVariant value = recordField(port ? stored.of(*port) : nullptr, kValueField);
         if (linksPorts(mmc)) {
-            const std::optional<int> linked = storedPortOf(value);
+            const std::optional<int> linked = storedvalue::storedPort(value);
             grid.setTextMatrix(row, kValueCol,
                                linked ? numbers.number(*linked, tenant) : QString());
         } else {
@@ -177,7 +164,7 @@ Result<void> displayPortValueSheet(SheetContext& context, int mmc, int tenant, i
 Result<void> savePortValueSheet(SheetContext& context, int mmc, int tenant, int)
 {
     if (!linksPorts(mmc) && !context.items)
-        return noLookups(mmc);
+        return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     auto read = PortTableSave::read(state.gWorkDb, mmc);
     if (!read)
@@ -193,12 +180,13 @@ Result<void> savePortValueSheet(SheetContext& context, int mmc, int tenant, int)
         const std::optional<int> port = portOfRow(grid, row);
         if (!port || ports.contains(*port))
             continue;
-        Result<int> value = linksPorts(mmc)
-                                ? saverefusal::stationReference(
-                                      state, plan, {mmc, grid, row, kValueCol}, tenant,
-                                      storedPortOf(recordField(stored.of(*port), kValueField)),
-                                      QString(), EmptyWord)
-                                : optionCodeOf(context, mmc, row);
+        Result<int> value =
+            linksPorts(mmc)
+                ? saverefusal::stationReference(
+                      state, plan, {mmc, grid, row, kValueCol}, tenant,
+                      storedvalue::storedPort(recordField(stored.of(*port), kValueField)),
+                      QString(), EmptyWord)
+                : optionCodeOf(context, mmc, row);
         if (!value)
             return value.error();
         ports.append(*port);
@@ -255,7 +243,7 @@ Result<void> printPortValueSheet(PrintFileContext& context, int mmc)
         if (number.isEmpty())
             continue; // not a station of tenant 1: neither printed nor counted
         const QVariant value = table.value(kValueField);
-        const std::optional<int> linked = storedPortOf(value);
+        const std::optional<int> linked = storedvalue::storedPort(value);
         QString rest;
         switch (mmc) {
         case 217:

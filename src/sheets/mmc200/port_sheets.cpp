@@ -53,12 +53,6 @@ int optionField(int mmc)
     return mmc == 208 || mmc == 209 ? 2 : 1;
 }
 
-Error noLookups(int mmc)
-{
-    return Error{std::make_error_code(std::errc::invalid_argument),
-                 QStringLiteral("MMC %1: no item words are open").arg(mmc)};
-}
-
 // The code of an option cell: 0 for a blank cell, else the id of its word;
 // a word the sheet does not have refuses the save. `noValueWord` is what the
 // display wrote for a port without a code: when no item has that word it
@@ -78,19 +72,12 @@ Result<int> optionCodeOf(SheetContext& context, int mmc, int row, int col,
     return saverefusal::refused(state, {mmc, grid, row, col}, saverefusal::Reason::NotAWord);
 }
 
-std::optional<int> storedPortOf(const QVariant& stored)
-{
-    if (storedvalue::isEmptyWord(stored))
-        return std::nullopt;
-    return stored.toInt();
-}
-
 } // namespace
 
 Result<void> displayPortSheet(SheetContext& context, int mmc, int tenant, int)
 {
     if (!context.items)
-        return noLookups(mmc);
+        return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     // A table that cannot be read shows every port as having no record.
     auto records = PortRecords::read(context.state.gWorkDb, mmc);
@@ -105,7 +92,7 @@ Result<void> displayPortSheet(SheetContext& context, int mmc, int tenant, int)
     dao::Recordset& items = *context.items;
     const QString noCodeWord = GetItemTextById(state, items, 0);
     auto stationOf = [&numbers, tenant](const QVariant& reference) {
-        const std::optional<int> port = storedPortOf(reference);
+        const std::optional<int> port = storedvalue::storedPort(reference);
         return port ? numbers.number(*port, tenant) : QString();
     };
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -147,7 +134,7 @@ Result<void> displayPortSheet(SheetContext& context, int mmc, int tenant, int)
 Result<void> savePortSheet(SheetContext& context, int mmc, int tenant, int)
 {
     if (!context.items)
-        return noLookups(mmc);
+        return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
     const QString table = QString::number(mmc);
@@ -162,9 +149,9 @@ Result<void> savePortSheet(SheetContext& context, int mmc, int tenant, int)
 
     const Grid& grid = context.form.grdForm;
     auto reference = [&](int row, int port) {
-        return saverefusal::stationReference(state, plan, {mmc, grid, row, kValueCol}, tenant,
-                                             storedPortOf(recordField(stored.of(port), 1)),
-                                             QString(), EmptyWord);
+        return saverefusal::stationReference(
+            state, plan, {mmc, grid, row, kValueCol}, tenant,
+            storedvalue::storedPort(recordField(stored.of(port), 1)), QString(), EmptyWord);
     };
     // Every row first: a cell that cannot be stored writes nothing at all.
     QList<int> ports;
@@ -261,7 +248,7 @@ Result<void> printPortSheet(PrintFileContext& context, int mmc)
     };
     // A station by its tenant-1 number, the word of no value for none.
     auto station = [&](const QVariant& reference) {
-        const std::optional<int> port = storedPortOf(reference);
+        const std::optional<int> port = storedvalue::storedPort(reference);
         const QString number = port ? plan->number(*port, 0) : QString();
         return number.isEmpty() ? GetLangText(state, kNoValueText) : number;
     };

@@ -53,13 +53,6 @@ int referenceCol(int mmc, int reference)
     return mmc == 211 ? reference + 1 : reference + 2;
 }
 
-std::optional<int> storedPortOf(const QVariant& stored)
-{
-    if (storedvalue::isEmptyWord(stored))
-        return std::nullopt;
-    return stored.toInt();
-}
-
 // 211 shows a port's tenant-1 number, its tenant-2 number when it has none.
 QString eitherNumber(const PlanIndex& plan, int port)
 {
@@ -70,7 +63,7 @@ QString eitherNumber(const PlanIndex& plan, int port)
 // What a reference cell shows for a stored port.
 QString shownNumber(const PlanIndex& plan, int mmc, int tenant, const QVariant& stored)
 {
-    const std::optional<int> port = storedPortOf(stored);
+    const std::optional<int> port = storedvalue::storedPort(stored);
     if (!port)
         return QString();
     return mmc == 211 ? eitherNumber(plan, *port) : plan.number(*port, tenant);
@@ -173,7 +166,8 @@ Result<void> saveReferenceSheet(SheetContext& context, int mmc, int tenant, int)
             if (col >= grid.Cols())
                 break;
             const saverefusal::Site site{mmc, grid, row, col};
-            const std::optional<int> storedPort = storedPortOf(recordField(record, reference));
+            const std::optional<int> storedPort =
+                storedvalue::storedPort(recordField(record, reference));
             auto referenced = mmc == 211
                                   ? eitherReference(state, plan, site, storedPort)
                                   : saverefusal::stationReference(state, plan, site, tenant,
@@ -201,7 +195,7 @@ Result<void> printReferenceSheet(PrintFileContext& context, int mmc)
     auto entries = [&](const QString& gap) {
         QString line;
         for (int reference = 1; reference <= kReferenceCount; ++reference) {
-            const std::optional<int> port = storedPortOf(table.value(reference));
+            const std::optional<int> port = storedvalue::storedPort(table.value(reference));
             const QString number = port ? plan->number(*port, 0) : QString();
             line += u'(' + QString::number(reference) + u')' +
                     (number.isEmpty() ? noValue : fillRight(number, 4)) + gap;

@@ -90,12 +90,6 @@ int deviceOf(int code)
     return code >= 0 && code <= kLastDeviceCode ? code + kFirstDevice : kNoDevice;
 }
 
-Error noLookups(int mmc)
-{
-    return Error{std::make_error_code(std::errc::invalid_argument),
-                 QStringLiteral("MMC %1: no item words are open").arg(mmc)};
-}
-
 // One grid row as the save stores it.
 struct PortRow
 {
@@ -186,7 +180,7 @@ Result<bool> editFirstOfPort(dao::Database& work, const QString& table, int port
 Result<void> displaySpecialPorts(SheetContext& context, int mmc, int, int)
 {
     if (!context.items)
-        return noLookups(mmc);
+        return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     grid.setRows(grid.FixedRows());
@@ -221,7 +215,7 @@ Result<void> displaySpecialPorts(SheetContext& context, int mmc, int, int)
 Result<void> saveSpecialPorts(SheetContext& context, int mmc, int, int)
 {
     if (!context.items)
-        return noLookups(mmc);
+        return storedvalue::noLookups(mmc);
     dao::Database& work = context.state.gWorkDb;
     auto read = PortTableSave::read(work, mmc);
     if (!read)

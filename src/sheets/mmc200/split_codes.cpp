@@ -22,6 +22,7 @@
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc200/mmc200_cases.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 
 namespace mmc200 {
@@ -66,11 +67,6 @@ constexpr int kRangeWidth = 23;
 constexpr int kPreviewLabelWidth = 17;
 constexpr int kPreviewTimeWidth = 5;
 
-bool inKinds(int kind, int first, int last)
-{
-    return kind >= first && kind <= last;
-}
-
 // Kinds 9 to 12 keep no schedule.
 bool keepsNoSchedule(int kind)
 {
@@ -81,11 +77,6 @@ bool keepsNoSchedule(int kind)
 int hourColOf(int field)
 {
     return field == kTimeField ? kTimeCol : 2 * field - 4;
-}
-
-QString trimmedText(const QVariant& stored)
-{
-    return stored.isNull() ? QString() : stored.toString().trimmed();
 }
 
 // A tenant without a record still gets a row of defaults where the card
@@ -120,7 +111,7 @@ QString cellOf(const Grid& grid, int row, int col)
 // shows none.
 clocktexts::HourMinute timeCells(const QVariant& stored)
 {
-    const QString time = trimmedText(stored);
+    const QString time = storedvalue::trimmedText(stored);
     if (time.size() < 3)
         return {};
     return clocktexts::splitHourMinute(time);
@@ -130,7 +121,7 @@ clocktexts::HourMinute timeCells(const QVariant& stored)
 // and last two characters, the no-value text when there is none.
 QString printedTime(const QVariant& stored, const QString& none)
 {
-    const QString time = trimmedText(stored);
+    const QString time = storedvalue::trimmedText(stored);
     return time.isEmpty() ? none : time.left(2) + u':' + time.right(2);
 }
 
@@ -182,7 +173,7 @@ Result<void> displaySplitCodes(SheetContext& context, int, int tenant, int)
                                     GetItemTextById(state, items, 0)));
     for (int field = kTimeField; field <= kLastField; ++field) {
         if (field == kValueField) {
-            setCell(grid, row, kValueCol, trimmedText(record->value(field)));
+            setCell(grid, row, kValueCol, storedvalue::trimmedText(record->value(field)));
             continue;
         }
         const clocktexts::HourMinute time = timeCells(record->value(field));
@@ -265,13 +256,13 @@ Result<void> printSplitCodes(PrintFileContext& context, int)
         QString ranges(kRangesIndent, u' ');
         if (record.exists()) {
             const QVariant time = record.value(kTimeField);
-            const QString value = trimmedText(record.value(kValueField)).isEmpty()
+            const QString value = storedvalue::trimmedText(record.value(kValueField)).isEmpty()
                                       ? none
                                       : record.value(kValueField).toString();
             first +=
                 scheduleOf(storedvalue::optionWord(state, context.items, record.value(kCodeField),
                                                    0, GetItemTextById(state, context.items, 0)));
-            first += trimmedText(time).isEmpty()
+            first += storedvalue::trimmedText(time).isEmpty()
                          ? noTime
                          : timeLabel + u'(' + printedTime(time, none) + u')' + QString(2, u' ');
             first += valueLabel + u'(' + value + u')';

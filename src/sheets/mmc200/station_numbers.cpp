@@ -67,13 +67,6 @@ int lastStation214(int kind)
     return isSmallKind(kind) ? 1 : 5;
 }
 
-std::optional<int> storedPort(const QVariant& stored)
-{
-    if (storedvalue::isEmptyWord(stored))
-        return std::nullopt;
-    return stored.toInt();
-}
-
 // The fields of table `mmc` and the first record of the tenant by the
 // field at `keyField`.
 Result<tenantrecords::TenantRecord> readByField(dao::Database& work, int mmc, int keyField,
@@ -132,7 +125,7 @@ Result<void> displayStations(SheetContext& context, int tenant)
     if (grid.Rows() <= kStationRow214)
         return {};
     for (int k = 0; k <= lastStation214(kind) && k < grid.Cols(); ++k) {
-        const std::optional<int> port = storedPort(record->value(k));
+        const std::optional<int> port = storedvalue::storedPort(record->value(k));
         grid.setTextMatrix(kStationRow214, k, port ? plan->number(*port, tenant) : QString());
     }
     return {};
@@ -158,9 +151,9 @@ Result<void> saveStations(SheetContext& context, int tenant)
     const Grid& grid = context.form.grdForm;
     dao::FieldValues values{{fields.at(keyField).name, tenant}};
     for (int k = 0; k <= lastStation214(kind); ++k) {
-        auto port =
-            saverefusal::stationReference(state, *plan, {214, grid, kStationRow214, k}, tenant,
-                                          storedPort(record->value(k)), QString(), EmptyWord);
+        auto port = saverefusal::stationReference(state, *plan, {214, grid, kStationRow214, k},
+                                                  tenant, storedvalue::storedPort(record->value(k)),
+                                                  QString(), EmptyWord);
         if (!port)
             return port.error();
         values.append({fields.at(k).name, *port});
@@ -199,7 +192,7 @@ Result<void> printStations(PrintFileContext& context)
                 line += u'(' + GetLangText(state, k == 0 ? kDayText : kNightText) + u')';
             else
                 line += u'(' + QString::number(k + 1) + QStringLiteral(") ");
-            const std::optional<int> port = storedPort(record.value(k));
+            const std::optional<int> port = storedvalue::storedPort(record.value(k));
             const QString number = port ? plan->number(*port, 0) : QString();
             line += (number.isEmpty() ? noValue : fillRight(number, 4)) + gap;
         }
@@ -256,10 +249,10 @@ Result<void> displayNumberAndStations(SheetContext& context, int tenant)
     grid.setTextMatrix(kValueRow224, kNumberCol,
                        storedvalue::isEmptyByte(number) ? QString()
                                                         : QString::number(number.toInt() + 1));
-    const std::optional<int> station = storedPort(record->value(2));
+    const std::optional<int> station = storedvalue::storedPort(record->value(2));
     grid.setTextMatrix(kValueRow224, kStationCol,
                        station ? plan->number(*station, tenant) : QString());
-    const std::optional<int> choice = storedPort(record->value(3));
+    const std::optional<int> choice = storedvalue::storedPort(record->value(3));
     QString shown;
     if (!choice)
         shown = GetLangText(state, kNoValueText);
@@ -299,15 +292,15 @@ Result<void> saveNumberAndStations(SheetContext& context, int tenant)
         number = *shown - 1;
     }
 
-    auto station =
-        saverefusal::stationReference(state, *plan, {224, grid, kValueRow224, kStationCol}, tenant,
-                                      storedPort(record->value(2)), noValue, EmptyWord);
+    auto station = saverefusal::stationReference(
+        state, *plan, {224, grid, kValueRow224, kStationCol}, tenant,
+        storedvalue::storedPort(record->value(2)), noValue, EmptyWord);
     if (!station)
         return station.error();
 
     int choice = kAllPort;
     if (grid.TextMatrix(kValueRow224, kChoiceCol).trimmed() != GetLangText(state, kAllText)) {
-        std::optional<int> stored = storedPort(record->value(3));
+        std::optional<int> stored = storedvalue::storedPort(record->value(3));
         if (stored == kAllPort)
             stored.reset();
         auto port =
@@ -339,7 +332,7 @@ Result<void> printNumberAndStations(PrintFileContext& context)
         return GetItemTextById(state, context.captions, id) + QStringLiteral(" : ") + value;
     };
     auto stationOf = [&](const QVariant& stored) {
-        const std::optional<int> port = storedPort(stored);
+        const std::optional<int> port = storedvalue::storedPort(stored);
         if (!port)
             return noValue;
         if (*port == kAllPort)
@@ -359,7 +352,7 @@ Result<void> printNumberAndStations(PrintFileContext& context)
                                       : QString::number(number.toInt() + 1)),
                          15);
         // The first station has no "all": port 2000 there is a port.
-        const std::optional<int> station = storedPort(record.value(2));
+        const std::optional<int> station = storedvalue::storedPort(record.value(2));
         line += fillLeft(entry(1, station ? plan->number(*station, 0) : noValue), 20);
         line += entry(2, stationOf(record.value(3)));
         context.writeLine(line);

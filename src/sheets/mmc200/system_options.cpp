@@ -62,12 +62,6 @@ int tenantCount()
     return 2;
 }
 
-Error noLookups(int mmc)
-{
-    return Error{std::make_error_code(std::errc::invalid_argument),
-                 QStringLiteral("MMC %1: no item words are open").arg(mmc)};
-}
-
 // The word a value cell saves as: its code; a blank cell (a code without a
 // word shows blank) keeps `kept`; any other text is refused.
 Result<QVariant> codeOfCell(SheetContext& context, const saverefusal::Site& site,
@@ -142,7 +136,7 @@ Result<QHash<int, QVariant>> storedCodes(dao::Database& work, int tenant)
 Result<void> displayItems(SheetContext& context, int tenant)
 {
     if (!context.items)
-        return noLookups(kItemSheet);
+        return storedvalue::noLookups(kItemSheet);
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     dao::Recordset itemInfo = itemInfoRows(context.info);
@@ -167,7 +161,7 @@ Result<void> displayItems(SheetContext& context, int tenant)
 Result<void> saveItems(SheetContext& context, int tenant)
 {
     if (!context.items)
-        return noLookups(kItemSheet);
+        return storedvalue::noLookups(kItemSheet);
     dao::Database& work = context.state.gWorkDb;
     const QString table = QString::number(kItemSheet);
     auto fields = work.fields(table);
@@ -230,7 +224,7 @@ void alignCaptions(Grid& grid)
 Result<void> displayOptionRows(SheetContext& context, int tenant)
 {
     if (!context.items)
-        return noLookups(kOptionRowsSheet);
+        return storedvalue::noLookups(kOptionRowsSheet);
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     // A table that cannot be read shows the defaults.
@@ -257,7 +251,7 @@ Result<void> displayOptionRows(SheetContext& context, int tenant)
 Result<void> saveOptionRows(SheetContext& context, int tenant)
 {
     if (!context.items)
-        return noLookups(kOptionRowsSheet);
+        return storedvalue::noLookups(kOptionRowsSheet);
     dao::Database& work = context.state.gWorkDb;
     auto record = tenantrecords::read(work, kOptionRowsSheet, tenant);
     if (!record)

@@ -22,6 +22,7 @@
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc200/mmc200_cases.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 
 namespace mmc200 {
@@ -65,19 +66,9 @@ bool isSmallKind(int kind)
     return kind == 17 || kind == 18;
 }
 
-bool inKinds(int kind, int first, int last)
-{
-    return kind >= first && kind <= last;
-}
-
 Error refusal(const QString& text)
 {
     return Error{std::make_error_code(std::errc::invalid_argument), text};
-}
-
-Error noLookups(int mmc)
-{
-    return refusal(QStringLiteral("MMC %1: no item words or defaults are open").arg(mmc));
 }
 
 QString fieldName(const TenantRecord& record, int field)
@@ -196,7 +187,7 @@ void applyFieldRowRules(SheetContext& context, int mmc)
 Result<void> displayFieldRows(SheetContext& context, int mmc, int tenant)
 {
     if (!context.defaults)
-        return noLookups(mmc);
+        return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     // A table that cannot be read shows the defaults.
@@ -300,7 +291,7 @@ Result<void> saveStation(SheetContext& context, int tenant)
 Result<void> displayOption(SheetContext& context, int tenant)
 {
     if (!context.items)
-        return noLookups(206);
+        return storedvalue::noLookups(206);
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
@@ -318,7 +309,7 @@ Result<void> displayOption(SheetContext& context, int tenant)
 Result<void> saveOption(SheetContext& context, int tenant)
 {
     if (!context.items)
-        return noLookups(206);
+        return storedvalue::noLookups(206);
     AppState& state = context.state;
     auto record = tenantrecords::read(state.gWorkDb, 206, tenant);
     if (!record)

@@ -296,18 +296,12 @@ void alignNames(Grid& grid, int lastNameCol)
     grid.Select(0, 0);
 }
 
-Error noLookups(int mmc)
-{
-    return Error{std::make_error_code(std::errc::invalid_argument),
-                 QStringLiteral("MMC %1: no item words or defaults are open").arg(mmc)};
-}
-
 } // namespace
 
 Result<void> displayTenantOptions(SheetContext& context, int mmc, int tenant, int)
 {
     if (!context.items || !context.defaults)
-        return noLookups(mmc);
+        return storedvalue::noLookups(mmc);
     Grid& grid = context.form.grdForm;
     const TenantSheet sheet(context, mmc);
     const Result<TenantRecord> record = tenantrecords::read(context.state.gWorkDb, mmc, tenant);
@@ -332,7 +326,7 @@ Result<void> displayTenantOptions(SheetContext& context, int mmc, int tenant, in
 Result<void> saveTenantOptions(SheetContext& context, int mmc, int tenant, int)
 {
     if (!context.items || !context.defaults)
-        return noLookups(mmc);
+        return storedvalue::noLookups(mmc);
     dao::Database& work = context.state.gWorkDb;
     const Result<TenantRecord> record = tenantrecords::read(work, mmc, tenant);
     if (!record)
