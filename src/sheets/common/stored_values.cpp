@@ -2,6 +2,7 @@
 
 #include "platform/dao/recordset.h"
 #include "platform/text/conversions.h"
+#include "sheet/sheet_context.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -77,6 +78,12 @@ std::optional<int> storedPort(const QVariant& stored)
     if (isEmptyWord(stored))
         return std::nullopt;
     return stored.toInt();
+}
+
+dao::Recordset& itemsOf(SheetContext& context)
+{
+    static dao::Recordset none;
+    return context.items ? *context.items : none;
 }
 
 Error noLookups(int mmc)

@@ -8,6 +8,7 @@
 #include "platform/result.h"
 
 struct AppState;
+struct SheetContext;
 namespace dao {
 class Recordset;
 }
@@ -33,6 +34,10 @@ std::optional<int> storedPort(const QVariant& stored);
 /// the MMC's item rows, or `noValueWord` for an empty byte.
 QString optionWord(const AppState& state, dao::Recordset& items, const QVariant& code, int offset,
                    const QString& noValueWord);
+
+/// The item words the dispatcher opened for the sheet being shown or saved;
+/// an empty set when it opened none.
+dao::Recordset& itemsOf(SheetContext& context);
 
 /// The error of a sheet case called without the item words (and defaults)
 /// that the dispatcher opens for it.

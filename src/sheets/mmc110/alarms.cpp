@@ -96,17 +96,8 @@ int optionId(const QVariant& stored)
 }
 
 // A cell of the layout; a layout ending before it takes no writes.
-void setCell(Grid& grid, int row, int col, const QString& text)
-{
-    if (col < grid.Cols())
-        grid.setTextMatrix(row, col, text);
-}
 
 // A cell read trimmed; empty past the layout's last column.
-QString cellOf(const Grid& grid, int row, int col)
-{
-    return col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
-}
 
 } // namespace
 
@@ -138,13 +129,13 @@ Result<void> displayAlarms(SheetContext& context, int mmc, int tenant, int)
             const int first = firstColOf(alarm);
             const QVariantList* record =
                 found->contains(alarm) ? &found->find(alarm).value() : nullptr;
-            setCell(grid, row, first,
-                    GetItemTextById(context.state, itemsOf(context),
-                                    optionId(recordField(record, kOptionField))));
-            setCell(grid, row, first + 1, numberText(recordField(record, kHourField)));
-            setCell(grid, row, first + 2, numberText(recordField(record, kMinuteField)));
+            grid.setTextMatrix(row, first,
+                               GetItemTextById(context.state, itemsOf(context),
+                                               optionId(recordField(record, kOptionField))));
+            grid.setTextMatrix(row, first + 1, numberText(recordField(record, kHourField)));
+            grid.setTextMatrix(row, first + 2, numberText(recordField(record, kMinuteField)));
             const QVariant text = recordField(record, kTextField);
-            setCell(grid, row, first + 3, text.isNull() ? QString() : text.toString());
+            grid.setTextMatrix(row, first + 3, text.isNull() ? QString() : text.toString());
         }
     }
     if (!table)
@@ -182,14 +173,14 @@ Result<void> saveAlarms(SheetContext& context, int mmc, int, int)
             continue;
         for (int alarm = 0; alarm < alarms; ++alarm) {
             const int first = firstColOf(alarm);
-            const QString word = cellOf(grid, row, first);
+            const QString word = gridprint::cell(grid, row, first);
             const int option =
                 word.isEmpty()
                     ? 0
                     : storedvalue::itemIdOf(context.state, itemsOf(context), word).value_or(0);
             dao::FieldValues values{{name(kOptionField), option}};
             for (const int col : {first + 1, first + 2}) {
-                const QString cell = cellOf(grid, row, col);
+                const QString cell = gridprint::cell(grid, row, col);
                 QVariant value;
                 if (!cell.isEmpty()) {
                     const qint64 number = leadingNumber(cell);
@@ -201,7 +192,7 @@ Result<void> saveAlarms(SheetContext& context, int mmc, int, int)
                 }
                 values.append({name(col - first + kOptionField), value});
             }
-            const QString text = cellOf(grid, row, first + 3);
+            const QString text = gridprint::cell(grid, row, first + 3);
             values.append({name(kTextField),
                            text.isEmpty() ? QVariant()
                                           : QVariant(storedvalue::textForField(context.state, text,
@@ -272,25 +263,26 @@ Result<void> previewAlarms(PreviewContext& context, int)
     const Grid& grid = context.grdPrint;
     const QString timeLabel = GetLangText(context.state, kTimeLabel);
     auto header = [&grid](int row, int col) {
-        return cellOf(grid, row, col);
+        return gridprint::cell(grid, row, col);
     };
     auto part = [](const QString& text) {
         return leadingNumber(text) < 10 ? u'0' + text : text;
     };
     for (const int row : gridprint::shownRows(grid)) {
-        QString lead = u'(' + fillRight(cellOf(grid, row, kStationCol), 4) + QStringLiteral(") ");
+        QString lead =
+            u'(' + fillRight(gridprint::cell(grid, row, kStationCol), 4) + QStringLiteral(") ");
         for (int alarm = 0; alarm < kPrintedAlarms; ++alarm) {
             const int c = firstColOf(alarm);
-            const QString hour = cellOf(grid, row, c + 1);
-            const QString minute = cellOf(grid, row, c + 2);
+            const QString hour = gridprint::cell(grid, row, c + 1);
+            const QString minute = gridprint::cell(grid, row, c + 2);
             const QString time = !hour.isEmpty() && !minute.isEmpty()
                                      ? part(hour) + u':' + part(minute) + u')'
                                      : QStringLiteral("  :  )");
             const QString line =
                 lead + header(0, c) + QStringLiteral(" : ") + header(1, kOptionHeaderCol) + u'(' +
-                fillLeft(cellOf(grid, row, c), 5) + u')' + QString(5, u' ') + timeLabel + u'(' +
-                time + QString(5, u' ') + header(1, kTextHeaderCol) + u'(' +
-                fillLeft(cellOf(grid, row, c + 3), 16) + u')';
+                fillLeft(gridprint::cell(grid, row, c), 5) + u')' + QString(5, u' ') + timeLabel +
+                u'(' + time + QString(5, u' ') + header(1, kTextHeaderCol) + u'(' +
+                fillLeft(gridprint::cell(grid, row, c + 3), 16) + u')';
             context.doc.addParagraph(line);
             lead = QString(7, u' ');
         }

@@ -72,16 +72,6 @@ bool blankValue(const QVariant& value)
 }
 
 // A cell of the layout; a layout ending before it takes no writes.
-void setCell(Grid& grid, int row, int col, const QString& text)
-{
-    if (col < grid.Cols())
-        grid.setTextMatrix(row, col, text);
-}
-
-QString cellOf(const Grid& grid, int row, int col)
-{
-    return col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
-}
 
 // --- the station's own messages of 1151 -------------------------------------
 
@@ -232,14 +222,14 @@ Result<void> displayMessages(SheetContext& context, int mmc, int tenant, int)
                 text = presetText(context, presets, n);
             }
         }
-        setCell(grid, row, kMessageCol, number);
-        setCell(grid, row, kTextCol, text);
+        grid.setTextMatrix(row, kMessageCol, number);
+        grid.setTextMatrix(row, kTextCol, text);
         for (int entry = 0; entry < kEntryCount; ++entry) {
             const EntryCells cells = entryCells(recordField(record, kFirstEntryField + entry));
             const int col = markColOf(entry);
-            setCell(grid, row, col, cells.mark);
-            setCell(grid, row, col + 1, cells.first);
-            setCell(grid, row, col + 2, cells.second);
+            grid.setTextMatrix(row, col, cells.mark);
+            grid.setTextMatrix(row, col + 1, cells.first);
+            grid.setTextMatrix(row, col + 2, cells.second);
         }
     });
     if (mmc == 115)
@@ -262,7 +252,7 @@ Result<void> saveMessages(SheetContext& context, int mmc, int, int)
 
     return saveStationRows(
         context, mmc, [&](int row, const FieldName& field) -> Result<dao::FieldValues> {
-            const QString number = cellOf(grid, row, kMessageCol);
+            const QString number = gridprint::cell(grid, row, kMessageCol);
             const qint64 n = number.isEmpty() ? 0 : leadingNumber(number);
             if (n < 0 || n > kLastMessage)
                 return refusedCell(context, mmc, row, kMessageCol, saverefusal::Reason::OutOfRange,
@@ -277,7 +267,7 @@ Result<void> saveMessages(SheetContext& context, int mmc, int, int)
                     return refusedCell(context, mmc, row, kMessageCol,
                                        saverefusal::Reason::OutOfRange, 0,
                                        int(fields->size()) - 1 + int(n) - *own);
-                const QString text = cellOf(grid, row, kTextCol);
+                const QString text = gridprint::cell(grid, row, kTextCol);
                 const dao::FieldDef& def = fields->at(*own);
                 if (def.type == dao::FieldType::Text &&
                     CutTextToBytes(text, def.size, state.gUseLang) != text)
@@ -287,8 +277,9 @@ Result<void> saveMessages(SheetContext& context, int mmc, int, int)
 
             for (int entry = 0; entry < kEntryCount; ++entry) {
                 const int col = markColOf(entry);
-                const QVariant text = entryText(cellOf(grid, row, col), cellOf(grid, row, col + 1),
-                                                cellOf(grid, row, col + 2), noneMark);
+                const QVariant text =
+                    entryText(gridprint::cell(grid, row, col), gridprint::cell(grid, row, col + 1),
+                              gridprint::cell(grid, row, col + 2), noneMark);
                 // Cut to six characters it would read back as another time.
                 if (!text.isNull() && text.toString().size() > kEntryLength)
                     return refusedCell(context, mmc, row, col, saverefusal::Reason::TooLong);
@@ -342,9 +333,11 @@ Result<void> previewMessages(PreviewContext& context, int)
     };
     const QString indent(kIndent, u' ');
     for (const int row : gridprint::shownRows(grid)) {
-        write(stationTag(cellOf(grid, row, kStationCol)) + cellOf(grid, 1, kMessageCol) +
-              QStringLiteral(": ") + fillLeft(cellOf(grid, row, kMessageCol), kPreviewNumberWidth) +
-              cellOf(grid, 1, kTextCol) + QStringLiteral(": ") + cellOf(grid, row, kTextCol));
+        write(stationTag(gridprint::cell(grid, row, kStationCol)) +
+              gridprint::cell(grid, 1, kMessageCol) + QStringLiteral(": ") +
+              fillLeft(gridprint::cell(grid, row, kMessageCol), kPreviewNumberWidth) +
+              gridprint::cell(grid, 1, kTextCol) + QStringLiteral(": ") +
+              gridprint::cell(grid, row, kTextCol));
 
         QString line = indent;
         int shown = 1;
@@ -353,16 +346,16 @@ Result<void> previewMessages(PreviewContext& context, int)
             // A hidden group is left out and not counted.
             if (col >= grid.Cols() || grid.ColWidth(col) == 0)
                 continue;
-            const QString mark = cellOf(grid, row, col);
-            const QString first = cellOf(grid, row, col + 1);
-            const QString second = cellOf(grid, row, col + 2);
+            const QString mark = gridprint::cell(grid, row, col);
+            const QString first = gridprint::cell(grid, row, col + 1);
+            const QString second = gridprint::cell(grid, row, col + 2);
             QString value;
             if (!mark.isEmpty() && !first.isEmpty() && !second.isEmpty())
                 value = mark == kDateMark ? first + kDateMark + second
                                           : clocktexts::twoCharacters(first) + kTimeSeparator +
                                                 clocktexts::twoCharacters(second) + u')' + mark;
-            line +=
-                cellOf(grid, 0, col) + QStringLiteral(": ") + fillLeft(value, kPreviewValueWidth);
+            line += gridprint::cell(grid, 0, col) + QStringLiteral(": ") +
+                    fillLeft(value, kPreviewValueWidth);
             if (shown % kPreviewEntriesPerLine == 0) {
                 write(line);
                 line = indent;

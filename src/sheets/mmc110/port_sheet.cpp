@@ -16,12 +16,6 @@
 
 namespace mmc110 {
 
-dao::Recordset& itemsOf(SheetContext& context)
-{
-    static dao::Recordset none;
-    return context.items ? *context.items : none;
-}
-
 QString defaultText(SheetContext& context, int col)
 {
     if (!context.defaults)

@@ -16,6 +16,8 @@
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
 
+#include "sheets/common/stored_values.h"
+
 struct SheetContext;
 struct PrintFileContext;
 struct PreviewContext;
@@ -25,9 +27,7 @@ namespace mmc110 {
 constexpr int kStationCol = 1;
 constexpr int kFirstValueCol = 2;
 
-/// The words and default texts the dispatcher opened for the sheet; an
-/// empty set when it opened none.
-dao::Recordset& itemsOf(SheetContext& context);
+using storedvalue::itemsOf;
 /// The default text of a grid column (mmc_field_other 1, no option).
 QString defaultText(SheetContext& context, int col);
 

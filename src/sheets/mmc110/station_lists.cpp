@@ -96,17 +96,6 @@ int entryOfRow(const Grid& grid, int row)
     return row - grid.FixedRows();
 }
 
-void setCell(Grid& grid, int row, int col, const QString& text)
-{
-    if (col < grid.Cols())
-        grid.setTextMatrix(row, col, text);
-}
-
-QString cellOf(const Grid& grid, int row, int col)
-{
-    return col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
-}
-
 using Record = QVariantList;
 using Entries = QMap<int, Record>; // by entry number, the first record of each
 
@@ -185,8 +174,9 @@ void restoreLayoutRows(SheetContext& context, int mmc)
 
 void showMessage(Grid& grid, int row, const Record* record)
 {
-    setCell(grid, row, kNameCol,
-            record ? storedvalue::trimmedText(recordField(record, kTextField)) : QString());
+    grid.setTextMatrix(row, kNameCol,
+                       record ? storedvalue::trimmedText(recordField(record, kTextField))
+                              : QString());
 }
 
 void showGroup(Grid& grid, int row, const Record* record, const PlanIndex& plan, int tenant)
@@ -196,16 +186,17 @@ void showGroup(Grid& grid, int row, const Record* record, const PlanIndex& plan,
             grid.setTextMatrix(row, col, QString());
         return;
     }
-    setCell(grid, row, kNameCol, storedvalue::trimmedText(recordField(record, kTextField)));
+    grid.setTextMatrix(row, kNameCol, storedvalue::trimmedText(recordField(record, kTextField)));
     for (int col = kFirstMemberCol; col <= kLastMemberCol; ++col) {
         const QVariant stored = recordField(record, fieldOfCol(col));
         if (col % 2 == 1) {
-            setCell(grid, row, col, storedvalue::trimmedText(stored));
+            grid.setTextMatrix(row, col, storedvalue::trimmedText(stored));
             continue;
         }
         // A member without a number in this tenant shows blank.
-        setCell(grid, row, col,
-                storedvalue::isEmptyWord(stored) ? QString() : plan.number(stored.toInt(), tenant));
+        grid.setTextMatrix(row, col,
+                           storedvalue::isEmptyWord(stored) ? QString()
+                                                            : plan.number(stored.toInt(), tenant));
     }
 }
 
@@ -296,21 +287,23 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int gro
         const int entry = entryOfRow(grid, row);
         dao::FieldValues values{{name(kPortField), port}, {name(kEntryField), entry}};
         if (isMessages(mmc)) {
-            values.append(
-                {name(kTextField),
-                 storedvalue::textForField(state, cellOf(grid, row, kNameCol), kMessageBytes)});
+            values.append({name(kTextField),
+                           storedvalue::textForField(state, gridprint::cell(grid, row, kNameCol),
+                                                     kMessageBytes)});
             records.append(values);
             continue;
         }
-        values.append({name(kTextField),
-                       storedvalue::textForField(state, cellOf(grid, row, kNameCol), kNameBytes)});
+        values.append(
+            {name(kTextField),
+             storedvalue::textForField(state, gridprint::cell(grid, row, kNameCol), kNameBytes)});
         const auto found = before.constFind(entry);
         const Record* record = found == before.cend() ? nullptr : &*found;
         for (int col = kFirstMemberCol; col <= kLastMemberCol; ++col) {
             const int field = fieldOfCol(col);
             if (col % 2 == 1) {
-                values.append({name(field), storedvalue::textForField(state, cellOf(grid, row, col),
-                                                                      kMemberTextBytes)});
+                values.append(
+                    {name(field), storedvalue::textForField(state, gridprint::cell(grid, row, col),
+                                                            kMemberTextBytes)});
                 continue;
             }
             const QVariant storedPort = recordField(record, field);
@@ -419,7 +412,7 @@ Result<void> previewStationList(PreviewContext& context, int mmc)
         lines.startLine(tag);
         for (const int row : gridprint::shownRows(grid))
             lines.add(u'(' + fillRight(gridprint::cell(grid, row, 0), 2) + QStringLiteral(") ") +
-                      fillLeft(cellOf(grid, row, kNameCol), kPreviewMessageWidth));
+                      fillLeft(gridprint::cell(grid, row, kNameCol), kPreviewMessageWidth));
         lines.finish();
         return {};
     }
@@ -433,12 +426,12 @@ Result<void> previewStationList(PreviewContext& context, int mmc)
     for (const int row : gridprint::shownRows(grid)) {
         write(QStringLiteral(" (") + fillRight(gridprint::cell(grid, row, 0), 2) +
               QStringLiteral(") ") + gridprint::header(grid, kNameCol) + QStringLiteral(": ") +
-              cellOf(grid, row, kNameCol));
+              gridprint::cell(grid, row, kNameCol));
         EntryLines lines(2, write, indent, EndRule::longerThan(kPreviewMemberIndent));
         lines.startLine(indent);
         for (const int col : memberCols) {
-            const QString station = cellOf(grid, row, col);
-            const QString text = cellOf(grid, row, col + 1);
+            const QString station = gridprint::cell(grid, row, col);
+            const QString text = gridprint::cell(grid, row, col + 1);
             QString value = station.isEmpty() ? text : station;
             if (!station.isEmpty() && !text.isEmpty())
                 value = station + u'-' + text;

@@ -16,6 +16,7 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/clock_texts.h"
+#include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -96,17 +97,6 @@ Result<bool> defaultsShown(dao::Database& work, int kind)
     return !rows->isEOF();
 }
 
-void setCell(Grid& grid, int row, int col, const QString& text)
-{
-    if (col < grid.Cols())
-        grid.setTextMatrix(row, col, text);
-}
-
-QString cellOf(const Grid& grid, int row, int col)
-{
-    return row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
-}
-
 // A stored time in its two cells; a text of fewer than three characters
 // shows none.
 clocktexts::HourMinute timeCells(const QVariant& stored)
@@ -128,8 +118,8 @@ QString printedTime(const QVariant& stored, const QString& none)
 // A time as the preview shows it from its cells.
 QString previewedTime(const Grid& grid, int row, int hourCol)
 {
-    const QString hour = cellOf(grid, row, hourCol);
-    const QString minute = cellOf(grid, row, hourCol + 1);
+    const QString hour = gridprint::cell(grid, row, hourCol);
+    const QString minute = gridprint::cell(grid, row, hourCol + 1);
     if (hour.isEmpty() || minute.isEmpty())
         return kUnknownTime;
     return clocktexts::twoDigits(int(TextConv::leadingInteger(hour))) + u':' +
@@ -168,17 +158,17 @@ Result<void> displaySplitCodes(SheetContext& context, int, int tenant, int)
 
     dao::Recordset none;
     dao::Recordset& items = context.items ? *context.items : none;
-    setCell(grid, row, kCodeCol,
-            storedvalue::optionWord(state, items, record->value(kCodeField), 0,
-                                    GetItemTextById(state, items, 0)));
+    grid.setTextMatrix(row, kCodeCol,
+                       storedvalue::optionWord(state, items, record->value(kCodeField), 0,
+                                               GetItemTextById(state, items, 0)));
     for (int field = kTimeField; field <= kLastField; ++field) {
         if (field == kValueField) {
-            setCell(grid, row, kValueCol, storedvalue::trimmedText(record->value(field)));
+            grid.setTextMatrix(row, kValueCol, storedvalue::trimmedText(record->value(field)));
             continue;
         }
         const clocktexts::HourMinute time = timeCells(record->value(field));
-        setCell(grid, row, hourColOf(field), time.hour);
-        setCell(grid, row, hourColOf(field) + 1, time.minute);
+        grid.setTextMatrix(row, hourColOf(field), time.hour);
+        grid.setTextMatrix(row, hourColOf(field) + 1, time.minute);
     }
     return {};
 }
@@ -208,7 +198,7 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
     };
 
     dao::FieldValues values{{fields->at(0).name, tenant}};
-    const QString word = cellOf(grid, row, kCodeCol);
+    const QString word = gridprint::cell(grid, row, kCodeCol);
     dao::Recordset none;
     dao::Recordset& items = context.items ? *context.items : none;
     values.append(
@@ -218,13 +208,13 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
         int col = 0;
         if (field == kValueField) {
             col = kValueCol;
-            const QString text = cellOf(grid, row, col);
+            const QString text = gridprint::cell(grid, row, col);
             if (!text.isEmpty())
                 value = clocktexts::twoCharacters(text);
         } else {
             col = hourColOf(field);
-            if (const auto time =
-                    clocktexts::joinHourMinute(cellOf(grid, row, col), cellOf(grid, row, col + 1)))
+            if (const auto time = clocktexts::joinHourMinute(gridprint::cell(grid, row, col),
+                                                             gridprint::cell(grid, row, col + 1)))
                 value = *time;
         }
         if (!value.isNull() && !fits(field, value.toString()))
@@ -302,12 +292,13 @@ Result<void> previewSplitCodes(PreviewContext& context, int)
         return GetItemTextById(context.state, items, code);
     };
 
-    context.doc.addParagraph(lead(cellOf(grid, 0, kCodeCol)) + cellOf(grid, row, kCodeCol));
-    const QString hour = cellOf(grid, row, kTimeCol);
-    const QString minute = cellOf(grid, row, kTimeCol + 1);
+    context.doc.addParagraph(lead(gridprint::cell(grid, 0, kCodeCol)) +
+                             gridprint::cell(grid, row, kCodeCol));
+    const QString hour = gridprint::cell(grid, row, kTimeCol);
+    const QString minute = gridprint::cell(grid, row, kTimeCol + 1);
     context.doc.addParagraph(
         lead(label(1)) + (hour.isEmpty() || minute.isEmpty() ? QString() : hour + u':' + minute));
-    context.doc.addParagraph(lead(label(2)) + cellOf(grid, row, kValueCol));
+    context.doc.addParagraph(lead(label(2)) + gridprint::cell(grid, row, kValueCol));
     QString ranges = lead(label(3));
     for (int g = 1; g <= kRangeCount; ++g) {
         const int c = 4 * g;

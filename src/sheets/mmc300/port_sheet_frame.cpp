@@ -21,12 +21,6 @@
 
 namespace mmc300 {
 
-dao::Recordset& itemsOf(SheetContext& context)
-{
-    static dao::Recordset none;
-    return context.items ? *context.items : none;
-}
-
 void displayPortRows(
     SheetContext& context, int mmc, int tenant,
     const std::function<void(Grid& grid, int row, const QVariantList* record)>& fill)

@@ -17,6 +17,8 @@
 #include "platform/result.h"
 #include "sheets/common/save_refusal.h"
 
+#include "sheets/common/stored_values.h"
+
 struct AppState;
 struct SheetContext;
 struct PrintFileContext;
@@ -37,9 +39,7 @@ constexpr int kNoValueText = 10000;
 constexpr int kCommonPortText = 10001;
 constexpr int kCommonPort = 2000;
 
-/// The MMC's item words of the display or save dispatch (none when the
-/// dispatcher opened none).
-dao::Recordset& itemsOf(SheetContext& context);
+using storedvalue::itemsOf;
 
 /// Lays out the port rows and fills each from its port's record (null for
 /// a port without one). A table that cannot be read gives every row the
