@@ -15,10 +15,10 @@
 #include <QTemporaryDir>
 
 #include "bench_support.h"
+#include "cards/card_tables.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
-#include "sheet/cards/card_tables.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
 #include "sheet/sheet_form.h"

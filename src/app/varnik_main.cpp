@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QMessageBox>
 
+#include "cards/card_tables.h"
+#include "cards/card_windows.h"
 #include "files/file_services.h"
 #include "files/passcode_dialog.h"
 #include "files/qt_file_dialogs.h"
@@ -18,8 +20,6 @@
 #include "platform/settings/registry_store.h"
 #include "print/print_file_dialog.h"
 #include "print/print_preview_window.h"
-#include "sheet/cards/card_tables.h"
-#include "sheet/cards/card_windows.h"
 #include "sheet/cell_rules.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
@@ -28,8 +28,8 @@
 #include "sheet/validation/number_kind.h"
 #include "sheet/validation/validation_frame.h"
 #include "sheets/mmc100/mmc100_family.h"
-#include "sheets/mmc200/mmc200_family.h"
 #include "sheets/mmc110/mmc110_family.h"
+#include "sheets/mmc200/mmc200_family.h"
 #include "sheets/mmc300/mmc300_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "shell/app_state.h"

@@ -157,6 +157,9 @@ void installPasscodeDialog(ShellServices& services, PasscodeServices& passcode, 
             ui.messages().inform(
                 QStringLiteral("The card comparison is not available in this version of Varnik."));
         };
+    passcode.backToWorkingCopy = [&state, &ui, &services] {
+        backToWorkingCopy(state, ui, services);
+    };
     services.showPasscodeDialog = [&services, &passcode, &state, &ui, parent] {
         PasscodeDialog dialog(state, ui, services, passcode, parent);
         dialog.exec();

@@ -23,6 +23,9 @@ struct PasscodeServices
     std::function<void(int limit)> setLockOutLimit;
     /// frmCompare, modeless: the cards of the system and of the file before an upload.
     std::function<void()> showCardCompare;
+    /// Drops a pending whole transfer: the working copy is the working
+    /// database again (the card comparison's Close).
+    std::function<void()> backToWorkingCopy;
     /// Ends the program at once (after the third wrong passcode).
     std::function<void()> endProgram;
 };

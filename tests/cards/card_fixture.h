@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "cards/card_tables.h"
 #include "platform/dao/transaction.h"
-#include "sheet/cards/card_tables.h"
 #include "sheet/sheet_harness.h"
 
 // A working file of a system kind with the test's own card tables, and the

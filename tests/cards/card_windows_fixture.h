@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "card_fixture.h"
+#include "files/passcode_form.h"
 #include "platform/settings/program_paths.h"
 #include "sheet/sheet_fixture.h"
 #include "shell/shell_services.h"
@@ -96,7 +97,13 @@ struct UploadPair : CardWindowFile
         services.GoOffLine = [this] {
             itemSelections << QStringLiteral("GoOffLine");
         };
+        backToWorkingCopy = [this] {
+            ::backToWorkingCopy(state, ui, services);
+        };
     }
+
+    // What the passcode dialog hands the comparison for its Close.
+    std::function<void()> backToWorkingCopy;
 
     // Drops a table from the system's side.
     void dropFromSystem(const QString& table)

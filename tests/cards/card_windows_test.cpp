@@ -14,11 +14,11 @@
 #include "support/test_main.h"
 
 #include "card_windows_fixture.h"
+#include "cards/card_compare_window.h"
+#include "cards/card_viewer_window.h"
+#include "cards/card_windows.h"
 #include "files/passcode_services.h"
 #include "platform/grid/grid_view.h"
-#include "sheet/cards/card_compare_window.h"
-#include "sheet/cards/card_viewer_window.h"
-#include "sheet/cards/card_windows.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ void CardWindowsTest::comparisonOpensOverTheMainWindow()
     UploadPair pair(1, slotRecord(0, 0, 10) + portRecord(4, 7),
                     slotRecord(0, 0, 11) + portRecord(4, 40));
     QPointer<CardCompareWindow> window =
-        showCardCompare(*pair.context, pair.services, ProgramPaths::workDbPath(), m_main.get());
+        showCardCompare(*pair.context, pair.services, ProgramPaths::workDbPath(),
+                        pair.backToWorkingCopy, m_main.get());
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     QCOMPARE(window->parentWidget(), m_main.get());

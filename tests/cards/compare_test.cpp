@@ -10,8 +10,8 @@
 #include "support/test_main.h"
 
 #include "card_windows_fixture.h"
-#include "sheet/cards/card_compare.h"
-#include "sheet/cards/card_compare_window.h"
+#include "cards/card_compare.h"
+#include "cards/card_compare_window.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ UploadPair& CompareTest::make(int kind, const QString& fileRows, const QString& 
 
 CardCompareWindow* CompareTest::open(UploadPair& pair)
 {
-    m_window = showCardCompare(*pair.context, pair.services, ProgramPaths::workDbPath(), nullptr);
+    m_window = showCardCompare(*pair.context, pair.services, ProgramPaths::workDbPath(),
+                               pair.backToWorkingCopy, nullptr);
     return m_window;
 }
 
@@ -153,7 +154,8 @@ void CompareTest::listing()
     QFETCH(QStringList, ports);
 
     UploadPair& pair = make(kind, fileRows, systemRows);
-    CardCompare compare(*pair.context, pair.services, ProgramPaths::workDbPath());
+    CardCompare compare(*pair.context, pair.services, ProgramPaths::workDbPath(),
+                        pair.backToWorkingCopy);
     const auto outcome = compare.load();
     QCOMPARE(bodyRows(compare.cardGrid()), cards);
     QCOMPARE(bodyRows(compare.portGrid()), ports);

@@ -2,8 +2,8 @@
 
 #include "support/test_main.h"
 
+#include "cards/card_tables.h"
 #include "platform/grid/grid_input.h"
-#include "sheet/cards/card_tables.h"
 #include "sheet/editable_cells.h"
 #include "sheet/sheet_fixture.h"
 #include "sheet/window_harness.h"

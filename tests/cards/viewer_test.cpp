@@ -6,7 +6,7 @@
 #include "support/test_main.h"
 
 #include "card_windows_fixture.h"
-#include "sheet/cards/card_viewer.h"
+#include "cards/card_viewer.h"
 
 namespace {
 

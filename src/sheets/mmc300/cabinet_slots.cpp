@@ -5,13 +5,13 @@
 
 #include <optional>
 
+#include "cards/card_layouts.h"
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
 #include "print/print_lines.h"
-#include "sheet/cards/card_layouts.h"
 #include "sheet/plan_index.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"

@@ -1,4 +1,4 @@
-#include "sheet/cards/card_compare_window.h"
+#include "cards/card_compare_window.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -159,9 +159,11 @@ void CardCompareWindow::closeEvent(QCloseEvent* event)
 }
 
 CardCompareWindow* showCardCompare(SheetContext& context, ShellServices& services,
-                                   const QString& systemPath, QWidget* parent)
+                                   const QString& systemPath,
+                                   std::function<void()> backToWorkingCopy, QWidget* parent)
 {
-    auto model = std::make_unique<CardCompare>(context, services, systemPath);
+    auto model =
+        std::make_unique<CardCompare>(context, services, systemPath, std::move(backToWorkingCopy));
     if (model->load() == CardCompare::Outcome::Same) {
         model.reset();
         services.showDownloadItems();

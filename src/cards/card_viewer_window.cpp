@@ -1,4 +1,4 @@
-#include "sheet/cards/card_viewer_window.h"
+#include "cards/card_viewer_window.h"
 
 #include <QFrame>
 #include <QLabel>

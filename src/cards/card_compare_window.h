@@ -1,11 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <QDialog>
 
-#include "sheet/cards/card_compare.h"
+#include "cards/card_compare.h"
 
 class GridView;
 class QLabel;
@@ -63,4 +64,5 @@ private:
 /// opens at once and no window is made; else the window is shown, modeless,
 /// and returned.
 CardCompareWindow* showCardCompare(SheetContext& context, ShellServices& services,
-                                   const QString& systemPath, QWidget* parent);
+                                   const QString& systemPath,
+                                   std::function<void()> backToWorkingCopy, QWidget* parent);

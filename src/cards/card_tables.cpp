@@ -1,13 +1,13 @@
-#include "sheet/cards/card_tables.h"
+#include "cards/card_tables.h"
 
 #include <QDebug>
 #include <QHash>
 
+#include "cards/card_layouts.h"
+#include "cards/card_table_names.h"
 #include "platform/dao/dao_error.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
-#include "sheet/cards/card_layouts.h"
-#include "sheet/cards/card_table_names.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
 #include "sheets/common/table_writes.h"

@@ -1,4 +1,4 @@
-#include "sheet/cards/card_layouts.h"
+#include "cards/card_layouts.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +38,10 @@ public:
         Unreadable
     };
 
-    CardCompare(SheetContext& context, ShellServices& services, const QString& systemPath);
+    /// `backToWorkingCopy` is what Close does: the caller's way of dropping
+    /// the pending upload and making the working copy the working database.
+    CardCompare(SheetContext& context, ShellServices& services, const QString& systemPath,
+                std::function<void()> backToWorkingCopy);
 
     /// Reads both sides and lists the differences (DispCardCompareIntoGrid,
     /// DispPortCompareIntoGrid).
@@ -62,6 +67,7 @@ private:
     SheetContext& m_context;
     ShellServices& m_services;
     QString m_systemPath;
+    std::function<void()> m_backToWorkingCopy;
     Outcome m_outcome = Outcome::Same;
     Grid m_grdCard;
     Grid m_grdPort;

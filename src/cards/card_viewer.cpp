@@ -1,15 +1,15 @@
-#include "sheet/cards/card_viewer.h"
+#include "cards/card_viewer.h"
 
 #include <algorithm>
 #include <optional>
 
 #include <QDebug>
 
+#include "cards/card_layouts.h"
+#include "cards/card_table_names.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "sheet/card_catalogue.h"
-#include "sheet/cards/card_layouts.h"
-#include "sheet/cards/card_table_names.h"
 #include "sheet/sheet_context.h"
 #include "shell/app_state.h"
 #include "shell/kind_ports.h"

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "sheet/cards/card_viewer.h"
+#include "cards/card_viewer.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "sheet/cards/card_compare.h"
+#include "cards/card_compare.h"
 
 #include <map>
 #include <set>
@@ -6,11 +6,10 @@
 
 #include <QFileInfo>
 
-#include "files/passcode_form.h"
+#include "cards/card_table_names.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "sheet/card_catalogue.h"
-#include "sheet/cards/card_table_names.h"
 #include "sheet/sheet_context.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -152,8 +151,10 @@ template <class Key> bool differs(const std::map<Key, int>& a, const std::map<Ke
 
 } // namespace
 
-CardCompare::CardCompare(SheetContext& context, ShellServices& services, const QString& systemPath)
-    : m_context(context), m_services(services), m_systemPath(systemPath)
+CardCompare::CardCompare(SheetContext& context, ShellServices& services, const QString& systemPath,
+                         std::function<void()> backToWorkingCopy)
+    : m_context(context), m_services(services), m_systemPath(systemPath),
+      m_backToWorkingCopy(std::move(backToWorkingCopy))
 {
     const AppState& state = context.state;
     layOut(m_grdCard, kPositionHeading, kCardHeading, kCardKeyWidth, state);
@@ -240,5 +241,5 @@ void CardCompare::ok()
 
 void CardCompare::close()
 {
-    backToWorkingCopy(m_context.state, m_context.ui, m_services);
+    m_backToWorkingCopy();
 }

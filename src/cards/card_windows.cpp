@@ -1,12 +1,12 @@
-#include "sheet/cards/card_windows.h"
+#include "cards/card_windows.h"
 
 #include <memory>
 
+#include "cards/card_compare_window.h"
+#include "cards/card_viewer_window.h"
+#include "cards/card_window_context.h"
 #include "files/passcode_services.h"
 #include "platform/settings/program_paths.h"
-#include "sheet/cards/card_compare_window.h"
-#include "sheet/cards/card_viewer_window.h"
-#include "sheet/cards/card_window_context.h"
 #include "shell/shell_services.h"
 
 void installCardWindows(ShellServices& services, PasscodeServices& passcode, AppState& state,
@@ -17,7 +17,8 @@ void installCardWindows(ShellServices& services, PasscodeServices& passcode, App
         CardViewerWindow window(shared->context, parent);
         window.exec();
     };
-    passcode.showCardCompare = [shared, &services, parent] {
-        showCardCompare(shared->context, services, ProgramPaths::workDbPath(), parent);
+    passcode.showCardCompare = [shared, &services, &passcode, parent] {
+        showCardCompare(shared->context, services, ProgramPaths::workDbPath(),
+                        passcode.backToWorkingCopy, parent);
     };
 }
