@@ -191,7 +191,10 @@ Result<void> Database::executeScript(const QString& script, const QString& sourc
         counted = cursor;
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
-        int rc = sqlite3_prepare_v2(m_connection->handle, cursor, int(end - cursor), &raw, &tail);
+        // The length counts the terminating NUL the byte array keeps: SQLite
+        // would otherwise copy the rest of the script for every statement.
+        int rc =
+            sqlite3_prepare_v2(m_connection->handle, cursor, int(end - cursor) + 1, &raw, &tail);
         if (rc == SQLITE_OK && raw) {
             while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
             }
