@@ -6,11 +6,42 @@ set(VARNIK_TEST_ENV
     "UBSAN_OPTIONS=print_stacktrace=1"
     "VARNIK_RESOURCE_DIR=${CMAKE_BINARY_DIR}")
 
+# The Qt modules every test executable links, whatever its topics need: Qt
+# Test's headers read which of them are linked, so one precompiled header
+# serves all the test executables only when they link the same ones.
+set(VARNIK_TEST_QT Qt6::Test Qt6::Widgets Qt6::Gui Qt6::Network)
+# Qt Test would give each executable the paths of its own folders, which no
+# test reads (nothing uses QFINDTESTDATA), and those differing defines would
+# keep the test executables from sharing the precompiled header.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+if(VARNIK_PCH AND VARNIK_BUILD_TESTS)
+    add_library(varnik_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/varnik_pch.cpp)
+    target_link_libraries(varnik_test_pch PUBLIC varnik_options ${VARNIK_TEST_QT})
+    target_precompile_headers(varnik_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/varnik_test_pch.h)
+endif()
+
 # varnik_test_target(<out-var> <folder.topic>)
 # The executable that holds a topic: one per folder, test_<folder>.
 function(varnik_test_target out test_name)
     string(REGEX REPLACE "\\..*$" "" folder "${test_name}")
     set(${out} "test_${folder}" PARENT_SCOPE)
+endfunction()
+
+# varnik_moc_topic(<target> <source> <topic>)
+# The meta-object code of a topic's test class, <topic>.moc, which the source
+# includes at its end. moc reads the source alone: given the include paths,
+# it would preprocess all of Qt Test and Qt Widgets for every topic, seconds
+# each, to write the same code.
+function(varnik_moc_topic target source topic)
+    get_filename_component(input ${source} ABSOLUTE)
+    set(output ${CMAKE_BINARY_DIR}/tests/${target}_moc/${topic}.moc)
+    add_custom_command(OUTPUT ${output}
+        COMMAND Qt6::moc ${input} -o ${output}
+        DEPENDS ${input} Qt6::moc
+        COMMENT "moc ${topic}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+    set_source_files_properties(${output} PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
 # varnik_add_test(<folder.topic> <source> LINK <targets...>)
@@ -24,16 +55,24 @@ function(varnik_add_test test_name source)
     varnik_test_target(target ${test_name})
     if(NOT TARGET ${target})
         add_executable(${target} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
-        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-        target_link_libraries(${target} PRIVATE varnik_options Qt6::Test)
-        varnik_use_pch(${target})
+        # Each topic's moc runs on its own file (varnik_moc_topic), not by AUTOMOC.
+        set_target_properties(${target} PROPERTIES
+            RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+            AUTOMOC OFF)
+        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${target}_moc)
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests
+                                   ${CMAKE_BINARY_DIR}/tests/${target}_moc)
+        target_link_libraries(${target} PRIVATE varnik_options ${VARNIK_TEST_QT})
+        if(VARNIK_PCH)
+            target_precompile_headers(${target} REUSE_FROM varnik_test_pch)
+        endif()
         # Fixtures read the program databases of the build tree.
         add_dependencies(${target} program_databases)
     endif()
+    get_filename_component(topic ${source} NAME_WE)
+    varnik_moc_topic(${target} ${source} ${topic})
     target_sources(${target} PRIVATE ${source})
     target_link_libraries(${target} PRIVATE ${ARG_LINK})
-    get_filename_component(topic ${source} NAME_WE)
     add_test(NAME ${test_name} COMMAND ${target} ${topic})
     set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${VARNIK_TEST_ENV}" TIMEOUT 300)
 endfunction()
