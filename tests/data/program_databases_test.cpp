@@ -295,31 +295,38 @@ void ProgramDatabasesTest::rowsAuthoredApartAgree()
 
 namespace {
 
-// The program databases built from the real sources with one file more,
-// "zz_broken.sql", in the folder of `database`, into `folder`. Gives what
-// the build said when it failed, else "".
+// The program database `database` ("sheetinfo" or "langtable") built from
+// the real sources with one file more, "zz_broken.sql", into
+// `folder`/`database`.db; the other database is the one the build made.
+// Gives what the build said when it failed, else "".
 QString buildWith(const QString& folder, const QString& database, const QString& broken)
 {
-    for (const QString& name : {QStringLiteral("sheetinfo"), QStringLiteral("langtable")}) {
-        const QDir source(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/") + name);
-        QDir().mkpath(folder + u'/' + name);
-        for (const QString& file : source.entryList({QStringLiteral("*.sql")}, QDir::Files))
-            QFile::copy(source.filePath(file), folder + u'/' + name + u'/' + file);
-    }
-    QFile extra(folder + u'/' + database + QStringLiteral("/zz_broken.sql"));
+    const QDir source(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/") + database);
+    const QString copy = folder + u'/' + database;
+    QDir().mkpath(copy);
+    for (const QString& file : source.entryList({QStringLiteral("*.sql")}, QDir::Files))
+        QFile::copy(source.filePath(file), copy + u'/' + file);
+    QFile extra(copy + QStringLiteral("/zz_broken.sql"));
     if (!extra.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write the broken source");
     extra.write(broken.toUtf8());
     extra.close();
-    for (const QString& name : {QStringLiteral("sheetinfo"), QStringLiteral("langtable")}) {
-        QProcess build;
-        build.start(QStringLiteral(VARNIK_DBBUILD),
-                    {folder + u'/' + name + QStringLiteral(".db"), folder + u'/' + name});
-        build.waitForFinished(60000);
-        if (build.exitStatus() != QProcess::NormalExit || build.exitCode() != 0)
-            return QString::fromUtf8(build.readAllStandardError());
-    }
+    QProcess build;
+    build.start(QStringLiteral(VARNIK_DBBUILD), {copy + QStringLiteral(".db"), copy});
+    build.waitForFinished(60000);
+    if (build.exitStatus() != QProcess::NormalExit || build.exitCode() != 0)
+        return QString::fromUtf8(build.readAllStandardError());
     return QString();
+}
+
+// Where a database of a test built by buildWith is: the broken one in
+// `folder`, the other where the build put it.
+QString builtPath(const QString& folder, const QString& database, const QString& broken)
+{
+    if (database == broken)
+        return folder + u'/' + database + QStringLiteral(".db");
+    return database == u"sheetinfo" ? ProgramPaths::sheetInfoDbPath()
+                                    : ProgramPaths::langTableDbPath();
 }
 
 // A laid-out sheet 9999 of three columns (one fixed) and one fixed row,
@@ -480,8 +487,8 @@ void ProgramDatabasesTest::brokenSourcesAreCaught()
     QStringList problems;
     for (const auto& [name, run] : agreementChecks())
         if (check == QLatin1String(name))
-            problems = run(folder.filePath(QStringLiteral("sheetinfo.db")),
-                           folder.filePath(QStringLiteral("langtable.db")),
+            problems = run(builtPath(folder.path(), QStringLiteral("sheetinfo"), database),
+                           builtPath(folder.path(), QStringLiteral("langtable"), database),
                            folder.filePath(QStringLiteral("src")));
     QVERIFY2(problems.size() == 1 && problems.first().contains(said),
              qPrintable(problems.join(u'\n')));
