@@ -116,6 +116,8 @@ private slots:
     void stationSaveKeepsWhatTheSheetDoesNotShow();
     void allEntryWritesShownBitsToEveryStation();
     void stationNoLongerInThePlan();
+    void wordOfNoBitRefusesTheSave_data();
+    void wordOfNoBitRefusesTheSave();
     void windowsKeepTheirOwnBits();
     void onLineListStaysAfterSave();
     void previewLines_data();
@@ -307,6 +309,41 @@ void PortMasksTest::stationNoLongerInThePlan()
 
     SetSheetForEachMMC(*sheet.context, 433, 0, sheet.groupOf(QStringLiteral("201")));
     QCOMPARE(sheet.grid().Rows(), sheet.grid().FixedRows());
+}
+
+void PortMasksTest::wordOfNoBitRefusesTheSave_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+
+    // A mistyped word is not a clear bit.
+    QTest::newRow("304, first mask") << 304 << "201" << 2 << "OF";
+    QTest::newRow("304, second mask") << 304 << "201" << 3 << "YES";
+    QTest::newRow("433, the all entry") << 433 << "ALL" << 2 << "0FF";
+}
+
+void PortMasksTest::wordOfNoBitRefusesTheSave()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, entry);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+
+    MaskSheet sheet(maskRow(mmc, 11, {"255", "255"}) + maskRow(mmc, 12, {"7", "7"}), 17);
+    sheet.showEntry(mmc, entry);
+    const QStringList before = sheet.records(mmc, 2);
+    sheet.type("701", 2, QStringLiteral("OFF"));
+    sheet.type("703", col, typed);
+
+    const Result<void> saved = sheet.saveEntry(mmc, entry);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.endsWith(u'"' + typed +
+                                            QStringLiteral("\" is not one of the words this "
+                                                           "column takes.")),
+             qPrintable(saved.error().message));
+    QCOMPARE(sheet.records(mmc, 2), before);
 }
 
 void PortMasksTest::windowsKeepTheirOwnBits()
