@@ -436,10 +436,12 @@ void PortMasksTest::previewLines()
 
 void PortMasksTest::nothingPrintedToFile()
 {
-    // The print file holds only the frame's title block for these sheets.
-    MaskSheet sheet;
+    // The print file holds only the frame's title block for these sheets,
+    // whatever masks the stations keep.
+    MaskSheet sheet(maskRow(304, 11, {"8", "255"}) + maskRow(314, 11, {"1", "2"}) +
+                    maskRow(433, 12, {"255", "7"}));
     for (const int mmc : {304, 314, 433})
-        QVERIFY2(!sheet.registry.printFileCase(mmc), qPrintable(QString::number(mmc)));
+        QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]", "", ""}));
 }
 
 VARNIK_TEST_MAIN(PortMasksTest)
