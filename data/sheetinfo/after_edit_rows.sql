@@ -3,17 +3,13 @@
 --
 -- Kind 4 names a cell for the sheet's own rule after the table without a
 -- check of the table's own; its parameter is not read. Kind 2 keeps four
--- digits of minimum and four of maximum: 1151 reads its message number as
--- a byte, and 710's own rule reuses the maximum of its column 2.
+-- digits of minimum and four of maximum: 710's own rule reuses the maximum
+-- of its column 2.
 
 -- Kind 7: the table-217 pairing, with each sheet's own range.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (743, 0, '0077', '7431', '7432');
 
 -- Cells the sheets' own rules act on after the table.
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_8", "param_12") VALUES (112, 0, '0000400040004', '0', '0', '0');
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17", "param_18") VALUES (115, 0, '0020444444444444444', '00000255', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0');
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17", "param_18") VALUES (1151, 0, '0020444444444444444', '00000255', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0');
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_0", "param_1", "param_2", "param_3", "param_4") VALUES (303, 0, '44444', '0', '0', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_5", "param_6") VALUES (420, 0, '0044044', '0', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17", "param_18", "param_19", "param_20", "param_21", "param_22", "param_23", "param_24") VALUES (430, 0, '0000444444444444444444444', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALUES (512, 0, '044', '0', '0');

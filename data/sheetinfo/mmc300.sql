@@ -309,6 +309,8 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 3, 'MEMBER');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 4, 'MEMBER');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 300, 'TENANT');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_0", "max_len_1", "max_len_2", "max_len_3", "max_len_4") VALUES (303, 0, '22222', 4, 4, 4, 4, 4);
+-- The sheet's own rule checks every number of a group after the table.
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_0", "param_1", "param_2", "param_3", "param_4") VALUES (303, 0, '44444', '0', '0', '0', '0', '0');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (23, 303, 5, 10, 2, 2, 2, 2, 2);
 
 -- 304, 314 and 433 Port Bit Mask: per station one bit per port, ON or OFF.

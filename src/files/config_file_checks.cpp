@@ -84,6 +84,12 @@ Result<void> checkWriteAccess(const QString& path)
     return {};
 }
 
+Error inUseWhenLocked(const Error& error, const QString& path)
+{
+    // The engine says only that the file is locked.
+    return error.code == dao::DaoErrc::Busy ? makeError(FilesErrc::InUse, path) : error;
+}
+
 Result<dao::WriteLock> lockAgainstOthers(dao::Database& db, const QString& path)
 {
     auto lock = db.lockForWriting(kLockWaitMs);
@@ -97,8 +103,13 @@ Result<void> checkNotHeldElsewhere(const QString& path)
     if (!QFileInfo::exists(path))
         return {};
     auto db = dao::Database::open(path);
-    if (!db)
+    if (!db) {
+        // Locked against reading: held. Any other file that cannot be
+        // opened (no database, damaged) is held by nobody.
+        if (db.error().code == dao::DaoErrc::Busy)
+            return inUseWhenLocked(db.error(), path);
         return {};
+    }
     if (auto lock = lockAgainstOthers(db.value(), path);
         !lock && lock.error().code == FilesErrc::InUse)
         return lock.error();
@@ -109,7 +120,7 @@ Result<dao::Database> openForWriting(const QString& path)
 {
     auto db = dao::Database::open(path);
     if (!db)
-        return db.error();
+        return inUseWhenLocked(db.error(), path);
     if (db->isReadOnly())
         return makeError(FilesErrc::ReadOnlyFile, path);
     return db;

@@ -16,18 +16,24 @@ constexpr int kLockWaitMs = 300;
 /// written: FolderMissing, ReadOnlyFolder or ReadOnlyFile when not.
 Result<void> checkWriteAccess(const QString& path);
 
+/// A failure to open or read the file at `path` as the user hears of it:
+/// InUse when another program's exclusive lock kept it from being read, as
+/// when another program holds its write lock; any other failure as it is.
+Error inUseWhenLocked(const Error& error, const QString& path);
+
 /// Takes the write lock of a configuration file open as `db`, so that no
 /// other program changes it while the lock lives: InUse when another
 /// program holds it now.
 Result<dao::WriteLock> lockAgainstOthers(dao::Database& db, const QString& path);
 
-/// Whether another program holds the write lock of the database at `path`:
-/// InUse when it does. A file that does not exist or is no database is held
-/// by nobody.
+/// Whether another program holds the write lock of the database at `path`,
+/// or an exclusive lock that keeps it from being read: InUse when it does.
+/// A file that does not exist or is no database is held by nobody.
 Result<void> checkNotHeldElsewhere(const QString& path);
 
 /// Opens a configuration file for reading and writing; ReadOnlyFile when the
-/// engine could open it for reading alone.
+/// engine could open it for reading alone, InUse when another program's
+/// exclusive lock keeps it from being read.
 Result<dao::Database> openForWriting(const QString& path);
 
 /// The version (x 100) of a file information row: VersionUnreadable when its

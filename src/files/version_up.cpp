@@ -225,7 +225,7 @@ std::unique_ptr<VersionUp::Run> VersionUp::begin(bool firstStage, bool& refused)
     if (!original)
         return refuseWith(original.error().code == dao::DaoErrc::NotADatabase
                               ? makeError(FilesErrc::NotConfigFile, run->path)
-                              : original.error());
+                              : inUseWhenLocked(original.error(), run->path));
     run->original = std::move(original.value());
     auto info = readFileInfo(run->original);
     if (!info)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/result.h"
 #include "sheet/sheet_data.h"
@@ -17,6 +19,29 @@ class Recordset;
 }
 
 struct SheetContext;
+
+/// What a save leaves to be done once its transaction has committed: the
+/// data held in memory that has to follow the file (the numbering plan, the
+/// card layout, flags of the whole program). The save dispatcher runs the
+/// steps after the commit, in the order they were added, and drops them
+/// unrun when the save is refused or the commit fails, so memory never runs
+/// ahead of the file.
+class AfterCommit
+{
+public:
+    using Step = std::function<void()>;
+
+    void add(Step step) { m_steps.push_back(std::move(step)); }
+    void run()
+    {
+        for (const Step& step : std::exchange(m_steps, {}))
+            step();
+    }
+    void drop() { m_steps.clear(); }
+
+private:
+    std::vector<Step> m_steps;
+};
 
 /// Services of other parts that sheet procedures call when they are there:
 /// the card-table preparation of the card layout sheet, and the unpacking of
@@ -49,4 +74,8 @@ struct SheetContext
 
     /// This window's own bits (each window has a context of its own).
     SheetWindowData window{};
+
+    /// During a save dispatch: the steps its family leaves for after the
+    /// commit (see AfterCommit).
+    AfterCommit afterCommit{};
 };

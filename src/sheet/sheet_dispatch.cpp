@@ -152,10 +152,20 @@ Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, in
         SheetFamilyRegistry::familyOf(mmc, SheetFamilyRegistry::Side::Save));
     if (!family || !family->save)
         return {};
+    // Steps left by a save that did not commit never run later.
+    struct DropSteps
+    {
+        AfterCommit& steps;
+        ~DropSteps() { steps.drop(); }
+    } leftover{context.afterCommit};
+    context.afterCommit.drop();
     auto tx = context.state.gWorkDb.transaction();
     if (!tx)
         return tx.error();
     if (auto saved = family->save(context, mmc, tenant, group); !saved)
         return saved; // the transaction undoes what the family wrote
-    return tx->commit();
+    if (auto committed = tx->commit(); !committed)
+        return committed;
+    context.afterCommit.run();
+    return {};
 }

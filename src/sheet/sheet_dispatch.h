@@ -14,7 +14,9 @@ void SetSheetForEachMMC(SheetContext& context, int mmc, int tenant, int group);
 
 /// Writes the sheet's grids into the working database through its family's
 /// save, as one transaction: when the family fails, everything it wrote is
-/// undone and the error is given back. 845 becomes 8450 or 8451 by the
+/// undone and the error is given back. Once the transaction has committed,
+/// the steps the family left in the context's afterCommit run; a refused
+/// save or a failed commit drops them. 845 becomes 8450 or 8451 by the
 /// group index (in `mmc`).
 Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, int group);
 

@@ -64,7 +64,9 @@ enum class PreviewProcId
 
 /// What a family does with a sheet of one of its MMC numbers. The display
 /// fills the laid-out grids from the working tables; the save writes them
-/// back (inside the dispatcher's transaction: an error undoes the save).
+/// back (inside the dispatcher's transaction: an error undoes the save) and
+/// leaves what memory must take over from the file to the context's
+/// afterCommit, which runs only once the save has committed.
 /// The identity arguments are the dispatcher's and may be changed.
 using SheetProc =
     std::function<Result<void>(SheetContext& context, int& mmc, int& tenant, int& group)>;

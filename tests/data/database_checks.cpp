@@ -628,19 +628,29 @@ QStringList lineTypeRows(Database& sheetInfo)
     for (const int kind : kRuleNumberKinds)
         if (!hasLineType(sheetInfo, kind))
             missing(QStringLiteral("sheetinfo"), QStringLiteral("the after-edit check"), kind);
+    return problems;
+}
 
-    // A reader takes the first row of a number that applies: a later row
-    // that applies wherever an earlier one does is never read there.
+QStringList shadowedRows(Database& sheetInfo)
+{
+    // A reader takes the first row that applies: a later row that applies
+    // where an earlier one does is never read there. A LineType row is
+    // read whole; an AfterEdit row only at the places where its kind is
+    // above 0, so two rows of an MMC and direction shadow each other only
+    // where both give a rule.
     struct Seen
     {
         Masks masks;
+        QString kinds;
         QString where;
     };
+    const Origins origins(sheetInfo);
+    QStringList problems;
     QHash<int, QList<Seen>> seen;
     Recordset types = tableRows(sheetInfo, QStringLiteral("LineType"));
     for (types.moveFirst(); !types.isEOF(); types.moveNext()) {
         const int number = types.value(0).toInt();
-        const Seen row{Masks(types), origins.of(QStringLiteral("LineType"), types.rowId())};
+        const Seen row{Masks(types), {}, origins.of(QStringLiteral("LineType"), types.rowId())};
         for (const Seen& earlier : seen.value(number))
             if (overlap(earlier.masks, row.masks))
                 problems << QStringLiteral("%1: LineType row of %2 applies where the row at %3 "
@@ -649,6 +659,30 @@ QStringList lineTypeRows(Database& sheetInfo)
                                 .arg(number)
                                 .arg(earlier.where);
         seen[number].append(row);
+    }
+
+    QHash<std::pair<int, bool>, QList<Seen>> rules;
+    Recordset rows = tableRows(sheetInfo, QStringLiteral("AfterEdit"));
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        const int mmc = rows.value(0).toInt();
+        const std::pair<int, bool> sheet{mmc, rows.value(1).toInt() != 0};
+        const Seen row{Masks(rows), rows.value(2).toString().trimmed(),
+                       origins.of(QStringLiteral("AfterEdit"), rows.rowId())};
+        for (const Seen& earlier : rules.value(sheet)) {
+            if (!overlap(earlier.masks, row.masks))
+                continue;
+            for (int i = 0; i < row.kinds.size(); ++i)
+                if (kindAt(row.kinds, i) > 0 && kindAt(earlier.kinds, i) > 0) {
+                    problems << QStringLiteral("%1: AfterEdit row of MMC %2 gives a rule at "
+                                               "index %3 where the row at %4 already does")
+                                    .arg(row.where)
+                                    .arg(mmc)
+                                    .arg(i)
+                                    .arg(earlier.where);
+                    break;
+                }
+        }
+        rules[sheet].append(row);
     }
     return problems;
 }

@@ -22,9 +22,13 @@ QStringList ruleKindsWithinLayout(dao::Database& sheetInfo);
 /// and a range is four digits of minimum and four of maximum, lowest first.
 QStringList afterEditParameters(dao::Database& sheetInfo);
 /// Every sheet whose rows are the ports of a line type, and every rule,
-/// list or number kind that names a line type, finds its LineType row; no
-/// row of a number applies where an earlier row of it already does.
+/// list or number kind that names a line type, finds its LineType row.
 QStringList lineTypeRows(dao::Database& sheetInfo);
+/// No row is hidden by an earlier one that the reader takes first: no
+/// LineType row of a number applies where an earlier row of it already
+/// does, and no AfterEdit row of an MMC and direction gives a rule at a
+/// place where an earlier one that applies somewhere alike does too.
+QStringList shadowedRows(dao::Database& sheetInfo);
 /// Every card the card layout sheet offers for a slot fits the slot's
 /// ports, on every system kind and cabinet; slots without a port row are
 /// not checked. Every device code of LineType and of card_define has its

@@ -258,6 +258,7 @@ QList<std::pair<const char*, Check>> agreementChecks()
         {"rule kinds within the layout", onSheetInfo(checks::ruleKindsWithinLayout)},
         {"after-edit parameters", onSheetInfo(checks::afterEditParameters)},
         {"line types", onSheetInfo(checks::lineTypeRows)},
+        {"rows shadowed by earlier rows", onSheetInfo(checks::shadowedRows)},
         {"cards fit their slots", onSheetInfo(checks::cardsFitTheirSlots)},
         {"sheet information authored once", onSheetInfo(checks::authoredTwice)},
         {"texts authored once",
@@ -428,9 +429,19 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
         << "sheetinfo"
         << "INSERT INTO \"LineType\" (\"mmc_no\", \"device_count\", \"device_1\", "
            "\"System\") VALUES (10, 1, 7, kinds('1-8'));\n"
-        << "line types"
+        << "rows shadowed by earlier rows"
         << "sheetinfo/zz_broken.sql:1: LineType row of 10 applies where the row at "
            "sheetinfo/line_types.sql:";
+    QTest::newRow("an after-edit rule that an earlier row shadows")
+        << "sheetinfo"
+        << sheet + "INSERT INTO \"AfterEdit\" (\"mmc_no\", \"by_row\", \"kinds\", "
+                   "\"param_2\", \"System\") VALUES (9999, 0, '004', '0', kinds('1-8'));\n"
+                   "INSERT INTO \"AfterEdit\" (\"mmc_no\", \"by_row\", \"kinds\", \"param_1\", "
+                   "\"param_2\", \"System\") VALUES (9999, 0, '022', '00010009', '00000059', "
+                   "kinds('5-37'));\n"
+        << "rows shadowed by earlier rows"
+        << "sheetinfo/zz_broken.sql:5: AfterEdit row of MMC 9999 gives a rule at index 2 where "
+           "the row at sheetinfo/zz_broken.sql:4 already does";
     QTest::newRow("a card too large for the slots it is offered for")
         << "sheetinfo"
         << "INSERT INTO \"card_define\" (\"card_id\", \"name\", \"port_count\", "

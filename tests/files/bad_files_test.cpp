@@ -4,6 +4,7 @@
 // the user is told why, in the words of the cause.
 
 #include <filesystem>
+#include <optional>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -19,6 +20,7 @@
 #include "files/config_file_checks.h"
 #include "files/config_files.h"
 #include "files/file_info.h"
+#include "files/new_file.h"
 #include "files/passcode_form.h"
 #include "files/passcode_services.h"
 #include "files/version_up.h"
@@ -35,17 +37,18 @@ namespace {
 using Answer = UserMessages::Answer;
 
 // Another program with the file open in a write transaction: a process of
-// its own with its own connection, which commits when told to.
+// its own with its own connection, which commits when told to. With an
+// exclusive lock it keeps others from reading the file too.
 class OtherProgram
 {
 public:
-    explicit OtherProgram(const QString& path)
+    explicit OtherProgram(const QString& path, bool exclusive = false)
     {
         if (::pipe(m_ready) != 0 || ::pipe(m_go) != 0)
             return;
         m_child = ::fork();
         if (m_child == 0)
-            ::_exit(holdAndCommit(path));
+            ::_exit(holdAndCommit(path, exclusive));
         ::close(m_ready[1]);
         ::close(m_go[0]);
         char byte = 0;
@@ -73,15 +76,23 @@ public:
     }
 
 private:
-    int holdAndCommit(const QString& path)
+    int holdAndCommit(const QString& path, bool exclusive)
     {
         ::close(m_ready[0]);
         ::close(m_go[1]);
         auto db = dao::Database::open(path);
         if (!db)
             return 1;
-        auto tx = db->transaction();
-        if (!tx || !db->execute(QStringLiteral("CREATE TABLE other_program (note TEXT(20))")) ||
+        std::optional<dao::Transaction> tx;
+        if (exclusive) {
+            if (!db->execute(QStringLiteral("BEGIN EXCLUSIVE")))
+                return 2;
+        } else if (auto begun = db->transaction(); begun) {
+            tx.emplace(std::move(begun.value()));
+        } else {
+            return 2;
+        }
+        if (!db->execute(QStringLiteral("CREATE TABLE other_program (note TEXT(20))")) ||
             !db->insertRow(QStringLiteral("other_program"),
                            {{QStringLiteral("note"), QStringLiteral("committed")}}))
             return 2;
@@ -89,7 +100,9 @@ private:
         char go = 0;
         if (::write(m_ready[1], &ready, 1) != 1 || ::read(m_go[0], &go, 1) != 1)
             return 3;
-        return tx->commit() ? 0 : 4;
+        const bool committed =
+            tx ? bool(tx->commit()) : bool(db->execute(QStringLiteral("COMMIT")));
+        return committed ? 0 : 4;
     }
 
     int m_ready[2] = {-1, -1};
@@ -123,8 +136,9 @@ private slots:
 
 private:
     /// What a technician does with the file at `path`: "open" it, "convert"
-    /// it (as opening an older file does), or make a "new" one over it.
-    /// Gives what the user was told.
+    /// it (as opening an older file does), make a "new" one over it, or
+    /// press OK in the new-file dialog ("create") when it stands open over
+    /// it. Gives what the user was told.
     QString attempt(const QString& what, const QString& path);
     /// A configuration file of the template's layout with the given version.
     QString makeFile(const QString& name, const QString& major, const QString& minor, int kind = 1);
@@ -186,6 +200,12 @@ QString BadFilesTest::attempt(const QString& what, const QString& path)
         m_state->gDbVersion = version;
         versionUp.VersionUpToV201(version);
         versionUp.VersionUpToFinal(version);
+    } else if (what == u"create") {
+        auto created = NewFile::create(*m_state, *m_ui, 0, QStringLiteral("Country"), 1,
+                                       QStringLiteral("ABCD"));
+        if (created)
+            return QStringLiteral("the file was made");
+        m_ui->scripted.shown << fileProblemText(*m_state, created.error());
     } else {
         ScriptedFileDialogs dialogs;
         dialogs.name = path;
@@ -202,17 +222,24 @@ QString BadFilesTest::attempt(const QString& what, const QString& path)
 void BadFilesTest::heldByAnotherProgram_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::newRow("open") << "open";
-    QTest::newRow("convert") << "convert";
-    QTest::newRow("new over it") << "new";
+    QTest::addColumn<bool>("exclusive"); // the other program's lock keeps readers out too
+    QTest::newRow("open") << "open" << false;
+    QTest::newRow("convert") << "convert" << false;
+    QTest::newRow("new over it") << "new" << false;
+    QTest::newRow("open, locked exclusively") << "open" << true;
+    QTest::newRow("convert, locked exclusively") << "convert" << true;
+    QTest::newRow("new over it, locked exclusively") << "new" << true;
+    QTest::newRow("OK of the new-file dialog") << "create" << false;
+    QTest::newRow("OK of the new-file dialog, locked exclusively") << "create" << true;
 }
 
 void BadFilesTest::heldByAnotherProgram()
 {
     QFETCH(QString, what);
+    QFETCH(bool, exclusive);
     const QString path =
         makeFile(QStringLiteral("site.wtq"), QStringLiteral("1"), QStringLiteral("32"));
-    OtherProgram other(path);
+    OtherProgram other(path, exclusive);
     QVERIFY(other.isHolding());
 
     const QString told = attempt(what, path);

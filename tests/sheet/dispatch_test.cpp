@@ -51,6 +51,8 @@ private slots:
     void portSheetsAreSortedAndTheCursorGoesHome();
     void unregisteredFamilyShowsTheLayoutOnly();
     void failedSaveLeavesTheTablesAsTheyWere();
+    void stepsAfterTheCommit_data();
+    void stepsAfterTheCommit();
     void saveOf845GoesToItsSubSheet();
 };
 
@@ -259,6 +261,44 @@ void DispatchTest::failedSaveLeavesTheTablesAsTheyWere()
     QVERIFY_RESULT(SaveSheetForEachMMC(*h.context, mmc, 0, 0));
     QCOMPARE(tableRows(h.state.gWorkDb, QStringLiteral("724"), u'|', 1),
              QStringList{QStringLiteral("2")});
+}
+
+void DispatchTest::stepsAfterTheCommit_data()
+{
+    QTest::addColumn<QString>("outcome"); // of the family's save
+    QTest::addColumn<bool>("ran");
+    QTest::newRow("committed") << "saved" << true;
+    QTest::newRow("refused") << "refused" << false;
+    QTest::newRow("commit failed") << "commit fails" << false;
+}
+
+void DispatchTest::stepsAfterTheCommit()
+{
+    QFETCH(QString, outcome);
+    QFETCH(bool, ran);
+    SheetHarness h{QString()};
+    QStringList log;
+    bool leaveStep = true;
+    h.registry.registerFamily(
+        F::Mmc720, {{}, [&](SheetContext& c, int&, int&, int&) -> Result<void> {
+                        if (leaveStep)
+                            c.afterCommit.add([&log] { log << QStringLiteral("step"); });
+                        log << QStringLiteral("saved");
+                        if (outcome == u"refused")
+                            return makeError(std::errc::invalid_argument, QStringLiteral("no"));
+                        if (outcome == u"commit fails")
+                            c.state.gWorkDb.close();
+                        return {};
+                    }});
+    int mmc = 724;
+    QCOMPARE(SaveSheetForEachMMC(*h.context, mmc, 0, 0).ok(), ran);
+    QCOMPARE(log, ran ? (QStringList{"saved", "step"}) : QStringList{"saved"});
+
+    // What a save that did not commit left never runs with a later one.
+    leaveStep = false;
+    outcome = QStringLiteral("saved");
+    (void)SaveSheetForEachMMC(*h.context, mmc, 0, 0);
+    QCOMPARE(log.count(QStringLiteral("step")), ran ? 1 : 0);
 }
 
 void DispatchTest::saveOf845GoesToItsSubSheet()

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QFile>
 #include <QStringList>
 
 #include "platform/dao/criteria.h"
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
+#include "print/print_file.h"
 #include "sheet/print_context.h"
 #include "sheet_harness.h"
 
 // What the family's cases of one MMC show and write: the data rows of the
 // sheet grid, the MMC's section of the print file and its preview of the
-// grid. A case that fails adds its message as a last line.
+// grid. A case that fails adds its message as a last line; a section the
+// print file cannot take is its message alone.
 
 // The data rows, cells joined by "|".
 inline QStringList dataRows(const Grid& grid)
@@ -44,6 +47,34 @@ inline QStringList printedLines(SheetHarness& sheet, int mmc)
     if (auto written = (*sheet.registry.printFileCase(mmc))(print, mmc); !written)
         lines << written.error().message;
     return lines;
+}
+
+// The MMC's section of the print file as the print frame writes it: its
+// title line "[ TITLE ]", the lines of its case, and the two line ends that
+// close it (as two empty lines).
+inline QStringList printedSection(SheetHarness& sheet, int mmc)
+{
+    // The file's header is made from the file information row in force.
+    if (auto rows = sheet.state.gWorkDb.scalar(
+            QStringLiteral("SELECT count(*) FROM file_info WHERE use = 1"));
+        !rows || rows->toInt() == 0)
+        (void)sheet.state.gWorkDb.execute(QStringLiteral("INSERT INTO file_info (use) VALUES (1)"));
+    const QString path = sheet.dir.filePath(QStringLiteral("Database.txt"));
+    PrintFile print(sheet.state, *sheet.info, sheet.registry);
+    Result<void> written = print.OpenPrintFile(path);
+    if (written)
+        written = print.PrintFileForEachMMC(mmc, QStringLiteral("TITLE"));
+    if (written)
+        written = print.ClosePrintFile();
+    if (!written)
+        return {written.error().message};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {file.errorString()};
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    const qsizetype title = lines.indexOf(QStringLiteral("[ TITLE ]"));
+    // The last entry is what follows the last line end: nothing.
+    return lines.mid(title, lines.size() - 1 - title);
 }
 
 // The lines of the preview case, from a grid copy (the sheet grid when none

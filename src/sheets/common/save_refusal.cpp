@@ -11,6 +11,7 @@ namespace saverefusal {
 namespace {
 
 constexpr int kRefusedCellText = 9422;
+constexpr int kStationGoneText = 9470;
 
 int reasonText(Reason reason)
 {
@@ -56,6 +57,12 @@ Error refused(const AppState& state, const Site& site, const QString& why)
                               .arg(site.row - grid.FixedRows() + 1)
                               .arg(columnName(grid, site.col), grid.TextMatrix(site.row, site.col));
     return Error{std::make_error_code(std::errc::invalid_argument), where + u' ' + why};
+}
+
+Error stationGone(const AppState& state, const QString& station)
+{
+    return Error{std::make_error_code(std::errc::invalid_argument),
+                 GetLangText(state, kStationGoneText).arg(station)};
 }
 
 Result<int> stationReference(const AppState& state, const PlanIndex& plan, const Site& site,

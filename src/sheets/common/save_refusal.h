@@ -39,6 +39,11 @@ Error refused(const AppState& state, const Site& site, Reason reason, int low = 
 /// The same with a reason a sheet words itself: `why` follows the cell.
 Error refused(const AppState& state, const Site& site, const QString& why);
 
+/// The refusal of a save whose sheet is of one station (the group
+/// selector's entry) that the numbering plan no longer gives the sheet's
+/// tenant, changed in another window since the selector was filled.
+Error stationGone(const AppState& state, const QString& station);
+
 /// The stored port of a station reference cell, by the rule of every
 /// sheet: a cell still showing what the display wrote for its stored port
 /// (its number in the tenant, or blank for a port without one) keeps that

@@ -238,9 +238,14 @@ Result<void> saveSpeedDial(SheetContext& context, int tenant, int group)
     auto plan = PlanIndex::read(work);
     if (!plan)
         return plan.error();
+    const Selector& stations = context.form.cboGroup;
+    if (group < 0 || group >= stations.ListCount())
+        return {}; // no station listed: the sheet shows no entries to keep
+    // The station left the plan since it was listed: its entries on the
+    // sheet have nowhere to go, and the user must hear that.
     const std::optional<int> port = stationAt(context.form, *plan, tenant, group);
     if (!port)
-        return {}; // no station the plan has: nothing to write
+        return saverefusal::stationGone(state, stations.List(group).trimmed());
     auto stored = StationEntries::read(work, *port);
     if (!stored)
         return stored.error();

@@ -2,6 +2,8 @@
 // columns from column 4a + 2 (option word, hour, minute, text), kept one
 // record per port and alarm.
 
+#include <optional>
+
 #include <QHash>
 #include <QMap>
 
@@ -95,10 +97,6 @@ int optionId(const QVariant& stored)
     return storedvalue::isEmptyByte(stored) ? 0 : stored.toInt();
 }
 
-// A cell of the layout; a layout ending before it takes no writes.
-
-// A cell read trimmed; empty past the layout's last column.
-
 } // namespace
 
 Result<void> displayAlarms(SheetContext& context, int mmc, int tenant, int)
@@ -173,12 +171,15 @@ Result<void> saveAlarms(SheetContext& context, int mmc, int, int)
             continue;
         for (int alarm = 0; alarm < alarms; ++alarm) {
             const int first = firstColOf(alarm);
+            // A blank word stores 0, which shows as word 0 again; a word of
+            // no item is a typing error, not "no alarm".
             const QString word = gridprint::cell(grid, row, first);
-            const int option =
-                word.isEmpty()
-                    ? 0
-                    : storedvalue::itemIdOf(context.state, itemsOf(context), word).value_or(0);
-            dao::FieldValues values{{name(kOptionField), option}};
+            std::optional<int> option = 0;
+            if (!word.isEmpty())
+                option = storedvalue::itemIdOf(context.state, itemsOf(context), word);
+            if (!option)
+                return refusedCell(context, mmc, row, first, saverefusal::Reason::NotAWord);
+            dao::FieldValues values{{name(kOptionField), *option}};
             for (const int col : {first + 1, first + 2}) {
                 const QString cell = gridprint::cell(grid, row, col);
                 QVariant value;

@@ -1,9 +1,9 @@
 // The special port sheet (218): the few fixed ports whose place the system
 // kind decides, each with its station number in tenant 1 and the word of
 // the device it serves. The save keeps table 218 and hands each port its
-// device and number in the numbering plan (table 724, and gPortArray so that
-// an open numbering plan does not write the old ones back) and its device
-// in the card layout's port list (table 9991).
+// device and number in the numbering plan (table 724, and once committed
+// gPortArray, so that an open numbering plan does not write the old ones
+// back) and its device in the card layout's port list (table 9991).
 
 #include <optional>
 
@@ -249,14 +249,16 @@ Result<void> saveSpecialPorts(SheetContext& context, int mmc, int, int)
             !carded)
             return carded.error();
     }
-    // The plan in memory follows only once every write went through.
-    QList<PortEntry>& inMemory = context.data.gPortArray;
-    for (const PortRow& row : planned) {
-        if (row.port >= inMemory.size())
-            continue;
-        inMemory[row.port].device = quint8(deviceOf(row.code));
-        inMemory[row.port].tenant1_no = row.number;
-    }
+    // The plan in memory follows once the file has the numbers.
+    context.afterCommit.add([&data = context.data, planned] {
+        QList<PortEntry>& inMemory = data.gPortArray;
+        for (const PortRow& row : planned) {
+            if (row.port >= inMemory.size())
+                continue;
+            inMemory[row.port].device = quint8(deviceOf(row.code));
+            inMemory[row.port].tenant1_no = row.number;
+        }
+    });
     return {};
 }
 

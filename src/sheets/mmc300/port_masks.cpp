@@ -18,6 +18,8 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc300/mmc300_cases.h"
 #include "sheets/mmc300/port_sheet_frame.h"
@@ -29,7 +31,6 @@ namespace mmc300 {
 
 namespace {
 
-constexpr int kStationGoneText = 9470;
 constexpr int kTwoMaskMmc = 304;
 constexpr int kSecondCol = 3;
 constexpr int kBitsPerByte = 8;
@@ -64,14 +65,6 @@ void readStationBits(AppState& state, int mmc, int port, BitArray& bits)
     (void)UnpackBitmapRow(state.gWorkDb, state.gSystemKind, mmc, port, bits);
 }
 
-// The refusal of a save whose station left the numbering plan after the
-// selectors were built: nothing is written and the edits stay on the sheet.
-Error stationGone(const AppState& state, const QString& station)
-{
-    return Error{std::make_error_code(std::errc::invalid_argument),
-                 GetLangText(state, kStationGoneText).arg(station)};
-}
-
 // The bits the grid shows, row by row.
 struct ShownBits
 {
@@ -80,24 +73,42 @@ struct ShownBits
     quint8 second;
 };
 
-QList<ShownBits> shownBits(SheetContext& context, int mmc)
+// Refuses a mask cell whose word is neither of the two bit words.
+Result<QList<ShownBits>> shownBits(SheetContext& context, int mmc)
 {
     const AppState& state = context.state;
     dao::Recordset& items = itemsOf(context);
     const Grid& grid = context.form.grdForm;
-    // A blank cell is a clear bit, and so is a word that is none of the
-    // sheet's item words.
-    auto bitOf = [&](int row, int col) -> quint8 {
+    // A blank cell (or one past the layout) is a clear bit.
+    auto bitOf = [&](int row, int col) -> std::optional<quint8> {
         if (col >= grid.Cols())
             return 0;
         const QString cell = grid.TextMatrix(row, col).trimmed();
-        return !cell.isEmpty() && GetItemIdByText(state, items, cell) == 1 ? 1 : 0;
+        if (cell.isEmpty())
+            return 0;
+        const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
+        if (!id || (*id != 0 && *id != 1))
+            return std::nullopt;
+        return quint8(*id);
     };
     QList<ShownBits> shown;
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        if (const std::optional<int> port = portOfRow(grid, row))
-            shown.append({*port, bitOf(row, kValueCol),
-                          mmc == kTwoMaskMmc ? bitOf(row, kSecondCol) : quint8(0)});
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        auto refused = [&](int col) {
+            return saverefusal::refused(state, siteOf(context, mmc, row, col),
+                                        saverefusal::Reason::NotAWord);
+        };
+        const std::optional<quint8> first = bitOf(row, kValueCol);
+        if (!first)
+            return refused(kValueCol);
+        const std::optional<quint8> second =
+            mmc == kTwoMaskMmc ? bitOf(row, kSecondCol) : quint8(0);
+        if (!second)
+            return refused(kSecondCol);
+        shown.append({*port, *first, *second});
+    }
     return shown;
 }
 
@@ -182,7 +193,9 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
     if (!plan)
         return plan.error();
     const int kind = state.gSystemKind;
-    const QList<ShownBits> shown = shownBits(context, mmc);
+    const auto shown = shownBits(context, mmc);
+    if (!shown)
+        return shown.error();
     const QString entry = groupEntry(context, group);
 
     // Every record is computed before anything is written.
@@ -190,9 +203,9 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
     if (!isAllEntry(state, entry)) {
         const std::optional<int> station = plan->portOf(entry, tenant);
         if (!station)
-            return stationGone(state, entry);
+            return saverefusal::stationGone(state, entry);
         BitArray& bits = context.window.gBitArray;
-        applyShown(shown, mmc, bits);
+        applyShown(*shown, mmc, bits);
         records << maskRecord(*fields, *station, bits, mmc, kind);
     } else {
         // Each station of the list gets the shown bits; the ports without a
@@ -206,11 +219,11 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
                 continue;
             const std::optional<int> station = plan->portOf(number, tenant);
             if (!station)
-                return stationGone(state, number);
+                return saverefusal::stationGone(state, number);
             BitArray own;
             own.fill({0, 0, 0}, size);
             readStationBits(state, mmc, *station, own);
-            applyShown(shown, mmc, own);
+            applyShown(*shown, mmc, own);
             records << maskRecord(*fields, *station, own, mmc, kind);
         }
     }

@@ -1,6 +1,6 @@
 // The port sheets of option words: 305 and 317 to 319 (one option each),
 // and 312 (two options, and on kinds 17 and 18 a third whose words start
-// at id 10). A code is its word's id; a word of no item stores 0.
+// at id 10). A code is its word's id; a word of no item is refused.
 
 #include <optional>
 
@@ -87,8 +87,16 @@ Result<void> savePortWords(SheetContext& context, int mmc, int, int)
             dao::FieldValues& values) -> Result<void> {
             for (int col = kValueCol; col <= lastCol; ++col) {
                 const QString cell = grid.TextMatrix(row, col).trimmed();
-                fields.put(values, col - 1,
-                           cell.isEmpty() ? noValueIdOf(mmc) : GetItemIdByText(state, items, cell));
+                if (cell.isEmpty()) {
+                    fields.put(values, col - 1, noValueIdOf(mmc));
+                    continue;
+                }
+                // 312's words from id 10 are its third option's only.
+                const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
+                if (!id || (mmc == 312 && *id >= kThirdOffset))
+                    return saverefusal::refused(state, siteOf(context, mmc, row, col),
+                                                saverefusal::Reason::NotAWord);
+                fields.put(values, col - 1, *id);
             }
             if (!third)
                 return {}; // the third option of another kind stays as stored

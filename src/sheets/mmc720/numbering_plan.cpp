@@ -279,18 +279,11 @@ Result<void> saveNumberingPlan(SheetContext& context)
     // belongs to no sheet of this file.
     if (numberPlanRanges(context).isEmpty())
         return {};
-    // The rows on screen are the plan of their ports: a number typed there
-    // is saved even where no after-edit rule has stored it into the plan.
-    QList<PortEntry>& plan = context.data.gPortArray;
-    const Grid& grid = context.form.grdForm;
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        bool isPort = false;
-        const int port = grid.TextMatrix(row, kPortCol).trimmed().toInt(&isPort);
-        if (!isPort || port < 0 || port >= plan.size())
-            continue;
-        plan[port].tenant1_no = grid.TextMatrix(row, kTenant1Col).trimmed();
-        plan[port].tenant2_no = grid.TextMatrix(row, kTenant2Col).trimmed();
-    }
+    // The plan in memory is what is written, never the rows on screen: the
+    // cell rules store every accepted number into it, and the saves of other
+    // sheets that change the plan bring it up to date after their commit,
+    // while this window may still show their ports' old numbers.
+    const QList<PortEntry>& plan = context.data.gPortArray;
     QList<tablewrites::KeyedRecord> records;
     records.reserve(plan.size());
     auto storedNumber = [](const QString& number) {

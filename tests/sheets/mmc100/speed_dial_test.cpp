@@ -1,8 +1,8 @@
 // The speed dial of one station (105): its rows by link state, records and
 // allocation, entries by number, destinations as station numbers of the
 // tenant; saved back as one record per row, refusing a number the plan
-// lacks without writing anything; in the print file from the table and in
-// the preview from the grid copy.
+// lacks or a station that left the plan without writing anything; in the
+// print file from the table and in the preview from the grid copy.
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -77,6 +77,7 @@ struct SpeedDialSheet : SheetHarness
         state.gLangTexts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
         state.gLangTexts.insert(9424, 0, QStringLiteral("is not a number from %1 to %2."));
         state.gLangTexts.insert(9426, 0, QStringLiteral("is not a station of this tenant."));
+        state.gLangTexts.insert(9470, 0, QStringLiteral("Station %1 is gone: nothing was saved."));
         registerMmc100Family(registry);
     }
 
@@ -136,6 +137,7 @@ private slots:
     void shownEntries();
     void noStationShowsTheHeaderAndSavesNothing_data();
     void noStationShowsTheHeaderAndSavesNothing();
+    void stationLeftThePlanRefusesTheSave();
 
     void displayEditSaveDisplay_data();
     void displayEditSaveDisplay();
@@ -235,15 +237,19 @@ void SpeedDialTest::shownEntries()
 void SpeedDialTest::noStationShowsTheHeaderAndSavesNothing_data()
 {
     QTest::addColumn<QStringList>("list"); // the group selector's entries then
+    QTest::addColumn<QString>("refusal");  // of the save; "" when it succeeds
 
-    QTest::newRow("empty list") << QStringList{};
-    QTest::newRow("a number the plan lacks") << QStringList{"999"};
-    QTest::newRow("a number of tenant 2 only") << QStringList{"2201"};
+    QTest::newRow("empty list") << QStringList{} << "";
+    QTest::newRow("a number the plan lacks")
+        << QStringList{"999"} << "Station 999 is gone: nothing was saved.";
+    QTest::newRow("a number of tenant 2 only")
+        << QStringList{"2201"} << "Station 2201 is gone: nothing was saved.";
 }
 
 void SpeedDialTest::noStationShowsTheHeaderAndSavesNothing()
 {
     QFETCH(QStringList, list);
+    QFETCH(QString, refusal);
 
     SpeedDialSheet sheet(entries({"3, 10, 0, 'Home', 4, '1'"}) + entries(kOtherStation));
     sheet.show(QStringLiteral("201"));
@@ -258,8 +264,28 @@ void SpeedDialTest::noStationShowsTheHeaderAndSavesNothing()
 
     QCOMPARE(sheet.grid().Rows(), sheet.grid().FixedRows());
     QCOMPARE(sheet.grid().TextMatrix(0, 1), QStringLiteral("NAME"));
-    QVERIFY_RESULT(sheet.save());
+    const Result<void> saved = sheet.save();
+    QCOMPARE(saved ? QString() : saved.error().message, refusal);
     QCOMPARE(sheet.stored(), before);
+}
+
+void SpeedDialTest::stationLeftThePlanRefusesTheSave()
+{
+    // Another window renumbers station 201 while its entries are edited
+    // here: the save says so and writes nothing.
+    SpeedDialSheet sheet(entries({"3, 10, 0, 'Home', 32767, '5551234'"}) + entries(kOtherStation));
+    sheet.show(QStringLiteral("201"));
+    const QStringList before = sheet.stored();
+    sheet.type(0, {"Changed", "", ""});
+    QVERIFY_RESULT(sheet.state.gWorkDb.execute(
+        QStringLiteral("UPDATE \"724\" SET tenant1_no = '2010' WHERE port_no = 3")));
+
+    const Result<void> saved = sheet.save();
+
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().message, QStringLiteral("Station 201 is gone: nothing was saved."));
+    QCOMPARE(sheet.stored(), before);
+    QCOMPARE(sheet.grid().TextMatrix(1, 1), QStringLiteral("Changed"));
 }
 
 void SpeedDialTest::displayEditSaveDisplay_data()

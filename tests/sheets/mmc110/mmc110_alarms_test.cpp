@@ -8,6 +8,10 @@
 
 #include "case_lines.h"
 #include "mmc110_fixture.h"
+#include "platform/settings/program_paths.h"
+#include "sheet/sheet_services.h"
+#include "sheet/validation/after_edit_rules.h"
+#include "sheet/validation/validation_frame.h"
 
 using namespace mmc110test;
 
@@ -54,6 +58,8 @@ private slots:
     void displaySaveDisplay();
     void typedCells_data();
     void typedCells();
+    void timesOutsideTheClock_data();
+    void timesOutsideTheClock();
     void printFile();
     void preview();
 };
@@ -119,32 +125,94 @@ void AlarmsTest::typedCells_data()
 {
     QTest::addColumn<QStringList>("typed"); // station 21's first block
     QTest::addColumn<QString>("saved");     // port 5's alarm 0, "" when refused
+    QTest::addColumn<QString>("why");       // the end of the refusal
 
     QTest::newRow("word, time and text")
-        << QStringList{"DAILY", "7", "5", " WAKE "} << "5|0|2|7|5|WAKE";
+        << QStringList{"DAILY", "7", "5", " WAKE "} << "5|0|2|7|5|WAKE"
+        << "";
     QTest::newRow("text cut to 16 bytes")
         << QStringList{"ONCE", "23", "59", "A TEXT LONGER THAN SIXTEEN"}
-        << "5|0|1|23|59|A TEXT LONGER TH";
-    QTest::newRow("unknown word stores 0, blanks Null")
-        << QStringList{"SOMETIMES", " ", "", ""} << "5|0|0|<null>|<null>|<null>";
+        << "5|0|1|23|59|A TEXT LONGER TH"
+        << "";
+    QTest::newRow("blank word stores 0, blanks Null")
+        << QStringList{" ", " ", "", ""} << "5|0|0|<null>|<null>|<null>"
+        << "";
+    // A mistyped word must not turn the alarm off.
+    QTest::newRow("word of no item: nothing saved")
+        << QStringList{"SOMETIMES", "7", "5", ""} << ""
+        << ": \"SOMETIMES\" is not one of the words this column takes.";
     QTest::newRow("hour that no byte holds: nothing saved")
-        << QStringList{"ONCE", "300", "5", ""} << "";
+        << QStringList{"ONCE", "300", "5", ""} << ""
+        << ": \"300\" is not a number from 0 to 254.";
 }
 
 void AlarmsTest::typedCells()
 {
     QFETCH(QStringList, typed);
     QFETCH(QString, saved);
+    QFETCH(QString, why);
 
     StationSheet sheet(alarmOf(5, 0, "1,1,1,'KEPT'"));
+    sheet.state.gLangTexts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
+    sheet.state.gLangTexts.insert(9423, 0,
+                                  QStringLiteral("is not one of the words this column takes."));
+    sheet.state.gLangTexts.insert(9424, 0, QStringLiteral("is not a number from %1 to %2."));
     sheet.show(112);
     sheet.type("21", typed);
     const auto result = sheet.save(112);
     QCOMPARE(bool(result), !saved.isEmpty());
     const QStringList stored = sheet.stored(112);
     QCOMPARE(stored.first(), saved.isEmpty() ? QStringLiteral("5|0|1|1|1|KEPT") : saved);
-    if (saved.isEmpty())
+    if (saved.isEmpty()) {
         QCOMPARE(stored.size(), 1);
+        QVERIFY2(result.error().message.endsWith(why), qPrintable(result.error().message));
+    }
+}
+
+void AlarmsTest::timesOutsideTheClock_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("minute 75 of alarm 0") << 4 << "75" << false;
+    QTest::newRow("minute 75 of alarm 1") << 8 << "75" << false;
+    QTest::newRow("minute 60 of alarm 2") << 12 << "60" << false;
+    QTest::newRow("minute 59") << 4 << "59" << true;
+    QTest::newRow("hour 24") << 3 << "24" << false;
+    QTest::newRow("hour 23") << 7 << "23" << true;
+}
+
+void AlarmsTest::timesOutsideTheClock()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+
+    // The cell rules of the program's own sheet information, every file of
+    // it together, as the user meets them.
+    StationSheet sheet;
+    auto built = dao::Database::open(ProgramPaths::sheetInfoDbPath(), dao::OpenMode::ReadOnly);
+    QVERIFY_RESULT(built);
+    sheet.state.gSheetInfoDb = std::move(built.value());
+    sheet.reread();
+    sheet.show(112);
+    const int row = sheet.rowOf(QStringLiteral("21"));
+    sheet.type(QStringLiteral("21"),
+               {"DAILY", "7", "5", "", "DAILY", "8", "0", "", "ONCE", "9", "0"});
+
+    Grid& grid = sheet.grid();
+    const QString old = grid.TextMatrix(row, col);
+    grid.Select(row, col);
+    sheet.form.edit.gOldCellText = old;
+    grid.setTextMatrix(row, col, typed);
+    sheet.form.edit.gEditValid = true;
+    SheetServices services;
+    CheckAfterEditForEachMMC(*sheet.context, services, AfterEditRules::program(), 112, row, col);
+
+    QCOMPARE(sheet.form.edit.gEditValid, accepted);
+    QCOMPARE(grid.TextMatrix(row, col), accepted ? typed : old);
+    QCOMPARE(sheet.ui.scripted.shown.isEmpty(), accepted);
 }
 
 void AlarmsTest::printFile()

@@ -163,17 +163,44 @@ void Mmc200PrintTest::preview()
 void Mmc200PrintTest::sharedBlockSkipsHiddenRows_data()
 {
     QTest::addColumn<int>("mmc");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("perLine");
+    QTest::addColumn<int>("ports"); // rows of the grid copy, the second hidden
+    QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("204") << 204 << 14 << 4;
-    QTest::newRow("205") << 205 << 8 << 6;
-    QTest::newRow("207") << 207 << 10 << 5;
-    QTest::newRow("208") << 208 << 14 << 4;
-    QTest::newRow("217") << 217 << 8 << 6;
-    QTest::newRow("218") << 218 << 18 << 3;
-    QTest::newRow("222") << 222 << 8 << 6;
-    QTest::newRow("223") << 223 << 10 << 5;
+    QTest::newRow("204") << 204 << 7
+                         << QStringList{
+                                "( 201) V1            ( 203) V3            ( 204) V4            "
+                                "( 205) V5            ",
+                                "( 206) V6            ( 207) V7            "};
+    QTest::newRow("205") << 205 << 9
+                         << QStringList{"( 201) V1      ( 203) V3      ( 204) V4      "
+                                        "( 205) V5      ( 206) V6      ( 207) V7      ",
+                                        "( 208) V8      ( 209) V9      "};
+    QTest::newRow("207") << 207 << 8
+                         << QStringList{"( 201) V1        ( 203) V3        ( 204) V4        "
+                                        "( 205) V5        ( 206) V6        ",
+                                        "( 207) V7        ( 208) V8        "};
+    QTest::newRow("208") << 208 << 7
+                         << QStringList{
+                                "( 201) V1            ( 203) V3            ( 204) V4            "
+                                "( 205) V5            ",
+                                "( 206) V6            ( 207) V7            "};
+    QTest::newRow("217") << 217 << 9
+                         << QStringList{"( 201) V1      ( 203) V3      ( 204) V4      "
+                                        "( 205) V5      ( 206) V6      ( 207) V7      ",
+                                        "( 208) V8      ( 209) V9      "};
+    QTest::newRow("218")
+        << 218 << 6
+        << QStringList{
+               "( 201) V1                ( 203) V3                ( 204) V4                ",
+               "( 205) V5                ( 206) V6                "};
+    QTest::newRow("222") << 222 << 9
+                         << QStringList{"( 201) V1      ( 203) V3      ( 204) V4      "
+                                        "( 205) V5      ( 206) V6      ( 207) V7      ",
+                                        "( 208) V8      ( 209) V9      "};
+    QTest::newRow("223") << 223 << 8
+                         << QStringList{"( 201) V1        ( 203) V3        ( 204) V4        "
+                                        "( 205) V5        ( 206) V6        ",
+                                        "( 207) V7        ( 208) V8        "};
 }
 
 // N + 2 shown rows give a line of N entries and one of 2; a hidden row
@@ -181,36 +208,30 @@ void Mmc200PrintTest::sharedBlockSkipsHiddenRows_data()
 void Mmc200PrintTest::sharedBlockSkipsHiddenRows()
 {
     QFETCH(int, mmc);
-    QFETCH(int, width);
-    QFETCH(int, perLine);
+    QFETCH(int, ports);
+    QFETCH(QStringList, lines);
 
-    Grid grid = gridOf(portRows(perLine + 3, QStringLiteral("VALUE")));
-    const int hidden = 2;
-    grid.setRowHeight(hidden, 0);
-    auto entry = [width](int i) {
-        return QStringLiteral("( %1) ").arg(200 + i) +
-               QStringLiteral("V%1").arg(i).leftJustified(width);
-    };
-    QString first;
-    QString second;
-    int count = 0;
-    for (int i = 1; i <= perLine + 3; ++i) {
-        if (i == hidden)
-            continue;
-        (count++ < perLine ? first : second) += entry(i);
-    }
+    Grid grid = gridOf(portRows(ports, QStringLiteral("VALUE")));
+    grid.setRowHeight(2, 0);
     Sheet sheet;
 
-    QCOMPARE(previewedLines(sheet, mmc, {}, &grid), (QStringList{first, second}));
+    QCOMPARE(previewedLines(sheet, mmc, {}, &grid), lines);
 }
 
 void Mmc200PrintTest::titlesOnly()
 {
-    // 200 and 201 print nothing of their own and preview nothing.
-    Sheet sheet(records(201, {"0, '1234'"}));
+    // Tables with records, yet each section is its title alone, and each
+    // preview is empty.
+    Sheet sheet(records(201, {"0, '1234'", "1, '5678'"}) +
+                QStringLiteral("CREATE TABLE \"200\" (a BYTE); INSERT INTO \"200\" VALUES (1);\n"
+                               "CREATE TABLE \"213\" (a BYTE); INSERT INTO \"213\" VALUES (1);\n"
+                               "CREATE TABLE \"299\" (a BYTE); INSERT INTO \"299\" VALUES (1);\n"));
+    sheet.grid().setRows(2);
+    sheet.grid().setCols(2);
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("1234"));
     for (int mmc : {200, 201, 213, 299}) {
-        QVERIFY(!sheet.registry.printFileCase(mmc));
-        QVERIFY(!sheet.registry.previewCase(mmc));
+        QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]", "", ""}));
+        QCOMPARE(previewedLines(sheet, mmc), QStringList());
     }
 }
 

@@ -105,6 +105,7 @@ private slots:
     void refusals_data();
     void refusals();
     void openPlanFollowsTheSave();
+    void failedCommitLeavesThePlan();
     void printFile_data();
     void printFile();
     void savedDefaultNumberPrints();
@@ -373,6 +374,26 @@ void Mmc200SpecialPortsTest::openPlanFollowsTheSave()
     QCOMPARE(sheet.planEntry(13), QStringLiteral("13|3613|T2-13"));
     QCOMPARE(sheet.planEntry(5), QStringLiteral("0|205|T2-5"));
     QCOMPARE(sheet.planEntry(20), QStringLiteral("0||T2-20"));
+}
+
+void Mmc200SpecialPortsTest::failedCommitLeavesThePlan()
+{
+    // Everything is written, then the commit fails: the plan in memory must
+    // not hold what the file does not.
+    SpecialSheet sheet(17, specialPorts({{13, "361"}}));
+    const SheetFamily saved = *sheet.registry.family(SheetFamilyId::Mmc210);
+    sheet.registry.registerFamily(
+        SheetFamilyId::Mmc210,
+        {saved.display, [&](SheetContext& context, int& mmc, int& tenant, int& group) {
+             auto written = saved.save(context, mmc, tenant, group);
+             context.state.gWorkDb.close();
+             return written;
+         }});
+    sheet.openPlan();
+    sheet.show(kMmc);
+    sheet.type({"1|1|3613", "1|2|AA"});
+    QVERIFY(!sheet.save(kMmc));
+    QCOMPARE(sheet.planEntry(13), QStringLiteral("0|361|T2-13"));
 }
 
 void Mmc200SpecialPortsTest::printFile_data()

@@ -116,6 +116,8 @@ private slots:
     void stationSaveKeepsWhatTheSheetDoesNotShow();
     void allEntryWritesShownBitsToEveryStation();
     void stationNoLongerInThePlan();
+    void wordOfNoBitRefusesTheSave_data();
+    void wordOfNoBitRefusesTheSave();
     void windowsKeepTheirOwnBits();
     void onLineListStaysAfterSave();
     void previewLines_data();
@@ -309,6 +311,41 @@ void PortMasksTest::stationNoLongerInThePlan()
     QCOMPARE(sheet.grid().Rows(), sheet.grid().FixedRows());
 }
 
+void PortMasksTest::wordOfNoBitRefusesTheSave_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+
+    // A mistyped word is not a clear bit.
+    QTest::newRow("304, first mask") << 304 << "201" << 2 << "OF";
+    QTest::newRow("304, second mask") << 304 << "201" << 3 << "YES";
+    QTest::newRow("433, the all entry") << 433 << "ALL" << 2 << "0FF";
+}
+
+void PortMasksTest::wordOfNoBitRefusesTheSave()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, entry);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+
+    MaskSheet sheet(maskRow(mmc, 11, {"255", "255"}) + maskRow(mmc, 12, {"7", "7"}), 17);
+    sheet.showEntry(mmc, entry);
+    const QStringList before = sheet.records(mmc, 2);
+    sheet.type("701", 2, QStringLiteral("OFF"));
+    sheet.type("703", col, typed);
+
+    const Result<void> saved = sheet.saveEntry(mmc, entry);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.endsWith(u'"' + typed +
+                                            QStringLiteral("\" is not one of the words this "
+                                                           "column takes.")),
+             qPrintable(saved.error().message));
+    QCOMPARE(sheet.records(mmc, 2), before);
+}
+
 void PortMasksTest::windowsKeepTheirOwnBits()
 {
     // Station 201 has every bit set on 304 and none on 433.
@@ -399,10 +436,12 @@ void PortMasksTest::previewLines()
 
 void PortMasksTest::nothingPrintedToFile()
 {
-    // The print file holds only the frame's title block for these sheets.
-    MaskSheet sheet;
+    // The print file holds only the frame's title block for these sheets,
+    // whatever masks the stations keep.
+    MaskSheet sheet(maskRow(304, 11, {"8", "255"}) + maskRow(314, 11, {"1", "2"}) +
+                    maskRow(433, 12, {"255", "7"}));
     for (const int mmc : {304, 314, 433})
-        QVERIFY2(!sheet.registry.printFileCase(mmc), qPrintable(QString::number(mmc)));
+        QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]", "", ""}));
 }
 
 VARNIK_TEST_MAIN(PortMasksTest)

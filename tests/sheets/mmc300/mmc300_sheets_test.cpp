@@ -236,10 +236,10 @@ void PortSheetsTest::roundTrip_data()
                                            << "OFF" << 2 << "ON"
                                            << "3|1"
                                            << "ON";
-    QTest::newRow("319: a word of no item saves 0") << 319 << "1"
-                                                    << "EXTENDED" << 2 << "LOUD"
-                                                    << "3|0"
-                                                    << "STANDARD";
+    QTest::newRow("319: a word in other letters") << 319 << "0"
+                                                  << "STANDARD" << 2 << " extended "
+                                                  << "3|1"
+                                                  << "EXTENDED";
 }
 
 void PortSheetsTest::roundTrip()
@@ -336,6 +336,13 @@ void PortSheetsTest::refusedValueWritesNothing_data()
                               << "(1 to 255)";
     QTest::newRow("312: a word of no third option") << 312 << 17 << 4 << "ON"
                                                     << "is not one of the words";
+    // A mistyped word is not taken for the first word.
+    QTest::newRow("312: a word of no item, column 2") << 312 << 1 << 2 << "OFFF"
+                                                      << "\"OFFF\" is not one of the words";
+    QTest::newRow("312: a third option's word in column 3") << 312 << 17 << 3 << "FAST"
+                                                            << "\"FAST\" is not one of the words";
+    QTest::newRow("319: a word of no item") << 319 << 1 << 2 << "LOUD"
+                                            << "\"LOUD\" is not one of the words";
     QTest::newRow("308: a number no port has") << 308 << 1 << 2 << "999"
                                                << "is no station number";
 }
@@ -353,7 +360,7 @@ void PortSheetsTest::refusedValueWritesNothing()
         recordOf(mmc, 5, mmc == 301 ? "1, 1, 1, 1, 1, 1" : (mmc == 312 ? "0, 0, 1" : "1")), kind);
     const QStringList before = sheet.stored(mmc);
     sheet.show(mmc);
-    sheet.type("702", 2, mmc == 312 || mmc == 308 ? QString() : QStringLiteral("1"));
+    sheet.type("702", 2, mmc == 312 || mmc == 308 || mmc == 319 ? QString() : QStringLiteral("1"));
     sheet.type("701", col, typed);
 
     const Result<void> saved = sheet.save(mmc);

@@ -9,6 +9,7 @@
 #include "sheet/sheet_dispatch.h"
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
+#include "sheets/mmc200/mmc200_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "window_harness.h"
 
@@ -105,7 +106,7 @@ private slots:
     void display_data();
     void display();
     void saveWritesTheWholePlan();
-    void numbersTypedOnTheSheetAreSaved();
+    void specialPortsSavedMeanwhileStand();
     void kindWithoutGroupsSavesNothing();
     void declinedGroupChangeDropsTheEdits();
     void printFile();
@@ -205,22 +206,43 @@ void NumberingPlanTest::saveWritesTheWholePlan()
              (QStringList{"0|1|1|1|KEYSET A||301", "1|2|1|2|SLT|202|302"}));
 }
 
-void NumberingPlanTest::numbersTypedOnTheSheetAreSaved()
+void NumberingPlanTest::specialPortsSavedMeanwhileStand()
 {
-    // A number typed into a cell is saved with the plan, whether or not a
-    // rule stored it into the plan in memory first.
-    PlanSheet sheet;
-    sheet.show(1);
-    sheet.form.grdForm.setTextMatrix(2, 5, QStringLiteral(" 212 "));
-    sheet.form.grdForm.setTextMatrix(1, 6, QStringLiteral("310"));
+    // The plan sheet shows ports 28 to 30 when the special port sheet, in a
+    // window of its own, gives two of them new numbers; the plan sheet's
+    // save afterwards must not write the numbers it still shows back.
+    const QString specialPortSheet =
+        portInfo(205, 255, 150, 28, 30, QStringLiteral("SERVICE")) +
+        insertRow(QStringLiteral("item_english"), {"mmc_no", "text_id", "text"},
+                  {"218", "1", "'AA'"}, QString());
+    const QString ports = planRow(28, 150, QStringLiteral("280")) +
+                          planRow(29, 150, QStringLiteral("290")) +
+                          planRow(30, 150, QStringLiteral("300")) + cardRow(0, 4, "3");
+    PlanSheet sheet(sheetInfo() + specialPortSheet, planRows() + ports);
+    registerMmc200Family(sheet.registry);
+    sheet.show(5);
+    QCOMPARE(sheet.shownRows(), (QStringList{"28|150||1|SERVICE|280|", "29|150||2|SERVICE|290|",
+                                             "30|150||3|SERVICE|300|"}));
 
-    int mmc = 724;
-    QVERIFY(SaveSheetForEachMMC(*sheet.context, mmc, 0, 1));
+    SheetForm specialForm;
+    SheetContext special{sheet.state, sheet.ui,       specialForm, sheet.data,
+                         *sheet.info, sheet.registry, sheet.hooks};
+    Grid& grid = specialForm.grdForm;
+    grid.setCols(3);
+    grid.setRows(4);
+    grid.setFixedRows(1);
+    const QStringList rows{"28|2800|AA", "29|290|AA", "30|3000|AA"};
+    for (int row = 1; row <= rows.size(); ++row)
+        for (int col = 0; col < 3; ++col)
+            grid.setTextMatrix(row, col, rows.at(row - 1).split(u'|').at(col));
+    int mmc = 218;
+    QVERIFY_RESULT(SaveSheetForEachMMC(special, mmc, 0, 0));
 
-    const QStringList rows = tableRows(sheet.state.gWorkDb, QStringLiteral("724"));
-    QVERIFY(rows.contains(QStringLiteral("12|150|212|<null>")));
-    QVERIFY(rows.contains(QStringLiteral("10|150|210|310")));
-    QVERIFY(rows.contains(QStringLiteral("0|1|201|301"))); // another group as it was
+    mmc = 724;
+    QVERIFY_RESULT(SaveSheetForEachMMC(*sheet.context, mmc, 0, 5));
+    const QStringList saved = tableRows(sheet.state.gWorkDb, QStringLiteral("724"));
+    QCOMPARE(saved.filter(QRegularExpression(QStringLiteral("^(28|29|30)\\|"))),
+             (QStringList{"28|13|2800|<null>", "29|13|290|<null>", "30|13|3000|<null>"}));
 }
 
 void NumberingPlanTest::kindWithoutGroupsSavesNothing()
