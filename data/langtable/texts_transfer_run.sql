@@ -14,7 +14,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2264, 'No item is ticked
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2265, '%1 of %2 tables were sent.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2266, '%1 of %2 tables came from the system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2267, '%1 had no records.');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2268, '%1 the system did not give.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2268, '%1 the system had no data for.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2269, '%1 have no layout for this system and were left out.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2270, '%1 could not be sent.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2271, 'The upload was cancelled: %1 of %2 tables had reached the system.');
