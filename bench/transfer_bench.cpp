@@ -225,6 +225,7 @@ struct QuietProgress : TransferProgress
 {
     void entryStarted(int, int) override {}
     void tableProgress(double) override {}
+    void captionLine(const QString&) override {}
 };
 
 // The file of the bench: the template with every table of `tables` holding

@@ -6,3 +6,17 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2261, 'Transfer');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2262, 'Downloading from the system is completed.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2263, 'The download did not finish. Your file has not been changed.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2310, 'Elapsed time (min : sec)');
+
+-- The item selection's Up/Down with no item ticked.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2264, 'No item is ticked: nothing was transferred. Tick the items to transfer, or All  Select.');
+-- The counts of the completion box, and the caption line of a run ended by
+-- Cancel.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2265, '%1 of %2 tables were sent.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2266, '%1 of %2 tables came from the system.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2267, '%1 had no records.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2268, '%1 the system had no data for.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2269, '%1 have no layout for this system and were left out.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2270, '%1 could not be sent.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2271, 'The upload was cancelled: %1 of %2 tables had reached the system.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2272, 'The download was cancelled: %1 of %2 tables had come from the system. Your file has not been changed.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2273, 'The verification was cancelled: %1 of %2 tables had reached the system, %3 had been read back.');

@@ -80,7 +80,7 @@ Result<void> addRow(dao::Database& db, const PlanRow& row)
     return {};
 }
 
-Result<void> addPortRanges(AppState& state, int family)
+Result<void> addPortRanges(AppState& state, int family, QList<PlanRow>& plan)
 {
     auto ranges = state.gSheetInfoDb.openTable(
         QStringLiteral("port_info"),
@@ -99,15 +99,12 @@ Result<void> addPortRanges(AppState& state, int family)
         const int first = ranges->value(4).toInt();
         const int last = ranges->value(5).toInt();
         for (int p = first; p <= last; ++p)
-            if (auto added = addRow(state.gWorkDb, type >= 200 ? rowWithoutDevice(kind, p)
-                                                               : rowWithDevice(kind, type, p));
-                !added)
-                return added;
+            plan.append(type >= 200 ? rowWithoutDevice(kind, p) : rowWithDevice(kind, type, p));
     }
     return {};
 }
 
-Result<void> addSpecialPorts(AppState& state)
+Result<void> addSpecialPorts(AppState& state, QList<PlanRow>& plan)
 {
     auto items = state.gSheetInfoDb.openTable(QStringLiteral("item_info"),
                                               dao::Criteria().eq(QStringLiteral("mmc_no"), 724));
@@ -123,28 +120,53 @@ Result<void> addSpecialPorts(AppState& state)
             continue;
         const QString number =
             kind == 17 || kind == 18 ? items->value(5).toString().trimmed() : QString();
-        if (auto added = addRow(state.gWorkDb, {base + id, kSpecialPort, number}); !added)
-            return added;
+        plan.append({base + id, kSpecialPort, number});
     }
     return {};
 }
 
-// Changes the device of a port that has a row; a port without one is left alone.
-Result<void> setDevice(dao::Database& db, int port, int device)
+// Changes the device of every row of a port; a port without one is left alone.
+void setDevices(QList<PlanRow>& plan, int first, int last, int device)
 {
-    auto changed = db.updateRows(kPlan, {{QStringLiteral("device"), device}},
-                                 dao::Criteria().eq(QStringLiteral("port_no"), port));
-    if (!changed)
-        return changed.error();
-    return {};
+    for (PlanRow& row : plan)
+        if (row.port >= first && row.port <= last)
+            row.device = device;
 }
 
-Result<void> setDevices(dao::Database& db, std::initializer_list<std::pair<int, int>> ports)
+// The devices the kind fixes for some of its ports.
+void fixedDevices(QList<PlanRow>& plan, int kind)
 {
-    for (const auto& [port, device] : ports)
-        if (auto set = setDevice(db, port, device); !set)
-            return set;
-    return {};
+    if (isKind(kind, 1, 4) || isKind(kind, 30, 33)) {
+        setDevices(plan, 200, 200, 107);
+        setDevices(plan, 201, 201, 108);
+    } else if (isKind(kind, 5, 8) || isKind(kind, 34, 37)) {
+        setDevices(plan, 600, 600, 107);
+        setDevices(plan, 601, 601, 108);
+    } else if (isKind(kind, 9, 16)) {
+        setDevices(plan, 0, 15, 0);
+        setDevices(plan, 16, 16, 15);
+        setDevices(plan, 17, 17, 12);
+        setDevices(plan, 119, 119, 108);
+    } else if (kind == 21) {
+        setDevices(plan, 0, 11, 53);
+        setDevices(plan, 12, 15, 19);
+        setDevices(plan, 18, 18, 15);
+        setDevices(plan, 19, 19, 12);
+        setDevices(plan, 20, 20, 40);
+    }
+}
+
+// The rows of a new plan in the order they are added, with the kind's
+// fixed devices.
+Result<QList<PlanRow>> planRows(AppState& state)
+{
+    QList<PlanRow> plan;
+    if (auto ranges = addPortRanges(state, kindPorts(state.gSystemKind).family, plan); !ranges)
+        return ranges.error();
+    if (auto specials = addSpecialPorts(state, plan); !specials)
+        return specials.error();
+    fixedDevices(plan, state.gSystemKind);
+    return plan;
 }
 
 Result<void> addCardSlots(dao::Database& db, const QList<int>& cards)
@@ -183,31 +205,12 @@ Result<void> replaceSmallCardTables(dao::Database& db, int kind)
     return {};
 }
 
-Result<void> fixedDevicesAndCards(dao::Database& db, int kind)
+Result<void> cardTables(dao::Database& db, int kind)
 {
-    if (isKind(kind, 1, 4) || isKind(kind, 30, 33))
-        return setDevices(db, {{200, 107}, {201, 108}});
-    if (isKind(kind, 5, 8) || isKind(kind, 34, 37))
-        return setDevices(db, {{600, 107}, {601, 108}});
-    if (isKind(kind, 9, 16)) {
-        for (int p = 0; p <= 15; ++p)
-            if (auto set = setDevice(db, p, 0); !set)
-                return set;
-        return setDevices(db, {{16, 15}, {17, 12}, {119, 108}});
-    }
     if (kind == 17 || kind == 18)
         return replaceSmallCardTables(db, kind);
-    if (kind == 21) {
-        for (int p = 0; p <= 11; ++p)
-            if (auto set = setDevice(db, p, 53); !set)
-                return set;
-        for (int p = 12; p <= 15; ++p)
-            if (auto set = setDevice(db, p, 19); !set)
-                return set;
-        if (auto set = setDevices(db, {{18, 15}, {19, 12}, {20, 40}}); !set)
-            return set;
+    if (kind == 21)
         return addCardSlots(db, startingCardLayout(kind).slotCards);
-    }
     return {};
 }
 
@@ -252,14 +255,28 @@ StartingCardLayout startingCardLayout(int systemKind)
 
 Result<void> InitialDialNumberPlan(AppState& state)
 {
+    auto plan = planRows(state);
+    if (!plan)
+        return plan.error();
     auto tx = state.gWorkDb.transaction();
     if (!tx)
         return tx.error();
-    if (auto ranges = addPortRanges(state, kindPorts(state.gSystemKind).family); !ranges)
-        return ranges;
-    if (auto specials = addSpecialPorts(state); !specials)
-        return specials;
-    if (auto fixed = fixedDevicesAndCards(state.gWorkDb, state.gSystemKind); !fixed)
-        return fixed;
+    for (const PlanRow& row : *plan)
+        if (auto added = addRow(state.gWorkDb, row); !added)
+            return added;
+    if (auto cards = cardTables(state.gWorkDb, state.gSystemKind); !cards)
+        return cards;
     return tx->commit();
+}
+
+Result<QHash<int, int>> initialPlanDevices(AppState& state)
+{
+    auto plan = planRows(state);
+    if (!plan)
+        return plan.error();
+    QHash<int, int> devices;
+    for (const PlanRow& row : *plan)
+        if (!devices.contains(row.port))
+            devices.insert(row.port, row.device.isNull() ? kNoDevice : row.device.toInt());
+    return devices;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 
 #include "platform/result.h"
@@ -38,3 +39,8 @@ StartingCardLayout startingCardLayout(int systemKind);
 /// kind, and for kinds 17, 18 and 21 the card tables 999 and 9991. All of it
 /// in one transaction: a file is never left with half a plan.
 Result<void> InitialDialNumberPlan(AppState& state);
+
+/// The device each port of the plan has in a new file of gSystemKind and
+/// gCountryCode, as InitialDialNumberPlan gives it (255 where it leaves the
+/// table's default). A port of no range and no special item is not listed.
+[[nodiscard]] Result<QHash<int, int>> initialPlanDevices(AppState& state);

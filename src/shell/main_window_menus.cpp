@@ -471,6 +471,9 @@ void MainWindow::optionCommand(int index)
             waitIndicator().HideWaitMessage();
             m_services.showFileUpload();
         } else {
+            // Whatever kept the connection from coming has been said; nothing
+            // waits for it any more.
+            waitIndicator().HideWaitMessage();
             m_services.closeFileUpload();
         }
         break;

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QHash>
 
+#include "files/initial_numbering_plan.h"
 #include "link/link_msg.h"
 #include "link/telephone_link.h"
 #include "platform/dao/database.h"
@@ -32,6 +33,7 @@ constexpr int kIdentityExtraBytes = 3;
 constexpr quint8 kNoMessage = 0;
 
 constexpr int kNumberingPlan = 724;
+constexpr int kPlanDevice = 1;
 constexpr int kEventLog = 997;
 
 bool inData(QByteArrayView data, int position, int length)
@@ -123,8 +125,10 @@ QList<DecodedRecord> decodeCommon(const DbInfoRow& row, QByteArrayView data, int
     return decoded;
 }
 
-// Gives each numbering-plan record its device: that of the card port, else
-// the type of the family's slot range the port lies in, else none.
+// Gives each numbering-plan record its device, which the system does not
+// send: that of the card port, else the one a new file of the kind gives the
+// port (the internal, virtual and special ports are on no card), else the
+// type of the family's slot range the port lies in, else none.
 void completeDevices(AppState& state, QList<DecodedRecord>& records)
 {
     QHash<int, QVariant> deviceOfPort;
@@ -133,6 +137,10 @@ void completeDevices(AppState& state, QList<DecodedRecord>& records)
         for (ports->moveFirst(); !ports->isEOF(); ports->moveNext())
             if (!ports->value(0).isNull() && !deviceOfPort.contains(ports->value(0).toInt()))
                 deviceOfPort.insert(ports->value(0).toInt(), ports->value(1));
+
+    QHash<int, int> newFileDevice;
+    if (auto initial = initialPlanDevices(state))
+        newFileDevice = std::move(initial.value());
 
     struct Range
     {
@@ -160,6 +168,8 @@ void completeDevices(AppState& state, QList<DecodedRecord>& records)
             const int port = record.value(0).toInt();
             if (deviceOfPort.contains(port)) {
                 device = deviceOfPort.value(port);
+            } else if (newFileDevice.contains(port)) {
+                device = newFileDevice.value(port);
             } else {
                 for (const Range& range : ranges) {
                     if (range.start <= port && range.end >= port) {
@@ -169,7 +179,7 @@ void completeDevices(AppState& state, QList<DecodedRecord>& records)
                 }
             }
         }
-        record.insert(1, device);
+        record.insert(kPlanDevice, device);
     }
 }
 
@@ -456,6 +466,11 @@ QList<DecodedRecord> decodeRecords(const AppState& state, const DbInfoRow& row, 
     for (int r = 0; r < records; ++r)
         decoded.append(decodeFixed(*layout, data, r * stride, codePage));
     return decoded;
+}
+
+bool completedOnDownload(int mmcNo, int field)
+{
+    return mmcNo == kNumberingPlan && field == kPlanDevice;
 }
 
 Result<void> DecodeMsgToTable(AppState& state, quint8 msgId, QByteArrayView data)

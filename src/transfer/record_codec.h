@@ -61,9 +61,14 @@ QList<DecodedRecord> decodeRecords(const AppState& state, const DbInfoRow& row,
 /// records decoded from `data`, in one transaction: on failure the table
 /// keeps its rows. A value a field cannot hold is left out, as the system
 /// always did. Message ids 0 and 255, and a message without an applicable
-/// row, touch no table. The numbering plan's devices are completed from the
-/// card ports and port ranges.
+/// row, touch no table. The numbering plan's devices, which the system does
+/// not send, are completed from the card ports (9991), else as a new file
+/// of the kind has them, else from the slot ranges.
 [[nodiscard]] Result<void> DecodeMsgToTable(AppState& state, quint8 msgId, QByteArrayView data);
+
+/// Whether the download fills field `field` of table `mmcNo` itself, the
+/// system not sending it: the numbering plan's device.
+bool completedOnDownload(int mmcNo, int field);
 
 /// One stored record to encode: its fields by position. A position past its
 /// end is a field the table lacks; it writes nothing.

@@ -170,13 +170,17 @@ std::optional<int> fieldsCntOfMmc(AppState& state, qint16 mmcNo)
 
 QList<WireKind> wireKindsOf(const AppState& state, const DbInfoRow& row, int fieldCount)
 {
-    // A field is compared when it goes out and comes back; what it comes
-    // back as is what the working copy holds.
+    // A field is compared when it goes out and comes back, or when the
+    // download fills it in; what it comes back as is what the working copy
+    // holds.
     const QList<WireKind> sent = kindsIn(state, row, layouts::Direction::Encode, fieldCount);
     QList<WireKind> kinds = kindsIn(state, row, layouts::Direction::Decode, fieldCount);
-    for (int k = 0; k < fieldCount; ++k)
-        if (sent.at(k) == WireKind::NotSent)
+    for (int k = 0; k < fieldCount; ++k) {
+        if (completedOnDownload(row.mmcNo, k))
+            kinds[k] = WireKind::Byte; // filled in by the download: it must come back
+        else if (sent.at(k) == WireKind::NotSent)
             kinds[k] = WireKind::NotSent;
+    }
     return kinds;
 }
 

@@ -34,7 +34,8 @@ enum class WireKind
 /// The kind of every field of `row`'s table, by position, for a table of
 /// `fieldCount` fields: by the table's own layout where it has one (a field
 /// must be both sent and read back), else by the db_info widths. Fields past
-/// what the layout names are not sent.
+/// what the layout names are not sent. A field the download fills in itself
+/// (the numbering plan's device) is compared as a byte.
 QList<WireKind> wireKindsOf(const AppState& state, const DbInfoRow& row, int fieldCount);
 
 /// Whether `uploaded` and `returned` are the same value of a field of `kind`.

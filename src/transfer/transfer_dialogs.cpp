@@ -38,6 +38,9 @@ constexpr int kVerifyText = 438;
 constexpr int kTitleHeader = 8338;
 constexpr int kLoadCancelText = 340; // also the base of the caption line: 341, 342
 constexpr int kWaitText = 343;
+constexpr int kDownloadTitle = 37;
+constexpr int kUploadTitle = 38;
+constexpr int kNothingTickedText = 2264;
 
 // The item grid's columns: the item's position (hidden), the MMC number,
 // the title, the tick.
@@ -55,8 +58,8 @@ TransferDirection directionOf(const AppState& state)
 } // namespace
 
 SelectItemDialog::SelectItemDialog(AppState& state, ShellUi& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ui(ui),
-      m_selection(state, directionOf(state))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
+      m_ui(ui), m_selection(state, directionOf(state))
 {
     setObjectName(QStringLiteral("frmSelectItem"));
     setWindowTitle(GetLangText(state, kSelectCaption));
@@ -66,11 +69,9 @@ SelectItemDialog::SelectItemDialog(AppState& state, ShellUi& ui, QWidget* parent
     lblKinds->setObjectName(QStringLiteral("lblKinds"));
     m_cboKinds = new QComboBox(this);
     m_cboKinds->setObjectName(QStringLiteral("cboKinds"));
-    // Ticked as designed while every item starts unticked: the first click
-    // clears them all, the second ticks them all.
+    // Ticked when every item is: it follows the items' ticks.
     m_chkAll = new QCheckBox(GetLangText(state, kAllText), this);
     m_chkAll->setObjectName(QStringLiteral("chkAll"));
-    m_chkAll->setChecked(true);
     m_chkUpload = new QCheckBox(GetLangText(state, kVerifyText), this);
     m_chkUpload->setObjectName(QStringLiteral("chkUpload"));
     m_chkUpload->setEnabled(upload);
@@ -115,15 +116,17 @@ SelectItemDialog::SelectItemDialog(AppState& state, ShellUi& ui, QWidget* parent
     centreOnScreen(*this);
 
     // The ticks live in the selection, so that they outlive a change of group.
-    bindTickColumn(m_grid, kTickCol, kPositionCol,
-                   [this](int position, bool ticked) { m_selection.setTicked(position, ticked); });
+    bindTickColumn(m_grid, kTickCol, kPositionCol, [this](int position, bool ticked) {
+        m_selection.setTicked(position, ticked);
+        m_chkAll->setChecked(m_selection.allTicked());
+    });
     connect(m_cboKinds, &QComboBox::currentIndexChanged, this, [this] { showGroup(); });
     connect(m_chkAll, &QCheckBox::clicked, this, [this](bool ticked) {
         m_selection.setAllTicked(ticked);
         showGroup();
     });
     connect(m_chkUpload, &QCheckBox::clicked, this, [this](bool ticked) { m_verify = ticked; });
-    connect(m_upDown, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_upDown, &QPushButton::clicked, this, &SelectItemDialog::upDown);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -146,8 +149,20 @@ Result<void> SelectItemDialog::load()
     }
     m_cboKinds->setCurrentIndex(0);
     showGroup();
+    m_chkAll->setChecked(m_selection.allTicked());
     m_ui.dialogs().markOpen(kDialogIndex, this);
     return {};
+}
+
+void SelectItemDialog::upDown()
+{
+    // Nothing goes without a ticked item; the dialog stays for the choice.
+    if (m_selection.takenCount() == 0) {
+        m_ui.messages().inform(GetLangText(m_state, kNothingTickedText), windowTitle(),
+                               UserMessages::Icon::Exclamation);
+        return;
+    }
+    accept();
 }
 
 void SelectItemDialog::done(int result)
@@ -173,6 +188,7 @@ void SelectItemDialog::showGroup()
 
 const QColor LoadWindow::kNotSameColor(187, 187, 255);
 const QColor LoadWindow::kNoDataColor(255, 170, 170);
+const QColor LoadWindow::kNotCheckedColor(255, 255, 187);
 
 LoadWindow::LoadWindow(AppState& state, QWidget* parent)
     : LoadWindow(state, nullptr, Layout::Plain, parent)
@@ -183,10 +199,16 @@ LoadWindow::LoadWindow(AppState& state, ShellUi& ui, Layout layout, QWidget* par
 {}
 
 LoadWindow::LoadWindow(AppState& state, ShellUi* ui, Layout layout, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_state(state), m_ui(ui),
-      m_layout(layout)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
+      m_ui(ui), m_layout(layout)
 {
     setObjectName(QStringLiteral("frmLoad"));
+    // A title bar to move it by, and no close button: only Close ends it.
+    setWindowTitle(GetLangText(state, state.gTransferMode == quint8(TransferDirection::Upload)
+                                          ? kUploadTitle
+                                          : kDownloadTitle)
+                       .remove(u'&'));
+    setSizeGripEnabled(true);
     m_body = new QWidget(this);
     m_lstLoad = new QListWidget(m_body);
     m_lstLoad->setObjectName(QStringLiteral("lstLoad"));
@@ -296,6 +318,7 @@ void LoadWindow::layOutVerification()
 void LoadWindow::setEntries(const TransferEntries& entries)
 {
     m_entries = entries;
+    m_reportLines = QStringList(entries.size(), QString());
     m_lstLoad->clear();
     for (const TransferEntry& entry : entries)
         m_lstLoad->addItem(entry.line);
@@ -352,14 +375,18 @@ void LoadWindow::verifying(int index, int count)
     m_grdMMC.ShowCell(index + 1, 1);
 }
 
-void LoadWindow::resultOf(int index, VerifyResult result)
+void LoadWindow::resultOf(int index, VerifyResult result, const QString& reportLine)
 {
     const int row = index + 1;
     m_grdMMC.setTextMatrix(row, 1, resultText(result));
+    if (index >= 0 && index < m_reportLines.size())
+        m_reportLines[index] = reportLine;
     if (result == VerifyResult::NotSame)
         paintResult(row, kNotSameColor);
     else if (result == VerifyResult::NoData)
         paintResult(row, kNoDataColor);
+    else if (result == VerifyResult::NotChecked)
+        paintResult(row, kNotCheckedColor);
 }
 
 void LoadWindow::paintResult(int row, const QColor& color)
@@ -386,6 +413,11 @@ void LoadWindow::resultDoubleClicked(int row)
     if (row < 1 || row > m_entries.size() || !m_ui)
         return;
     const quint8 msgId = m_entries.at(row - 1).msgId;
+    // A table that was not checked has nothing to compare: its reason.
+    if (result == resultText(VerifyResult::NotChecked) && !m_reportLines.at(row - 1).isEmpty()) {
+        m_ui->messages().inform(m_reportLines.at(row - 1), QString(), UserMessages::Icon::None);
+        return;
+    }
     if (GetMmcNoOfMsgId(m_state, msgId) == 0) {
         m_ui->messages().inform(QStringLiteral("[Msg ID : %1] Can't find the MMC No.").arg(msgId),
                                 QString(), UserMessages::Icon::None);
@@ -425,6 +457,8 @@ void LoadWindow::setFinished()
     m_finished = true;
     m_cmdCancel->setText(QStringLiteral("Close"));
     m_cmdCancel->setEnabled(true);
+    // "Please wait..." no longer.
+    m_label1->hide();
 }
 
 void LoadWindow::cancel()
@@ -481,16 +515,24 @@ void TransferDialogs::showDownloadItems()
         runVerified(entries);
         return;
     }
-    LoadWindow window(m_state, m_parent);
+    auto* window = new LoadWindow(m_state, m_parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
     // Only the transfer window takes input while the run goes.
-    window.setWindowModality(Qt::ApplicationModal);
-    window.setEntries(entries);
-    window.show();
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setEntries(entries);
+    window->show();
     if (onLoadShown)
-        onLoadShown(window);
+        onLoadShown(*window);
+    const QPointer<LoadWindow> shown(window);
     m_state.gUserCancel = false;
-    (void)runner(direction, entries, window);
-    window.close();
+    const TransferOutcome outcome = runner(direction, entries, *window);
+    if (!shown)
+        return;
+    // A cancelled run stays with what it says of the tables until Close.
+    if (outcome.kind == TransferOutcome::Kind::Cancelled)
+        shown->setFinished();
+    else
+        shown->close();
 }
 
 void TransferDialogs::runVerified(const TransferEntries& entries)

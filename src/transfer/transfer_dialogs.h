@@ -7,8 +7,8 @@
 #include <QPointer>
 
 #include "platform/grid/grid.h"
-#include "transfer/transfer_items.h"
 #include "transfer/table_viewer_window.h"
+#include "transfer/transfer_items.h"
 #include "transfer/transfer_run.h"
 #include "transfer/verified_upload.h"
 
@@ -59,7 +59,10 @@ public:
 private:
     /// DispItemListIntoGrid: the items of the chosen group.
     void showGroup();
+    /// Up/Down: accepted when an item to transfer is ticked.
+    void upDown();
 
+    AppState& m_state;
     ShellUi& m_ui;
     TransferItemSelection m_selection;
     bool m_verify = false;
@@ -77,6 +80,7 @@ private:
 /// gUserCancel. The verification layout adds the status of the three steps
 /// and the result grid, which takes the list's place when the verification
 /// starts; a double-click on a result opens the comparison of its table.
+/// It has a title bar to move it by and can be resized to show more rows.
 class LoadWindow : public QDialog, public VerifyProgress
 {
     Q_OBJECT
@@ -98,19 +102,21 @@ public:
     void captionLine(const QString& text) override;
     void resultsShown() override;
     void verifying(int index, int count) override;
-    void resultOf(int index, VerifyResult result) override;
+    void resultOf(int index, VerifyResult result, const QString& reportLine) override;
     void verificationEnded() override;
-    /// After the run Cancel becomes Close.
+    /// After the run Cancel becomes Close and "Please wait..." goes.
     void setFinished();
 
     /// A double-click on row `row` of the result grid: "Same" and "No Data"
-    /// do nothing, a message without an MMC is named in a box, any other
-    /// row opens the comparison viewer of its table, over this window,
-    /// which stays disabled until the viewer closes.
+    /// do nothing, "Not Checked" says why in a box, a message without an MMC
+    /// is named in a box, any other row opens the comparison viewer of its
+    /// table, over this window, which stays disabled until the viewer
+    /// closes.
     void resultDoubleClicked(int row);
 
-    static const QColor kNotSameColor; // 187, 187, 255
-    static const QColor kNoDataColor;  // 255, 170, 170
+    static const QColor kNotSameColor;    // 187, 187, 255
+    static const QColor kNoDataColor;     // 255, 170, 170
+    static const QColor kNotCheckedColor; // 255, 255, 187
 
     Grid& statusGrid() { return m_grdStatus; }
     Grid& resultGrid() { return m_grdMMC; }
@@ -122,7 +128,8 @@ public:
     QProgressBar* tableBar() const { return m_prgMmc; }
     QProgressBar* allBar() const { return m_prgAll; }
     QLabel* countLabel() const { return m_lblCount; }
-    QLabel* captionLine() const { return m_lblLoad; }
+    QLabel* captionLabel() const { return m_lblLoad; }
+    QLabel* waitLabel() const { return m_label1; }
     QPushButton* cancelButton() const { return m_cmdCancel; }
 
 protected:
@@ -142,6 +149,8 @@ private:
     Layout m_layout = Layout::Plain;
     bool m_finished = false;
     TransferEntries m_entries;
+    /// The report line of each entry's result.
+    QStringList m_reportLines;
     Grid m_grdStatus;
     Grid m_grdMMC;
     QWidget* m_body = nullptr;

@@ -1,5 +1,7 @@
 #include "transfer/transfer_items.h"
 
+#include <algorithm>
+
 #include "platform/text/conversions.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -214,6 +216,20 @@ void TransferItemSelection::setAllTicked(bool ticked)
 {
     for (MmcItem& item : m_state.gTransferList)
         item.selected = ticked ? kTicked : 0;
+}
+
+bool TransferItemSelection::allTicked() const
+{
+    const MmcList& list = m_state.gTransferList;
+    return !list.isEmpty() && std::all_of(list.cbegin(), list.cend(),
+                                          [](const MmcItem& item) { return item.selected != 0; });
+}
+
+int TransferItemSelection::takenCount() const
+{
+    const MmcList& list = m_state.gTransferList;
+    return int(std::count_if(list.cbegin(), list.cend(),
+                             [this](const MmcItem& item) { return isTaken(m_state, item); }));
 }
 
 TransferEntries TransferItemSelection::entries() const

@@ -74,6 +74,11 @@ public:
     void setTicked(int position, bool ticked);
     /// "All  Select": ticks or clears every item, shown or not.
     void setAllTicked(bool ticked);
+    /// Whether every item is ticked (and there is one): "All  Select"
+    /// shows this.
+    bool allTicked() const;
+    /// The ticked items that go along (hotel items only in hotel mode).
+    int takenCount() const;
 
     TransferEntries entries() const;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QFile>
+#include <QStringList>
 
 #include "link/telephone_link.h"
 #include "platform/dao/database.h"
@@ -23,6 +24,14 @@ constexpr int kUploadDoneText = 2260;
 constexpr int kTransferTitle = 2261;
 constexpr int kDownloadDoneText = 2262;
 constexpr int kFileKeptText = 2263;
+constexpr int kTablesSentText = 2265;
+constexpr int kTablesReadText = 2266;
+constexpr int kWithoutRecordsText = 2267;
+constexpr int kNotGivenText = 2268;
+constexpr int kNoLayoutText = 2269;
+constexpr int kUnsendableText = 2270;
+constexpr int kUploadCancelledText = 2271;
+constexpr int kDownloadCancelledText = 2272;
 constexpr int kElapsedText = 2310;
 
 qint64 steadyMs()
@@ -33,34 +42,75 @@ qint64 steadyMs()
 
 } // namespace
 
-QList<LinkPhase> uploadPhases(AppState& state, const TransferEntries& entries,
-                              const QList<bool>& withData)
+UploadPlan planUpload(AppState& state, const TransferEntries& entries, const QList<bool>& withData)
 {
-    // By the tables that actually go, so that the system sees a first and a
-    // last whatever tables are empty.
-    QList<bool> sends;
+    using Entry = UploadPlan::Entry;
+    UploadPlan plan;
     for (qsizetype i = 0; i < entries.size(); ++i) {
+        const quint8 msgId = entries.at(i).msgId;
         if (!withData.isEmpty() && !withData.value(i)) {
-            sends << false;
+            plan.entries << (chooseDbInfoRow(state, msgId) ? Entry::Empty : Entry::NoLayout);
             continue;
         }
-        const auto encoded = encodeTableForUpload(state, entries.at(i).msgId);
-        sends << (encoded && encoded->mmcNo != 0 && !encoded->data.isEmpty());
+        const auto encoded = encodeTableForUpload(state, msgId);
+        if (!encoded)
+            plan.entries << Entry::Unsendable;
+        else if (encoded->mmcNo == 0)
+            plan.entries << Entry::NoLayout;
+        else
+            plan.entries << (encoded->data.isEmpty() ? Entry::Empty : Entry::Send);
     }
-    const qsizetype first = sends.indexOf(true);
-    const qsizetype last = sends.lastIndexOf(true);
-    QList<LinkPhase> phases;
+    // By the tables that actually go, so that the system sees a first and a
+    // last whatever tables are empty.
+    const qsizetype first = plan.entries.indexOf(Entry::Send);
+    const qsizetype last = plan.entries.lastIndexOf(Entry::Send);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (i == first && i == last)
-            phases << LinkPhase::UploadOne;
+            plan.phases << LinkPhase::UploadOne;
         else if (i == first)
-            phases << LinkPhase::UploadFirst;
+            plan.phases << LinkPhase::UploadFirst;
         else if (i == last)
-            phases << LinkPhase::UploadLast;
+            plan.phases << LinkPhase::UploadLast;
         else
-            phases << LinkPhase::UploadNext;
+            plan.phases << LinkPhase::UploadNext;
     }
-    return phases;
+    return plan;
+}
+
+TransferTally UploadPlan::tally() const
+{
+    TransferTally tally;
+    tally.entries = int(entries.size());
+    tally.toMove = int(entries.count(Entry::Send));
+    tally.empty = int(entries.count(Entry::Empty));
+    tally.noLayout = int(entries.count(Entry::NoLayout));
+    tally.unsendable = int(entries.count(Entry::Unsendable));
+    return tally;
+}
+
+QString tallyText(const AppState& state, TransferDirection direction, const TransferTally& tally)
+{
+    const bool upload = direction == TransferDirection::Upload;
+    QStringList parts{GetLangText(state, upload ? kTablesSentText : kTablesReadText)
+                          .arg(tally.moved)
+                          .arg(tally.entries)};
+    auto add = [&](int count, int text) {
+        if (count > 0)
+            parts << GetLangText(state, text).arg(count);
+    };
+    add(tally.empty, upload ? kWithoutRecordsText : kNotGivenText);
+    add(tally.noLayout, kNoLayoutText);
+    add(tally.unsendable, kUnsendableText);
+    return parts.join(u' ');
+}
+
+QString cancelledText(const AppState& state, TransferDirection direction,
+                      const TransferTally& tally)
+{
+    return GetLangText(state, direction == TransferDirection::Upload ? kUploadCancelledText
+                                                                     : kDownloadCancelledText)
+        .arg(tally.moved)
+        .arg(tally.toMove);
 }
 
 ReplyStore::ReplyStore(AppState& state, TelephoneLink& link)
@@ -84,11 +134,13 @@ void goOffLineAfterLinkFailure(AppState& state, TelephoneLink& link)
     state.gTransferMode = 0;
 }
 
-QString completionBoxText(const AppState& state, TransferDirection direction, qint64 elapsedMs)
+QString completionBoxText(const AppState& state, TransferDirection direction,
+                          const TransferTally& tally, qint64 elapsedMs)
 {
     const qint64 seconds = elapsedMs / 1000;
     const int done = direction == TransferDirection::Upload ? kUploadDoneText : kDownloadDoneText;
-    return GetLangText(state, done) + QStringLiteral("\r\n") + GetLangText(state, kElapsedText) +
+    return GetLangText(state, done) + QStringLiteral("\r\n") + tallyText(state, direction, tally) +
+           QStringLiteral("\r\n") + GetLangText(state, kElapsedText) +
            QStringLiteral(" [ %1 : %2 ]").arg(seconds / 60).arg(seconds % 60);
 }
 
@@ -112,21 +164,17 @@ TransferOutcome TransferRun::run(TransferDirection direction, const TransferEntr
 
 TransferOutcome TransferRun::upload(const TransferEntries& entries)
 {
-    const QList<LinkPhase> phases = uploadPhases(m_state, entries);
+    const UploadPlan plan = planUpload(m_state, entries);
+    m_tally = plan.tally();
     const qint64 started = m_clock();
-    for (int i = 0; i < entries.size(); ++i) {
-        m_progress.entryStarted(i, int(entries.size()));
-        // A table that cannot be sent has been reported; the run goes on as
-        // the link is still up.
-        (void)UploadTableToSystem(m_state, m_link, m_ui, entries.at(i).msgId, phases.at(i));
-        switch (afterEntry()) {
-        case Step::Cancelled:
-            return cancelled();
-        case Step::LinkFailed:
-            return linkFailed(i, entries);
-        case Step::Next:
-            break;
-        }
+    int stoppedAt = 0;
+    switch (uploadPass(m_state, m_link, m_ui, m_progress, entries, plan, m_tally, stoppedAt)) {
+    case PassStep::Cancelled:
+        return cancelled(TransferDirection::Upload);
+    case PassStep::LinkFailed:
+        return linkFailed(stoppedAt, entries);
+    case PassStep::Next:
+        break;
     }
     return finish(TransferDirection::Upload, started);
 }
@@ -152,20 +200,35 @@ TransferOutcome TransferRun::download(const TransferEntries& entries)
         QFile::remove(copyPath);
     };
 
+    // A table without a layout here could not be stored: it is not asked for.
+    QList<bool> layouts;
+    m_tally = {};
+    m_tally.entries = int(entries.size());
+    for (const TransferEntry& entry : entries)
+        layouts << chooseDbInfoRow(m_state, entry.msgId).has_value();
+    m_tally.noLayout = int(layouts.count(false));
+    m_tally.toMove = m_tally.entries - m_tally.noLayout;
+
     const qint64 started = m_clock();
     for (int i = 0; i < entries.size(); ++i) {
         m_progress.entryStarted(i, int(entries.size()));
-        m_link.RequestMsgAndWait(entries.at(i).msgId);
-        const Step step = afterEntry();
+        if (layouts.at(i) && !m_state.gUserCancel) {
+            m_link.RequestMsgAndWait(entries.at(i).msgId);
+            if (m_link.context().gLinkState == LinkState::Ok)
+                ++m_tally.moved;
+            else
+                ++m_tally.empty;
+        }
+        const PassStep step = stepAfterEntry(m_state, m_link);
         const QString storeFailure = store->firstFailure();
-        if (step == Step::Next && storeFailure.isEmpty())
+        if (step == PassStep::Next && storeFailure.isEmpty())
             continue;
         backToTheFile();
-        if (step == Step::Cancelled) {
+        if (step == PassStep::Cancelled) {
             tellFileKept();
-            return cancelled();
+            return cancelled(TransferDirection::Download);
         }
-        if (step == Step::LinkFailed) {
+        if (step == PassStep::LinkFailed) {
             tellFileKept();
             return linkFailed(i, entries);
         }
@@ -186,29 +249,59 @@ TransferOutcome TransferRun::download(const TransferEntries& entries)
     return finish(TransferDirection::Download, started);
 }
 
-TransferRun::Step TransferRun::afterEntry() const
+PassStep stepAfterEntry(const AppState& state, TelephoneLink& link)
 {
-    if (m_state.gUserCancel)
-        return Step::Cancelled;
-    if (m_link.context().gLinkState == LinkState::Failed)
-        return Step::LinkFailed;
-    return Step::Next;
+    if (state.gUserCancel)
+        return PassStep::Cancelled;
+    if (link.context().gLinkState == LinkState::Failed)
+        return PassStep::LinkFailed;
+    return PassStep::Next;
+}
+
+PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferProgress& progress,
+                    const TransferEntries& entries, const UploadPlan& plan, TransferTally& tally,
+                    int& stoppedAt)
+{
+    using Entry = UploadPlan::Entry;
+    for (int i = 0; i < entries.size(); ++i) {
+        stoppedAt = i;
+        progress.entryStarted(i, int(entries.size()));
+        // A Cancel pressed between two tables: the next exchange would clear it.
+        if (state.gUserCancel)
+            return PassStep::Cancelled;
+        const Entry what = plan.entries.at(i);
+        // Nothing to send, and no message for a table this system has no
+        // layout for.
+        if (what == Entry::Empty || what == Entry::NoLayout)
+            continue;
+        // A table that cannot be sent is reported; the run goes on as the
+        // link is still up.
+        const bool sent =
+            UploadTableToSystem(state, link, ui, entries.at(i).msgId, plan.phases.at(i)).ok();
+        if (const PassStep step = stepAfterEntry(state, link); step != PassStep::Next)
+            return step;
+        if (sent && what == Entry::Send)
+            ++tally.moved;
+    }
+    return PassStep::Next;
 }
 
 TransferOutcome TransferRun::finish(TransferDirection direction, qint64 startedMs)
 {
     TransferOutcome outcome;
-    outcome.completionBox = completionBoxText(m_state, direction, m_clock() - startedMs);
+    outcome.tally = m_tally;
+    outcome.completionBox = completionBoxText(m_state, direction, m_tally, m_clock() - startedMs);
     m_ui.messages().inform(outcome.completionBox, text(kTransferTitle),
                            UserMessages::Icon::Information);
     restoreAfterTransfer(m_state, m_link, m_ui);
     return outcome;
 }
 
-TransferOutcome TransferRun::cancelled()
+TransferOutcome TransferRun::cancelled(TransferDirection direction)
 {
+    m_progress.captionLine(cancelledText(m_state, direction, m_tally));
     restoreAfterTransfer(m_state, m_link, m_ui);
-    return {TransferOutcome::Kind::Cancelled, {}, {}};
+    return {TransferOutcome::Kind::Cancelled, {}, {}, m_tally};
 }
 
 TransferOutcome TransferRun::linkFailed(int entry, const TransferEntries& entries)
@@ -218,14 +311,15 @@ TransferOutcome TransferRun::linkFailed(int entry, const TransferEntries& entrie
             QStringLiteral("The link failed at \"%1\" (message %2).")
                 .arg(entries.at(entry).line)
                 .arg(entries.at(entry).msgId),
-            {}};
+            {},
+            m_tally};
 }
 
 TransferOutcome TransferRun::failed(const QString& why)
 {
     tellFileKept(why);
     restoreAfterTransfer(m_state, m_link, m_ui);
-    return {TransferOutcome::Kind::Failed, why, {}};
+    return {TransferOutcome::Kind::Failed, why, {}, m_tally};
 }
 
 void restoreAfterTransfer(AppState& state, TelephoneLink& link, ShellUi& ui)

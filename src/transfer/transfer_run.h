@@ -22,7 +22,38 @@ public:
     virtual void entryStarted(int index, int count) = 0;
     /// The current table's bar, 0 to 100.
     virtual void tableProgress(double value) = 0;
+    /// The caption line: what the run is doing, or how it ended early.
+    virtual void captionLine(const QString& text) = 0;
 };
+
+/// What became of the tables of a whole transfer.
+struct TransferTally
+{
+    /// Tables that go: an upload's tables with records and a layout, a
+    /// download's tables with a layout.
+    int toMove = 0;
+    /// Sent to the system, or come from it.
+    int moved = 0;
+    /// Without records (upload), or not given by the system (download).
+    int empty = 0;
+    /// Without a layout for this system: left out.
+    int noLayout = 0;
+    /// Holding a value that cannot be sent; the user has been told.
+    int unsendable = 0;
+    /// Every entry of the run.
+    int entries = 0;
+
+    bool operator==(const TransferTally&) const = default;
+};
+
+/// The completion box's line of counts: how many of the entries were sent
+/// or came from the system, and why the others did not.
+QString tallyText(const AppState& state, TransferDirection direction, const TransferTally& tally);
+
+/// The caption line of a run ended by Cancel: how many of the tables that
+/// go had reached the system, or had come from it.
+QString cancelledText(const AppState& state, TransferDirection direction,
+                      const TransferTally& tally);
 
 /// How a whole transfer ended.
 struct TransferOutcome
@@ -39,16 +70,59 @@ struct TransferOutcome
     QString why;
     /// The completion box's text; only a finished run has one.
     QString completionBox;
+    TransferTally tally;
 };
 
 /// A millisecond tick count; only differences matter.
 using TickClock = std::function<qint64()>;
 
-/// The phase of each entry of an upload: the first table that actually goes
+/// What an upload does with each of its entries, worked out before anything
+/// is sent, and the phase each carries: the first table that actually goes
 /// carries the first phase and the last one the last phase, a lone table
-/// goes as one. An entry whose `withData` is false (when given) is not sent.
-QList<LinkPhase> uploadPhases(AppState& state, const TransferEntries& entries,
-                              const QList<bool>& withData = {});
+/// goes as one.
+struct UploadPlan
+{
+    enum class Entry
+    {
+        Send,
+        /// No records (or `withData` false): nothing to send.
+        Empty,
+        /// No layout applies on this system: left out, without a message.
+        NoLayout,
+        /// A value cannot be sent: the table upload says so.
+        Unsendable
+    };
+
+    QList<Entry> entries;
+    QList<LinkPhase> phases;
+
+    /// The tally before anything is sent.
+    TransferTally tally() const;
+};
+
+/// The plan of an upload of `entries`; an entry whose `withData` is false
+/// (when given) is not sent.
+UploadPlan planUpload(AppState& state, const TransferEntries& entries,
+                      const QList<bool>& withData = {});
+
+/// How a pass over the entries of a whole transfer goes on after an entry.
+enum class PassStep
+{
+    Next,
+    Cancelled,
+    LinkFailed
+};
+
+/// After an entry: Cancel first, then the link's state.
+PassStep stepAfterEntry(const AppState& state, TelephoneLink& link);
+
+/// The upload pass of a whole transfer: each table of `entries` that `plan`
+/// sends goes, the progress told of every entry, and `tally` counts those
+/// that reached the system. It stops at Cancel, even one pressed between two
+/// tables, or at a lost line; `stoppedAt` is then the entry it stopped at.
+PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferProgress& progress,
+                    const TransferEntries& entries, const UploadPlan& plan, TransferTally& tally,
+                    int& stoppedAt);
 
 /// The link stores each table reply in gWorkDb while this lives, and keeps
 /// the first failure: a reply that cannot be stored must not pass for
@@ -75,8 +149,9 @@ private:
 void goOffLineAfterLinkFailure(AppState& state, TelephoneLink& link);
 
 /// The completion box of a run that took `elapsedMs`: the direction's text,
-/// then the elapsed time as "[ minutes : seconds ]".
-QString completionBoxText(const AppState& state, TransferDirection direction, qint64 elapsedMs);
+/// the counts of `tally`, then the elapsed time as "[ minutes : seconds ]".
+QString completionBoxText(const AppState& state, TransferDirection direction,
+                          const TransferTally& tally, qint64 elapsedMs);
 
 /// The end of a whole transfer: the transfer mode back to 0 and, on-line,
 /// the working copy open again, the on-line state, the link reset and its
@@ -86,7 +161,8 @@ void restoreAfterTransfer(AppState& state, TelephoneLink& link, ShellUi& ui);
 
 /// Runs a whole upload or download over the link, one entry after another,
 /// with the link timers off. gWorkDb is the user's file (gUserFilePath) when
-/// the run starts.
+/// the run starts. An entry without a layout for this system is left out
+/// and counted so.
 ///
 /// An upload sends each entry's table; the first table that actually goes
 /// carries the first phase and the last one the last phase. A download
@@ -95,10 +171,11 @@ void restoreAfterTransfer(AppState& state, TelephoneLink& link, ShellUi& ui);
 /// exchange or Cancel leave the file as it was. A table the system has no
 /// data for keeps its rows.
 ///
-/// Cancel (gUserCancel) is taken after the current table. A link failure
-/// takes the tool off-line without a log-off; every other end reopens the
-/// on-line working copy and returns the main window to its on-line state.
-/// Every end leaves gTransferMode 0.
+/// Cancel (gUserCancel) is taken after the current table; the caption line
+/// then says how many tables had gone. A link failure takes the tool
+/// off-line without a log-off; every other end reopens the on-line working
+/// copy and returns the main window to its on-line state. Every end leaves
+/// gTransferMode 0.
 class TransferRun
 {
 public:
@@ -108,19 +185,10 @@ public:
     TransferOutcome run(TransferDirection direction, const TransferEntries& entries);
 
 private:
-    enum class Step
-    {
-        Next,
-        Cancelled,
-        LinkFailed
-    };
-
     TransferOutcome upload(const TransferEntries& entries);
     TransferOutcome download(const TransferEntries& entries);
-    /// After an entry: Cancel first, then the link's state.
-    Step afterEntry() const;
     TransferOutcome finish(TransferDirection direction, qint64 startedMs);
-    TransferOutcome cancelled();
+    TransferOutcome cancelled(TransferDirection direction);
     TransferOutcome linkFailed(int entry, const TransferEntries& entries);
     TransferOutcome failed(const QString& why);
     void tellFileKept(const QString& why = {});
@@ -131,4 +199,5 @@ private:
     ShellUi& m_ui;
     TransferProgress& m_progress;
     TickClock m_clock;
+    TransferTally m_tally;
 };

@@ -24,8 +24,10 @@
 namespace {
 
 constexpr int kDownloadCaption = 342;
+constexpr int kVerifyCancelledText = 2273;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kRunning = QStringLiteral("Running");
+const QString kStopped = QStringLiteral("Stopped");
 
 qint64 steadyMs()
 {
@@ -95,6 +97,8 @@ QString resultText(VerifyResult result)
         return QStringLiteral("Not Same");
     case VerifyResult::NoData:
         return QStringLiteral("No Data");
+    case VerifyResult::NotChecked:
+        return QStringLiteral("Not Checked");
     case VerifyResult::None:
         break;
     }
@@ -156,10 +160,17 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
     }
 
     qint64 started = m_ticks();
-    m_progress.stepStatus(VerifyProgress::Step::Upload, kRunning);
-    if (const Step step = upload(entries, hasData); step != Step::Next)
+    m_pass = VerifyProgress::Step::Upload;
+    m_progress.stepStatus(m_pass, kRunning);
+    const UploadPlan plan = planUpload(m_state, entries, hasData);
+    m_uploaded = plan.tally();
+    int stoppedAt = 0;
+    if (const PassStep step =
+            uploadPass(m_state, m_link, m_ui, m_progress, entries, plan, m_uploaded, stoppedAt);
+        step != PassStep::Next)
         return endedEarly(step);
     m_progress.stepStatus(VerifyProgress::Step::Upload, elapsedText(m_ticks() - started));
+    m_pass = VerifyProgress::Step::Download;
 
     // From here on the tables go into the on-line working copy.
     m_state.gWorkDb.close();
@@ -170,15 +181,17 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
     m_state.gWorkDb = std::move(workCopy.value());
     m_progress.captionLine(GetLangText(m_state, kDownloadCaption));
     m_state.gTransferMode = quint8(TransferDirection::Download);
-    m_progress.stepStatus(VerifyProgress::Step::Download, kRunning);
+    m_progress.stepStatus(m_pass, kRunning);
 
     const int first = skipsFirstEntry(m_state.gSystemKind) ? 1 : 0;
     QString storeFailure;
-    if (const Step step = download(entries, hasData, first, storeFailure); step != Step::Next)
+    if (const PassStep step = download(entries, hasData, first, storeFailure);
+        step != PassStep::Next)
         return endedEarly(step);
     if (!storeFailure.isEmpty())
         return failed(storeFailure);
     m_progress.stepStatus(VerifyProgress::Step::Download, elapsedText(m_ticks() - started));
+    m_pass = VerifyProgress::Step::Verify;
 
     if (const auto failure = verify(entries, hasData, first, outcome))
         return failed(*failure);
@@ -186,41 +199,31 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
     return ended(std::move(outcome));
 }
 
-VerifiedUpload::Step VerifiedUpload::upload(const TransferEntries& entries,
-                                            const QList<bool>& hasData)
-{
-    const QList<LinkPhase> phases = uploadPhases(m_state, entries, hasData);
-    for (int i = 0; i < entries.size(); ++i) {
-        m_progress.entryStarted(i, int(entries.size()));
-        if (!hasData.at(i))
-            continue;
-        // A table that cannot be sent has been reported; the run goes on as
-        // the link is still up.
-        (void)UploadTableToSystem(m_state, m_link, m_ui, entries.at(i).msgId, phases.at(i));
-        if (const Step step = afterEntry(); step != Step::Next)
-            return step;
-    }
-    return Step::Next;
-}
-
-VerifiedUpload::Step VerifiedUpload::download(const TransferEntries& entries,
-                                              const QList<bool>& hasData, int first,
-                                              QString& storeFailure)
+PassStep VerifiedUpload::download(const TransferEntries& entries, const QList<bool>& hasData,
+                                  int first, QString& storeFailure)
 {
     const ReplyStore store(m_state, m_link);
+    m_readBack = {};
+    m_readBack.entries = int(entries.size()) - first;
+    m_readBack.toMove = int(hasData.mid(first).count(true));
     for (int i = first; i < entries.size(); ++i) {
         m_progress.entryStarted(i, int(entries.size()));
+        // A Cancel pressed between two tables: the next exchange would clear it.
+        if (m_state.gUserCancel)
+            return PassStep::Cancelled;
         if (!hasData.at(i))
             continue;
         m_link.RequestMsgAndWait(entries.at(i).msgId);
-        if (const Step step = afterEntry(); step != Step::Next)
+        if (const PassStep step = stepAfterEntry(m_state, m_link); step != PassStep::Next)
             return step;
+        if (m_link.context().gLinkState == LinkState::Ok)
+            ++m_readBack.moved;
         if (!store.firstFailure().isEmpty()) {
             storeFailure = store.firstFailure();
-            return Step::Next;
+            return PassStep::Next;
         }
     }
-    return Step::Next;
+    return PassStep::Next;
 }
 
 std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
@@ -240,7 +243,7 @@ std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
 
     m_progress.resultsShown();
     m_progress.captionLine(QStringLiteral("Verifying the database..."));
-    m_progress.stepStatus(VerifyProgress::Step::Verify, kRunning);
+    m_progress.stepStatus(m_pass, kRunning);
     const int count = int(entries.size());
     for (int i = first; i < count; ++i) {
         m_progress.verifying(i, count);
@@ -250,7 +253,8 @@ std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
         outcome.same += result == VerifyResult::Same;
         outcome.notSame += result == VerifyResult::NotSame;
         outcome.noData += result == VerifyResult::NoData;
-        m_progress.resultOf(i, result);
+        outcome.notChecked += result == VerifyResult::NotChecked;
+        m_progress.resultOf(i, result, line);
         report.line(line);
         // The result grid takes double-clicks while later tables are compared.
         QCoreApplication::processEvents();
@@ -267,10 +271,11 @@ std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
     if (report.failure())
         return *report.failure();
     outcome.summary = QStringLiteral("Verifying the database was completed.") + kCrLf +
-                      QStringLiteral("( Same : %1, Not Same : %2, No Data : %3 )")
+                      QStringLiteral("( Same : %1, Not Same : %2, No Data : %3, Not Checked : %4 )")
                           .arg(outcome.same)
                           .arg(outcome.notSame)
-                          .arg(outcome.noData);
+                          .arg(outcome.noData)
+                          .arg(outcome.notChecked);
     return std::nullopt;
 }
 
@@ -280,7 +285,7 @@ VerifyResult VerifiedUpload::verifyEntry(quint8 msgId, bool hasData, QString& re
     if (mmcNo == 0) {
         reportLine = QStringLiteral("[Msg ID : %1] Can't find the MMC No.")
                          .arg(msgId, 3, 10, QLatin1Char('0'));
-        return VerifyResult::NotSame;
+        return VerifyResult::NotChecked;
     }
     if (!hasData) {
         reportLine = entryLine(msgId, mmcNo, QStringLiteral("Don't have Data."));
@@ -289,7 +294,7 @@ VerifyResult VerifiedUpload::verifyEntry(quint8 msgId, bool hasData, QString& re
     if (MakeSQL(m_state, m_uploadDb, mmcNo).isEmpty() ||
         MakeSQL(m_state, m_state.gWorkDb, mmcNo).isEmpty()) {
         reportLine = entryLine(msgId, mmcNo, QStringLiteral("Can't make the SQL."));
-        return VerifyResult::NotSame;
+        return VerifyResult::NotChecked;
     }
     const auto tableBar = [this](int percent) {
         m_progress.tableProgress(percent);
@@ -302,35 +307,44 @@ VerifyResult VerifiedUpload::verifyEntry(quint8 msgId, bool hasData, QString& re
     return VerifyResult::NotSame;
 }
 
-VerifiedUpload::Step VerifiedUpload::afterEntry() const
-{
-    if (m_state.gUserCancel)
-        return Step::Cancelled;
-    if (m_link.context().gLinkState == LinkState::Failed)
-        return Step::LinkFailed;
-    return Step::Next;
-}
-
 VerifyOutcome VerifiedUpload::ended(VerifyOutcome outcome)
 {
+    outcome.uploaded = m_uploaded;
+    outcome.readBack = m_readBack;
     m_uploadDb.close();
     m_link.setTransferProgressBar({});
     restoreAfterTransfer(m_state, m_link, m_ui);
     return outcome;
 }
 
-VerifyOutcome VerifiedUpload::endedEarly(Step step)
+VerifyOutcome VerifiedUpload::endedEarly(PassStep step)
 {
-    if (step == Step::LinkFailed)
+    if (step == PassStep::LinkFailed)
         return linkFailed();
-    // Cancel leaves the list as it was, without a report.
+    // Cancel leaves the list as it was, without a report, and says how far
+    // the run had come.
+    stopSteps(m_pass);
+    if (m_pass == VerifyProgress::Step::Upload)
+        m_progress.captionLine(cancelledText(m_state, TransferDirection::Upload, m_uploaded));
+    else
+        m_progress.captionLine(GetLangText(m_state, kVerifyCancelledText)
+                                   .arg(m_uploaded.moved)
+                                   .arg(m_uploaded.toMove)
+                                   .arg(m_readBack.moved));
     VerifyOutcome outcome;
     outcome.kind = TransferOutcome::Kind::Cancelled;
     return ended(std::move(outcome));
 }
 
+void VerifiedUpload::stopSteps(VerifyProgress::Step from)
+{
+    for (int step = int(from); step <= int(VerifyProgress::Step::Verify); ++step)
+        m_progress.stepStatus(VerifyProgress::Step(step), kStopped);
+}
+
 VerifyOutcome VerifiedUpload::failed(const QString& why)
 {
+    stopSteps(m_pass);
     m_ui.messages().inform(why, QString(), UserMessages::Icon::Critical);
     VerifyOutcome outcome = ended({});
     outcome.kind = TransferOutcome::Kind::Failed;

@@ -18,13 +18,15 @@ class TelephoneLink;
 /// What the verification found for one entry of a verified upload.
 enum class VerifyResult
 {
-    None,    ///< not verified (message 144 on the kinds that do not return it)
-    Same,    ///< the system returned what was sent
-    NotSame, ///< it returned something else, or the table could not be compared
-    NoData   ///< the user's file has no record of it: nothing was sent
+    None,      ///< not verified (message 144 on the kinds that do not return it)
+    Same,      ///< the system returned what was sent
+    NotSame,   ///< it returned something else
+    NoData,    ///< the user's file has no record of it: nothing was sent
+    NotChecked ///< it could not be compared (no MMC for the message, no query)
 };
 
-/// The words of the result grid: "Same", "Not Same", "No Data" or nothing.
+/// The words of the result grid: "Same", "Not Same", "No Data", "Not
+/// Checked" or nothing.
 QString resultText(VerifyResult result);
 
 /// What the transfer window shows of a verified upload besides the entries.
@@ -38,15 +40,16 @@ public:
         Verify = 3
     };
 
-    /// The status cell of a step: "Running", then the time it took.
+    /// The status cell of a step: "Running", then the time it took, or
+    /// "Stopped" when the run ended before the step did.
     virtual void stepStatus(Step step, const QString& text) = 0;
-    /// The caption line of the current pass.
-    virtual void captionLine(const QString& text) = 0;
     /// The verification starts: the result grid takes the list's place.
     virtual void resultsShown() = 0;
     /// Entry `index` (from 0) of `count` is being verified.
     virtual void verifying(int index, int count) = 0;
-    virtual void resultOf(int index, VerifyResult result) = 0;
+    /// The result of entry `index` and its line of the report, which says
+    /// why a table was not checked.
+    virtual void resultOf(int index, VerifyResult result, const QString& reportLine) = 0;
     /// Every entry is verified: the grid back at its top.
     virtual void verificationEnded() = 0;
 };
@@ -64,8 +67,12 @@ struct VerifyOutcome
     int same = 0;
     int notSame = 0;
     int noData = 0;
+    int notChecked = 0;
     /// The summary box's text; only a finished run has one.
     QString summary;
+    /// Tables that went up, and that were read back.
+    TransferTally uploaded;
+    TransferTally readBack;
 };
 
 /// "minutes : seconds" of a pass that took `elapsedMs`, without leading
@@ -85,7 +92,10 @@ QString reportDateTime(const QDateTime& when);
 /// gWorkDb is the user's file (gUserFilePath) when the run starts; the
 /// comparison reads that file through a read-only handle of its own, so the
 /// file stays as it was. Cancel is taken after the current table of the
-/// upload and download passes; the verification runs to its end. A link
+/// upload and download passes, whose caption line then says how many
+/// tables had gone up and come back, and whose unfinished steps read
+/// "Stopped"; the verification runs to its end. A table that cannot be
+/// compared is counted apart from the differences. A link
 /// failure takes the tool off-line without a log-off and without a report;
 /// every other end reopens the on-line working copy and returns the main
 /// window to its on-line state.
@@ -103,24 +113,17 @@ public:
     static QString reportPath();
 
 private:
-    enum class Step
-    {
-        Next,
-        Cancelled,
-        LinkFailed
-    };
-
-    Step upload(const TransferEntries& entries, const QList<bool>& hasData);
-    Step download(const TransferEntries& entries, const QList<bool>& hasData, int first,
-                  QString& storeFailure);
+    PassStep download(const TransferEntries& entries, const QList<bool>& hasData, int first,
+                      QString& storeFailure);
+    /// The steps from `from` on that did not end read "Stopped".
+    void stopSteps(VerifyProgress::Step from);
     /// The verification pass with its report; why it could not be written.
     std::optional<QString> verify(const TransferEntries& entries, const QList<bool>& hasData,
                                   int first, VerifyOutcome& outcome);
     VerifyResult verifyEntry(quint8 msgId, bool hasData, QString& reportLine);
-    Step afterEntry() const;
     VerifyOutcome ended(VerifyOutcome outcome);
     /// After Cancel or a lost line in the upload or download pass.
-    VerifyOutcome endedEarly(Step step);
+    VerifyOutcome endedEarly(PassStep step);
     VerifyOutcome failed(const QString& why);
     VerifyOutcome linkFailed();
 
@@ -132,4 +135,8 @@ private:
     Clock m_now;
     /// The second handle on the user's file, for reading alone.
     dao::Database m_uploadDb;
+    /// The pass under way.
+    VerifyProgress::Step m_pass = VerifyProgress::Step::Upload;
+    TransferTally m_uploaded;
+    TransferTally m_readBack;
 };

@@ -51,6 +51,8 @@ private slots:
     void aFailedLogInKeepsTheFileOfTheWindow();
     void commandsReachTheirTargets_data();
     void commandsReachTheirTargets();
+    void fileUploadLeavesNothingWaiting_data();
+    void fileUploadLeavesNothingWaiting();
     void goingOnLine_data();
     void goingOnLine();
     void downloadAsksWhereTo_data();
@@ -452,6 +454,30 @@ void MainWindowTest::commandsReachTheirTargets()
     } else {
         QVERIFY2(m_messages->shown.isEmpty(), qPrintable(m_messages->shown.join(u'|')));
     }
+    QVERIFY(m_window->isEnabled());
+}
+
+void MainWindowTest::fileUploadLeavesNothingWaiting_data()
+{
+    QTest::addColumn<bool>("connects");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("connected") << true << QStringList{"RequestFileUploadConnect", "frmFileUpload"};
+    // The connection has said why; no wait window is left over the menus.
+    QTest::newRow("not connected")
+        << false << QStringList{"RequestFileUploadConnect", "closeFileUpload"};
+}
+
+void MainWindowTest::fileUploadLeavesNothingWaiting()
+{
+    QFETCH(bool, connects);
+    QFETCH(QStringList, calls);
+    m_state->gLinkKind = LinkKind::Lan;
+    m_services->fileUploadConnects = connects;
+
+    m_window->optionCommand(1);
+
+    QCOMPARE(m_services->take(), calls);
+    QVERIFY(!m_window->waitIndicator().isShown());
     QVERIFY(m_window->isEnabled());
 }
 

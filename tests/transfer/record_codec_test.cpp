@@ -56,6 +56,7 @@ private slots:
     void withoutAnApplicableLayoutNothingIsTouched();
     void theFirstApplicableRowIsTheLayout();
     void identityRecordIsTheWholeReply();
+    void numberingPlanTakesDevicesFromPortsAndRanges_data();
     void numberingPlanTakesDevicesFromPortsAndRanges();
     void stationGroupsByVersionAndKind_data();
     void stationGroupsByVersionAndKind();
@@ -81,12 +82,19 @@ void RecordCodecTest::init()
         // Two layouts of one message: the older version's first.
         layout(5, 101, {1, 2, 8}, -1, QStringLiteral("0000000200")) +
         layout(5, 101, {1, 2, 3}, -1, QStringLiteral("0020199999")) +
-        // Port ranges of family 1 (kinds 1 to 4): a slot and a number range.
+        // Port ranges of family 1 (kinds 1 to 4): a slot; the number ranges
+        // of a new file, without a device, of the internal ports and of the
+        // special ports with one special item.
         QStringLiteral(
             "INSERT INTO \"port_info\" (\"syskind\", \"cabinet\", \"slot\", \"type\", \"start\", "
             "\"end\") VALUES (1, 0, 0, 61, 0, 15);\n"
             "INSERT INTO \"port_info\" (\"syskind\", \"cabinet\", \"slot\", \"type\", \"start\", "
-            "\"end\") VALUES (1, 200, 255, 200, 0, 199);\n"
+            "\"end\") VALUES (1, 200, 255, 200, 0, 5);\n"
+            "INSERT INTO \"port_info\" (\"syskind\", \"cabinet\", \"slot\", \"type\", \"start\", "
+            "\"end\") VALUES (1, 201, 255, 200, 200, 201);\n"
+            "INSERT INTO \"port_info\" (\"syskind\", \"cabinet\", \"slot\", \"type\", \"start\", "
+            "\"end\") VALUES (1, 202, 255, 104, 337, 487);\n"
+            "INSERT INTO \"item_info\" (\"mmc_no\", \"id\", \"name\") VALUES (724, 2, 'GROUP');\n"
             "INSERT INTO \"port_info\" (\"syskind\", \"cabinet\", \"slot\", \"type\", \"start\", "
             "\"end\") VALUES (2, 0, 0, 77, 16, 31);\n");
     m_state->gSheetInfoDb = makeFromSchema(m_dir->filePath(QStringLiteral("sheetinfo.db")),
@@ -274,31 +282,41 @@ void RecordCodecTest::identityRecordIsTheWholeReply()
              QStringList{"5|<null>|<null>|<null>|<null>|<null>|<null>|<null>"});
 }
 
+void RecordCodecTest::numberingPlanTakesDevicesFromPortsAndRanges_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("device");
+
+    // The first card port of 9991 counts.
+    QTest::newRow("a card port") << 1 << 3 << 41;
+    // A port of the new file's ranges has the new file's device, whatever
+    // its slot range says.
+    QTest::newRow("a port of a new file") << 1 << 4 << 255;
+    QTest::newRow("the internal music on hold") << 1 << 200 << 107;
+    QTest::newRow("the internal modem") << 1 << 201 << 108;
+    QTest::newRow("a special port") << 1 << 339 << 104;
+    QTest::newRow("a port of the slot range alone") << 1 << 7 << 61;
+    QTest::newRow("a port of nothing") << 1 << 40 << 255;
+    // A kind of no family has no ranges: only the card ports tell.
+    QTest::newRow("no family: a card port") << 25 << 3 << 41;
+    QTest::newRow("no family: the slot range's port") << 25 << 7 << 255;
+    QTest::newRow("no family: the internal port") << 25 << 200 << 255;
+}
+
 void RecordCodecTest::numberingPlanTakesDevicesFromPortsAndRanges()
 {
-    // Port 3 has a card port (its first one counts), port 7 lies in the
-    // family's slot range, port 40 in neither; the device is never read
-    // from the reply, and empty station numbers stay empty texts.
-    const QByteArray data = QByteArray("\x00\x03"
-                                       "201 "
-                                       "    ",
-                                       10) +
-                            QByteArray("\x00\x07"
-                                       "207 "
-                                       "\xFF\xFF\xFF\xFF",
-                                       10) +
-                            QByteArray("\x00\x28"
-                                       "    "
-                                       "7001",
-                                       10);
+    QFETCH(int, kind);
+    QFETCH(int, port);
+    QFETCH(int, device);
+    m_state->gSystemKind = quint8(kind);
+    // The device is never read from the reply, and empty station numbers
+    // stay empty texts.
+    QByteArray data = QByteArray(1, char(port / 256)) + char(port % 256);
+    data += QByteArray("207 \xFF\xFF\xFF\xFF", 8);
     QVERIFY_RESULT(DecodeMsgToTable(*m_state, 118, data));
     QCOMPARE(rowsOf(QStringLiteral("724")),
-             (QStringList{"3|41|201|", "7|61|207|", "40|255||7001"}));
-
-    // A kind of no family has no ranges: only the card ports tell.
-    m_state->gSystemKind = 25;
-    QVERIFY_RESULT(DecodeMsgToTable(*m_state, 118, data));
-    QCOMPARE(rowsOf(QStringLiteral("724")).at(1), QStringLiteral("7|255|207|"));
+             QStringList{QStringLiteral("%1|%2|207|").arg(port).arg(device)});
 }
 
 void RecordCodecTest::stationGroupsByVersionAndKind_data()

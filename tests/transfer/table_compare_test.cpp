@@ -192,8 +192,11 @@ void TableCompareTest::compareTable_data()
     // Stored, the Null sorts first and the 255 last.
     QTest::newRow("Null byte paired with its 255") << 1 << "(1, NULL, 'x', 0), (1, 3, 'x', 0)"
                                                    << "(1, 3, 'x', 0), (1, 255, 'x', 0)" << true;
-    QTest::newRow("the device of 724 is not sent") << 118 << "(3, 1, '203', NULL)"
-                                                   << "(3, 2, '203', '')" << true;
+    // The download fills the device of 724 in: it must come back.
+    QTest::newRow("the device of 724 differs") << 118 << "(3, 1, '203', NULL)"
+                                               << "(3, 2, '203', '')" << false;
+    QTest::newRow("no device of 724 against 255") << 118 << "(3, NULL, '203', NULL)"
+                                                  << "(3, 255, '203', '')" << true;
     QTest::newRow("a text of 724 differs") << 118 << "(3, 1, '203', NULL)"
                                            << "(3, 1, '204', NULL)" << false;
     QTest::newRow("no applicable row") << 22 << ""

@@ -17,6 +17,7 @@
 #include "link/telephone_link.h"
 #include "platform/grid/grid_view.h"
 #include "platform/settings/registry_store.h"
+#include "shell/lookups.h"
 #include "shell/program_databases.h"
 #include "shell/shell_services.h"
 #include "support/shell_fakes.h"
@@ -53,6 +54,7 @@ private slots:
     void cleanup();
     void itemGridTicksWithTheMouse();
     void entryPointsOpenTheSelection();
+    void nothingTickedSendsNothing();
     void runDrivesTheTransferWindow();
     void verifiedUploadLeavesItsResults_data();
     void verifiedUploadLeavesItsResults();
@@ -122,14 +124,20 @@ void TransferDialogsTest::itemGridTicksWithTheMouse()
     QCOMPARE(dialog.grid().cellCheck(1, 3), GridCheck::Unchecked);
     QCOMPARE(dialog.selection().entries(), head);
 
-    // "All  Select" starts ticked: its first click clears, the second ticks
-    // every group.
-    dialog.allBox()->click();
-    QCOMPARE(dialog.selection().entries(), head);
+    // "All  Select" shows whether every item is ticked: its click ticks
+    // every group, and an item unticked clears it.
+    QVERIFY(!dialog.allBox()->isChecked());
     dialog.allBox()->click();
     for (const MmcItem& item : m_state->gTransferList)
         QCOMPARE(int(item.selected), 255);
     QCOMPARE(dialog.grid().cellCheck(1, 3), GridCheck::Checked);
+    QVERIFY(dialog.allBox()->isChecked());
+    QTest::mouseClick(dialog.gridView()->viewport(), Qt::LeftButton, {}, tick.center());
+    QVERIFY(!dialog.allBox()->isChecked());
+    QTest::mouseClick(dialog.gridView()->viewport(), Qt::LeftButton, {}, tick.center());
+    QVERIFY(dialog.allBox()->isChecked());
+    dialog.allBox()->click();
+    QCOMPARE(dialog.selection().entries(), head);
 
     dialog.reject();
     QVERIFY(!m_ui->table.isOpen(SelectItemDialog::kDialogIndex));
@@ -164,17 +172,43 @@ void TransferDialogsTest::entryPointsOpenTheSelection()
     QCOMPARE(int(m_state->gTransferMode), 0);
 }
 
+void TransferDialogsTest::nothingTickedSendsNothing()
+{
+    bool ran = false;
+    m_dialogs->runner = [&](TransferDirection, const TransferEntries&, TransferProgress&) {
+        ran = true;
+        return TransferOutcome{};
+    };
+    QStringList shownAfterUpDown;
+    bool stillOpen = false;
+    m_dialogs->onShown = [&](SelectItemDialog& dialog) {
+        later([&] {
+            dialog.upDownButton()->click();
+            shownAfterUpDown = m_ui->scripted.shown;
+            stillOpen = dialog.isVisible();
+            dialog.cancelButton()->click();
+        });
+    };
+    m_state->gTransferMode = 2;
+
+    m_services.showDownloadItems();
+
+    QVERIFY(stillOpen);
+    QCOMPARE(shownAfterUpDown, QStringList{GetLangText(*m_state, 2264)});
+    QVERIFY(!ran);
+    QCOMPARE(int(m_state->gTransferMode), 0);
+}
+
 void TransferDialogsTest::runDrivesTheTransferWindow()
 {
     m_state->gTransferMode = 1;
     m_dialogs->onShown = [&](SelectItemDialog& dialog) {
         later([&] {
             dialog.allBox()->click();
-            dialog.allBox()->click();
             dialog.upDownButton()->click();
         });
     };
-    LoadWindow* window = nullptr;
+    QPointer<LoadWindow> window;
     m_dialogs->onLoadShown = [&](LoadWindow& shown) {
         window = &shown;
     };
@@ -198,11 +232,27 @@ void TransferDialogsTest::runDrivesTheTransferWindow()
             if (m_state->gUserCancel)
                 break;
         }
+        progress.captionLine(QStringLiteral("Cancelled after one table"));
         m_state->gTransferMode = 0;
-        return TransferOutcome{TransferOutcome::Kind::Cancelled, {}, {}};
+        return TransferOutcome{TransferOutcome::Kind::Cancelled, {}, {}, {}};
     };
 
     m_services.showDownloadItems();
+
+    // A title bar to move it by, and room to show more of its rows.
+    QVERIFY(window);
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowTitleHint));
+    QVERIFY(!window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window->isSizeGripEnabled());
+    QCOMPARE(window->windowTitle(), GetLangText(*m_state, 38).remove(u'&'));
+    // Cancelled, it stays with what it says until Close.
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->captionLabel()->text(), u"Cancelled after one table"_s);
+    QVERIFY(window->waitLabel()->isHidden());
+    QCOMPARE(window->cancelButton()->text(), u"Close"_s);
+    window->cancelButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
 
     QCOMPARE(ranAs, TransferDirection::Upload);
     QVERIFY(listed > 5);
@@ -230,6 +280,7 @@ void TransferDialogsTest::verifiedUploadLeavesItsResults()
     m_state->gTransferMode = 1;
     m_dialogs->onShown = [&](SelectItemDialog& dialog) {
         later([&] {
+            dialog.allBox()->click();
             dialog.verifyBox()->click();
             dialog.upDownButton()->click();
         });
@@ -242,9 +293,10 @@ void TransferDialogsTest::verifiedUploadLeavesItsResults()
     m_dialogs->uploadAndVerify = [&](const TransferEntries& entries, VerifyProgress& progress) {
         verified = entries;
         progress.resultsShown();
-        progress.resultOf(0, VerifyResult::Same);
-        progress.resultOf(1, VerifyResult::NotSame);
-        progress.resultOf(2, VerifyResult::NoData);
+        progress.resultOf(0, VerifyResult::Same, {});
+        progress.resultOf(1, VerifyResult::NotSame, {});
+        progress.resultOf(2, VerifyResult::NoData, {});
+        progress.resultOf(3, VerifyResult::NotChecked, u"why"_s);
         VerifyOutcome outcome;
         outcome.linkFailed = lineLost;
         m_state->gTransferMode = 0;
@@ -267,13 +319,16 @@ void TransferDialogsTest::verifiedUploadLeavesItsResults()
     QCOMPARE(grid.Rows(), 1 + int(verified.size()));
     QCOMPARE(grid.TextMatrix(1, 0), verified.first().line);
     const QStringList results{grid.TextMatrix(1, 1), grid.TextMatrix(2, 1), grid.TextMatrix(3, 1),
-                              grid.TextMatrix(4, 1)};
-    QCOMPARE(results, (QStringList{u"Same"_s, u"Not Same"_s, u"No Data"_s, QString()}));
+                              grid.TextMatrix(4, 1), grid.TextMatrix(5, 1)};
+    QCOMPARE(results,
+             (QStringList{u"Same"_s, u"Not Same"_s, u"No Data"_s, u"Not Checked"_s, QString()}));
     for (int col = 0; col < 2; ++col) {
         QVERIFY(!grid.cellBackColorAt(1, col).isValid());
         QCOMPARE(grid.cellBackColorAt(2, col), LoadWindow::kNotSameColor);
         QCOMPARE(grid.cellBackColorAt(3, col), LoadWindow::kNoDataColor);
+        QCOMPARE(grid.cellBackColorAt(4, col), LoadWindow::kNotCheckedColor);
     }
+    QVERIFY(window->waitLabel()->isHidden());
 
     window->cancelButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -282,35 +337,41 @@ void TransferDialogsTest::verifiedUploadLeavesItsResults()
 
 void TransferDialogsTest::resultDoubleClick_data()
 {
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("result");
     QTest::addColumn<int>("msgId");
     QTest::addColumn<bool>("viewer");
-    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("message"); // the box shown, if any
 
-    QTest::newRow("same") << "Same" << 144 << false << 0;
-    QTest::newRow("no data") << "No Data" << 144 << false << 0;
-    QTest::newRow("not same") << "Not Same" << 144 << true << 0;
-    QTest::newRow("message without an MMC") << "Not Same" << 250 << false << 1;
+    using R = VerifyResult;
+    const QString noMmc = u"[Msg ID : 250] Can't find the MMC No."_s;
+    QTest::newRow("same") << int(R::Same) << 144 << false << "";
+    QTest::newRow("no data") << int(R::NoData) << 144 << false << "";
+    QTest::newRow("not same") << int(R::NotSame) << 144 << true << "";
+    QTest::newRow("not checked: its reason") << int(R::NotChecked) << 250 << false << noMmc;
+    QTest::newRow("not checked, though the table has an MMC")
+        << int(R::NotChecked) << 144 << false << noMmc;
 }
 
 void TransferDialogsTest::resultDoubleClick()
 {
-    QFETCH(QString, result);
+    QFETCH(int, result);
     QFETCH(int, msgId);
     QFETCH(bool, viewer);
-    QFETCH(int, messages);
+    QFETCH(QString, message);
     m_state->gUserFilePath = m_dir->filePath(QStringLiteral("user.db"));
     LoadWindow window(*m_state, *m_ui, LoadWindow::Layout::Verification);
     window.setEntries({{quint8(msgId), QStringLiteral("Entry")}});
     window.show();
     window.resultsShown();
-    window.resultGrid().setTextMatrix(1, 1, result);
+    // The reason a table was not checked is its line of the report.
+    window.resultOf(0, VerifyResult(result),
+                    VerifyResult(result) == VerifyResult::NotChecked
+                        ? u"[Msg ID : 250] Can't find the MMC No."_s
+                        : QString());
 
     window.resultDoubleClicked(1);
 
-    QCOMPARE(m_ui->scripted.shown.size(), messages);
-    if (messages > 0)
-        QCOMPARE(m_ui->scripted.shown.first(), u"[Msg ID : 250] Can't find the MMC No."_s);
+    QCOMPARE(m_ui->scripted.shown, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(window.viewer() != nullptr, viewer);
     // The transfer window takes nothing while its viewer is open.
     QCOMPARE(window.cancelButton()->isEnabled(), !viewer);

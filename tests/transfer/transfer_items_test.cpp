@@ -84,6 +84,9 @@ private slots:
     void groupsShowItemsByTheirTitlesHundred();
     void tickingReachesTheTransferList();
     void allSelectCoversEveryGroup();
+    void allSelectFollowsTheTicks();
+    void onlyItemsThatGoAreCounted_data();
+    void onlyItemsThatGoAreCounted();
     void adminChoosesFromTheTreeList();
     void nothingToOfferTransfersOnlyTheHead();
 
@@ -329,6 +332,53 @@ void TransferItemsTest::allSelectCoversEveryGroup()
                                           "95 940 title", "90 999 title"}));
     selection.setAllTicked(false);
     QCOMPARE(lines(selection.entries()), (kDownloadHead + QStringList{kCountry1}));
+}
+
+void TransferItemsTest::allSelectFollowsTheTicks()
+{
+    m_state.gSheetInfoDb = makeFromSchema(m_dir.filePath(QStringLiteral("s%1.db").arg(++m_files)),
+                                          QStringLiteral("sheetinfo"), kCatalogue);
+    TransferItemSelection selection(m_state, TransferDirection::Download);
+    QVERIFY_RESULT(selection.load());
+    const int items = int(m_state.gTransferList.size());
+    QVERIFY(!selection.allTicked());
+    QCOMPARE(selection.takenCount(), 0);
+
+    selection.setAllTicked(true);
+    QVERIFY(selection.allTicked());
+    QCOMPARE(selection.takenCount(), items);
+    // One item unticked clears "All  Select"; ticked again, it is back.
+    selection.setTicked(2, false);
+    QVERIFY(!selection.allTicked());
+    QCOMPARE(selection.takenCount(), items - 1);
+    selection.setTicked(2, true);
+    QVERIFY(selection.allTicked());
+}
+
+void TransferItemsTest::onlyItemsThatGoAreCounted_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("hotelMode");
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<bool>("allTicked");
+    QTest::newRow("nothing to offer") << QStringList{} << false << 0 << false;
+    QTest::newRow("one of two ticked") << QStringList{"105", "-705"} << false << 1 << false;
+    // A ticked hotel item goes only in hotel mode.
+    QTest::newRow("hotel item, hotel mode off") << QStringList{"650"} << false << 0 << true;
+    QTest::newRow("hotel item, hotel mode on") << QStringList{"650"} << true << 1 << true;
+}
+
+void TransferItemsTest::onlyItemsThatGoAreCounted()
+{
+    QFETCH(QStringList, items);
+    QFETCH(bool, hotelMode);
+    QFETCH(int, taken);
+    QFETCH(bool, allTicked);
+    TransferItemSelection selection(m_state, TransferDirection::Upload);
+    m_state.gTransferList = itemList(items);
+    m_state.gHotelMode = hotelMode;
+    QCOMPARE(selection.takenCount(), taken);
+    QCOMPARE(selection.allTicked(), allTicked);
 }
 
 void TransferItemsTest::adminChoosesFromTheTreeList()

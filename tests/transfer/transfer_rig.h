@@ -57,6 +57,7 @@ struct RecordedProgress : TransferProgress
     int cancelAt = -1;
     int current = -1;
     QList<int> started;
+    QStringList captions;
 
     explicit RecordedProgress(AppState& s) : state(s) {}
     void entryStarted(int index, int) override
@@ -69,6 +70,7 @@ struct RecordedProgress : TransferProgress
         if (current == cancelAt)
             state.gUserCancel = true;
     }
+    void captionLine(const QString& text) override { captions << text; }
 };
 
 // A link on-line with the simulated system, the user's file with the three
@@ -86,6 +88,18 @@ struct TransferRig : LinkRig
     {
         for (const int number : {2260, 2261, 2262, 2263, 2310})
             state.gLangTexts.insert(number, 0, QString::number(number));
+        const QList<std::pair<int, const char*>> counts{
+            {2265, "%1 of %2 sent."},
+            {2266, "%1 of %2 came."},
+            {2267, "%1 empty."},
+            {2268, "%1 not given."},
+            {2269, "%1 without layout."},
+            {2270, "%1 unsendable."},
+            {2271, "Up cancelled: %1/%2."},
+            {2272, "Down cancelled: %1/%2."},
+            {2273, "Verify cancelled: %1/%2, %3 back."}};
+        for (const auto& [number, text] : counts)
+            state.gLangTexts.insert(number, 0, QString::fromLatin1(text));
         state.gSheetInfoDb = makeFromSchema(dir.filePath(QStringLiteral("sheetinfo.db")),
                                             QStringLiteral("sheetinfo"),
                                             layout(11, 401, {2, 1, 4}) + layout(12, 402, {1, 1}) +

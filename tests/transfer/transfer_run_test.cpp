@@ -25,6 +25,10 @@ private slots:
     void unfinishedDownloadKeepsTheFile();
     void completionBoxShowsTheElapsedTime_data();
     void completionBoxShowsTheElapsedTime();
+    void tablesWithoutALayoutAreLeftOutAndCounted_data();
+    void tablesWithoutALayoutAreLeftOutAndCounted();
+    void cancelledUploadSaysHowManyTablesWent_data();
+    void cancelledUploadSaysHowManyTablesWent();
 };
 
 void TransferRunTest::uploadedThenDownloadedTablesAreEqual_data()
@@ -68,7 +72,9 @@ void TransferRunTest::uploadedThenDownloadedTablesAreEqual()
     const auto& headers = rig.system.engine().uploadHeaders;
     QCOMPARE(quint8(headers.first()[3]), quint8(LinkPhase::UploadFirst));
     QCOMPARE(quint8(headers.last()[3]), quint8(LinkPhase::UploadLast));
-    QVERIFY(sent.completionBox.startsWith(QStringLiteral("2260\r\n2310 [ ")));
+    QVERIFY(sent.completionBox.startsWith(
+        emptied.isEmpty() ? QStringLiteral("2260\r\n3 of 3 sent.\r\n2310 [ ")
+                          : QStringLiteral("2260\r\n2 of 3 sent. 1 empty.\r\n2310 [ ")));
     QCOMPARE(rig.state.gTransferMode, quint8(0));
     QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
 
@@ -86,6 +92,9 @@ void TransferRunTest::uploadedThenDownloadedTablesAreEqual()
     const TransferOutcome fetched = rig.run(TransferDirection::Download);
 
     QCOMPARE(int(fetched.kind), int(Kind::Done));
+    QVERIFY(fetched.completionBox.startsWith(
+        emptied.isEmpty() ? QStringLiteral("2262\r\n3 of 3 came.\r\n")
+                          : QStringLiteral("2262\r\n2 of 3 came. 1 not given.\r\n")));
     for (const QString& table : kTableNames)
         QCOMPARE(rig.rowsOf(newPath, table),
                  table == emptied ? oldRowsOfEmptied : rig.rowsOf(rig.userPath, table));
@@ -148,6 +157,8 @@ void TransferRunTest::unfinishedDownloadKeepsTheFile()
     QVERIFY(outcome.completionBox.isEmpty());
     QVERIFY(rig.ui.messageLog.shown.contains(QStringLiteral("2263 / 2261")));
     if (kind == int(Kind::Cancelled)) {
+        // The window says so: the first table had come.
+        QCOMPARE(rig.progress.captions, QStringList{QStringLiteral("Down cancelled: 1/3.")});
         QVERIFY(rig.state.gOnLine);
         QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
         QCOMPARE(rig.ui.states, QList<UiState>{UiState::OnLine});
@@ -182,9 +193,81 @@ void TransferRunTest::completionBoxShowsTheElapsedTime()
 
     const TransferOutcome outcome = rig.run(TransferDirection::Download, clock);
 
-    const QString box = QStringLiteral("2262\r\n2310 ") + time;
+    const QString box = QStringLiteral("2262\r\n0 of 3 came. 3 not given.\r\n2310 ") + time;
     QCOMPARE(outcome.completionBox, box);
     QCOMPARE(rig.ui.messageLog.shown, QStringList{box + QStringLiteral(" / 2261")});
+}
+
+void TransferRunTest::tablesWithoutALayoutAreLeftOutAndCounted_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("upload") << int(TransferDirection::Upload) << "3 of 4 sent. 1 without layout.";
+    QTest::newRow("download") << int(TransferDirection::Download)
+                              << "3 of 4 came. 1 without layout.";
+}
+
+void TransferRunTest::tablesWithoutALayoutAreLeftOutAndCounted()
+{
+    QFETCH(int, direction);
+    QFETCH(QString, counts);
+    TransferRig rig(kLan);
+    QVERIFY(rig.goOnLine());
+    rig.useFile(rig.userPath);
+    // What the system holds for a download; message 99 has no layout here,
+    // though the system would give it.
+    rig.system.config().tables = {{11, ascending(1, 7 * 2)},
+                                  {12, ascending(100, 2)},
+                                  {13, ascending(30, 8)},
+                                  {99, ascending(1, 4)}};
+    const TransferEntries entries = kEntries + TransferEntries{{99, QStringLiteral("Unknown")}};
+
+    const TransferOutcome outcome = TransferRun(rig.state, *rig.link, rig.ui, rig.progress)
+                                        .run(TransferDirection(direction), entries);
+
+    QCOMPARE(int(outcome.kind), int(Kind::Done));
+    QCOMPARE(outcome.completionBox.section(QStringLiteral("\r\n"), 1, 1), counts);
+    // No box for the table left out: the completion box alone.
+    QCOMPARE(rig.ui.messageLog.shown.size(), 1);
+    // Nothing of it went either way.
+    QVERIFY(!rig.system.engine().uploads.contains(99));
+    for (const QByteArray& message : rig.system.engine().received)
+        QVERIFY(quint8(message[1]) != 99);
+}
+
+void TransferRunTest::cancelledUploadSaysHowManyTablesWent_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<QString>("caption");
+    for (const int line : {kLan, kSerial}) {
+        // Pressed while the second table goes: it does not reach the system.
+        QTest::addRow("%s, in the second table", lineName(line))
+            << line << 1 << "Up cancelled: 1/3.";
+        QTest::addRow("%s, in the last table", lineName(line)) << line << 2 << "Up cancelled: 2/3.";
+    }
+}
+
+void TransferRunTest::cancelledUploadSaysHowManyTablesWent()
+{
+    QFETCH(int, line);
+    QFETCH(int, cancelAt);
+    QFETCH(QString, caption);
+    TransferRig rig(line);
+    QVERIFY(rig.goOnLine());
+    rig.useFile(rig.userPath);
+    rig.progress.cancelAt = cancelAt;
+
+    const TransferOutcome outcome = rig.run(TransferDirection::Upload);
+
+    QCOMPARE(int(outcome.kind), int(Kind::Cancelled));
+    QCOMPARE(outcome.tally.moved, cancelAt);
+    QCOMPARE(rig.system.engine().uploads.size(), cancelAt);
+    QCOMPARE(rig.progress.captions, QStringList{caption});
+    QVERIFY(outcome.completionBox.isEmpty());
+    QVERIFY(rig.state.gOnLine);
+    QCOMPARE(rig.state.gTransferMode, quint8(0));
+    QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
 }
 
 VARNIK_TEST_MAIN(TransferRunTest)

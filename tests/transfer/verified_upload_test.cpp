@@ -57,7 +57,7 @@ struct RecordedVerify : VerifyProgress
     void captionLine(const QString& text) override { captions << text; }
     void resultsShown() override { shown = true; }
     void verifying(int index, int) override { cancelIfDue(index); }
-    void resultOf(int index, VerifyResult result) override
+    void resultOf(int index, VerifyResult result, const QString&) override
     {
         results.resize(qMax(results.size(), index + 1));
         results[index] = result;
@@ -147,11 +147,13 @@ void VerifiedUploadTest::verifiedUploadFindsWhatChanged_data()
     QTest::addColumn<QString>("counts");
 
     using R = VerifyResult;
-    QTest::newRow("kind 1") << 1 << Results{R::Same, R::Same, R::NoData, R::NotSame, R::NotSame}
-                            << "( Same : 2, Not Same : 2, No Data : 1 )";
+    // A message without an MMC cannot be compared: it is no difference.
+    QTest::newRow("kind 1") << 1 << Results{R::Same, R::Same, R::NoData, R::NotSame, R::NotChecked}
+                            << "( Same : 2, Not Same : 1, No Data : 1, Not Checked : 1 )";
     // Message 144 goes up but is neither fetched nor verified.
-    QTest::newRow("kind 17") << 17 << Results{R::None, R::Same, R::NoData, R::NotSame, R::NotSame}
-                             << "( Same : 1, Not Same : 2, No Data : 1 )";
+    QTest::newRow("kind 17") << 17
+                             << Results{R::None, R::Same, R::NoData, R::NotSame, R::NotChecked}
+                             << "( Same : 1, Not Same : 1, No Data : 1, Not Checked : 1 )";
 }
 
 void VerifiedUploadTest::verifiedUploadFindsWhatChanged()
@@ -223,18 +225,29 @@ void VerifiedUploadTest::unfinishedRunWritesNoReport_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("report");
     QTest::addColumn<bool>("onLine");
+    QTest::addColumn<QString>("caption");   // the last caption line
+    QTest::addColumn<QStringList>("steps"); // the status of the three steps
 
     const int upload = int(Pass::Upload);
+    const QString stopped = QStringLiteral("Stopped");
+    const QString time = QStringLiteral("1 : 15");
+    // Pressed while the second table goes up: only the first had reached
+    // the system of the three with records.
     QTest::newRow("cancel while uploading")
-        << "cancel" << upload << int(Kind::Cancelled) << false << true;
+        << "cancel" << upload << int(Kind::Cancelled) << false << true << "Up cancelled: 1/3."
+        << QStringList{stopped, stopped, stopped};
     QTest::newRow("cancel while downloading")
-        << "cancel" << int(Pass::Download) << int(Kind::Cancelled) << false << true;
+        << "cancel" << int(Pass::Download) << int(Kind::Cancelled) << false << true
+        << "Verify cancelled: 3/3, 1 back." << QStringList{time, stopped, stopped};
     // The verification runs to its end whatever is pressed.
     QTest::newRow("cancel while verifying")
-        << "cancel" << int(Pass::Verify) << int(Kind::Done) << true << true;
-    QTest::newRow("line dropped") << "drop" << upload << int(Kind::Failed) << false << false;
+        << "cancel" << int(Pass::Verify) << int(Kind::Done) << true << true
+        << "Verifying the database was completed..." << QStringList{time, time, time};
+    QTest::newRow("line dropped") << "drop" << upload << int(Kind::Failed) << false << false << ""
+                                  << QStringList{"Running", "", ""};
     // Nothing is sent when a table of the file cannot be read.
-    QTest::newRow("table missing") << "missing" << upload << int(Kind::Failed) << false << true;
+    QTest::newRow("table missing") << "missing" << upload << int(Kind::Failed) << false << true
+                                   << "" << QStringList{stopped, stopped, stopped};
 }
 
 void VerifiedUploadTest::unfinishedRunWritesNoReport()
@@ -244,6 +257,8 @@ void VerifiedUploadTest::unfinishedRunWritesNoReport()
     QFETCH(int, kind);
     QFETCH(bool, report);
     QFETCH(bool, onLine);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, steps);
     VerifyRig rig;
     if (fault == u"missing"_s) {
         auto db = dao::Database::open(rig.userPath);
@@ -263,6 +278,11 @@ void VerifiedUploadTest::unfinishedRunWritesNoReport()
 
     QCOMPARE(int(outcome.kind), kind);
     QCOMPARE(outcome.linkFailed, fault == u"drop"_s);
+    QCOMPARE(rig.window.captions.isEmpty() ? QString() : rig.window.captions.last(), caption);
+    QCOMPARE(
+        (QStringList{rig.window.status.value(Pass::Upload), rig.window.status.value(Pass::Download),
+                     rig.window.status.value(Pass::Verify)}),
+        steps);
     QCOMPARE(QFile::exists(VerifiedUpload::reportPath()), report);
     QCOMPARE(outcome.summary.isEmpty(), !report);
     QCOMPARE(rig.state.gOnLine, onLine);
