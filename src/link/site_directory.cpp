@@ -4,6 +4,7 @@
 #include "platform/dao/transaction.h"
 #include "platform/settings/registry_store.h"
 #include "platform/text/conversions.h"
+#include "shell/error_words.h"
 #include "shell/lookups.h"
 #include "shell/settings.h"
 #include "shell/user_messages.h"
@@ -303,7 +304,7 @@ void LinkSetupForm::notifyChanged()
 
 void LinkSetupForm::failed(const Error& error)
 {
-    m_messages.inform(error.message, text(kErrorTitle), UserMessages::Icon::Critical);
+    m_messages.inform(errorInWords(error), text(kErrorTitle), UserMessages::Icon::Critical);
 }
 
 QString* LinkSetupForm::savedSite()
