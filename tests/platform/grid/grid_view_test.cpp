@@ -155,6 +155,8 @@ private slots:
     void mergedHeaderIsOneCell();
     void lineBreaksDrawSeparateLines_data();
     void lineBreaksDrawSeparateLines();
+    void captionRowsFitTheirLines_data();
+    void captionRowsFitTheirLines();
     void cellColours_data();
     void cellColours();
     void alignment_data();
@@ -318,6 +320,43 @@ void GridViewTest::lineBreaksDrawSeparateLines()
 
     grid.setTextMatrix(1, 1, QStringLiteral("Port") + lineBreak + QStringLiteral("No"));
     QCOMPARE(grab(*view), reference);
+}
+
+void GridViewTest::captionRowsFitTheirLines_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines"); // the lines the row must hold; 0 for hidden
+    QTest::newRow("two lines in a low caption row") << 0 << 350 << "DIAL\r\nTYPE" << 2;
+    QTest::newRow("three lines") << 0 << 350 << "A\nB\rC" << 3;
+    QTest::newRow("hidden caption row") << 0 << 0 << "DIAL\r\nTYPE" << 0;
+    QTest::newRow("a data row keeps its height") << 2 << 350 << "1\r\n2" << 1;
+}
+
+void GridViewTest::captionRowsFitTheirLines()
+{
+    QFETCH(int, row);
+    QFETCH(int, twips);
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    Grid grid;
+    fillGrid(grid, 6, 3, 2, 1);
+    grid.setRowHeight(row, twips);
+    grid.setTextMatrix(row, 1, text);
+    auto view = showView(grid);
+    const QRect cell = view->cellRect(row, 1);
+    if (lines == 0) {
+        QVERIFY(cell.isNull());
+        return;
+    }
+    const int lineSpacing = view->fontMetrics().lineSpacing();
+    QVERIFY2(cell.height() >= lines * lineSpacing,
+             qPrintable(QStringLiteral("%1 pixels").arg(cell.height())));
+    if (lines == 1)
+        QCOMPARE(cell.height(), (view->logicalDpiY() * twips + 720) / 1440);
+    else
+        QCOMPARE(inkRuns(grab(*view), cell.adjusted(3, 1, -3, -1), Qt::Vertical).size(), lines);
 }
 
 void GridViewTest::cellColours_data()
