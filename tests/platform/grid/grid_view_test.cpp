@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -186,6 +187,7 @@ private slots:
     // --- the selector --------------------------------------------------------
     void selectorShowsModelTextWithoutEntry();
     void selectorRaisesClickOnlyForPicks();
+    void selectorLeftIsNoPick();
     void selectorTypingAndEnter();
 };
 
@@ -915,6 +917,33 @@ void GridViewTest::selectorRaisesClickOnlyForPicks()
     emit view.activated(0);
     QCOMPARE(clicks, 3);
     QCOMPARE(selector.Text(), QStringLiteral("10"));
+}
+
+void GridViewTest::selectorLeftIsNoPick()
+{
+    Selector selector;
+    selector.AddItem(QStringLiteral("1"));
+    selector.AddItem(QStringLiteral("2"));
+    selector.setText(QStringLiteral("1")); // shown, no entry chosen
+    int clicks = 0;
+    selector.onClick = [&clicks] {
+        ++clicks;
+    };
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* view = new SelectorView(selector, &window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(view);
+    layout->addWidget(other);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    view->lineEdit()->setFocus();
+    QVERIFY(view->lineEdit()->hasFocus());
+    other->setFocus();
+    QVERIFY(other->hasFocus());
+    QCOMPARE(clicks, 0);
+    QCOMPARE(selector.ListIndex(), -1);
+    QCOMPARE(view->lineEdit()->text(), QStringLiteral("1"));
 }
 
 void GridViewTest::selectorTypingAndEnter()
