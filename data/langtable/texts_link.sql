@@ -13,6 +13,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2150, 'No IP address is 
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2227, 'Cannot connect to the telephone system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9191, 'Check the IP address, the network and that the system is switched on.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2228, 'Link Error');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9540, 'Tried IP address %1, TCP port %2.');
 
 -- Login and the exchange of messages.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2302, 'The telephone system refused the login.');

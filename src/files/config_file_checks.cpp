@@ -1,10 +1,12 @@
 #include "files/config_file_checks.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 #include "files/config_files.h"
 #include "platform/dao/transaction.h"
 #include "shell/app_state.h"
+#include "shell/error_words.h"
 #include "shell/lookups.h"
 
 namespace {
@@ -48,18 +50,13 @@ bool isWholeNumber(const QString& text)
            std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
 }
 
-QString withDetail(const QString& path, const Error& error)
-{
-    return path + QStringLiteral("\n") + error.message;
-}
-
 // A file the engine found damaged, mended in place if it can be. The repair
 // runs in one transaction of the engine's, so a failed one leaves the file
 // as it was.
 Result<void> repairOrRefuse(const QString& path)
 {
     if (auto repaired = dao::Database::repair(path); !repaired)
-        return makeError(FilesErrc::Damaged, withDetail(path, repaired.error()));
+        return makeError(FilesErrc::Damaged, withLoggedCause(path, repaired.error()));
     return {};
 }
 
@@ -166,18 +163,24 @@ Result<FileInfo> checkConfigFile(const QString& path)
     auto info = readFileInfo(db.value());
     if (!info) {
         if (isDamage(info.error()))
-            return makeError(FilesErrc::Damaged, withDetail(path, info.error()));
-        return makeError(FilesErrc::NotConfigFile, withDetail(path, info.error()));
+            return makeError(FilesErrc::Damaged, withLoggedCause(path, info.error()));
+        return makeError(FilesErrc::NotConfigFile, withLoggedCause(path, info.error()));
     }
     if (auto version = checkedVersion(info.value(), path); !version)
         return version.error();
     return info;
 }
 
+QString withLoggedCause(const QString& path, const Error& cause)
+{
+    qWarning().noquote() << path + QStringLiteral(":") << cause.message;
+    return path;
+}
+
 QString fileProblemText(const AppState& state, const Error& error)
 {
     if (error.code.category() != filesCategory())
-        return error.message;
+        return errorInWords(error);
     const int text = problemText(static_cast<FilesErrc>(error.code.value()));
     return GetLangText(state, text) + QStringLiteral("\n\n") + error.message;
 }

@@ -48,6 +48,10 @@ Result<int> checkedVersion(const FileInfo& info, const QString& path);
 /// Damaged when it cannot be; nothing else is written. Gives the row in force.
 Result<FileInfo> checkConfigFile(const QString& path);
 
+/// The message of a file problem whose cause is meant for the log: the file,
+/// after the cause has been written to the log.
+QString withLoggedCause(const QString& path, const Error& cause);
+
 /// What the user is told of a failure: for the file problems the language
-/// text of the cause, with the file named; otherwise the failure's message.
+/// text of the cause, with the file named; otherwise the failure in words.
 QString fileProblemText(const AppState& state, const Error& error);

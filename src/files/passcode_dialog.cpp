@@ -15,6 +15,7 @@
 #include "shell/lookups.h"
 #include "shell/shell_services.h"
 #include "shell/shell_ui.h"
+#include "shell/title_width.h"
 #include "shell/translate_form.h"
 
 namespace {
@@ -62,6 +63,9 @@ PasscodeDialog::PasscodeDialog(AppState& state, ShellUi& ui, ShellServices& serv
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setWindowTitle(GetLangText(state, m_form.captionText()));
+    // The window takes its size from its layout, which makes room for the title.
+    layout->addSpacerItem(
+        new QSpacerItem(titleWidth(*this), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     TranslateForm(state, this);
     connect(m_cmdOk, &QPushButton::clicked, this, &PasscodeDialog::ok);
     connect(m_cmdCancel, &QPushButton::clicked, this, &PasscodeDialog::cancel);

@@ -10,6 +10,7 @@
 #include "platform/settings/program_paths.h"
 #include "shell/app_state.h"
 #include "shell/dialog_table.h"
+#include "shell/error_words.h"
 #include "shell/lookups.h"
 #include "shell/mmc_list.h"
 #include "shell/shell_services.h"
@@ -382,7 +383,7 @@ void backToWorkingCopy(AppState& state, ShellUi& ui, ShellServices& services)
     auto copy = dao::Database::open(ProgramPaths::workDbPath());
     if (!copy) {
         // On-line without the working copy nothing can go on.
-        ui.messages().inform(copy.error().message, QString(), Icon::Critical);
+        ui.messages().inform(errorInWords(copy.error()), QString(), Icon::Critical);
         state.gWorkDb.close();
         services.GoOffLine();
         return;
@@ -445,7 +446,7 @@ void PasscodeForm::commonEnd()
         }
     }
     if (auto list = MakeMmcList(m_state, MmcListFlag::Tree, m_state.gMmcList); !list)
-        inform(list.error().message, 0, Icon::Critical); // the tree shows what was listed
+        inform(errorInWords(list.error()), 0, Icon::Critical); // the tree shows what was listed
     m_ui.ShowMmcTree();
     close();
 }

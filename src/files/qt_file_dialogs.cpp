@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "files/new_file_dialog.h"
+#include "shell/file_dialog_columns.h"
 
 QtFileDialogs::QtFileDialogs(AppState& state, ShellUi& ui, QWidget* parent)
     : m_state(state), m_ui(ui), m_parent(parent)
@@ -20,6 +21,7 @@ QString QtFileDialogs::chooseFile(bool save, const QString& title, const QString
     // program itself.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    fitFileDialogColumns(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);

@@ -229,8 +229,8 @@ std::unique_ptr<VersionUp::Run> VersionUp::begin(bool firstStage, bool& refused)
     run->original = std::move(original.value());
     auto info = readFileInfo(run->original);
     if (!info)
-        return refuseWith(makeError(FilesErrc::VersionUnreadable,
-                                    run->path + QStringLiteral("\n") + info.error().message));
+        return refuseWith(
+            makeError(FilesErrc::VersionUnreadable, withLoggedCause(run->path, info.error())));
     auto version = checkedVersion(info.value(), run->path);
     if (!version)
         return refuseWith(version.error());

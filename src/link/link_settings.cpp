@@ -7,8 +7,9 @@ namespace LinkSettings {
 quint16 tcpPort(const RegistryStore& store)
 {
     bool ok = false;
-    const uint port = Settings::read(store, Settings::kCommSetup, kTcpPort).trimmed().toUInt(&ok);
-    return ok && port >= 1 && port <= 65535 ? quint16(port) : kDefaultTcpPort;
+    const uint port =
+        Settings::read(store, Settings::kCommSetup, Settings::kTcpPort).trimmed().toUInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? quint16(port) : Settings::kDefaultTcpPort;
 }
 
 QString serialDevice(const RegistryStore& store, int comPort)

@@ -36,14 +36,12 @@ struct LinkTimings
 /// reads into the shared state.
 namespace LinkSettings {
 
-/// "TCP_PORT": the telephone system's TCP port.
-inline const QString kTcpPort = QStringLiteral("TCP_PORT");
-constexpr quint16 kDefaultTcpPort = 5000;
 /// "COMDEVICE" followed by the port number ("COMDEVICE1"): the device of
 /// that COM port; "/dev/ttyS" and the number less one when empty.
 inline const QString kComDevice = QStringLiteral("COMDEVICE");
 
-/// The TCP port; the default when the value is empty or no port number.
+/// The TCP port (Settings::kTcpPort); the default when the value is empty
+/// or no port number.
 quint16 tcpPort(const RegistryStore& store);
 /// The device of COM `comPort`; "" for a port number below 1.
 QString serialDevice(const RegistryStore& store, int comPort);

@@ -4,6 +4,7 @@
 #include "platform/dao/transaction.h"
 #include "platform/settings/registry_store.h"
 #include "platform/text/conversions.h"
+#include "shell/error_words.h"
 #include "shell/lookups.h"
 #include "shell/settings.h"
 #include "shell/user_messages.h"
@@ -128,6 +129,25 @@ std::optional<QString> rewriteListAddress(const QString& text)
     if (std::any_of(numbers.begin(), numbers.end(), [](int n) { return n > 255; }))
         return std::nullopt;
     return joinAddress(numbers);
+}
+
+// The four numbers of an address typed into the entry row's mask, whose
+// groups hold their digits wherever the user left the blanks ("127.0  .0  .1  "
+// as well as "192.168.001.010"). None when a group has no digit.
+std::optional<std::array<QString, 4>> maskedGroups(const QString& typed)
+{
+    const QStringList groups = typed.split(u'.');
+    if (groups.size() != 4)
+        return std::nullopt;
+    std::array<QString, 4> digits;
+    for (int i = 0; i < 4; ++i) {
+        digits[i] = QString(groups.at(i)).remove(u' ');
+        if (digits[i].isEmpty() || digits[i].size() > 3 ||
+            !std::all_of(digits[i].begin(), digits[i].end(),
+                         [](QChar ch) { return isDigit(ch.unicode()); }))
+            return std::nullopt;
+    }
+    return digits;
 }
 
 LinkKind linkKindOf(LinkKind stored)
@@ -284,7 +304,7 @@ void LinkSetupForm::notifyChanged()
 
 void LinkSetupForm::failed(const Error& error)
 {
-    m_messages.inform(error.message, text(kErrorTitle), UserMessages::Icon::Critical);
+    m_messages.inform(errorInWords(error), text(kErrorTitle), UserMessages::Icon::Critical);
 }
 
 QString* LinkSetupForm::savedSite()
@@ -652,15 +672,17 @@ void LinkSetupForm::entryAfterEdit(int row)
 
 std::optional<QString> LinkSetupForm::entryAddress()
 {
-    const QString typed = grdLan.TextMatrix(kEntryNumberRow, kEntryValueCol).trimmed();
-    if (typed.size() != kAddressMask.size()) {
+    const auto groups = maskedGroups(grdLan.TextMatrix(kEntryNumberRow, kEntryValueCol));
+    if (!groups) {
+        m_messages.inform(text(kListAddressText));
         grdLan.setTextMatrix(kEntryNumberRow, kEntryValueCol, QString());
+        m_entryValid = false;
         return std::nullopt;
     }
     std::array<int, 4> numbers{};
     for (int i = 0; i < 4; ++i) {
-        const qint64 number = TextConv::leadingInteger(typed.mid(4 * i, 3));
-        if (number < 0 || number > 255) {
+        numbers[i] = groups->at(i).toInt();
+        if (numbers[i] > 255) {
             m_messages.show(text(kRangeFromText) + QStringLiteral(" 0 ") + text(kRangeToText) +
                                 QStringLiteral(" 255 ") + text(kRangeEndText),
                             text(kRangeTitle), UserMessages::Icon::Critical,
@@ -669,16 +691,21 @@ std::optional<QString> LinkSetupForm::entryAddress()
             m_entryValid = false;
             return std::nullopt;
         }
-        numbers[i] = int(number);
     }
+    // Each group's digits stand at its right, as the address is read.
+    QStringList shown;
+    for (const QString& digits : *groups)
+        shown << digits.rightJustified(3, u' ');
+    grdLan.setTextMatrix(kEntryNumberRow, kEntryValueCol, shown.join(u'.'));
     return joinAddress(numbers);
 }
 
 void LinkSetupForm::cmdAdd_Click()
 {
-    if (!m_entryValid || m_kind == LinkKind::DirectSerial)
+    if (m_kind == LinkKind::DirectSerial)
         return;
-    // Ends an edit in progress; an address it refuses was reported there.
+    // Ends an edit in progress first, so that what is typed counts; an
+    // address it refuses was reported there.
     grdLan.Select(kEntryNameRow, kEntryValueCol);
     if (!m_entryValid)
         return;
@@ -695,11 +722,8 @@ void LinkSetupForm::cmdAdd_Click()
     if (m_kind == LinkKind::Lan) {
         // A number typed while the modem kind was chosen is no address.
         const auto address = entryAddress();
-        if (!address) {
-            if (m_entryValid)
-                m_messages.inform(text(kNoNumberText));
+        if (!address)
             return;
-        }
         number = *address;
     }
 

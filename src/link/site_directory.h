@@ -156,8 +156,9 @@ private:
     void listAfterEdit(int row, int col);
     void entryKeyPress(int row, int& key);
     void entryAfterEdit(int row);
-    /// The entry row's address as stored ("192.168.1.10"), or none after the
-    /// cell was cleared for not holding one.
+    /// The entry row's address as stored, in dotted decimal without leading
+    /// zeros ("192.168.1.10"), however its groups were typed into the mask;
+    /// none after the cell was refused and cleared.
     std::optional<QString> entryAddress();
 
     AppState& m_state;

@@ -15,6 +15,8 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// "Tried IP address %1, TCP port %2.": where a failed connection went.
+constexpr int kTriedAddressText = 9540;
 
 // Requests that follow an accepted login, by user mode and variant.
 QList<quint8> postLoginRequests(UserMode mode, ProtocolVariant variant)
@@ -37,6 +39,9 @@ TelephoneLink::TelephoneLink(AppState& state, ShellUi& ui, const RegistryStore& 
     // exchange at once.
     m_sio.setStopped([this] { return m_state.gUserCancel; });
     connect(&m_tcp, &comm::Transport::readyRead, this, &TelephoneLink::cltSocket_DataArrival);
+    // Queued: the socket is not closed from inside its own signals.
+    connect(&m_tcp, &comm::Transport::lineLost, this, &TelephoneLink::superviseLanLine,
+            Qt::QueuedConnection);
     m_tmrAlive.setInterval(m_timings.keepAlive);
     m_tmrLockOut.setInterval(m_timings.lockOutTick);
     connect(&m_tmrAlive, &QTimer::timeout, this, &TelephoneLink::tmrAlive_Timer);
@@ -97,10 +102,20 @@ void TelephoneLink::reportExchangeFailure()
 
 void TelephoneLink::reportNoConnection(const QString& cause)
 {
+    if (m_tcp.isLineLost()) {
+        reportLineClosed();
+        return;
+    }
     QString message = text(2227) + kCrLf + text(9191);
     if (!cause.isEmpty())
         message += kCrLf + cause;
     reportFailure(message, text(2228), UserMessages::Icon::Exclamation);
+}
+
+void TelephoneLink::reportLineClosed()
+{
+    reportFailure(text(2279), text(2280), UserMessages::Icon::Information);
+    m_lineClosedTold = true;
 }
 
 // --- communication log ----------------------------------------------------
@@ -144,8 +159,11 @@ bool TelephoneLink::OpenLink()
             reportFailure(text(2150), text(2024), UserMessages::Icon::Exclamation);
             return false;
         }
+        m_lineClosedTold = false;
         comm::blockingPause(m_timings.connectPause);
-        m_tcp.connectToHost(m_state.gIpAddr.trimmed(), LinkSettings::tcpPort(m_store));
+        const QString host = m_state.gIpAddr.trimmed();
+        const quint16 port = LinkSettings::tcpPort(m_store);
+        m_tcp.connectToHost(host, port);
         // A refused connection ends the wait at once; only silence waits it out.
         comm::waitUntil(
             [this] {
@@ -160,7 +178,9 @@ bool TelephoneLink::OpenLink()
             m_ctx.gLinkState = LinkState::Failed;
             return false;
         }
-        const QString cause = m_tcp.connectError() ? m_tcp.connectError()->message : QString();
+        QString cause = text(kTriedAddressText).arg(host).arg(port);
+        if (m_tcp.connectError())
+            cause += kCrLf + m_tcp.connectError()->message;
         m_tcp.close();
         m_ctx.gLinkState = LinkState::Failed;
         reportNoConnection(cause);
@@ -277,8 +297,12 @@ void TelephoneLink::GoOffLine()
 
 void TelephoneLink::EnableLinkTimers(bool enabled)
 {
-    if (m_state.gLinkKind == LinkKind::Lan)
+    if (m_state.gLinkKind == LinkKind::Lan) {
+        // A transfer's end is where a connection closed during it is seen.
+        if (enabled)
+            superviseLanLineLater();
         return;
+    }
     m_ctx.gLockOutCount = 0;
     m_timersEnabled = enabled;
     auto set = [enabled](QTimer& timer) {
@@ -320,4 +344,23 @@ void TelephoneLink::tmrLockOut_Timer()
     m_tmrLockOut.stop();
     GoOffLine();
     m_ui.messages().inform(text(2279), text(2280), UserMessages::Icon::Information);
+}
+
+void TelephoneLink::superviseLanLine()
+{
+    if (!m_tcp.isLineLost() || !m_state.gOnLine || m_state.gLinkKind != LinkKind::Lan)
+        return;
+    if (m_exchangeDepth > 0 || m_state.gTransferMode != 0)
+        return; // looked at again when it has ended
+    // Nobody is left to log off from.
+    m_state.gOnLine = false;
+    GoOffLine();
+    if (!std::exchange(m_lineClosedTold, false))
+        m_ui.messages().inform(text(2279), text(2280), UserMessages::Icon::Information);
+}
+
+void TelephoneLink::superviseLanLineLater()
+{
+    if (m_tcp.isLineLost())
+        QMetaObject::invokeMethod(this, &TelephoneLink::superviseLanLine, Qt::QueuedConnection);
 }

@@ -101,6 +101,12 @@ private:
     void storeReplyData(quint8 msgId, const QByteArray& data);
     void tmrAlive_Timer();
     void tmrLockOut_Timer();
+    /// A TCP connection the system closed takes the PC off-line, as the
+    /// lock-out does on a silent line, once no exchange or transfer is
+    /// under way (they find the line gone and stop first).
+    void superviseLanLine();
+    /// superviseLanLine when the event loop next runs.
+    void superviseLanLineLater();
 
     ProtocolVariant variant() const;
     VariantChoice variantChoice() const;
@@ -113,8 +119,10 @@ private:
     void reportFailure(const QString& text, const QString& title, UserMessages::Icon icon);
     /// The failure message of an exchange (text 2309, title 2308).
     void reportExchangeFailure();
-    /// The message of a TCP connection that is not there (2227, 9191; 2228).
+    /// The message of a TCP connection that is not there (2227, 9191; 2228),
+    /// or of one the system closed (2279; 2280).
     void reportNoConnection(const QString& cause = {});
+    void reportLineClosed();
     QString text(int number) const;
 
     // Dialling.
@@ -148,4 +156,6 @@ private:
     double m_progress = 0;
     /// Whether the user has seen a message about the current failure.
     bool m_failureReported = false;
+    /// Whether the user has been told that the system closed the connection.
+    bool m_lineClosedTold = false;
 };

@@ -39,6 +39,7 @@ void TelephoneLink::RequestMsgAndWait(quint8 msgId, quint8 subcode, const QStrin
         requestOverSerial(request);
     --m_exchangeDepth;
     m_ctx.gCurMsgId = kMsgKeepAlive;
+    superviseLanLineLater();
 }
 
 // --- serial -------------------------------------------------------------------
@@ -138,8 +139,12 @@ void TelephoneLink::requestOverLan(const LinkMsg& request)
     }
     if (m_ctx.gLinkState == LinkState::Busy || m_state.gUserCancel)
         m_ctx.gLinkState = LinkState::Failed;
-    if (m_ctx.gLinkState == LinkState::Failed && !m_state.gUserCancel)
-        reportExchangeFailure();
+    if (m_ctx.gLinkState == LinkState::Failed && !m_state.gUserCancel) {
+        if (m_tcp.isLineLost())
+            reportLineClosed();
+        else
+            reportExchangeFailure();
+    }
 }
 
 bool TelephoneLink::waitBeforeAskingAgain()

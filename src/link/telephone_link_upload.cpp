@@ -182,6 +182,7 @@ Result<void> TelephoneLink::TxUploadBlocks(quint8 msgId, LinkPhase phase, int re
     }
     --m_exchangeDepth;
     m_ctx.gCurMsgId = kMsgKeepAlive;
+    superviseLanLineLater();
     return outcome;
 }
 

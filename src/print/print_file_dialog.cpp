@@ -16,6 +16,7 @@
 #include "shell/app_state.h"
 #include "shell/centre_on_screen.h"
 #include "shell/dialog_table.h"
+#include "shell/file_dialog_columns.h"
 #include "shell/lookups.h"
 #include "shell/shell_services.h"
 #include "shell/shell_ui.h"
@@ -114,11 +115,13 @@ PrintFileDialog::PrintFileDialog(AppState& state, ShellUi& ui, SheetInfoCache& i
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     askPath = [this, &state] {
-        return QFileDialog::getSaveFileName(
-            this, GetLangText(state, kPathTitle), ProgramPaths::dataDir(),
-            GetLangText(state, kTextFiles) + QStringLiteral(" (*.txt);;") +
-                GetLangText(state, kAllFiles) + QStringLiteral(" (*)"),
-            nullptr, QFileDialog::DontConfirmOverwrite);
+        QFileDialog dialog(this, GetLangText(state, kPathTitle), ProgramPaths::dataDir(),
+                           GetLangText(state, kTextFiles) + QStringLiteral(" (*.txt);;") +
+                               GetLangText(state, kAllFiles) + QStringLiteral(" (*)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        fitFileDialogColumns(dialog);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 
     m_form.load();

@@ -1,5 +1,7 @@
 #include "sheet/cell_selection_view.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -9,6 +11,7 @@
 #include "platform/grid/grid_view.h"
 #include "platform/text/conversions.h"
 #include "shell/lookups.h"
+#include "shell/title_width.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ CellSelectionView::CellSelectionView(CellSelection& model, const AppState& state
 {
     setObjectName(QStringLiteral("frmCellSelection"));
     setWindowTitle(GetLangText(state, CellSelection::kCaptionText));
-    setFixedSize(TextConv::twipsToPixels(kWidthTwips, logicalDpiX()),
+    setFixedSize(std::max(TextConv::twipsToPixels(kWidthTwips, logicalDpiX()), titleWidth(*this)),
                  TextConv::twipsToPixels(kHeightTwips, logicalDpiY()));
     setBackgroundRole(QPalette::Dark);
     setAutoFillBackground(true);

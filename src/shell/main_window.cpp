@@ -21,6 +21,7 @@
 #include "platform/settings/registry_store.h"
 #include "platform/text/conversions.h"
 #include "shell/app_state.h"
+#include "shell/error_words.h"
 #include "shell/lookups.h"
 #include "shell/mmc_list.h"
 #include "shell/mmc_tree_panel.h"
@@ -264,7 +265,7 @@ bool MainWindow::reopenWorkDb()
     }
     // Carrying on would show an open file with no database behind it, or
     // one whose saves would all fail.
-    const QString why = reopened ? GetLangText(m_state, 9404) : reopened.error().message;
+    const QString why = reopened ? GetLangText(m_state, 9404) : errorInWords(reopened.error());
     m_messages.inform(GetLangText(m_state, 9416) + QStringLiteral("\n\n") + m_state.gUserFilePath +
                           QStringLiteral("\n") + why,
                       QString(), UserMessages::Icon::Critical);

@@ -524,11 +524,15 @@ void MainWindow::windowCommand(int index)
 {
     const auto sheets = m_workspace->subWindowList();
     // Minimised and maximised sheets are arranged at their own size, with
-    // their title bars.
-    auto restoreMinimised = [&sheets] {
+    // their title bars. They are restored one by one: meanwhile a sheet still
+    // maximised must not make the workspace maximise the one restored, which
+    // would stay so, without its frame.
+    auto restoreMinimised = [this, &sheets] {
+        m_workspace->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
         for (QMdiSubWindow* sheet : sheets)
             if (sheet->isMinimized() || sheet->isMaximized())
                 sheet->showNormal();
+        m_workspace->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false);
     };
     switch (index) {
     case 0:

@@ -61,6 +61,7 @@ void WriteDefaultSettings(RegistryStore& store)
         {kCommSetup, "COMPORT", QStringLiteral("1")},
         {kCommSetup, "LINKKIND", QStringLiteral("0")},
         {kCommSetup, "IP_ADDR", QString()},
+        {kCommSetup, "TCP_PORT", QString::number(kDefaultTcpPort)},
         {kOption, "FIXEDBACK", buttonFace},
         {kOption, "FIXEDFONT", buttonText},
         {kOption, "FIELDBACK", window},

@@ -21,6 +21,9 @@ inline QString sectionKey(const QString& section)
 }
 
 inline const QString kDefaultModem = QStringLiteral("U.S. Robotics 56K Faxmodem");
+/// COMMSETUP "TCP_PORT": the telephone system's TCP port.
+inline const QString kTcpPort = QStringLiteral("TCP_PORT");
+constexpr quint16 kDefaultTcpPort = 5000;
 /// The passcode a station gets when its passcode cell is cleared (OPTION
 /// STNPASSCODE), unless the setting holds another.
 inline const QString kDefaultStationPasscode = QStringLiteral("8062");

@@ -390,18 +390,21 @@ void BadFilesTest::refusedFileKeepsTheOpenOne_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<int>("text"); // the message's; 2200 asks whether to cancel
-    QTest::newRow("passcode dialog cancelled") << "cancelled" << 2200;
-    QTest::newRow("kind 9") << "kind" << 9334;
-    QTest::newRow("version x") << "version" << 9407;
-    QTest::newRow("damaged") << "damaged" << 9401;
-    QTest::newRow("a text file") << "text" << 9400;
-    QTest::newRow("a database of something else") << "database" << 9400;
+    // The cause's text and the file alone: what the engine said is logged.
+    QTest::addColumn<bool>("textAndFile");
+    QTest::newRow("passcode dialog cancelled") << "cancelled" << 2200 << false;
+    QTest::newRow("kind 9") << "kind" << 9334 << false;
+    QTest::newRow("version x") << "version" << 9407 << false;
+    QTest::newRow("damaged") << "damaged" << 9401 << true;
+    QTest::newRow("a text file") << "text" << 9400 << true;
+    QTest::newRow("a database of something else") << "database" << 9400 << true;
 }
 
 void BadFilesTest::refusedFileKeepsTheOpenOne()
 {
     QFETCH(QString, chosen);
     QFETCH(int, text);
+    QFETCH(bool, textAndFile);
     const QString good =
         makeFile(QStringLiteral("good.wtq"), QStringLiteral("3"), QStringLiteral("03"));
     QString bad = m_dir->filePath(QStringLiteral("bad.wtq"));
@@ -447,6 +450,8 @@ void BadFilesTest::refusedFileKeepsTheOpenOne()
     QVERIFY(!m_ui->scripted.shown.isEmpty());
     QVERIFY2(m_ui->scripted.shown.first().startsWith(this->text(text)),
              qPrintable(m_ui->scripted.shown.first()));
+    if (textAndFile)
+        QCOMPARE(m_ui->scripted.shown.first(), this->text(text) + QStringLiteral("\n\n") + bad);
     QCOMPARE(m_state->gWorkDb.path(), good);
     QCOMPARE(m_state->gUserFilePath, good);
     QVERIFY(m_ui->states.isEmpty());

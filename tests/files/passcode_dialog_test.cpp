@@ -14,6 +14,7 @@
 #include "shell/dialog_table.h"
 #include "shell/lookups.h"
 #include "shell/program_databases.h"
+#include "shell/title_width.h"
 #include "support/config_file_fixture.h"
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
@@ -88,6 +89,9 @@ void PasscodeDialogTest::captionAndEntry()
     PasscodeDialog dialog(*m_state, *m_ui, m_services->services, m_passcode);
     QCOMPARE(dialog.objectName(), QStringLiteral("frmPW"));
     QCOMPARE(dialog.windowTitle(), GetLangText(*m_state, caption));
+    // Wide enough for the window manager to show the whole title.
+    dialog.show();
+    QVERIFY2(dialog.width() >= titleWidth(dialog), qPrintable(QString::number(dialog.width())));
     QCOMPARE(dialog.okButton()->text(), GetLangText(*m_state, 383));
     QCOMPARE(dialog.cancelButton()->text(), GetLangText(*m_state, 384));
     QCOMPARE(dialog.entry()->echoMode(), QLineEdit::Password);

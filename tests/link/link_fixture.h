@@ -124,7 +124,7 @@ struct LinkRig
             if (!system.listenTcp())
                 qFatal("no TCP port for the simulated system");
             state.gIpAddr = QStringLiteral("127.0.0.1");
-            Settings::write(store, Settings::kCommSetup, LinkSettings::kTcpPort,
+            Settings::write(store, Settings::kCommSetup, Settings::kTcpPort,
                             QString::number(system.tcpPort()));
         } else {
             if (!system.openSerial(kind == LinkKind::Modem))

@@ -191,6 +191,8 @@ private slots:
     void keyFilters();
     void entryRowAddress_data();
     void entryRowAddress();
+    void addEndsTheEditInProgress_data();
+    void addEndsTheEditInProgress();
     void addingASite_data();
     void addingASite();
     void updateKeepsRefindsOrLosesTheCurrentSite_data();
@@ -466,15 +468,20 @@ void SiteDirectoryTest::entryRowAddress_data()
     QTest::newRow("15 characters") << "192168001010"
                                    << "192.168.001.010" << QStringList{} << QStringList{"2001 / "}
                                    << QStringList{"Office|192.168.1.10"};
+    QTest::newRow("as people write it")
+        << "127.0.0.1"
+        << "127.  0.  0.  1" << QStringList{} << QStringList{"2001 / "}
+        << QStringList{"Office|127.0.0.1"};
+    QTest::newRow("short groups and a full one")
+        << "10.1.22.003"
+        << " 10.  1. 22.003" << QStringList{} << QStringList{"2001 / "}
+        << QStringList{"Office|10.1.22.3"};
     QTest::newRow("a number above 255: Add stays idle")
         << "300000000001"
         << "" << QStringList{"2025 0 2026 255 2027 / 2028"} << QStringList{} << QStringList{};
-    QTest::newRow("fewer than 15 characters: cleared")
-        << "19216800101"
-        << "" << QStringList{} << QStringList{"2000 / "} << QStringList{};
-    QTest::newRow("typed the short way: cleared")
-        << "10.1.2.3"
-        << "" << QStringList{} << QStringList{"2000 / "} << QStringList{};
+    QTest::newRow("a group left empty: Add stays idle")
+        << "10..1.2"
+        << "" << QStringList{"2006 / "} << QStringList{} << QStringList{};
 }
 
 void SiteDirectoryTest::entryRowAddress()
@@ -503,6 +510,50 @@ void SiteDirectoryTest::entryRowAddress()
         QCOMPARE(rig.list(), QStringList{"1|Office|10.0.0.1"});
         QVERIFY(form.grdLan.TextMatrix(0, 1).isEmpty() && form.grdLan.TextMatrix(1, 1).isEmpty());
     }
+}
+
+void SiteDirectoryTest::addEndsTheEditInProgress_data()
+{
+    QTest::addColumn<LinkKind>("kind");
+    QTest::addColumn<QString>("refused"); // an address refused before, or ""
+    QTest::addColumn<int>("openRow");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("a name") << LinkKind::Modem << "" << 0 << "Depot" << QStringList{"Depot|222"};
+    QTest::newRow("a telephone number")
+        << LinkKind::Modem << "" << 1 << "333" << QStringList{"Office|333"};
+    QTest::newRow("an address") << LinkKind::Lan << "" << 1 << "10.0.0.9"
+                                << QStringList{"Office|10.0.0.9"};
+    QTest::newRow("an address after a refused one")
+        << LinkKind::Lan << "999.1.1.1" << 1 << "10.0.0.9" << QStringList{"Office|10.0.0.9"};
+}
+
+void SiteDirectoryTest::addEndsTheEditInProgress()
+{
+    QFETCH(LinkKind, kind);
+    QFETCH(QString, refused);
+    QFETCH(int, openRow);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, stored);
+    const int dirKind = kind == LinkKind::Lan ? 1 : 2;
+    Rig rig({}, kind);
+    LinkSetupForm& form = rig.open();
+    rig.typeEntry(LinkSetupForm::kEntryNameRow, QStringLiteral("Office"));
+    rig.typeEntry(LinkSetupForm::kEntryNumberRow, !refused.isEmpty()      ? refused
+                                                  : kind == LinkKind::Lan ? "10.0.0.8"
+                                                                          : "222");
+    rig.boxes.take();
+
+    // Add pressed with the cell's editor still open.
+    GridInput input(form.grdLan);
+    form.grdLan.Select(openRow, LinkSetupForm::kEntryValueCol);
+    form.grdLan.EditCell();
+    Rig::typeKeys(input, keys);
+    QVERIFY(form.grdLan.isEditing());
+    form.cmdAdd_Click();
+    QVERIFY(!form.grdLan.isEditing());
+    QCOMPARE(rig.stored(dirKind), stored);
+    QCOMPARE(rig.boxes.take(), QStringList{"2001 / "});
 }
 
 void SiteDirectoryTest::addingASite_data()

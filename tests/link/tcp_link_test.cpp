@@ -29,7 +29,8 @@ private slots:
     void droppedConnectionMidReply();
     void refusedConnection();
     void noAddressOrNoConnection();
-    void releaseWhileOnLine();
+    void systemEndsTheLinkWhileIdle_data();
+    void systemEndsTheLinkWhileIdle();
     void goOffLine();
 };
 
@@ -101,7 +102,11 @@ void TcpLinkTest::droppedConnectionMidReply()
     QVERIFY2(clock.elapsed() < 3000, "the dropped line is not waited out");
     QCOMPARE(rig.linkState(), LinkState::Failed);
     QVERIFY(rig.decoded.isEmpty());
-    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2309 / 2308")});
+    // Told once why, and off-line once the exchange has ended.
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2279 / 2280")});
+    QVERIFY(comm::waitUntil([&] { return !rig.state.gOnLine; }, 2000ms));
+    QCOMPARE(rig.ui.states, QList<UiState>{UiState::Closed});
+    QCOMPARE(rig.ui.messageLog.shown.size(), 1);
 }
 
 void TcpLinkTest::refusedConnection()
@@ -113,14 +118,17 @@ void TcpLinkTest::refusedConnection()
         QVERIFY(server.listen(QHostAddress::LocalHost));
         closedPort = server.serverPort();
     }
-    Settings::write(rig.store, Settings::kCommSetup, LinkSettings::kTcpPort,
+    Settings::write(rig.store, Settings::kCommSetup, Settings::kTcpPort,
                     QString::number(closedPort));
+    rig.state.gLangTexts.insert(9540, 0, QStringLiteral("tried %1 port %2"));
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!rig.link->LoginToSystem());
     QVERIFY2(clock.elapsed() < 3000, "a refused connection is not waited out");
     QCOMPARE(rig.ui.messageLog.shown.size(), 1);
-    QVERIFY(rig.ui.messageLog.shown[0].startsWith(QStringLiteral("2227\r\n9191\r\n")));
+    // It names where it tried, then the cause.
+    QVERIFY(rig.ui.messageLog.shown[0].startsWith(
+        QStringLiteral("2227\r\n9191\r\ntried 127.0.0.1 port %1\r\n").arg(closedPort)));
     QVERIFY(rig.ui.messageLog.shown[0].endsWith(QStringLiteral(" / 2228")));
     QVERIFY(!rig.ui.wait.shown);
 }
@@ -139,16 +147,27 @@ void TcpLinkTest::noAddressOrNoConnection()
     QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2227\r\n9191 / 2228")});
 }
 
-void TcpLinkTest::releaseWhileOnLine()
+void TcpLinkTest::systemEndsTheLinkWhileIdle_data()
 {
+    QTest::addColumn<bool>("release"); // else the connection is closed
+    QTest::newRow("released") << true;
+    QTest::newRow("connection closed") << false;
+}
+
+void TcpLinkTest::systemEndsTheLinkWhileIdle()
+{
+    QFETCH(bool, release);
     LinkRig rig(LinkKind::Lan);
     QVERIFY(rig.goOnLine());
-    rig.system.releaseLink();
+    if (release)
+        rig.system.releaseLink();
+    else
+        rig.system.tcp().drop();
     QVERIFY(comm::waitUntil([&] { return !rig.state.gOnLine; }, 2000ms));
     QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2279 / 2280")});
     QCOMPARE(rig.ui.states, QList<UiState>{UiState::Closed});
     QVERIFY(!rig.link->tcp().isOpen());
-    // Released by the system: no logoff goes back.
+    // Ended by the system: no logoff goes back.
     QCOMPARE(rig.system.engine().logoffs, 0);
 }
 

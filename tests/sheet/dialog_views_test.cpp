@@ -15,6 +15,7 @@
 #include "sheet/find_dialog_view.h"
 #include "sheet/sheet_form.h"
 #include "shell/app_state.h"
+#include "shell/title_width.h"
 #include "support/grid_fixture.h"
 #include "support/shell_fakes.h"
 
@@ -47,6 +48,7 @@ class DialogViewsTest : public QObject
 private slots:
     void init();
     void findDialogSearchesOnEnterInTheTextBox();
+    void popupIsWideEnoughForItsTitle();
     void popupKeys();
     void pickerPlacesThePopupBesideTheTreePanel();
     void leavingThePopupIsNoChoice();
@@ -101,6 +103,17 @@ void DialogViewsTest::findDialogSearchesOnEnterInTheTextBox()
     QCOMPARE(view.result(), int(QDialog::Accepted));
     QCOMPARE(form.grdForm.Row(), 2);
     QCOMPARE(form.grdForm.Col(), 1);
+}
+
+void DialogViewsTest::popupIsWideEnoughForItsTitle()
+{
+    m_state.gLangTexts.insert(160, 0, u"Select a Value"_s);
+    CellSelection model;
+    model.setCandidates({u"201"_s});
+    CellSelectionView view(model, m_state);
+    view.show();
+    // The window manager would cut a longer title ("Se... ue").
+    QVERIFY2(view.width() >= titleWidth(view), qPrintable(QString::number(view.width())));
 }
 
 void DialogViewsTest::popupKeys()

@@ -448,8 +448,9 @@ void BlockUploadTest::lineDroppedMidUpload_data()
         << kSerial << false << int(UploadErrc::NotAccepted) << QStringLiteral("2300 / 2301");
     QTest::newRow("serial nibble")
         << kSerial << true << int(UploadErrc::NotAccepted) << QStringLiteral("2300 / 2301");
+    // Closed by the system: said as such, not as a connection never made.
     QTest::newRow("TCP e-code") << kLan << false << int(UploadErrc::NoConnection)
-                                << QStringLiteral("2227\r\n9191 / 2228");
+                                << QStringLiteral("2279 / 2280");
 }
 
 void BlockUploadTest::lineDroppedMidUpload()

@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QList>
-#include <QPaintDevice>
 #include <QRect>
+#include <QWidget>
 
 #include "platform/grid/grid.h"
 
@@ -113,16 +114,47 @@ struct GridLayout
     GridAxis cols;
 };
 
-inline GridLayout layoutOf(const Grid& grid, const QPaintDevice& device, bool scrolled = true)
+// The lines of a cell text: CR LF, LF CR and a lone CR or LF each end one.
+inline int lineCount(const QString& text)
 {
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch != u'\r' && ch != u'\n')
+            continue;
+        ++lines;
+        const QChar pair = ch == u'\r' ? u'\n' : u'\r';
+        if (i + 1 < text.size() && text.at(i + 1) == pair)
+            ++i;
+    }
+    return lines;
+}
+
+// A shown fixed row high enough for the lines of its captions: a caption
+// on two lines would otherwise be cut at the top and the bottom.
+inline int fixedRowPixels(const Grid& grid, int row, int pixels, const QFontMetrics& metrics)
+{
+    if (pixels == 0)
+        return 0;
+    int lines = 1;
+    for (int c = 0; c < grid.Cols(); ++c)
+        lines = std::max(lines, lineCount(grid.TextMatrix(row, c)));
+    return lines > 1 ? std::max(pixels, lines * metrics.lineSpacing() + 3) : pixels;
+}
+
+inline GridLayout layoutOf(const Grid& grid, const QWidget& view, bool scrolled = true)
+{
+    const QFontMetrics metrics = view.fontMetrics();
     QList<int> heights;
     heights.reserve(grid.Rows());
-    for (int r = 0; r < grid.Rows(); ++r)
-        heights.append(toPixels(grid.effectiveRowHeight(r), device.logicalDpiY()));
+    for (int r = 0; r < grid.Rows(); ++r) {
+        const int pixels = toPixels(grid.effectiveRowHeight(r), view.logicalDpiY());
+        heights.append(r < grid.FixedRows() ? fixedRowPixels(grid, r, pixels, metrics) : pixels);
+    }
     QList<int> widths;
     widths.reserve(grid.Cols());
     for (int c = 0; c < grid.Cols(); ++c)
-        widths.append(toPixels(grid.effectiveColWidth(c), device.logicalDpiX()));
+        widths.append(toPixels(grid.effectiveColWidth(c), view.logicalDpiX()));
     return {GridAxis(heights, grid.FixedRows(), scrolled ? grid.TopRow() : grid.FixedRows()),
             GridAxis(widths, grid.FixedCols(), scrolled ? grid.LeftCol() : grid.FixedCols())};
 }

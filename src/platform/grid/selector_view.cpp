@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include "platform/grid/grid_view.h"
@@ -15,7 +16,10 @@ SelectorView::SelectorView(Selector& selector, QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
 
-    connect(this, &QComboBox::activated, this, [this](int index) { m_selector.userPick(index); });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!m_leaving)
+            m_selector.userPick(index);
+    });
     connect(lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_selector.userType(text); });
     m_selector.observer = [this] {
@@ -59,6 +63,15 @@ void SelectorView::refresh()
         m_hiddenByModel = false;
         show();
     }
+}
+
+void SelectorView::focusOutEvent(QFocusEvent* event)
+{
+    // Leaving the box ends the edit of its text; what the box reports of it
+    // then is no pick. (A pick would reload a sheet as its window steps aside
+    // for another.)
+    const QScopedValueRollback leaving(m_leaving, true);
+    QComboBox::focusOutEvent(event);
 }
 
 void SelectorView::keyPressEvent(QKeyEvent* event)

@@ -9,6 +9,9 @@
 /// the model (userPick, userType, keyDown). The list index may be -1 while
 /// the box shows the model's text over a non-empty list.
 ///
+/// Leaving the box is no pick, though the box reports the entry that matches
+/// its text as chosen when its edit ends.
+///
 /// The view is the selector's observer; the selector must outlive it.
 class SelectorView : public QComboBox
 {
@@ -20,10 +23,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void refresh();
 
     Selector& m_selector;
     bool m_hiddenByModel = false;
+    bool m_leaving = false;
 };

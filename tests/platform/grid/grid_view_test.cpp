@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -155,6 +156,8 @@ private slots:
     void mergedHeaderIsOneCell();
     void lineBreaksDrawSeparateLines_data();
     void lineBreaksDrawSeparateLines();
+    void captionRowsFitTheirLines_data();
+    void captionRowsFitTheirLines();
     void cellColours_data();
     void cellColours();
     void alignment_data();
@@ -184,6 +187,7 @@ private slots:
     // --- the selector --------------------------------------------------------
     void selectorShowsModelTextWithoutEntry();
     void selectorRaisesClickOnlyForPicks();
+    void selectorLeftIsNoPick();
     void selectorTypingAndEnter();
 };
 
@@ -318,6 +322,43 @@ void GridViewTest::lineBreaksDrawSeparateLines()
 
     grid.setTextMatrix(1, 1, QStringLiteral("Port") + lineBreak + QStringLiteral("No"));
     QCOMPARE(grab(*view), reference);
+}
+
+void GridViewTest::captionRowsFitTheirLines_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines"); // the lines the row must hold; 0 for hidden
+    QTest::newRow("two lines in a low caption row") << 0 << 350 << "DIAL\r\nTYPE" << 2;
+    QTest::newRow("three lines") << 0 << 350 << "A\nB\rC" << 3;
+    QTest::newRow("hidden caption row") << 0 << 0 << "DIAL\r\nTYPE" << 0;
+    QTest::newRow("a data row keeps its height") << 2 << 350 << "1\r\n2" << 1;
+}
+
+void GridViewTest::captionRowsFitTheirLines()
+{
+    QFETCH(int, row);
+    QFETCH(int, twips);
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    Grid grid;
+    fillGrid(grid, 6, 3, 2, 1);
+    grid.setRowHeight(row, twips);
+    grid.setTextMatrix(row, 1, text);
+    auto view = showView(grid);
+    const QRect cell = view->cellRect(row, 1);
+    if (lines == 0) {
+        QVERIFY(cell.isNull());
+        return;
+    }
+    const int lineSpacing = view->fontMetrics().lineSpacing();
+    QVERIFY2(cell.height() >= lines * lineSpacing,
+             qPrintable(QStringLiteral("%1 pixels").arg(cell.height())));
+    if (lines == 1)
+        QCOMPARE(cell.height(), (view->logicalDpiY() * twips + 720) / 1440);
+    else
+        QCOMPARE(inkRuns(grab(*view), cell.adjusted(3, 1, -3, -1), Qt::Vertical).size(), lines);
 }
 
 void GridViewTest::cellColours_data()
@@ -876,6 +917,33 @@ void GridViewTest::selectorRaisesClickOnlyForPicks()
     emit view.activated(0);
     QCOMPARE(clicks, 3);
     QCOMPARE(selector.Text(), QStringLiteral("10"));
+}
+
+void GridViewTest::selectorLeftIsNoPick()
+{
+    Selector selector;
+    selector.AddItem(QStringLiteral("1"));
+    selector.AddItem(QStringLiteral("2"));
+    selector.setText(QStringLiteral("1")); // shown, no entry chosen
+    int clicks = 0;
+    selector.onClick = [&clicks] {
+        ++clicks;
+    };
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* view = new SelectorView(selector, &window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(view);
+    layout->addWidget(other);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    view->lineEdit()->setFocus();
+    QVERIFY(view->lineEdit()->hasFocus());
+    other->setFocus();
+    QVERIFY(other->hasFocus());
+    QCOMPARE(clicks, 0);
+    QCOMPARE(selector.ListIndex(), -1);
+    QCOMPARE(view->lineEdit()->text(), QStringLiteral("1"));
 }
 
 void GridViewTest::selectorTypingAndEnter()

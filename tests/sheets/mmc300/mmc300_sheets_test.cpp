@@ -7,6 +7,7 @@
 #include "support/test_main.h"
 
 #include "port_fixture.h"
+#include "sheet/pick_lists.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ private slots:
     void portOptions300_data();
     void portOptions300();
     void portWithoutRecordShowsDefaultsAndSavesThem();
+    void pickLists300();
     void roundTrip_data();
     void roundTrip();
     void referencesInTenant2_data();
@@ -121,6 +123,27 @@ void PortSheetsTest::portWithoutRecordShowsDefaultsAndSavesThem()
     QCOMPARE(sheet.storedOf(300, 5), QStringLiteral("5|2|0|0|0|0|0|0|0|0|0|0|0|0|0|0"));
     // Ports the grid does not show get no record.
     QCOMPARE(sheet.storedOf(300, 9), QString());
+}
+
+void PortSheetsTest::pickLists300()
+{
+    PortSheet sheet(QString(), 5);
+    sheet.show(300);
+    sheet.form.txtMmc = QStringLiteral("300"); // as the sheet window sets it
+    const int row = sheet.rowOf("701");
+    const auto listOf = [&](int col) {
+        bool cancel = false;
+        grdForm_BeforeEdit(*sheet.context, row, col, cancel);
+        return sheet.grid().ComboList();
+    };
+    // DIAL TYPE takes a dial type; the options are off or on.
+    QCOMPARE(listOf(2), QStringLiteral("|DTMF|PULSE"));
+    for (const int col : {3, 9, 16})
+        QCOMPARE(listOf(col), QStringLiteral("|OFF|ON"));
+
+    sheet.type("701", 2, QStringLiteral("PULSE"));
+    QVERIFY_RESULT(sheet.save(300));
+    QCOMPARE(sheet.storedOf(300, 3).section(u'|', 1, 1), QStringLiteral("3"));
 }
 
 void PortSheetsTest::roundTrip_data()
