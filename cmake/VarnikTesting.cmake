@@ -14,9 +14,17 @@ set(VARNIK_TEST_QT Qt6::Test Qt6::Widgets Qt6::Gui Qt6::Network)
 # test reads (nothing uses QFINDTESTDATA), and those differing defines would
 # keep the test executables from sharing the precompiled header.
 set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+# Topics compile several to a unit (VARNIK_UNITY_TESTS): each topic's body
+# sits in a namespace named after its file, so helpers of one topic never meet
+# another's. The test class then counts as defined in an included file, and
+# GCC would warn of every member whose type is local to the topic.
+add_library(varnik_test_options INTERFACE)
+target_link_libraries(varnik_test_options INTERFACE varnik_options ${VARNIK_TEST_QT})
+target_compile_options(varnik_test_options INTERFACE
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 if(VARNIK_PCH AND VARNIK_BUILD_TESTS)
     add_library(varnik_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/varnik_pch.cpp)
-    target_link_libraries(varnik_test_pch PUBLIC varnik_options ${VARNIK_TEST_QT})
+    target_link_libraries(varnik_test_pch PUBLIC varnik_test_options)
     target_precompile_headers(varnik_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/varnik_test_pch.h)
 endif()
 
@@ -56,13 +64,17 @@ function(varnik_add_test test_name source)
     if(NOT TARGET ${target})
         add_executable(${target} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
         # Each topic's moc runs on its own file (varnik_moc_topic), not by AUTOMOC.
+        # Topics compile eight to a unit: most of a topic's compile time goes
+        # to the Qt and fixture templates every topic would instantiate again.
         set_target_properties(${target} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-            AUTOMOC OFF)
+            AUTOMOC OFF
+            UNITY_BUILD ${VARNIK_UNITY_TESTS}
+            UNITY_BUILD_BATCH_SIZE 8)
         file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${target}_moc)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests
                                    ${CMAKE_BINARY_DIR}/tests/${target}_moc)
-        target_link_libraries(${target} PRIVATE varnik_options ${VARNIK_TEST_QT})
+        target_link_libraries(${target} PRIVATE varnik_test_options)
         if(VARNIK_PCH)
             target_precompile_headers(${target} REUSE_FROM varnik_test_pch)
         endif()

@@ -20,6 +20,8 @@
 #include "files/passcode_services.h"
 #include "platform/grid/grid_view.h"
 
+namespace card_windows_test {
+
 namespace {
 
 QStringList headingRow(const Grid& grid, int row)
@@ -243,4 +245,5 @@ void CardWindowsTest::goingOffLineClosesTheViewer()
 }
 
 VARNIK_TEST_MAIN(CardWindowsTest)
+} // namespace card_windows_test
 #include "card_windows_test.moc"

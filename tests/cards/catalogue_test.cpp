@@ -6,6 +6,8 @@
 #include "sheet/card_catalogue.h"
 #include "sheet/sheet_fixture.h"
 
+namespace catalogue_test {
+
 namespace {
 
 QString card(int id, const QString& name, int family, const QString& systemMask = QString())
@@ -117,4 +119,5 @@ void CatalogueTest::lookups()
 }
 
 VARNIK_TEST_GUILESS_MAIN(CatalogueTest)
+} // namespace catalogue_test
 #include "catalogue_test.moc"

@@ -13,6 +13,8 @@
 #include "cards/card_compare.h"
 #include "cards/card_compare_window.h"
 
+namespace compare_test {
+
 namespace {
 
 // The body rows of a grid, each as its three cells joined by "|".
@@ -308,4 +310,5 @@ void CompareTest::goingOffLineClosesTheWindow()
 }
 
 VARNIK_TEST_MAIN(CompareTest)
+} // namespace compare_test
 #include "compare_test.moc"

@@ -5,6 +5,8 @@
 #include "card_fixture.h"
 #include "sheet/sheet_fixture.h"
 
+namespace completion_test {
+
 class CompletionTest : public QObject
 {
     Q_OBJECT
@@ -83,4 +85,5 @@ void CompletionTest::numbersStayWhenTheSaveIsUndone()
 }
 
 VARNIK_TEST_GUILESS_MAIN(CompletionTest)
+} // namespace completion_test
 #include "completion_test.moc"

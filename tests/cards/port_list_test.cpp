@@ -8,6 +8,8 @@
 #include "sheet/sheet_fixture.h"
 #include "sheet/window_harness.h"
 
+namespace port_list_test {
+
 using Button = SheetWindow::Command;
 
 namespace {
@@ -93,4 +95,5 @@ void PortListTest::deviceLandsOnItsPort()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PortListTest)
+} // namespace port_list_test
 #include "port_list_test.moc"

@@ -5,6 +5,8 @@
 #include "card_fixture.h"
 #include "files/initial_numbering_plan.h"
 
+namespace preparation_test {
+
 using Cards = QList<int>;
 
 class PreparationTest : public QObject
@@ -254,4 +256,5 @@ void PreparationTest::aNewFileStartsWithTheSameLayout()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PreparationTest)
+} // namespace preparation_test
 #include "preparation_test.moc"

@@ -8,6 +8,8 @@
 #include "card_windows_fixture.h"
 #include "cards/card_viewer.h"
 
+namespace viewer_test {
+
 namespace {
 
 // A slot button as "caption/on|off/slot|board|face".
@@ -192,4 +194,5 @@ void ViewerTest::slotClicks()
 }
 
 VARNIK_TEST_MAIN(ViewerTest)
+} // namespace viewer_test
 #include "viewer_test.moc"

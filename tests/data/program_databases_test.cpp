@@ -19,6 +19,8 @@
 #include "platform/dao/recordset.h"
 #include "platform/settings/program_paths.h"
 
+namespace program_databases_test {
+
 using namespace dao;
 
 namespace {
@@ -559,4 +561,5 @@ void ProgramDatabasesTest::brokenTransferLayoutsAreCaught()
 }
 
 VARNIK_TEST_GUILESS_MAIN(ProgramDatabasesTest)
+} // namespace program_databases_test
 #include "program_databases_test.moc"

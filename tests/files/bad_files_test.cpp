@@ -32,6 +32,8 @@
 #include "support/shell_fakes.h"
 #include "version_up_fixture.h"
 
+namespace bad_files_test {
+
 namespace {
 
 using Answer = UserMessages::Answer;
@@ -484,4 +486,5 @@ void BadFilesTest::everyCauseHasItsOwnText()
 }
 
 VARNIK_TEST_GUILESS_MAIN(BadFilesTest)
+} // namespace bad_files_test
 #include "bad_files_test.moc"

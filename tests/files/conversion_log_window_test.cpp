@@ -18,6 +18,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace conversion_log_window_test {
+
 namespace {
 
 void writeLog(const QByteArray& bytes)
@@ -154,4 +156,5 @@ void ConversionLogWindowTest::theServicesAreFilled()
 }
 
 VARNIK_TEST_MAIN(ConversionLogWindowTest)
+} // namespace conversion_log_window_test
 #include "conversion_log_window_test.moc"

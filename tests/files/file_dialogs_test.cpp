@@ -15,6 +15,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace file_dialogs_test {
+
 namespace {
 
 // The dialogs on screen, with the windows that follow the file dialog
@@ -93,4 +95,5 @@ void FileDialogsTest::aNameThatDoesNotExistIsTaken()
 }
 
 VARNIK_TEST_MAIN(FileDialogsTest)
+} // namespace file_dialogs_test
 #include "file_dialogs_test.moc"

@@ -7,6 +7,8 @@
 #include "shell/app_state.h"
 #include "support/shell_fixture.h"
 
+namespace file_info_test {
+
 namespace {
 
 const QString kCurrentLayout = QStringLiteral(R"(
@@ -204,4 +206,5 @@ void FileInfoTest::onLineCheckReadsTheSystemIdentity()
 }
 
 VARNIK_TEST_GUILESS_MAIN(FileInfoTest)
+} // namespace file_info_test
 #include "file_info_test.moc"

@@ -20,6 +20,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace new_file_dialog_test {
+
 namespace {
 
 // The file dialog answered with a prepared name; the new-file dialog is the real one.
@@ -185,4 +187,5 @@ void NewFileDialogTest::fileNewInTheRunningProgram()
 }
 
 VARNIK_TEST_MAIN(NewFileDialogTest)
+} // namespace new_file_dialog_test
 #include "new_file_dialog_test.moc"

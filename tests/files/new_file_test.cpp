@@ -12,6 +12,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace new_file_test {
+
 namespace {
 
 struct PlanPort
@@ -300,4 +302,5 @@ void NewFileTest::choicesOffered()
 }
 
 VARNIK_TEST_GUILESS_MAIN(NewFileTest)
+} // namespace new_file_test
 #include "new_file_test.moc"

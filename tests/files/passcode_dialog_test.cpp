@@ -19,6 +19,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace passcode_dialog_test {
+
 class PasscodeDialogTest : public QObject
 {
     Q_OBJECT
@@ -148,4 +150,5 @@ void PasscodeDialogTest::rightEntryClosesWithTheFileOpen()
 }
 
 VARNIK_TEST_MAIN(PasscodeDialogTest)
+} // namespace passcode_dialog_test
 #include "passcode_dialog_test.moc"

@@ -18,6 +18,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace passcode_form_test {
+
 namespace {
 
 using Ok = PasscodeForm::OkResult;
@@ -713,4 +715,5 @@ void PasscodeFormTest::logInOutcomes()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PasscodeFormTest)
+} // namespace passcode_form_test
 #include "passcode_form_test.moc"

@@ -8,6 +8,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace select_user_file_test {
+
 class SelectUserFileTest : public QObject
 {
     Q_OBJECT
@@ -89,4 +91,5 @@ void SelectUserFileTest::choosingAFile()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SelectUserFileTest)
+} // namespace select_user_file_test
 #include "select_user_file_test.moc"

@@ -14,6 +14,8 @@
 #include "shell/program_databases.h"
 #include "version_up_fixture.h"
 
+namespace version_up_parts_test {
+
 using namespace vup;
 
 namespace {
@@ -277,4 +279,5 @@ void VersionUpPartsTest::logHeaderLabels()
 }
 
 VARNIK_TEST_GUILESS_MAIN(VersionUpPartsTest)
+} // namespace version_up_parts_test
 #include "version_up_parts_test.moc"

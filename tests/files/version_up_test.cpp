@@ -16,6 +16,8 @@
 #include "support/shell_fakes.h"
 #include "version_up_fixture.h"
 
+namespace version_up_test {
+
 using namespace vup;
 
 namespace {
@@ -924,4 +926,5 @@ void VersionUpTest::theWorkingDatabaseOnTheFileIsOpenedAgain()
 }
 
 VARNIK_TEST_GUILESS_MAIN(VersionUpTest)
+} // namespace version_up_test
 #include "version_up_test.moc"

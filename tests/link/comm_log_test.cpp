@@ -8,6 +8,8 @@
 #include "link/link_msg.h"
 #include "link/sio_frame.h"
 
+namespace comm_log_test {
+
 namespace {
 
 QByteArray loginReplyFrame()
@@ -159,4 +161,5 @@ void CommLogTest::fileIsTheUsersAndReplacedEachTime()
 }
 
 VARNIK_TEST_GUILESS_MAIN(CommLogTest)
+} // namespace comm_log_test
 #include "comm_log_test.moc"

@@ -9,6 +9,8 @@
 #include "link_fixture.h"
 #include "peer_bytes.h"
 
+namespace exchange_test {
+
 namespace {
 
 QByteArray hex(const char* text)
@@ -258,4 +260,5 @@ void ExchangeTest::statusReplies()
 }
 
 VARNIK_TEST_GUILESS_MAIN(ExchangeTest)
+} // namespace exchange_test
 #include "exchange_test.moc"

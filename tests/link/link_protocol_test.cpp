@@ -9,6 +9,8 @@
 #include "link/reply_readers.h"
 #include "link/sio_frame.h"
 
+namespace link_protocol_test {
+
 namespace {
 
 QByteArray hex(const char* text)
@@ -519,4 +521,5 @@ void LinkProtocolTest::modemAnswers()
 }
 
 VARNIK_TEST_APPLESS_MAIN(LinkProtocolTest)
+} // namespace link_protocol_test
 #include "link_protocol_test.moc"

@@ -21,6 +21,8 @@
 #include "shell/shell_services.h"
 #include "shell/user_messages.h"
 
+namespace link_setup_dialog_test {
+
 namespace {
 
 // Message boxes recorded as their texts and answered Yes or OK.
@@ -179,4 +181,5 @@ void LinkSetupDialogTest::windowFollowsItsForm()
 }
 
 VARNIK_TEST_MAIN(LinkSetupDialogTest)
+} // namespace link_setup_dialog_test
 #include "link_setup_dialog_test.moc"

@@ -20,6 +20,8 @@
 #include "support/shell_fixture.h"
 #include "transfer/record_codec.h"
 
+namespace log_in_test {
+
 namespace {
 
 QByteArray hex(const char* text)
@@ -315,4 +317,5 @@ void LogInTest::fileBeforeATransfer()
 }
 
 VARNIK_TEST_GUILESS_MAIN(LogInTest)
+} // namespace log_in_test
 #include "log_in_test.moc"

@@ -8,6 +8,8 @@
 #include "platform/dao/database.h"
 #include "shell/program_databases.h"
 
+namespace modem_test {
+
 namespace {
 
 const QString kNumber = QStringLiteral("5551234");
@@ -169,4 +171,5 @@ void ModemTest::commLogOfAModemLink()
 }
 
 VARNIK_TEST_GUILESS_MAIN(ModemTest)
+} // namespace modem_test
 #include "modem_test.moc"

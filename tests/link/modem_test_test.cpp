@@ -18,6 +18,8 @@
 #include "support/config_file_fixture.h"
 #include "transfer/record_codec.h"
 
+namespace modem_test_test {
+
 namespace {
 
 const QString kNumber = QStringLiteral("5551234");
@@ -406,4 +408,5 @@ void ModemTestTest::dialogThroughItsService()
 }
 
 VARNIK_TEST_MAIN(ModemTestTest)
+} // namespace modem_test_test
 #include "modem_test_test.moc"

@@ -7,6 +7,8 @@
 #include "link_fixture.h"
 #include "peer_bytes.h"
 
+namespace serial_link_test {
+
 namespace {
 
 QByteArray hex(const char* text)
@@ -196,4 +198,5 @@ void SerialLinkTest::goOffLine()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SerialLinkTest)
+} // namespace serial_link_test
 #include "serial_link_test.moc"

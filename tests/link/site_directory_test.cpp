@@ -15,6 +15,8 @@
 #include "shell/settings.h"
 #include "shell/user_messages.h"
 
+namespace site_directory_test {
+
 namespace {
 
 using Answer = UserMessages::Answer;
@@ -889,4 +891,5 @@ void SiteDirectoryTest::closeAsksOnlyAboutWhatOkStores()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SiteDirectoryTest)
+} // namespace site_directory_test
 #include "site_directory_test.moc"

@@ -6,6 +6,8 @@
 
 #include "link_fixture.h"
 
+namespace supervision_test {
+
 class SupervisionTest : public QObject
 {
     Q_OBJECT
@@ -130,4 +132,5 @@ void SupervisionTest::transfersRestartTheCount()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SupervisionTest)
+} // namespace supervision_test
 #include "supervision_test.moc"

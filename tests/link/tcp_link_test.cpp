@@ -6,6 +6,8 @@
 
 #include "link_fixture.h"
 
+namespace tcp_link_test {
+
 namespace {
 
 // A long reply timer, so that only an early end can pass a time check.
@@ -194,4 +196,5 @@ void TcpLinkTest::goOffLine()
 }
 
 VARNIK_TEST_GUILESS_MAIN(TcpLinkTest)
+} // namespace tcp_link_test
 #include "tcp_link_test.moc"

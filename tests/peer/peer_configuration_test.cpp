@@ -9,6 +9,8 @@
 #include "peer_config.h"
 #include "peer_engine.h"
 
+namespace peer_configuration_test {
+
 using namespace peer;
 
 namespace {
@@ -263,4 +265,5 @@ void PeerConfigurationTest::dropAfterBlocksOfRun()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PeerConfigurationTest)
+} // namespace peer_configuration_test
 #include "peer_configuration_test.moc"

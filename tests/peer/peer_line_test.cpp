@@ -12,6 +12,8 @@
 #include "pty_port.h"
 #include "simulated_system.h"
 
+namespace peer_line_test {
+
 using namespace peer;
 
 class PeerLineTest : public QObject
@@ -96,4 +98,5 @@ void PeerLineTest::runDropClosesConnection()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PeerLineTest)
+} // namespace peer_line_test
 #include "peer_line_test.moc"

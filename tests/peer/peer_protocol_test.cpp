@@ -9,6 +9,8 @@
 #include "peer_engine.h"
 #include "serial_peer.h"
 
+namespace peer_protocol_test {
+
 using namespace peer;
 
 namespace {
@@ -283,4 +285,5 @@ void PeerProtocolTest::modemDialogue()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PeerProtocolTest)
+} // namespace peer_protocol_test
 #include "peer_protocol_test.moc"

@@ -16,6 +16,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace print_file_dialog_test {
+
 class PrintFileDialogTest : public QObject
 {
     Q_OBJECT
@@ -66,4 +68,5 @@ void PrintFileDialogTest::ticksWithTheMouse()
 }
 
 VARNIK_TEST_MAIN(PrintFileDialogTest)
+} // namespace print_file_dialog_test
 #include "print_file_dialog_test.moc"

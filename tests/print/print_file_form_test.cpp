@@ -17,6 +17,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace print_file_form_test {
+
 namespace {
 
 bool isListedUnder(const PrintFileForm& form, int mmc, int hundred)
@@ -220,4 +222,5 @@ void PrintFileFormTest::aFailedRunSaysWhyAndStaysOpen()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PrintFileFormTest)
+} // namespace print_file_form_test
 #include "print_file_form_test.moc"

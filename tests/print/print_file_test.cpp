@@ -19,6 +19,8 @@
 #include "support/file_fixture.h"
 #include "support/shell_fixture.h"
 
+namespace print_file_test {
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -220,4 +222,5 @@ void PrintFileTest::aGoodRunReplacesALongerFile()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PrintFileTest)
+} // namespace print_file_test
 #include "print_file_test.moc"

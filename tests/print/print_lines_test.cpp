@@ -7,9 +7,11 @@
 
 #include "print/print_lines.h"
 
-using namespace printlines;
-
 Q_DECLARE_METATYPE(printlines::EndRule)
+
+namespace print_lines_test {
+
+using namespace printlines;
 
 namespace {
 
@@ -19,7 +21,8 @@ QStringList linesOf(int perLine, const QString& opening, EndRule end, const QStr
                     const QString& firstLine = QString())
 {
     QStringList lines;
-    EntryLines builder(perLine, [&lines](const QString& line) { lines << line; }, opening, end);
+    EntryLines builder(
+        perLine, [&lines](const QString& line) { lines << line; }, opening, end);
     if (!firstLine.isEmpty())
         builder.startLine(firstLine);
     for (const QString& step : steps) {
@@ -84,13 +87,13 @@ void PrintLinesTest::entriesPerLine_data()
     QTest::addColumn<QStringList>("lines");
     const QStringList sevenEntries{"a", "b", "c", "d", "e", "f", "g", "|"};
     const QStringList sixEntries{"a", "b", "c", "d", "e", "f", "|"};
-    QTest::newRow("three a line, the rest") << 3 << "" << EndRule::notEmpty() << sevenEntries
-                                            << "" << QStringList{"abc", "def", "g"};
+    QTest::newRow("three a line, the rest")
+        << 3 << "" << EndRule::notEmpty() << sevenEntries << "" << QStringList{"abc", "def", "g"};
     QTest::newRow("full lines leave nothing")
         << 3 << "" << EndRule::notEmpty() << sixEntries << "" << QStringList{"abc", "def"};
     // The blank a line starts with counts as not empty: a line of one blank.
-    QTest::newRow("one blank, not empty") << 3 << " " << EndRule::notEmpty() << sixEntries << ""
-                                          << QStringList{" abc", " def", " "};
+    QTest::newRow("one blank, not empty")
+        << 3 << " " << EndRule::notEmpty() << sixEntries << "" << QStringList{" abc", " def", " "};
     QTest::newRow("one blank, not blank")
         << 3 << " " << EndRule::notBlank() << sixEntries << "" << QStringList{" abc", " def"};
     QTest::newRow("one blank, longer than one character")
@@ -109,8 +112,8 @@ void PrintLinesTest::entriesPerLine_data()
     QTest::newRow("count restarted per part")
         << 3 << "" << EndRule::notEmpty() << QStringList{"a", "b", "|", "R", "c", "d", "e", "|"}
         << "" << QStringList{"ab", "cde"};
-    QTest::newRow("nothing at all") << 3 << "" << EndRule::notEmpty() << QStringList{"|"} << ""
-                                    << QStringList{};
+    QTest::newRow("nothing at all")
+        << 3 << "" << EndRule::notEmpty() << QStringList{"|"} << "" << QStringList{};
 }
 
 void PrintLinesTest::entriesPerLine()
@@ -125,4 +128,5 @@ void PrintLinesTest::entriesPerLine()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PrintLinesTest)
+} // namespace print_lines_test
 #include "print_lines_test.moc"

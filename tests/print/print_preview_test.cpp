@@ -12,6 +12,8 @@
 #include "sheet/sheet_registry.h"
 #include "shell/app_state.h"
 
+namespace print_preview_test {
+
 namespace {
 
 // A sheet window's form with a main grid of three data rows (the second
@@ -188,4 +190,5 @@ void PrintPreviewTest::rebuildsFromTheSheetTakenAtLoad()
 }
 
 VARNIK_TEST_MAIN(PrintPreviewTest)
+} // namespace print_preview_test
 #include "print_preview_test.moc"

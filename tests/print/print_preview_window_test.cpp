@@ -19,6 +19,8 @@
 #include "shell/app_state.h"
 #include "support/shell_fakes.h"
 
+namespace print_preview_window_test {
+
 namespace {
 
 // A station sheet of `stations` rows: port in column 0, station in column 1.
@@ -147,4 +149,5 @@ void PrintPreviewWindowTest::rangeDialogMovesWithButtonsAndDoubleClicks()
 }
 
 VARNIK_TEST_MAIN(PrintPreviewWindowTest)
+} // namespace print_preview_window_test
 #include "print_preview_window_test.moc"

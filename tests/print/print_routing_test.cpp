@@ -10,6 +10,8 @@
 Q_DECLARE_METATYPE(PrintFileProcId)
 Q_DECLARE_METATYPE(PreviewProcId)
 
+namespace print_routing_test {
+
 class PrintRoutingTest : public QObject
 {
     Q_OBJECT
@@ -108,4 +110,5 @@ void PrintRoutingTest::previewNumbersGoToTheirMethod()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PrintRoutingTest)
+} // namespace print_routing_test
 #include "print_routing_test.moc"

@@ -11,6 +11,8 @@
 
 Q_DECLARE_METATYPE(SelectRange::Mode)
 
+namespace select_range_test {
+
 namespace {
 
 // Station rows: port, station number; 203's row hidden on the sheet, 202
@@ -150,4 +152,5 @@ void SelectRangeTest::cancelLeavesTheGrid()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SelectRangeTest)
+} // namespace select_range_test
 #include "select_range_test.moc"

@@ -7,6 +7,8 @@
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 
+namespace cell_checks_test {
+
 namespace {
 
 // Table 217 as the checks read it: a port and the port paired with it.
@@ -262,4 +264,5 @@ void CellChecksTest::pairedRows()
 }
 
 VARNIK_TEST_GUILESS_MAIN(CellChecksTest)
+} // namespace cell_checks_test
 #include "cell_checks_test.moc"

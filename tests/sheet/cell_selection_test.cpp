@@ -4,6 +4,8 @@
 
 #include "sheet/cell_selection.h"
 
+namespace cell_selection_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -125,4 +127,5 @@ void CellSelectionTest::fixedListIsAlwaysOffered()
 }
 
 VARNIK_TEST_GUILESS_MAIN(CellSelectionTest)
+} // namespace cell_selection_test
 #include "cell_selection_test.moc"

@@ -5,6 +5,8 @@
 #include "platform/help/help.h"
 #include "window_harness.h"
 
+namespace commands_test {
+
 using Button = SheetWindow::Command;
 using Side = SheetFamilyRegistry::Side;
 using Answer = UserMessages::Answer;
@@ -928,4 +930,5 @@ void CommandsTest::help()
 }
 
 VARNIK_TEST_GUILESS_MAIN(CommandsTest)
+} // namespace commands_test
 #include "commands_test.moc"

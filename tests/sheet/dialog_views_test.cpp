@@ -19,6 +19,8 @@
 #include "support/grid_fixture.h"
 #include "support/shell_fakes.h"
 
+namespace dialog_views_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -200,4 +202,5 @@ void DialogViewsTest::leavingThePopupIsNoChoice()
 }
 
 VARNIK_TEST_MAIN(DialogViewsTest)
+} // namespace dialog_views_test
 #include "dialog_views_test.moc"

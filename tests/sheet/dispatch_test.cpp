@@ -7,6 +7,8 @@
 #include "sheet_harness.h"
 #include "shell/lookups.h"
 
+namespace dispatch_test {
+
 using F = SheetFamilyId;
 using Side = SheetFamilyRegistry::Side;
 
@@ -319,4 +321,5 @@ void DispatchTest::saveOf845GoesToItsSubSheet()
 }
 
 VARNIK_TEST_GUILESS_MAIN(DispatchTest)
+} // namespace dispatch_test
 #include "dispatch_test.moc"

@@ -9,6 +9,8 @@
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 
+namespace duplicate_list_test {
+
 namespace {
 
 QString text(int number)
@@ -221,4 +223,5 @@ void DuplicateListTest::windowAnswers()
 }
 
 VARNIK_TEST_MAIN(DuplicateListTest)
+} // namespace duplicate_list_test
 #include "duplicate_list_test.moc"

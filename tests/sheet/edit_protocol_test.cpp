@@ -5,6 +5,8 @@
 #include "sheet/cell_rules.h"
 #include "window_harness.h"
 
+namespace edit_protocol_test {
+
 namespace {
 
 // A sheet open with its family's texts in every cell.
@@ -304,4 +306,5 @@ void EditProtocolTest::cellRulesOfTheTables()
 }
 
 VARNIK_TEST_GUILESS_MAIN(EditProtocolTest)
+} // namespace edit_protocol_test
 #include "edit_protocol_test.moc"

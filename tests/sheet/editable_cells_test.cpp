@@ -6,6 +6,8 @@
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 
+namespace editable_cells_test {
+
 namespace {
 
 constexpr int kNo = 0;
@@ -463,4 +465,5 @@ void EditableCellsTest::cardSlotEditableByKind()
 }
 
 VARNIK_TEST_GUILESS_MAIN(EditableCellsTest)
+} // namespace editable_cells_test
 #include "editable_cells_test.moc"

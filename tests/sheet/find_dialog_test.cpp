@@ -9,6 +9,8 @@
 #include "shell/user_messages.h"
 #include "support/grid_fixture.h"
 
+namespace find_dialog_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -289,4 +291,5 @@ void FindDialogTest::hitIsScrolledIntoView()
 }
 
 VARNIK_TEST_GUILESS_MAIN(FindDialogTest)
+} // namespace find_dialog_test
 #include "find_dialog_test.moc"

@@ -6,6 +6,8 @@
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 
+namespace key_extension_test {
+
 namespace {
 
 // Ports whose tenant-1 number tells the port: "s" and the port number.
@@ -157,4 +159,5 @@ void KeyExtensionTest::roundTrip()
 }
 
 VARNIK_TEST_GUILESS_MAIN(KeyExtensionTest)
+} // namespace key_extension_test
 #include "key_extension_test.moc"

@@ -7,6 +7,8 @@
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 
+namespace key_filter_test {
+
 namespace {
 
 constexpr int kNull = -1;
@@ -503,4 +505,5 @@ void KeyFilterTest::typingIntoTheEditor()
 }
 
 VARNIK_TEST_GUILESS_MAIN(KeyFilterTest)
+} // namespace key_filter_test
 #include "key_filter_test.moc"

@@ -6,6 +6,8 @@
 #include "sheet_harness.h"
 #include "shell/lookups.h"
 
+namespace layout_test {
+
 namespace {
 
 // A layout row: flags, fixed columns and rows, columns, rows, and optional extras.
@@ -263,4 +265,5 @@ void LayoutTest::redrawUsesTheGeneralRuleAndLeavesTheSelectors()
 }
 
 VARNIK_TEST_GUILESS_MAIN(LayoutTest)
+} // namespace layout_test
 #include "layout_test.moc"

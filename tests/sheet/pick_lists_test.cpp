@@ -7,6 +7,8 @@
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 
+namespace pick_lists_test {
+
 namespace {
 
 // Every item word of a sheet reads "w<id>"; lists are written with these.
@@ -141,8 +143,11 @@ struct InlineCase
 const QString kFromTable = QStringLiteral("|1|2");
 
 } // namespace
+} // namespace pick_lists_test
 
-Q_DECLARE_METATYPE(InlineCase)
+Q_DECLARE_METATYPE(pick_lists_test::InlineCase)
+
+namespace pick_lists_test {
 
 class PickListsTest : public QObject
 {
@@ -726,4 +731,5 @@ void PickListsTest::missingTables()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PickListsTest)
+} // namespace pick_lists_test
 #include "pick_lists_test.moc"

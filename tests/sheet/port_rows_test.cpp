@@ -6,6 +6,8 @@
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 
+namespace port_rows_test {
+
 namespace {
 
 // Ports of devices 1, 2, 39 and 53 with numbers in one tenant, the other,
@@ -177,4 +179,5 @@ INSERT INTO "601" VALUES (0, 5, 3);
 }
 
 VARNIK_TEST_GUILESS_MAIN(PortRowsTest)
+} // namespace port_rows_test
 #include "port_rows_test.moc"

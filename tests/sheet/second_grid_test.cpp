@@ -5,6 +5,8 @@
 #include "sheet_fixture.h"
 #include "window_harness.h"
 
+namespace second_grid_test {
+
 using Button = SheetWindow::Command;
 
 namespace {
@@ -347,4 +349,5 @@ void SecondGridTest::pasteFollowsTheSecondGridsRules()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SecondGridTest)
+} // namespace second_grid_test
 #include "second_grid_test.moc"

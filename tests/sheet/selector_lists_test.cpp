@@ -7,6 +7,8 @@
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 
+namespace selector_lists_test {
+
 namespace {
 
 // The language texts the lists show, with their numbers for words.
@@ -811,4 +813,5 @@ void SelectorListsTest::noRangesKeepThePlan()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SelectorListsTest)
+} // namespace selector_lists_test
 #include "selector_lists_test.moc"

@@ -5,6 +5,8 @@
 #include "sheet_fixture.h"
 #include "window_harness.h"
 
+namespace selectors_test {
+
 using Answer = UserMessages::Answer;
 
 namespace {
@@ -640,4 +642,5 @@ void SelectorsTest::tenantChangeWhileSettingUp()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SelectorsTest)
+} // namespace selectors_test
 #include "selectors_test.moc"

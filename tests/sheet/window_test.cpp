@@ -6,6 +6,8 @@
 
 #include "window_harness.h"
 
+namespace window_test {
+
 using Button = SheetWindow::Command;
 
 class WindowTest : public QObject
@@ -348,4 +350,5 @@ void WindowTest::closingLastWindowLeavesCountAtZero()
 }
 
 VARNIK_TEST_GUILESS_MAIN(WindowTest)
+} // namespace window_test
 #include "window_test.moc"

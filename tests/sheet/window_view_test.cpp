@@ -14,6 +14,8 @@
 #include "shell/main_window.h"
 #include "window_harness.h"
 
+namespace window_view_test {
+
 // The sheet windows inside the main window, offscreen.
 class WindowViewTest : public QObject
 {
@@ -167,4 +169,5 @@ void WindowViewTest::wheelOverASheetMovesItsGrid()
 }
 
 VARNIK_TEST_MAIN(WindowViewTest)
+} // namespace window_view_test
 #include "window_view_test.moc"

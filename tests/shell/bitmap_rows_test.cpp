@@ -6,6 +6,8 @@
 #include "shell/bitmap_rows.h"
 #include "support/shell_fixture.h"
 
+namespace bitmap_rows_test {
+
 namespace {
 
 // A working table of mask rows: port_no, then `fields` mask bytes.
@@ -346,4 +348,5 @@ void BitmapRowsTest::packFlagList()
 }
 
 VARNIK_TEST_GUILESS_MAIN(BitmapRowsTest)
+} // namespace bitmap_rows_test
 #include "bitmap_rows_test.moc"

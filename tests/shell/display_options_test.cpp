@@ -23,6 +23,8 @@
 #include "shell/settings.h"
 #include "support/shell_fakes.h"
 
+namespace display_options_test {
+
 using Colors = QList<qint32>;
 
 namespace {
@@ -563,4 +565,5 @@ void DisplayOptionsTest::installedEntryShowsItModal()
 }
 
 VARNIK_TEST_MAIN(DisplayOptionsTest)
+} // namespace display_options_test
 #include "display_options_test.moc"

@@ -8,6 +8,8 @@
 #include "platform/dao/dao_error.h"
 #include "shell/error_words.h"
 
+namespace error_words_test {
+
 class ErrorWordsTest : public QObject
 {
     Q_OBJECT
@@ -54,4 +56,5 @@ void ErrorWordsTest::refusedValuesAndOtherFailuresAsTheyAre()
 }
 
 VARNIK_TEST_GUILESS_MAIN(ErrorWordsTest)
+} // namespace error_words_test
 #include "error_words_test.moc"

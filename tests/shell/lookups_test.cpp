@@ -8,6 +8,8 @@
 #include "shell/program_databases.h"
 #include "support/shell_fixture.h"
 
+namespace lookups_test {
+
 namespace {
 
 // Rows of one MMC's words, as the display code hands them to the lookups.
@@ -308,4 +310,5 @@ void LookupsTest::stationNumbers()
 }
 
 VARNIK_TEST_GUILESS_MAIN(LookupsTest)
+} // namespace lookups_test
 #include "lookups_test.moc"

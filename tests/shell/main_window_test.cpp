@@ -28,6 +28,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace main_window_test {
+
 using Menu = MainWindow::Menu;
 
 class MainWindowTest : public QObject
@@ -735,4 +737,5 @@ void MainWindowTest::aSheetThatCouldNotBeSavedStopsTheClosing()
 }
 
 VARNIK_TEST_MAIN(MainWindowTest)
+} // namespace main_window_test
 #include "main_window_test.moc"

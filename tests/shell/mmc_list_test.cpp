@@ -6,6 +6,8 @@
 #include "shell/mmc_list.h"
 #include "support/shell_fixture.h"
 
+namespace mmc_list_test {
+
 namespace {
 
 // A small catalogue: (msg_id, mmc_no, mmc_name, group, flag, string_id).
@@ -214,4 +216,5 @@ void MmcListTest::keysCarryListPositions()
 }
 
 VARNIK_TEST_GUILESS_MAIN(MmcListTest)
+} // namespace mmc_list_test
 #include "mmc_list_test.moc"

@@ -7,6 +7,8 @@
 
 #include "shell/mouse_wheel_hook.h"
 
+namespace mouse_wheel_test {
+
 namespace {
 
 // A window that counts the wheel turns it handles itself.
@@ -129,4 +131,5 @@ void MouseWheelTest::hooksComeAndGo()
 }
 
 VARNIK_TEST_MAIN(MouseWheelTest)
+} // namespace mouse_wheel_test
 #include "mouse_wheel_test.moc"

@@ -8,6 +8,8 @@
 #include "shell/program_databases.h"
 #include "support/shell_fixture.h"
 
+namespace program_databases_test {
+
 namespace {
 
 QStringList sites(dao::Database& db)
@@ -159,4 +161,5 @@ void ProgramDatabasesTest::missingSheetInformationIsAClearError()
 }
 
 VARNIK_TEST_GUILESS_MAIN(ProgramDatabasesTest)
+} // namespace program_databases_test
 #include "program_databases_test.moc"

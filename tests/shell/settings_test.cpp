@@ -8,6 +8,8 @@
 #include "shell/command_line.h"
 #include "shell/settings.h"
 
+namespace settings_test {
+
 using namespace Settings;
 
 class SettingsTest : public QObject
@@ -274,4 +276,5 @@ void SettingsTest::commandLine()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SettingsTest)
+} // namespace settings_test
 #include "settings_test.moc"

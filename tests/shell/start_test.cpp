@@ -22,6 +22,8 @@
 #include "shell/start_dialog.h"
 #include "shell/translate_form.h"
 
+namespace start_test {
+
 namespace {
 
 // Runs the start dialog until it ends by itself; -1 when it does not.
@@ -316,4 +318,5 @@ void StartTest::secondProgramSaysSoAndKeepsToItself()
 }
 
 VARNIK_TEST_MAIN(StartTest)
+} // namespace start_test
 #include "start_test.moc"

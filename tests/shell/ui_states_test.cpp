@@ -5,6 +5,8 @@
 #include "shell/app_state.h"
 #include "shell/ui_state.h"
 
+namespace ui_states_test {
+
 namespace {
 
 // Every control and property the state table names, in the table's order.
@@ -299,4 +301,5 @@ void UiStatesTest::statusPanels()
 }
 
 VARNIK_TEST_GUILESS_MAIN(UiStatesTest)
+} // namespace ui_states_test
 #include "ui_states_test.moc"

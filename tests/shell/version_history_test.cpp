@@ -21,6 +21,8 @@
 #include "support/shell_fakes.h"
 #include "support/shell_fixture.h"
 
+namespace version_history_test {
+
 namespace {
 
 const QString kTexts =
@@ -453,4 +455,5 @@ void VersionHistoryTest::theHelpEntriesShowTheWindowsModal()
 }
 
 VARNIK_TEST_MAIN(VersionHistoryTest)
+} // namespace version_history_test
 #include "version_history_test.moc"

@@ -8,6 +8,8 @@
 #include "link/link_fixture.h"
 #include "link/telephone_link_upload.h"
 
+namespace block_upload_test {
+
 namespace {
 
 constexpr quint8 kMsg = 0x29;
@@ -508,4 +510,5 @@ void BlockUploadTest::cancelStopsTheUpload()
 }
 
 VARNIK_TEST_GUILESS_MAIN(BlockUploadTest)
+} // namespace block_upload_test
 #include "block_upload_test.moc"

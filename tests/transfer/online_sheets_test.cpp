@@ -16,6 +16,8 @@
 #include "transfer/online_sheets.h"
 #include "transfer/record_codec.h"
 
+namespace online_sheets_test {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -475,4 +477,5 @@ void OnlineSheetsTest::refusedUploadSendsNothing()
 }
 
 VARNIK_TEST_MAIN(OnlineSheetsTest)
+} // namespace online_sheets_test
 #include "online_sheets_test.moc"

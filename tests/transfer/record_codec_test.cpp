@@ -15,6 +15,8 @@
 #include "support/shell_fixture.h"
 #include "transfer/record_codec.h"
 
+namespace record_codec_test {
+
 namespace {
 
 const char* const kWorkTables = R"(
@@ -386,4 +388,5 @@ void RecordCodecTest::theLinkStoresRepliesOnceTheCodecIsInstalled()
 }
 
 VARNIK_TEST_GUILESS_MAIN(RecordCodecTest)
+} // namespace record_codec_test
 #include "record_codec_test.moc"

@@ -11,6 +11,8 @@
 #include "support/shell_fixture.h"
 #include "transfer/record_codec.h"
 
+namespace record_encoding_test {
+
 namespace {
 
 // The event log: item, clear mark, a byte, index, then 136 more fields.
@@ -245,4 +247,5 @@ void RecordEncodingTest::aValueThatCannotBeSentStopsTheTable()
 }
 
 VARNIK_TEST_GUILESS_MAIN(RecordEncodingTest)
+} // namespace record_encoding_test
 #include "record_encoding_test.moc"

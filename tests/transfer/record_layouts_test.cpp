@@ -11,6 +11,8 @@
 #include "support/shell_fixture.h"
 #include "transfer/record_codec.h"
 
+namespace record_layouts_test {
+
 namespace {
 
 // A text of `width` bytes: `text` and blanks after it.
@@ -289,4 +291,5 @@ void RecordLayoutsTest::textsAreSentAsTheLayoutSays()
 }
 
 VARNIK_TEST_GUILESS_MAIN(RecordLayoutsTest)
+} // namespace record_layouts_test
 #include "record_layouts_test.moc"

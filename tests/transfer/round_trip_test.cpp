@@ -26,6 +26,8 @@
 #include "transfer/transfer_run.h"
 #include "transfer/verified_upload.h"
 
+namespace round_trip_test {
+
 namespace {
 
 const QString kPlan = QStringLiteral("724");
@@ -347,4 +349,5 @@ void RoundTripTest::verifySeesDevicesThatDoNotComeBack()
 }
 
 VARNIK_TEST_MAIN(RoundTripTest)
+} // namespace round_trip_test
 #include "round_trip_test.moc"

@@ -10,6 +10,8 @@
 #include "support/shell_fixture.h"
 #include "transfer/table_compare.h"
 
+namespace table_compare_test {
+
 namespace {
 
 // A version range that leaves the current version out.
@@ -247,4 +249,5 @@ void TableCompareTest::tableHasData()
 }
 
 VARNIK_TEST_GUILESS_MAIN(TableCompareTest)
+} // namespace table_compare_test
 #include "table_compare_test.moc"

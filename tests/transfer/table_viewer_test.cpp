@@ -10,6 +10,8 @@
 #include "table_viewer_fixture.h"
 #include "transfer/table_viewer.h"
 
+namespace table_viewer_test {
+
 namespace {
 
 constexpr int kUser = TableViewer::kUserSide;
@@ -263,4 +265,5 @@ void TableViewerTest::noSearchOption()
 }
 
 VARNIK_TEST_GUILESS_MAIN(TableViewerTest)
+} // namespace table_viewer_test
 #include "table_viewer_test.moc"

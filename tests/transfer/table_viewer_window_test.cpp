@@ -18,6 +18,8 @@
 #include "table_viewer_fixture.h"
 #include "transfer/table_viewer_window.h"
 
+namespace table_viewer_window_test {
+
 namespace {
 
 constexpr int kUser = TableViewer::kUserSide;
@@ -247,4 +249,5 @@ void TableViewerWindowTest::closingTellsTheOpener()
 }
 
 VARNIK_TEST_MAIN(TableViewerWindowTest)
+} // namespace table_viewer_window_test
 #include "table_viewer_window_test.moc"

@@ -24,6 +24,8 @@
 #include "support/shell_fixture.h"
 #include "transfer/transfer_dialogs.h"
 
+namespace transfer_dialogs_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -386,4 +388,5 @@ void TransferDialogsTest::resultDoubleClick()
 }
 
 VARNIK_TEST_MAIN(TransferDialogsTest)
+} // namespace transfer_dialogs_test
 #include "transfer_dialogs_test.moc"

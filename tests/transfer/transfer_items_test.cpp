@@ -6,6 +6,8 @@
 #include "support/shell_fixture.h"
 #include "transfer/transfer_items.h"
 
+namespace transfer_items_test {
+
 namespace {
 
 // Message ids of the items the cases tick; 650 is a hotel item.
@@ -406,4 +408,5 @@ void TransferItemsTest::nothingToOfferTransfersOnlyTheHead()
 }
 
 VARNIK_TEST_GUILESS_MAIN(TransferItemsTest)
+} // namespace transfer_items_test
 #include "transfer_items_test.moc"

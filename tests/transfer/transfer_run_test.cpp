@@ -8,6 +8,8 @@
 
 #include "transfer_rig.h"
 
+namespace transfer_run_test {
+
 namespace {
 
 using Kind = TransferOutcome::Kind;
@@ -271,4 +273,5 @@ void TransferRunTest::cancelledUploadSaysHowManyTablesWent()
 }
 
 VARNIK_TEST_MAIN(TransferRunTest)
+} // namespace transfer_run_test
 #include "transfer_run_test.moc"

@@ -10,6 +10,8 @@
 #include "transfer/verified_upload.h"
 #include "transfer_rig.h"
 
+namespace verified_upload_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -299,4 +301,5 @@ void VerifiedUploadTest::unfinishedRunWritesNoReport()
 }
 
 VARNIK_TEST_MAIN(VerifiedUploadTest)
+} // namespace verified_upload_test
 #include "verified_upload_test.moc"

@@ -4,6 +4,8 @@
 
 #include "after_edit_sheet.h"
 
+namespace blank_cells_test {
+
 namespace {
 
 const QString kItems102 = QStringLiteral(
@@ -198,4 +200,5 @@ void BlankCellsTest::cardLayout()
 }
 
 VARNIK_TEST_GUILESS_MAIN(BlankCellsTest)
+} // namespace blank_cells_test
 #include "blank_cells_test.moc"

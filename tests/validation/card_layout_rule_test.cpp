@@ -9,6 +9,8 @@
 #include "sheet/validation/validation_frame.h"
 #include "sheet/window_harness.h"
 
+namespace card_layout_rule_test {
+
 namespace {
 
 // What the layout in memory holds before each edit: a card in every slot,
@@ -496,4 +498,5 @@ void CardLayoutRuleTest::pastedCardsReachTheLayout()
 }
 
 VARNIK_TEST_GUILESS_MAIN(CardLayoutRuleTest)
+} // namespace card_layout_rule_test
 #include "card_layout_rule_test.moc"

@@ -6,6 +6,8 @@
 #include "sheet/validation/cell_entry.h"
 #include "support/grid_fixture.h"
 
+namespace cell_entry_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -155,4 +157,5 @@ void CellEntryTest::ipAddress()
 }
 
 VARNIK_TEST_GUILESS_MAIN(CellEntryTest)
+} // namespace cell_entry_test
 #include "cell_entry_test.moc"

@@ -5,6 +5,8 @@
 #include "after_edit_sheet.h"
 #include "sheet/validation/after_edit_check.h"
 
+namespace frame_test {
+
 namespace {
 
 // A row of the table for every cell of the sheet, all of one kind and one
@@ -187,4 +189,5 @@ void FrameTest::refusals()
 }
 
 VARNIK_TEST_GUILESS_MAIN(FrameTest)
+} // namespace frame_test
 #include "frame_test.moc"

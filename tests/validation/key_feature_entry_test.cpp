@@ -5,6 +5,8 @@
 #include "after_edit_sheet.h"
 #include "sheet/cell_selection.h"
 
+namespace key_feature_entry_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -347,4 +349,5 @@ void KeyFeatureEntryTest::extension()
 }
 
 VARNIK_TEST_GUILESS_MAIN(KeyFeatureEntryTest)
+} // namespace key_feature_entry_test
 #include "key_feature_entry_test.moc"

@@ -6,6 +6,8 @@
 #include "sheet/validation/number_kind.h"
 #include "support/grid_fixture.h"
 
+namespace number_kind_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -272,4 +274,5 @@ void NumberKindTest::withoutPickerNothingIsChosen()
 }
 
 VARNIK_TEST_GUILESS_MAIN(NumberKindTest)
+} // namespace number_kind_test
 #include "number_kind_test.moc"

@@ -12,6 +12,8 @@
 #include "sheet/sheet_fixture.h"
 #include "sheets/mmc720/mmc720_family.h"
 
+namespace numbering_plan_rule_test {
+
 namespace {
 
 constexpr int kPlan = 724;
@@ -355,4 +357,5 @@ void NumberingPlanRuleTest::singleTenantViews()
 }
 
 VARNIK_TEST_MAIN(NumberingPlanRuleTest)
+} // namespace numbering_plan_rule_test
 #include "numbering_plan_rule_test.moc"

@@ -5,6 +5,8 @@
 #include "after_edit_sheet.h"
 #include "sheet/validation/after_edit_check.h"
 
+namespace rule_table_test {
+
 namespace {
 
 // A system mask that leaves out system kind 1, the fixtures' kind.
@@ -186,4 +188,5 @@ void RuleTableTest::rangeMaximumReachesTheRulesAfterTheTable()
 }
 
 VARNIK_TEST_GUILESS_MAIN(RuleTableTest)
+} // namespace rule_table_test
 #include "rule_table_test.moc"

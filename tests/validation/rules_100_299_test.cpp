@@ -5,6 +5,8 @@
 #include "after_edit_sheet.h"
 #include "sheet/cell_selection.h"
 
+namespace rules_100_299_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -342,4 +344,5 @@ void Rules100To299Test::rules()
 }
 
 VARNIK_TEST_GUILESS_MAIN(Rules100To299Test)
+} // namespace rules_100_299_test
 #include "rules_100_299_test.moc"

@@ -4,6 +4,8 @@
 
 #include "after_edit_sheet.h"
 
+namespace rules_300_499_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -393,4 +395,5 @@ void Rules300To499Test::rules()
 }
 
 VARNIK_TEST_GUILESS_MAIN(Rules300To499Test)
+} // namespace rules_300_499_test
 #include "rules_300_499_test.moc"

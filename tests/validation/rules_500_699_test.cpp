@@ -5,6 +5,8 @@
 #include "after_edit_sheet.h"
 #include "sheet/validation/after_edit_check.h"
 
+namespace rules_500_699_test {
+
 namespace {
 
 // Option words: the group types of 601 (item 2 a UCD group, 3 and 4 fill
@@ -320,4 +322,5 @@ void Rules500To699Test::rules()
 }
 
 VARNIK_TEST_GUILESS_MAIN(Rules500To699Test)
+} // namespace rules_500_699_test
 #include "rules_500_699_test.moc"

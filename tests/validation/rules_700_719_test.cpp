@@ -5,6 +5,8 @@
 #include "after_edit_sheet.h"
 #include "sheet/validation/after_edit_check.h"
 
+namespace rules_700_719_test {
+
 namespace {
 
 // Option words: the word 702 and 703 reset a row to, and the type words of
@@ -333,4 +335,5 @@ void Rules700To719Test::rules()
 }
 
 VARNIK_TEST_GUILESS_MAIN(Rules700To719Test)
+} // namespace rules_700_719_test
 #include "rules_700_719_test.moc"

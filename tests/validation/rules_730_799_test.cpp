@@ -4,6 +4,8 @@
 
 #include "after_edit_sheet.h"
 
+namespace rules_730_799_test {
+
 namespace {
 
 // The word of the value 0 on sheet 760.
@@ -122,4 +124,5 @@ void Rules730To799Test::rules()
 }
 
 VARNIK_TEST_GUILESS_MAIN(Rules730To799Test)
+} // namespace rules_730_799_test
 #include "rules_730_799_test.moc"

@@ -4,6 +4,8 @@
 
 #include "after_edit_sheet.h"
 
+namespace rules_800_829_test {
+
 namespace {
 
 QString itemRows()
@@ -307,4 +309,5 @@ void Rules800To829Test::rules()
 }
 
 VARNIK_TEST_GUILESS_MAIN(Rules800To829Test)
+} // namespace rules_800_829_test
 #include "rules_800_829_test.moc"

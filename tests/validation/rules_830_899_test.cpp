@@ -4,6 +4,8 @@
 
 #include "after_edit_sheet.h"
 
+namespace rules_830_899_test {
+
 namespace {
 
 // The record types of 853 whose entries go in blocks: 4 and 6 by four, 5
@@ -363,4 +365,5 @@ void Rules830To899Test::blocks853()
 }
 
 VARNIK_TEST_GUILESS_MAIN(Rules830To899Test)
+} // namespace rules_830_899_test
 #include "rules_830_899_test.moc"

@@ -6,6 +6,8 @@
 #include "sheet/cell_selection.h"
 #include "shell/user_messages.h"
 
+namespace special_rules_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -481,4 +483,5 @@ void SpecialRulesTest::edits()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SpecialRulesTest)
+} // namespace special_rules_test
 #include "special_rules_test.moc"

@@ -6,6 +6,8 @@
 #include "sheet/validation/validation_frame.h"
 #include "sheet/window_harness.h"
 
+namespace validation_window_test {
+
 namespace {
 
 using Side = SheetFamilyRegistry::Side;
@@ -102,4 +104,5 @@ void ValidationWindowTest::pasteStopsAtRefusedValue()
 }
 
 VARNIK_TEST_GUILESS_MAIN(ValidationWindowTest)
+} // namespace validation_window_test
 #include "validation_window_test.moc"

@@ -12,6 +12,8 @@
 #include "platform/comm/tcp_transport.h"
 #include "pty_port.h"
 
+namespace transport_test {
+
 using namespace std::chrono_literals;
 
 class TransportTest : public QObject
@@ -163,4 +165,5 @@ void TransportTest::tcpClosedByTheOtherEndIsALostLine()
 }
 
 VARNIK_TEST_GUILESS_MAIN(TransportTest)
+} // namespace transport_test
 #include "transport_test.moc"

@@ -7,6 +7,8 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
+namespace database_test {
+
 using namespace dao;
 
 class DatabaseTest : public QObject
@@ -227,4 +229,5 @@ void DatabaseTest::scriptErrorsNameTheLine()
 }
 
 VARNIK_TEST_GUILESS_MAIN(DatabaseTest)
+} // namespace database_test
 #include "database_test.moc"

@@ -7,6 +7,8 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
+namespace definitions_test {
+
 using namespace dao;
 
 namespace {
@@ -204,4 +206,5 @@ void DefinitionsTest::copyTableRefusesToOverwrite()
 }
 
 VARNIK_TEST_GUILESS_MAIN(DefinitionsTest)
+} // namespace definitions_test
 #include "definitions_test.moc"

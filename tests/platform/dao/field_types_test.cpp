@@ -7,6 +7,8 @@
 #include "platform/dao/field.h"
 #include "platform/dao/recordset.h"
 
+namespace field_types_test {
+
 using namespace dao;
 
 namespace {
@@ -192,4 +194,5 @@ void FieldTypesTest::memoKeepsLeadingZeros()
 }
 
 VARNIK_TEST_GUILESS_MAIN(FieldTypesTest)
+} // namespace field_types_test
 #include "field_types_test.moc"

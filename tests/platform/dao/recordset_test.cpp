@@ -6,6 +6,8 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
+namespace recordset_test {
+
 using namespace dao;
 
 class RecordsetTest : public QObject
@@ -342,4 +344,5 @@ void RecordsetTest::filteredCopyKeepsOrderAndIsReadOnly()
 }
 
 VARNIK_TEST_GUILESS_MAIN(RecordsetTest)
+} // namespace recordset_test
 #include "recordset_test.moc"

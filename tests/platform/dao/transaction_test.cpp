@@ -7,6 +7,8 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 
+namespace transaction_test {
+
 using namespace dao;
 
 class TransactionTest : public QObject
@@ -103,4 +105,5 @@ void TransactionTest::outerRollbackUndoesACommittedInnerPart()
 }
 
 VARNIK_TEST_GUILESS_MAIN(TransactionTest)
+} // namespace transaction_test
 #include "transaction_test.moc"

@@ -9,6 +9,8 @@
 #include "platform/grid/grid.h"
 #include "platform/grid/grid_input.h"
 
+namespace edit_protocol_test {
+
 namespace {
 
 // A grid of 5 rows (1 fixed) and 4 columns (1 fixed), cursor at (1, 1), with
@@ -373,9 +375,6 @@ void EditProtocolTest::checkBoxesToggleLikeAnEdit()
     QVERIFY(!grid.isEditing());
 }
 
-VARNIK_TEST_GUILESS_MAIN(EditProtocolTest)
-#include "edit_protocol_test.moc"
-
 void EditProtocolTest::editMaskKeepsItsShape_data()
 {
     QTest::addColumn<QString>("cell");
@@ -454,3 +453,7 @@ void EditProtocolTest::editMaskKeepsItsShape()
     h.input.typeText(QStringLiteral("ab"));
     QCOMPARE(h.grid.EditText(), QStringLiteral("ab"));
 }
+
+VARNIK_TEST_GUILESS_MAIN(EditProtocolTest)
+} // namespace edit_protocol_test
+#include "edit_protocol_test.moc"

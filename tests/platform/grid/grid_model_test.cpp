@@ -6,6 +6,8 @@
 #include "platform/grid/grid_input.h"
 #include "support/grid_fixture.h"
 
+namespace grid_model_test {
+
 namespace {
 
 QStringList column(const Grid& grid, int col)
@@ -352,4 +354,5 @@ void GridModelTest::copyTakesContentNotHandlers()
 }
 
 VARNIK_TEST_GUILESS_MAIN(GridModelTest)
+} // namespace grid_model_test
 #include "grid_model_test.moc"

@@ -12,6 +12,8 @@
 #include "platform/grid/grid_view.h"
 #include "platform/grid/selector_view.h"
 
+namespace grid_view_test {
+
 namespace {
 
 // The grid's events as short strings, in the order they come.
@@ -973,4 +975,5 @@ void GridViewTest::selectorTypingAndEnter()
 }
 
 VARNIK_TEST_MAIN(GridViewTest)
+} // namespace grid_view_test
 #include "grid_view_test.moc"

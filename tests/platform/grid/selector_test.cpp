@@ -5,6 +5,8 @@
 #include "platform/grid/grid.h"
 #include "platform/grid/selector.h"
 
+namespace selector_test {
+
 class SelectorTest : public QObject
 {
     Q_OBJECT
@@ -116,4 +118,5 @@ void SelectorTest::typingChoosesNothingAndKeysReachTheHandler()
 }
 
 VARNIK_TEST_GUILESS_MAIN(SelectorTest)
+} // namespace selector_test
 #include "selector_test.moc"

@@ -7,6 +7,8 @@
 #include "platform/preview/preview_doc.h"
 #include "preview_fixture.h"
 
+namespace document_test {
+
 using namespace preview;
 
 class DocumentTest : public QObject
@@ -349,4 +351,5 @@ void DocumentTest::paperChangePaginatesAgain()
 }
 
 VARNIK_TEST_MAIN(DocumentTest)
+} // namespace document_test
 #include "document_test.moc"

@@ -10,6 +10,8 @@
 #include "platform/preview/preview_doc.h"
 #include "preview_fixture.h"
 
+namespace pdf_test {
+
 using namespace preview;
 
 class PdfTest : public QObject
@@ -158,4 +160,5 @@ void PdfTest::failures()
 }
 
 VARNIK_TEST_MAIN(PdfTest)
+} // namespace pdf_test
 #include "pdf_test.moc"

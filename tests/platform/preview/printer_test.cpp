@@ -13,6 +13,8 @@
 #include "platform/preview/printer_output.h"
 #include "preview_fixture.h"
 
+namespace printer_test {
+
 using namespace preview;
 
 class PrinterTest : public QObject
@@ -116,4 +118,5 @@ void PrinterTest::pageSetupStartsFromTheDocument()
 }
 
 VARNIK_TEST_MAIN(PrinterTest)
+} // namespace printer_test
 #include "printer_test.moc"

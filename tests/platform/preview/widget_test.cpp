@@ -12,6 +12,8 @@
 #include "platform/preview/preview_widget.h"
 #include "preview_fixture.h"
 
+namespace widget_test {
+
 using namespace preview;
 
 class WidgetTest : public QObject
@@ -210,4 +212,5 @@ void WidgetTest::rebuiltDocumentShowsItsFirstPage()
 }
 
 VARNIK_TEST_MAIN(WidgetTest)
+} // namespace widget_test
 #include "widget_test.moc"

@@ -6,6 +6,8 @@
 
 #include "platform/settings/registry_store.h"
 
+namespace registry_store_test {
+
 namespace {
 const QString kFormDef = RegistryStore::kSettingsKey + QStringLiteral("FORMDEF");
 const QString kCommSetup = RegistryStore::kSettingsKey + QStringLiteral("COMMSETUP");
@@ -120,4 +122,5 @@ void RegistryStoreTest::countryKeyIsASecondStore()
 }
 
 VARNIK_TEST_GUILESS_MAIN(RegistryStoreTest)
+} // namespace registry_store_test
 #include "registry_store_test.moc"

@@ -7,6 +7,8 @@
 #include "platform/text/code_page.h"
 #include "platform/text/conversions.h"
 
+namespace conversions_test {
+
 using namespace TextConv;
 
 class ConversionsTest : public QObject
@@ -134,4 +136,5 @@ void ConversionsTest::twips()
 }
 
 VARNIK_TEST_MAIN(ConversionsTest)
+} // namespace conversions_test
 #include "conversions_test.moc"

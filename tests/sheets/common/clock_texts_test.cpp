@@ -7,6 +7,8 @@
 
 #include "sheets/common/clock_texts.h"
 
+namespace clock_texts_test {
+
 class ClockTextsTest : public QObject
 {
     Q_OBJECT
@@ -121,4 +123,5 @@ void ClockTextsTest::join()
 }
 
 VARNIK_TEST_MAIN(ClockTextsTest)
+} // namespace clock_texts_test
 #include "clock_texts_test.moc"

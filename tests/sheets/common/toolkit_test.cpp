@@ -9,6 +9,8 @@
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 
+namespace toolkit_test {
+
 namespace {
 
 // Item words of an MMC: code + 10 is the text id; "Hidden" applies to no
@@ -211,4 +213,5 @@ void ToolkitTest::updateOrAddByKey()
 }
 
 VARNIK_TEST_GUILESS_MAIN(ToolkitTest)
+} // namespace toolkit_test
 #include "toolkit_test.moc"

@@ -8,6 +8,8 @@
 #include "sheets/mmc100/mmc100_family.h"
 #include "window_harness.h"
 
+namespace overview_test {
+
 namespace {
 
 // Fields of a record by position, or cells of a grid row by column.
@@ -458,4 +460,5 @@ void OverviewTest::viewsOfTheWindow()
 }
 
 VARNIK_TEST_MAIN(OverviewTest)
+} // namespace overview_test
 #include "overview_test.moc"

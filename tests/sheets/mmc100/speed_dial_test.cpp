@@ -16,6 +16,8 @@
 #include "sheet_harness.h"
 #include "sheets/mmc100/mmc100_family.h"
 
+namespace speed_dial_test {
+
 namespace {
 
 constexpr int kMmc = 105;
@@ -442,4 +444,5 @@ void SpeedDialTest::preview()
 }
 
 VARNIK_TEST_MAIN(SpeedDialTest)
+} // namespace speed_dial_test
 #include "speed_dial_test.moc"

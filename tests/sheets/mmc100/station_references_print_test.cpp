@@ -15,6 +15,8 @@
 #include "sheets/mmc100/mmc100_family.h"
 #include "support/grid_fixture.h"
 
+namespace station_references_print_test {
+
 namespace {
 
 QString item(int mmc, int id, const QString& word)
@@ -228,4 +230,5 @@ void StationReferencesPrintTest::preview()
 }
 
 VARNIK_TEST_MAIN(StationReferencesPrintTest)
+} // namespace station_references_print_test
 #include "station_references_print_test.moc"

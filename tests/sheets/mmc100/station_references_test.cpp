@@ -17,6 +17,8 @@
 #include "sheets/mmc100/mmc100_family.h"
 #include "window_harness.h"
 
+namespace station_references_test {
+
 namespace {
 
 QString item(int mmc, int id, const QString& word)
@@ -468,4 +470,5 @@ void StationReferencesTest::refusedSaveKeepsTheSheetChanged()
 }
 
 VARNIK_TEST_GUILESS_MAIN(StationReferencesTest)
+} // namespace station_references_test
 #include "station_references_test.moc"

@@ -13,6 +13,8 @@
 #include "sheet_harness.h"
 #include "sheets/mmc100/mmc100_family.h"
 
+namespace station_sheets_print_test {
+
 namespace {
 
 QString item(int mmc, int id, const QString& word)
@@ -210,4 +212,5 @@ void StationSheetsPrintTest::preview()
 }
 
 VARNIK_TEST_MAIN(StationSheetsPrintTest)
+} // namespace station_sheets_print_test
 #include "station_sheets_print_test.moc"

@@ -15,6 +15,8 @@
 #include "sheets/mmc100/mmc100_family.h"
 #include "window_harness.h"
 
+namespace station_sheets_test {
+
 namespace {
 
 const QString kDefaultPasscode = QStringLiteral("1357");
@@ -412,4 +414,5 @@ void StationSheetsTest::refusedPasscodeKeepsTheSheetChanged()
 }
 
 VARNIK_TEST_GUILESS_MAIN(StationSheetsTest)
+} // namespace station_sheets_test
 #include "station_sheets_test.moc"

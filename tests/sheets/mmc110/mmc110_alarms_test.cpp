@@ -13,6 +13,8 @@
 #include "sheet/validation/after_edit_rules.h"
 #include "sheet/validation/validation_frame.h"
 
+namespace mmc110_alarms_test {
+
 using namespace mmc110test;
 
 namespace {
@@ -256,4 +258,5 @@ void AlarmsTest::preview()
 }
 
 VARNIK_TEST_MAIN(AlarmsTest)
+} // namespace mmc110_alarms_test
 #include "mmc110_alarms_test.moc"

@@ -10,6 +10,8 @@
 #include "case_lines.h"
 #include "mmc110_fixture.h"
 
+namespace mmc110_messages_test {
+
 using namespace mmc110test;
 
 namespace {
@@ -426,4 +428,5 @@ void MessagesTest::preview()
 }
 
 VARNIK_TEST_MAIN(MessagesTest)
+} // namespace mmc110_messages_test
 #include "mmc110_messages_test.moc"

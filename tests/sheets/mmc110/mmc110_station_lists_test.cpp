@@ -11,6 +11,8 @@
 #include "sheet_fixture.h"
 #include "window_harness.h"
 
+namespace mmc110_station_lists_test {
+
 using namespace mmc110test;
 
 namespace {
@@ -496,4 +498,5 @@ void StationListsTest::previewGroups()
 }
 
 VARNIK_TEST_MAIN(StationListsTest)
+} // namespace mmc110_station_lists_test
 #include "mmc110_station_lists_test.moc"

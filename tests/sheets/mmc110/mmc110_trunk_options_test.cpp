@@ -10,6 +10,8 @@
 #include "case_lines.h"
 #include "mmc110_fixture.h"
 
+namespace mmc110_trunk_options_test {
+
 using namespace mmc110test;
 
 namespace {
@@ -214,4 +216,5 @@ void Mmc110TrunkOptionsTest::preview()
 }
 
 VARNIK_TEST_MAIN(Mmc110TrunkOptionsTest)
+} // namespace mmc110_trunk_options_test
 #include "mmc110_trunk_options_test.moc"

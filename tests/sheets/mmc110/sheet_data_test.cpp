@@ -10,6 +10,8 @@
 #include "mmc110_fixture.h"
 #include "platform/dao/recordset.h"
 
+namespace sheet_data_test {
+
 using namespace mmc110test;
 
 class StationSheetDataTest : public QObject
@@ -66,4 +68,5 @@ void StationSheetDataTest::defaultTextsAreWordsOfTheirColumn()
 }
 
 VARNIK_TEST_GUILESS_MAIN(StationSheetDataTest)
+} // namespace sheet_data_test
 #include "sheet_data_test.moc"

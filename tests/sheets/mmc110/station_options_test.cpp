@@ -10,6 +10,8 @@
 #include "mmc110_fixture.h"
 #include "window_harness.h"
 
+namespace station_options_test {
+
 using namespace mmc110test;
 
 class StationOptionsTest : public QObject
@@ -300,4 +302,5 @@ void StationOptionsTest::refusedSaveKeepsTheSheetChanged()
 }
 
 VARNIK_TEST_GUILESS_MAIN(StationOptionsTest)
+} // namespace station_options_test
 #include "station_options_test.moc"

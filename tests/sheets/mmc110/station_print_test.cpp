@@ -9,6 +9,8 @@
 #include "case_lines.h"
 #include "mmc110_fixture.h"
 
+namespace station_print_test {
+
 using namespace mmc110test;
 
 namespace {
@@ -215,4 +217,5 @@ void StationPrintTest::preview()
 }
 
 VARNIK_TEST_MAIN(StationPrintTest)
+} // namespace station_print_test
 #include "station_print_test.moc"

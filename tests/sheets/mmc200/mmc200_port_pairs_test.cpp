@@ -9,6 +9,8 @@
 
 #include "mmc200_fixture.h"
 
+namespace mmc200_port_pairs_test {
+
 using namespace mmc200test;
 
 namespace {
@@ -297,4 +299,5 @@ void Mmc200PortPairsTest::preview()
 }
 
 VARNIK_TEST_MAIN(Mmc200PortPairsTest)
+} // namespace mmc200_port_pairs_test
 #include "mmc200_port_pairs_test.moc"

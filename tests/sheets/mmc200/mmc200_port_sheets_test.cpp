@@ -8,6 +8,8 @@
 
 #include "mmc200_fixture.h"
 
+namespace mmc200_port_sheets_test {
+
 using namespace mmc200test;
 
 namespace {
@@ -172,4 +174,5 @@ void Mmc200PortSheetsTest::refusals()
 }
 
 VARNIK_TEST_MAIN(Mmc200PortSheetsTest)
+} // namespace mmc200_port_sheets_test
 #include "mmc200_port_sheets_test.moc"

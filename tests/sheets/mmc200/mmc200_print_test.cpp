@@ -7,6 +7,8 @@
 
 #include "mmc200_fixture.h"
 
+namespace mmc200_print_test {
+
 using namespace mmc200test;
 
 namespace {
@@ -236,4 +238,5 @@ void Mmc200PrintTest::titlesOnly()
 }
 
 VARNIK_TEST_MAIN(Mmc200PrintTest)
+} // namespace mmc200_print_test
 #include "mmc200_print_test.moc"

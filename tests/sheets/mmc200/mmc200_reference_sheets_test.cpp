@@ -8,6 +8,8 @@
 
 #include "mmc200_fixture.h"
 
+namespace mmc200_reference_sheets_test {
+
 using namespace mmc200test;
 
 namespace {
@@ -300,4 +302,5 @@ void Mmc200ReferenceSheetsTest::preview()
 }
 
 VARNIK_TEST_MAIN(Mmc200ReferenceSheetsTest)
+} // namespace mmc200_reference_sheets_test
 #include "mmc200_reference_sheets_test.moc"

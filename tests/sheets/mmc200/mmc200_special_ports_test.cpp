@@ -9,6 +9,8 @@
 
 #include "mmc200_fixture.h"
 
+namespace mmc200_special_ports_test {
+
 using namespace mmc200test;
 
 namespace {
@@ -464,4 +466,5 @@ void Mmc200SpecialPortsTest::preview()
 }
 
 VARNIK_TEST_MAIN(Mmc200SpecialPortsTest)
+} // namespace mmc200_special_ports_test
 #include "mmc200_special_ports_test.moc"

@@ -10,6 +10,8 @@
 
 #include "mmc200_fixture.h"
 
+namespace mmc200_split_codes_test {
+
 using namespace mmc200test;
 
 namespace {
@@ -248,4 +250,5 @@ void SplitCodesTest::preview()
 }
 
 VARNIK_TEST_MAIN(SplitCodesTest)
+} // namespace mmc200_split_codes_test
 #include "mmc200_split_codes_test.moc"

@@ -12,6 +12,8 @@
 #include "mmc200_fixture.h"
 #include "mmc300/port_fixture.h"
 
+namespace mmc200_station_numbers_test {
+
 using namespace mmc200test;
 
 namespace {
@@ -298,4 +300,5 @@ void Mmc200StationNumbersTest::preview()
 }
 
 VARNIK_TEST_MAIN(Mmc200StationNumbersTest)
+} // namespace mmc200_station_numbers_test
 #include "mmc200_station_numbers_test.moc"

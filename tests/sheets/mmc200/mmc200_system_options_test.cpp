@@ -9,6 +9,8 @@
 
 #include "mmc200_fixture.h"
 
+namespace mmc200_system_options_test {
+
 using namespace mmc200test;
 
 namespace {
@@ -471,4 +473,5 @@ void Mmc200SystemOptionsTest::preview()
 }
 
 VARNIK_TEST_MAIN(Mmc200SystemOptionsTest)
+} // namespace mmc200_system_options_test
 #include "mmc200_system_options_test.moc"

@@ -8,6 +8,8 @@
 
 #include "mmc200_fixture.h"
 
+namespace mmc200_tenant_sheets_test {
+
 using namespace mmc200test;
 
 namespace {
@@ -371,4 +373,5 @@ void Mmc200TenantSheetsTest::sheetWithoutCaseChangesNothing()
 }
 
 VARNIK_TEST_MAIN(Mmc200TenantSheetsTest)
+} // namespace mmc200_tenant_sheets_test
 #include "mmc200_tenant_sheets_test.moc"

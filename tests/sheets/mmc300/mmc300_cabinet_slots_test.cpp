@@ -10,6 +10,8 @@
 
 #include "port_fixture.h"
 
+namespace mmc300_cabinet_slots_test {
+
 namespace {
 
 // Rows of the sheet by their index.
@@ -251,4 +253,5 @@ void CabinetSlotsTest::preview()
 }
 
 VARNIK_TEST_MAIN(CabinetSlotsTest)
+} // namespace mmc300_cabinet_slots_test
 #include "mmc300_cabinet_slots_test.moc"

@@ -10,6 +10,8 @@
 
 #include "port_fixture.h"
 
+namespace mmc300_flag_lists_test {
+
 namespace {
 
 // Rows of the sheet by their index.
@@ -273,4 +275,5 @@ void FlagListsTest::noPrintToFileAndNoPreviewOf3141()
 }
 
 VARNIK_TEST_MAIN(FlagListsTest)
+} // namespace mmc300_flag_lists_test
 #include "mmc300_flag_lists_test.moc"

@@ -8,13 +8,15 @@
 
 #include "port_fixture.h"
 
+namespace mmc300_groups_test {
+
 namespace {
 
 constexpr const char* kNone = "32767";
 
 QString group(int first, const QString& members)
 {
-    return recordOf(303, first, members);
+    return portRecordOf(303, first, members);
 }
 
 // The data rows of the sheet, their five cells joined by "|".
@@ -185,4 +187,5 @@ void PortGroupsTest::previewLeavesOutBlankAndHiddenRows()
 }
 
 VARNIK_TEST_MAIN(PortGroupsTest)
+} // namespace mmc300_groups_test
 #include "mmc300_groups_test.moc"

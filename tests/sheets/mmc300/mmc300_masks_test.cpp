@@ -12,6 +12,8 @@
 #include "shell/bitmap_rows.h"
 #include "window_harness.h"
 
+namespace mmc300_masks_test {
+
 namespace {
 
 // A mask record: the port, then the given bytes from field 1 on.
@@ -91,7 +93,7 @@ struct MaskSheet : PortSheet
     {
         return tableRows(state.gWorkDb, QString::number(mmc), u'|', 1 + count, QStringLiteral("-"));
     }
-    QString recordOf(int mmc, int port, int count)
+    QString portRecordOf(int mmc, int port, int count)
     {
         for (const QString& row : records(mmc, count))
             if (row.section(u'|', 0, 0) == QString::number(port))
@@ -172,7 +174,7 @@ void PortMasksTest::bitOfEachPort()
     QVERIFY_RESULT(sheet.saveEntry(304, station, tenant));
     QStringList expected = bytesOf(150, QStringLiteral("0"));
     expected[secondField - 1] = QString::number(bit);
-    QCOMPARE(sheet.recordOf(304, 11, 150), QStringLiteral("11|") + expected.join(u'|'));
+    QCOMPARE(sheet.portRecordOf(304, 11, 150), QStringLiteral("11|") + expected.join(u'|'));
 }
 
 void PortMasksTest::stationShowsItsStoredBits()
@@ -262,7 +264,7 @@ void PortMasksTest::stationSaveKeepsWhatTheSheetDoesNotShow()
     sheet.showEntry(mmc, QStringLiteral("201"));
     sheet.type(row, 2, QStringLiteral("ON"));
     QVERIFY_RESULT(sheet.saveEntry(mmc, QStringLiteral("201")));
-    QCOMPARE(sheet.recordOf(mmc, 11, int(stored.size())), saved);
+    QCOMPARE(sheet.portRecordOf(mmc, 11, int(stored.size())), saved);
 }
 
 void PortMasksTest::allEntryWritesShownBitsToEveryStation()
@@ -385,7 +387,7 @@ void PortMasksTest::onLineListStaysAfterSave()
     sheet.showEntry(304, QStringLiteral("201"));
     QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|701|ON|ON", "13|703|ON|ON"}));
     QVERIFY_RESULT(sheet.saveEntry(304, QStringLiteral("201")));
-    QCOMPARE(sheet.recordOf(304, 2000, 4), QString());
+    QCOMPARE(sheet.portRecordOf(304, 2000, 4), QString());
 
     // A tenant change builds the selectors again: the same ports.
     sheet.showEntry(304, QStringLiteral("2201"), 1);
@@ -445,4 +447,5 @@ void PortMasksTest::nothingPrintedToFile()
 }
 
 VARNIK_TEST_MAIN(PortMasksTest)
+} // namespace mmc300_masks_test
 #include "mmc300_masks_test.moc"

@@ -8,6 +8,8 @@
 
 #include "port_fixture.h"
 
+namespace mmc300_print_test {
+
 namespace {
 
 QString padded(const QString& text, int width)
@@ -29,7 +31,7 @@ QString records(int mmc, int count, const QStringList& values)
 {
     QString rows;
     for (int i = 0; i < count; ++i)
-        rows += recordOf(mmc, 20 + i, values.at(i % values.size()));
+        rows += portRecordOf(mmc, 20 + i, values.at(i % values.size()));
     return rows;
 }
 
@@ -62,29 +64,30 @@ void PortPrintTest::printedLines_data()
     QTest::addColumn<QStringList>("lines");
 
     // Port 9 has only a tenant-2 number: neither printed nor counted.
-    QTest::newRow("301") << 301 << 1 << 0 << recordOf(301, 3, "255, 4, 0, 0, 0, 29")
+    QTest::newRow("301") << 301 << 1 << 0 << portRecordOf(301, 3, "255, 4, 0, 0, 0, 29")
                          << QStringList{"( 701) (1) 1   (2) 5   (3) 1   (4) 1   (5) 1   (6) 30  "};
     QTest::newRow("302: no value prints text 10000, a value above 98 plus 1")
         << 302 << 1 << 0
-        << recordOf(302, 3, "32767") + recordOf(302, 9, "5") + recordOf(302, 5, "99")
+        << portRecordOf(302, 3, "32767") + portRecordOf(302, 9, "5") + portRecordOf(302, 5, "99")
         << QStringList{entry("701", "None", 8) + entry("702", "100", 8)};
     QTest::newRow("305: four records, 3 + 1")
         << 305 << 1 << 0
-        << recordOf(305, 3, "0") + recordOf(305, 9, "1") + recordOf(305, 5, "1") +
-               recordOf(305, 13, "2") + recordOf(305, 20, "255") + moreLines()
+        << portRecordOf(305, 3, "0") + portRecordOf(305, 9, "1") + portRecordOf(305, 5, "1") +
+               portRecordOf(305, 13, "2") + portRecordOf(305, 20, "255") + moreLines()
         << QStringList{entry("701", "NORMAL", 18) + entry("702", "PRIVATE", 18) +
                            entry("703", "SHARED", 18),
                        entry("720", "NORMAL", 18)};
     QTest::newRow("306: number-text, one of them, neither")
         << 306 << 1 << 0
-        << recordOf(306, 3, "11, ' Desk '") + recordOf(306, 5, "32767, NULL") +
-               recordOf(306, 13, "12, ''") + recordOf(306, 20, "32767, 'Lobby'") + moreLines()
+        << portRecordOf(306, 3, "11, ' Desk '") + portRecordOf(306, 5, "32767, NULL") +
+               portRecordOf(306, 13, "12, ''") + portRecordOf(306, 20, "32767, 'Lobby'") +
+               moreLines()
         << QStringList{entry("701", "201-Desk", 35) + entry("702", "", 35),
                        entry("703", "202", 35) + entry("720", "Lobby", 35)};
     QTest::newRow("308: 2000, none, a port without a tenant-1 number, five a line")
         << 308 << 1 << 0
-        << recordOf(308, 3, "2000") + recordOf(308, 5, "32767") + recordOf(308, 13, "9") +
-               records(308, 3, {"11"}) + moreLines()
+        << portRecordOf(308, 3, "2000") + portRecordOf(308, 5, "32767") +
+               portRecordOf(308, 13, "9") + records(308, 3, {"11"}) + moreLines()
         << QStringList{entry("701", "All", 8) + entry("702", "None", 8) + entry("703", "None", 8) +
                            entry("720", "201", 8) + entry("721", "201", 8),
                        entry("722", "201", 8)};
@@ -97,8 +100,8 @@ void PortPrintTest::printedLines_data()
                            entry("723", "4", 4) + entry("724", "5", 4) + entry("725", "6", 4) +
                            entry("726", "7", 4),
                        entry("727", "8", 4) + entry("728", "9", 4)};
-    const QString records312 = recordOf(312, 3, "0, 1, 2") + recordOf(312, 9, "0, 0, 0") +
-                               recordOf(312, 5, "255, 255, 255");
+    const QString records312 = portRecordOf(312, 3, "0, 1, 2") + portRecordOf(312, 9, "0, 0, 0") +
+                               portRecordOf(312, 5, "255, 255, 255");
     QTest::newRow("312: country 1, the first option, 3 a line")
         << 312 << 17 << 1 << records312
         << QStringList{entry("701", "OPT 1 : OFF", 20) + entry("702", "OPT 1 : ON", 20)};
@@ -113,7 +116,8 @@ void PortPrintTest::printedLines_data()
                        padded("OPT 1: ON", 15) + padded("OPT 2: ON", 15)};
     QTest::newRow("316: a line each")
         << 316 << 1 << 0
-        << recordOf(316, 3, "11, 1") + recordOf(316, 9, "11, 1") + recordOf(316, 5, "32767, 255")
+        << portRecordOf(316, 3, "11, 1") + portRecordOf(316, 9, "11, 1") +
+               portRecordOf(316, 5, "32767, 255")
         << QStringList{"( 701) " + padded("DESTINATION : 201", 25) + "FORWARD : BUSY",
                        "( 702) " + padded("DESTINATION : None", 25) + "FORWARD : ALL"};
     QTest::newRow("317: seven records, 5 + 2")
@@ -127,15 +131,15 @@ void PortPrintTest::printedLines_data()
                        entry("722", "REVERSED", 16)};
     QTest::newRow("320: two digits, and text 10000")
         << 320 << 1 << 0
-        << recordOf(320, 3, "0") + recordOf(320, 5, "8") + recordOf(320, 13, "9") +
-               recordOf(320, 20, "255") + recordOf(320, 21, "NULL") + recordOf(320, 22, "98") +
-               moreLines()
+        << portRecordOf(320, 3, "0") + portRecordOf(320, 5, "8") + portRecordOf(320, 13, "9") +
+               portRecordOf(320, 20, "255") + portRecordOf(320, 21, "NULL") +
+               portRecordOf(320, 22, "98") + moreLines()
         << QStringList{entry("701", "01", 8) + entry("702", "09", 8) + entry("703", "10", 8) +
                            entry("720", "None", 8) + entry("721", "None", 8),
                        entry("722", "99", 8)};
-    const QString records321 = recordOf(321, 5, "0, 'B'") + recordOf(321, 3, "2, 'C'") +
-                               recordOf(321, 3, "0, ' A '") + recordOf(321, 3, "1, ''") +
-                               recordOf(321, 9, "0, 'X'");
+    const QString records321 = portRecordOf(321, 5, "0, 'B'") + portRecordOf(321, 3, "2, 'C'") +
+                               portRecordOf(321, 3, "0, ' A '") + portRecordOf(321, 3, "1, ''") +
+                               portRecordOf(321, 9, "0, 'X'");
     QTest::newRow("321: kind 1, two tables a port, ports in order")
         << 321 << 1 << 0 << records321
         << QStringList{"( 701) " + padded("1 : A", 35) + padded("2 : None", 35),
@@ -165,7 +169,8 @@ void PortPrintTest::optionsPrintWithMissingCaption()
     QStringList fields{"3", "1", "255"};
     for (int field = 4; field <= 15; ++field)
         fields << QStringLiteral("0");
-    PortSheet sheet(recordOf(300, 3, fields.join(u',')) + recordOf(300, 9, fields.join(u',')), 5);
+    PortSheet sheet(
+        portRecordOf(300, 3, fields.join(u',')) + portRecordOf(300, 9, fields.join(u',')), 5);
     // RING_MODE (field 2) has no caption: it is left out, and DIAL_TYPE
     // keeps a line of its own.
     QVERIFY_RESULT(sheet.state.gSheetInfoDb.execute(
@@ -195,43 +200,43 @@ void PortPrintTest::previewedLines_data()
 
     // Row 2 (line 702) is hidden in the copy.
     QTest::newRow("310: the shared block, a hidden row not counted")
-        << 310 << 1 << recordOf(310, 3, "4")
+        << 310 << 1 << portRecordOf(310, 3, "4")
         << QStringList{entry("701", "5", 4) + entry("703", "1", 4)};
-    QTest::newRow("320") << 320 << 1 << recordOf(320, 13, "9")
+    QTest::newRow("320") << 320 << 1 << portRecordOf(320, 13, "9")
                          << QStringList{entry("701", "", 4) + entry("703", "10", 4)};
-    QTest::newRow("308") << 308 << 1 << recordOf(308, 3, "2000")
+    QTest::newRow("308") << 308 << 1 << portRecordOf(308, 3, "2000")
                          << QStringList{entry("701", "All", 8) + entry("703", "", 8)};
     QTest::newRow("319: width 15")
-        << 319 << 1 << recordOf(319, 13, "1")
+        << 319 << 1 << portRecordOf(319, 13, "1")
         << QStringList{entry("701", "STANDARD", 15) + entry("703", "EXTENDED", 15)};
-    QTest::newRow("302: width 5") << 302 << 1 << recordOf(302, 3, "4")
+    QTest::newRow("302: width 5") << 302 << 1 << portRecordOf(302, 3, "4")
                                   << QStringList{entry("701", "5", 5) + entry("703", "", 5)};
     QTest::newRow("305: width 22")
-        << 305 << 1 << recordOf(305, 3, "2")
+        << 305 << 1 << portRecordOf(305, 3, "2")
         << QStringList{entry("701", "SHARED", 22) + entry("703", "NORMAL", 22)};
     QTest::newRow("306: two a line")
-        << 306 << 1 << recordOf(306, 3, "11, 'Desk'") + recordOf(306, 13, "32767, 'Lobby'")
+        << 306 << 1 << portRecordOf(306, 3, "11, 'Desk'") + portRecordOf(306, 13, "32767, 'Lobby'")
         << QStringList{entry("701", "201-Desk", 35) + entry("703", "Lobby", 35)};
     QTest::newRow("301 on kind 17: the captions of texts 9222 and 8342")
-        << 301 << 17 << recordOf(301, 3, "0, 4, 0, 0, 0, 0")
+        << 301 << 17 << portRecordOf(301, 3, "0, 4, 0, 0, 0, 0")
         << QStringList{"( 701) DAY: 1     NIGHT: 5     3: 1     4: 1     5: 1     6: 1     ",
                        "( 703) DAY: 1     NIGHT: 1     3: 1     4: 1     5: 1     6: 1     "};
     QTest::newRow("312: column 4 hidden, two a line")
-        << 312 << 1 << recordOf(312, 3, "0, 1, 2")
+        << 312 << 1 << portRecordOf(312, 3, "0, 1, 2")
         << QStringList{"( 701) " + padded("OPT 1: OFF", 18) + padded("OPT 2: ON", 18) + "( 703) " +
                        padded("OPT 1: ON", 18) + padded("OPT 2: ON", 18)};
     QTest::newRow("312 on kind 17: one a line")
-        << 312 << 17 << recordOf(312, 3, "0, 1, 2")
+        << 312 << 17 << portRecordOf(312, 3, "0, 1, 2")
         << QStringList{"( 701) " + padded("OPT 1: OFF", 18) + padded("OPT 2: ON", 18) +
                            padded("OPT 3: FAST", 18),
                        "( 703) " + padded("OPT 1: ON", 18) + padded("OPT 2: ON", 18) +
                            padded("OPT 3: NORMAL", 18)};
     QTest::newRow("316: a line each shown row")
-        << 316 << 1 << recordOf(316, 3, "11, 1")
+        << 316 << 1 << portRecordOf(316, 3, "11, 1")
         << QStringList{"( 701) " + padded("DESTINATION: 201", 25) + padded("FORWARD: BUSY", 25),
                        "( 703) " + padded("DESTINATION: ", 25) + padded("FORWARD: ALL", 25)};
     QTest::newRow("321: headers of row 1")
-        << 321 << 1 << recordOf(321, 3, "0, 'A'")
+        << 321 << 1 << portRecordOf(321, 3, "0, 'A'")
         << QStringList{"( 701) " + padded("1:A", 21) + padded("2:", 21),
                        "( 703) " + padded("1:", 21) + padded("2:", 21)};
 }
@@ -255,7 +260,7 @@ void PortPrintTest::previewOfPortOptions()
     QStringList fields{"3", "1"};
     for (int field = 3; field <= 15; ++field)
         fields << QStringLiteral("0");
-    PortSheet sheet(recordOf(300, 3, fields.join(u',')), 17, 1);
+    PortSheet sheet(portRecordOf(300, 3, fields.join(u',')), 17, 1);
     sheet.show(300);
     Grid copy(sheet.grid());
     copy.setRowHeight(sheet.rowOf("702"), 0);
@@ -276,4 +281,5 @@ void PortPrintTest::previewOfPortOptions()
 }
 
 VARNIK_TEST_MAIN(PortPrintTest)
+} // namespace mmc300_print_test
 #include "mmc300_print_test.moc"

@@ -9,6 +9,8 @@
 #include "port_fixture.h"
 #include "sheet/pick_lists.h"
 
+namespace mmc300_sheets_test {
+
 namespace {
 
 // Fields 1 to 15 of a 300 record: all 0 but field 8 and field 11.
@@ -94,7 +96,7 @@ void PortSheetsTest::portOptions300()
     QFETCH(bool, column8Shown);
     QFETCH(QString, saved);
 
-    PortSheet sheet(recordOf(300, 3, record300(1, 3)), kind, country);
+    PortSheet sheet(portRecordOf(300, 3, record300(1, 3)), kind, country);
     sheet.show(300);
     QCOMPARE(sheet.grid().TextMatrix(sheet.rowOf("701"), 9), column9);
     QCOMPARE(sheet.grid().ColWidth(8) != 0, column8Shown);
@@ -275,7 +277,7 @@ void PortSheetsTest::roundTrip()
     QFETCH(QString, stored);
     QFETCH(QString, reshown);
 
-    PortSheet sheet(record.isEmpty() ? QString() : recordOf(mmc, 3, record));
+    PortSheet sheet(record.isEmpty() ? QString() : portRecordOf(mmc, 3, record));
     sheet.show(mmc);
     QCOMPARE(sheet.cells("701").join(u'|'), shown);
 
@@ -328,7 +330,7 @@ void PortSheetsTest::referencesInTenant2()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
 
-    PortSheet sheet(recordOf(mmc, 3, record));
+    PortSheet sheet(portRecordOf(mmc, 3, record));
     sheet.show(mmc, 1);
     QCOMPARE(sheet.cells("2701").join(u'|'), shown);
     if (!typed.isNull())
@@ -380,7 +382,8 @@ void PortSheetsTest::refusedValueWritesNothing()
 
     // Line 702 (row 2) is edited too: nothing of it may be written either.
     PortSheet sheet(
-        recordOf(mmc, 5, mmc == 301 ? "1, 1, 1, 1, 1, 1" : (mmc == 312 ? "0, 0, 1" : "1")), kind);
+        portRecordOf(mmc, 5, mmc == 301 ? "1, 1, 1, 1, 1, 1" : (mmc == 312 ? "0, 0, 1" : "1")),
+        kind);
     const QStringList before = sheet.stored(mmc);
     sheet.show(mmc);
     sheet.type("702", 2, mmc == 312 || mmc == 308 || mmc == 319 ? QString() : QStringLiteral("1"));
@@ -412,7 +415,7 @@ void PortSheetsTest::texts306CutToBytes()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
 
-    PortSheet sheet(recordOf(306, 3, "32767, 'Desk'"));
+    PortSheet sheet(portRecordOf(306, 3, "32767, 'Desk'"));
     sheet.state.gUseLang = quint8(language);
     sheet.show(306);
     sheet.type("701", 3, typed);
@@ -442,7 +445,7 @@ void PortSheetsTest::thirdOption312OnlyOnKinds17And18()
     QFETCH(QString, shown);
     QFETCH(QString, stored);
 
-    PortSheet sheet(recordOf(312, 3, "0, 1, 2"), kind);
+    PortSheet sheet(portRecordOf(312, 3, "0, 1, 2"), kind);
     sheet.show(312);
     QCOMPARE(sheet.cells("701").join(u'|'), shown);
     // A line without a record: ON twice, and NORMAL on 17 and 18.
@@ -458,7 +461,7 @@ void PortSheetsTest::thirdOption312OnlyOnKinds17And18()
 void PortSheetsTest::texts321OneRecordPerPortAndTable()
 {
     // Table 3 of port 3 is not shown on kind 1 and stays as it is.
-    PortSheet sheet(recordOf(321, 3, "1, 'Second'") + recordOf(321, 3, "3, 'Fourth'"));
+    PortSheet sheet(portRecordOf(321, 3, "1, 'Second'") + portRecordOf(321, 3, "3, 'Fourth'"));
     sheet.show(321);
     QCOMPARE(sheet.cells("701"), (QStringList{"", "Second"}));
 
@@ -486,7 +489,7 @@ void PortSheetsTest::sheetsWithoutCaseOpenBareAndSaveNothing()
 {
     QFETCH(int, mmc);
 
-    PortSheet sheet(recordOf(310, 3, "4"));
+    PortSheet sheet(portRecordOf(310, 3, "4"));
     int tenant = 0;
     int group = 0;
     const SheetFamily* family = sheet.registry.family(
@@ -502,4 +505,5 @@ void PortSheetsTest::sheetsWithoutCaseOpenBareAndSaveNothing()
 }
 
 VARNIK_TEST_GUILESS_MAIN(PortSheetsTest)
+} // namespace mmc300_sheets_test
 #include "mmc300_sheets_test.moc"

@@ -72,7 +72,7 @@ inline LangTable portTexts()
 }
 
 // A record of `mmc`: the values after the port.
-inline QString recordOf(int mmc, int port, const QString& fields)
+inline QString portRecordOf(int mmc, int port, const QString& fields)
 {
     return QStringLiteral("INSERT INTO \"%1\" VALUES (%2, %3);\n").arg(mmc).arg(port).arg(fields);
 }

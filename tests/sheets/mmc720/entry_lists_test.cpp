@@ -14,6 +14,8 @@
 #include "sheets/mmc720/mmc720_family.h"
 #include "window_harness.h"
 
+namespace entry_lists_test {
+
 namespace {
 
 QString caption(int mmc, int id, const QString& text)
@@ -441,4 +443,5 @@ void EntryListsTest::ratesPreviewed()
 }
 
 VARNIK_TEST_MAIN(EntryListsTest)
+} // namespace entry_lists_test
 #include "entry_lists_test.moc"

@@ -13,6 +13,8 @@
 #include "sheet_harness.h"
 #include "sheets/mmc720/mmc720_cases.h"
 
+namespace key_programming_print_test {
+
 namespace {
 
 const QString kNoKeys = QStringLiteral("There is no data for this selection.");
@@ -192,4 +194,5 @@ void KeyProgrammingPrintTest::previewOfLongTexts()
 }
 
 VARNIK_TEST_MAIN(KeyProgrammingPrintTest)
+} // namespace key_programming_print_test
 #include "key_programming_print_test.moc"

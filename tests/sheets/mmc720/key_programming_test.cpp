@@ -15,6 +15,8 @@
 #include "sheets/mmc720/mmc720_family.h"
 #include "shell/lookups.h"
 
+namespace key_programming_test {
+
 namespace {
 
 const QString kNone = QStringLiteral("None");
@@ -524,4 +526,5 @@ void KeyProgrammingTest::aFailedCopyLeavesBothTables()
 }
 
 VARNIK_TEST_GUILESS_MAIN(KeyProgrammingTest)
+} // namespace key_programming_test
 #include "key_programming_test.moc"

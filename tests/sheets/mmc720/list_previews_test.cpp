@@ -10,6 +10,8 @@
 #include "sheets/mmc720/mmc720_family.h"
 #include "window_harness.h"
 
+namespace list_previews_test {
+
 namespace {
 
 // A grid copy with one header row: `rows` of cells separated by "|", the
@@ -161,4 +163,5 @@ void ListPreviewsTest::rowsLeftOutDoNotCount()
 }
 
 VARNIK_TEST_MAIN(ListPreviewsTest)
+} // namespace list_previews_test
 #include "list_previews_test.moc"

@@ -13,6 +13,8 @@
 #include "sheets/mmc720/mmc720_family.h"
 #include "window_harness.h"
 
+namespace numbering_plan_test {
+
 namespace {
 
 // A port_info row; slot 255 for a group row.
@@ -356,4 +358,5 @@ void NumberingPlanTest::preview()
 }
 
 VARNIK_TEST_MAIN(NumberingPlanTest)
+} // namespace numbering_plan_test
 #include "numbering_plan_test.moc"

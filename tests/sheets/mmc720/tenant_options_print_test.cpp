@@ -12,6 +12,8 @@
 #include "sheet_harness.h"
 #include "sheets/mmc720/mmc720_cases.h"
 
+namespace tenant_options_print_test {
+
 namespace {
 
 QString caption(int mmc, int id, const QString& text)
@@ -317,4 +319,5 @@ void TenantOptionsPrintTest::preview()
 }
 
 VARNIK_TEST_MAIN(TenantOptionsPrintTest)
+} // namespace tenant_options_print_test
 #include "tenant_options_print_test.moc"

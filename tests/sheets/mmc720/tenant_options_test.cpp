@@ -12,6 +12,8 @@
 #include "sheet_harness.h"
 #include "sheets/mmc720/mmc720_family.h"
 
+namespace tenant_options_test {
+
 namespace {
 
 QString itemWord(int mmc, int id, const QString& word, const QString& systemMask = QString())
@@ -590,4 +592,5 @@ void TenantOptionsTest::refusedCell()
 }
 
 VARNIK_TEST_GUILESS_MAIN(TenantOptionsTest)
+} // namespace tenant_options_test
 #include "tenant_options_test.moc"

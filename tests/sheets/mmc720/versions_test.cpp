@@ -15,6 +15,8 @@
 #include "sheets/mmc720/mmc720_family.h"
 #include "window_harness.h"
 
+namespace versions_test {
+
 namespace {
 
 constexpr int kNotSet = -1;
@@ -455,4 +457,5 @@ void VersionsTest::preview()
 }
 
 VARNIK_TEST_MAIN(VersionsTest)
+} // namespace versions_test
 #include "versions_test.moc"
