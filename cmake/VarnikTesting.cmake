@@ -28,6 +28,11 @@ if(VARNIK_PCH AND VARNIK_BUILD_TESTS)
     target_precompile_headers(varnik_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/varnik_test_pch.h)
 endif()
 
+# A fresh checkout has no timings of earlier runs: CTest starts these longest
+# topics first, so that a run on two cores does not end on one running alone.
+set(VARNIK_LONG_TESTS files.version_up transfer.round_trip data.program_databases
+    sheets.mmc300.sheets sheet.pick_lists)
+
 # varnik_test_target(<out-var> <folder.topic>)
 # The executable that holds a topic: one per folder, test_<folder>.
 function(varnik_test_target out test_name)
@@ -87,4 +92,7 @@ function(varnik_add_test test_name source)
     target_link_libraries(${target} PRIVATE ${ARG_LINK})
     add_test(NAME ${test_name} COMMAND ${target} ${topic})
     set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${VARNIK_TEST_ENV}" TIMEOUT 300)
+    if(test_name IN_LIST VARNIK_LONG_TESTS)
+        set_tests_properties(${test_name} PROPERTIES COST 1000)
+    endif()
 endfunction()
