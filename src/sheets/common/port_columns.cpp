@@ -64,7 +64,7 @@ Converter word(int offset, int blankCode)
     return convert;
 }
 
-Converter text(int bytes)
+Converter shortText(int bytes)
 {
     Converter convert;
     convert.isEmpty = [](const QVariant& stored) {

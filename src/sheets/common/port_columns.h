@@ -67,7 +67,7 @@ Converter word(int offset = 0, int blankCode = 0);
 /// A text field: shown as stored, no value when Null or blank; a cell
 /// stores its text trimmed and cut to what `bytes` bytes hold in the
 /// language's code page.
-Converter text(int bytes);
+Converter shortText(int bytes);
 
 /// A port reference shown as the port's station number in either tenant
 /// (saverefusal::eitherTenantNumber) and stored by
