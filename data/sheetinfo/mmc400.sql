@@ -129,7 +129,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 406 Port Reference: six other lines, each shown by its tenant-1 number
 -- (its tenant-2 number when it has none) and typed as a number of either
 -- tenant; captions in row 1 as on 403.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (406, '10', 2, 2, 8, 2, 1200, 350, '0', 0, 1100, 1000, 1000, 1000, 1000, 1000, 1000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (406, '10', 2, 2, 8, 2, 1200, 350, '0', 0, 1100, 1300, 1300, 1300, 1300, 1300, 1300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (406, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (406, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (406, 2, 'REFERENCE');
