@@ -722,6 +722,62 @@ CREATE TABLE "400" (
     "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "repeat_clip" BYTE DEFAULT 0
 );
 
+-- MMC 401, 402: Per-Port Option; an option code, 255 none.
+CREATE TABLE "401" (
+    "port_no" SHORT, "port_option" BYTE
+);
+CREATE TABLE "402" (
+    "port_no" SHORT, "port_option" BYTE
+);
+
+-- MMC 403: Per-Port Option Words; six option codes, 255 none.
+CREATE TABLE "403" (
+    "port_no" SHORT, "option_1" BYTE, "option_2" BYTE, "option_3" BYTE, "option_4" BYTE,
+    "option_5" BYTE, "option_6" BYTE
+);
+
+-- MMC 404, 405: Port Name; at most 11 bytes.
+CREATE TABLE "404" (
+    "port_no" SHORT, "port_name" TEXT(11)
+);
+CREATE TABLE "405" (
+    "port_no" SHORT, "port_name" TEXT(11)
+);
+
+-- MMC 406: Port Reference; six ports, 32767 none.
+CREATE TABLE "406" (
+    "port_no" SHORT, "ref_1" SHORT, "ref_2" SHORT, "ref_3" SHORT, "ref_4" SHORT, "ref_5" SHORT,
+    "ref_6" SHORT
+);
+
+-- MMC 410: Per-Port Options; six option codes, 255 none (kinds 17 and 18
+-- keep the first two as the bits of option_1).
+CREATE TABLE "410" (
+    "port_no" SHORT, "option_1" BYTE, "option_2" BYTE, "option_3" BYTE, "option_4" BYTE,
+    "option_5" BYTE, "option_6" BYTE
+);
+
+-- MMC 411: Line; the line code and its option code, 255 none.
+CREATE TABLE "411" (
+    "port_no" SHORT, "line" BYTE, "line_option" BYTE
+);
+
+-- MMC 412, 414, 415: Per-Port Option; an option code, 255 none.
+CREATE TABLE "412" (
+    "port_no" SHORT, "port_option" BYTE
+);
+CREATE TABLE "414" (
+    "port_no" SHORT, "port_option" BYTE
+);
+CREATE TABLE "415" (
+    "port_no" SHORT, "port_option" BYTE
+);
+
+-- MMC 413: Per-Port Options; four option codes, 255 none.
+CREATE TABLE "413" (
+    "port_no" SHORT, "option_1" BYTE, "option_2" BYTE, "option_3" BYTE, "option_4" BYTE
+);
+
 -- MMC 409: Trunk Overview; 38 columns.
 CREATE TABLE "409" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,

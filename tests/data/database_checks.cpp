@@ -382,6 +382,33 @@ QStringList pickListWords(Database& sheetInfo)
     return problems;
 }
 
+QStringList defaultsAreItemWords(Database& sheetInfo)
+{
+    static const QList<int> kSavedAsWords = {300, 400, 413};
+    const Origins origins(sheetInfo);
+    QStringList problems;
+    auto defaults = sheetInfo.openTable(QStringLiteral("default_english"));
+    if (!defaults)
+        return {defaults.error().message};
+    for (defaults->moveFirst(); !defaults->isEOF(); defaults->moveNext()) {
+        const int mmc = defaults->value(QStringLiteral("mmc_no")).toInt();
+        if (!kSavedAsWords.contains(mmc))
+            continue;
+        const QString text = defaults->value(QStringLiteral("default_text")).toString().trimmed();
+        if (!hasRow(
+                sheetInfo,
+                QStringLiteral("SELECT 1 FROM item_english WHERE mmc_no = ? AND trim(text) = ?"),
+                {mmc, text}))
+            problems << QStringLiteral("%1: default \"%2\" of MMC %3 column %4 is no item word of "
+                                       "the sheet")
+                            .arg(origins.of(QStringLiteral("default_english"), defaults->rowId()),
+                                 text)
+                            .arg(mmc)
+                            .arg(defaults->value(QStringLiteral("mmc_field_index")).toInt());
+    }
+    return problems;
+}
+
 QStringList ruleKindsWithinLayout(Database& sheetInfo)
 {
     const auto all = layouts(sheetInfo);

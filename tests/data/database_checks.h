@@ -14,6 +14,10 @@ namespace checks {
 QStringList headerCaptions(dao::Database& sheetInfo);
 /// Every column a BeforeEdit row makes a list of item words has such words.
 QStringList pickListWords(dao::Database& sheetInfo);
+/// Every default text of the sheets whose save stores the code of the word
+/// a cell shows, defaults included (300, 400, 413), is an item word of the
+/// sheet.
+QStringList defaultsAreItemWords(dao::Database& sheetInfo);
 /// The kind strings of KeyPressEdit, BeforeEdit and AfterEdit rows stay
 /// within the columns (or rows) of their sheet's layout; the AfterEdit rows
 /// of a catalogued sheet whose layout is still to come wait for it.

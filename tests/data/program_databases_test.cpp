@@ -257,6 +257,7 @@ QList<std::pair<const char*, Check>> agreementChecks()
     return {
         {"header captions", onSheetInfo(checks::headerCaptions)},
         {"pick-list words", onSheetInfo(checks::pickListWords)},
+        {"defaults saved as words", onSheetInfo(checks::defaultsAreItemWords)},
         {"rule kinds within the layout", onSheetInfo(checks::ruleKindsWithinLayout)},
         {"after-edit parameters", onSheetInfo(checks::afterEditParameters)},
         {"line types", onSheetInfo(checks::lineTypeRows)},
@@ -373,6 +374,12 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
         << "rule kinds within the layout"
         << "sheetinfo/zz_broken.sql:4: KeyPressEdit kinds \"0222\" of MMC 9999 go past its 3 "
            "columns";
+    QTest::newRow("a default that is no word of its sheet")
+        << "sheetinfo"
+        << "INSERT INTO \"default_english\" (\"mmc_no\", \"mmc_field_index\", "
+           "\"mmc_field_other\", \"default_text\") VALUES (413, 6, 1, 'MAYBE');\n"
+        << "defaults saved as words"
+        << "sheetinfo/zz_broken.sql:1: default \"MAYBE\" of MMC 413 column 6 is no item word";
     QTest::newRow("an after-edit kind without its parameter")
         << "sheetinfo"
         << sheet + "INSERT INTO \"AfterEdit\" (\"mmc_no\", \"by_row\", \"kinds\", "

@@ -10,9 +10,9 @@ QString cell(const Grid& grid, int row, int col)
     return grid.TextMatrix(row, col).trimmed();
 }
 
-QString header(const Grid& grid, int col)
+QString header(const Grid& grid, int col, int row)
 {
-    return cell(grid, 0, col);
+    return cell(grid, row, col);
 }
 
 QList<int> shownRows(const Grid& grid)

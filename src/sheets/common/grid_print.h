@@ -13,8 +13,9 @@ namespace gridprint {
 
 /// A cell's text, trimmed.
 QString cell(const Grid& grid, int row, int col);
-/// A column's header: the text of row 0, trimmed.
-QString header(const Grid& grid, int col);
+/// A column's header: the text of fixed row `row` (the top one unless a
+/// sheet's captions stand lower), trimmed.
+QString header(const Grid& grid, int col, int row = 0);
 /// The data rows that print, top to bottom.
 QList<int> shownRows(const Grid& grid);
 /// The columns from `first` on that print, left to right.

@@ -1,5 +1,6 @@
 #include "sheets/common/save_refusal.h"
 
+#include <functional>
 #include <system_error>
 
 #include "platform/grid/grid.h"
@@ -39,6 +40,26 @@ QString columnName(const Grid& grid, int col)
     return QString::number(col + 1);
 }
 
+// The rule of every reference cell: the cell still showing what the
+// display wrote for the stored port keeps it, also the blank of a port
+// without a number (saving one tenant's sheet must not clear a reference
+// made in the other); a blank cell or the no-value word stores
+// `emptyValue`; a typed number is looked up and refused when no port has it.
+Result<int> reference(const AppState& state, const Site& site, std::optional<int> storedPort,
+                      const std::function<QString(int port)>& shownFor,
+                      const std::function<std::optional<int>(const QString& number)>& portOf,
+                      const QString& noValueWord, int emptyValue)
+{
+    const QString cell = site.grid.TextMatrix(site.row, site.col).trimmed();
+    if (storedPort && shownFor(*storedPort) == cell)
+        return *storedPort;
+    if (cell.isEmpty() || (!noValueWord.isEmpty() && cell == noValueWord.trimmed()))
+        return emptyValue;
+    if (const std::optional<int> port = portOf(cell))
+        return *port;
+    return refused(state, site, Reason::NotAStation);
+}
+
 } // namespace
 
 Error refused(const AppState& state, const Site& site, Reason reason, int low, int high)
@@ -69,17 +90,28 @@ Result<int> stationReference(const AppState& state, const PlanIndex& plan, const
                              int tenant, std::optional<int> storedPort, const QString& noValueWord,
                              int emptyValue)
 {
-    const QString cell = site.grid.TextMatrix(site.row, site.col).trimmed();
-    // What the display wrote for the stored port keeps it, also the blank of
-    // a port without a number in this tenant: saving one tenant's sheet must
-    // not clear a reference made in the other.
-    if (storedPort && plan.number(*storedPort, tenant) == cell)
-        return *storedPort;
-    if (cell.isEmpty() || (!noValueWord.isEmpty() && cell == noValueWord.trimmed()))
-        return emptyValue;
-    if (const std::optional<int> port = plan.portOf(cell, tenant))
-        return *port;
-    return refused(state, site, Reason::NotAStation);
+    return reference(
+        state, site, storedPort, [&](int port) { return plan.number(port, tenant); },
+        [&](const QString& number) { return plan.portOf(number, tenant); }, noValueWord,
+        emptyValue);
+}
+
+QString eitherTenantNumber(const PlanIndex& plan, int port)
+{
+    const QString first = plan.number(port, 0);
+    return first.isEmpty() ? plan.number(port, 1) : first;
+}
+
+Result<int> eitherTenantReference(const AppState& state, const PlanIndex& plan, const Site& site,
+                                  std::optional<int> storedPort, int emptyValue)
+{
+    return reference(
+        state, site, storedPort, [&](int port) { return eitherTenantNumber(plan, port); },
+        [&](const QString& number) {
+            const std::optional<int> first = plan.portOf(number, 0);
+            return first ? first : plan.portOf(number, 1);
+        },
+        QString(), emptyValue);
 }
 
 } // namespace saverefusal

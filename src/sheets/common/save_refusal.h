@@ -54,4 +54,17 @@ Result<int> stationReference(const AppState& state, const PlanIndex& plan, const
                              int tenant, std::optional<int> storedPort, const QString& noValueWord,
                              int emptyValue);
 
+/// What a reference cell that takes a station of either tenant shows for a
+/// port, whatever the sheet's tenant: its tenant-1 number, its tenant-2
+/// number when it has none, "" when it has neither (or no record).
+QString eitherTenantNumber(const PlanIndex& plan, int port);
+
+/// The stored port of such a cell, by the rule of stationReference: a cell
+/// still showing eitherTenantNumber of its stored port keeps that port
+/// (also when that is blank); otherwise a blank cell stores `emptyValue`,
+/// and any other text is looked up among the tenant-1 numbers, then among
+/// the tenant-2 numbers, and refused when no port has it in either.
+Result<int> eitherTenantReference(const AppState& state, const PlanIndex& plan, const Site& site,
+                                  std::optional<int> storedPort, int emptyValue);
+
 } // namespace saverefusal

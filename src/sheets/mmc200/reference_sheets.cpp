@@ -21,6 +21,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/small_kind_header.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -43,8 +44,6 @@ constexpr int kTextCol212 = 2;
 constexpr int kTextField212 = 7;
 constexpr int kTextBytes212 = 16;
 
-constexpr int kDayText = 9222;
-constexpr int kNightText = 8342;
 constexpr int kNoValueText = 10000;
 
 // The grid column of reference l (1 to 6), and its field.
@@ -53,37 +52,13 @@ int referenceCol(int mmc, int reference)
     return mmc == 211 ? reference + 1 : reference + 2;
 }
 
-// 211 shows a port's tenant-1 number, its tenant-2 number when it has none.
-QString eitherNumber(const PlanIndex& plan, int port)
-{
-    const QString first = plan.number(port, 0);
-    return first.isEmpty() ? plan.number(port, 1) : first;
-}
-
 // What a reference cell shows for a stored port.
 QString shownNumber(const PlanIndex& plan, int mmc, int tenant, const QVariant& stored)
 {
     const std::optional<int> port = storedvalue::storedPort(stored);
     if (!port)
         return QString();
-    return mmc == 211 ? eitherNumber(plan, *port) : plan.number(*port, tenant);
-}
-
-// A 211 cell: a number of either tenant, tenant 1 winning; a cell still
-// showing the stored port's number keeps that port.
-Result<int> eitherReference(const AppState& state, const PlanIndex& plan,
-                            const saverefusal::Site& site, std::optional<int> storedPort)
-{
-    const QString typed = site.grid.TextMatrix(site.row, site.col).trimmed();
-    if (typed.isEmpty())
-        return EmptyWord;
-    if (storedPort && eitherNumber(plan, *storedPort) == typed)
-        return *storedPort;
-    if (const std::optional<int> port = plan.portOf(typed, 0))
-        return *port;
-    if (const std::optional<int> port = plan.portOf(typed, 1))
-        return *port;
-    return saverefusal::refused(state, site, saverefusal::Reason::NotAStation);
+    return mmc == 211 ? saverefusal::eitherTenantNumber(plan, *port) : plan.number(*port, tenant);
 }
 
 } // namespace
@@ -119,12 +94,8 @@ Result<void> displayReferenceSheet(SheetContext& context, int mmc, int tenant, i
                        : QString());
         }
     }
-    if (mmc == 211 && state.gSystemKind >= 17 && state.gSystemKind <= 29 && grid.Rows() > 1) {
-        grid.setRowHeightMin(0);
-        grid.setRowHeight(0, 0);
-        grid.setTextMatrix(kCaptionRow, referenceCol(211, 1), GetLangText(state, kDayText));
-        grid.setTextMatrix(kCaptionRow, referenceCol(211, 2), GetLangText(state, kNightText));
-    }
+    if (mmc == 211)
+        smallkindheader::apply(state, grid, referenceCol(211, 1));
     if (!records)
         return records.error();
     if (!plan)
@@ -168,10 +139,11 @@ Result<void> saveReferenceSheet(SheetContext& context, int mmc, int tenant, int)
             const saverefusal::Site site{mmc, grid, row, col};
             const std::optional<int> storedPort =
                 storedvalue::storedPort(recordField(record, reference));
-            auto referenced = mmc == 211
-                                  ? eitherReference(state, plan, site, storedPort)
-                                  : saverefusal::stationReference(state, plan, site, tenant,
-                                                                  storedPort, QString(), EmptyWord);
+            auto referenced =
+                mmc == 211
+                    ? saverefusal::eitherTenantReference(state, plan, site, storedPort, EmptyWord)
+                    : saverefusal::stationReference(state, plan, site, tenant, storedPort,
+                                                    QString(), EmptyWord);
             if (!referenced)
                 return referenced.error();
             values.append({name(reference), *referenced});

@@ -21,6 +21,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/small_kind_header.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
@@ -110,12 +111,8 @@ Result<void> displayStations(SheetContext& context, int tenant)
     Grid& grid = context.form.grdForm;
     const int kind = state.gSystemKind;
     grid.clearScrollable();
-    if (kind >= 17 && kind <= 29 && grid.Rows() > kCaptionRow214 && grid.Cols() > 1) {
-        grid.setRowHeightMin(0);
-        grid.setRowHeight(0, 0);
-        grid.setTextMatrix(kCaptionRow214, 0, GetLangText(state, kDayText));
-        grid.setTextMatrix(kCaptionRow214, 1, GetLangText(state, kNightText));
-    }
+    // 214's two stations stand in columns 0 and 1.
+    smallkindheader::apply(state, grid, 0);
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();

@@ -5,12 +5,16 @@
 // mmc300_family.cpp is the table from MMC number to them.
 
 #include "platform/result.h"
+#include "sheets/common/port_sheet_frame.h"
 
 struct SheetContext;
 struct PrintFileContext;
 struct PreviewContext;
 
 namespace mmc300 {
+
+// The sheets here are per-port sheets on the toolkit's frame.
+using namespace portsheet;
 
 // 300 option words, 301 six numbers, 302 one number (port_options.cpp)
 Result<void> displayPortOptions(SheetContext& context, int mmc, int tenant, int group);
@@ -19,7 +23,7 @@ Result<void> printPortOptions(PrintFileContext& context, int mmc);
 Result<void> previewPortOptions(PreviewContext& context, int mmc);
 
 // 306, 308, 309, 408 and 316 port references; 308 and 309 preview in the
-// shared block of port_sheet_frame.h (port_references.cpp)
+// value block below (port_references.cpp)
 Result<void> displayPortReferences(SheetContext& context, int mmc, int tenant, int group);
 Result<void> savePortReferences(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printPortReferences(PrintFileContext& context, int mmc);
@@ -47,6 +51,11 @@ Result<void> previewPortGroups(PreviewContext& context, int mmc);
 Result<void> displayPortMasks(SheetContext& context, int mmc, int tenant, int group);
 Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group);
 Result<void> previewPortMasks(PreviewContext& context, int mmc);
+
+// The preview block of 308 to 310 and 317 to 320: column 2 of each shown
+// row, at the width and so many to a line as the sheet's layout says
+// (value_blocks.cpp).
+Result<void> previewValueBlock(PreviewContext& context, int mmc);
 
 // 3041 and 3141 per-port flag lists; 3141 has no preview (flag_lists.cpp)
 Result<void> displayFlagLists(SheetContext& context, int mmc, int tenant, int group);

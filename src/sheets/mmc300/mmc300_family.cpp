@@ -2,8 +2,8 @@
 
 #include "sheet/sheet_context.h"
 #include "sheets/common/family_table.h"
+#include "sheets/common/port_sheet_frame.h"
 #include "sheets/mmc300/mmc300_cases.h"
-#include "sheets/mmc300/port_sheet_frame.h"
 
 using namespace mmc300;
 

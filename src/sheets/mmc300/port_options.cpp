@@ -13,10 +13,11 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/small_kind_header.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc300/mmc300_cases.h"
-#include "sheets/mmc300/port_sheet_frame.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -37,8 +38,6 @@ constexpr int kHiddenCol = 8;
 // 301: six numbers, columns 2 to 7; kinds 17 to 29 retitle the first two.
 constexpr int kFirstNumberCol = 2;
 constexpr int kLastNumberCol = 7;
-constexpr int kDayCaptionText = 9222;
-constexpr int kNightCaptionText = 8342;
 
 // 302 keeps 0 to 98; a larger value shows as no number.
 constexpr int kHighest302 = 98;
@@ -49,11 +48,6 @@ constexpr int kLastWordNumber = 32767; // shown from 1: stored 0 to 32766
 bool twoCabinetKind(int kind)
 {
     return kind == 17 || kind == 18;
-}
-
-bool smallKind(int kind)
-{
-    return kind >= 17 && kind <= 29;
 }
 
 QString fromOne(const QVariant& stored)
@@ -121,12 +115,8 @@ Result<void> displayPortOptions(SheetContext& context, int mmc, int tenant, int)
     Grid& grid = context.form.grdForm;
     if (mmc == 300 && twoCabinetKind(kind) && state.gCountryCode != 0)
         grid.setColWidth(kHiddenCol, 0);
-    if (mmc == 301 && smallKind(kind) && grid.FixedRows() > 1) {
-        grid.setRowHeightMin(0);
-        grid.setRowHeight(0, 0);
-        grid.setTextMatrix(1, 2, GetLangText(state, kDayCaptionText));
-        grid.setTextMatrix(1, 3, GetLangText(state, kNightCaptionText));
-    }
+    if (mmc == 301)
+        smallkindheader::apply(state, grid);
     return {};
 }
 
@@ -258,13 +248,7 @@ Result<void> previewPortOptions(PreviewContext& context, int mmc)
         return {};
     }
     case 301:
-        for (const int row : gridprint::shownRows(grid)) {
-            QString line = entryStart(gridprint::cell(grid, row, kStationCol));
-            for (const int col : gridprint::shownColumns(grid, grid.FixedCols()))
-                line += grid.TextMatrix(1, col) + QStringLiteral(": ") +
-                        fillLeft(gridprint::cell(grid, row, col), 6);
-            doc.addParagraph(line);
-        }
+        previewHeadedLines(context, 1, 6, HeadedColumns::Shown);
         return {};
     case 302:
         previewValueEntries(context, 5, 7, [](const Grid& shown, int row) {

@@ -15,10 +15,10 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
+#include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc300/mmc300_cases.h"
-#include "sheets/mmc300/port_sheet_frame.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 

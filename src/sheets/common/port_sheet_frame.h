@@ -1,10 +1,5 @@
 #pragma once
 
-// What the port sheets share: one row per port of the sheet's line types,
-// filled from the port's record; a save that computes every record before
-// it writes; print entries of the ports with a tenant-1 number; preview
-// entries of the shown rows.
-
 #include <functional>
 #include <optional>
 
@@ -16,7 +11,6 @@
 #include "platform/dao/database.h"
 #include "platform/result.h"
 #include "sheets/common/save_refusal.h"
-
 #include "sheets/common/stored_values.h"
 
 struct AppState;
@@ -29,12 +23,19 @@ namespace dao {
 class Recordset;
 }
 
-namespace mmc300 {
+/// What the per-port sheets share (300 to 399, 400 to 499 and the port
+/// sheets of other ranges): one row per port of the sheet's line types,
+/// column 0 the port and column 1 its station number in the tenant, filled
+/// from the port's record of the MMC's table; a save that computes every
+/// record before it writes; print entries of the ports with a tenant-1
+/// number; preview lines of the shown rows.
+namespace portsheet {
 
 constexpr int kStationCol = 1;
 constexpr int kValueCol = 2;
 
-// The word of an empty value and of the common port reference 2000.
+/// The word of an empty port reference (and of a port without a number in
+/// the print), and the common port 2000 with its word.
 constexpr int kNoValueText = 10000;
 constexpr int kCommonPortText = 10001;
 constexpr int kCommonPort = 2000;
@@ -84,9 +85,13 @@ Result<int> numberFromOne(SheetContext& context, int mmc, int row, int col, int 
 /// "( 201) ": the station number right-aligned in 4.
 QString entryStart(const QString& number);
 
+/// The text of a port's station number in the print (tenant 1) or "" when
+/// it has none.
+QString tenant1Number(const PlanIndex& plan, const QVariant& port);
+
 /// Walks the MMC's table for the print file, in table order, and hands
 /// each record whose port has a tenant-1 number to `entry` with that
-/// number.
+/// number; the other records print nothing and are not counted.
 Result<void>
 forEachPrinted(PrintFileContext& context,
                const std::function<void(const QString& number, const PlanIndex& plan)>& entry);
@@ -101,12 +106,32 @@ Result<void> printValueEntries(PrintFileContext& context, int width, int perLine
 void previewValueEntries(PreviewContext& context, int width, int perLine,
                          const std::function<QString(const Grid& grid, int row)>& value);
 
-/// The preview block of 308 to 310 and 317 to 320: column 2 of each shown
-/// row, at the width and so many to a line as the sheet's layout says.
-Result<void> previewValueBlock(PreviewContext& context, int mmc);
+/// How a preview writes one value a row: the value's width and how many
+/// rows go on a line.
+struct ValueLayout
+{
+    int width;
+    int perLine;
+};
 
-/// The text of a port's station number in the print (tenant 1) or "" when
-/// it has none.
-QString tenant1Number(const PlanIndex& plan, const QVariant& port);
+/// The preview of column 2 of each shown row in `layout`.
+void previewValueColumn(PreviewContext& context, ValueLayout layout);
 
-} // namespace mmc300
+/// The layout of the sheets of 400 to 499 that preview one value a row
+/// (401, 402, 404, 405, 408, 412, 414, 415, 428, 434, 435, 437); none for
+/// the others.
+std::optional<ValueLayout> valueLayout400(int mmc);
+
+/// Which columns a headed preview line takes.
+enum class HeadedColumns
+{
+    Shown, // the columns of width 0 are left out
+    All    // hidden columns are written like the others
+};
+
+/// One preview line per shown row: the entry start of column 1, then for
+/// each column from FixedCols its head (the text of fixed row `headRow`),
+/// ": " and the cell padded to `width`.
+void previewHeadedLines(PreviewContext& context, int headRow, int width, HeadedColumns columns);
+
+} // namespace portsheet

@@ -1,4 +1,4 @@
-#include "sheets/mmc300/port_sheet_frame.h"
+#include "sheets/common/port_sheet_frame.h"
 
 #include <QHash>
 
@@ -19,7 +19,7 @@
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
-namespace mmc300 {
+namespace portsheet {
 
 void displayPortRows(
     SheetContext& context, int mmc, int tenant,
@@ -145,23 +145,38 @@ void previewValueEntries(PreviewContext& context, int width, int perLine,
     entries.finish();
 }
 
-Result<void> previewValueBlock(PreviewContext& context, int mmc)
+void previewValueColumn(PreviewContext& context, ValueLayout layout)
 {
-    struct Layout
-    {
-        int width;
-        int perLine;
-    };
-    static const QHash<int, Layout> layouts = {{308, {8, 6}}, {309, {8, 6}},  {310, {4, 8}},
-                                               {317, {8, 6}}, {318, {15, 4}}, {319, {15, 4}},
-                                               {320, {4, 8}}};
-    const auto layout = layouts.constFind(mmc);
-    if (layout == layouts.cend())
-        return {};
-    previewValueEntries(context, layout->width, layout->perLine, [](const Grid& grid, int row) {
+    previewValueEntries(context, layout.width, layout.perLine, [](const Grid& grid, int row) {
         return gridprint::cell(grid, row, kValueCol);
     });
-    return {};
 }
 
-} // namespace mmc300
+std::optional<ValueLayout> valueLayout400(int mmc)
+{
+    static const QHash<int, ValueLayout> layouts = {{401, {11, 5}}, {402, {11, 5}}, {414, {11, 5}},
+                                                    {404, {15, 4}}, {405, {15, 4}}, {412, {15, 4}},
+                                                    {408, {8, 6}},  {415, {8, 6}},  {428, {8, 6}},
+                                                    {435, {8, 6}},  {437, {8, 6}},  {434, {5, 7}}};
+    const auto layout = layouts.constFind(mmc);
+    if (layout == layouts.cend())
+        return std::nullopt;
+    return *layout;
+}
+
+void previewHeadedLines(PreviewContext& context, int headRow, int width, HeadedColumns columns)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid)) {
+        QString line = entryStart(gridprint::cell(grid, row, kStationCol));
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            if (columns == HeadedColumns::Shown && grid.ColWidth(col) == 0)
+                continue;
+            line += gridprint::header(grid, col, headRow) + QStringLiteral(": ") +
+                    printlines::fillLeft(gridprint::cell(grid, row, col), width);
+        }
+        context.doc.addParagraph(line);
+    }
+}
+
+} // namespace portsheet

@@ -1,0 +1,57 @@
+#pragma once
+
+// The per-port sheets of 400 to 419, one file per group of sheets of one
+// shape, holding their display, save, print to file and preview side by
+// side; mmc400_family.cpp is the table from MMC number to them.
+
+#include "platform/result.h"
+#include "sheets/common/port_sheet_frame.h"
+
+struct SheetContext;
+struct PrintFileContext;
+struct PreviewContext;
+
+namespace mmc400 {
+
+// The sheets here are per-port sheets on the toolkit's frame.
+using namespace portsheet;
+
+// 400, 413 (option words, column defaults), 401, 402, 403, 412, 414 and 415
+// (option words, the word of a fixed code for none) (option_words.cpp)
+Result<void> displayOptionWords(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveOptionWords(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printOptionWords(PrintFileContext& context, int mmc);
+Result<void> previewOptionWords(PreviewContext& context, int mmc);
+
+// 404 and 405 port names (port_names.cpp)
+Result<void> displayPortNames(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortNames(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortNames(PrintFileContext& context, int mmc);
+
+// 406 references to ports of either tenant (port_references.cpp)
+Result<void> displayPortReferences(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortReferences(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortReferences(PrintFileContext& context, int mmc);
+
+// 410 options, the first two packed in one field on kinds 17 and 18
+// (packed_options.cpp)
+Result<void> displayPackedOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePackedOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPackedOptions(PrintFileContext& context, int mmc);
+
+// 411 line and its option (line_options.cpp)
+Result<void> displayLineOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveLineOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printLineOptions(PrintFileContext& context, int mmc);
+
+// The previews of one value a row (401, 402, 404, 405, 412, 414, 415), of
+// one line a row headed from fixed row 1 (403, 406, 410) or row 0 (411)
+// (mmc400_family.cpp)
+Result<void> previewValueRows(PreviewContext& context, int mmc);
+Result<void> previewHeadedRows(PreviewContext& context, int mmc);
+
+// The print of 403, 406 and 410: how many settings a line holds, 2 on
+// kinds 17 and 18, else 6.
+int printedSettings(int systemKind);
+
+} // namespace mmc400
