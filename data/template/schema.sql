@@ -1111,6 +1111,11 @@ CREATE TABLE "8480" (
     "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT
 );
 
+-- MMC 8511: Two-Row Choice; 2 columns, the item ids of the two rows.
+CREATE TABLE "8511" (
+    "choice_1" BYTE, "choice_2" BYTE
+);
+
 -- MMC 860: System Options; 28 columns.
 CREATE TABLE "860" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
@@ -1139,7 +1144,24 @@ CREATE TABLE "899" (
 -- MMC 902: Time Settings; 9 columns.
 CREATE TABLE "902" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "tvx_status_check_time" BYTE DEFAULT 0
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "tvx_status_check_time" BYTE DEFAULT 5
+);
+
+-- MMC 990: Memory Dump; 65 columns: the record's start address in hexadecimal,
+-- then its 32 bytes as two characters each (a byte 0xFF of the system's data
+-- as a blank).
+CREATE TABLE "990" (
+    "address" TEXT(6), "d01" TEXT(1), "d02" TEXT(1), "d03" TEXT(1), "d04" TEXT(1), "d05" TEXT(1),
+    "d06" TEXT(1), "d07" TEXT(1), "d08" TEXT(1), "d09" TEXT(1), "d10" TEXT(1), "d11" TEXT(1),
+    "d12" TEXT(1), "d13" TEXT(1), "d14" TEXT(1), "d15" TEXT(1), "d16" TEXT(1), "d17" TEXT(1),
+    "d18" TEXT(1), "d19" TEXT(1), "d20" TEXT(1), "d21" TEXT(1), "d22" TEXT(1), "d23" TEXT(1),
+    "d24" TEXT(1), "d25" TEXT(1), "d26" TEXT(1), "d27" TEXT(1), "d28" TEXT(1), "d29" TEXT(1),
+    "d30" TEXT(1), "d31" TEXT(1), "d32" TEXT(1), "d33" TEXT(1), "d34" TEXT(1), "d35" TEXT(1),
+    "d36" TEXT(1), "d37" TEXT(1), "d38" TEXT(1), "d39" TEXT(1), "d40" TEXT(1), "d41" TEXT(1),
+    "d42" TEXT(1), "d43" TEXT(1), "d44" TEXT(1), "d45" TEXT(1), "d46" TEXT(1), "d47" TEXT(1),
+    "d48" TEXT(1), "d49" TEXT(1), "d50" TEXT(1), "d51" TEXT(1), "d52" TEXT(1), "d53" TEXT(1),
+    "d54" TEXT(1), "d55" TEXT(1), "d56" TEXT(1), "d57" TEXT(1), "d58" TEXT(1), "d59" TEXT(1),
+    "d60" TEXT(1), "d61" TEXT(1), "d62" TEXT(1), "d63" TEXT(1), "d64" TEXT(1)
 );
 
 -- MMC 997: Event Log; 140 columns.

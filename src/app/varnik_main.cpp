@@ -33,6 +33,7 @@
 #include "sheets/mmc300/mmc300_family.h"
 #include "sheets/mmc400/mmc400_family.h"
 #include "sheets/mmc720/mmc720_family.h"
+#include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
 #include "shell/display_options_dialog.h"
@@ -114,6 +115,7 @@ int main(int argc, char* argv[])
     registerMmc300Family(sheets.registry());
     registerMmc400Family(sheets.registry());
     registerMmc720Family(sheets.registry());
+    registerMmc850Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);
     installDisplayOptions(services, state, store, window, &window, [&sheets]() -> Grid* {

@@ -197,6 +197,9 @@ bool isTextOfItsWidth(int table, int field, int width)
             return (field >= 5 && field <= 15) || (field >= 17 && field <= 21);
         case 727:
             return field == 7;
+        case 990:
+            // The dump's characters, should it ever go the common way.
+            return field >= 1;
         default:
             return false;
         }

@@ -89,3 +89,46 @@ inline QString cardRow(int cabinet, int slot, const QString& card)
         .arg(slot)
         .arg(card);
 }
+
+// An item word of an MMC (item_english), the word of code `id`.
+inline QString itemWordRow(int mmc, int id, const QString& word)
+{
+    return insertRow(QStringLiteral("item_english"), {"mmc_no", "text_id", "text"},
+                     {QString::number(mmc), QString::number(id), sqlText(word)}, QString());
+}
+
+// A caption of an MMC (mmc_text) by its text id.
+inline QString captionRow(int mmc, int id, const QString& text)
+{
+    return insertRow(QStringLiteral("mmc_text"), {"mmc_no", "text_id", "text"},
+                     {QString::number(mmc), QString::number(id), sqlText(text)}, QString());
+}
+
+// A sheet_draw row and its captions in text id order (the header row, then
+// the fixed columns of the data rows).
+inline QString layoutRows(int mmc, const QString& selectors, int fixedCols, int fixedRows, int cols,
+                          int rows, const QStringList& captions)
+{
+    QString sql = QStringLiteral("INSERT INTO sheet_draw (mmc_no, selector_flags, fixed_cols, "
+                                 "fixed_rows, col_count, row_count, default_col_width, "
+                                 "default_row_height) VALUES (%1, '%2', %3, %4, %5, %6, 1200, "
+                                 "350);\n")
+                      .arg(mmc)
+                      .arg(selectors)
+                      .arg(fixedCols)
+                      .arg(fixedRows)
+                      .arg(cols)
+                      .arg(rows);
+    for (int id = 0; id < captions.size(); ++id)
+        sql += captionRow(mmc, id, captions.at(id));
+    return sql;
+}
+
+// Records of a working table, one row of values each, in table order.
+inline QString recordRows(int mmc, const QStringList& rows)
+{
+    QString sql;
+    for (const QString& row : rows)
+        sql += QStringLiteral("INSERT INTO \"%1\" VALUES (%2);\n").arg(mmc).arg(row);
+    return sql;
+}

@@ -1,5 +1,7 @@
 #include "sheets/common/stored_values.h"
 
+#include <QRegularExpression>
+
 #include "platform/dao/recordset.h"
 #include "platform/text/conversions.h"
 #include "sheet/sheet_context.h"
@@ -61,6 +63,16 @@ std::optional<int> numberIn(const QString& cell, int low, int high)
 {
     const auto number = TextConv::leadingIntegerWithin(cell, low, high);
     return number ? std::optional<int>(int(*number)) : std::nullopt;
+}
+
+std::optional<int> startingNumberIn(const QString& cell, int low, int high)
+{
+    static const QRegularExpression start(QStringLiteral("^[+-]?\\.?[0-9]"));
+    QString packed = cell;
+    packed.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (!start.match(packed).hasMatch())
+        return std::nullopt;
+    return numberIn(cell, low, high);
 }
 
 QString textForField(const AppState& state, const QString& cell, int bytes)

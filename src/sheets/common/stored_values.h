@@ -57,6 +57,11 @@ std::optional<int> optionCode(const AppState& state, dao::Recordset& items, cons
 /// read); none when it lies outside `low` to `high`.
 std::optional<int> numberIn(const QString& cell, int low, int high);
 
+/// The number a cell begins with, as numberIn reads it; none when the cell
+/// does not begin with a number (after its blanks, a sign or a decimal
+/// point, a digit) or the number lies outside `low` to `high`.
+std::optional<int> startingNumberIn(const QString& cell, int low, int high);
+
 /// A cell's text trimmed and cut to what a field of `bytes` bytes holds in
 /// the language's code page.
 QString textForField(const AppState& state, const QString& cell, int bytes);

@@ -112,25 +112,32 @@ void ToolkitTest::numbersWithinTheirField_data()
 {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<int>("expected"); // -1: refused
+    QTest::addColumn<int>("started");  // startingNumberIn; -1: refused
 
-    QTest::newRow("plain") << "12" << 12;
-    QTest::newRow("leading number of a text") << "12ab" << 12;
-    QTest::newRow("no number is 0") << "ab" << 0;
-    QTest::newRow("halves to even, down") << "2.5" << 2;
-    QTest::newRow("halves to even, up") << "3.5" << 4;
-    QTest::newRow("highest") << "255" << 255;
-    QTest::newRow("above the field") << "256" << -1;
-    QTest::newRow("below the field") << "-1" << -1;
-    QTest::newRow("too large for any integer") << "1e300" << -1;
+    QTest::newRow("plain") << "12" << 12 << 12;
+    QTest::newRow("leading number of a text") << "12ab" << 12 << 12;
+    QTest::newRow("no number is 0") << "ab" << 0 << -1;
+    QTest::newRow("empty") << "" << 0 << -1;
+    QTest::newRow("blanks round a number") << " 7 " << 7 << 7;
+    QTest::newRow("a sign") << "+3" << 3 << 3;
+    QTest::newRow("a decimal point first") << ".5" << 0 << 0;
+    QTest::newRow("halves to even, down") << "2.5" << 2 << 2;
+    QTest::newRow("halves to even, up") << "3.5" << 4 << 4;
+    QTest::newRow("highest") << "255" << 255 << 255;
+    QTest::newRow("above the field") << "256" << -1 << -1;
+    QTest::newRow("below the field") << "-1" << -1 << -1;
+    QTest::newRow("too large for any integer") << "1e300" << -1 << -1;
 }
 
 void ToolkitTest::numbersWithinTheirField()
 {
     QFETCH(QString, cell);
     QFETCH(int, expected);
+    QFETCH(int, started);
 
     const std::optional<int> number = storedvalue::numberIn(cell, 0, 255);
     QCOMPARE(number.value_or(-1), expected);
+    QCOMPARE(storedvalue::startingNumberIn(cell, 0, 255).value_or(-1), started);
 }
 
 void ToolkitTest::planIndex()

@@ -18,14 +18,12 @@ namespace mmc200test {
 
 inline QString item(int mmc, int id, const QString& word)
 {
-    return insertRow(QStringLiteral("item_english"), {"mmc_no", "text_id", "text"},
-                     {QString::number(mmc), QString::number(id), sqlText(word)}, QString());
+    return itemWordRow(mmc, id, word);
 }
 
 inline QString caption(int mmc, int id, const QString& text)
 {
-    return insertRow(QStringLiteral("mmc_text"), {"mmc_no", "text_id", "text"},
-                     {QString::number(mmc), QString::number(id), sqlText(text)}, QString());
+    return captionRow(mmc, id, text);
 }
 
 inline QString defaultText(int mmc, int row, const QString& text)
@@ -37,17 +35,7 @@ inline QString defaultText(int mmc, int row, const QString& text)
 
 inline QString layout(int mmc, int fixedCols, int cols, int rows, const QStringList& captions)
 {
-    QString sql = QStringLiteral("INSERT INTO sheet_draw (mmc_no, selector_flags, fixed_cols, "
-                                 "fixed_rows, col_count, row_count, default_col_width, "
-                                 "default_row_height) VALUES (%1, '10', %2, 1, %3, %4, 1200, "
-                                 "350);\n")
-                      .arg(mmc)
-                      .arg(fixedCols)
-                      .arg(cols)
-                      .arg(rows);
-    for (int id = 0; id < captions.size(); ++id)
-        sql += caption(mmc, id, captions.at(id));
-    return sql;
+    return layoutRows(mmc, QStringLiteral("10"), fixedCols, 1, cols, rows, captions);
 }
 
 // 202 and 2021: seven field rows labelled A to G, numbers in rows 1 to 5
@@ -117,10 +105,7 @@ inline QString numberingPlan()
 // Records of a table, one row of values each, in table order.
 inline QString records(int mmc, const QStringList& rows)
 {
-    QString sql;
-    for (const QString& row : rows)
-        sql += QStringLiteral("INSERT INTO \"%1\" VALUES (%2);\n").arg(mmc).arg(row);
-    return sql;
+    return recordRows(mmc, rows);
 }
 
 // The tenant passcodes are a table of the log-in, made with the file.

@@ -8,6 +8,8 @@
 
 #include "mmc400_fixture.h"
 
+namespace mmc400_preview_test {
+
 using namespace mmc400test;
 
 namespace {
@@ -101,4 +103,5 @@ void Mmc400PreviewTest::preview()
 }
 
 VARNIK_TEST_MAIN(Mmc400PreviewTest)
+} // namespace mmc400_preview_test
 #include "mmc400_preview_test.moc"

@@ -10,6 +10,8 @@
 
 #include "mmc400_fixture.h"
 
+namespace mmc400_print_test {
+
 using namespace mmc400test;
 
 namespace {
@@ -163,4 +165,5 @@ void Mmc400PrintTest::sectionWithoutNumberedLines()
 }
 
 VARNIK_TEST_GUILESS_MAIN(Mmc400PrintTest)
+} // namespace mmc400_print_test
 #include "mmc400_print_test.moc"

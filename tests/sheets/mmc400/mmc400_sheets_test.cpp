@@ -10,6 +10,8 @@
 
 #include "mmc400_fixture.h"
 
+namespace mmc400_sheets_test {
+
 using namespace mmc400test;
 
 namespace {
@@ -398,4 +400,5 @@ void Mmc400SheetsTest::refusedCellWritesNothing()
 }
 
 VARNIK_TEST_GUILESS_MAIN(Mmc400SheetsTest)
+} // namespace mmc400_sheets_test
 #include "mmc400_sheets_test.moc"

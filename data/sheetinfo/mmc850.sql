@@ -1,0 +1,127 @@
+-- The family of MMC 850 and above (850 to 899, 8511, and the numbers no
+-- other family takes). The status sheets are filled from the telephone
+-- system; 860 and 902 are one record each, edited on the sheet.
+
+-- 860 System Options: an option per row, its name in column 0 (caption
+-- r + 1 in row r, so the print's captions 2 to 9 are fields 0 to 7), its
+-- value in column 1. Row r is field r - 1, rows 26 and 27 fields 26 and
+-- 27; field 25 has no row. The words go by id offset: rows 1, 2 and 9 to
+-- 24 ids 0 and 1, row 3 ids 10 to 12, row 5 ids 5 to 7, rows 4, 6 and 25 to
+-- 27 ids 15 and 16 (row 6 the hotel mode). Rows 7 and 8 are the hour and
+-- minute of the system message. The display hides the rows named
+-- "Reserved", rows 2, 7 and 8 on kinds 9 to 29, and the hotel mode on the
+-- kinds without hotel features.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (860, '00', 1, 1, 2, 28, 1200, 350, '0', 3600, 2000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 0, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 1, 'VALUE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 2, 'AUTO DAYLIGHT SAVING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 3, 'PRIVATE LINE DISPLAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 4, 'DATE FORMAT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 5, 'DND OVERRIDE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 6, 'RING VOLUME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 7, 'HOTEL MODE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 8, 'SYSTEM MSG HOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 9, 'SYSTEM MSG MINUTE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 10, 'VMS MAILBOX DOWN');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 11, 'Reserved');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 12, 'CALLER ID ON LCD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 13, 'MUSIC ON TRANSFER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 14, 'AUTO REDIAL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 15, 'Reserved');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 16, 'CAMP ON RECALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 17, 'TRUNK TO TRUNK');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 18, 'EXTERNAL PAGE TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 19, 'LCR ENABLE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 20, 'ACCOUNT CODE FORCE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 21, 'Reserved');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 22, 'DOOR PHONE CHIME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 23, 'ALARM REPORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 24, 'Reserved');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 25, 'TONE DETECTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 26, 'AUTO TIME OF DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 27, 'PROGRAM BUSY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (860, 28, 'LCD 2 LINE ENBLOCK');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (860, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (860, 1, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (860, 5, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (860, 6, 'HIGH');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (860, 7, 'LOW');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (860, 10, 'DD/MM/YY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (860, 11, 'MM/DD/YY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (860, 12, 'YY/MM/DD');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (860, 15, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (860, 16, 'ENABLE');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18", "max_len_19", "max_len_20", "max_len_21", "max_len_22", "max_len_23", "max_len_24", "max_len_25", "max_len_26", "max_len_27") VALUES (860, 1, '0111111221111111111111111111', 20, 20, 20, 20, 20, 20, 2, 2, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4", "param_5", "param_6") VALUES (860, 1, '0222222', '000001', '000001', '010012', '015016', '005007', '015016');
+
+-- 8511 Two-Row Choice, an on-line command sheet: two rows without a
+-- header, the choice in column 1. It opens on word 1 in both rows; the
+-- save sends the two ids as one record of two bytes.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (8511, '00', 1, 0, 2, 2, 1200, 350, '0', 2400, 1800);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8511, 0, 'FIRST CHOICE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8511, 1, 'SECOND CHOICE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8511, 1, 'AUTO');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8511, 2, 'MANUAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8511, 3, 'LOCAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8511, 4, 'REMOTE');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (8511, 0, '01', 20);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (8511, 0, '02', '001004');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (245, 8511, 2, 2, 1, 1);
+
+-- 902 Time Settings: nine times in seconds, row r field r - 1, the label
+-- in column 0 (captions 2 to 10, which the print takes too). Row 9, the
+-- status check time, came with 2.01.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (902, '00', 1, 1, 2, 10, 1200, 350, '0', 3000, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 0, 'TIMER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 1, 'VALUE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 2, 'RING TIMEOUT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 3, 'HOLD RECALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 4, 'TRANSFER RECALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 5, 'CAMP ON RECALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 6, 'PARK RECALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 7, 'PAGE TIMEOUT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 8, 'DOOR OPEN');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 9, 'ALARM REPEAT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (902, 10, 'TVX STATUS CHECK');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (902, 0, '02', 5);
+
+-- 990 Memory Dump, shown only: the system sends 256 bytes as eight records
+-- of a start address and 32 bytes, two rows of 16 bytes each, so the
+-- layout holds sixteen rows (the display adds rows for more). Column 0 is
+-- the row's address, columns 1 to 16 the bytes at offsets 0 to F; the
+-- address cells have blank captions, the display writes them.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16") VALUES (990, '00', 1, 1, 17, 17, 450, 350, '0', 1200, 450, 450, 450, 450, 450, 450, 450, 450, 450, 450, 450, 450, 450, 450, 450, 450);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 0, 'ADDRESS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 1, '0');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 2, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 3, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 4, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 5, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 6, '5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 7, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 8, '7');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 9, '8');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 10, '9');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 11, 'A');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 12, 'B');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 13, 'C');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 14, 'D');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 15, 'E');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 16, 'F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 17, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 18, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 19, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 20, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 21, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 22, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 23, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 24, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 25, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 26, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 27, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 28, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 29, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 30, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 31, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 32, '');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57", "w58", "w59", "w60", "w61", "w62", "w63", "w64") VALUES (237, 990, 65, 70, 6, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);

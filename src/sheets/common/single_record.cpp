@@ -1,0 +1,41 @@
+#include "sheets/common/single_record.h"
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "sheets/common/table_writes.h"
+
+namespace singlerecord {
+
+Record first(dao::Recordset& table)
+{
+    Record record{table.fields(), {}};
+    table.moveFirst();
+    if (!table.isEOF())
+        for (int i = 0; i < table.fieldCount(); ++i)
+            record.values.append(table.value(i));
+    return record;
+}
+
+Result<Record> read(dao::Database& work, int mmc)
+{
+    auto rows = work.openTable(QString::number(mmc));
+    if (!rows)
+        return rows.error();
+    return first(*rows);
+}
+
+Result<void> write(dao::Database& work, int mmc, const Record& stored,
+                   const QMap<int, QVariant>& changed)
+{
+    dao::FieldValues values;
+    for (int position = 0; position < stored.fields.size(); ++position) {
+        if (!stored.exists() && !changed.contains(position))
+            continue;
+        values.append(
+            {stored.fields.at(position).name, changed.value(position, stored.value(position))});
+    }
+    return tablewrites::replaceRows(work, QString::number(mmc), dao::Criteria(), {values});
+}
+
+} // namespace singlerecord

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QVariant>
+
+#include "platform/dao/field.h"
+#include "platform/result.h"
+
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
+
+/// The tables of one record (system options, time settings, a choice): the
+/// sheets read the first record in table order and write the table back as
+/// that one record.
+namespace singlerecord {
+
+/// The table's fields, and the first record's values by position when the
+/// table holds one.
+struct Record
+{
+    QList<dao::FieldDef> fields;
+    QList<QVariant> values;
+
+    bool exists() const { return !values.isEmpty(); }
+    /// Null for no record or a field the table lacks.
+    QVariant value(int field) const { return values.value(field); }
+};
+
+/// The first record of table `mmc`.
+Result<Record> read(dao::Database& work, int mmc);
+/// The same from a table already open (the print's recordset).
+Record first(dao::Recordset& table);
+
+/// Replaces every record of table `mmc` by one: the stored values with
+/// `changed`, by field position, written over them, so the fields a sheet
+/// does not write keep theirs; a table without a record gets the changed
+/// fields and its defaults. Positions the table lacks are left out.
+Result<void> write(dao::Database& work, int mmc, const Record& stored,
+                   const QMap<int, QVariant>& changed);
+
+} // namespace singlerecord

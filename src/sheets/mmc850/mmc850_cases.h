@@ -1,0 +1,36 @@
+#pragma once
+
+// The sheets of MMC 850 and above, one file per sheet holding its display,
+// save, print to file and preview side by side; mmc850_family.cpp is the
+// table from MMC number to them.
+
+#include "platform/result.h"
+
+struct SheetContext;
+struct PrintFileContext;
+struct PreviewContext;
+
+namespace mmc850 {
+
+// 860 system options, one record; its save sets the hotel mode
+// (system_options.cpp)
+Result<void> displaySystemOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveSystemOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printSystemOptions(PrintFileContext& context, int mmc);
+Result<void> previewSystemOptions(PreviewContext& context, int mmc);
+
+// 8511 the two-row choice, one record (choice_sheet.cpp)
+Result<void> displayChoices(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveChoices(SheetContext& context, int mmc, int tenant, int group);
+
+// 902 time settings in seconds, one record (time_settings.cpp)
+Result<void> displayTimeSettings(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveTimeSettings(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printTimeSettings(PrintFileContext& context, int mmc);
+Result<void> previewTimeSettings(PreviewContext& context, int mmc);
+
+// 990 the memory dump the system sends, shown only (memory_dump.cpp)
+Result<void> displayMemoryDump(SheetContext& context, int mmc, int tenant, int group);
+Result<void> previewMemoryDump(PreviewContext& context, int mmc);
+
+} // namespace mmc850

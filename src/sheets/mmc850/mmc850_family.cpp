@@ -1,0 +1,27 @@
+#include "sheets/mmc850/mmc850_family.h"
+
+#include "sheet/sheet_context.h"
+#include "sheets/common/family_table.h"
+#include "sheets/mmc850/mmc850_cases.h"
+
+using namespace mmc850;
+
+void registerMmc850Family(SheetFamilyRegistry& registry)
+{
+    // 850 to 899 and 8511: a number without a case (855, 857, 858, 861 to
+    // 899) shows what its layout drew and saves and prints nothing. 8511
+    // prints nothing of its own.
+    FamilyTable statusSheets;
+    statusSheets.add(
+        {860}, {displaySystemOptions, saveSystemOptions, printSystemOptions, previewSystemOptions});
+    statusSheets.add({8511}, {displayChoices, saveChoices, {}, {}});
+    statusSheets.registerWith(registry, SheetFamilyId::Mmc850);
+
+    // Every number no other family takes. 990 is shown only: no save, no
+    // print to file.
+    FamilyTable otherSheets;
+    otherSheets.add(
+        {902}, {displayTimeSettings, saveTimeSettings, printTimeSettings, previewTimeSettings});
+    otherSheets.add({990}, {displayMemoryDump, {}, {}, previewMemoryDump});
+    otherSheets.registerWith(registry, SheetFamilyId::Mmc900);
+}

@@ -1,0 +1,121 @@
+// The time settings 902: nine times in seconds in one record, row r field
+// r - 1. An empty field counts 0, the status check time of row 9 5.
+
+#include <algorithm>
+#include <optional>
+
+#include <QMap>
+
+#include "platform/dao/field.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/grid_rows.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/single_record.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc850/mmc850_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc850 {
+
+namespace {
+
+using printlines::fillLeft;
+
+constexpr int kSheet = 902;
+constexpr int kValueCol = 1;
+constexpr int kStatusCheckRow = 9;
+constexpr int kFirstCaption = 2;
+constexpr int kLastCaption = 10;
+
+int emptyValueOf(int row)
+{
+    return row == kStatusCheckRow ? 5 : 0;
+}
+
+// The largest number a field holds: the times are never negative.
+int highestOf(const dao::FieldDef& field)
+{
+    return field.type == dao::FieldType::Byte ? 255 : 32767;
+}
+
+} // namespace
+
+Result<void> displayTimeSettings(SheetContext& context, int, int, int)
+{
+    Grid& grid = context.form.grdForm;
+    auto record = singlerecord::read(context.state.gWorkDb, kSheet);
+    gridrows::alignLeft(grid);
+    if (!record)
+        return record.error();
+    for (int row = std::max(grid.FixedRows(), 1); row < grid.Rows(); ++row) {
+        const QVariant stored = record->value(row - 1);
+        grid.setTextMatrix(row, kValueCol,
+                           stored.isNull() ? QString::number(emptyValueOf(row))
+                                           : QString::number(stored.toInt()));
+    }
+    return {};
+}
+
+// One record from the rows: a blank cell stores the row's empty value, a
+// number its field cannot hold (or no number) refuses the save.
+Result<void> saveTimeSettings(SheetContext& context, int, int, int)
+{
+    dao::Database& work = context.state.gWorkDb;
+    auto record = singlerecord::read(work, kSheet);
+    if (!record)
+        return record.error();
+    const Grid& grid = context.form.grdForm;
+    QMap<int, QVariant> changed;
+    for (int row = std::max(grid.FixedRows(), 1);
+         row < grid.Rows() && row - 1 < record->fields.size(); ++row) {
+        const QString cell = grid.TextMatrix(row, kValueCol);
+        if (storedvalue::isBlank(cell)) {
+            changed.insert(row - 1, emptyValueOf(row));
+            continue;
+        }
+        const int highest = highestOf(record->fields.at(row - 1));
+        const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, highest);
+        if (!number)
+            return saverefusal::refused(context.state, {kSheet, grid, row, kValueCol},
+                                        saverefusal::Reason::OutOfRange, 0, highest);
+        changed.insert(row - 1, *number);
+    }
+    return singlerecord::write(work, kSheet, *record, changed);
+}
+
+// Nine lines: caption + "(sec)" filled to 30, ": ", the value (nothing for
+// an empty field).
+Result<void> printTimeSettings(PrintFileContext& context, int)
+{
+    context.printItemCount = 1;
+    const singlerecord::Record record = singlerecord::first(context.table);
+    for (int caption = kFirstCaption; caption <= kLastCaption; ++caption) {
+        const QVariant stored = record.value(caption - kFirstCaption);
+        const QString label =
+            GetItemTextById(context.state, context.captions, caption) + QStringLiteral("(sec)");
+        context.writeLine(fillLeft(label, 30) + QStringLiteral(": ") +
+                          (stored.isNull() ? QString() : QString::number(stored.toInt())));
+    }
+    return {};
+}
+
+// The shown rows: label filled to 21, ": ", value filled to 4, " (sec)".
+Result<void> previewTimeSettings(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid))
+        context.doc.addParagraph(
+            fillLeft(gridprint::cell(grid, row, 0), 21) + QStringLiteral(": ") +
+            fillLeft(gridprint::cell(grid, row, kValueCol), 4) + QStringLiteral(" (sec)"));
+    return {};
+}
+
+} // namespace mmc850
