@@ -31,6 +31,7 @@
 #include "sheets/mmc110/mmc110_family.h"
 #include "sheets/mmc200/mmc200_family.h"
 #include "sheets/mmc300/mmc300_family.h"
+#include "sheets/mmc700/mmc700_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
@@ -112,6 +113,7 @@ int main(int argc, char* argv[])
     registerMmc110Family(sheets.registry());
     registerMmc300Family(sheets.registry());
     registerMmc720Family(sheets.registry());
+    registerMmc700Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);
     installDisplayOptions(services, state, store, window, &window, [&sheets]() -> Grid* {
