@@ -16,7 +16,6 @@ INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALU
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_6") VALUES (601, 1, '0000004', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4", "param_5") VALUES (604, 0, '044444', '0', '0', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4") VALUES (605, 0, '04444', '0', '0', '0', '0');
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (707, 0, '04', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALUES (710, 0, '042', '0', '00000254');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_4", "param_7", "param_10") VALUES (711, 0, '04004004004', '0', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_6") VALUES (7141, 0, '0400004', '0', '0');

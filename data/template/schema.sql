@@ -870,6 +870,67 @@ CREATE TABLE "616" (
     "field_00" SHORT, "field_01" SHORT
 );
 
+-- MMC 701: Class of Service Features; one record per class (cos_no from 0)
+-- and feature (feat_no, an item_info id of 701), its setting an item word
+-- id (the toll type less 10; 255 none). tenant_no is always 0.
+CREATE TABLE "701" (
+    "tenant_no" BYTE, "cos_no" BYTE, "feat_no" BYTE, "value" BYTE
+);
+
+-- MMC 702 and 703: Entry Lists with Options; one record per entry (from 0),
+-- its text of at most 12 bytes and twelve option word ids (255 none).
+CREATE TABLE "702" (
+    "entry_no" BYTE, "entry_text" TEXT(12), "option_02" BYTE, "option_03" BYTE,
+    "option_04" BYTE, "option_05" BYTE, "option_06" BYTE, "option_07" BYTE, "option_08" BYTE,
+    "option_09" BYTE, "option_10" BYTE, "option_11" BYTE, "option_12" BYTE, "option_13" BYTE
+);
+CREATE TABLE "703" (
+    "entry_no" BYTE, "entry_text" TEXT(12), "option_02" BYTE, "option_03" BYTE,
+    "option_04" BYTE, "option_05" BYTE, "option_06" BYTE, "option_07" BYTE, "option_08" BYTE,
+    "option_09" BYTE, "option_10" BYTE, "option_11" BYTE, "option_12" BYTE, "option_13" BYTE
+);
+
+-- MMC 704: Dial Key Words; one record per character (char_no from 0), the
+-- word id of each key 0 to 9, * and # (255 none).
+CREATE TABLE "704" (
+    "char_no" BYTE, "key_0" BYTE, "key_1" BYTE, "key_2" BYTE, "key_3" BYTE, "key_4" BYTE,
+    "key_5" BYTE, "key_6" BYTE, "key_7" BYTE, "key_8" BYTE, "key_9" BYTE, "key_star" BYTE,
+    "key_pound" BYTE
+);
+
+-- MMC 705: System Speed Dial; one record per entry: the number of entries
+-- of the list (ten times 606's blocks, up to 2540; 255 not set), the speed
+-- dial number (from 50 or 500), the port dialled (32767 none), the digits
+-- dialled after it and the entry's name.
+CREATE TABLE "705" (
+    "spd_total" SHORT, "spd_no" SHORT, "dest_port" SHORT, "dest_digits" TEXT(24),
+    "spd_name" TEXT(11)
+);
+
+-- MMC 707: Authorisation Codes; one record per tenant and position (from 0,
+-- no gaps), the code of at most 10 bytes and its number less 1 (255 none).
+CREATE TABLE "707" (
+    "entry_no" SHORT, "tenant_no" BYTE, "auth_code" TEXT(10), "auth_class" BYTE
+);
+
+-- MMC 708: Account Codes; one record per tenant and position (from 0), the
+-- code of at most 12 bytes (Null for an empty position).
+CREATE TABLE "708" (
+    "entry_no" SHORT, "tenant_no" BYTE, "code" TEXT(12)
+);
+
+-- MMC 709, 7091 and 7092: PBX Access, Special and Emergency Lists; one record
+-- per tenant and entry (from 0, no gaps), its text.
+CREATE TABLE "709" (
+    "tenant_no" BYTE, "entry_no" SHORT, "list_text" TEXT(4)
+);
+CREATE TABLE "7091" (
+    "tenant_no" BYTE, "entry_no" SHORT, "list_text" TEXT(4)
+);
+CREATE TABLE "7092" (
+    "tenant_no" BYTE, "entry_no" SHORT, "list_text" TEXT(14)
+);
+
 -- MMC 714: DID Translation Table; 21 columns.
 CREATE TABLE "714" (
     "entry_no" SHORT, "tenant_no" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,

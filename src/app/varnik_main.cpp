@@ -32,6 +32,7 @@
 #include "sheets/mmc200/mmc200_family.h"
 #include "sheets/mmc300/mmc300_family.h"
 #include "sheets/mmc400/mmc400_family.h"
+#include "sheets/mmc700/mmc700_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
@@ -116,6 +117,7 @@ int main(int argc, char* argv[])
     registerMmc400Family(sheets.registry());
     registerMmc720Family(sheets.registry());
     registerMmc850Family(sheets.registry());
+    registerMmc700Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);
     installDisplayOptions(services, state, store, window, &window, [&sheets]() -> Grid* {

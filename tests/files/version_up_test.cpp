@@ -648,7 +648,7 @@ void VersionUpTest::upgradesToTheCurrentVersion()
     QCOMPARE(numbersOf(file.value(), QStringLiteral("501"), 1).contains(QStringLiteral("76=3")),
              true);
 
-    QCOMPARE(column(file.value(), QStringLiteral("705"), 0),
+    QCOMPARE(column(file.value(), QStringLiteral("705"), 1), // spd_no after the list's size
              renumbered ? QStringList({"50", "500"}) : QStringList({"500", "950"}));
     QCOMPARE(column(file.value(), QStringLiteral("722"), 3),
              renumbered ? QStringList({"499", "50", "32767", "600"})

@@ -4,6 +4,13 @@
 
 namespace stationlines {
 
+QString dialled(const QString& number, const QString& digits)
+{
+    if (digits.isEmpty())
+        return number;
+    return number.isEmpty() ? digits : number + u'-' + digits;
+}
+
 using printlines::fillLeft;
 using printlines::fillRight;
 

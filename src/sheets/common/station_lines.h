@@ -16,6 +16,10 @@ using Writer = std::function<void(const QString& line)>;
 /// whole.
 QString stationTag(const QString& number);
 
+/// A number and the digits dialled after it, joined by "-" when both are
+/// there; either alone when the other is empty.
+QString dialled(const QString& number, const QString& digits);
+
 /// The widths of the labelled-field layout. A text longer than its width is
 /// written whole.
 struct LabelLayout

@@ -80,6 +80,12 @@ QString textForField(const AppState& state, const QString& cell, int bytes)
     return CutTextToBytes(cell.trimmed(), bytes, state.gUseLang);
 }
 
+QVariant textOrNull(const AppState& state, const QString& cell, int bytes)
+{
+    const QString text = textForField(state, cell, bytes);
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
 QString trimmedText(const QVariant& stored)
 {
     return stored.isNull() ? QString() : stored.toString().trimmed();

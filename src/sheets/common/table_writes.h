@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -28,6 +30,20 @@ struct KeyedRecord
 /// keys, and later rows of the same key, are not touched.
 Result<void> updateOrAdd(dao::Database& db, const QString& table, const QString& keyField,
                          const QList<KeyedRecord>& records);
+
+/// One record of an update-or-add by a key of several fields: the key's
+/// values in the order of the key fields.
+struct MultiKeyedRecord
+{
+    QVariantList key;
+    dao::FieldValues values;
+    dao::FieldValues whenAdded;
+};
+
+/// The same by a key of several fields (class and feature, tenant and
+/// group): a row with Null in a key field holds no key.
+Result<void> updateOrAdd(dao::Database& db, const QString& table, const QStringList& keyFields,
+                         const QList<MultiKeyedRecord>& records);
 
 /// Replaces the rows meeting `key` by `rows`, in their order.
 Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Criteria& key,

@@ -181,15 +181,6 @@ Result<QHash<int, QString>> storedTenant1Numbers(dao::Database& work)
     return numbers;
 }
 
-// A number and the digits dialled after it, joined by "-" when both are
-// there.
-QString joined(const QString& number, const QString& digits)
-{
-    if (digits.isEmpty())
-        return number;
-    return number.isEmpty() ? digits : number + u'-' + digits;
-}
-
 // An entry number of at least two digits: "00", "07", "12".
 QString entryNumber(int spdNo)
 {
@@ -319,7 +310,9 @@ Result<void> printSpeedDial(PrintFileContext& context)
         const QString digits = storedvalue::trimmedText(rows->value(kDigitsField));
         const QVariant dest = rows->value(kDestField);
         const QString destination =
-            storedvalue::isEmptyWord(dest) ? digits : joined(numbers->value(dest.toInt()), digits);
+            storedvalue::isEmptyWord(dest)
+                ? digits
+                : stationlines::dialled(numbers->value(dest.toInt()), digits);
         context.writeLine(prefix + entryNumber(spdNo.toInt()) + QStringLiteral(" : (") +
                           fillLeft(storedvalue::trimmedText(rows->value(kNameField)), kNameBytes) +
                           QStringLiteral(")    ") + caption3 + u'(' + fillLeft(destination, 29) +
@@ -343,7 +336,7 @@ Result<void> previewSpeedDial(PreviewContext& context)
     for (const int row : gridprint::shownRows(grid))
         doc.addParagraph(u'(' + fillRight(cell(row, kSpdNoCol), 2) + QStringLiteral(") ") +
                          nameLabel + fillLeft(cell(row, kNameCol), 18) + numberLabel +
-                         joined(cell(row, kDestCol), cell(row, kDigitsCol)));
+                         stationlines::dialled(cell(row, kDestCol), cell(row, kDigitsCol)));
     return {};
 }
 

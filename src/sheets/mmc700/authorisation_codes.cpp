@@ -1,0 +1,112 @@
+// The authorisation codes of a tenant (707): a code and its number per
+// row. The save closes the list up (blank rows drop out, the codes below
+// them move up) and an empty list keeps one record without a code.
+
+#include <optional>
+
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc700/entry_lists.h"
+#include "sheets/mmc700/mmc700_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc700 {
+
+namespace {
+
+constexpr int kMmc = 707;
+constexpr int kCodeCol = 1;
+constexpr int kNumberCol = 2;
+constexpr int kEntryField = 0;
+constexpr int kTenantField = 1;
+constexpr int kCodeField = 2;
+constexpr int kNumberField = 3;
+constexpr int kCodeBytes = 10;
+// The number is stored less one in a byte whose 255 means no value.
+constexpr int kLowestNumber = 1;
+constexpr int kHighestNumber = EmptyByte;
+constexpr int kCodeLabel = 1;
+constexpr int kNumberLabel = 2;
+constexpr int kPrintCodeWidth = 15;
+
+// The number as the sheet and the print show it: from 1, no value as 1.
+QString shownNumber(const QVariant& stored)
+{
+    return storedvalue::isEmptyByte(stored) ? QStringLiteral("1")
+                                            : QString::number(stored.toInt() + 1);
+}
+
+} // namespace
+
+Result<void> displayAuthorisationCodes(SheetContext& context, int, int tenant, int)
+{
+    auto entries = entriesOf(context.state.gWorkDb, kMmc, tenant);
+    if (!entries)
+        return entries.error();
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = row - grid.FixedRows();
+        const Values values = entries->value(entry);
+        grid.setTextMatrix(row, 0, QString::number(entry + 1));
+        const QVariant code = values.value(kCodeField);
+        const bool shown = !storedvalue::trimmedText(code).isEmpty();
+        grid.setTextMatrix(row, kCodeCol, shown ? code.toString() : QString());
+        grid.setTextMatrix(row, kNumberCol,
+                           shown ? shownNumber(values.value(kNumberField)) : QString());
+    }
+    return {};
+}
+
+Result<void> saveAuthorisationCodes(SheetContext& context, int, int tenant, int)
+{
+    const AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    QList<Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString code = grid.TextMatrix(row, kCodeCol);
+        if (storedvalue::isBlank(code))
+            continue;
+        int number = 0;
+        const QString typed = grid.TextMatrix(row, kNumberCol);
+        if (!storedvalue::isBlank(typed)) {
+            const std::optional<int> value =
+                storedvalue::numberIn(typed, kLowestNumber, kHighestNumber);
+            if (!value)
+                return saverefusal::refused(state, {kMmc, grid, row, kNumberCol},
+                                            saverefusal::Reason::OutOfRange, kLowestNumber,
+                                            kHighestNumber);
+            number = *value - 1;
+        }
+        records.append({{kEntryField, int(records.size())},
+                        {kTenantField, tenant},
+                        {kCodeField, storedvalue::textForField(state, code, kCodeBytes)},
+                        {kNumberField, number}});
+    }
+    if (records.isEmpty())
+        records.append({{kEntryField, 0}, {kTenantField, tenant}, {kNumberField, 0}});
+    return rewriteRecords(context.state.gWorkDb, kMmc, dao::Criteria().eq(kTenantNo, tenant),
+                          records);
+}
+
+Result<void> printAuthorisationCodes(PrintFileContext& context, int)
+{
+    const QString codeLabel = GetItemTextById(context.state, context.captions, kCodeLabel);
+    const QString numberLabel = GetItemTextById(context.state, context.captions, kNumberLabel);
+    return printTenants(context, kMmc, [&](const dao::Recordset& record) {
+        context.writeLine(
+            u'(' + printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1), 3) +
+            QStringLiteral(") ") + codeLabel + QStringLiteral(" : ") +
+            printlines::fillLeft(storedvalue::trimmedText(record.value(kCodeField)),
+                                 kPrintCodeWidth) +
+            numberLabel + QStringLiteral(" : ") + shownNumber(record.value(kNumberField)));
+    });
+}
+
+} // namespace mmc700

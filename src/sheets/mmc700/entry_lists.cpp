@@ -1,0 +1,137 @@
+#include "sheets/mmc700/entry_lists.h"
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc700 {
+
+namespace {
+
+constexpr int kNoDataText = 2247;
+constexpr int kPrintedTenants = 2;
+constexpr int kItemsPerLine = 3;
+constexpr int kNumberWidth = 3;
+constexpr int kTextWidth = 17;
+// The text of 708 and 709-7092: field 2, shown in column 1.
+constexpr int kTextField = 2;
+constexpr int kTextCol = 1;
+
+} // namespace
+
+QHash<int, Values> firstRecordsBy(dao::Recordset& table, const QString& keyField)
+{
+    QHash<int, Values> records;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        const QVariant key = table.value(keyField);
+        if (key.isNull() || records.contains(key.toInt()))
+            continue;
+        Values values;
+        for (int field = 0; field < table.fieldCount(); ++field)
+            values.append(table.value(field));
+        records.insert(key.toInt(), values);
+    }
+    return records;
+}
+
+Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QString& keyField,
+                                          const dao::Criteria& where)
+{
+    auto table = work.openTable(QString::number(mmc), where);
+    if (!table)
+        return table.error();
+    return firstRecordsBy(*table, keyField);
+}
+
+Result<QHash<int, Values>> entriesOf(dao::Database& work, int mmc, int tenant)
+{
+    return firstRecordsBy(work, mmc, kEntryNo, dao::Criteria().eq(kTenantNo, tenant));
+}
+
+Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
+                            const QList<Positioned>& records)
+{
+    auto fields = work.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    QList<dao::FieldValues> named;
+    named.reserve(records.size());
+    for (const Positioned& record : records) {
+        dao::FieldValues values;
+        for (const auto& [position, value] : record) {
+            if (position < 0 || position >= fields->size())
+                return Error{std::make_error_code(std::errc::invalid_argument),
+                             QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(position)};
+            values.append({fields->at(position).name, value});
+        }
+        named.append(values);
+    }
+    return tablewrites::replaceRows(work, QString::number(mmc), key, named);
+}
+
+Result<void> displayTenantTexts(SheetContext& context, int mmc, int tenant)
+{
+    auto entries = entriesOf(context.state.gWorkDb, mmc, tenant);
+    if (!entries)
+        return entries.error();
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = row - grid.FixedRows();
+        grid.setTextMatrix(row, 0, QString::number(entry + 1));
+        grid.setTextMatrix(row, kTextCol,
+                           storedvalue::trimmedText(entries->value(entry).value(kTextField)));
+    }
+    return {};
+}
+
+Result<void> printTenants(PrintFileContext& context, int mmc,
+                          const std::function<void(const dao::Recordset& record)>& record,
+                          const std::function<void()>& tenantDone)
+{
+    for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
+        auto table = context.state.gWorkDb.openTable(
+            QString::number(mmc), dao::Criteria().eq(kTenantNo, tenant), {{kEntryNo}});
+        if (!table)
+            return table.error();
+        const QString heading = tenantrecords::heading(context.state, tenant);
+        if (table->isEOF()) {
+            context.writeLine(heading + GetLangText(context.state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        for (table->moveFirst(); !table->isEOF(); table->moveNext())
+            if (!storedvalue::isEmptyWord(table->value(kEntryNo)))
+                record(*table);
+        if (tenantDone)
+            tenantDone();
+    }
+    return {};
+}
+
+Result<void> printTenantItems(PrintFileContext& context, int mmc, int textField)
+{
+    printlines::EntryLines lines(kItemsPerLine, context.writeLine);
+    lines.restartCount(context.printItemCount);
+    auto item = [&lines, textField](const dao::Recordset& record) {
+        lines.add(
+            u'(' +
+            printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
+                                 kNumberWidth) +
+            QStringLiteral(") ") +
+            printlines::fillLeft(storedvalue::trimmedText(record.value(textField)), kTextWidth));
+    };
+    auto result = printTenants(context, mmc, item, [&lines] { lines.finish(); });
+    context.printItemCount = lines.count();
+    return result;
+}
+
+} // namespace mmc700

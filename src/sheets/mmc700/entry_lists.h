@@ -1,0 +1,67 @@
+#pragma once
+
+// What the lists of the family share: their records by entry, and for the
+// per-tenant lists (707, 708, 709, 7091, 7092) their rewrite and the print
+// of both tenants under their headings.
+
+#include <functional>
+#include <utility>
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/result.h"
+
+struct PrintFileContext;
+struct SheetContext;
+namespace dao {
+class Recordset;
+}
+
+namespace mmc700 {
+
+inline const QString kEntryNo = QStringLiteral("entry_no");
+inline const QString kTenantNo = QStringLiteral("tenant_no");
+
+/// A record's values by field position.
+using Values = QVariantList;
+
+/// The first record of each key (the value of `keyField`) of an open table;
+/// a record without a key is passed over.
+QHash<int, Values> firstRecordsBy(dao::Recordset& table, const QString& keyField);
+/// The same among the records of table `mmc` that meet `where`.
+Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QString& keyField,
+                                          const dao::Criteria& where = {});
+/// The first record of each entry of a tenant.
+Result<QHash<int, Values>> entriesOf(dao::Database& work, int mmc, int tenant);
+
+/// A record to write, its values by field position.
+using Positioned = QList<std::pair<int, QVariant>>;
+
+/// The records of table `mmc` that meet `key` replaced by `records`, in
+/// their order; an error for a position the table has no field at.
+Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
+                            const QList<Positioned>& records);
+
+/// The display of the per-tenant text lists (708, 709-7092): the entry
+/// number from 1 in column 0, the trimmed text of field 2 in column 1.
+Result<void> displayTenantTexts(SheetContext& context, int mmc, int tenant);
+
+/// Tenants 1 and 2 in turn, each under its heading: a tenant without
+/// records is its heading and text 2247 on one line; otherwise the heading
+/// is a line of its own and `record` is called for each record in entry
+/// order whose entry number is set. `tenantDone` follows each tenant with
+/// records.
+Result<void> printTenants(PrintFileContext& context, int mmc,
+                          const std::function<void(const dao::Recordset& record)>& record,
+                          const std::function<void()>& tenantDone = {});
+
+/// The print of 708 and 709-7092: per record "(n  ) text", three to a line,
+/// the count running on from one tenant to the next; `textField` holds the
+/// text.
+Result<void> printTenantItems(PrintFileContext& context, int mmc, int textField);
+
+} // namespace mmc700

@@ -1,0 +1,81 @@
+// The short text lists of a tenant (709 PBX access, 7091 special, 7092
+// emergency), one window switching among them, and the list preview they
+// share with 707. The save closes a list up and an empty list keeps one
+// record without a text.
+
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc700/entry_lists.h"
+#include "sheets/mmc700/mmc700_cases.h"
+#include "shell/app_state.h"
+
+namespace mmc700 {
+
+namespace {
+
+constexpr int kTextCol = 1;
+constexpr int kTenantField = 0;
+constexpr int kEntryField = 1;
+constexpr int kTextField = 2;
+constexpr int kEmergencyMmc = 7092;
+constexpr int kEmergencyBytes = 14;
+constexpr int kAccessBytes = 4;
+constexpr int kPreviewItemWidth = 30;
+
+} // namespace
+
+Result<void> displayTextList(SheetContext& context, int mmc, int tenant, int)
+{
+    return displayTenantTexts(context, mmc, tenant);
+}
+
+Result<void> saveTextList(SheetContext& context, int mmc, int tenant, int)
+{
+    const Grid& grid = context.form.grdForm;
+    const int bytes = mmc == kEmergencyMmc ? kEmergencyBytes : kAccessBytes;
+    QList<Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString text = grid.TextMatrix(row, kTextCol);
+        if (storedvalue::isBlank(text))
+            continue;
+        records.append({{kTenantField, tenant},
+                        {kEntryField, int(records.size())},
+                        {kTextField, storedvalue::textForField(context.state, text, bytes)}});
+    }
+    if (records.isEmpty())
+        records.append({{kTenantField, tenant}, {kEntryField, 0}});
+    return rewriteRecords(context.state.gWorkDb, mmc, dao::Criteria().eq(kTenantNo, tenant),
+                          records);
+}
+
+Result<void> printTextList(PrintFileContext& context, int mmc)
+{
+    return printTenantItems(context, mmc, kTextField);
+}
+
+// Per filled row "(  n) " and every column, hidden ones too, as
+// "<header>: <cell>" in 30 characters.
+Result<void> previewList(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid)) {
+        if (gridprint::cell(grid, row, kTextCol).isEmpty())
+            continue;
+        QString line =
+            u'(' + printlines::fillRight(gridprint::cell(grid, row, 0), 4) + QStringLiteral(") ");
+        for (int col = 1; col < grid.Cols(); ++col)
+            line += printlines::fillLeft(gridprint::header(grid, col) + QStringLiteral(": ") +
+                                             gridprint::cell(grid, row, col),
+                                         kPreviewItemWidth);
+        context.doc.addParagraph(line);
+    }
+    return {};
+}
+
+} // namespace mmc700
