@@ -31,6 +31,7 @@
 #include "sheets/mmc110/mmc110_family.h"
 #include "sheets/mmc200/mmc200_family.h"
 #include "sheets/mmc300/mmc300_family.h"
+#include "sheets/mmc600/mmc600_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[])
     registerMmc200Family(sheets.registry());
     registerMmc110Family(sheets.registry());
     registerMmc300Family(sheets.registry());
+    registerMmc600Family(sheets.registry());
     registerMmc720Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);
