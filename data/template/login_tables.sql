@@ -38,7 +38,8 @@ CREATE TABLE "217" (
     "pair_port" SHORT DEFAULT 32767
 );
 
--- Station groups of system kinds 17 and 18, one record per tenant and group.
+-- Station groups of system kinds 17 and 18, one record per tenant and group;
+-- the port and the members hold 32767 when they name no port.
 CREATE TABLE "6011" (
     "tenant_no" BYTE,
     "grp_no"    BYTE,
@@ -46,15 +47,15 @@ CREATE TABLE "6011" (
     "option"    BYTE,
     "field_04"  BYTE,
     "field_05"  BYTE,
-    "port"      SHORT,
-    "member_1"  SHORT,
-    "member_2"  SHORT,
-    "member_3"  SHORT,
-    "member_4"  SHORT,
-    "member_5"  SHORT,
-    "member_6"  SHORT,
-    "member_7"  SHORT,
-    "member_8"  SHORT,
+    "port"      SHORT DEFAULT 32767,
+    "member_1"  SHORT DEFAULT 32767,
+    "member_2"  SHORT DEFAULT 32767,
+    "member_3"  SHORT DEFAULT 32767,
+    "member_4"  SHORT DEFAULT 32767,
+    "member_5"  SHORT DEFAULT 32767,
+    "member_6"  SHORT DEFAULT 32767,
+    "member_7"  SHORT DEFAULT 32767,
+    "member_8"  SHORT DEFAULT 32767,
     "grp_name"  TEXT(11)
 );
 

@@ -832,10 +832,11 @@ CREATE TABLE "515" (
     "field_05" SHORT
 );
 
--- MMC 601: Station Groups; 61 columns, the name (55) a text.
+-- MMC 601: Station Groups; 61 columns, the name (55) a text. The option
+-- (3), the two numbers (4, 5) and field 56 are bytes, as they travel.
 CREATE TABLE "601" (
-    "tenant_no" BYTE, "grp_no" BYTE, "type" BYTE, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "tenant_no" BYTE, "grp_no" BYTE, "type" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
     "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
     "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
     "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
@@ -845,7 +846,7 @@ CREATE TABLE "601" (
     "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT, "field_44" SHORT,
     "field_45" SHORT, "field_46" SHORT, "field_47" SHORT, "field_48" SHORT, "field_49" SHORT,
     "field_50" SHORT, "field_51" SHORT, "field_52" SHORT, "field_53" SHORT, "field_54" SHORT,
-    "field_55" TEXT(11), "field_56" SHORT, "group_busy" BYTE DEFAULT 0,
+    "field_55" TEXT(11), "field_56" BYTE, "group_busy" BYTE DEFAULT 0,
     "group_camp" BYTE DEFAULT 0, "group_auto_answer" BYTE DEFAULT 0, "field_60" BYTE DEFAULT 0
 );
 

@@ -33,6 +33,7 @@
 #include "sheets/mmc300/mmc300_family.h"
 #include "sheets/mmc400/mmc400_family.h"
 #include "sheets/mmc700/mmc700_family.h"
+#include "sheets/mmc600/mmc600_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
@@ -115,6 +116,7 @@ int main(int argc, char* argv[])
     registerMmc110Family(sheets.registry());
     registerMmc300Family(sheets.registry());
     registerMmc400Family(sheets.registry());
+    registerMmc600Family(sheets.registry());
     registerMmc720Family(sheets.registry());
     registerMmc850Family(sheets.registry());
     registerMmc700Family(sheets.registry());

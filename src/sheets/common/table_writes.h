@@ -15,7 +15,8 @@
 /// records first, refusing what cannot be stored, and then writes them.
 namespace tablewrites {
 
-/// One record of an update-or-add: the key's value, the fields to set, and
+/// One record of an update-or-add: the key's value (a list of values, one
+/// per key field, where the key has several fields), the fields to set, and
 /// the fields a new record gets besides.
 struct KeyedRecord
 {
@@ -29,6 +30,10 @@ struct KeyedRecord
 /// key, `whenAdded` and the values when no row has the key. Rows of other
 /// keys, and later rows of the same key, are not touched.
 Result<void> updateOrAdd(dao::Database& db, const QString& table, const QString& keyField,
+                         const QList<KeyedRecord>& records);
+/// The same for a key of several fields (tenant and group ...): a row takes
+/// the record whose key lists the row's values of `keyFields`, in order.
+Result<void> updateOrAdd(dao::Database& db, const QString& table, const QStringList& keyFields,
                          const QList<KeyedRecord>& records);
 
 /// One record of an update-or-add by a key of several fields: the key's

@@ -9,6 +9,8 @@
 
 #include "mmc700_fixture.h"
 
+namespace mmc700_class_of_service_test {
+
 using mmc700test::mmc700Record;
 using mmc700test::Mmc700Sheet;
 
@@ -314,4 +316,5 @@ void Mmc700ClassOfServiceTest::previewedPage()
 }
 
 VARNIK_TEST_MAIN(Mmc700ClassOfServiceTest)
+} // namespace mmc700_class_of_service_test
 #include "mmc700_class_of_service_test.moc"

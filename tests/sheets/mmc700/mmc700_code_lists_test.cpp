@@ -9,6 +9,8 @@
 
 #include "mmc700_fixture.h"
 
+namespace mmc700_code_lists_test {
+
 using mmc700test::mmc700Record;
 using mmc700test::Mmc700Sheet;
 
@@ -192,4 +194,5 @@ void Mmc700CodeListsTest::accountCodesPreviewedFourToALine()
 }
 
 VARNIK_TEST_MAIN(Mmc700CodeListsTest)
+} // namespace mmc700_code_lists_test
 #include "mmc700_code_lists_test.moc"

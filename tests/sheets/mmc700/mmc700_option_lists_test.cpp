@@ -10,6 +10,8 @@
 
 #include "mmc700_fixture.h"
 
+namespace mmc700_option_lists_test {
+
 using mmc700test::mmc700Record;
 using mmc700test::Mmc700Sheet;
 
@@ -259,4 +261,5 @@ void Mmc700OptionListsTest::keysPreviewedWithHiddenColumn()
 }
 
 VARNIK_TEST_MAIN(Mmc700OptionListsTest)
+} // namespace mmc700_option_lists_test
 #include "mmc700_option_lists_test.moc"

@@ -9,6 +9,8 @@
 
 #include "mmc700_fixture.h"
 
+namespace mmc700_speed_dial_test {
+
 using mmc700test::mmc700Record;
 using mmc700test::Mmc700Sheet;
 
@@ -230,4 +232,5 @@ void Mmc700SpeedDialTest::entriesPreviewed()
 }
 
 VARNIK_TEST_MAIN(Mmc700SpeedDialTest)
+} // namespace mmc700_speed_dial_test
 #include "mmc700_speed_dial_test.moc"

@@ -10,6 +10,8 @@
 #include "mmc700_fixture.h"
 #include "sheet/sheet_window.h"
 
+namespace mmc700_text_lists_test {
+
 using mmc700test::familySheetInfo;
 using mmc700test::mmc700Record;
 using mmc700test::Mmc700Sheet;
@@ -139,4 +141,5 @@ void Mmc700TextListsTest::listPreviewedWithHiddenRow()
 }
 
 VARNIK_TEST_MAIN(Mmc700TextListsTest)
+} // namespace mmc700_text_lists_test
 #include "mmc700_text_lists_test.moc"

@@ -8,6 +8,8 @@
 
 #include "mmc850_fixture.h"
 
+namespace mmc850_choice_and_dump_test {
+
 namespace m850 = mmc850test;
 
 namespace {
@@ -132,4 +134,5 @@ void Mmc850ChoiceAndDumpTest::dumpPreview()
 }
 
 VARNIK_TEST_MAIN(Mmc850ChoiceAndDumpTest)
+} // namespace mmc850_choice_and_dump_test
 #include "mmc850_choice_and_dump_test.moc"

@@ -11,6 +11,8 @@
 #include "print/print_preview.h"
 #include "sheet/sheet_registry.h"
 
+namespace mmc850_routing_test {
+
 namespace m850 = mmc850test;
 
 namespace {
@@ -197,4 +199,5 @@ void Mmc850RoutingTest::previewOf8511()
 }
 
 VARNIK_TEST_MAIN(Mmc850RoutingTest)
+} // namespace mmc850_routing_test
 #include "mmc850_routing_test.moc"

@@ -10,6 +10,8 @@
 #include "mmc850_fixture.h"
 #include "print/print_preview.h"
 
+namespace mmc850_system_options_test {
+
 namespace m850 = mmc850test;
 
 namespace {
@@ -346,4 +348,5 @@ void Mmc850SystemOptionsTest::preview()
 }
 
 VARNIK_TEST_MAIN(Mmc850SystemOptionsTest)
+} // namespace mmc850_system_options_test
 #include "mmc850_system_options_test.moc"

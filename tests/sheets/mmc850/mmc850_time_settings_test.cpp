@@ -8,6 +8,8 @@
 
 #include "mmc850_fixture.h"
 
+namespace mmc850_time_settings_test {
+
 namespace m850 = mmc850test;
 
 namespace {
@@ -128,4 +130,5 @@ void Mmc850TimeSettingsTest::preview()
 }
 
 VARNIK_TEST_MAIN(Mmc850TimeSettingsTest)
+} // namespace mmc850_time_settings_test
 #include "mmc850_time_settings_test.moc"

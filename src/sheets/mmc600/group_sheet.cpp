@@ -1,0 +1,301 @@
+#include "sheets/mmc600/group_sheet.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "platform/text/conversions.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc600/mmc600_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc600 {
+
+namespace {
+
+using printlines::fillLeft;
+using printlines::fillRight;
+
+constexpr int kColumnWidth = 1600;
+constexpr int kCentred = 4;
+constexpr int kTenantText = 8000;
+constexpr int kNoDataText = 2247;
+constexpr int kTenants = 2;
+
+const QString kGroupNo = QStringLiteral("grp_no");
+
+// The preview's layout of each sheet: a field's caption and cell widths, and
+// the fields to a line.
+struct ColumnLayout
+{
+    int mmc;
+    int captionWidth;
+    int cellWidth;
+    int perLine;
+};
+
+constexpr std::array<ColumnLayout, 4> kColumnLayouts = {{
+    {601, 13, 15, 3},
+    {6011, 13, 15, 3},
+    {603, 8, 7, 5},
+    {6031, 8, 7, 5},
+}};
+
+} // namespace
+
+QList<GroupPort> groupPorts(const PlanIndex& plan, int device, int base, int tenant)
+{
+    QList<GroupPort> ports;
+    if (base <= 0)
+        return ports;
+    for (const PlanIndex::Record& record : plan.records()) {
+        if (record.device != device)
+            continue;
+        const int group = record.port - base;
+        if (group < 0 || group > kLastGroup)
+            continue;
+        ports.append({record.port, group, tenant == 0 ? record.tenant1_no : record.tenant2_no});
+    }
+    return ports;
+}
+
+Result<GroupRecords> GroupRecords::read(dao::Database& work, const QString& table, int tenant)
+{
+    GroupRecords records;
+    auto fields = work.fields(table);
+    if (!fields)
+        return fields.error();
+    records.m_fields = *fields;
+    if (records.m_fields.size() <= kGroupField)
+        return records;
+    auto rows =
+        work.openTable(table, dao::Criteria().eq(records.m_fields.at(kTenantField).name, tenant));
+    if (!rows)
+        return rows.error();
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+        const QVariant group = rows->value(kGroupField);
+        if (group.isNull() || records.m_byGroup.contains(group.toInt()))
+            continue;
+        QVariantList record;
+        for (int field = 0; field < rows->fieldCount(); ++field)
+            record << rows->value(field);
+        records.m_byGroup.insert(group.toInt(), record);
+    }
+    return records;
+}
+
+const QVariantList* GroupRecords::of(int group) const
+{
+    const auto found = m_byGroup.constFind(group);
+    return found == m_byGroup.cend() ? nullptr : &found.value();
+}
+
+QString GroupRecords::fieldName(int position) const
+{
+    return position < m_fields.size() ? m_fields.at(position).name : QString();
+}
+
+Result<GroupTables> GroupTables::read(dao::Database& work, const QString& table, int tenant)
+{
+    auto records = GroupRecords::read(work, table, tenant);
+    if (!records)
+        return records.error();
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    return GroupTables{std::move(*records), std::move(*plan)};
+}
+
+Result<dao::FieldValues> headValues(SheetContext& context, int mmc, int col,
+                                    const GroupRecords& records, int nameField)
+{
+    const Grid& grid = context.form.grdForm;
+    auto site = [&](int row) {
+        return saverefusal::Site{mmc, grid, row, col};
+    };
+    const auto type = wordCode(context, site(kTypeRow), kFirstTypeItem, kLastTypeItem);
+    if (!type)
+        return type.error();
+    const auto option = wordCode(context, site(kOptionRow), kFirstOptionItem, kLastOptionItem);
+    if (!option)
+        return option.error();
+    const auto first = numberCode(context, site(kFirstNumberRow), 0, 0, kLastByte);
+    if (!first)
+        return first.error();
+    const auto second = numberCode(context, site(kSecondNumberRow), 35, 0, kLastByte);
+    if (!second)
+        return second.error();
+    return dao::FieldValues{
+        {records.fieldName(nameField),
+         storedvalue::textForField(context.state, grid.TextMatrix(kGroupNameRow, col),
+                                   kGroupNameBytes)},
+        {records.fieldName(2), *type},
+        {records.fieldName(3), *option},
+        {records.fieldName(4), *first},
+        {records.fieldName(5), *second}};
+}
+
+void setGroupColumns(Grid& grid, int count)
+{
+    grid.setCols(grid.FixedCols() + count);
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        grid.setColAlignment(col, GridAlign(kCentred));
+        grid.setColWidth(col, kColumnWidth);
+        // The group rows are fixed, so clearing the sheet keeps them: a
+        // column left empty must not name the group an earlier display put
+        // there, or the save would write it.
+        for (int row = 0; row < grid.FixedRows(); ++row)
+            grid.setTextMatrix(row, col, QString());
+    }
+}
+
+std::optional<int> groupOfColumn(const Grid& grid, int col)
+{
+    const QString cell = grid.TextMatrix(kGroupNoRow, col).trimmed();
+    if (cell.isEmpty())
+        return std::nullopt;
+    return int(TextConv::leadingInteger(cell));
+}
+
+void captionMembers(SheetContext& context, int firstRow)
+{
+    Grid& grid = context.form.grdForm;
+    const QString caption = GetLangText(context.state, kMemberText);
+    for (int row = firstRow; row < grid.Rows(); ++row)
+        grid.setTextMatrix(row, 0, caption + QString::number(row - firstRow + 1));
+}
+
+Result<int> wordCode(SheetContext& context, const saverefusal::Site& site, int first, int last)
+{
+    const QString cell = site.grid.TextMatrix(site.row, site.col).trimmed();
+    if (cell.isEmpty())
+        return 0;
+    const std::optional<int> id =
+        storedvalue::itemIdOf(context.state, storedvalue::itemsOf(context), cell);
+    if (!id || *id < first || *id > last)
+        return saverefusal::refused(context.state, site, saverefusal::Reason::NotAWord);
+    return *id - first;
+}
+
+Result<int> numberCode(SheetContext& context, const saverefusal::Site& site, int blank, int low,
+                       int high)
+{
+    const QString cell = site.grid.TextMatrix(site.row, site.col);
+    if (storedvalue::isBlank(cell))
+        return blank;
+    if (const std::optional<int> number = storedvalue::numberIn(cell, low, high))
+        return *number;
+    return saverefusal::refused(context.state, site, saverefusal::Reason::OutOfRange, low, high);
+}
+
+QString byteText(const QVariant& stored, const QString& whenEmpty)
+{
+    return storedvalue::isEmptyByte(stored) ? whenEmpty : QString::number(stored.toInt());
+}
+
+QString GroupLines::caption(int id, int width) const
+{
+    return fillLeft(GetItemTextById(m_context.state, m_context.captions, id), width) +
+           QStringLiteral(": ");
+}
+
+QString GroupLines::word(const QVariant& code, int offset) const
+{
+    const int id = storedvalue::isEmptyByte(code) ? offset : code.toInt() + offset;
+    return GetItemTextById(m_context.state, m_context.items, id);
+}
+
+void GroupLines::writeHead(const QString& number, const QVariantList& record, int nameField) const
+{
+    m_context.writeLine(u'(' + fillLeft(number, 4) + QStringLiteral(") ") + caption(2, 11) +
+                        storedvalue::trimmedText(record.value(nameField)));
+    writeFields(3, word(record.value(2), 0), 5, byteText(record.value(4), QStringLiteral("0")));
+    writeFields(4, word(record.value(3), 10), 6, byteText(record.value(5), QStringLiteral("35")));
+}
+
+void GroupLines::writeFields(int first, const QString& value, int second,
+                             const QString& secondValue) const
+{
+    QString line = QString(7, u' ') + caption(first, 11) + fillLeft(value, 22);
+    if (second > 0)
+        line += caption(second, 15) + secondValue;
+    m_context.writeLine(line);
+}
+
+QString memberTag(const PrintFileContext& context, const QString& number)
+{
+    return number.isEmpty() ? u'(' + GetLangText(context.state, kNoStationText) + u')'
+                            : u'(' + fillLeft(number, 4) + u')';
+}
+
+Result<void> printTenantGroups(PrintFileContext& context, const QString& table,
+                               const GroupPrinter& group)
+{
+    dao::Database& work = context.state.gWorkDb;
+    const QString tenantColumn = context.table.fields().value(kTenantField).name;
+    const QString groupColumn = context.table.fields().value(kGroupField).name;
+    for (int tenant = 0; tenant < kTenants; ++tenant) {
+        auto rows = work.openTable(table, dao::Criteria().eq(tenantColumn, tenant),
+                                   {dao::OrderBy{groupColumn}});
+        if (!rows)
+            return rows.error();
+        const QString heading =
+            u'(' + GetLangText(context.state, kTenantText) + QString::number(tenant + 1) + u')';
+        if (rows->isEOF()) {
+            context.writeLine(heading + GetLangText(context.state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+            if (rows->value(kGroupField).isNull())
+                continue;
+            QVariantList record;
+            for (int field = 0; field < rows->fieldCount(); ++field)
+                record << rows->value(field);
+            group(record, tenant);
+        }
+    }
+    return {};
+}
+
+Result<void> previewGroupColumns(PreviewContext& context, int mmc)
+{
+    const auto layout = std::find_if(kColumnLayouts.cbegin(), kColumnLayouts.cend(),
+                                     [mmc](const ColumnLayout& l) { return l.mmc == mmc; });
+    if (layout == kColumnLayouts.cend())
+        return {};
+    const Grid& grid = context.grdPrint;
+    preview::PreviewDoc& doc = context.doc;
+    const QString nameCaption = gridprint::cell(grid, kGroupNameRow, 0);
+    for (const int col : gridprint::shownColumns(grid, grid.FixedCols())) {
+        doc.addParagraph(u'(' + fillRight(gridprint::cell(grid, kGroupStationRow, col), 4) +
+                         QString(3, u' ') + nameCaption + QStringLiteral(": ") +
+                         fillLeft(gridprint::cell(grid, kGroupNameRow, col), 11) + u')');
+        // The rows the sheet hides, or the range choice leaves out, are not
+        // fields of the group.
+        printlines::EntryLines lines(layout->perLine,
+                                     [&doc](const QString& line) { doc.addParagraph(line); });
+        for (int row = kGroupNameRow + 1; row < grid.Rows(); ++row) {
+            if (grid.RowHeight(row) == 0)
+                continue;
+            lines.add(fillLeft(gridprint::cell(grid, row, 0), layout->captionWidth) +
+                      QStringLiteral(": ") +
+                      fillLeft(gridprint::cell(grid, row, col), layout->cellWidth));
+        }
+        lines.finish();
+    }
+    return {};
+}
+
+} // namespace mmc600

@@ -1,0 +1,156 @@
+#pragma once
+
+// What the sheets of a group a column share (601 and 6011): the group
+// ports that make the columns, the tenant's records by group number, the
+// cells turned back into stored values, and the print's frame of the two
+// tenants.
+
+#include <functional>
+#include <optional>
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/field.h"
+#include "platform/result.h"
+#include "sheet/plan_index.h"
+#include "sheets/common/save_refusal.h"
+
+class Grid;
+struct PrintFileContext;
+struct SheetContext;
+namespace mmc600 {
+
+constexpr int kGroupDevice = 102;
+constexpr int kGroupNoRow = 0;
+constexpr int kGroupStationRow = 1;
+constexpr int kGroupNameRow = 2;
+constexpr int kGroupNameBytes = 11;
+// Rows 3 to 6 of both sheets: fields 2 to 5.
+constexpr int kTypeRow = 3;
+constexpr int kOptionRow = 4;
+constexpr int kFirstNumberRow = 5;
+constexpr int kSecondNumberRow = 6;
+// The item words of the type (its code) and of the option (code + 10).
+constexpr int kFirstTypeItem = 0;
+constexpr int kLastTypeItem = 9;
+constexpr int kFirstOptionItem = 10;
+constexpr int kLastOptionItem = 19;
+// A byte number: 255 would read back as no value.
+constexpr int kLastByte = 254;
+constexpr int kTenantField = 0;
+constexpr int kGroupField = 1;
+// A group number is a byte.
+constexpr int kLastGroup = 255;
+
+constexpr int kMemberText = 8004;
+constexpr int kNoStationText = 10000;
+
+/// A port of the group device and the group it stands for.
+struct GroupPort
+{
+    int port = 0;
+    int group = 0;
+    QString number; // the station number in the tenant; "" for none
+};
+
+/// The ports of `device` in table order whose group, the port less `base`,
+/// lies in 0 to 255; none on a kind without a base (0).
+QList<GroupPort> groupPorts(const PlanIndex& plan, int device, int base, int tenant);
+
+/// A tenant's records of a group table, each the first of its group, its
+/// fields by position.
+class GroupRecords
+{
+public:
+    static Result<GroupRecords> read(dao::Database& work, const QString& table, int tenant);
+
+    /// The group's record; null when it has none.
+    const QVariantList* of(int group) const;
+    /// The name of the field at `position`; "" past the last field.
+    QString fieldName(int position) const;
+
+private:
+    QList<dao::FieldDef> m_fields;
+    QHash<int, QVariantList> m_byGroup;
+};
+
+/// What the display and save of a group sheet read first: the tenant's
+/// records and the numbering plan.
+struct GroupTables
+{
+    GroupRecords records;
+    PlanIndex plan;
+
+    static Result<GroupTables> read(dao::Database& work, const QString& table, int tenant);
+};
+
+/// The name and fields 2 to 5 of a group's column, rows 2 to 6 in both
+/// sheets: the name cut to 11 bytes (field `nameField`), the type word
+/// (items 0 to 9), the option word (items 10 to 19) and two numbers, blank
+/// 0 and 35. A cell that cannot be stored refuses the save.
+Result<dao::FieldValues> headValues(SheetContext& context, int mmc, int col,
+                                    const GroupRecords& records, int nameField);
+
+/// The columns of `count` groups after the fixed ones, centred, of one
+/// width and with empty group rows.
+void setGroupColumns(Grid& grid, int count);
+
+/// The group a column's row 0 names; none for a column left empty.
+std::optional<int> groupOfColumn(const Grid& grid, int col);
+
+/// Column 0 of rows `firstRow` on: text 8004 and the member's number from 1.
+void captionMembers(SheetContext& context, int firstRow);
+
+/// The code of a word cell: a blank cell stores 0, an item word whose id
+/// lies in `first` to `last` its id less `first`; any other word refuses
+/// the save.
+Result<int> wordCode(SheetContext& context, const saverefusal::Site& site, int first, int last);
+
+/// The number of a number cell: a blank cell stores `blank`, any other its
+/// leading number, refused outside `low` to `high`.
+Result<int> numberCode(SheetContext& context, const saverefusal::Site& site, int blank, int low,
+                       int high);
+
+/// A byte field as a number cell shows it; `whenEmpty` for Null or 255.
+QString byteText(const QVariant& stored, const QString& whenEmpty);
+
+/// "(" + `number` filled to 4 + ")", or "(" + text 10000 + ")" for no number.
+QString memberTag(const PrintFileContext& context, const QString& number);
+
+/// The field lines of a group in the print file, the same in 601 and 6011.
+class GroupLines
+{
+public:
+    explicit GroupLines(PrintFileContext& context) : m_context(context) {}
+
+    /// The item word of a code plus `offset`; of `offset` alone for no code.
+    QString word(const QVariant& code, int offset) const;
+    /// The group's first three lines: its station number and name, its
+    /// type and first number, its option and second number (fields 2 to 5
+    /// of either table).
+    void writeHead(const QString& number, const QVariantList& record, int nameField) const;
+    /// 7 blanks, caption `first` filled to 11, ": " and `value` filled to
+    /// 22; then, for a second caption (above 0), it filled to 15, ": " and
+    /// its value.
+    void writeFields(int first, const QString& value, int second = 0,
+                     const QString& secondValue = QString()) const;
+
+private:
+    QString caption(int id, int width) const;
+
+    PrintFileContext& m_context;
+};
+
+/// The print of a group table: for tenants 0 and 1 the heading "(" + text
+/// 8000 + the tenant's number + ")", followed at once by text 2247 when the
+/// tenant has no record; else `group` for each record in group order
+/// (records naming no group are passed over).
+using GroupPrinter = std::function<void(const QVariantList& record, int tenant)>;
+Result<void> printTenantGroups(PrintFileContext& context, const QString& table,
+                               const GroupPrinter& group);
+
+} // namespace mmc600

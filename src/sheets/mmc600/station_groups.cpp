@@ -1,0 +1,401 @@
+// The station groups 601 (every kind but 17 and 18): a group a column, one
+// per port of device 102 numbered in the tenant, from GroupPortBase; a field
+// a row, the members in rows 32 to 79. The save updates or adds the
+// tenant's record of each column, its members packed; the print to file
+// writes the table, the preview the grid.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include <QList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc600/group_sheet.h"
+#include "sheets/mmc600/mmc600_cases.h"
+#include "shell/app_state.h"
+#include "shell/kind_ports.h"
+#include "shell/lookups.h"
+
+namespace mmc600 {
+
+namespace {
+
+using printlines::fillLeft;
+
+const QString kTable = QStringLiteral("601");
+
+// Rows of the sheet and the fields they show.
+constexpr int kPortRow = 7;     // field 6
+constexpr int kNumber56Row = 8; // field 56
+constexpr int kBusyRow = 9;     // field 57
+constexpr int kCampRow = 10;    // field 58
+constexpr int kAnswerRow = 11;  // field 59, or 58 on kinds 30 to 37
+constexpr int kFirstMemberRow = 32;
+
+constexpr int kTypeField = 2;
+constexpr int kOptionField = 3;
+constexpr int kPortField = 6;
+constexpr int kFirstMemberField = 7;
+constexpr int kMemberFields = 48;
+constexpr int kNameField = 55;
+constexpr int kNumber56Field = 56;
+constexpr int kBusyField = 57;
+constexpr int kCampField = 58;
+constexpr int kAnswerField = 59;
+
+constexpr int kFirstCode = 20;
+constexpr int kLastCode = 29;
+// The type of a voice mail group, the default of the groups listed below.
+constexpr int kListedGroupType = 4;
+// The option group 0 shows without a value.
+constexpr int kGroupZeroOption = 12;
+
+// The member field shown in a member row.
+int memberRowField(int row)
+{
+    return row - kFirstMemberRow + kFirstMemberField;
+}
+
+// Groups whose type is item word 4 while they have none, by kind.
+struct ListedGroups
+{
+    int firstKind;
+    int lastKind;
+    QList<int> groups;
+};
+
+const std::array<ListedGroups, 7> kListedGroups = {{
+    {1, 4, {29}},
+    {5, 8, {49}},
+    {9, 16, {19}},
+    {17, 18, {9}},
+    {19, 21, {9}},
+    {30, 33, {9, 29}},
+    {34, 37, {9, 49}},
+}};
+
+bool listedGroup(int kind, int group)
+{
+    return std::any_of(kListedGroups.cbegin(), kListedGroups.cend(), [=](const ListedGroups& l) {
+        return inKinds(kind, l.firstKind, l.lastKind) && l.groups.contains(group);
+    });
+}
+
+// Rows the sheet hides on a band of kinds from a database version on, or
+// below one; a kind or version outside the band leaves them shown.
+struct HiddenRows
+{
+    int firstKind;
+    int lastKind;
+    int fromVersion;
+    int toVersion;
+    int firstRow;
+    int lastRow; // -1: to the last row
+};
+
+constexpr int kAnyVersion = 99999;
+
+const std::array<HiddenRows, 11> kHiddenRows = {{
+    {1, 37, 0, kAnyVersion, 12, 31},     // no field
+    {1, 37, 0, 105, kBusyRow, kBusyRow}, // field 57 came with 1.06
+    {1, 37, 0, 121, kCampRow, kCampRow}, // field 58 with 1.22
+    {17, 37, 0, kAnyVersion, kCampRow, kCampRow},
+    {1, 37, 0, 205, kAnswerRow, kAnswerRow}, // field 59 with 2.06
+    {17, 29, 0, kAnyVersion, kAnswerRow, kAnswerRow},
+    {9, 16, 210, kAnyVersion, kNumber56Row, kNumber56Row},
+    {17, 29, 0, kAnyVersion, 48, -1}, // 16 members
+    {1, 4, 0, kAnyVersion, 64, -1},   // 32 members
+    {9, 16, 0, kAnyVersion, 64, -1},
+    {30, 33, 0, kAnyVersion, 64, -1},
+}};
+
+bool hides(const HiddenRows& rule, int kind, int version, int row, int lastRow)
+{
+    const int last = rule.lastRow < 0 ? lastRow : rule.lastRow;
+    return inKinds(kind, rule.firstKind, rule.lastKind) && version >= rule.fromVersion &&
+           version <= rule.toVersion && row >= rule.firstRow && row <= last;
+}
+
+bool hiddenRow(int kind, int version, int row, int lastRow)
+{
+    return std::any_of(kHiddenRows.cbegin(), kHiddenRows.cend(), [&](const HiddenRows& rule) {
+        return hides(rule, kind, version, row, lastRow);
+    });
+}
+
+// Where each code of rows 9 to 11 is kept for a kind and version: the field
+// of each row, none where the row has no field.
+struct CodeRow
+{
+    int row;
+    int field;
+};
+
+QList<CodeRow> codeRows(int kind, int version)
+{
+    QList<CodeRow> rows;
+    if (version >= 106)
+        rows.append({kBusyRow, kBusyField});
+    if (version >= 122 && kind <= 16)
+        rows.append({kCampRow, kCampField});
+    if (version >= 206 && kind <= 16)
+        rows.append({kAnswerRow, kAnswerField});
+    if (version >= 206 && kind >= 30)
+        rows.append({kAnswerRow, kCampField});
+    return rows;
+}
+
+// Members shown on a kind, and printed.
+int memberCount(int kind)
+{
+    if (inKinds(kind, 5, 8) || inKinds(kind, 34, 37))
+        return 48;
+    if (inKinds(kind, 1, 4) || inKinds(kind, 9, 16) || inKinds(kind, 30, 33))
+        return 32;
+    return 16;
+}
+
+// What the cells of a group show where the group has no value.
+struct GroupDefaults
+{
+    SheetContext& context;
+    dao::Recordset& defaults;
+
+    QString word(int id) const
+    {
+        return GetItemTextById(context.state, storedvalue::itemsOf(context), id);
+    }
+    QString ofRow(int row) const
+    {
+        return GetDefaultValue(context.state, defaults, row, 1, 1, false);
+    }
+    QString type(int group) const
+    {
+        return listedGroup(context.state.gSystemKind, group) ? word(kListedGroupType)
+                                                             : ofRow(kTypeRow);
+    }
+    QString option(int group) const
+    {
+        return group == 0 ? word(kGroupZeroOption) : ofRow(kOptionRow);
+    }
+};
+
+void showGroup(Grid& grid, int col, const GroupDefaults& defaults, const PlanIndex& plan,
+               int tenant, int group, const QVariantList* record)
+{
+    const AppState& state = defaults.context.state;
+    if (!record) {
+        grid.setTextMatrix(kTypeRow, col, defaults.type(group));
+        grid.setTextMatrix(kOptionRow, col, defaults.option(group));
+        grid.setTextMatrix(kFirstNumberRow, col, defaults.ofRow(kFirstNumberRow));
+        grid.setTextMatrix(kSecondNumberRow, col, defaults.ofRow(kSecondNumberRow));
+        grid.setTextMatrix(kNumber56Row, col, QStringLiteral("0"));
+        for (const int row : {kBusyRow, kCampRow, kAnswerRow})
+            grid.setTextMatrix(row, col, defaults.word(kFirstCode));
+        return;
+    }
+    auto field = [record](int position) {
+        return recordField(record, position);
+    };
+    auto station = [&](int position) {
+        const std::optional<int> port = storedvalue::storedPort(field(position));
+        return port ? plan.number(*port, tenant) : QString();
+    };
+    grid.setTextMatrix(kGroupNameRow, col, storedvalue::trimmedText(field(kNameField)));
+    const QVariant type = field(kTypeField);
+    grid.setTextMatrix(kTypeRow, col,
+                       storedvalue::isEmptyByte(type) ? defaults.type(group)
+                                                      : defaults.word(type.toInt()));
+    const QVariant option = field(kOptionField);
+    grid.setTextMatrix(kOptionRow, col,
+                       storedvalue::isEmptyByte(option)
+                           ? defaults.option(group)
+                           : defaults.word(option.toInt() + kFirstOptionItem));
+    for (const int row : {kFirstNumberRow, kSecondNumberRow})
+        grid.setTextMatrix(row, col, byteText(field(row - 1), defaults.ofRow(row)));
+    grid.setTextMatrix(kPortRow, col, station(kPortField));
+    const QVariant number56 = field(kNumber56Field);
+    grid.setTextMatrix(kNumber56Row, col,
+                       number56.isNull() ? QStringLiteral("0") : QString::number(number56.toInt()));
+    const int lastMemberRow = std::min(grid.Rows(), kFirstMemberRow + kMemberFields);
+    for (int row = kFirstMemberRow; row < lastMemberRow; ++row)
+        grid.setTextMatrix(row, col, station(memberRowField(row)));
+    for (const CodeRow& code : codeRows(state.gSystemKind, state.gDbVersion))
+        grid.setTextMatrix(code.row, col,
+                           storedvalue::optionWord(state, storedvalue::itemsOf(defaults.context),
+                                                   field(code.field), kFirstCode,
+                                                   defaults.word(kFirstCode)));
+}
+
+void hideRowsAndGroupZero(Grid& grid, int kind, int version)
+{
+    grid.setRowHeightMin(0);
+    if (inKinds(kind, 17, 29)) {
+        // Group 0 is not offered on these kinds.
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            if (groupOfColumn(grid, col) == 0) {
+                grid.setColWidth(col, 0);
+                break;
+            }
+        }
+    }
+    for (int row = kGroupNameRow; row < grid.Rows(); ++row)
+        if (hiddenRow(kind, version, row, grid.Rows() - 1))
+            grid.setRowHeight(row, 0);
+}
+
+} // namespace
+
+Result<void> displayStationGroups(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    // Tables that cannot be read show no group.
+    auto read = GroupTables::read(state.gWorkDb, kTable, tenant);
+    const GroupTables none;
+    const GroupTables& tables = read ? *read : none;
+    dao::Recordset noDefaults;
+    const GroupDefaults defaults{context, context.defaults ? *context.defaults : noDefaults};
+
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    captionMembers(context, kFirstMemberRow);
+    const int kind = state.gSystemKind;
+    QList<GroupPort> ports = groupPorts(tables.plan, kGroupDevice, GroupPortBase(kind), tenant);
+    ports.removeIf([](const GroupPort& port) { return port.number.isEmpty(); });
+    setGroupColumns(grid, int(ports.size()));
+    int col = grid.FixedCols();
+    for (const GroupPort& port : ports) {
+        grid.setTextMatrix(kGroupNoRow, col, QString::number(port.group));
+        grid.setTextMatrix(kGroupStationRow, col, port.number);
+        showGroup(grid, col, defaults, tables.plan, tenant, port.group,
+                  tables.records.of(port.group));
+        ++col;
+    }
+    hideRowsAndGroupZero(grid, kind, state.gDbVersion);
+    if (!read)
+        return read.error();
+    return {};
+}
+
+Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
+{
+    AppState& state = context.state;
+    auto read = GroupTables::read(state.gWorkDb, kTable, tenant);
+    if (!read)
+        return read.error();
+    const GroupRecords& records = read->records;
+    auto name = [&records](int position) {
+        return records.fieldName(position);
+    };
+    const int kind = state.gSystemKind;
+    const QList<CodeRow> codes = codeRows(kind, state.gDbVersion);
+
+    // Every column first: a cell that cannot be stored writes nothing at all.
+    const Grid& grid = context.form.grdForm;
+    QList<tablewrites::MultiKeyedRecord> written;
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        const std::optional<int> group = groupOfColumn(grid, col);
+        if (!group || (*group == 0 && inKinds(kind, 17, 29)))
+            continue;
+        const QVariantList* record = records.of(*group);
+        auto site = [&](int row) {
+            return saverefusal::Site{mmc, grid, row, col};
+        };
+        auto stationAt = [&](int row, int field) {
+            return saverefusal::stationReference(
+                state, read->plan, site(row), tenant,
+                storedvalue::storedPort(recordField(record, field)), QString(), EmptyWord);
+        };
+        auto values = headValues(context, mmc, col, records, kNameField);
+        if (!values)
+            return values.error();
+        const auto port = stationAt(kPortRow, kPortField);
+        if (!port)
+            return port.error();
+        const auto number56 = numberCode(context, site(kNumber56Row), 0, 0, EmptyByte);
+        if (!number56)
+            return number56.error();
+        values->append({name(kPortField), *port});
+        values->append({name(kNumber56Field), *number56});
+
+        // Members without gaps; a port without a number in this tenant keeps
+        // its place among them.
+        QList<int> members;
+        const int lastMemberRow = std::min(grid.Rows(), kFirstMemberRow + kMemberFields);
+        for (int row = kFirstMemberRow; row < lastMemberRow; ++row) {
+            const auto member = stationAt(row, memberRowField(row));
+            if (!member)
+                return member.error();
+            if (*member != EmptyWord)
+                members.append(*member);
+        }
+        for (int i = 0; i < kMemberFields; ++i)
+            values->append({name(kFirstMemberField + i), members.value(i, EmptyWord)});
+
+        for (const CodeRow& code : codes) {
+            if (name(code.field).isEmpty())
+                continue;
+            const auto word = wordCode(context, site(code.row), kFirstCode, kLastCode);
+            if (!word)
+                return word.error();
+            values->append({name(code.field), *word});
+        }
+        written.append({QVariantList{tenant, *group}, *values, {}});
+    }
+    return tablewrites::updateOrAdd(state.gWorkDb, kTable,
+                                    QStringList{name(kTenantField), name(kGroupField)}, written);
+}
+
+Result<void> printStationGroups(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const int base = GroupPortBase(state.gSystemKind);
+    const int members = memberCount(state.gSystemKind);
+    const GroupLines print(context);
+    const QString memberLabel = GetLangText(state, kMemberText);
+
+    return printTenantGroups(context, kTable, [&](const QVariantList& record, int tenant) {
+        auto station = [&](int position) {
+            const std::optional<int> port = storedvalue::storedPort(record.value(position));
+            return port ? plan->number(*port, tenant) : QString();
+        };
+        if (base <= 0)
+            return;
+        const QString number = plan->number(record.value(kGroupField).toInt() + base, tenant);
+        if (number.isEmpty())
+            return;
+        const QString port = station(kPortField);
+        print.writeHead(number, record, kNameField);
+        print.writeFields(kPortRow, port.isEmpty() ? GetLangText(state, kNoStationText) : port,
+                          kNumber56Row,
+                          byteText(record.value(kNumber56Field), QStringLiteral("0")));
+        print.writeFields(kBusyRow, print.word(record.value(kBusyField), kFirstCode), kCampRow,
+                          print.word(record.value(kCampField), kFirstCode));
+
+        printlines::EntryLines lines(5, context.writeLine, QString(20, u' '));
+        lines.startLine(QString(7, u' ') + fillLeft(memberLabel, 11) + QStringLiteral(": "));
+        for (int i = 1; i <= members; ++i)
+            lines.add(fillLeft(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')) +
+                                   memberTag(context, station(kFirstMemberField + i - 1)),
+                               11));
+        lines.finish();
+    });
+}
+
+} // namespace mmc600

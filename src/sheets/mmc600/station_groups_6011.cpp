@@ -1,0 +1,190 @@
+// The station groups 6011 of kinds 17 and 18: the columns of 601 on 16
+// rows, group g at port g + 32 whatever the kind, members 1 to 8 in rows 8
+// to 15 kept where they are typed. A port without a number in the tenant
+// leaves an empty column at the right end, which the save passes over.
+
+#include <optional>
+
+#include <QList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc600/group_sheet.h"
+#include "sheets/mmc600/mmc600_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc600 {
+
+namespace {
+
+using printlines::fillLeft;
+
+const QString kTable = QStringLiteral("6011");
+constexpr int kBase = 32;
+
+constexpr int kPortRow = 7; // field 6; rows 8 to 15 the members, field row - 1
+constexpr int kFirstMemberRow = 8;
+constexpr int kPortField = 6;
+constexpr int kLastPortField = 14;
+
+constexpr int kTypeField = 2;
+constexpr int kOptionField = 3;
+constexpr int kNameField = 15;
+
+constexpr int kGroupOfListedType = 3;
+constexpr int kListedType = 4;
+
+int fieldOfRow(int row)
+{
+    return row - 1;
+}
+
+void showGroup(SheetContext& context, const PlanIndex& plan, int tenant, int col, int group,
+               const QVariantList* record)
+{
+    const AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    auto word = [&](int id) {
+        return GetItemTextById(state, items, id);
+    };
+    const QString noType = word(group == kGroupOfListedType ? kListedType : kFirstTypeItem);
+    if (!record) {
+        grid.setTextMatrix(kTypeRow, col, noType);
+        grid.setTextMatrix(kOptionRow, col, word(kFirstOptionItem));
+        grid.setTextMatrix(kFirstNumberRow, col, QStringLiteral("0"));
+        grid.setTextMatrix(kSecondNumberRow, col, QStringLiteral("35"));
+        return;
+    }
+    auto field = [record](int position) {
+        return recordField(record, position);
+    };
+    grid.setTextMatrix(kGroupNameRow, col, storedvalue::trimmedText(field(kNameField)));
+    grid.setTextMatrix(kTypeRow, col,
+                       storedvalue::optionWord(state, items, field(kTypeField), 0, noType));
+    grid.setTextMatrix(kOptionRow, col,
+                       storedvalue::optionWord(state, items, field(kOptionField), kFirstOptionItem,
+                                               word(kFirstOptionItem)));
+    grid.setTextMatrix(kFirstNumberRow, col, byteText(field(4), QStringLiteral("0")));
+    grid.setTextMatrix(kSecondNumberRow, col, byteText(field(5), QStringLiteral("35")));
+    for (int row = kPortRow; row < grid.Rows() && fieldOfRow(row) <= kLastPortField; ++row) {
+        const std::optional<int> port = storedvalue::storedPort(field(fieldOfRow(row)));
+        grid.setTextMatrix(row, col, port ? plan.number(*port, tenant) : QString());
+    }
+}
+
+} // namespace
+
+Result<void> displayStationGroups6011(SheetContext& context, int, int tenant, int)
+{
+    // Tables that cannot be read show no group.
+    auto read = GroupTables::read(context.state.gWorkDb, kTable, tenant);
+    const GroupTables none;
+    const GroupTables& tables = read ? *read : none;
+
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    captionMembers(context, kFirstMemberRow);
+    const QList<GroupPort> ports = groupPorts(tables.plan, kGroupDevice, kBase, tenant);
+    setGroupColumns(grid, int(ports.size()));
+    int col = grid.FixedCols();
+    for (const GroupPort& port : ports) {
+        if (port.number.isEmpty())
+            continue;
+        const QVariantList* record = tables.records.of(port.group);
+        // A record naming no group (255) leaves its column empty.
+        if (!record || !storedvalue::isEmptyByte(recordField(record, kGroupField))) {
+            grid.setTextMatrix(kGroupNoRow, col, QString::number(port.group));
+            grid.setTextMatrix(kGroupStationRow, col, port.number);
+            showGroup(context, tables.plan, tenant, col, port.group, record);
+        }
+        ++col;
+    }
+    grid.setRowHeightMin(0);
+    grid.setRowHeight(kGroupNoRow, 0);
+    if (!read)
+        return read.error();
+    return {};
+}
+
+Result<void> saveStationGroups6011(SheetContext& context, int mmc, int tenant, int)
+{
+    AppState& state = context.state;
+    auto read = GroupTables::read(state.gWorkDb, kTable, tenant);
+    if (!read)
+        return read.error();
+    const GroupRecords& records = read->records;
+
+    const Grid& grid = context.form.grdForm;
+    QList<tablewrites::MultiKeyedRecord> written;
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        const std::optional<int> group = groupOfColumn(grid, col);
+        if (!group)
+            continue;
+        const QVariantList* record = records.of(*group);
+        auto values = headValues(context, mmc, col, records, kNameField);
+        if (!values)
+            return values.error();
+        for (int row = kPortRow; row < grid.Rows() && fieldOfRow(row) <= kLastPortField; ++row) {
+            const auto port = saverefusal::stationReference(
+                state, read->plan, saverefusal::Site{mmc, grid, row, col}, tenant,
+                storedvalue::storedPort(recordField(record, fieldOfRow(row))), QString(),
+                EmptyWord);
+            if (!port)
+                return port.error();
+            values->append({records.fieldName(fieldOfRow(row)), *port});
+        }
+        written.append({QVariantList{tenant, *group}, *values, {}});
+    }
+    return tablewrites::updateOrAdd(
+        state.gWorkDb, kTable,
+        QStringList{records.fieldName(kTenantField), records.fieldName(kGroupField)}, written);
+}
+
+Result<void> printStationGroups6011(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const GroupLines print(context);
+    const QString memberLabel = GetLangText(state, kMemberText);
+
+    return printTenantGroups(context, kTable, [&](const QVariantList& record, int tenant) {
+        auto station = [&](int position) {
+            const std::optional<int> port = storedvalue::storedPort(record.value(position));
+            return port ? plan->number(*port, tenant) : QString();
+        };
+        const QString number = plan->number(record.value(kGroupField).toInt() + kBase, tenant);
+        if (number.isEmpty())
+            return;
+        const QString port = station(kPortField);
+        print.writeHead(number, record, kNameField);
+        print.writeFields(kPortRow, port.isEmpty() ? GetLangText(state, kNoStationText) : port);
+        // Members 1 to 5 after the label, 6 to 8 under them.
+        auto member = [&](int i) {
+            return fillLeft(QString::number(i) + memberTag(context, station(kPortField + i)), 11);
+        };
+        QString line = QString(7, u' ') + fillLeft(memberLabel, 11) + QStringLiteral(": ");
+        for (int i = 1; i <= 5; ++i)
+            line += member(i);
+        context.writeLine(line);
+        line = QString(20, u' ');
+        for (int i = 6; i <= 8; ++i)
+            line += member(i);
+        context.writeLine(line);
+    });
+}
+
+} // namespace mmc600

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+
+#include "case_lines.h"
+#include "family_sheet.h"
+#include "mmc300/port_fixture.h"
+#include "sheet_fixture.h"
+#include "sheets/mmc600/mmc600_family.h"
+
+// The station group sheets 601 and 6011 over the program's own rows of
+// data/sheetinfo/mmc600.sql and a numbering plan of stations and group
+// ports.
+namespace mmc600test {
+
+inline QString groupSheetInfo()
+{
+    QFile file(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/sheetinfo/mmc600.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no mmc600.sql");
+    return writtenOut(QString::fromUtf8(file.readAll()));
+}
+
+// Table 6011 as the template makes it (among the tables of the log-in).
+inline QString table6011()
+{
+    QFile file(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/template/login_tables.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no login_tables.sql");
+    const QString sql = QString::fromUtf8(file.readAll());
+    const qsizetype start = sql.indexOf(QStringLiteral("CREATE TABLE \"6011\""));
+    const qsizetype end = sql.indexOf(QStringLiteral(");"), start);
+    if (start < 0 || end < 0)
+        qFatal("no table 6011 in login_tables.sql");
+    return sql.mid(start, end + 2 - start) + u'\n';
+}
+
+inline LangTable groupTexts()
+{
+    LangTable texts;
+    texts.insert(2247, 0, QStringLiteral("No data"));
+    texts.insert(8000, 0, QStringLiteral("TENANT"));
+    texts.insert(8004, 0, QStringLiteral("MEMBER"));
+    texts.insert(10000, 0, QStringLiteral("None"));
+    texts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
+    texts.insert(9423, 0, QStringLiteral("is not one of the words this column takes."));
+    texts.insert(9424, 0, QStringLiteral("is not a number this field can hold (%1 to %2)."));
+    texts.insert(9426, 0, QStringLiteral("is no station number of this tenant."));
+    return texts;
+}
+
+// Stations 201 (port 1, 2201 in tenant 2), 202 (port 2, 2202), 203 (port
+// 3, tenant 1 only), port 4 (2204, tenant 2 only) and 2005 (port 5). The
+// group ports from `base`: groups 0 (500, 2500), 1 (501, 2501), 2 (502),
+// 3 (2503 in tenant 2 only), 9 (509), 19 (519), 29 (529) and 49 (549), in
+// that order in the table.
+inline QString groupPlan(int base)
+{
+    QString rows = planRow(1, 1, "201", "2201") + planRow(2, 1, "202", "2202") +
+                   planRow(3, 1, "203") + planRow(4, 1, "", "2204") + planRow(5, 1, "2005");
+    rows += planRow(base, 102, "500", "2500") + planRow(base + 1, 102, "501", "2501") +
+            planRow(base + 2, 102, "502") + planRow(base + 3, 102, "", "2503");
+    for (const int group : {9, 19, 29, 49})
+        rows += planRow(base + group, 102, QString::number(500 + group));
+    return rows;
+}
+
+// A record of 601 (61 fields) or 6011 (16): the tenant, the group and the
+// given fields by position; the port fields hold 32767 and the others Null
+// where not given.
+inline QString groupRecord(int mmc, int tenant, int group, const QMap<int, QString>& fields)
+{
+    const int count = mmc == 601 ? 61 : 16;
+    const int lastPort = mmc == 601 ? 54 : 14;
+    QStringList values{QString::number(tenant), QString::number(group)};
+    for (int field = 2; field < count; ++field)
+        values << fields.value(field, field >= 6 && field <= lastPort ? QStringLiteral("32767")
+                                                                      : QStringLiteral("NULL"));
+    return QStringLiteral("INSERT INTO \"%1\" VALUES (%2);\n").arg(mmc).arg(values.join(u", "));
+}
+
+struct GroupSheet : FamilySheet
+{
+    explicit GroupSheet(int kind, const QString& workRows = QString(),
+                        int version = kCurrentDbVersion)
+        : FamilySheet(groupSheetInfo(), table6011() + workRows, kind)
+    {
+        state.gDbVersion = version;
+        state.gLangTexts = groupTexts();
+        registerMmc600Family(registry);
+    }
+
+    // The column whose row 1 shows `station`.
+    int colOf(const QString& station)
+    {
+        for (int col = grid().FixedCols(); col < grid().Cols(); ++col)
+            if (grid().TextMatrix(1, col) == station)
+                return col;
+        qFatal("no column of station %s", qPrintable(station));
+    }
+    // The cells of a group's column from `first` to `last`, joined by "|".
+    QString column(const QString& station, int first, int last)
+    {
+        QStringList cells;
+        const int col = colOf(station);
+        for (int row = first; row <= last; ++row)
+            cells << grid().TextMatrix(row, col);
+        return cells.join(u'|');
+    }
+    void type(const QString& station, int row, const QString& text)
+    {
+        grid().setTextMatrix(row, colOf(station), text);
+    }
+    // Row 0 of every data column, joined by ",".
+    QString groups()
+    {
+        QStringList cells;
+        for (int col = grid().FixedCols(); col < grid().Cols(); ++col)
+            cells << grid().TextMatrix(0, col);
+        return cells.join(u',');
+    }
+    // The record of a tenant's group, its fields joined by "|"; "" for none.
+    QString stored(int mmc, int tenant, int group)
+    {
+        const QString key = QStringLiteral("%1|%2|").arg(tenant).arg(group);
+        for (const QString& row : tableRows(state.gWorkDb, QString::number(mmc)))
+            if (row.startsWith(key))
+                return row;
+        return QString();
+    }
+    // Fields of that record by position.
+    QString storedField(int mmc, int tenant, int group, int field)
+    {
+        return stored(mmc, tenant, group).section(u'|', field, field);
+    }
+};
+
+} // namespace mmc600test

@@ -1,0 +1,216 @@
+// The print file of the station groups 601 and 6011 (a heading per tenant,
+// five or four field lines per group and its members, the groups in number
+// order), and their preview from the sheet grid: a group line and the
+// fields three to a line, the rows and columns left out not printed.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "group_fixture.h"
+
+namespace mmc600_group_print_test {
+
+using namespace mmc600test;
+
+namespace {
+
+QString filled(const QString& text, int width)
+{
+    return text.leftJustified(width, u' ');
+}
+
+// A field line of the print: the indent, the first caption and value, the
+// second caption and value.
+QString fieldLine(const QString& caption, const QString& value, const QString& second,
+                  const QString& secondValue)
+{
+    return QString(7, u' ') + filled(caption, 11) + QStringLiteral(": ") + filled(value, 22) +
+           filled(second, 15) + QStringLiteral(": ") + secondValue;
+}
+
+// Group 1 (port base + 1, 501): a UCD group, its station 202, members 201,
+// none, port 4 (no number in tenant 1) and 2005.
+QString frontDesk(int mmc)
+{
+    if (mmc == 601)
+        return groupRecord(601, 0, 1,
+                           {{2, "2"},
+                            {3, "1"},
+                            {4, "3"},
+                            {5, "40"},
+                            {6, "2"},
+                            {7, "1"},
+                            {9, "4"},
+                            {10, "5"},
+                            {55, "'Front'"},
+                            {56, "7"},
+                            {57, "1"},
+                            {58, "0"}});
+    return groupRecord(
+        6011, 0, 1, {{2, "1"}, {3, "2"}, {4, "5"}, {6, "2"}, {7, "1"}, {9, "5"}, {15, "'Desk'"}});
+}
+
+const QString kIndent20(20, u' ');
+
+} // namespace
+
+class GroupPrintTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void print601Kind17();
+    void print601MemberLinesByKind_data();
+    void print601MemberLinesByKind();
+    void print601EmptyValuesAndOtherTenant();
+    void print6011();
+    void preview601HiddenColumnsAndRows();
+    void preview6011RowsLeftOut();
+};
+
+void GroupPrintTest::print601Kind17()
+{
+    GroupSheet sheet(17, groupPlan(32) + frontDesk(601));
+    const QStringList none(11, QStringLiteral("None"));
+    QCOMPARE(printedLines(sheet, 601),
+             (QStringList{
+                 "(TENANT1)",
+                 "(501 ) NAME       : Front",
+                 fieldLine("TYPE", "UCD", "RING COUNT", "3"),
+                 fieldLine("OPTION", "NEXT", "NEXT TIME", "40"),
+                 fieldLine("OVERFLOW", "202", "PRIORITY", "7"),
+                 fieldLine("GROUP BUSY", "ON", "GROUP CAMP", "OFF"),
+                 "       MEMBER     : 01(201 )   02(None)   03(None)   04(2005)   05(None)   ",
+                 kIndent20 + "06(None)   07(None)   08(None)   09(None)   10(None)   ",
+                 kIndent20 + "11(None)   12(None)   13(None)   14(None)   15(None)   ",
+                 kIndent20 + "16(None)   ",
+                 "(TENANT2)No data",
+             }));
+}
+
+void GroupPrintTest::print601MemberLinesByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("memberLines");
+    QTest::addColumn<QString>("last");
+
+    QTest::newRow("kind 5: 48 members")
+        << 5 << 928 << 10 << kIndent20 + "46(None)   47(None)   48(None)   ";
+    QTest::newRow("kind 12: 32 members") << 12 << 182 << 7 << kIndent20 + "31(None)   32(None)   ";
+    QTest::newRow("kind 19: 16 members") << 19 << 39 << 4 << kIndent20 + "16(None)   ";
+}
+
+void GroupPrintTest::print601MemberLinesByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(int, base);
+    QFETCH(int, memberLines);
+    QFETCH(QString, last);
+
+    GroupSheet sheet(kind, groupPlan(base) + frontDesk(601));
+    const QStringList lines = printedLines(sheet, 601);
+    // Heading, five field lines, the members and the other tenant's line.
+    QCOMPARE(lines.size(), 1 + 5 + memberLines + 1);
+    QVERIFY(lines.at(6).startsWith(u"       MEMBER     : 01(201 )   "));
+    QCOMPARE(lines.at(5 + memberLines), last);
+}
+
+void GroupPrintTest::print601EmptyValuesAndOtherTenant()
+{
+    // Group 2: every value empty. Group 3 has a number in tenant 2 only, so
+    // its tenant-1 record is not printed; group 9 follows in number order.
+    QMap<int, QString> empty{{2, "255"},  {3, "255"},  {4, "255"}, {5, "255"},
+                             {56, "255"}, {57, "255"}, {58, "255"}};
+    GroupSheet sheet(5, groupPlan(928) + groupRecord(601, 0, 9, {{55, "'Nine'"}}) +
+                            groupRecord(601, 0, 2, empty) + groupRecord(601, 0, 3, {}) +
+                            groupRecord(601, 1, 3, {{55, "'Three'"}}));
+    const QStringList lines = printedLines(sheet, 601);
+    QCOMPARE(lines.mid(0, 6), (QStringList{
+                                  "(TENANT1)",
+                                  "(502 ) NAME       : ",
+                                  fieldLine("TYPE", "SEQUENTIAL", "RING COUNT", "0"),
+                                  fieldLine("OPTION", "NO", "NEXT TIME", "35"),
+                                  fieldLine("OVERFLOW", "None", "PRIORITY", "0"),
+                                  fieldLine("GROUP BUSY", "OFF", "GROUP CAMP", "OFF"),
+                              }));
+    QCOMPARE(lines.at(16), QStringLiteral("(509 ) NAME       : Nine"));
+    QCOMPARE(lines.at(31), QStringLiteral("(TENANT2)"));
+    QCOMPARE(lines.at(32), QStringLiteral("(2503) NAME       : Three"));
+    QCOMPARE(lines.size(), 47);
+}
+
+void GroupPrintTest::print6011()
+{
+    GroupSheet sheet(17, groupPlan(32) + frontDesk(6011) +
+                             groupRecord(6011, 1, 3, {{2, "255"}, {3, "NULL"}}));
+    QCOMPARE(printedLines(sheet, 6011),
+             (QStringList{
+                 "(TENANT1)",
+                 "(501 ) NAME       : Desk",
+                 fieldLine("TYPE", "DISTRIBUTE", "RING COUNT", "5"),
+                 fieldLine("OPTION", "OVERFLOW", "NEXT TIME", "35"),
+                 "       OVERFLOW   : 202                   ",
+                 "       MEMBER     : 1(201 )    2(None)    3(2005)    4(None)    5(None)    ",
+                 kIndent20 + "6(None)    7(None)    8(None)    ",
+                 "(TENANT2)",
+                 "(2503) NAME       : ",
+                 fieldLine("TYPE", "SEQUENTIAL", "RING COUNT", "0"),
+                 fieldLine("OPTION", "NO", "NEXT TIME", "35"),
+                 "       OVERFLOW   : None                  ",
+                 "       MEMBER     : 1(None)    2(None)    3(None)    4(None)    5(None)    ",
+                 kIndent20 + "6(None)    7(None)    8(None)    ",
+             }));
+}
+
+void GroupPrintTest::preview601HiddenColumnsAndRows()
+{
+    // Kind 1 at 1.05: rows 9 to 31 and 64 to 79 hidden, groups 0, 1 and 2.
+    const QString plan = planRow(1, 1, "201") + planRow(296, 102, "20") + planRow(297, 102, "501") +
+                         planRow(298, 102, "2001");
+    GroupSheet sheet(1, plan + groupRecord(601, 0, 1, {{2, "2"}, {7, "1"}, {55, "'Front'"}}), 105);
+    sheet.show(601);
+    Grid copy(sheet.grid());
+    copy.setColWidth(sheet.colOf("2001"), 0); // left out by the range choice
+
+    auto field = [](const QString& caption, const QString& cell) {
+        return filled(caption, 13) + QStringLiteral(": ") + filled(cell, 15);
+    };
+    const QStringList lines = previewedLines(sheet, 601, {}, &copy);
+    // Each group: its line, rows 3 to 8 and 32 members, three to a line.
+    QCOMPARE(lines.size(), 2 * (1 + 13));
+    QCOMPARE(lines.at(0), QStringLiteral("(  20   NAME:            )"));
+    QCOMPARE(lines.at(1),
+             field("TYPE", "SEQUENTIAL") + field("OPTION", "OVERFLOW") + field("RING COUNT", "0"));
+    QCOMPARE(lines.at(14), QStringLiteral("( 501   NAME: Front      )"));
+    QCOMPARE(lines.at(15), field("TYPE", "UCD") + field("OPTION", "NO") + field("RING COUNT", "0"));
+    QCOMPARE(lines.at(16),
+             field("NEXT TIME", "35") + field("OVERFLOW", "") + field("PRIORITY", "0"));
+    QCOMPARE(lines.at(17), field("MEMBER1", "201") + field("MEMBER2", "") + field("MEMBER3", ""));
+    QCOMPARE(lines.at(27), field("MEMBER31", "") + field("MEMBER32", ""));
+}
+
+void GroupPrintTest::preview6011RowsLeftOut()
+{
+    const QString plan = planRow(1, 1, "201") + planRow(2, 1, "202") + planRow(33, 102, "501");
+    GroupSheet sheet(17, plan + frontDesk(6011));
+    sheet.show(6011);
+    Grid copy(sheet.grid());
+    // The range choice keeps TYPE, OPTION, OVERFLOW and MEMBER1.
+    for (int row = 2; row < copy.Rows(); ++row)
+        copy.setRowHeight(row, QList<int>{3, 4, 7, 8}.contains(row) ? 300 : 0);
+
+    auto field = [](const QString& caption, const QString& cell) {
+        return filled(caption, 13) + QStringLiteral(": ") + filled(cell, 15);
+    };
+    QCOMPARE(previewedLines(sheet, 6011, {}, &copy),
+             (QStringList{"( 501   NAME: Desk       )",
+                          field("TYPE", "DISTRIBUTE") + field("OPTION", "OVERFLOW") +
+                              field("OVERFLOW", "202"),
+                          field("MEMBER1", "201")}));
+}
+
+VARNIK_TEST_MAIN(GroupPrintTest)
+} // namespace mmc600_group_print_test
+#include "mmc600_group_print_test.moc"
