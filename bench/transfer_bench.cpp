@@ -5,7 +5,15 @@
 // between the link and the system counts the bytes that cross the line both
 // ways; the baseline is the time as many bytes take as one raw stream over
 // the same line (relay and pacing included), measured in the same run (over
-// TCP the median of a few streams).
+// TCP the median of a few streams). Over the serial line each run is also
+// set against the protocol's floor: every byte of its frames, handshakes and
+// answers, both ways, at the line's byte time (10 bits at the baud rate),
+// which no implementation beats. The simulated system answers a frame as
+// soon as its last byte is in, timed from that byte rather than from when
+// this one thread (which runs both ends) got round to it, and its line hands
+// on each byte at its byte time, to the microsecond: as a real system and
+// its line do. What a run takes above the floor is the relay's hop and our
+// side.
 
 #include <algorithm>
 #include <cerrno>
@@ -301,7 +309,7 @@ struct Line
                 fail(QStringLiteral("no TCP port for the simulated system"));
             tcp = std::make_unique<TcpRelay>(system.tcpPort());
             state.gIpAddr = QStringLiteral("127.0.0.1");
-            Settings::write(store, Settings::kCommSetup, LinkSettings::kTcpPort,
+            Settings::write(store, Settings::kCommSetup, Settings::kTcpPort,
                             QString::number(tcp->port()));
         } else {
             if (!system.openSerial())
@@ -415,6 +423,14 @@ double rawSerialSeconds(qint64 count)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// The protocol's floor: `count` bytes at the serial line's byte time, one
+// after another, since the line is turned around for every answer.
+double floorSeconds(qint64 count)
+{
+    constexpr double kBitsPerByte = 10; // start, 8 data, stop
+    return double(count) * kBitsPerByte / kBaud;
+}
+
 const char* directionName(TransferDirection direction)
 {
     return direction == TransferDirection::Upload ? "upload" : "download";
@@ -439,6 +455,11 @@ int main(int argc, char* argv[])
         dao::Database::open(programDir + QStringLiteral("/SheetInfo.db"), dao::OpenMode::ReadOnly),
         "open the sheet information");
     RegistryStore store(dir.path());
+    // The completion box's texts.
+    state.gLangDb = checked(
+        dao::Database::open(programDir + QStringLiteral("/LangTable.db"), dao::OpenMode::ReadOnly),
+        "open the language texts");
+    checked(state.gLangTexts.load(state.gLangDb), "load the language texts");
 
     // Every item of both lists ticked.
     TransferEntries lists[2];
@@ -496,8 +517,13 @@ int main(int argc, char* argv[])
         std::printf("%s: %d tables, %lld bytes, %.2f ms; raw stream %.2f ms\n",
                     qPrintable(figure.name), figure.run.tables, qlonglong(figure.run.bytes),
                     figure.run.seconds * 1e3, figure.run.baseline * 1e3);
+    std::printf("serial floor: the bytes both ways at %.1f us a byte\n", floorSeconds(1) * 1e6);
     for (const Figure& figure : figures)
         std::printf("%s: %.2f\n", qPrintable(figure.name),
                     figure.run.seconds / figure.run.baseline);
+    for (const Figure& figure : figures)
+        if (figure.name.startsWith(QLatin1String("transfer serial")))
+            std::printf("%s floor: %.2f\n", qPrintable(figure.name),
+                        figure.run.seconds / floorSeconds(figure.run.bytes));
     return 0;
 }

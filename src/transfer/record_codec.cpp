@@ -397,8 +397,9 @@ Selection recordsToSend(int table, int eventLogItem)
 
 std::optional<DbInfoRow> chooseDbInfoRow(AppState& state, quint8 msgId)
 {
-    auto rows = state.gSheetInfoDb.openTable(QStringLiteral("db_info"),
-                                             dao::Criteria().eq(QStringLiteral("msg_id"), msgId));
+    // Asked for every table a transfer moves: db_info is read once.
+    auto rows = state.gSheetInfoDb.keptRows(QStringLiteral("db_info"),
+                                            dao::Criteria().eq(QStringLiteral("msg_id"), msgId));
     if (!rows)
         return std::nullopt;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {

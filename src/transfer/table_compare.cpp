@@ -156,8 +156,8 @@ QList<WireRecord> wireOrdered(dao::Recordset& records, const QList<WireKind>& ki
 // The first applicable db_info row of the MMC: its fields_cnt, or none.
 std::optional<int> fieldsCntOfMmc(AppState& state, qint16 mmcNo)
 {
-    auto rows = state.gSheetInfoDb.openTable(QStringLiteral("db_info"),
-                                             dao::Criteria().eq(QStringLiteral("mmc_no"), mmcNo));
+    auto rows = state.gSheetInfoDb.keptRows(QStringLiteral("db_info"),
+                                            dao::Criteria().eq(QStringLiteral("mmc_no"), mmcNo));
     if (!rows)
         return std::nullopt;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())

@@ -190,6 +190,14 @@ TransferOutcome TransferRun::download(const TransferEntries& entries)
         QFile::remove(copyPath);
         return failed(copy.error().message);
     }
+    // The copy is thrown away unless every table comes, and then copied over
+    // the file whole: a sync to the disk after each table, while the line
+    // waits, protects nothing.
+    if (auto unsynced = copy->execute(QStringLiteral("PRAGMA synchronous = OFF")); !unsynced) {
+        copy->close();
+        QFile::remove(copyPath);
+        return failed(unsynced.error().message);
+    }
     dao::Database original = std::exchange(m_state.gWorkDb, std::move(copy.value()));
 
     auto store = std::make_optional<ReplyStore>(m_state, m_link);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/timerfd.h>
 #include <termios.h>
 #include <unistd.h>
 #include <utility>
@@ -15,15 +16,15 @@ namespace peer {
 PtyPort::PtyPort(QObject* parent) : QObject(parent)
 {
     m_clock.start();
-    m_paceTimer.setSingleShot(true);
-    m_paceTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_paceTimer, &QTimer::timeout, this, &PtyPort::pace);
 }
 
 PtyPort::~PtyPort()
 {
     delete m_readNotifier;
     delete m_writeNotifier;
+    delete m_paceNotifier;
+    if (m_paceFd >= 0)
+        ::close(m_paceFd);
     if (m_slave >= 0)
         ::close(m_slave);
     if (m_master >= 0)
@@ -54,6 +55,17 @@ bool PtyPort::open()
     m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &PtyPort::flush);
+    // A byte takes 87 us at 115200 baud: a millisecond timer would hold every
+    // turn of the line ten times longer than the line does.
+    m_paceFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_paceFd < 0)
+        return false;
+    m_paceNotifier = new QSocketNotifier(m_paceFd, QSocketNotifier::Read);
+    connect(m_paceNotifier, &QSocketNotifier::activated, this, [this] {
+        quint64 expirations = 0;
+        if (::read(m_paceFd, &expirations, sizeof expirations) > 0)
+            pace();
+    });
     return true;
 }
 
@@ -90,7 +102,8 @@ void PtyPort::setBaud(int baud)
     m_byteNs = baud > 0 ? 10'000'000'000LL / baud : 0;
     if (m_byteNs == 0) {
         // Whatever waits for the line goes at once.
-        m_paceTimer.stop();
+        m_paceArmed = false;
+        armPaceTimer(0);
         m_pending.append(std::exchange(m_toPc.bytes, {}));
         flush();
         emitReceived(std::exchange(m_fromPc.bytes, {}));
@@ -99,11 +112,19 @@ void PtyPort::setBaud(int baud)
 
 void PtyPort::enqueue(Paced& paced, const QByteArray& bytes)
 {
-    if (paced.bytes.isEmpty())
-        paced.headDueNs = m_clock.nsecsElapsed() + m_byteNs;
+    if (paced.bytes.isEmpty()) {
+        qint64 startNs = m_clock.nsecsElapsed();
+        // An answer given on reception leaves when the system had the last
+        // byte, not when this thread, which also runs the PC's side, woke
+        // up to it: a real system answers on its own time. Never before the
+        // line's previous byte has gone.
+        if (&paced == &m_toPc && m_answerFromNs >= 0)
+            startNs = std::max(m_answerFromNs, paced.headDueNs - m_byteNs);
+        paced.headDueNs = startNs + m_byteNs;
+    }
     paced.bytes.append(bytes);
     // Never released from here: a write may come from inside a reception.
-    if (!m_paceTimer.isActive())
+    if (!m_paceArmed)
         schedule();
 }
 
@@ -122,11 +143,16 @@ QByteArray PtyPort::due(Paced& paced)
 
 void PtyPort::pace()
 {
+    m_paceArmed = false;
     if (const QByteArray out = due(m_toPc); !out.isEmpty()) {
         m_pending.append(out);
         flush();
     }
-    emitReceived(due(m_fromPc));
+    if (const QByteArray arrived = due(m_fromPc); !arrived.isEmpty()) {
+        m_answerFromNs = m_fromPc.headDueNs - m_byteNs;
+        emitReceived(arrived);
+        m_answerFromNs = -1;
+    }
     schedule();
 }
 
@@ -138,8 +164,19 @@ void PtyPort::schedule()
             next = paced->headDueNs;
     if (next < 0)
         return;
-    const qint64 waitNs = std::max<qint64>(next - m_clock.nsecsElapsed(), 0);
-    m_paceTimer.start(int((waitNs + 999'999) / 1'000'000));
+    // Never 0, which would disarm the timer.
+    armPaceTimer(std::max<qint64>(next - m_clock.nsecsElapsed(), 1));
+    m_paceArmed = true;
+}
+
+void PtyPort::armPaceTimer(qint64 ns)
+{
+    if (m_paceFd < 0)
+        return;
+    itimerspec when{};
+    when.it_value.tv_sec = time_t(ns / 1'000'000'000);
+    when.it_value.tv_nsec = long(ns % 1'000'000'000);
+    ::timerfd_settime(m_paceFd, 0, &when, nullptr);
 }
 
 void PtyPort::emitReceived(const QByteArray& bytes)

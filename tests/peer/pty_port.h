@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 class QSocketNotifier;
 
@@ -47,6 +46,8 @@ private:
     QByteArray due(Paced& paced);
     void pace();
     void schedule();
+    /// Wakes pace() in `ns` nanoseconds; 0 disarms.
+    void armPaceTimer(qint64 ns);
 
     int m_master = -1;
     // Held open so the master keeps working while the program has the
@@ -60,7 +61,11 @@ private:
     Paced m_toPc;
     Paced m_fromPc;
     QElapsedTimer m_clock;
-    QTimer m_paceTimer;
+    int m_paceFd = -1;
+    QSocketNotifier* m_paceNotifier = nullptr;
+    bool m_paceArmed = false;
+    /// While the system takes paced bytes: when the last of them was in.
+    qint64 m_answerFromNs = -1;
 };
 
 } // namespace peer

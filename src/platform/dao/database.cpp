@@ -340,6 +340,23 @@ Result<Recordset> Database::openQuery(const QString& sql, const QVariantList& va
     return rs;
 }
 
+Result<Recordset> Database::keptRows(const QString& table, const Criteria& where)
+{
+    if (!isOpen() || !isReadOnly())
+        return openTable(table, where);
+    auto& kept = m_connection->keptTables[table.toLower()];
+    if (!kept) {
+        auto read = openTable(table);
+        if (!read)
+            return read.error();
+        // A kept table holding its connection would keep it open for ever.
+        read->m_connection.reset();
+        read->m_table.clear();
+        kept = std::make_shared<const Recordset>(std::move(read.value()));
+    }
+    return kept->filtered(where);
+}
+
 // --- rows -------------------------------------------------------------------
 
 Result<qint64> Database::insertRow(const QString& table, const FieldValues& values)

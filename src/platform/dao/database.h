@@ -108,6 +108,13 @@ public:
                                 const QList<OrderBy>& order = {});
     /// A read-only recordset from a SELECT with bound values.
     Result<Recordset> openQuery(const QString& sql, const QVariantList& values = {});
+    /// The rows of a table meeting `where`, in table order. On a database
+    /// opened for reading alone the whole table is read at the first call and
+    /// kept while the database is open (nothing can change it through this
+    /// connection), so a lookup repeated for every message or cell does not
+    /// ask the file again; the rows given are then read-only. On any other
+    /// database it is openTable.
+    Result<Recordset> keptRows(const QString& table, const Criteria& where = {});
 
     // --- rows -------------------------------------------------------------
 

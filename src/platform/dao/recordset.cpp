@@ -88,7 +88,16 @@ const QList<FieldDef>& Recordset::fields() const
 
 int Recordset::fieldIndex(const QString& name) const
 {
-    return detail::indexOfField(m_fields, name);
+    // The same few names are asked for every row (the masks, a key): an
+    // exact match remembered is cheaper than comparing without regard to
+    // case against every field again.
+    for (const auto& [asked, index] : m_namesAsked)
+        if (asked == name)
+            return index;
+    const int index = detail::indexOfField(m_fields, name);
+    if (m_namesAsked.size() < kNamesRemembered)
+        m_namesAsked.append({name, index});
+    return index;
 }
 
 QVariant Recordset::value(int index) const
@@ -291,22 +300,52 @@ Result<void> Recordset::remove()
 
 // --- find -------------------------------------------------------------------
 
-bool Recordset::meets(const QList<QVariant>& values, const Criteria& criteria) const
+namespace {
+
+struct BoundCondition
 {
+    int index;
+    const Condition* condition;
+};
+
+// The criteria's fields by position, looked up once for a whole scan rather
+// than once a row; none when a field does not exist (no row meets them).
+std::optional<QList<BoundCondition>> bindCriteria(const QList<FieldDef>& fields,
+                                                  const Criteria& criteria)
+{
+    QList<BoundCondition> bound;
     for (const Condition& condition : criteria.conditions()) {
-        const int index = fieldIndex(condition.field);
+        const int index = detail::indexOfField(fields, condition.field);
         Q_ASSERT_X(index >= 0, "Recordset criteria", qPrintable(condition.field));
-        if (index < 0 ||
-            !conditionHolds(m_fields.at(index), values.at(index), condition.op, condition.value))
-            return false;
+        if (index < 0)
+            return std::nullopt;
+        bound.append({index, &condition});
     }
+    return bound;
+}
+
+bool meetsAll(const QList<FieldDef>& fields, const QList<QVariant>& values,
+              const QList<BoundCondition>& bound)
+{
+    for (const auto& [index, condition] : bound)
+        if (!conditionHolds(fields.at(index), values.at(index), condition->op, condition->value))
+            return false;
     return true;
 }
 
-bool Recordset::matches(const Criteria& criteria) const
+} // namespace
+
+Recordset::RowPredicate Recordset::predicateOf(const Criteria& criteria) const
 {
-    const Row* row = currentRow();
-    return row && meets(row->values, criteria);
+    auto bound = bindCriteria(m_fields, criteria);
+    if (!bound)
+        return [](const Recordset&) {
+            return false;
+        };
+    return [bound = std::move(*bound)](const Recordset& rs) {
+        const Row* row = rs.currentRow();
+        return row && meetsAll(rs.m_fields, row->values, bound);
+    };
 }
 
 bool Recordset::findFrom(int start, const RowPredicate& predicate)
@@ -329,12 +368,12 @@ bool Recordset::findFrom(int start, const RowPredicate& predicate)
 
 bool Recordset::findFirst(const Criteria& criteria)
 {
-    return findFirst([&criteria](const Recordset& rs) { return rs.matches(criteria); });
+    return findFirst(predicateOf(criteria));
 }
 
 bool Recordset::findNext(const Criteria& criteria)
 {
-    return findNext([&criteria](const Recordset& rs) { return rs.matches(criteria); });
+    return findNext(predicateOf(criteria));
 }
 
 bool Recordset::findFirst(const RowPredicate& predicate)
@@ -356,8 +395,10 @@ Recordset Recordset::filtered(const Criteria& criteria) const
 {
     Recordset copy;
     copy.m_fields = m_fields;
+    copy.m_namesAsked = m_namesAsked;
+    const auto bound = bindCriteria(m_fields, criteria);
     for (const Row& row : m_rows)
-        if (!row.deleted && meets(row.values, criteria))
+        if (bound && !row.deleted && meetsAll(m_fields, row.values, *bound))
             copy.m_rows.append(row);
     copy.m_liveCount = int(copy.m_rows.size());
     return copy;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QList>
 #include <QString>
@@ -107,8 +108,8 @@ private:
     /// A row from a statement's current result: rowid first when `withRowid`.
     static Row rowFrom(const detail::Statement& statement, const QList<FieldDef>& fields,
                        bool withRowid);
-    bool meets(const QList<QVariant>& values, const Criteria& criteria) const;
-    bool matches(const Criteria& criteria) const;
+    /// The criteria as a test of the current row, fields looked up once.
+    RowPredicate predicateOf(const Criteria& criteria) const;
     bool findFrom(int start, const RowPredicate& predicate);
     int firstLive(int from, int step) const;
     const Row* currentRow() const;
@@ -117,6 +118,9 @@ private:
     std::shared_ptr<detail::Connection> m_connection;
     QString m_table; // empty for a read-only query
     QList<FieldDef> m_fields;
+    /// Names fieldIndex was asked for, as asked, with their positions.
+    static constexpr int kNamesRemembered = 16;
+    mutable QList<std::pair<QString, int>> m_namesAsked;
     QList<Row> m_rows;
     int m_position = 0;
     int m_liveCount = 0;

@@ -68,6 +68,7 @@ void Connection::close()
         sqlite3_close_v2(handle);
         handle = nullptr;
     }
+    keptTables.clear();
 }
 
 Error lastError(sqlite3* handle, int resultCode, const QString& context)

@@ -3,6 +3,7 @@
 // Private to the database layer: the only header that includes sqlite3.h.
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <QString>
@@ -13,6 +14,10 @@
 
 #include "platform/dao/dao_error.h"
 #include "platform/result.h"
+
+namespace dao {
+class Recordset;
+}
 
 namespace dao::detail {
 
@@ -27,6 +32,9 @@ struct Connection
     QString path;
     bool readOnly = false;
     int savepointCounter = 0;
+    /// Whole tables of a read-only connection, by lower-case name, read once
+    /// (see Database::keptRows). They hold no connection of their own.
+    std::map<QString, std::shared_ptr<const Recordset>> keptTables;
 
     ~Connection() { close(); }
     void close();

@@ -27,6 +27,7 @@ double leadingNumber(const QString& text)
         ++i;
     const qsizetype intStart = i;
     i = digitsFrom(i);
+    const qsizetype intEnd = i;
     bool anyDigits = i > intStart;
     if (i < n && compact.at(i) == u'.') {
         const qsizetype fracStart = i + 1;
@@ -44,6 +45,14 @@ double leadingNumber(const QString& text)
         const qsizetype expEnd = digitsFrom(e);
         if (expEnd > e)
             end = expEnd;
+    }
+    // A whole number of up to 15 digits is exact in a double: read without
+    // the text-to-double conversion, which costs most of every mask check.
+    if (end == intEnd && intEnd - intStart <= 15) {
+        qint64 whole = 0;
+        for (qsizetype at = intStart; at < intEnd; ++at)
+            whole = whole * 10 + (compact.at(at).unicode() - u'0');
+        return intStart > 0 && compact.at(0) == u'-' ? -double(whole) : double(whole);
     }
     QString number = compact.left(end);
     number.replace(u'd', u'e').replace(u'D', u'e');

@@ -98,6 +98,22 @@ std::optional<int> storedPort(const QVariant& stored)
     return stored.toInt();
 }
 
+QString ItemWords::text(int id)
+{
+    auto found = m_texts.constFind(id);
+    if (found == m_texts.cend())
+        found = m_texts.insert(id, GetItemTextById(m_state, m_items, id));
+    return *found;
+}
+
+int ItemWords::id(const QString& word)
+{
+    auto found = m_ids.constFind(word);
+    if (found == m_ids.cend())
+        found = m_ids.insert(word, GetItemIdByText(m_state, m_items, word));
+    return *found;
+}
+
 dao::Recordset& itemsOf(SheetContext& context)
 {
     static dao::Recordset none;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -34,6 +35,24 @@ std::optional<int> storedPort(const QVariant& stored);
 /// the MMC's item rows, or `noValueWord` for an empty byte.
 QString optionWord(const AppState& state, dao::Recordset& items, const QVariant& code, int offset,
                    const QString& noValueWord);
+
+/// The item words of one display or save, each looked up once: a sheet asks
+/// the same few words for every row. Answers as GetItemTextById and
+/// GetItemIdByText do.
+class ItemWords
+{
+public:
+    ItemWords(const AppState& state, dao::Recordset& items) : m_state(state), m_items(items) {}
+
+    QString text(int id);
+    int id(const QString& word);
+
+private:
+    const AppState& m_state;
+    dao::Recordset& m_items;
+    QHash<int, QString> m_texts;
+    QHash<QString, int> m_ids;
+};
 
 /// The item words the dispatcher opened for the sheet being shown or saved;
 /// an empty set when it opened none.

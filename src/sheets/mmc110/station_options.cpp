@@ -86,7 +86,7 @@ void applyHideRules(const AppState& state, Grid& grid, int mmc)
 Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, int)
 {
     Grid& grid = context.form.grdForm;
-    dao::Recordset& items = itemsOf(context);
+    storedvalue::ItemWords words(context.state, itemsOf(context));
     const Result<void> filled =
         fillStationRows(context, mmc, tenant, [&](int row, const QVariantList* record) {
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
@@ -95,8 +95,7 @@ Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, i
                 grid.setTextMatrix(row, col,
                                    storedvalue::isEmptyByte(code)
                                        ? defaultText(context, col)
-                                       : GetItemTextById(context.state, items,
-                                                         code.toInt() + offsetOfField(field)));
+                                       : words.text(code.toInt() + offsetOfField(field)));
             }
         });
     applyHideRules(context.state, grid, mmc);
@@ -106,13 +105,13 @@ Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, i
 Result<void> saveStationOptions(SheetContext& context, int mmc, int, int)
 {
     const Grid& grid = context.form.grdForm;
-    dao::Recordset& items = itemsOf(context);
+    storedvalue::ItemWords words(context.state, itemsOf(context));
     return saveStationRows(
         context, mmc, [&](int row, const FieldName& field) -> Result<dao::FieldValues> {
             dao::FieldValues values;
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
                 const QString cell = grid.TextMatrix(row, col).trimmed();
-                const int id = cell.isEmpty() ? 0 : GetItemIdByText(context.state, items, cell);
+                const int id = cell.isEmpty() ? 0 : words.id(cell);
                 const int code = id - offsetOfField(col - 1);
                 // Below the offset column's first word there is no code to store.
                 if (code < 0)

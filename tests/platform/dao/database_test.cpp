@@ -22,6 +22,8 @@ private slots:
     void numericTableNamesAreQuoted();
     void tableNamesKeepTheirCaseAndMatchWithoutIt();
     void readOnlyOpenRefusesWrites();
+    void keptRowsAreReadOnceOnlyWhereNothingWrites_data();
+    void keptRowsAreReadOnceOnlyWhereNothingWrites();
     void closingEndsItsRecordsets();
     void valuesAreBoundNeverPasted();
     void copyFileMakesAnIndependentCopy();
@@ -129,6 +131,39 @@ void DatabaseTest::readOnlyOpenRefusesWrites()
     QVERIFY_RESULT(rs);
     QVERIFY(!rs->isUpdatable());
     QVERIFY(!rs->edit().ok());
+}
+
+void DatabaseTest::keptRowsAreReadOnceOnlyWhereNothingWrites_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QVariantList>("portsAfterAnAdd");
+    QTest::newRow("read-only: kept as first read") << true << QVariantList{30, 10};
+    QTest::newRow("writable: read afresh") << false << QVariantList{30, 10, 40};
+}
+
+void DatabaseTest::keptRowsAreReadOnceOnlyWhereNothingWrites()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QVariantList, portsAfterAnAdd);
+    DaoFixture fx;
+    Database writer = fx.make(QStringLiteral("kept.db"), kPlanScript);
+    auto db = Database::open(fx.path(QStringLiteral("kept.db")),
+                             readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite);
+    QVERIFY_RESULT(db);
+    const Criteria firstDevice = Criteria().eq(QStringLiteral("device"), 1);
+
+    auto rows = db->keptRows(QStringLiteral("724"), firstDevice);
+    QVERIFY_RESULT(rows);
+    QCOMPARE(column(*rows, QStringLiteral("port_no")), (QVariantList{30, 10}));
+    QVERIFY_RESULT(writer.insertRow(
+        QStringLiteral("724"), {{QStringLiteral("port_no"), 40}, {QStringLiteral("device"), 1}}));
+    rows = db->keptRows(QStringLiteral("724"), firstDevice);
+    QVERIFY_RESULT(rows);
+    QCOMPARE(column(*rows, QStringLiteral("port_no")), portsAfterAnAdd);
+
+    const auto missing = db->keptRows(QStringLiteral("725"));
+    QVERIFY(!missing);
+    QVERIFY(missing.error().code == DaoErrc::TableNotFound);
 }
 
 void DatabaseTest::closingEndsItsRecordsets()

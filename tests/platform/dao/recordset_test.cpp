@@ -99,8 +99,11 @@ void RecordsetTest::fieldsByPositionAndByName()
     QCOMPARE(rs->fields().at(2).name, QStringLiteral("tenant1_no"));
     QCOMPARE(rs->value(2), QVariant(QStringLiteral("202")));
     QCOMPARE(rs->value(QStringLiteral("TENANT2_NO")), QVariant(QStringLiteral("302")));
-    QCOMPARE(rs->fieldIndex(QStringLiteral("Device")), 1);
-    QCOMPARE(rs->fieldIndex(QStringLiteral("nothing")), -1);
+    // Asked twice, as lookups ask for every row.
+    for (int ask = 0; ask < 2; ++ask) {
+        QCOMPARE(rs->fieldIndex(QStringLiteral("Device")), 1);
+        QCOMPARE(rs->fieldIndex(QStringLiteral("nothing")), -1);
+    }
     QCOMPARE(rs->value(1).typeId(), int(QMetaType::Int));
 
     rs->moveFirst();

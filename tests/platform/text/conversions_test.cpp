@@ -39,6 +39,11 @@ void ConversionsTest::leadingNumber_data()
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("sign") << "-12x" << -12.0;
     QTest::newRow("sign alone") << "-" << 0.0;
+    QTest::newRow("plus sign") << "+7 days" << 7.0;
+    QTest::newRow("point without digits") << "12." << 12.0;
+    QTest::newRow("fifteen digits") << "123456789012345" << 123456789012345.0;
+    QTest::newRow("more digits than a whole number holds")
+        << "-123456789012345678901" << -123456789012345678901.0;
     QTest::newRow("fraction") << "2.5V" << 2.5;
     QTest::newRow("leading point") << ".5" << 0.5;
     QTest::newRow("exponent") << "1e3" << 1000.0;
