@@ -21,6 +21,7 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/grid_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -209,18 +210,6 @@ const QList<int>& hiddenRows()
     return rows;
 }
 
-void alignCaptions(Grid& grid)
-{
-    if (grid.Rows() <= grid.FixedRows())
-        return;
-    const int fillStyle = grid.FillStyle();
-    grid.Select(grid.FixedRows(), 0, grid.Rows() - 1, 0);
-    grid.setFillStyle(1);
-    grid.setCellAlignment(GridAlign::LeftCenter);
-    grid.setFillStyle(fillStyle);
-    grid.Select(0, 0);
-}
-
 Result<void> displayOptionRows(SheetContext& context, int tenant)
 {
     if (!context.items)
@@ -229,7 +218,7 @@ Result<void> displayOptionRows(SheetContext& context, int tenant)
     Grid& grid = context.form.grdForm;
     // A table that cannot be read shows the defaults.
     auto record = tenantrecords::read(state.gWorkDb, kOptionRowsSheet, tenant);
-    alignCaptions(grid);
+    gridrows::alignLeft(grid);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         // A row past the record's fields shows its default too.
         const QVariant code = record ? record->value(row) : QVariant();

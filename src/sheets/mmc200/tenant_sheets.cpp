@@ -16,6 +16,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/grid_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -134,17 +135,6 @@ int lastFilledRow(const Grid& grid, int mmc)
     return mmc == 2021 ? std::min(last, kLastSubSheetRow) : last;
 }
 
-void alignLabels(Grid& grid)
-{
-    if (grid.Rows() <= 1)
-        return;
-    grid.Select(1, 0, grid.Rows() - 1, 0);
-    grid.setFillStyle(1);
-    grid.setCellAlignment(GridAlign::LeftCenter);
-    grid.setFillStyle(0);
-    grid.Select(0, 0);
-}
-
 void hideRow(Grid& grid, int row)
 {
     if (row >= grid.Rows())
@@ -193,7 +183,7 @@ Result<void> displayFieldRows(SheetContext& context, int mmc, int tenant)
     // A table that cannot be read shows the defaults.
     auto record = tenantrecords::read(context.state.gWorkDb, mmc, tenant);
     grid.clearScrollable();
-    alignLabels(grid);
+    gridrows::alignLeft(grid);
     const int last = lastFilledRow(grid, mmc);
     for (int row = 1; row <= last; ++row) {
         if (!record || !record->exists()) {

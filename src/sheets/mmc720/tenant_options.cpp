@@ -18,6 +18,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/grid_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -285,17 +286,6 @@ void hideFieldRows(Grid& grid, int kind)
     }
 }
 
-void alignNames(Grid& grid, int lastNameCol)
-{
-    if (grid.Rows() <= grid.FixedRows())
-        return;
-    grid.Select(grid.FixedRows(), 0, grid.Rows() - 1, lastNameCol);
-    grid.setFillStyle(1);
-    grid.setCellAlignment(GridAlign::LeftCenter);
-    grid.setFillStyle(0);
-    grid.Select(0, 0);
-}
-
 } // namespace
 
 Result<void> displayTenantOptions(SheetContext& context, int mmc, int tenant, int)
@@ -307,7 +297,7 @@ Result<void> displayTenantOptions(SheetContext& context, int mmc, int tenant, in
     const Result<TenantRecord> record = tenantrecords::read(context.state.gWorkDb, mmc, tenant);
 
     grid.clearScrollable();
-    alignNames(grid, sheet.valueCol() - 1);
+    gridrows::alignLeft(grid, sheet.valueCol() - 1);
     if (record)
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
             grid.setTextMatrix(row, sheet.valueCol(),

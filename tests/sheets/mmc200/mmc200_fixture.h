@@ -120,17 +120,6 @@ struct Sheet : FamilySheet
         state.gLangTexts = texts();
         registerMmc200Family(registry);
     }
-
-    QStringList stored(int mmc) { return tableRows(state.gWorkDb, QString::number(mmc)); }
-
-    // The row of a station on a port sheet.
-    int rowOf(const QString& station)
-    {
-        for (int row = grid().FixedRows(); row < grid().Rows(); ++row)
-            if (grid().TextMatrix(row, 1) == station)
-                return row;
-        qFatal("no row of station %s", qPrintable(station));
-    }
 };
 
 } // namespace mmc200test
