@@ -1,19 +1,20 @@
 // Times a whole upload and a whole download of a full configuration against
 // the simulated system, over loopback TCP and over the pseudo-terminal paced
 // at 115200 baud. The file is made from the template: every table of the
-// transfer lists holds records, the numbering plan 1,000 ports. A relay
-// between the link and the system counts the bytes that cross the line both
-// ways; the baseline is the time as many bytes take as one raw stream over
-// the same line (relay and pacing included), measured in the same run (over
-// TCP the median of a few streams). Over the serial line each run is also
-// set against the protocol's floor: every byte of its frames, handshakes and
+// transfer lists holds records, the numbering plan 1,000 ports. Over TCP a
+// relay between the link and the system counts the bytes both ways; over the
+// serial line the link opens the system's own line, which counts them. The
+// baseline is the time as many bytes take as one raw stream over the same
+// line (relay and pacing included), measured in the same run (over TCP the
+// median of a few streams). Over the serial line each run is also set
+// against the protocol's floor: every byte of its frames, handshakes and
 // answers, both ways, at the line's byte time (10 bits at the baud rate),
 // which no implementation beats. The simulated system answers a frame as
 // soon as its last byte is in, timed from that byte rather than from when
 // this one thread (which runs both ends) got round to it, and its line hands
 // on each byte at its byte time, to the microsecond: as a real system and
-// its line do. What a run takes above the floor is the relay's hop and our
-// side.
+// its line do. What a run takes above the floor is our side, and the
+// pseudo-terminal's own hand-over of each burst.
 
 #include <algorithm>
 #include <cerrno>
@@ -32,7 +33,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
-#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -140,94 +140,6 @@ void makeRaw(int fd)
     tcsetattr(fd, TCSANOW, &tio);
 }
 
-// A pseudo-terminal the link opens as its serial port, relayed to the
-// simulated system's serial line, counting the bytes both ways.
-class PtyRelay
-{
-public:
-    explicit PtyRelay(const QString& systemLine)
-    {
-        m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
-            fail(QStringLiteral("no pseudo-terminal for the relay"));
-        m_path = QString::fromLocal8Bit(ptsname(m_master));
-        // Held open so the master keeps working while the link has it closed.
-        m_slave = ::open(ptsname(m_master), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        m_system = ::open(systemLine.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (m_slave < 0 || m_system < 0)
-            fail(QStringLiteral("cannot open the relay's lines"));
-        makeRaw(m_slave);
-        makeRaw(m_system);
-        m_fromLink = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
-        m_fromSystem = std::make_unique<QSocketNotifier>(m_system, QSocketNotifier::Read);
-        QObject::connect(m_fromLink.get(), &QSocketNotifier::activated,
-                         [this] { pass(m_master, m_system, m_toSystem); });
-        QObject::connect(m_fromSystem.get(), &QSocketNotifier::activated,
-                         [this] { pass(m_system, m_master, m_toLink); });
-        m_flush.setInterval(1);
-        QObject::connect(&m_flush, &QTimer::timeout, [this] { flushAll(); });
-    }
-
-    ~PtyRelay()
-    {
-        m_fromLink.reset();
-        m_fromSystem.reset();
-        for (const int fd : {m_system, m_slave, m_master})
-            if (fd >= 0)
-                ::close(fd);
-    }
-
-    QString path() const { return m_path; }
-    qint64 bytes() const { return m_bytes; }
-    /// The near end of the line, for a raw stream of the bench's own.
-    int nearEnd() const { return m_slave; }
-
-private:
-    void pass(int from, int to, QByteArray& pending)
-    {
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(from, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            m_bytes += n;
-            pending.append(buffer, n);
-        }
-        flush(to, pending);
-    }
-
-    void flush(int to, QByteArray& pending)
-    {
-        while (!pending.isEmpty()) {
-            const ssize_t n = ::write(to, pending.constData(), size_t(pending.size()));
-            if (n <= 0)
-                break;
-            pending.remove(0, n);
-        }
-        if (m_toSystem.isEmpty() && m_toLink.isEmpty())
-            m_flush.stop();
-        else if (!m_flush.isActive())
-            m_flush.start();
-    }
-
-    void flushAll()
-    {
-        flush(m_system, m_toSystem);
-        flush(m_master, m_toLink);
-    }
-
-    int m_master = -1;
-    int m_slave = -1;
-    int m_system = -1;
-    QString m_path;
-    std::unique_ptr<QSocketNotifier> m_fromLink;
-    std::unique_ptr<QSocketNotifier> m_fromSystem;
-    QByteArray m_toSystem;
-    QByteArray m_toLink;
-    QTimer m_flush;
-    qint64 m_bytes = 0;
-};
-
 // The transfer window, unseen.
 struct QuietProgress : TransferProgress
 {
@@ -288,7 +200,7 @@ struct RunFigures
     double baseline = 0;
 };
 
-// A link on one line to a fresh simulated system, through a counting relay.
+// A link on one line to a fresh simulated system, its bytes counted.
 struct Line
 {
     AppState& state;
@@ -296,7 +208,6 @@ struct Line
     FakeShellUi ui;
     peer::SimulatedSystem system;
     std::unique_ptr<TcpRelay> tcp;
-    std::unique_ptr<PtyRelay> pty;
     std::unique_ptr<TelephoneLink> link;
 
     Line(AppState& s, RegistryStore& r, LinkKind kind) : state(s), store(r)
@@ -315,14 +226,16 @@ struct Line
             if (!system.openSerial())
                 fail(QStringLiteral("no pseudo-terminal for the simulated system"));
             system.setBaud(kBaud);
-            pty = std::make_unique<PtyRelay>(system.serialPath());
             Settings::write(store, Settings::kCommSetup, LinkSettings::kComDevice + u'1',
-                            pty->path());
+                            system.serialPath());
         }
         link = std::make_unique<TelephoneLink>(state, ui, store);
     }
 
-    qint64 bytes() const { return tcp ? tcp->bytes() : pty->bytes(); }
+    qint64 bytes() const
+    {
+        return tcp ? tcp->bytes() : system.serialFromPc().size() + system.serialToPcCount();
+    }
 
     void goOnLine()
     {
@@ -394,16 +307,20 @@ double rawTcpSeconds(qint64 count)
     return times.at(times.size() / 2);
 }
 
-// The time `count` bytes take as one stream over the serial line: into the
-// relay's pseudo-terminal, through the system's paced line, until the system
-// has them all. Bytes that start no frame, which the system ignores.
+// The time `count` bytes take as one stream over the serial line: through
+// the system's paced line until the system has them all. Bytes that start
+// no frame, which the system ignores.
 double rawSerialSeconds(qint64 count)
 {
     peer::SimulatedSystem system;
     if (!system.openSerial())
         fail(QStringLiteral("no pseudo-terminal for the stream"));
     system.setBaud(kBaud);
-    PtyRelay relay(system.serialPath());
+    const int line =
+        ::open(system.serialPath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (line < 0)
+        fail(QStringLiteral("cannot open the system's line"));
+    makeRaw(line);
     const QByteArray bytes(int(count), 'U');
     const qint64 start = system.serialFromPc().size();
     qint64 written = 0;
@@ -413,14 +330,16 @@ double rawSerialSeconds(qint64 count)
         [&] {
             if (written < count) {
                 const ssize_t n =
-                    ::write(relay.nearEnd(), bytes.constData() + written, size_t(count - written));
+                    ::write(line, bytes.constData() + written, size_t(count - written));
                 if (n > 0)
                     written += n;
             }
             return system.serialFromPc().size() - start >= count;
         },
         "serial stream");
-    return double(timer.nsecsElapsed()) / 1e9;
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    ::close(line);
+    return seconds;
 }
 
 // The protocol's floor: `count` bytes at the serial line's byte time, one

@@ -7,7 +7,7 @@ SimulatedSystem::SimulatedSystem(PeerConfig config, QObject* parent)
       m_tcp(m_engine, m_faults)
 {
     m_serial = std::make_unique<SerialPeer>(
-        m_engine, m_faults, [this](const QByteArray& bytes) { m_pty.write(bytes); });
+        m_engine, m_faults, [this](const QByteArray& bytes) { toSerialLine(bytes); });
 }
 
 SimulatedSystem::~SimulatedSystem() = default;
@@ -23,7 +23,7 @@ bool SimulatedSystem::openSerial(bool modem)
         return false;
     if (modem)
         m_modem = std::make_unique<ModemEmulator>(
-            m_modemConfig, [this](const QByteArray& bytes) { m_pty.write(bytes); },
+            m_modemConfig, [this](const QByteArray& bytes) { toSerialLine(bytes); },
             [this](const QByteArray& bytes) { m_serial->receive(bytes); });
     connect(&m_pty, &PtyPort::received, this, &SimulatedSystem::fromSerialLine);
     return true;
@@ -41,6 +41,12 @@ void SimulatedSystem::fromSerialLine(const QByteArray& bytes)
     // The system hangs up once the PC has logged off.
     if (m_engine.logoffs > logoffs)
         m_modem->hangUp();
+}
+
+void SimulatedSystem::toSerialLine(const QByteArray& bytes)
+{
+    m_serialToPcCount += bytes.size();
+    m_pty.write(bytes);
 }
 
 void SimulatedSystem::releaseLink()

@@ -42,12 +42,15 @@ public:
     SerialPeer& serial() { return *m_serial; }
     /// Every byte the PC wrote to the serial line, in order.
     const QByteArray& serialFromPc() const { return m_serialFromPc; }
+    /// How many bytes the system has given the serial line for the PC.
+    qint64 serialToPcCount() const { return m_serialToPcCount; }
 
     /// Releases the link of the system's own accord, on whichever line is up.
     void releaseLink();
 
 private:
     void fromSerialLine(const QByteArray& bytes);
+    void toSerialLine(const QByteArray& bytes);
 
     PeerConfig m_config;
     PeerFaults m_faults;
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<SerialPeer> m_serial;
     std::unique_ptr<ModemEmulator> m_modem;
     QByteArray m_serialFromPc;
+    qint64 m_serialToPcCount = 0;
 };
 
 } // namespace peer
