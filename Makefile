@@ -17,8 +17,10 @@ test: build
 deps:
 	scripts/install-deps
 
+# Clang builds the test build in half the time GCC takes, its sanitizers
+# the same.
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DVARNIK_SANITIZE=ON -DVARNIK_WERROR=ON
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DVARNIK_SANITIZE=ON -DVARNIK_WERROR=ON
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

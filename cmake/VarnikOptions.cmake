@@ -16,11 +16,30 @@ target_compile_definitions(varnik_options INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_FOREACH
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+# LLVM's linker, where installed, links the large test executables in a
+# third of the time the default one takes.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VARNIK_HAVE_LLD)
+if(VARNIK_HAVE_LLD)
+    target_link_options(varnik_options INTERFACE -fuse-ld=lld)
+endif()
 if(VARNIK_SANITIZE)
     set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_compile_options(varnik_options INTERFACE ${_san})
     target_link_options(varnik_options INTERFACE ${_san})
 endif()
+
+# varnik_use_sanitizer_options(<target>)
+# The sanitizer's run-time options of the test build (cmake/sanitizer_options.cpp)
+# for a program that build runs.
+function(varnik_use_sanitizer_options target)
+    if(VARNIK_SANITIZE)
+        set(options ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
+        target_sources(${target} PRIVATE ${options})
+        set_source_files_properties(${options} TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+endfunction()
 
 # The target that compiles the precompiled headers for all the others.
 if(VARNIK_PCH)

@@ -80,6 +80,7 @@ function(varnik_add_test test_name source)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests
                                    ${CMAKE_BINARY_DIR}/tests/${target}_moc)
         target_link_libraries(${target} PRIVATE varnik_test_options)
+        varnik_use_sanitizer_options(${target})
         if(VARNIK_PCH)
             target_precompile_headers(${target} REUSE_FROM varnik_test_pch)
         endif()

@@ -17,17 +17,6 @@
 #include "platform/dao/transaction.h"
 #include "source_functions.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The test build runs this tool under AddressSanitizer. Every statement of
-// the sources allocates and frees its own parser memory, and behind the
-// default 256 MB quarantine each one lands on fresh pages: a smaller one
-// builds the databases in a third of the time. ASAN_OPTIONS still wins.
-extern "C" const char* __asan_default_options()
-{
-    return "quarantine_size_mb=16";
-}
-#endif
-
 namespace {
 
 int fail(const QString& message)

@@ -23,6 +23,8 @@ inline QString schemaOnlyDatabase(const QString& schemaFolder)
     auto db = dao::Database::create(path);
     if (!db)
         qFatal("%s", qPrintable(db.error().message));
+    // Made again by the next run if the machine stops: no flush per table.
+    (void)db->execute(QStringLiteral("PRAGMA synchronous=OFF"));
     if (auto loaded = db->executeScript(QString::fromUtf8(schema.readAll()), schemaFolder); !loaded)
         qFatal("%s", qPrintable(loaded.error().message));
     return path;

@@ -24,7 +24,6 @@ namespace {
 
 // Field 3 (column 4) keeps its code 5 below the word's id.
 constexpr int kOffsetField = 3;
-constexpr int kOffsetCol = kOffsetField + 1;
 constexpr int kOffset = 5;
 
 constexpr int kShown = 1100;
