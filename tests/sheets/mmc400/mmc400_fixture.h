@@ -32,14 +32,26 @@ inline QString lineRecord(int mmc, int port, const QString& fields)
 struct LineSheet : FamilySheet
 {
     explicit LineSheet(const QString& workRows = QString(), int kind = 1, int country = 0,
-                       int version = kCurrentDbVersion)
-        : FamilySheet(sheetInfoSource(QStringLiteral("mmc400.sql")) + lineTypeRow(400, {7, 24}),
+                       int version = kCurrentDbVersion, const QString& moreInfo = QString())
+        : FamilySheet(sheetInfoSource(QStringLiteral("mmc400.sql")) + lineTypeRow(400, {7, 24}) +
+                          moreInfo,
                       linePlan() + workRows, kind, country)
     {
         state.gDbVersion = version;
         state.gLangTexts = portTexts();
         registerMmc400Family(registry);
     }
+};
+
+// A sheet that also reads the hardware: the card slots' ports and the
+// device names.
+struct HardwareSheet : LineSheet
+{
+    explicit HardwareSheet(const QString& workRows = QString(), int kind = 1, int country = 0)
+        : LineSheet(workRows, kind, country, kCurrentDbVersion,
+                    sheetInfoSource(QStringLiteral("port_info_slots.sql")) +
+                        sheetInfoSource(QStringLiteral("devices.sql")))
+    {}
 };
 
 } // namespace mmc400test
