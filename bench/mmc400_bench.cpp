@@ -34,6 +34,7 @@ constexpr int kSheet = 400;
 
 using bench::checked;
 using bench::fail;
+using bench::readAll;
 
 constexpr int kCoLineDevice = 7;
 constexpr int kBriLineDevice = 24;
@@ -61,20 +62,6 @@ int numberEveryLine(dao::Database& db)
     }
     checked(tx.commit(), "commit");
     return ports;
-}
-
-// What the baseline reads: every field of every row of a table.
-QList<QVariantList> readAll(dao::Database& db, const QString& table)
-{
-    QList<QVariantList> rows;
-    auto records = checked(db.openTable(table), "read a table");
-    for (records.moveFirst(); !records.isEOF(); records.moveNext()) {
-        QVariantList fields;
-        for (int i = 0; i < records.fieldCount(); ++i)
-            fields.append(records.value(i));
-        rows.append(fields);
-    }
-    return rows;
 }
 
 } // namespace
