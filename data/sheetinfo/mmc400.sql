@@ -285,6 +285,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (407, 2, 'LIST');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (407, 0, 'REMOVE');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (407, 1, 'KEEP');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (407, 0, '002', '000001');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (407, 0, '001', 6);
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VALUES (72, 407, 1, 2, 2);
 
 -- 409 Trunk Overview, shown only: a trunk a row, 80 columns under two
@@ -292,7 +293,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VA
 -- groups, 0 to 3 the DISA status, from 10 the PBX line, from 20 the dial
 -- type, from 30 the toll types, from 40 the CID type. The small systems
 -- name the two settings they keep DAY and NIGHT in row 1.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20") VALUES (409, '00', 1, 2, 80, 2, 900, 350, '0', 1000, 1300, 800, 800, 800, 800, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1400, 1400, 1000, 900, 900, 900, 900);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20") VALUES (409, '00', 1, 2, 80, 2, 1100, 350, '0', 1000, 1300, 950, 800, 800, 950, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1400, 1400, 1000, 900, 900, 900, 900);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 0, 'TRUNK');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 1, 'DEVICE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 2, 'CABINET');
@@ -373,18 +374,30 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 76, 'TRK GRP')
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 77, 'TRK GRP');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 78, 'TRK GRP');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 79, 'TRK GRP');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 80, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 81, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 82, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 83, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 84, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 85, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 86, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 87, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 88, '1');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 89, '2');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 90, '3');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 91, '4');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 92, '5');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 93, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 94, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 95, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 96, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 97, '1');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 98, '2');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 99, '3');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 100, '4');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 101, '5');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 102, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 103, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 104, '1');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 105, '2');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 106, '3');
@@ -474,7 +487,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (416, 0, 'Normal
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (416, 1, 'Follow Trunk Ring');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (416, 2, 'No Ring');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (416, 0, '002', '000002');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (416, 0, '0002', 3);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3") VALUES (416, 0, '0012', 20, 3);
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (62, 416, 3, 4, 2, 1, 1);
 
 -- 417 and 418 Per-Port Option Pair: two option words, field 2 in column 2
@@ -490,6 +503,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (417, 300, 'TENANT')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (417, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (417, 1, 'ON');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (417, 0, '0022', '000001', '000001');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3") VALUES (417, 0, '0011', 8, 8);
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2") VALUES (418, 2, 7, 24);
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (418, '10', 2, 1, 4, 1, 1200, 350, '0', 0, 1100, 1200, 1200);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (418, 0, 'PORT');
@@ -501,6 +515,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (418, 0, 'NONE')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (418, 1, 'TONE');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (418, 2, 'MUSIC');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (418, 0, '0022', '000002', '000002');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3") VALUES (418, 0, '0011', 8, 8);
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (81, 418, 3, 4, 2, 1, 1);
 
 -- 419 Per-Port Settings: two numbers shown from 1, "F-STN" for none; the
