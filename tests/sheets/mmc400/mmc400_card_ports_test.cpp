@@ -148,10 +148,7 @@ void Mmc400CardPortsTest::refused()
     sheet.show(416);
     sheet.type("701", 2, QStringLiteral("No Ring"));
     sheet.type("702", col, typed);
-    const Result<void> saved = sheet.save(416);
-    QVERIFY(!saved);
-    QVERIFY2(saved.error().message.contains(said), qPrintable(saved.error().message));
-    QCOMPARE(sheet.stored(416), before);
+    verifyRefused(sheet, 416, before, said);
 }
 
 void Mmc400CardPortsTest::printAndPreview()

@@ -43,6 +43,16 @@ struct LineSheet : FamilySheet
     }
 };
 
+// Saves a sheet holding a cell it cannot store: the save is refused with
+// a message saying `said`, and the table is as it was (`before`).
+inline void verifyRefused(LineSheet& sheet, int mmc, const QStringList& before, const QString& said)
+{
+    const Result<void> saved = sheet.save(mmc);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(said), qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(mmc), before);
+}
+
 // A sheet that also reads the hardware: the card slots' ports and the
 // device names.
 struct HardwareSheet : LineSheet

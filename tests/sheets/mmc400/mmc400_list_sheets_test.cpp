@@ -128,11 +128,7 @@ void Mmc400ListSheetsTest::refusedMarker()
     sheet.show(407);
     sheet.type("701", 2, QStringLiteral("REMOVE"));
     sheet.type("702", 2, typed);
-    const Result<void> saved = sheet.save(407);
-    QVERIFY(!saved);
-    QVERIFY2(saved.error().message.contains(QStringLiteral("is not one of the words")),
-             qPrintable(saved.error().message));
-    QCOMPARE(sheet.stored(407), before);
+    verifyRefused(sheet, 407, before, QStringLiteral("is not one of the words"));
 }
 
 void Mmc400ListSheetsTest::trunkCells_data()

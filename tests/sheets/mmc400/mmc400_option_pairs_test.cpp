@@ -114,10 +114,7 @@ void Mmc400OptionPairsTest::refused()
     sheet.show(mmc);
     sheet.type("702", 2, QString());
     sheet.type("701", col, typed);
-    const Result<void> saved = sheet.save(mmc);
-    QVERIFY(!saved);
-    QVERIFY2(saved.error().message.contains(said), qPrintable(saved.error().message));
-    QCOMPARE(sheet.stored(mmc), before);
+    verifyRefused(sheet, mmc, before, said);
 }
 
 void Mmc400OptionPairsTest::printAndPreview_data()
