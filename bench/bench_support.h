@@ -12,8 +12,10 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "platform/result.h"
 #include "shell/app_state.h"
 
@@ -55,6 +57,20 @@ inline double medianMs(int runs, const std::function<void()>& run,
     }
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
+}
+
+/// What a baseline reads: every field of every row of a table.
+inline QList<QVariantList> readAll(dao::Database& db, const QString& table)
+{
+    QList<QVariantList> rows;
+    auto records = checked(db.openTable(table), "read a table");
+    for (records.moveFirst(); !records.isEOF(); records.moveNext()) {
+        QVariantList fields;
+        for (int i = 0; i < records.fieldCount(); ++i)
+            fields.append(records.value(i));
+        rows.append(fields);
+    }
+    return rows;
 }
 
 /// The program databases built beside the benchmark.

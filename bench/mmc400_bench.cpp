@@ -14,17 +14,13 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "platform/grid/grid.h"
-#include "sheet/sheet_context.h"
-#include "sheet/sheet_data.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_form.h"
-#include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_layout.h"
-#include "sheet/sheet_registry.h"
+#include "sheet_window.h"
 #include "sheets/mmc400/mmc400_family.h"
 #include "shell/app_state.h"
 #include "shell/kind_ports.h"
-#include "support/shell_fakes.h"
 
 namespace {
 
@@ -34,6 +30,7 @@ constexpr int kSheet = 400;
 
 using bench::checked;
 using bench::fail;
+using bench::readAll;
 
 constexpr int kCoLineDevice = 7;
 constexpr int kBriLineDevice = 24;
@@ -63,20 +60,6 @@ int numberEveryLine(dao::Database& db)
     return ports;
 }
 
-// What the baseline reads: every field of every row of a table.
-QList<QVariantList> readAll(dao::Database& db, const QString& table)
-{
-    QList<QVariantList> rows;
-    auto records = checked(db.openTable(table), "read a table");
-    for (records.moveFirst(); !records.isEOF(); records.moveNext()) {
-        QVariantList fields;
-        for (int i = 0; i < records.fieldCount(); ++i)
-            fields.append(records.value(i));
-        rows.append(fields);
-    }
-    return rows;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -91,14 +74,10 @@ int main(int argc, char* argv[])
     dao::Database& db = state.gWorkDb;
     const int lines = numberEveryLine(db);
 
-    FakeShellUi ui;
-    SheetForm form;
-    SheetData data;
-    SheetFamilyRegistry registry;
-    SheetHooks hooks;
-    registerMmc400Family(registry);
-    SheetInfoCache info(state.gSheetInfoDb);
-    SheetContext context{state, ui, form, data, info, registry, hooks};
+    bench::SheetWindow window(state);
+    registerMmc400Family(window.registry);
+    SheetContext& context = window.context;
+    SheetForm& form = window.form;
 
     int edit = 0;
     const double sheet = bench::medianMs(kRuns, [&] {

@@ -25,6 +25,9 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (13, 'VOICE MAIL', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (21, 'LAN CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 -- 23: 32 single-line stations: the 32-port slots 0-2.
+-- 22: 8 DID lines, whose ports the card port sheet 416 lists; it comes
+-- with a download, not offered on the card layout sheet.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (22, 'DID 8', 8, NULL, NULL, 7, 1, kinds('1-8,30-37'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (23, 'STN 32', 32, 1, NULL, 0, 1, kinds('1-8,30-37'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (24, 'MODEM CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 -- 26: 16 stations, its last port the paging output.
@@ -69,6 +72,8 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (17, 'MODEM CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (22, 'LAN CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (23, 'VOIP CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
+-- 26: 4 DID lines, listed by 416 as card 22 of the other kinds; not offered.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (26, 'DID 4', 4, NULL, NULL, 7, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (28, 'DSP CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (29, 'CALLER ID', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (41, 'OPTION CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));

@@ -20,7 +20,11 @@
 -- of three-cabinet kinds lie 200 ports apart. Ports on no card are counted
 -- as slots past the card slots: the virtual ports as slot 12, where the
 -- card tables keep them, and the IP ports as slot 13. Kinds 19 and 20 keep
--- no card tables and have no slot rows.
+-- no card tables and have no slot rows but their door module's.
+--
+-- The small systems (families 4 to 6) count their door module as slot 0 of
+-- cabinet 20, after the cabinets of their cards; the card port sheet 416
+-- lists its ports.
 
 -- Family 1: kinds 1-4.
 INSERT INTO "port_info" ("syskind", "cabinet", "slot", "type", "start", "end") VALUES (1, 0, 0, 255, 0, 31);
@@ -157,3 +161,8 @@ INSERT INTO "port_info" ("syskind", "cabinet", "slot", "type", "start", "end") V
 INSERT INTO "port_info" ("syskind", "cabinet", "slot", "type", "start", "end") VALUES (6, 0, 3, 255, 16, 21);
 INSERT INTO "port_info" ("syskind", "cabinet", "slot", "type", "start", "end") VALUES (6, 0, 4, 255, 22, 29);
 INSERT INTO "port_info" ("syskind", "cabinet", "slot", "type", "start", "end") VALUES (6, 0, 5, 255, 30, 33);
+
+-- The door modules of families 4 to 6: cabinet 20.
+INSERT INTO "port_info" ("syskind", "cabinet", "slot", "type", "start", "end") VALUES (4, 20, 0, 5, 32, 35);
+INSERT INTO "port_info" ("syskind", "cabinet", "slot", "type", "start", "end") VALUES (5, 20, 0, 5, 48, 51);
+INSERT INTO "port_info" ("syskind", "cabinet", "slot", "type", "start", "end") VALUES (6, 20, 0, 5, 34, 37);

@@ -555,6 +555,27 @@ CREATE TABLE "408" (
     "port_no" SHORT, "ref_port" SHORT
 );
 
+-- MMC 407: Port List; a record per listed port, a port may be listed twice.
+CREATE TABLE "407" (
+    "port_no" SHORT
+);
+
+-- MMC 416: Card Port Option; the ring option and its number.
+CREATE TABLE "416" (
+    "port_no" SHORT, "ring_option" BYTE, "ring_number" BYTE
+);
+
+-- MMC 418: Per-Port Option Pair.
+CREATE TABLE "418" (
+    "port_no" SHORT, "option_1" BYTE, "option_2" BYTE
+);
+
+-- MMC 419: Per-Port Settings, stored from 0, 255 for none; a value per
+-- column of the sheet.
+CREATE TABLE "419" (
+    "port_no" SHORT, "setting_1" BYTE, "setting_2" BYTE
+);
+
 -- MMC 310: Port Number, stored from 0.
 CREATE TABLE "310" (
     "port_no" SHORT, "port_number" BYTE
@@ -778,12 +799,14 @@ CREATE TABLE "413" (
     "port_no" SHORT, "option_1" BYTE, "option_2" BYTE, "option_3" BYTE, "option_4" BYTE
 );
 
--- MMC 409: Trunk Overview; 38 columns.
+-- MMC 409: Trunk Overview; 38 columns, kept by position. The trunk name
+-- (14) and the telephone number (15) are texts of 12 bytes, as db_info
+-- sends them.
 CREATE TABLE "409" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
     "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" TEXT(12),
+    "field_15" TEXT(12), "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
     "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
     "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
     "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,

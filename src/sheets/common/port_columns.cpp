@@ -121,6 +121,13 @@ EmptyText blank()
     };
 }
 
+EmptyText fixedText(const QString& text)
+{
+    return [text](Lookups&, int) {
+        return text;
+    };
+}
+
 QList<Column> span(int first, int last, const Converter& convert, const EmptyText& empty)
 {
     QList<Column> columns;
@@ -136,14 +143,16 @@ void hide(QList<Column>& columns, int col, const HideRule& rule)
             column.hidden = rule;
 }
 
-void display(SheetContext& context, int mmc, int tenant, const QList<Column>& columns)
+void display(SheetContext& context, int mmc, int tenant, const QList<Column>& columns,
+             const portsheet::PortRowLayout& layout)
 {
     dao::Recordset noDefaults;
     const PlanIndex plan = planFor(context, columns);
     Lookups lookups{context.state, storedvalue::itemsOf(context), defaultsOf(context, noDefaults),
                     plan};
     portsheet::displayPortRows(
-        context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
+        context, mmc, tenant,
+        [&](Grid& grid, int row, const QVariantList* record) {
             for (const Column& column : columns) {
                 if (column.col >= grid.Cols())
                     continue;
@@ -153,7 +162,8 @@ void display(SheetContext& context, int mmc, int tenant, const QList<Column>& co
                                        ? column.empty(lookups, column.col)
                                        : column.convert.show(lookups, stored));
             }
-        });
+        },
+        layout);
     Grid& grid = context.form.grdForm;
     for (const Column& column : columns)
         if (column.hidden && column.col < grid.Cols() && column.hidden(context.state))

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "platform/result.h"
+#include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
 
 struct AppState;
@@ -85,6 +86,8 @@ EmptyText wordOf(int code);
 EmptyText columnDefault();
 /// An empty cell.
 EmptyText blank();
+/// A fixed text.
+EmptyText fixedText(const QString& text);
 
 /// Whether a column is hidden on the system kind, country and version in
 /// force; an empty rule never hides.
@@ -108,7 +111,8 @@ void hide(QList<Column>& columns, int col, const HideRule& rule);
 /// Lays out the port rows and fills every column of the table the grid has
 /// from the port's record; then hides the columns whose rule says so (also
 /// when the sheet has no rows).
-void display(SheetContext& context, int mmc, int tenant, const QList<Column>& columns);
+void display(SheetContext& context, int mmc, int tenant, const QList<Column>& columns,
+             const portsheet::PortRowLayout& layout = {});
 
 /// Writes every shown port's record: each column of the table the grid has
 /// stores its cell in its field (a hidden column too, from what the display

@@ -23,12 +23,16 @@ namespace portsheet {
 
 void displayPortRows(
     SheetContext& context, int mmc, int tenant,
-    const std::function<void(Grid& grid, int row, const QVariantList* record)>& fill)
+    const std::function<void(Grid& grid, int row, const QVariantList* record)>& fill,
+    const PortRowLayout& layout)
 {
     auto records = PortRecords::read(context.state.gWorkDb, mmc);
     const PortRecords none;
     const PortRecords& stored = records ? *records : none;
-    SetPortRowsOfLineType(context, mmc, tenant);
+    if (layout)
+        layout(context, mmc, tenant);
+    else
+        SetPortRowsOfLineType(context, mmc, tenant);
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
@@ -102,6 +106,15 @@ QString entryStart(const QString& number)
 QString tenant1Number(const PlanIndex& plan, const QVariant& port)
 {
     return port.isNull() ? QString() : plan.number(port.toInt(), 0);
+}
+
+QString printedReference(const AppState& state, const PlanIndex& plan, const QVariant& stored)
+{
+    if (!storedvalue::isEmptyWord(stored) && stored.toInt() == kCommonPort)
+        return GetLangText(state, kCommonPortText);
+    const QString number =
+        storedvalue::isEmptyWord(stored) ? QString() : plan.number(stored.toInt(), 0);
+    return number.isEmpty() ? GetLangText(state, kNoValueText) : number;
 }
 
 Result<void>

@@ -42,12 +42,17 @@ constexpr int kCommonPort = 2000;
 
 using storedvalue::itemsOf;
 
+/// How a sheet lays out its port rows: SetPortRowsOfLineType unless it
+/// lists more ports.
+using PortRowLayout = std::function<void(SheetContext& context, int mmc, int tenant)>;
+
 /// Lays out the port rows and fills each from its port's record (null for
 /// a port without one). A table that cannot be read gives every row the
 /// sheet's defaults.
 void displayPortRows(
     SheetContext& context, int mmc, int tenant,
-    const std::function<void(Grid& grid, int row, const QVariantList* record)>& fill);
+    const std::function<void(Grid& grid, int row, const QVariantList* record)>& fill,
+    const PortRowLayout& layout = {});
 
 /// The names of a table's fields by position; "" past the last, so that a
 /// field an older file lacks is not written.
@@ -88,6 +93,11 @@ QString entryStart(const QString& number);
 /// The text of a port's station number in the print (tenant 1) or "" when
 /// it has none.
 QString tenant1Number(const PlanIndex& plan, const QVariant& port);
+
+/// The print text of a port reference field: the referenced port's
+/// tenant-1 number, text 10001 for the common port 2000, and text 10000 for
+/// none (Null, 32767) or a port without a tenant-1 number.
+QString printedReference(const AppState& state, const PlanIndex& plan, const QVariant& stored);
 
 /// Walks the MMC's table for the print file, in table order, and hands
 /// each record whose port has a tenant-1 number to `entry` with that

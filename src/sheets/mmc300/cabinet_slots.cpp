@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "cards/card_layouts.h"
+#include "cards/card_ports.h"
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -65,26 +65,13 @@ int portField(int k)
 }
 
 // The first port of a slot as 999 stores it, from the port_info rows of
-// syskind 7 on kinds 30-33 and of syskind 8 on the others. Those rows key
-// cabinet 0's option slots in the order its card layout holds them in
-// memory (kinds 30-33 one cabinet, 34-37 three), so the stored slot is
-// mapped by that layout first. None when there is no such row.
+// kinds 30-33 there, else of the three-cabinet kinds.
 std::optional<int> firstPortOfSlot(SheetContext& context, int cabinet, int slot)
 {
     const int kind = context.state.gSystemKind;
-    const bool ipKinds = kind >= 30 && kind <= 33;
-    const int rowsFamily = ipKinds ? 7 : 8;
     constexpr int kThreeCabinetKind = 34;
-    const std::optional<KindCardLayout> layout = kindCardLayout(ipKinds ? kind : kThreeCabinetKind);
-    const int heldSlot = layout ? arraySlotOfStored(*layout, cabinet, slot) : slot;
-    const dao::Recordset row = context.info.rows(QStringLiteral("port_info"),
-                                                 dao::Criteria()
-                                                     .eq(QStringLiteral("syskind"), rowsFamily)
-                                                     .eq(QStringLiteral("cabinet"), cabinet)
-                                                     .eq(QStringLiteral("slot"), heldSlot));
-    if (row.isEOF() || row.value(QStringLiteral("start")).isNull())
-        return std::nullopt;
-    return row.value(QStringLiteral("start")).toInt();
+    return cardports::firstPortOfSlot(
+        context.info, kind >= 30 && kind <= 33 ? kind : kThreeCabinetKind, cabinet, slot);
 }
 
 // The slot's record, found by position: field 0 the cabinet, 1 the slot.

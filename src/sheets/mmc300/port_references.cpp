@@ -167,11 +167,7 @@ Result<void> printPortReferences(PrintFileContext& context, int mmc)
     case 308:
     case 309:
         return printValueEntries(context, 8, 5, [&](const PlanIndex& plan) {
-            const QVariant value = table.value(kReferenceField);
-            if (!isEmptyWord(value) && value.toInt() == kCommonPort)
-                return GetLangText(state, kCommonPortText);
-            const QString number = referenced(plan);
-            return number.isEmpty() ? noValue : number;
+            return printedReference(state, plan, table.value(kReferenceField));
         });
     case 306:
         return printValueEntries(context, 35, 2, [&](const PlanIndex& plan) {

@@ -44,6 +44,29 @@ Result<void> displayLineOptions(SheetContext& context, int mmc, int tenant, int 
 Result<void> saveLineOptions(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printLineOptions(PrintFileContext& context, int mmc);
 
+// 407 list of ports with a marker (port_list.cpp)
+Result<void> displayPortList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortList(SheetContext& context, int mmc, int tenant, int group);
+
+// The print of 408, which the port sheets of 300 show and save
+// (port_references.cpp)
+Result<void> printReferencedPorts(PrintFileContext& context, int mmc);
+
+// 409 trunk overview, shown only (trunk_overview.cpp)
+Result<void> displayTrunkOverview(SheetContext& context, int mmc, int tenant, int group);
+
+// 416 option and number of the line and card ports (card_port_options.cpp)
+Result<void> displayCardPorts(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCardPorts(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardPorts(PrintFileContext& context, int mmc);
+Result<void> previewCardPorts(PreviewContext& context, int mmc);
+
+// 417 and 418 option word pairs, 419 numbers from 1 (option_pairs.cpp)
+Result<void> displayOptionPairs(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveOptionPairs(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printOptionPairs(PrintFileContext& context, int mmc);
+Result<void> previewOptionPairs(PreviewContext& context, int mmc);
+
 // The previews of one value a row (401, 402, 404, 405, 412, 414, 415), of
 // one line a row headed from fixed row 1 (403, 406, 410) or row 0 (411)
 // (mmc400_family.cpp)

@@ -44,6 +44,12 @@ void registerMmc400Family(SheetFamilyRegistry& registry)
     sheets400.add({404, 405}, {displayPortNames, savePortNames, printPortNames, previewValueRows});
     sheets400.add(
         {406}, {displayPortReferences, savePortReferences, printPortReferences, previewHeadedRows});
+    // No print or preview lines.
+    sheets400.add({407}, {displayPortList, savePortList, {}, {}});
+    // Shown and saved by the port sheets of 300; printed and previewed here.
+    sheets400.add({408}, {{}, {}, printReferencedPorts, previewValueRows});
+    // Shown only: its Print goes to the workbook.
+    sheets400.add({409}, {displayTrunkOverview, {}, {}, {}});
     sheets400.registerWith(registry, SheetFamilyId::Mmc400);
 
     FamilyTable sheets410;
@@ -55,5 +61,8 @@ void registerMmc400Family(SheetFamilyRegistry& registry)
                   {displayOptionWords, saveOptionWords, printOptionWords, previewValueRows});
     sheets410.add({413},
                   {displayOptionWords, saveOptionWords, printOptionWords, previewOptionWords});
+    sheets410.add({416}, {displayCardPorts, saveCardPorts, printCardPorts, previewCardPorts});
+    sheets410.add({417, 418, 419},
+                  {displayOptionPairs, saveOptionPairs, printOptionPairs, previewOptionPairs});
     sheets410.registerWith(registry, SheetFamilyId::Mmc410);
 }

@@ -1,7 +1,8 @@
 // The port reference sheet 406: per port six other ports, shown by their
 // tenant-1 number (the tenant-2 one when they have none) whatever the
 // sheet's tenant, and typed as a number of either tenant, tenant 1 first.
-// The print names them by tenant-1 numbers only.
+// The print names them by tenant-1 numbers only. 408, shown and saved with
+// the port sheets of 300, prints here: five referenced ports a line.
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -57,6 +58,14 @@ Result<void> printPortReferences(PrintFileContext& context, int)
                                          10);
         }
         context.writeLine(line);
+    });
+}
+
+Result<void> printReferencedPorts(PrintFileContext& context, int)
+{
+    context.printItemCount = 1;
+    return printValueEntries(context, 8, 5, [&context](const PlanIndex& plan) {
+        return printedReference(context.state, plan, context.table.value(1));
     });
 }
 

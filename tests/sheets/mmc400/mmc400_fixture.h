@@ -32,14 +32,36 @@ inline QString lineRecord(int mmc, int port, const QString& fields)
 struct LineSheet : FamilySheet
 {
     explicit LineSheet(const QString& workRows = QString(), int kind = 1, int country = 0,
-                       int version = kCurrentDbVersion)
-        : FamilySheet(sheetInfoSource(QStringLiteral("mmc400.sql")) + lineTypeRow(400, {7, 24}),
+                       int version = kCurrentDbVersion, const QString& moreInfo = QString())
+        : FamilySheet(sheetInfoSource(QStringLiteral("mmc400.sql")) + lineTypeRow(400, {7, 24}) +
+                          moreInfo,
                       linePlan() + workRows, kind, country)
     {
         state.gDbVersion = version;
         state.gLangTexts = portTexts();
         registerMmc400Family(registry);
     }
+};
+
+// Saves a sheet holding a cell it cannot store: the save is refused with
+// a message saying `said`, and the table is as it was (`before`).
+inline void verifyRefused(LineSheet& sheet, int mmc, const QStringList& before, const QString& said)
+{
+    const Result<void> saved = sheet.save(mmc);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(said), qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(mmc), before);
+}
+
+// A sheet that also reads the hardware: the card slots' ports and the
+// device names.
+struct HardwareSheet : LineSheet
+{
+    explicit HardwareSheet(const QString& workRows = QString(), int kind = 1, int country = 0)
+        : LineSheet(workRows, kind, country, kCurrentDbVersion,
+                    sheetInfoSource(QStringLiteral("port_info_slots.sql")) +
+                        sheetInfoSource(QStringLiteral("devices.sql")))
+    {}
 };
 
 } // namespace mmc400test

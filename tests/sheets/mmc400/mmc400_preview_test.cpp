@@ -1,4 +1,4 @@
-// The preview of the per-port sheets 400 to 415, from the grid the sheet
+// The preview of the per-port sheets 400 to 415 and 408, from the grid the sheet
 // shows: rows and columns of width or height 0 are left out where the
 // layout says so, captions come from the sheet's own texts.
 
@@ -33,6 +33,7 @@ class Mmc400PreviewTest : public QObject
 private slots:
     void preview_data();
     void preview();
+    void valueRowsOf408();
 };
 
 void Mmc400PreviewTest::preview_data()
@@ -100,6 +101,27 @@ void Mmc400PreviewTest::preview()
     if (hiddenCol >= 0)
         sheet.grid().setColWidth(hiddenCol, 0);
     QCOMPARE(previewedLines(sheet, mmc), lines);
+}
+
+void Mmc400PreviewTest::valueRowsOf408()
+{
+    // The port sheets of 300 show 408; its preview reads the copy of their
+    // grid: the station in column 1, the port it points to in column 2.
+    LineSheet sheet;
+    Grid copy;
+    copy.setCols(3);
+    copy.setRows(8);
+    copy.setFixedRows(1);
+    copy.setFixedCols(2);
+    const QStringList referenced{"201", "All", "None", "701", "", "702", "703"};
+    for (int k = 0; k < referenced.size(); ++k) {
+        copy.setTextMatrix(k + 1, 1, QString::number(710 + k));
+        copy.setTextMatrix(k + 1, 2, referenced.at(k));
+    }
+    QCOMPARE(previewedLines(sheet, 408, {}, &copy),
+             (QStringList{"( 710) 201     ( 711) All     ( 712) None    ( 713) 701     ( 714)  "
+                          "       ( 715) 702     ",
+                          "( 716) 703     "}));
 }
 
 VARNIK_TEST_MAIN(Mmc400PreviewTest)

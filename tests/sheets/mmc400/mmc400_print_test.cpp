@@ -1,4 +1,4 @@
-// The print file of the per-port sheets 400 to 415: the records of the
+// The print file of the per-port sheets 400 to 415 and of 408: the records of the
 // MMC's table in table order, each line named by its tenant-1 number (a
 // line without one prints nothing and is not counted), values as the words
 // of their codes, at the widths and so many to a line as each sheet's
@@ -46,6 +46,7 @@ private slots:
     void printFile_data();
     void printFile();
     void untitledFieldsOf400();
+    void referenceEntryOf408();
     void sectionWithoutNumberedLines();
 };
 
@@ -92,6 +93,12 @@ void Mmc400PrintTest::printFile_data()
     QTest::newRow("406: tenant-1 numbers only, None for 32767, Null and lines without one")
         << 406 << 1 << 0 << LinesOf{{3, "8, 6, 9, 32767, NULL, 5"}}
         << QStringList{"( 701) (1)201    (2)None   (3)None   (4)None   (5)None   (6)703    "};
+    QTest::newRow("408: seven printed, five then two; a tenant-2-only line not counted")
+        << 408 << 1 << 0 << LinesOf{{3, "8"},    {6, "3"},  {4, "2000"}, {5, "32767"},
+                                    {8, "NULL"}, {10, "9"}, {11, "6"},   {12, "3"}}
+        << QStringList{
+               "( 701) 201     ( 702) All     ( 703) None    ( 201) None    ( 710) None    ",
+               "( 711) None    ( 712) 701     "};
     QTest::newRow("410 on kind 18: two settings, field 1 the word of its mask")
         << 410 << 18 << 0 << LinesOf{{3, "3, 1, 0, 0, 0, 0"}, {4, "1, 0, 1, 1, 1, 1"}}
         << QStringList{"( 701) (1)       (2) ON    ", "( 702) (1) ON    (2) OFF   "};
@@ -153,6 +160,14 @@ void Mmc400PrintTest::untitledFieldsOf400()
              (QStringList{"( 701) TOLL_CHECK     :OFF     MUSIC_ON HOLD  :ON      "
                           "CALLER_ID      :OFF     ",
                           "       "}));
+}
+
+void Mmc400PrintTest::referenceEntryOf408()
+{
+    // 201 pointing to the port of 3001: an entry of 15 characters.
+    LineSheet sheet(planRow(30, 0, QStringLiteral("3001")) +
+                    lineRecord(408, 8, QStringLiteral("30")));
+    QCOMPARE(printedLines(sheet, 408), QStringList{QStringLiteral("( 201) 3001    ")});
 }
 
 void Mmc400PrintTest::sectionWithoutNumberedLines()

@@ -391,10 +391,7 @@ void Mmc400SheetsTest::refusedCellWritesNothing()
     sheet.type("702", 2, QString());
     sheet.type("701", col, typed);
 
-    const Result<void> saved = sheet.save(mmc);
-    QVERIFY(!saved);
-    QVERIFY2(saved.error().message.contains(said), qPrintable(saved.error().message));
-    QCOMPARE(sheet.stored(mmc), before);
+    verifyRefused(sheet, mmc, before, said);
     // The sheet keeps what was typed.
     QCOMPARE(sheet.grid().TextMatrix(sheet.rowOf("701"), col), typed);
 }
