@@ -130,13 +130,26 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- selector (cabinets 1 to 3, only the first on the one-cabinet kinds), the
 -- slot's number or board name in column 0, its card in column 1 and from
 -- 2.09 on the slot flag in column 2 (shown on-line only, offered unset on
--- every display; ON sets it for the system). The port grid beside it lists
+-- every display; ON sets it for the system); the slot captions are the
+-- numbers the display writes itself. The port grid beside it lists
 -- the ports of the card of the slot chosen. The sheet offers the cards of
 -- its slots in column 1 itself.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (999, '01', 1, 1, 3, 13, 1200, 350, '0', 1200, 2000, 1300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 0, 'SLOT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 1, 'CARD');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 2, 'SLOT FLAG');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 3, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 4, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 5, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 6, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 7, '5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 8, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 9, '7');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 10, '8');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 11, '9');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 12, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 13, '11');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 14, '12');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 301, 'CABINET');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (999, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (999, 1, 'ON');
