@@ -94,10 +94,10 @@ void benchSave(SheetContext& context)
         auto tx = checked(db.transaction(), "begin");
         checked(db.deleteRows(QStringLiteral("724")), "empty the plan");
         for (int port = 0; port < kBasePorts; ++port)
-            checked(db.insertRow(QStringLiteral("724"), {{QStringLiteral("port_no"), port},
-                                                         {QStringLiteral("device"), 255},
-                                                         {QStringLiteral("tenant1_no"),
-                                                          QString::number(2000 + port)}}),
+            checked(db.insertRow(QStringLiteral("724"),
+                                 {{QStringLiteral("port_no"), port},
+                                  {QStringLiteral("device"), 255},
+                                  {QStringLiteral("tenant1_no"), QString::number(2000 + port)}}),
                     "number a port");
         checked(tx.commit(), "commit");
     }
@@ -140,8 +140,8 @@ void benchSave(SheetContext& context)
         checked(tx.commit(), "commit");
     });
 
-    std::printf("Card layout 999 save, system kind %d: %d slots, %d ports in 9991 and 724\n",
-                kKind, kCabinets * kSlots, kBasePorts);
+    std::printf("Card layout 999 save, system kind %d: %d slots, %d ports in 9991 and 724\n", kKind,
+                kCabinets * kSlots, kBasePorts);
     std::printf("baseline: the same writes as plain statements in one transaction %.2f ms\n",
                 plain);
     std::printf("999 save: %.2f ms\n", save);
