@@ -1,10 +1,11 @@
 // Times the card tables of the largest kind (34: three cabinets, 960 port
 // records) on a file whose card tables are empty: the layout read when the
-// card layout sheet opens, and the completion its save runs first. Each
-// figure is printed as a ratio to a baseline measured in the same run (one
-// plain read of 999 and 9991 as completed, one insert of the same records
-// in one transaction, or both), so that figures from different machines
-// compare.
+// card layout sheet opens, and the completion its save runs first; then the
+// whole save of the card layout 999 on a complete file. Each figure is
+// printed as a ratio to a baseline measured in the same run (one plain read
+// of 999 and 9991 as completed, one insert of the same records in one
+// transaction, or both; for the save the same writes as plain statements in
+// one transaction), so that figures from different machines compare.
 
 #include <algorithm>
 #include <cstdio>
@@ -21,9 +22,12 @@
 #include "platform/dao/transaction.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
+#include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
+#include "sheet/sheet_layout.h"
 #include "sheet/sheet_registry.h"
+#include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
 #include "support/shell_fakes.h"
 
@@ -31,6 +35,9 @@ namespace {
 
 constexpr int kKind = 34;
 constexpr int kRuns = 9;
+constexpr int kCabinets = 3;
+constexpr int kSlots = 12;
+constexpr int kBasePorts = 600;
 
 using bench::checked;
 using bench::fail;
@@ -53,6 +60,94 @@ void complete(AppState& state, const SheetData& data)
     checked(tx.commit(), "commit");
 }
 
+// The rowid of the first record of each port of a table.
+QList<qint64> rowsOfPorts(dao::Database& db, const QString& table)
+{
+    QList<qint64> rows(kBasePorts, -1);
+    auto rs = checked(db.openTable(table), "read the port records");
+    for (rs.moveFirst(); !rs.isEOF(); rs.moveNext()) {
+        const int port = rs.value(QStringLiteral("port_no")).toInt();
+        if (port >= 0 && port < kBasePorts && rows[port] < 0)
+            rows[port] = rs.rowId();
+    }
+    return rows;
+}
+
+// The card layout in memory for run `run`: every slot and base port changed
+// from the run before, so that each save writes every record.
+void changeLayout(SheetData& data, int run)
+{
+    data.gCardOfSlot.fill(quint8(run % 2 == 0 ? 23 : 26));
+    for (int port = 0; port < kBasePorts; ++port)
+        data.gCardPortType[size_t(port)] = quint8(run % 2 == 0 ? 0 : 25);
+}
+
+// The figure of the card layout's save on the completed kind-34 file: the
+// save through the dispatcher against the same writes as plain statements
+// (the slots anew, each port's device in 9991 and 724 by its rowid) in one
+// transaction.
+void benchSave(SheetContext& context)
+{
+    AppState& state = context.state;
+    dao::Database& db = state.gWorkDb;
+    {
+        auto tx = checked(db.transaction(), "begin");
+        checked(db.deleteRows(QStringLiteral("724")), "empty the plan");
+        for (int port = 0; port < kBasePorts; ++port)
+            checked(db.insertRow(QStringLiteral("724"),
+                                 {{QStringLiteral("port_no"), port},
+                                  {QStringLiteral("device"), 255},
+                                  {QStringLiteral("tenant1_no"), QString::number(2000 + port)}}),
+                    "number a port");
+        checked(tx.commit(), "commit");
+    }
+    int mmc = 999;
+    int tenant = 0;
+    int group = 0;
+    if (!DrawSheetForm(context, mmc, tenant, group))
+        fail(QStringLiteral("the card layout sheet has no layout"));
+
+    int run = 0;
+    const double save = medianMs(
+        [&] {
+            int number = 999;
+            checked(SaveSheetForEachMMC(context, number, 0, 0), "save the card layout");
+        },
+        [&] { changeLayout(context.data, ++run); });
+
+    const QList<qint64> carded = rowsOfPorts(db, QStringLiteral("9991"));
+    const QList<qint64> planned = rowsOfPorts(db, QStringLiteral("724"));
+    const double plain = medianMs([&] {
+        ++run;
+        const int card = run % 2 == 0 ? 23 : 26;
+        const int device = run % 2 == 0 ? 0 : 25;
+        auto tx = checked(db.transaction(), "begin");
+        checked(db.execute(QStringLiteral("DELETE FROM \"999\"")), "empty 999");
+        for (int cabinet = 0; cabinet < kCabinets; ++cabinet)
+            for (int slot = 0; slot < kSlots; ++slot)
+                checked(db.execute(QStringLiteral("INSERT INTO \"999\" (cabinet_no, slot_no, "
+                                                  "card_id, slot_flag) VALUES (?, ?, ?, 0)"),
+                                   {cabinet, slot, card}),
+                        "add a slot");
+        for (int port = 0; port < kBasePorts; ++port) {
+            checked(db.execute(QStringLiteral("UPDATE \"9991\" SET device_id = ? WHERE rowid = ?"),
+                               {device, carded.at(port)}),
+                    "write a port");
+            checked(db.execute(QStringLiteral("UPDATE \"724\" SET device = ? WHERE rowid = ?"),
+                               {device, planned.at(port)}),
+                    "write a plan record");
+        }
+        checked(tx.commit(), "commit");
+    });
+
+    std::printf("Card layout 999 save, system kind %d: %d slots, %d ports in 9991 and 724\n", kKind,
+                kCabinets * kSlots, kBasePorts);
+    std::printf("baseline: the same writes as plain statements in one transaction %.2f ms\n",
+                plain);
+    std::printf("999 save: %.2f ms\n", save);
+    std::printf("999 save: %.3f\n", save / plain);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -72,6 +167,8 @@ int main(int argc, char* argv[])
     SheetFamilyRegistry registry;
     SheetHooks hooks;
     SheetInfoCache info(state.gSheetInfoDb);
+    installCardTables(hooks);
+    registerMmc850Family(registry);
     SheetContext context{state, ui, form, data, info, registry, hooks};
 
     // The completed tables, once, for the baseline and its row counts.
@@ -145,5 +242,7 @@ int main(int argc, char* argv[])
         std::printf("%s: %.2f ms\n", qPrintable(figure.name), figure.ms);
     for (const Figure& figure : figures)
         std::printf("%s: %.3f\n", qPrintable(figure.name), figure.ms / figure.baseline);
+
+    benchSave(context);
     return 0;
 }

@@ -125,3 +125,32 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 30, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 31, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (990, 32, '');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55", "w56", "w57", "w58", "w59", "w60", "w61", "w62", "w63", "w64") VALUES (237, 990, 65, 70, 6, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+
+-- 999 Card Layout: a row per slot of the cabinet chosen in the group
+-- selector (cabinets 1 to 3, only the first on the one-cabinet kinds), the
+-- slot's number or board name in column 0, its card in column 1 and from
+-- 2.09 on the slot flag in column 2 (shown on-line only, offered unset on
+-- every display; ON sets it for the system); the slot captions are the
+-- numbers the display writes itself. The port grid beside it lists
+-- the ports of the card of the slot chosen. The sheet offers the cards of
+-- its slots in column 1 itself.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (999, '01', 1, 1, 3, 13, 1200, 350, '0', 1200, 2000, 1300);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 0, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 1, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 2, 'SLOT FLAG');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 3, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 4, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 5, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 6, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 7, '5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 8, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 9, '7');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 10, '8');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 11, '9');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 12, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 13, '11');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 14, '12');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (999, 301, 'CABINET');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (999, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (999, 1, 'ON');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALUES (999, 0, '022', '000001', '000001');

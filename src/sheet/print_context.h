@@ -18,8 +18,9 @@ class PreviewDoc;
 /// the print file: the MMC's table (at least one record; the procedure may
 /// move in it), the MMC's item words and mmc_text captions (opened once for
 /// the section), a writer that ends each line with CR LF, and the running
-/// entry count of the print (gPrintItemCount). Families write their lines
-/// through the line builder of src/print/print_lines.h.
+/// entry count of the print (gPrintItemCount); and a writer that puts a text
+/// as it stands, for a section that puts its line ends itself. Families
+/// write their lines through the line builder of src/print/print_lines.h.
 struct PrintFileContext
 {
     AppState& state;
@@ -29,6 +30,7 @@ struct PrintFileContext
     dao::Recordset& captions;
     std::function<void(const QString& line)> writeLine;
     int& printItemCount;
+    std::function<void(const QString& text)> write = {};
 };
 
 /// One case of a print-to-file procedure: the lines of MMC `mmc`.

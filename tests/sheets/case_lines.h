@@ -29,7 +29,8 @@ inline QStringList dataRows(const Grid& grid)
 }
 
 // The lines of the print-to-file case, with the MMC's table and captions
-// opened as the print frame opens them.
+// opened as the print frame opens them; a text written without a line end
+// is an entry of its own.
 inline QStringList printedLines(SheetHarness& sheet, int mmc)
 {
     QStringList lines;
@@ -40,19 +41,24 @@ inline QStringList printedLines(SheetHarness& sheet, int mmc)
     dao::Recordset captions = sheet.info->rows(QStringLiteral("mmc_text"),
                                                dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
     int count = 1;
-    PrintFileContext print{sheet.state, *sheet.info,
-                           *table,      items,
-                           captions,    [&lines](const QString& line) { lines << line; },
-                           count};
+    PrintFileContext print{sheet.state,
+                           *sheet.info,
+                           *table,
+                           items,
+                           captions,
+                           [&lines](const QString& line) { lines << line; },
+                           count,
+                           [&lines](const QString& text) {
+                               lines << text;
+                           }};
     if (auto written = (*sheet.registry.printFileCase(mmc))(print, mmc); !written)
         lines << written.error().message;
     return lines;
 }
 
-// The MMC's section of the print file as the print frame writes it: its
-// title line "[ TITLE ]", the lines of its case, and the two line ends that
-// close it (as two empty lines).
-inline QStringList printedSection(SheetHarness& sheet, int mmc)
+// The MMC's section of the print file as the print frame writes it, its
+// bytes from its title line "[ TITLE ]" on.
+inline QByteArray printedSectionBytes(SheetHarness& sheet, int mmc)
 {
     // The file's header is made from the file information row in force.
     if (auto rows = sheet.state.gWorkDb.scalar(
@@ -67,14 +73,24 @@ inline QStringList printedSection(SheetHarness& sheet, int mmc)
     if (written)
         written = print.ClosePrintFile();
     if (!written)
-        return {written.error().message};
+        return written.error().message.toLatin1();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {file.errorString()};
-    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-    const qsizetype title = lines.indexOf(QStringLiteral("[ TITLE ]"));
+        return file.errorString().toLatin1();
+    const QByteArray bytes = file.readAll();
+    return bytes.mid(bytes.indexOf("[ TITLE ]"));
+}
+
+// The same as lines: the title line, the lines of its case, and the two
+// line ends that close it (as two empty lines).
+inline QStringList printedSection(SheetHarness& sheet, int mmc)
+{
+    const QByteArray bytes = printedSectionBytes(sheet, mmc);
+    if (!bytes.startsWith("[ TITLE ]"))
+        return {QString::fromLatin1(bytes)};
+    const QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
     // The last entry is what follows the last line end: nothing.
-    return lines.mid(title, lines.size() - 1 - title);
+    return lines.mid(0, lines.size() - 1);
 }
 
 // The lines of the preview case, from a grid copy (the sheet grid when none

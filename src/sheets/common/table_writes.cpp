@@ -34,26 +34,16 @@ QString keyText(const QVariantList& key)
     return parts.join(QChar(0x1f));
 }
 
-} // namespace
-
-Result<void> updateOrAdd(dao::Database& db, const QString& table, const QString& keyField,
-                         const QList<KeyedRecord>& records)
+// One pass over the table: the first row of each key takes its record (the
+// last record of a key wins). Gives the keys of the records no row took.
+Result<QHash<QString, int>> updateFirstRows(dao::Database& db, const QString& table,
+                                            const QStringList& keyFields,
+                                            const QList<MultiKeyedRecord>& records)
 {
-    QList<MultiKeyedRecord> keyed;
-    keyed.reserve(records.size());
-    for (const KeyedRecord& record : records)
-        keyed.append({{record.key}, record.values, record.whenAdded});
-    return updateOrAdd(db, table, QStringList{keyField}, keyed);
-}
-
-Result<void> updateOrAdd(dao::Database& db, const QString& table, const QStringList& keyFields,
-                         const QList<MultiKeyedRecord>& records)
-{
-    QHash<QString, int> pending; // key -> record, the last record of a key wins
+    QHash<QString, int> pending; // key -> record
     for (int i = 0; i < records.size(); ++i)
         pending.insert(keyText(records.at(i).key), i);
 
-    // One pass over the table: each key's first row takes its record.
     auto rows = db.openTable(table);
     if (!rows)
         return rows.error();
@@ -71,18 +61,56 @@ Result<void> updateOrAdd(dao::Database& db, const QString& table, const QStringL
         if (holds(*rows, record.values))
             continue;
         if (auto editing = rows->edit(); !editing)
-            return editing;
+            return editing.error();
         for (const auto& [field, value] : record.values)
             if (auto set = rows->setValue(field, value); !set)
-                return set;
+                return set.error();
         if (auto updated = rows->update(); !updated)
-            return updated;
+            return updated.error();
     }
+    return pending;
+}
 
+QList<MultiKeyedRecord> withOneKey(const QList<KeyedRecord>& records)
+{
+    QList<MultiKeyedRecord> keyed;
+    keyed.reserve(records.size());
+    for (const KeyedRecord& record : records)
+        keyed.append({{record.key}, record.values, record.whenAdded});
+    return keyed;
+}
+
+} // namespace
+
+Result<void> updateOrAdd(dao::Database& db, const QString& table, const QString& keyField,
+                         const QList<KeyedRecord>& records)
+{
+    return updateOrAdd(db, table, QStringList{keyField}, withOneKey(records));
+}
+
+Result<QVariantList> updateExisting(dao::Database& db, const QString& table,
+                                    const QString& keyField, const QList<KeyedRecord>& records)
+{
+    auto pending = updateFirstRows(db, table, {keyField}, withOneKey(records));
+    if (!pending)
+        return pending.error();
+    QVariantList found;
+    for (const KeyedRecord& record : records)
+        if (!pending->contains(keyText({record.key})))
+            found.append(record.key);
+    return found;
+}
+
+Result<void> updateOrAdd(dao::Database& db, const QString& table, const QStringList& keyFields,
+                         const QList<MultiKeyedRecord>& records)
+{
+    auto pending = updateFirstRows(db, table, keyFields, records);
+    if (!pending)
+        return pending.error();
     for (int i = 0; i < records.size(); ++i) {
         const MultiKeyedRecord& record = records.at(i);
-        const auto left = pending.constFind(keyText(record.key));
-        if (left == pending.cend() || *left != i)
+        const auto left = pending->constFind(keyText(record.key));
+        if (left == pending->cend() || *left != i)
             continue;
         dao::FieldValues added;
         for (int k = 0; k < keyFields.size(); ++k)

@@ -50,6 +50,12 @@ struct MultiKeyedRecord
 Result<void> updateOrAdd(dao::Database& db, const QString& table, const QStringList& keyFields,
                          const QList<MultiKeyedRecord>& records);
 
+/// Writes each record over the first row whose `keyField` holds its key, as
+/// updateOrAdd does, but adds nothing: a key without a row is skipped. Gives
+/// the keys that had a row.
+Result<QVariantList> updateExisting(dao::Database& db, const QString& table,
+                                    const QString& keyField, const QList<KeyedRecord>& records);
+
 /// Replaces the rows meeting `key` by `rows`, in their order.
 Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Criteria& key,
                          const QList<dao::FieldValues>& rows);

@@ -33,4 +33,12 @@ Result<void> previewTimeSettings(PreviewContext& context, int mmc);
 Result<void> displayMemoryDump(SheetContext& context, int mmc, int tenant, int group);
 Result<void> previewMemoryDump(PreviewContext& context, int mmc);
 
+// 999 the card layout of a cabinet and the ports of its slot-0 card, from
+// the layout in memory; saved into 999, 9991 and the numbering plan's
+// devices (card_layout.cpp)
+Result<void> displayCardLayout(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCardLayout(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardLayout(PrintFileContext& context, int mmc);
+Result<void> previewCardLayout(PreviewContext& context, int mmc);
+
 } // namespace mmc850

@@ -23,5 +23,6 @@ void registerMmc850Family(SheetFamilyRegistry& registry)
     otherSheets.add(
         {902}, {displayTimeSettings, saveTimeSettings, printTimeSettings, previewTimeSettings});
     otherSheets.add({990}, {displayMemoryDump, {}, {}, previewMemoryDump});
+    otherSheets.add({999}, {displayCardLayout, saveCardLayout, printCardLayout, previewCardLayout});
     otherSheets.registerWith(registry, SheetFamilyId::Mmc900);
 }

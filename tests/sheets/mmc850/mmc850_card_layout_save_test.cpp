@@ -1,0 +1,231 @@
+// The save of the card layout 999: table 999 rebuilt for the kind's
+// cabinets in stored slot order, the devices of the kind's ports into 9991
+// and the numbering plan's records, the slot flags from 2.09 on, and
+// memory following only once the file has it all.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "card_layout_fixture.h"
+
+namespace mmc850_card_layout_save_test {
+
+namespace cl = cardlayouttest;
+
+namespace {
+
+// Plan records of ports first to last, each numbered 1000 + port, but for
+// the ports left out.
+QString planRows(int first, int last, const QList<int>& without = {})
+{
+    QString sql;
+    for (int port = first; port <= last; ++port)
+        if (!without.contains(port))
+            sql += planRow(port, 255, QString::number(1000 + port));
+    return sql;
+}
+
+// Field `field` of the first record of a port, or "none".
+QString fieldOfPort(cl::Sheet& sheet, int mmc, int port, int field)
+{
+    const QString record = sheet.storedOf(mmc, port);
+    return record.isEmpty() ? QStringLiteral("none") : record.section(u'|', field, field);
+}
+
+} // namespace
+
+class Mmc850CardLayoutSaveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneCabinetRoundTrip();
+    void threeCabinetsInStoredOrder();
+    void slotFlags_data();
+    void slotFlags();
+    void kindWithoutCardTablesWritesNothing();
+    void saveThatFailsLeavesFileAndMemory_data();
+    void saveThatFailsLeavesFileAndMemory();
+    void committedSaveReachesThePlanInMemory();
+};
+
+void Mmc850CardLayoutSaveTest::oneCabinetRoundTrip()
+{
+    // Port 5 has no plan record; a cabinet-1 slot of an older layout goes.
+    cl::Sheet sheet(slotRecord(0, 0, 26) + slotRecord(1, 0, 23) + planRows(0, 199, {5}), 1);
+    sheet.open();
+    sheet.setCard(0, 0, 23);
+    sheet.setCard(0, 11, 42);
+    sheet.setDevice(0, 25);
+    sheet.setDevice(5, 7);
+    sheet.setDevice(199, 15);
+    QVERIFY_RESULT(sheet.saveCabinet(0));
+
+    QStringList records;
+    for (int slot = 0; slot < 12; ++slot)
+        records << QStringLiteral("0|%1|%2|0")
+                       .arg(slot)
+                       .arg(slot == 0    ? 23
+                            : slot == 11 ? 42
+                                         : 255);
+    QCOMPARE(sheet.stored(999), records);
+    QCOMPARE(fieldOfPort(sheet, 9991, 0, 1), QStringLiteral("25"));
+    QCOMPARE(fieldOfPort(sheet, 9991, 5, 1), QStringLiteral("7"));
+    QCOMPARE(fieldOfPort(sheet, 9991, 199, 1), QStringLiteral("15"));
+    QCOMPARE(fieldOfPort(sheet, 9991, 100, 1), QStringLiteral("255"));
+    QCOMPARE(fieldOfPort(sheet, 724, 0, 1), QStringLiteral("25"));
+    QCOMPARE(fieldOfPort(sheet, 724, 5, 1), QStringLiteral("none"));
+    QCOMPARE(fieldOfPort(sheet, 724, 199, 1), QStringLiteral("15"));
+    QCOMPARE(sheet.stored(724).size(), 199);
+
+    sheet.open();
+    QCOMPARE(sheet.column(1).first(), QStringLiteral("STN 32"));
+    QCOMPARE(sheet.column(1).last(), QStringLiteral("MISC"));
+    QCOMPARE(sheet.ports().first(), QStringLiteral("0|1|KEY PHONE 8"));
+    QCOMPARE(sheet.ports().size(), 32);
+}
+
+void Mmc850CardLayoutSaveTest::threeCabinetsInStoredOrder()
+{
+    cl::Sheet sheet(planRows(398, 401), 5);
+    sheet.open();
+    // Rows 9 to 12 of cabinet 0 are array slots 8 to 11.
+    sheet.setCard(0, 8, 42);
+    sheet.setCard(0, 9, 26);
+    sheet.setCard(0, 10, 23);
+    sheet.setCard(0, 11, 28);
+    sheet.setCard(1, 11, 28);
+    sheet.setCard(2, 8, 26);
+    sheet.setDevice(399, 25);
+    sheet.setDevice(599, 7);
+    QVERIFY_RESULT(sheet.saveCabinet(1));
+
+    const QStringList stored = sheet.stored(999);
+    QCOMPARE(stored.size(), 36);
+    QCOMPARE(stored.mid(8, 4), (QStringList{"0|8|28|0", "0|9|42|0", "0|10|26|0", "0|11|23|0"}));
+    QCOMPARE(stored.at(12), QStringLiteral("1|0|255|0"));
+    QCOMPARE(stored.at(23), QStringLiteral("1|11|28|0"));
+    QCOMPARE(stored.at(32), QStringLiteral("2|8|26|0"));
+    QCOMPARE(fieldOfPort(sheet, 724, 399, 1), QStringLiteral("25"));
+    QCOMPARE(fieldOfPort(sheet, 9991, 599, 1), QStringLiteral("7"));
+
+    sheet.open();
+    QCOMPARE(sheet.column(1).mid(8), (QStringList{"MISC", "STN 16", "STN 32", "TRK 8"}));
+}
+
+void Mmc850CardLayoutSaveTest::slotFlags_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("cabinet");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<QString>("others");
+
+    QTest::newRow("2.08 keeps what each slot had")
+        << 208 << 0 << 12 << "ON" << QStringList{"0|3", "1|4"} << "<null>";
+    QTest::newRow("2.09, row 12 of cabinet 0 is stored slot 8")
+        << 209 << 0 << 12 << "ON" << QStringList{"0|8"} << "0";
+    QTest::newRow("2.09, row 9 of cabinet 0 is stored slot 9")
+        << 209 << 0 << 9 << " on " << QStringList{"0|9"} << "0";
+    QTest::newRow("saving cabinet 2 clears cabinets 0 and 1")
+        << 210 << 2 << 1 << "ON" << QStringList{"2|0"} << "0";
+    QTest::newRow("the unset word") << 210 << 1 << 4 << "OFF" << QStringList{} << "0";
+    QTest::newRow("a word of no flag") << 210 << 1 << 4 << "YES" << QStringList{} << "0";
+}
+
+void Mmc850CardLayoutSaveTest::slotFlags()
+{
+    QFETCH(int, version);
+    QFETCH(int, cabinet);
+    QFETCH(int, row);
+    QFETCH(QString, word);
+    QFETCH(QStringList, set);
+    QFETCH(QString, others);
+
+    cl::Sheet sheet(QStringLiteral("INSERT INTO \"999\" VALUES (0, 3, 23, 1), (1, 4, 23, 1);\n"), 5,
+                    version, true);
+    sheet.open(cabinet);
+    sheet.grid().setTextMatrix(row, 2, word);
+    QVERIFY_RESULT(sheet.saveCabinet(cabinet));
+
+    QStringList flagged;
+    for (const QString& record : sheet.stored(999)) {
+        const QStringList fields = record.split(u'|');
+        if (fields.at(3) == u"1")
+            flagged << fields.at(0) + u'|' + fields.at(1);
+        else
+            QCOMPARE(fields.at(3), others);
+    }
+    QCOMPARE(flagged, set);
+}
+
+void Mmc850CardLayoutSaveTest::kindWithoutCardTablesWritesNothing()
+{
+    cl::Sheet sheet(slotRecord(0, 0, 23) + portRecord(0, 25) + planRows(0, 3), 19);
+    sheet.open();
+    const QStringList before = sheet.allTables();
+    sheet.setCard(0, 0, 28);
+    sheet.setDevice(0, 7);
+    QVERIFY_RESULT(sheet.saveCabinet(0));
+    QCOMPARE(sheet.allTables(), before);
+}
+
+void Mmc850CardLayoutSaveTest::saveThatFailsLeavesFileAndMemory_data()
+{
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("a layout read from another kind") << "kind";
+    QTest::newRow("the plan refuses the write") << "plan";
+}
+
+void Mmc850CardLayoutSaveTest::saveThatFailsLeavesFileAndMemory()
+{
+    QFETCH(QString, fault);
+
+    cl::Sheet sheet(slotRecord(0, 0, 26) + portRecord(3, 0) + planRows(0, 199), 1);
+    sheet.open();
+    sheet.data.gPortArray = QList<PortEntry>(200);
+    sheet.data.gPortArray[3].tenant1_no = QStringLiteral("1003");
+    sheet.data.portsLosingNumbers = {3};
+    sheet.setCard(0, 0, 28);
+    sheet.setDevice(3, 7);
+    if (fault == u"kind")
+        sheet.data.cardTablesKind = 5;
+    else
+        QVERIFY_RESULT(sheet.state.gWorkDb.execute(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON \"724\" BEGIN "
+                           "SELECT RAISE(ABORT, 'the plan is locked'); END")));
+    const QStringList before = sheet.allTables();
+
+    QVERIFY(!sheet.saveCabinet(0));
+    QCOMPARE(sheet.allTables(), before);
+    QCOMPARE(sheet.data.portsLosingNumbers, (std::set<int>{3}));
+    QCOMPARE(sheet.data.gPortArray[3].tenant1_no, QStringLiteral("1003"));
+    QCOMPARE(sheet.data.gPortArray[3].device, quint8(255));
+}
+
+void Mmc850CardLayoutSaveTest::committedSaveReachesThePlanInMemory()
+{
+    cl::Sheet sheet(slotRecord(0, 0, 26) + planRows(0, 199, {5}), 1);
+    sheet.open();
+    sheet.data.gPortArray = QList<PortEntry>(200);
+    sheet.data.gPortArray[3].tenant1_no = QStringLiteral("1003");
+    sheet.data.portsLosingNumbers = {3};
+    sheet.setCard(0, 0, 255);
+    sheet.setDevice(3, 7);
+    sheet.setDevice(5, 25);
+    QVERIFY_RESULT(sheet.saveCabinet(0));
+
+    QCOMPARE(sheet.storedOf(724, 3), QStringLiteral("3|7|<null>|<null>"));
+    QCOMPARE(sheet.data.gPortArray[3].tenant1_no, QString());
+    QCOMPARE(sheet.data.gPortArray[3].device, quint8(7));
+    // Port 5 has no plan record: memory keeps what the plan gives it.
+    QCOMPARE(sheet.data.gPortArray[5].device, quint8(255));
+    QVERIFY(sheet.data.portsLosingNumbers.empty());
+}
+
+VARNIK_TEST_MAIN(Mmc850CardLayoutSaveTest)
+} // namespace mmc850_card_layout_save_test
+#include "mmc850_card_layout_save_test.moc"
