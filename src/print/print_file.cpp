@@ -115,7 +115,11 @@ Result<void> PrintFile::PrintFileForEachMMC(int mmc, const QString& title)
                                      if (lines)
                                          lines = write(line + kCrLf);
                                  },
-                                 m_printItemCount};
+                                 m_printItemCount,
+                                 [this, &lines](const QString& text) {
+                                     if (lines)
+                                         lines = write(text);
+                                 }};
         if (auto printed = (*print)(context, mmc); !printed)
             return mmcError(mmc, printed.error());
         if (!lines)

@@ -17,9 +17,11 @@ class PreviewDoc;
 /// What a family's print-to-file procedure gets for one MMC's section of
 /// the print file: the MMC's table (at least one record; the procedure may
 /// move in it), the MMC's item words and mmc_text captions (opened once for
-/// the section), a writer that ends each line with CR LF, and the running
-/// entry count of the print (gPrintItemCount). Families write their lines
-/// through the line builder of src/print/print_lines.h.
+/// the section), a writer that ends each line with CR LF, the running
+/// entry count of the print (gPrintItemCount), and a writer of text without
+/// a line end, for a section that the frame's closing line ends finish.
+/// Families write their lines through the line builder of
+/// src/print/print_lines.h.
 struct PrintFileContext
 {
     AppState& state;
@@ -29,6 +31,7 @@ struct PrintFileContext
     dao::Recordset& captions;
     std::function<void(const QString& line)> writeLine;
     int& printItemCount;
+    std::function<void(const QString& text)> writeText = nullptr;
 };
 
 /// One case of a print-to-file procedure: the lines of MMC `mmc`.

@@ -40,10 +40,16 @@ inline QStringList printedLines(SheetHarness& sheet, int mmc)
     dao::Recordset captions = sheet.info->rows(QStringLiteral("mmc_text"),
                                                dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
     int count = 1;
-    PrintFileContext print{sheet.state, *sheet.info,
-                           *table,      items,
-                           captions,    [&lines](const QString& line) { lines << line; },
-                           count};
+    PrintFileContext print{sheet.state,
+                           *sheet.info,
+                           *table,
+                           items,
+                           captions,
+                           [&lines](const QString& line) { lines << line; },
+                           count,
+                           [&lines](const QString& text) {
+                               lines << text;
+                           }};
     if (auto written = (*sheet.registry.printFileCase(mmc))(print, mmc); !written)
         lines << written.error().message;
     return lines;
