@@ -743,6 +743,39 @@ CREATE TABLE "400" (
     "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "repeat_clip" BYTE DEFAULT 0
 );
 
+-- MMC 500: Tenant Options; per tenant nine option values, 255 none.
+CREATE TABLE "500" (
+    "tenant_no" BYTE, "option_1" BYTE, "option_2" BYTE, "option_3" BYTE, "option_4" BYTE,
+    "option_5" BYTE, "option_6" BYTE, "option_7" BYTE, "option_8" BYTE, "option_9" BYTE
+);
+
+-- MMC 502, 503: Port Values; per port five and thirteen numbers, 255 none.
+CREATE TABLE "502" (
+    "port_no" SHORT, "value_1" BYTE, "value_2" BYTE, "value_3" BYTE, "value_4" BYTE,
+    "value_5" BYTE
+);
+CREATE TABLE "503" (
+    "port_no" SHORT, "value_1" BYTE, "value_2" BYTE, "value_3" BYTE, "value_4" BYTE,
+    "value_5" BYTE, "value_6" BYTE, "value_7" BYTE, "value_8" BYTE, "value_9" BYTE,
+    "value_10" BYTE, "value_11" BYTE, "value_12" BYTE, "value_13" BYTE
+);
+
+-- MMC 504: Dialling; the number and the dialling kind's code, 255 none.
+CREATE TABLE "504" (
+    "dial_number" BYTE, "dial_kind" BYTE
+);
+
+-- MMC 505: Date and Time; year less 2000, month, day, weekday (0 Sunday),
+-- hour and minute, 255 none.
+CREATE TABLE "505" (
+    "year" BYTE, "month" BYTE, "day" BYTE, "weekday" BYTE, "hour" BYTE, "minute" BYTE
+);
+
+-- MMC 511: System Setting; an option code and two numbers, 255 none.
+CREATE TABLE "511" (
+    "setting_option" BYTE, "number_1" BYTE, "number_2" BYTE
+);
+
 -- MMC 401, 402: Per-Port Option; an option code, 255 none.
 CREATE TABLE "401" (
     "port_no" SHORT, "port_option" BYTE

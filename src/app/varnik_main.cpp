@@ -32,8 +32,9 @@
 #include "sheets/mmc200/mmc200_family.h"
 #include "sheets/mmc300/mmc300_family.h"
 #include "sheets/mmc400/mmc400_family.h"
-#include "sheets/mmc700/mmc700_family.h"
+#include "sheets/mmc500/mmc500_family.h"
 #include "sheets/mmc600/mmc600_family.h"
+#include "sheets/mmc700/mmc700_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
@@ -110,12 +111,14 @@ int main(int argc, char* argv[])
     installOnlineSheets(sheetServices, services, link, state, window);
     SheetWorkspace sheets(state, window, services, sheetServices);
     installCardTables(sheets.hooks());
+    sheets.hooks().setLockOutLimit = passcode.setLockOutLimit;
     installCardWindows(services, passcode, state, window, sheets.info(), &window);
     registerMmc100Family(sheets.registry());
     registerMmc200Family(sheets.registry());
     registerMmc110Family(sheets.registry());
     registerMmc300Family(sheets.registry());
     registerMmc400Family(sheets.registry());
+    registerMmc500Family(sheets.registry());
     registerMmc600Family(sheets.registry());
     registerMmc720Family(sheets.registry());
     registerMmc850Family(sheets.registry());

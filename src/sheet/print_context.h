@@ -30,7 +30,7 @@ struct PrintFileContext
     dao::Recordset& captions;
     std::function<void(const QString& line)> writeLine;
     int& printItemCount;
-    std::function<void(const QString& text)> write = {};
+    std::function<void(const QString& text)> writeText = nullptr;
 };
 
 /// One case of a print-to-file procedure: the lines of MMC `mmc`.

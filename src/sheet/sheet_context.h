@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <QDateTime>
+
 #include "platform/result.h"
 #include "sheet/sheet_data.h"
 
@@ -44,12 +46,16 @@ private:
 };
 
 /// Services of other parts that sheet procedures call when they are there:
-/// the card-table preparation of the card layout sheet, and the unpacking of
-/// a bit-mask row into the membership bits.
+/// the card-table preparation of the card layout sheet, the unpacking of a
+/// bit-mask row into the membership bits, the link's inactivity limit
+/// (gLockOutLimit, set by the system timer sheet) and the PC's clock (the
+/// date and time sheet; the system clock when none is set).
 struct SheetHooks
 {
     std::function<void(SheetContext& context)> LoadCardTables;
     std::function<Result<void>(SheetContext& context, int mmc, int port)> UnpackBitmapRow;
+    std::function<void(int limit)> setLockOutLimit;
+    std::function<QDateTime()> now;
 };
 
 /// Everything a sheet procedure works with: the shared state, the window's

@@ -100,6 +100,30 @@ Converter eitherTenantStation()
     return convert;
 }
 
+Converter number(int low, int high, const EmptyText& blankShows)
+{
+    Converter convert;
+    convert.isEmpty = storedvalue::isEmptyByte;
+    convert.show = [](Lookups&, const QVariant& stored) {
+        return QString::number(stored.toInt());
+    };
+    convert.store = [low, high, blankShows](Lookups& lookups, const saverefusal::Site& site,
+                                            const QVariant& stored) -> Result<QVariant> {
+        const QString cell = site.grid.TextMatrix(site.row, site.col);
+        if (storedvalue::isBlank(cell)) {
+            const QString shown = blankShows(lookups, site.col);
+            if (const auto value = storedvalue::startingNumberIn(shown, low, high))
+                return QVariant(*value);
+            return stored;
+        }
+        if (const auto value = storedvalue::startingNumberIn(cell, low, high))
+            return QVariant(*value);
+        return saverefusal::refused(lookups.state, site, saverefusal::Reason::OutOfRange, low,
+                                    high);
+    };
+    return convert;
+}
+
 EmptyText wordOf(int code)
 {
     return [code](Lookups& lookups, int) {
@@ -151,8 +175,8 @@ void display(SheetContext& context, int mmc, int tenant, const QList<Column>& co
     Lookups lookups{context.state, storedvalue::itemsOf(context), defaultsOf(context, noDefaults),
                     plan};
     portsheet::displayPortRows(
-        context, mmc, tenant,
-        [&](Grid& grid, int row, const QVariantList* record) {
+        context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
+            lookups.port = portOfRow(grid, row).value_or(-1);
             for (const Column& column : columns) {
                 if (column.col >= grid.Cols())
                     continue;
@@ -181,6 +205,7 @@ Result<void> save(SheetContext& context, int mmc, const QList<Column>& columns)
         context, mmc,
         [&](const portsheet::TableFields& fields, int row, const QVariantList* record,
             dao::FieldValues& values) -> Result<void> {
+            lookups.port = portOfRow(grid, row).value_or(-1);
             for (const Column& column : columns) {
                 if (column.col >= grid.Cols())
                     continue;

@@ -40,6 +40,8 @@ struct Lookups
     dao::Recordset& items;
     dao::Recordset& defaults;
     const PlanIndex& plan;
+    /// The port of the row being shown or saved.
+    int port = -1;
 };
 
 /// How a column turns a stored value into its cell, and the cell back.
@@ -76,8 +78,15 @@ Converter shortText(int bytes);
 /// blank cell stores 32767.
 Converter eitherTenantStation();
 
-/// The text of a column with no value, by its grid column.
+/// The text of a column with no value, by its grid column (and the row's
+/// port in `lookups`).
 using EmptyText = std::function<QString(Lookups& lookups, int col)>;
+
+/// A number from `low` to `high`, shown as stored; Null and 255 are no
+/// value. A blank cell stores the number `blankShows` shows in it (the
+/// column's default), or keeps the field when that shows no number; a cell
+/// that is no number or lies outside the range is refused.
+Converter number(int low, int high, const EmptyText& blankShows);
 
 /// The item word of a fixed code.
 EmptyText wordOf(int code);

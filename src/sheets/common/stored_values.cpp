@@ -68,8 +68,9 @@ std::optional<int> numberIn(const QString& cell, int low, int high)
 std::optional<int> startingNumberIn(const QString& cell, int low, int high)
 {
     static const QRegularExpression start(QStringLiteral("^[+-]?\\.?[0-9]"));
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
     QString packed = cell;
-    packed.remove(QRegularExpression(QStringLiteral("\\s")));
+    packed.remove(blanks);
     if (!start.match(packed).hasMatch())
         return std::nullopt;
     return numberIn(cell, low, high);

@@ -345,7 +345,7 @@ Result<dao::Recordset> portsOf(dao::Database& work, const PortQuery& query)
 // with a blank line below its title.
 void putLine(PrintFileContext& context, const QString& line)
 {
-    context.write(kCrLf + line);
+    context.writeText(kCrLf + line);
 }
 
 // The port lines of a slot: " PORTS: " then three entries of 22 to a line,

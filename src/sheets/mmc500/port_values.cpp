@@ -1,0 +1,205 @@
+// The port value sheets 502 (five numbers a port, columns 2 to 6) and 503
+// (thirteen, columns 2 to 14): one record per port whatever the tenant,
+// column c showing field c - 1. On kinds 17 and 18, 503 shows fields 11 and
+// 12 in columns 13 and 14 and hides column 12 (and column 10 in country 1);
+// field 13 is left alone there. A number with no value shows its column's
+// default, and a blank cell stores the default it would show: from 3.01
+// the default of 503's column 4 depends on the port's device.
+
+#include <QList>
+#include <QSet>
+
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/port_columns.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/mmc500/mmc500_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc500 {
+
+namespace {
+
+using printlines::fillLeft;
+
+constexpr int kFiveValues = 502;
+constexpr int kFirstValueCol = 2;
+constexpr int kLastValue = 254; // 255 is no value
+constexpr int kIndent = 7;
+
+// 503 on kinds 17 and 18.
+constexpr int kSmallKindHiddenCol = 12;
+constexpr int kCountryOneHiddenCol = 10;
+constexpr int kFirstShiftedCol = 13;
+// 503's column whose default follows the port's device from 3.01.
+constexpr int kDeviceDefaultCol = 4;
+constexpr int kDeviceDefaultsFrom = 301;
+
+bool deviceTakesSecondDefault(int device)
+{
+    static const QSet<int> devices{7, 9, 10, 11, 23, 36, 48};
+    return devices.contains(device);
+}
+
+// 503's column 4 from 3.01: option 2's default for the ports of the listed
+// devices, option 1's for the others, the column's default for a port the
+// plan does not hold.
+portcolumns::EmptyText deviceDefault()
+{
+    return [](portcolumns::Lookups& lookups, int col) {
+        if (lookups.plan.hasRecord(lookups.port)) {
+            const std::optional<int> device = lookups.plan.device(lookups.port);
+            const int option = device && deviceTakesSecondDefault(*device) ? 2 : 1;
+            return GetDefaultValue(lookups.state, lookups.defaults, col, 1, option, true);
+        }
+        return GetDefaultValue(lookups.state, lookups.defaults, col, 1, 0, false);
+    };
+}
+
+bool shiftsLastColumns(const AppState& state, int mmc)
+{
+    return mmc != kFiveValues && smallKind(state);
+}
+
+// The columns the grid has; `saving` leaves out the column that only shows
+// a field another column writes.
+QList<portcolumns::Column> columnsOf(const SheetContext& context, int mmc, bool saving)
+{
+    const AppState& state = context.state;
+    const int last = context.form.grdForm.Cols() - 1;
+    QList<portcolumns::Column> columns;
+    for (int col = kFirstValueCol; col <= last; ++col) {
+        portcolumns::EmptyText empty = portcolumns::columnDefault();
+        bool usesPlan = false;
+        if (mmc != kFiveValues && col == kDeviceDefaultCol &&
+            state.gDbVersion >= kDeviceDefaultsFrom) {
+            empty = deviceDefault();
+            usesPlan = true;
+        }
+        portcolumns::Converter convert = portcolumns::number(0, kLastValue, empty);
+        convert.usesPlan = usesPlan;
+        const bool shifted = shiftsLastColumns(state, mmc) && col >= kFirstShiftedCol;
+        if (saving && shiftsLastColumns(state, mmc) && col == kSmallKindHiddenCol)
+            continue;
+        columns.append({col, shifted ? col - 2 : col - 1, convert, empty, {}});
+    }
+    if (mmc != kFiveValues) {
+        portcolumns::hide(columns, kSmallKindHiddenCol, smallKind);
+        portcolumns::hide(columns, kCountryOneHiddenCol, [](const AppState& state) {
+            return smallKind(state) && state.gCountryCode == 1;
+        });
+    }
+    return columns;
+}
+
+QString storedText(const QVariant& value)
+{
+    return value.isNull() ? QString() : QString::number(value.toInt());
+}
+
+// 502: fields 1 and 2 on the key's line, then two a line under seven
+// blanks; fields 1 to 3 on kinds 17 and 18.
+void printFiveValues(PrintFileContext& context, const QString& number)
+{
+    const AppState& state = context.state;
+    const int last = smallKind(state) ? 4 : 6;
+    QString line = portsheet::entryStart(number);
+    for (int k = 2; k <= last; ++k) {
+        const QString label =
+            caption(state, context.captions, k) + u' ' + caption(state, context.captions, k + 7);
+        const bool even = k % 2 == 0;
+        QString entry = fillLeft(label, even ? 28 : 23) + QStringLiteral(": ") +
+                        storedText(context.table.value(k - 1));
+        if (even) {
+            line += fillLeft(entry, 37);
+        } else {
+            context.writeLine(line + entry);
+            line = QString(kIndent, u' ');
+        }
+    }
+    if (!line.isEmpty())
+        context.writeLine(line);
+}
+
+// 503: two entries a line, the hidden fields left out.
+void printThirteenValues(PrintFileContext& context, const QString& number)
+{
+    const AppState& state = context.state;
+    const bool small = smallKind(state);
+    printlines::EntryLines entries(2, context.writeLine, QString(kIndent, u' '),
+                                   printlines::EndRule::longerThan(kIndent));
+    entries.startLine(portsheet::entryStart(number));
+    for (int k = 1; k <= 13; ++k) {
+        if ((k == 9 && small && state.gCountryCode == 1) || (k == 11 && small))
+            continue;
+        const int field = small && k >= 12 ? k - 1 : k;
+        const QString label = caption(state, context.captions, 2 * k + 2) + u' ' +
+                              caption(state, context.captions, 2 * k + 3);
+        entries.add(fillLeft(label, 21) + QStringLiteral(": ") +
+                    fillLeft(storedText(context.table.value(field)), 10));
+    }
+    entries.finish();
+}
+
+} // namespace
+
+Result<void> displayPortValues(SheetContext& context, int mmc, int tenant, int)
+{
+    portcolumns::display(context, mmc, tenant, columnsOf(context, mmc, false));
+    return {};
+}
+
+Result<void> savePortValues(SheetContext& context, int mmc, int, int)
+{
+    return portcolumns::save(context, mmc, columnsOf(context, mmc, true));
+}
+
+Result<void> printPortValues(PrintFileContext& context, int mmc)
+{
+    context.printItemCount = 1;
+    return portsheet::forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
+        if (mmc == kFiveValues)
+            printFiveValues(context, number);
+        else
+            printThirteenValues(context, number);
+    });
+}
+
+// A line per shown row: each shown column under its two captions, two to a
+// line.
+Result<void> previewPortValues(PreviewContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    const Grid& grid = context.grdPrint;
+    dao::Recordset captions = previewCaptions(context, mmc);
+    const bool five = mmc == kFiveValues;
+    preview::PreviewDoc& doc = context.doc;
+    for (const int row : gridprint::shownRows(grid)) {
+        printlines::EntryLines entries(
+            2, [&doc](const QString& line) { doc.addParagraph(line); }, QString(kIndent, u' '),
+            printlines::EndRule::longerThan(kIndent));
+        entries.startLine(
+            portsheet::entryStart(gridprint::cell(grid, row, portsheet::kStationCol)));
+        int id = five ? 2 : 4;
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col, id += five ? 1 : 2) {
+            if (grid.ColWidth(col) == 0)
+                continue;
+            const QString label =
+                caption(state, captions, id) + u' ' + caption(state, captions, id + (five ? 7 : 1));
+            entries.add(fillLeft(
+                fillLeft(label, 27) + QStringLiteral(": ") + gridprint::cell(grid, row, col), 38));
+        }
+        entries.finish();
+    }
+    return {};
+}
+
+} // namespace mmc500

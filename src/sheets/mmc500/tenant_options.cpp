@@ -1,0 +1,131 @@
+// The tenant options 500: the tenant's record on its side, field k in data
+// row k under the caption of text id k + 1. A field with no value shows an
+// empty row, so rows and fields stay aligned; empty rows at the end are
+// cut. A blank cell stores 255, so an unchanged save writes back what it
+// read.
+
+#include <QMap>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/grid_rows.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc500/mmc500_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc500 {
+
+namespace {
+
+using printlines::fillLeft;
+
+constexpr int kSheet = 500;
+constexpr int kValueCol = 1;
+constexpr int kLastValue = 254; // 255 is no value
+constexpr int kSmallKindFields = 5;
+constexpr int kFields = 9;
+
+} // namespace
+
+Result<void> displayTenantOptions(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    dao::Recordset noDefaults;
+    dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
+    // A table that cannot be read shows the defaults.
+    auto record = tenantrecords::read(state.gWorkDb, kSheet, tenant);
+    const bool stored = record && record->exists();
+    gridrows::alignLeft(grid);
+    int lastShown = 0;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        QString shown;
+        if (!stored) {
+            shown = GetDefaultValue(state, defaults, row, 1, 0, false);
+        } else if (const QVariant value = record->value(row); !storedvalue::isEmptyByte(value)) {
+            shown = QString::number(value.toInt());
+        }
+        grid.setTextMatrix(row, kValueCol, shown);
+        if (!shown.isEmpty())
+            lastShown = row;
+    }
+    grid.setRows(std::max(lastShown + 1, grid.FixedRows()));
+    if (!record)
+        return record.error();
+    return {};
+}
+
+Result<void> saveTenantOptions(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    auto record = tenantrecords::read(work, kSheet, tenant);
+    if (!record)
+        return record.error();
+    const Grid& grid = context.form.grdForm;
+    QMap<int, QVariant> changed;
+    for (int row = 1; row < grid.Rows() && row < int(record->fields.size()); ++row) {
+        const QString cell = grid.TextMatrix(row, kValueCol);
+        if (storedvalue::isBlank(cell)) {
+            changed.insert(row, EmptyByte);
+            continue;
+        }
+        const auto value = storedvalue::startingNumberIn(cell, 0, kLastValue);
+        if (!value)
+            return saverefusal::refused(state, {kSheet, grid, row, kValueCol},
+                                        saverefusal::Reason::OutOfRange, 0, kLastValue);
+        changed.insert(row, *value);
+    }
+    const QString tenantField = tenantrecords::tenantColumn(record->fields);
+    return tablewrites::replaceRows(work, QString::number(kSheet),
+                                    dao::Criteria().eq(tenantField, tenant),
+                                    {tenantrecords::recordWith(*record, tenant, changed)});
+}
+
+// Per tenant its heading, then one line per field under its caption; five
+// fields on kinds 17 and 18, nine on the others.
+Result<void> printTenantOptions(PrintFileContext& context, int)
+{
+    context.printItemCount = 1;
+    const AppState& state = context.state;
+    const int fields = smallKind(state) ? kSmallKindFields : kFields;
+    for (int tenant = 0; tenant < kTenants; ++tenant) {
+        const QString heading = tenantHeading(state, tenant);
+        const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
+        if (!record.exists()) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        for (int field = 1; field <= fields; ++field) {
+            const QVariant value = record.value(field);
+            context.writeLine(
+                u' ' + fillLeft(caption(state, context.captions, field + 1), 16) +
+                QStringLiteral(": ") +
+                (storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt())));
+        }
+    }
+    return {};
+}
+
+Result<void> previewTenantOptions(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid))
+        context.doc.addParagraph(fillLeft(gridprint::cell(grid, row, 0), 14) +
+                                 QStringLiteral(": ") + gridprint::cell(grid, row, kValueCol));
+    return {};
+}
+
+} // namespace mmc500

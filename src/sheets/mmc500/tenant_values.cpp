@@ -1,0 +1,123 @@
+// The tenant values 508: one data row of two numbers per tenant, column 0
+// field 2 (a word, 32767 no value) and column 1 field 1 (a byte, 255 no
+// value), both 100 when they have none. The tenant is field 0 of the
+// record, read by position; the save rewrites the tenant's record and
+// keeps its other fields.
+
+#include <QMap>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc500/mmc500_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc500 {
+
+namespace {
+
+constexpr int kSheet = 508;
+constexpr int kDataRow = 1;
+constexpr int kByteField = 1;
+constexpr int kWordField = 2;
+constexpr int kWordCol = 0;
+constexpr int kByteCol = 1;
+constexpr int kNoValue = 100;
+constexpr int kTenantCaption = 300;
+
+QString wordText(const QVariant& value)
+{
+    return QString::number(storedvalue::isEmptyWord(value) ? kNoValue : value.toInt());
+}
+
+QString byteText(const QVariant& value)
+{
+    return QString::number(storedvalue::isEmptyByte(value) ? kNoValue : value.toInt());
+}
+
+// The number to store for a cell: 100 for a blank cell, else a number the
+// field holds besides its no-value mark.
+Result<int> valueOf(SheetContext& context, int col, int highest)
+{
+    const Grid& grid = context.form.grdForm;
+    const QString cell = grid.TextMatrix(kDataRow, col);
+    if (storedvalue::isBlank(cell))
+        return kNoValue;
+    if (const auto value = storedvalue::startingNumberIn(cell, 0, highest))
+        return *value;
+    return saverefusal::refused(context.state, {kSheet, grid, kDataRow, col},
+                                saverefusal::Reason::OutOfRange, 0, highest);
+}
+
+} // namespace
+
+Result<void> displayTenantValues(SheetContext& context, int, int tenant, int)
+{
+    Grid& grid = context.form.grdForm;
+    // A table that cannot be read shows 100 and 100.
+    auto record = tenantrecords::read(context.state.gWorkDb, kSheet, tenant);
+    const bool stored = record && record->exists();
+    if (grid.Rows() <= kDataRow || grid.Cols() <= kByteCol)
+        return {};
+    grid.setTextMatrix(kDataRow, kWordCol,
+                       stored ? wordText(record->value(kWordField)) : QString::number(kNoValue));
+    grid.setTextMatrix(kDataRow, kByteCol,
+                       stored ? byteText(record->value(kByteField)) : QString::number(kNoValue));
+    if (!record)
+        return record.error();
+    return {};
+}
+
+Result<void> saveTenantValues(SheetContext& context, int, int tenant, int)
+{
+    dao::Database& work = context.state.gWorkDb;
+    auto record = tenantrecords::read(work, kSheet, tenant);
+    if (!record)
+        return record.error();
+    auto byteValue = valueOf(context, kByteCol, EmptyByte - 1);
+    if (!byteValue)
+        return byteValue.error();
+    auto wordValue = valueOf(context, kWordCol, EmptyWord - 1);
+    if (!wordValue)
+        return wordValue.error();
+    const QString tenantField = tenantrecords::tenantColumn(record->fields);
+    return tablewrites::replaceRows(
+        work, QString::number(kSheet), dao::Criteria().eq(tenantField, tenant),
+        {tenantrecords::recordWith(*record, tenant,
+                                   {{kByteField, *byteValue}, {kWordField, *wordValue}})});
+}
+
+// Per tenant: "(TENANT1) " and both values under their column captions.
+Result<void> printTenantValues(PrintFileContext& context, int)
+{
+    context.printItemCount = 1;
+    const AppState& state = context.state;
+    for (int tenant = 0; tenant < kTenants; ++tenant) {
+        const QString heading = u'(' + caption(state, context.captions, kTenantCaption) +
+                                QString::number(tenant + 1) + QStringLiteral(") ");
+        const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
+        if (!record.exists()) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading +
+                          printlines::fillLeft(caption(state, context.captions, 0) +
+                                                   QStringLiteral(" : ") +
+                                                   wordText(record.value(kWordField)),
+                                               25) +
+                          caption(state, context.captions, 1) + QStringLiteral(" : ") +
+                          byteText(record.value(kByteField)));
+    }
+    return {};
+}
+
+} // namespace mmc500
