@@ -63,18 +63,14 @@ Result<singlerecord::Record> groupZero(dao::Database& work)
     auto fields = work.fields(kTable);
     if (!fields)
         return fields.error();
-    singlerecord::Record record{*fields, {}};
     if (fields->size() <= kGroupField)
-        return record;
+        return singlerecord::Record{*fields, {}};
     auto rows = work.openTable(
         kTable,
         dao::Criteria().eq(fields->at(kTenantField).name, 0).eq(fields->at(kGroupField).name, 0));
     if (!rows)
         return rows.error();
-    if (!rows->isEOF())
-        for (int field = 0; field < rows->fieldCount(); ++field)
-            record.values.append(rows->value(field));
-    return record;
+    return singlerecord::first(*rows);
 }
 
 // The group's own station number in tenant 1; "" on a kind without group

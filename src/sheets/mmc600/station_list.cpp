@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -18,6 +19,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
@@ -54,17 +56,29 @@ Result<tenantrecords::TenantRecord> shownRecord(AppState& state, int tenant)
 {
     if (!dayNightKind(state.gSystemKind))
         return tenantrecords::read(state.gWorkDb, kTable.toInt(), tenant);
-    auto fields = state.gWorkDb.fields(kTable);
-    if (!fields)
-        return fields.error();
-    tenantrecords::TenantRecord record{*fields, {}};
     auto rows = state.gWorkDb.openTable(kTable, dao::Criteria().eq(kGroup3, tenant));
     if (!rows)
         return rows.error();
-    if (!rows->isEOF())
-        for (int field = 0; field < rows->fieldCount(); ++field)
-            record.values.append(rows->value(field));
-    return record;
+    singlerecord::Record first = singlerecord::first(*rows);
+    return tenantrecords::TenantRecord{std::move(first.fields), std::move(first.values)};
+}
+
+// What the display and the save read first.
+struct ListTables
+{
+    tenantrecords::TenantRecord record;
+    PlanIndex plan;
+};
+
+Result<ListTables> readList(AppState& state, int tenant)
+{
+    auto record = shownRecord(state, tenant);
+    if (!record)
+        return record.error();
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    return ListTables{std::move(*record), std::move(*plan)};
 }
 
 } // namespace
@@ -84,15 +98,12 @@ Result<void> displayStationList(SheetContext& context, int, int tenant, int)
         grid.setTextMatrix(1, 0, GetLangText(state, kDayText));
         grid.setTextMatrix(2, 0, GetLangText(state, kNightText));
     }
-    auto record = shownRecord(state, tenant);
-    if (!record)
-        return record.error();
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
+    auto read = readList(state, tenant);
+    if (!read)
+        return read.error();
     for (int row = 1; row <= entries && row < grid.Rows(); ++row) {
-        const std::optional<int> port = storedvalue::storedPort(record->value(row - 1));
-        grid.setTextMatrix(row, 1, port ? plan->number(*port, tenant) : QString());
+        const std::optional<int> port = storedvalue::storedPort(read->record.value(row - 1));
+        grid.setTextMatrix(row, 1, port ? read->plan.number(*port, tenant) : QString());
     }
     return {};
 }
@@ -100,13 +111,11 @@ Result<void> displayStationList(SheetContext& context, int, int tenant, int)
 Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
 {
     AppState& state = context.state;
-    auto record = shownRecord(state, tenant);
-    if (!record)
-        return record.error();
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    const QList<dao::FieldDef>& fields = record->fields;
+    auto read = readList(state, tenant);
+    if (!read)
+        return read.error();
+    const tenantrecords::TenantRecord& record = read->record;
+    const QList<dao::FieldDef>& fields = record.fields;
     if (fields.size() <= kListTenantField)
         return Error{std::make_error_code(std::errc::invalid_argument),
                      QStringLiteral("Table 600 has %1 fields.").arg(fields.size())};
@@ -118,8 +127,8 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
         int port = EmptyWord;
         if (row < grid.Rows() && grid.Cols() > 1) {
             const auto typed = saverefusal::stationReference(
-                state, *plan, saverefusal::Site{mmc, grid, row, 1}, tenant,
-                storedvalue::storedPort(record->value(row - 1)), QString(), EmptyWord);
+                state, read->plan, saverefusal::Site{mmc, grid, row, 1}, tenant,
+                storedvalue::storedPort(record.value(row - 1)), QString(), EmptyWord);
             if (!typed)
                 return typed.error();
             port = *typed;
@@ -128,8 +137,9 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
     }
     values.append({fields.at(kListTenantField).name, tenant});
     values.append({kGroup3, tenant});
-    return tablewrites::replaceRows(
-        state.gWorkDb, kTable, dao::Criteria().eq(fields.at(kListTenantField).name, tenant), {values});
+    return tablewrites::replaceRows(state.gWorkDb, kTable,
+                                    dao::Criteria().eq(fields.at(kListTenantField).name, tenant),
+                                    {values});
 }
 
 Result<void> printStationList(PrintFileContext& context, int)
