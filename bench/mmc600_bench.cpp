@@ -220,12 +220,12 @@ int main(int argc, char* argv[])
                 "runs\n",
                 kKind, kGroups, kMembers, kRuns);
     std::printf("baseline: read 601 and 724, fill a grid: %.2f ms\n", baseline);
-    std::printf("mmc601 open: %.2f ms\nmmc601 save: %.2f ms\n", groups.open, groups.save);
+    std::printf("601 open: %.2f ms\n601 save: %.2f ms\n", groups.open, groups.save);
     std::printf("Device groups (603), system kind %d, %d groups of %d members\n", kKind,
                 deviceGroups(), kDeviceMembers);
     std::printf("baseline: read 603 and 724, fill a grid: %.2f ms\n", deviceBaseline);
     std::printf("603 open: %.2f ms\n603 save: %.2f ms\n", devices.open, devices.save);
-    std::printf("mmc601 open: %.3f\nmmc601 save: %.3f\n", groups.open / baseline,
+    std::printf("601 open: %.3f\n601 save: %.3f\n", groups.open / baseline,
                 groups.save / baseline);
     std::printf("603 open: %.3f\n603 save: %.3f\n", devices.open / deviceBaseline,
                 devices.save / deviceBaseline);
