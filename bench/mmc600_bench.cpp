@@ -1,8 +1,10 @@
 // Times the station group sheet 601 on a kind-34 file of 80 groups of 48
-// members each: the sheet opened (layout, columns, words, station numbers)
-// and saved. Each figure is printed as a ratio to a baseline measured in
-// the same run: tables 601 and 724 read into memory and the same cells
-// written into a grid without a lookup.
+// members each, and the device group sheet 603 on the same file with every
+// device-103 port numbered and each group holding 99 members: each sheet
+// opened (layout, columns, words, station numbers) and saved. Each figure
+// is printed as a ratio to a baseline measured in the same run: the
+// sheet's table and 724 read into memory and the same cells written into a
+// grid without a lookup.
 
 #include <cstdio>
 #include <functional>
@@ -37,6 +39,11 @@ constexpr int kMembers = 48;
 constexpr int kFirstMemberField = 7;
 constexpr int kFirstMemberRow = 32;
 constexpr int kRows = 80;
+// 603: a group a device-103 port, members in rows 3 to 101 from field 2.
+constexpr int kDeviceMembers = 99;
+constexpr int kDeviceMemberField = 2;
+constexpr int kDeviceMemberRow = 3;
+constexpr int kDeviceRows = 102;
 
 using bench::checked;
 using bench::fail;
@@ -44,6 +51,12 @@ using bench::fail;
 double medianMs(const std::function<void()>& run)
 {
     return bench::medianMs(kRuns, run);
+}
+
+// Every device-103 port of the kind: from its base to its special ports.
+int deviceGroups()
+{
+    return kindPorts(kKind).specialBase - kindPorts(kKind).keyGroupBase;
 }
 
 // Stations on the ports below the first group, numbered in tenant 1; 80
@@ -79,7 +92,89 @@ void makeFile(AppState& state, const QString& path)
                 {columns.at(kFirstMemberField + member).name, (group * kMembers + member) % base});
         checked(db.insertRow(QStringLiteral("601"), record), "add a group");
     }
+    checked(db.execute(QStringLiteral("DELETE FROM \"603\"")), "empty 603");
+    const auto deviceColumns = checked(db.fields(QStringLiteral("603")), "the fields of 603");
+    for (int group = 0; group < deviceGroups(); ++group) {
+        checked(db.insertRow(QStringLiteral("724"),
+                             {{QStringLiteral("port_no"), kindPorts(kKind).keyGroupBase + group},
+                              {QStringLiteral("device"), 103},
+                              {QStringLiteral("tenant1_no"), 6000 + group}}),
+                "number a device group");
+        dao::FieldValues record{{deviceColumns.at(0).name, 0},
+                                {deviceColumns.at(1).name, group},
+                                {deviceColumns.at(101).name, 1}};
+        for (int member = 0; member < kDeviceMembers; ++member)
+            record.append({deviceColumns.at(kDeviceMemberField + member).name,
+                           (group * kDeviceMembers + member) % base});
+        checked(db.insertRow(QStringLiteral("603"), record), "add a device group");
+    }
     checked(tx.commit(), "commit");
+}
+
+// The baseline of a group sheet: its table and 724 read into memory, and a
+// grid of the sheet's size filled from them: the group number in row 0,
+// `heads` fields from row 2 and the members' numbers from `memberRow`.
+void fillFromTables(dao::Database& db, const QString& table, int heads, int members,
+                    int memberField, int memberRow, int rows)
+{
+    QHash<int, QString> numbers;
+    auto plan = checked(db.openTable(QStringLiteral("724")), "read 724");
+    for (plan.moveFirst(); !plan.isEOF(); plan.moveNext())
+        numbers.insert(plan.value(0).toInt(), plan.value(2).toString());
+    QList<QVariantList> records;
+    auto stored = checked(db.openTable(table), "read the group table");
+    for (stored.moveFirst(); !stored.isEOF(); stored.moveNext()) {
+        QVariantList fields;
+        for (int i = 0; i < stored.fieldCount(); ++i)
+            fields.append(stored.value(i));
+        records.append(fields);
+    }
+    Grid grid;
+    grid.setCols(int(records.size()) + 1);
+    grid.setRows(rows);
+    int col = 1;
+    for (const QVariantList& record : records) {
+        grid.setTextMatrix(0, col, record.value(1).toString());
+        for (int row = 2; row < 2 + heads; ++row)
+            grid.setTextMatrix(row, col, record.value(row - 1).toString());
+        for (int member = 0; member < members; ++member)
+            grid.setTextMatrix(memberRow + member, col,
+                               numbers.value(record.value(memberField + member).toInt()));
+        ++col;
+    }
+}
+
+struct Figures
+{
+    double open;
+    double save;
+};
+
+// Opens the sheet as its window does and saves it after a changed cell
+// (row `editRow`), `columns` group columns expected.
+Figures openAndSave(SheetContext& context, int mmc, int columns, int editRow,
+                    const std::function<QString(int)>& edited)
+{
+    Grid& grid = context.form.grdForm;
+    const double open = medianMs([&] {
+        context.info.clear(); // as a sheet opened after the program started
+        int number = mmc;
+        int tenant = 0;
+        int group = 0;
+        if (!DrawSheetForm(context, number, tenant, group))
+            fail(QStringLiteral("no layout for %1").arg(mmc));
+    });
+    const int shown = grid.Cols() - grid.FixedCols();
+    if (shown != columns)
+        fail(QStringLiteral("%1 shows %2 groups, not %3").arg(mmc).arg(shown).arg(columns));
+    int edit = 0;
+    const double save = medianMs([&] {
+        const int changed = edit++;
+        grid.setTextMatrix(editRow, 1 + changed % columns, edited(changed));
+        int number = mmc;
+        checked(SaveSheetForEachMMC(context, number, 0, 0), "save");
+    });
+    return {open, save};
 }
 
 } // namespace
@@ -104,60 +199,35 @@ int main(int argc, char* argv[])
     SheetContext context{state, ui, form, data, info, registry, hooks};
     dao::Database& db = state.gWorkDb;
 
-    // Baseline: both tables read into memory, and the cells written into a
+    // Baselines: both tables read into memory, and the cells written into a
     // grid of the sheet's size straight from them.
     const double baseline = medianMs([&db] {
-        QHash<int, QString> numbers;
-        auto plan = checked(db.openTable(QStringLiteral("724")), "read 724");
-        for (plan.moveFirst(); !plan.isEOF(); plan.moveNext())
-            numbers.insert(plan.value(0).toInt(), plan.value(2).toString());
-        QList<QVariantList> records;
-        auto table = checked(db.openTable(QStringLiteral("601")), "read 601");
-        for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-            QVariantList fields;
-            for (int i = 0; i < table.fieldCount(); ++i)
-                fields.append(table.value(i));
-            records.append(fields);
-        }
-        Grid grid;
-        grid.setCols(kGroups + 1);
-        grid.setRows(kRows);
-        int col = 1;
-        for (const QVariantList& record : records) {
-            grid.setTextMatrix(0, col, record.value(1).toString());
-            for (int row = 2; row <= 8; ++row)
-                grid.setTextMatrix(row, col, record.value(row - 1).toString());
-            for (int member = 0; member < kMembers; ++member)
-                grid.setTextMatrix(kFirstMemberRow + member, col,
-                                   numbers.value(record.value(kFirstMemberField + member).toInt()));
-            ++col;
-        }
+        fillFromTables(db, QStringLiteral("601"), 7, kMembers, kFirstMemberField, kFirstMemberRow,
+                       kRows);
+    });
+    const double deviceBaseline = medianMs([&db] {
+        fillFromTables(db, QStringLiteral("603"), 1, kDeviceMembers, kDeviceMemberField,
+                       kDeviceMemberRow, kDeviceRows);
     });
 
-    const double open = medianMs([&] {
-        info.clear(); // as a sheet opened after the program started
-        int mmc = 601;
-        int tenant = 0;
-        int group = 0;
-        if (!DrawSheetForm(context, mmc, tenant, group))
-            fail(QStringLiteral("no layout for 601"));
-    });
-    const int columns = form.grdForm.Cols() - form.grdForm.FixedCols();
-    if (columns != kGroups)
-        fail(QStringLiteral("601 shows %1 groups, not %2").arg(columns).arg(kGroups));
-    int edit = 0;
-    const double save = medianMs([&] {
-        const int changed = edit++;
-        form.grdForm.setTextMatrix(5, 1 + changed % columns, QString::number(changed % 10));
-        int mmc = 601;
-        checked(SaveSheetForEachMMC(context, mmc, 0, 0), "save");
-    });
+    const Figures groups = openAndSave(context, 601, kGroups, 5,
+                                       [](int changed) { return QString::number(changed % 10); });
+    const QString words[] = {QStringLiteral("SEQUENTIAL"), QStringLiteral("DISTRIBUTE")};
+    const Figures devices = openAndSave(context, 603, deviceGroups(), 2,
+                                        [&words](int changed) { return words[changed % 2]; });
 
     std::printf("Station groups (601), system kind %d, %d groups of %d members, median of %d "
                 "runs\n",
                 kKind, kGroups, kMembers, kRuns);
     std::printf("baseline: read 601 and 724, fill a grid: %.2f ms\n", baseline);
-    std::printf("mmc601 open: %.2f ms\nmmc601 save: %.2f ms\n", open, save);
-    std::printf("mmc601 open: %.3f\nmmc601 save: %.3f\n", open / baseline, save / baseline);
+    std::printf("601 open: %.2f ms\n601 save: %.2f ms\n", groups.open, groups.save);
+    std::printf("Device groups (603), system kind %d, %d groups of %d members\n", kKind,
+                deviceGroups(), kDeviceMembers);
+    std::printf("baseline: read 603 and 724, fill a grid: %.2f ms\n", deviceBaseline);
+    std::printf("603 open: %.2f ms\n603 save: %.2f ms\n", devices.open, devices.save);
+    std::printf("601 open: %.3f\n601 save: %.3f\n", groups.open / baseline,
+                groups.save / baseline);
+    std::printf("603 open: %.3f\n603 save: %.3f\n", devices.open / deviceBaseline,
+                devices.save / deviceBaseline);
     return 0;
 }

@@ -888,6 +888,95 @@ CREATE TABLE "515" (
     "field_05" SHORT
 );
 
+-- MMC 600: Station List; six stations a tenant as ports, then the tenant.
+-- group3 does not travel: the sheet of kinds 17 and 18 finds a tenant's
+-- record by it, and the save writes the tenant into it.
+CREATE TABLE "600" (
+    "field_00" SHORT DEFAULT 32767, "field_01" SHORT DEFAULT 32767, "field_02" SHORT DEFAULT 32767,
+    "field_03" SHORT DEFAULT 32767, "field_04" SHORT DEFAULT 32767, "field_05" SHORT DEFAULT 32767,
+    "tenant_no" BYTE, "group3" BYTE DEFAULT 0
+);
+
+-- MMC 6000: Settings of Station Group 0; the first 59 fields of 601, as
+-- they travel.
+CREATE TABLE "6000" (
+    "tenant_no" BYTE, "grp_no" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,
+    "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT, "field_39" SHORT,
+    "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT, "field_44" SHORT,
+    "field_45" SHORT, "field_46" SHORT, "field_47" SHORT, "field_48" SHORT, "field_49" SHORT,
+    "field_50" SHORT, "field_51" SHORT, "field_52" SHORT, "field_53" SHORT, "field_54" SHORT,
+    "field_55" TEXT(11), "field_56" BYTE, "field_57" BYTE DEFAULT 0, "field_58" BYTE DEFAULT 0
+);
+
+-- MMC 603: Device Groups; a group of a device-103 port: 99 member ports,
+-- the option (101) and a byte that travels with it (102).
+CREATE TABLE "603" (
+    "tenant_no" BYTE, "group_no" BYTE, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,
+    "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT, "field_39" SHORT,
+    "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT, "field_44" SHORT,
+    "field_45" SHORT, "field_46" SHORT, "field_47" SHORT, "field_48" SHORT, "field_49" SHORT,
+    "field_50" SHORT, "field_51" SHORT, "field_52" SHORT, "field_53" SHORT, "field_54" SHORT,
+    "field_55" SHORT, "field_56" SHORT, "field_57" SHORT, "field_58" SHORT, "field_59" SHORT,
+    "field_60" SHORT, "field_61" SHORT, "field_62" SHORT, "field_63" SHORT, "field_64" SHORT,
+    "field_65" SHORT, "field_66" SHORT, "field_67" SHORT, "field_68" SHORT, "field_69" SHORT,
+    "field_70" SHORT, "field_71" SHORT, "field_72" SHORT, "field_73" SHORT, "field_74" SHORT,
+    "field_75" SHORT, "field_76" SHORT, "field_77" SHORT, "field_78" SHORT, "field_79" SHORT,
+    "field_80" SHORT, "field_81" SHORT, "field_82" SHORT, "field_83" SHORT, "field_84" SHORT,
+    "field_85" SHORT, "field_86" SHORT, "field_87" SHORT, "field_88" SHORT, "field_89" SHORT,
+    "field_90" SHORT, "field_91" SHORT, "field_92" SHORT, "field_93" SHORT, "field_94" SHORT,
+    "field_95" SHORT, "field_96" SHORT, "field_97" SHORT, "field_98" SHORT, "field_99" SHORT,
+    "field_100" SHORT, "field_101" BYTE DEFAULT 0, "field_102" BYTE DEFAULT 0
+);
+
+-- MMC 6031: Device Group Members; four member ports and the option.
+CREATE TABLE "6031" (
+    "tenant_no" BYTE, "group_no" BYTE, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" BYTE DEFAULT 0
+);
+
+-- MMC 604: Internal Page Zones; 99 member ports a tenant and zone.
+CREATE TABLE "604" (
+    "tenant_no" BYTE, "zone_no" BYTE, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT, "field_34" SHORT,
+    "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT, "field_39" SHORT,
+    "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT, "field_44" SHORT,
+    "field_45" SHORT, "field_46" SHORT, "field_47" SHORT, "field_48" SHORT, "field_49" SHORT,
+    "field_50" SHORT, "field_51" SHORT, "field_52" SHORT, "field_53" SHORT, "field_54" SHORT,
+    "field_55" SHORT, "field_56" SHORT, "field_57" SHORT, "field_58" SHORT, "field_59" SHORT,
+    "field_60" SHORT, "field_61" SHORT, "field_62" SHORT, "field_63" SHORT, "field_64" SHORT,
+    "field_65" SHORT, "field_66" SHORT, "field_67" SHORT, "field_68" SHORT, "field_69" SHORT,
+    "field_70" SHORT, "field_71" SHORT, "field_72" SHORT, "field_73" SHORT, "field_74" SHORT,
+    "field_75" SHORT, "field_76" SHORT, "field_77" SHORT, "field_78" SHORT, "field_79" SHORT,
+    "field_80" SHORT, "field_81" SHORT, "field_82" SHORT, "field_83" SHORT, "field_84" SHORT,
+    "field_85" SHORT, "field_86" SHORT, "field_87" SHORT, "field_88" SHORT, "field_89" SHORT,
+    "field_90" SHORT, "field_91" SHORT, "field_92" SHORT, "field_93" SHORT, "field_94" SHORT,
+    "field_95" SHORT, "field_96" SHORT, "field_97" SHORT, "field_98" SHORT, "field_99" SHORT,
+    "field_100" SHORT
+);
+
+-- MMC 605: External Page Zones (5 to 8); eight member ports.
+CREATE TABLE "605" (
+    "tenant_no" BYTE, "zone_no" BYTE, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT
+);
+
 -- MMC 601: Station Groups; 61 columns, the name (55) a text. The option
 -- (3), the two numbers (4, 5) and field 56 are bytes, as they travel.
 CREATE TABLE "601" (

@@ -74,6 +74,11 @@ int GroupPortBase(int systemKind)
     return kindPorts(systemKind).groupBase;
 }
 
+int TrunkGroupBase(int systemKind)
+{
+    return kindPorts(systemKind).keyGroupBase;
+}
+
 QString columnAt(dao::Database& db, const QString& table, int position)
 {
     const auto fields = db.fields(table);

@@ -19,6 +19,9 @@ class Database;
 
 /// GroupPortBase: the port of station group 0 for a system kind.
 int GroupPortBase(int systemKind);
+/// TrunkGroupBase: the port of device group 0 (the groups of device 103)
+/// for a system kind; 0 on a kind without one.
+int TrunkGroupBase(int systemKind);
 
 /// The name of a table's field at a position, for the working tables that
 /// are read by position; "" when the table has no such field.

@@ -364,7 +364,26 @@ Result<qint64> Database::insertRow(const QString& table, const FieldValues& valu
     auto columns = fields(table);
     if (!columns)
         return columns.error();
-    auto assignments = detail::checkedAssignments(columns.value(), values);
+    return insertChecked(table, *columns, values);
+}
+
+Result<void> Database::insertRows(const QString& table, const QList<FieldValues>& rows)
+{
+    if (rows.isEmpty())
+        return {};
+    auto columns = fields(table);
+    if (!columns)
+        return columns.error();
+    for (const FieldValues& row : rows)
+        if (auto inserted = insertChecked(table, *columns, row); !inserted)
+            return inserted.error();
+    return {};
+}
+
+Result<qint64> Database::insertChecked(const QString& table, const QList<FieldDef>& columns,
+                                       const FieldValues& values)
+{
+    auto assignments = detail::checkedAssignments(columns, values);
     if (!assignments)
         return assignments.error();
 

@@ -120,6 +120,9 @@ public:
 
     /// Inserts one row; gives its rowid. Unnamed fields take their defaults.
     Result<qint64> insertRow(const QString& table, const FieldValues& values);
+    /// Inserts rows in their order as insertRow does, the table's fields
+    /// read once; stops at the first row that fails.
+    Result<void> insertRows(const QString& table, const QList<FieldValues>& rows);
     /// Updates the rows meeting `where` (all rows when empty); gives the count.
     Result<int> updateRows(const QString& table, const FieldValues& values,
                            const Criteria& where = {});
@@ -163,6 +166,8 @@ public:
 private:
     explicit Database(std::shared_ptr<detail::Connection> connection);
     Result<void> rebuildTable(const QString& table, const QList<FieldDef>& newFields);
+    Result<qint64> insertChecked(const QString& table, const QList<FieldDef>& columns,
+                                 const FieldValues& values);
 
     std::shared_ptr<detail::Connection> m_connection;
 };

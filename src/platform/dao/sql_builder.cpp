@@ -55,6 +55,11 @@ Result<QVariant> numericCriterion(const FieldDef& field, const QVariant& value)
 
 int indexOfField(const QList<FieldDef>& fields, const QString& name)
 {
+    // Callers nearly always spell a name as the table does: an exact match
+    // is cheap to find, and no two columns differ only in case.
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields.at(i).name == name)
+            return i;
     for (int i = 0; i < fields.size(); ++i)
         if (fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
             return i;

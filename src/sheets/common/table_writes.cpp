@@ -17,11 +17,37 @@ bool sameValue(const QVariant& stored, const QVariant& value)
     return stored.toString() == value.toString();
 }
 
-bool holds(const dao::Recordset& row, const dao::FieldValues& values)
+// The position of each field a save names, looked up once per table rather
+// than once per field and row.
+class FieldPositions
 {
-    for (const auto& [field, value] : values)
-        if (!sameValue(row.value(field), value))
+public:
+    explicit FieldPositions(const dao::Recordset& rows) : m_rows(rows)
+    {
+        const QList<dao::FieldDef>& fields = rows.fields();
+        for (int i = 0; i < fields.size(); ++i)
+            m_byName.insert(fields.at(i).name, i);
+    }
+
+    int of(const QString& name) const
+    {
+        const auto found = m_byName.constFind(name);
+        return found != m_byName.cend() ? *found : m_rows.fieldIndex(name);
+    }
+
+private:
+    const dao::Recordset& m_rows;
+    QHash<QString, int> m_byName;
+};
+
+bool holds(const dao::Recordset& row, const FieldPositions& positions,
+           const dao::FieldValues& values)
+{
+    for (const auto& [field, value] : values) {
+        const int index = positions.of(field);
+        if (index < 0 || !sameValue(row.value(index), value))
             return false;
+    }
     return true;
 }
 
@@ -47,6 +73,7 @@ Result<QHash<QString, int>> updateFirstRows(dao::Database& db, const QString& ta
     auto rows = db.openTable(table);
     if (!rows)
         return rows.error();
+    const FieldPositions positions(*rows);
     for (rows->moveFirst(); !rows->isEOF() && !pending.isEmpty(); rows->moveNext()) {
         QVariantList key;
         for (const QString& field : keyFields)
@@ -58,13 +85,16 @@ Result<QHash<QString, int>> updateFirstRows(dao::Database& db, const QString& ta
             continue;
         const MultiKeyedRecord& record = records.at(*found);
         pending.erase(found);
-        if (holds(*rows, record.values))
+        if (holds(*rows, positions, record.values))
             continue;
         if (auto editing = rows->edit(); !editing)
             return editing.error();
-        for (const auto& [field, value] : record.values)
-            if (auto set = rows->setValue(field, value); !set)
+        for (const auto& [field, value] : record.values) {
+            const int index = positions.of(field);
+            if (auto set = index >= 0 ? rows->setValue(index, value) : rows->setValue(field, value);
+                !set)
                 return set.error();
+        }
         if (auto updated = rows->update(); !updated)
             return updated.error();
     }
@@ -107,19 +137,19 @@ Result<void> updateOrAdd(dao::Database& db, const QString& table, const QStringL
     auto pending = updateFirstRows(db, table, keyFields, records);
     if (!pending)
         return pending.error();
+    QList<dao::FieldValues> added;
     for (int i = 0; i < records.size(); ++i) {
         const MultiKeyedRecord& record = records.at(i);
         const auto left = pending->constFind(keyText(record.key));
         if (left == pending->cend() || *left != i)
             continue;
-        dao::FieldValues added;
+        dao::FieldValues row;
         for (int k = 0; k < keyFields.size(); ++k)
-            added.append({keyFields.at(k), record.key.value(k)});
-        added << record.whenAdded << record.values;
-        if (auto inserted = db.insertRow(table, added); !inserted)
-            return inserted.error();
+            row.append({keyFields.at(k), record.key.value(k)});
+        row << record.whenAdded << record.values;
+        added.append(row);
     }
-    return {};
+    return db.insertRows(table, added);
 }
 
 Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Criteria& key,
@@ -127,10 +157,7 @@ Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Cri
 {
     if (auto removed = db.deleteRows(table, key); !removed)
         return removed.error();
-    for (const dao::FieldValues& row : rows)
-        if (auto inserted = db.insertRow(table, row); !inserted)
-            return inserted.error();
-    return {};
+    return db.insertRows(table, rows);
 }
 
 } // namespace tablewrites

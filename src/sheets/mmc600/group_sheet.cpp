@@ -27,11 +27,7 @@ namespace {
 using printlines::fillLeft;
 using printlines::fillRight;
 
-constexpr int kColumnWidth = 1600;
 constexpr int kCentred = 4;
-constexpr int kTenantText = 8000;
-constexpr int kNoDataText = 2247;
-constexpr int kTenants = 2;
 
 const QString kGroupNo = QStringLiteral("grp_no");
 
@@ -146,12 +142,12 @@ Result<dao::FieldValues> headValues(SheetContext& context, int mmc, int col,
         {records.fieldName(5), *second}};
 }
 
-void setGroupColumns(Grid& grid, int count)
+void setGroupColumns(Grid& grid, int count, int width)
 {
     grid.setCols(grid.FixedCols() + count);
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
         grid.setColAlignment(col, GridAlign(kCentred));
-        grid.setColWidth(col, kColumnWidth);
+        grid.setColWidth(col, width);
         // The group rows are fixed, so clearing the sheet keeps them: a
         // column left empty must not name the group an earlier display put
         // there, or the save would write it.

@@ -48,6 +48,9 @@ constexpr int kLastGroup = 255;
 
 constexpr int kMemberText = 8004;
 constexpr int kNoStationText = 10000;
+constexpr int kTenantText = 8000;
+constexpr int kNoDataText = 2247;
+constexpr int kTenants = 2;
 
 /// A port of the group device and the group it stands for.
 struct GroupPort
@@ -95,9 +98,10 @@ struct GroupTables
 Result<dao::FieldValues> headValues(SheetContext& context, int mmc, int col,
                                     const GroupRecords& records, int nameField);
 
-/// The columns of `count` groups after the fixed ones, centred, of one
-/// width and with empty group rows.
-void setGroupColumns(Grid& grid, int count);
+/// The columns of `count` groups after the fixed ones, centred, `width`
+/// twips wide and with empty group rows.
+constexpr int kGroupColumnWidth = 1600;
+void setGroupColumns(Grid& grid, int count, int width = kGroupColumnWidth);
 
 /// The group a column's row 0 names; none for a column left empty.
 std::optional<int> groupOfColumn(const Grid& grid, int col);

@@ -22,6 +22,29 @@ Result<void> displayStationGroups6011(SheetContext& context, int mmc, int tenant
 Result<void> saveStationGroups6011(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printStationGroups6011(PrintFileContext& context, int mmc);
 
+// 600 station list (station_list.cpp)
+Result<void> displayStationList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printStationList(PrintFileContext& context, int mmc);
+Result<void> previewStationList(PreviewContext& context, int mmc);
+
+// 6000 settings of station group 0 (group_zero.cpp)
+Result<void> displayGroupZero(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveGroupZero(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printGroupZero(PrintFileContext& context, int mmc);
+Result<void> previewGroupZero(PreviewContext& context, int mmc);
+
+// 603 and 6031 device groups (device_groups.cpp)
+Result<void> displayDeviceGroups(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveDeviceGroups(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printDeviceGroups(PrintFileContext& context, int mmc);
+
+// 604 and 605 page zones (page_zones.cpp)
+Result<void> displayPageZones(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePageZones(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPageZones(PrintFileContext& context, int mmc);
+Result<void> previewPageZones(PreviewContext& context, int mmc);
+
 // The preview of the sheets of a group a column (group_sheet.cpp)
 Result<void> previewGroupColumns(PreviewContext& context, int mmc);
 

@@ -9,9 +9,14 @@ using namespace mmc600;
 void registerMmc600Family(SheetFamilyRegistry& registry)
 {
     FamilyTable sheets;
+    sheets.add({600}, {displayStationList, saveStationList, printStationList, previewStationList});
+    sheets.add({6000}, {displayGroupZero, saveGroupZero, printGroupZero, previewGroupZero});
     sheets.add({601},
                {displayStationGroups, saveStationGroups, printStationGroups, previewGroupColumns});
     sheets.add({6011}, {displayStationGroups6011, saveStationGroups6011, printStationGroups6011,
                         previewGroupColumns});
+    sheets.add({603, 6031},
+               {displayDeviceGroups, saveDeviceGroups, printDeviceGroups, previewGroupColumns});
+    sheets.add({604, 605}, {displayPageZones, savePageZones, printPageZones, previewPageZones});
     sheets.registerWith(registry, SheetFamilyId::Mmc600);
 }

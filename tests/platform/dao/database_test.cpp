@@ -20,6 +20,7 @@ private slots:
     void openGivesItsOwnErrorForWhatIsNoDatabase();
     void createRefusesAnExistingFile();
     void numericTableNamesAreQuoted();
+    void insertRowsKeepOrderAndStopAtARefusedValue();
     void tableNamesKeepTheirCaseAndMatchWithoutIt();
     void readOnlyOpenRefusesWrites();
     void keptRowsAreReadOnceOnlyWhereNothingWrites_data();
@@ -98,6 +99,41 @@ void DatabaseTest::numericTableNamesAreQuoted()
     QCOMPARE(deleted.value(), 1);
     QVERIFY_RESULT(db.dropTable(QStringLiteral("20000")));
     QVERIFY(!db.hasTable(QStringLiteral("20000")));
+}
+
+void DatabaseTest::insertRowsKeepOrderAndStopAtARefusedValue()
+{
+    DaoFixture fx;
+    Database db =
+        fx.make(QStringLiteral("rows.db"),
+                QStringLiteral("CREATE TABLE \"604\" (\"tenant_no\" BYTE, \"zone_no\" BYTE, "
+                               "\"field_02\" SHORT DEFAULT 32767);"));
+    const QString table = QStringLiteral("604");
+    QVERIFY_RESULT(db.insertRows(table, {}));
+    // Names as the table spells them, or in another case; a field left out
+    // takes its default.
+    QVERIFY_RESULT(
+        db.insertRows(table, {{{QStringLiteral("tenant_no"), 1}, {QStringLiteral("zone_no"), 4}},
+                              {{QStringLiteral("TENANT_NO"), 0},
+                               {QStringLiteral("Zone_No"), 2},
+                               {QStringLiteral("field_02"), 7}}}));
+    // A byte cannot hold 300: the rows before it stand, none after it.
+    const auto refused =
+        db.insertRows(table, {{{QStringLiteral("tenant_no"), 1}, {QStringLiteral("zone_no"), 3}},
+                              {{QStringLiteral("tenant_no"), 1}, {QStringLiteral("zone_no"), 300}},
+                              {{QStringLiteral("tenant_no"), 1}, {QStringLiteral("zone_no"), 5}}});
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().message.contains(QStringLiteral("zone_no")),
+             qPrintable(refused.error().message));
+    auto rows = db.openTable(table);
+    QVERIFY_RESULT(rows);
+    QStringList stored;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
+        stored << QStringLiteral("%1|%2|%3")
+                      .arg(rows->value(0).toInt())
+                      .arg(rows->value(1).toInt())
+                      .arg(rows->value(2).toInt());
+    QCOMPARE(stored, (QStringList{"1|4|32767", "0|2|7", "1|3|32767"}));
 }
 
 void DatabaseTest::tableNamesKeepTheirCaseAndMatchWithoutIt()

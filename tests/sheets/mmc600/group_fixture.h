@@ -10,7 +10,7 @@
 #include "sheet_fixture.h"
 #include "sheets/mmc600/mmc600_family.h"
 
-// The station group sheets 601 and 6011 over the program's own rows of
+// The station group sheets (600 to 605, 6000, 6011, 6031) over the program's own rows of
 // data/sheetinfo/mmc600.sql and a numbering plan of stations and group
 // ports.
 namespace mmc600test {
@@ -44,6 +44,8 @@ inline LangTable groupTexts()
     texts.insert(8000, 0, QStringLiteral("TENANT"));
     texts.insert(8004, 0, QStringLiteral("MEMBER"));
     texts.insert(10000, 0, QStringLiteral("None"));
+    texts.insert(9222, 0, QStringLiteral("DAY"));
+    texts.insert(8342, 0, QStringLiteral("NIGHT"));
     texts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
     texts.insert(9423, 0, QStringLiteral("is not one of the words this column takes."));
     texts.insert(9424, 0, QStringLiteral("is not a number this field can hold (%1 to %2)."));
@@ -56,10 +58,15 @@ inline LangTable groupTexts()
 // group ports from `base`: groups 0 (500, 2500), 1 (501, 2501), 2 (502),
 // 3 (2503 in tenant 2 only), 9 (509), 19 (519), 29 (529) and 49 (549), in
 // that order in the table.
+inline QString stationPlan()
+{
+    return planRow(1, 1, "201", "2201") + planRow(2, 1, "202", "2202") + planRow(3, 1, "203") +
+           planRow(4, 1, "", "2204") + planRow(5, 1, "2005");
+}
+
 inline QString groupPlan(int base)
 {
-    QString rows = planRow(1, 1, "201", "2201") + planRow(2, 1, "202", "2202") +
-                   planRow(3, 1, "203") + planRow(4, 1, "", "2204") + planRow(5, 1, "2005");
+    QString rows = stationPlan();
     rows += planRow(base, 102, "500", "2500") + planRow(base + 1, 102, "501", "2501") +
             planRow(base + 2, 102, "502") + planRow(base + 3, 102, "", "2503");
     for (const int group : {9, 19, 29, 49})
@@ -67,18 +74,61 @@ inline QString groupPlan(int base)
     return rows;
 }
 
-// A record of 601 (61 fields) or 6011 (16): the tenant, the group and the
-// given fields by position; the port fields hold 32767 and the others Null
-// where not given.
+// The shape of a group table's record: its field count and its port fields.
+struct RecordShape
+{
+    int fields;
+    int firstPort;
+    int lastPort;
+};
+
+inline RecordShape recordShape(int mmc)
+{
+    switch (mmc) {
+    case 601:
+        return {61, 6, 54};
+    case 6011:
+        return {16, 6, 14};
+    case 6000:
+        return {59, 6, 54};
+    case 603:
+        return {103, 2, 100};
+    case 6031:
+        return {7, 2, 5};
+    case 604:
+        return {101, 2, 100};
+    case 605:
+        return {10, 2, 9};
+    }
+    qFatal("no record shape of MMC %d", mmc);
+}
+
+// A record of a group table (601, 6011, 6000, 603, 6031, 604, 605): the
+// tenant, the group (or zone) and the given fields by position; the port
+// fields hold 32767 and the others Null where not given.
 inline QString groupRecord(int mmc, int tenant, int group, const QMap<int, QString>& fields)
 {
-    const int count = mmc == 601 ? 61 : 16;
-    const int lastPort = mmc == 601 ? 54 : 14;
+    const RecordShape shape = recordShape(mmc);
     QStringList values{QString::number(tenant), QString::number(group)};
-    for (int field = 2; field < count; ++field)
-        values << fields.value(field, field >= 6 && field <= lastPort ? QStringLiteral("32767")
-                                                                      : QStringLiteral("NULL"));
+    for (int field = 2; field < shape.fields; ++field)
+        values << fields.value(field, field >= shape.firstPort && field <= shape.lastPort
+                                          ? QStringLiteral("32767")
+                                          : QStringLiteral("NULL"));
     return QStringLiteral("INSERT INTO \"%1\" VALUES (%2);\n").arg(mmc).arg(values.join(u", "));
+}
+
+// The device-103 ports from `base`: groups 0 (600, 2600), 1 (601), 2 (2602
+// in tenant 2 only) and 3 (603), in that order in the table.
+inline QString devicePlan(int base)
+{
+    return planRow(base, 103, "600", "2600") + planRow(base + 1, 103, "601") +
+           planRow(base + 2, 103, "", "2602") + planRow(base + 3, 103, "603");
+}
+
+// A text followed by blanks up to `width`, as the print fills its columns.
+inline QString filled(const QString& text, int width)
+{
+    return text.leftJustified(width, u' ');
 }
 
 struct GroupSheet : FamilySheet
@@ -121,6 +171,8 @@ struct GroupSheet : FamilySheet
             cells << grid().TextMatrix(0, col);
         return cells.join(u',');
     }
+    // Every record of a table, its fields joined by "|".
+    using FamilySheet::stored;
     // The record of a tenant's group, its fields joined by "|"; "" for none.
     QString stored(int mmc, int tenant, int group)
     {

@@ -15,11 +15,6 @@ using namespace mmc600test;
 
 namespace {
 
-QString filled(const QString& text, int width)
-{
-    return text.leftJustified(width, u' ');
-}
-
 // A field line of the print: the indent, the first caption and value, the
 // second caption and value.
 QString fieldLine(const QString& caption, const QString& value, const QString& second,

@@ -1,0 +1,255 @@
+// The settings of station group 0 (6000): one column headed by the group's
+// station number, a setting a row (an option word, two numbers, a station,
+// members 1 to 16), always in tenant 1's numbers. The save updates the
+// record of tenant 0 and group 0 and drops any other, keeping the fields
+// the sheet does not show.
+
+#include <optional>
+
+#include <QMap>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/single_record.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc600/group_sheet.h"
+#include "sheets/mmc600/mmc600_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc600 {
+
+namespace {
+
+using printlines::fillLeft;
+
+const QString kTable = QStringLiteral("6000");
+constexpr int kMmc = 6000;
+
+// Row r shows field r + 2: the option (row 1), two numbers, a station and
+// members 1 to 16 (rows 5 to 20).
+constexpr int kSettingRow = 1;
+constexpr int kRingRow = 2;
+constexpr int kNextTimeRow = 3;
+constexpr int kStationRow = 4;
+constexpr int kMemberRow = 5;
+constexpr int kLastRow = 20;
+constexpr int kOptionField = 3;
+constexpr int kFirstNumberField = 4;
+constexpr int kSecondNumberField = 5;
+constexpr int kStationField = 6;
+constexpr int kMembers = 16;
+
+int fieldOfRow(int row)
+{
+    return row + 2;
+}
+
+// The record of tenant 0 and group 0, the only one the sheet keeps.
+Result<singlerecord::Record> groupZero(dao::Database& work)
+{
+    auto fields = work.fields(kTable);
+    if (!fields)
+        return fields.error();
+    if (fields->size() <= kGroupField)
+        return singlerecord::Record{*fields, {}};
+    auto rows = work.openTable(
+        kTable,
+        dao::Criteria().eq(fields->at(kTenantField).name, 0).eq(fields->at(kGroupField).name, 0));
+    if (!rows)
+        return rows.error();
+    return singlerecord::first(*rows);
+}
+
+// The group's own station number in tenant 1; "" on a kind without group
+// ports or where its port has none.
+QString groupNumber(const PlanIndex& plan, int kind, int group, int tenant)
+{
+    const int base = GroupPortBase(kind);
+    return base > 0 ? plan.number(base + group, tenant) : QString();
+}
+
+} // namespace
+
+Result<void> displayGroupZero(SheetContext& context, int, int, int)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    captionMembers(context, kMemberRow);
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto record = groupZero(state.gWorkDb);
+    if (!record)
+        return record.error();
+    const QString number = groupNumber(*plan, state.gSystemKind, 0, 0);
+    if (number.isEmpty()) {
+        grid.setCols(grid.FixedCols());
+        return {};
+    }
+    const int col = grid.FixedCols();
+    grid.setTextMatrix(0, col, number);
+
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    const QString noOption = GetItemTextById(state, items, 0);
+    if (!record->exists()) {
+        grid.setTextMatrix(kSettingRow, col, noOption);
+        grid.setTextMatrix(kRingRow, col, QStringLiteral("0"));
+        grid.setTextMatrix(kNextTimeRow, col, QStringLiteral("35"));
+        return {};
+    }
+    grid.setTextMatrix(
+        kSettingRow, col,
+        storedvalue::optionWord(state, items, record->value(kOptionField), 0, noOption));
+    dao::Recordset noDefaults;
+    dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
+    for (const int row : {kRingRow, kNextTimeRow})
+        grid.setTextMatrix(row, col,
+                           byteText(record->value(fieldOfRow(row)),
+                                    GetDefaultValue(state, defaults, row, 1, 1, false)));
+    for (int row = kStationRow; row <= kLastRow && row < grid.Rows(); ++row) {
+        const std::optional<int> port = storedvalue::storedPort(record->value(fieldOfRow(row)));
+        grid.setTextMatrix(row, col, port ? plan->number(*port, 0) : QString());
+    }
+    return {};
+}
+
+Result<void> saveGroupZero(SheetContext& context, int mmc, int, int)
+{
+    const Grid& grid = context.form.grdForm;
+    // Without the group's station there is no value column to save.
+    if (grid.Cols() <= grid.FixedCols())
+        return {};
+    AppState& state = context.state;
+    auto record = groupZero(state.gWorkDb);
+    if (!record)
+        return record.error();
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const int col = grid.FixedCols();
+    auto site = [&](int row) {
+        return saverefusal::Site{mmc, grid, row, col};
+    };
+    const auto option = wordCode(context, site(kSettingRow), 0, kLastByte);
+    if (!option)
+        return option.error();
+    const auto first = numberCode(context, site(kRingRow), 0, 0, kLastByte);
+    if (!first)
+        return first.error();
+    const auto second = numberCode(context, site(kNextTimeRow), 35, 0, kLastByte);
+    if (!second)
+        return second.error();
+    QMap<int, QVariant> changed{{kTenantField, 0},
+                                {kGroupField, 0},
+                                {2, 0},
+                                {kOptionField, *option},
+                                {kFirstNumberField, *first},
+                                {kSecondNumberField, *second}};
+    for (int row = kStationRow; row <= kLastRow && row < grid.Rows(); ++row) {
+        // Typed numbers are tenant 1's, whatever the tenant selector shows.
+        const auto port = saverefusal::stationReference(
+            state, *plan, site(row), 0, storedvalue::storedPort(record->value(fieldOfRow(row))),
+            QString(), EmptyWord);
+        if (!port)
+            return port.error();
+        changed.insert(fieldOfRow(row), *port);
+    }
+    return singlerecord::write(state.gWorkDb, kMmc, *record, changed);
+}
+
+Result<void> printGroupZero(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    const QString noOption = GetItemTextById(state, context.items, 0);
+    const QString blanks(10, u' ');
+    for (int tenant = 0; tenant < kTenants; ++tenant) {
+        const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
+        const QString heading = tenantrecords::heading(state, tenant);
+        if (!record.exists()) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        auto station = [&](int field) {
+            const std::optional<int> port = storedvalue::storedPort(record.value(field));
+            return port ? plan->number(*port, tenant) : QString();
+        };
+        const QVariant group = record.value(kGroupField);
+        context.writeLine(
+            heading + caption(0) + QStringLiteral("  : ") +
+            (group.isNull()
+                 ? QString()
+                 : fillLeft(groupNumber(*plan, state.gSystemKind, group.toInt(), tenant), 4)));
+        context.writeLine(
+            blanks +
+            fillLeft(fillLeft(caption(2), 10) + QStringLiteral(": ") +
+                         storedvalue::optionWord(state, context.items, record.value(kOptionField),
+                                                 0, noOption),
+                     30) +
+            fillLeft(caption(3), 15) + QStringLiteral(": ") +
+            byteText(record.value(kFirstNumberField), QStringLiteral("0")));
+        const QString port = storedvalue::isEmptyWord(record.value(kStationField))
+                                 ? GetLangText(state, kNoStationText)
+                                 : station(kStationField);
+        context.writeLine(blanks +
+                          fillLeft(fillLeft(caption(5), 10) + QStringLiteral(": ") + port, 30) +
+                          fillLeft(caption(4), 15) + QStringLiteral(": ") +
+                          byteText(record.value(kSecondNumberField), QStringLiteral("35")));
+
+        // Four members a line; a port without a number shows its digits alone.
+        printlines::EntryLines lines(4, context.writeLine, QString(22, u' '),
+                                     printlines::EndRule::notBlank());
+        lines.startLine(blanks + fillLeft(GetLangText(state, kMemberText), 10) +
+                        QStringLiteral(": "));
+        for (int i = 1; i <= kMembers; ++i) {
+            const int field = kStationField + i;
+            QString entry = QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'));
+            if (storedvalue::isEmptyWord(record.value(field)))
+                entry += u'(' + GetLangText(state, kNoStationText) + u')';
+            else if (const QString number = station(field); !number.isEmpty())
+                entry += u'(' + fillLeft(number, 4) + u')';
+            lines.add(fillLeft(entry, 11));
+        }
+        lines.finish();
+    }
+    return {};
+}
+
+Result<void> previewGroupZero(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    preview::PreviewDoc& doc = context.doc;
+    doc.addParagraph(QStringLiteral("( ") + printlines::fillRight(gridprint::cell(grid, 0, 1), 4) +
+                     QStringLiteral(" )"));
+    // The rows the range choice leaves out are not printed.
+    printlines::EntryLines lines(3, [&doc](const QString& line) { doc.addParagraph(line); });
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.RowHeight(row) == 0)
+            continue;
+        lines.add(fillLeft(gridprint::cell(grid, row, 0), 13) + QStringLiteral(": ") +
+                  fillLeft(gridprint::cell(grid, row, 1), 15));
+    }
+    lines.finish();
+    return {};
+}
+
+} // namespace mmc600

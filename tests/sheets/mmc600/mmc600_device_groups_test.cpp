@@ -1,0 +1,158 @@
+// The device groups 603 and 6031: a column per device-103 port numbered in
+// the tenant (603 from the kind's base, 6031 from port 48), the option word
+// and the members; the save rewrites the tenant's groups with the members
+// packed, keeping what the sheet does not show.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "group_fixture.h"
+
+namespace mmc600_device_groups_test {
+
+using namespace mmc600test;
+
+namespace {
+
+constexpr int kBase1 = 326;
+
+// Row 1 of every data column, joined by ",".
+QString stations(GroupSheet& sheet)
+{
+    QStringList cells;
+    for (int col = sheet.grid().FixedCols(); col < sheet.grid().Cols(); ++col)
+        cells << sheet.grid().TextMatrix(1, col);
+    return cells.join(u',');
+}
+
+} // namespace
+
+class DeviceGroupsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void columns_data();
+    void columns();
+    void membersPackedInRowOrder();
+    void storedValuesKept();
+    void unknownOptionRefused();
+    void smallSheetWithUnnumberedPort();
+};
+
+void DeviceGroupsTest::columns_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("tenant");
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<QString>("stations");
+    QTest::addColumn<bool>("groupRowShown");
+
+    QTest::newRow("603 kind 1") << 603 << 1 << kBase1 << 0 << "0,1,3"
+                                << "600,601,603" << true;
+    QTest::newRow("603 kind 1, tenant 2") << 603 << 1 << kBase1 << 1 << "0,2"
+                                          << "2600,2602" << true;
+    QTest::newRow("603 kind 34") << 603 << 34 << 1592 << 0 << "0,1,3"
+                                 << "600,601,603" << true;
+    QTest::newRow("603 kind 17") << 603 << 17 << 48 << 0 << "0,1,3"
+                                 << "600,601,603" << true;
+    // Port 50 has no number in tenant 1: its column stays empty at the end.
+    QTest::newRow("6031 kind 5") << 6031 << 5 << 48 << 0 << "0,1,3,"
+                                 << "600,601,603," << false;
+}
+
+void DeviceGroupsTest::columns()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(int, base);
+    QFETCH(int, tenant);
+    QFETCH(QString, groups);
+    QFETCH(QString, stations);
+    QFETCH(bool, groupRowShown);
+
+    GroupSheet sheet(kind, stationPlan() + devicePlan(base));
+    sheet.show(mmc, tenant);
+    QCOMPARE(sheet.groups(), groups);
+    QCOMPARE(mmc600_device_groups_test::stations(sheet), stations);
+    QCOMPARE(sheet.grid().RowHeight(0) != 0, groupRowShown);
+    QCOMPARE(sheet.grid().TextMatrix(3, 0), QStringLiteral("MEMBER1"));
+}
+
+void DeviceGroupsTest::membersPackedInRowOrder()
+{
+    GroupSheet sheet(1, stationPlan() + devicePlan(kBase1) + groupRecord(603, 1, 0, {{2, "1"}}));
+    sheet.show(603);
+    sheet.type(QStringLiteral("601"), 3, QStringLiteral("201"));
+    sheet.type(QStringLiteral("601"), 5, QStringLiteral("202"));
+    sheet.type(QStringLiteral("601"), 9, QStringLiteral("2005"));
+    sheet.type(QStringLiteral("601"), 2, QStringLiteral("RING ALL"));
+    QVERIFY(sheet.save(603));
+
+    const QStringList fields = sheet.stored(603, 0, 1).split(u'|');
+    QCOMPARE(fields.size(), 103);
+    QCOMPARE(fields.mid(2, 4), (QStringList{"1", "2", "5", "32767"}));
+    QCOMPARE(fields.at(100), QStringLiteral("32767"));
+    QCOMPARE(fields.at(101), QStringLiteral("2"));
+    // Every column has its record; the other tenant's is left alone.
+    QCOMPARE(sheet.storedField(603, 0, 3, 2), QStringLiteral("32767"));
+    QCOMPARE(sheet.storedField(603, 0, 0, 101), QStringLiteral("0"));
+    QCOMPARE(sheet.storedField(603, 1, 0, 2), QStringLiteral("1"));
+}
+
+void DeviceGroupsTest::storedValuesKept()
+{
+    // Member 1 is port 4, without a number in tenant 1; member 2 is 201.
+    GroupSheet sheet(1, stationPlan() + devicePlan(kBase1) +
+                            groupRecord(603, 0, 0, {{2, "4"}, {3, "1"}, {101, "1"}, {102, "9"}}) +
+                            groupRecord(603, 0, 3, {{101, "255"}}));
+    sheet.show(603);
+    QCOMPARE(sheet.column(QStringLiteral("600"), 2, 5), QStringLiteral("DISTRIBUTE||201|"));
+    QCOMPARE(sheet.column(QStringLiteral("603"), 2, 2), QStringLiteral("SEQUENTIAL"));
+    sheet.type(QStringLiteral("600"), 6, QStringLiteral("202"));
+    QVERIFY(sheet.save(603));
+
+    const QStringList fields = sheet.stored(603, 0, 0).split(u'|');
+    QCOMPARE(fields.mid(2, 4), (QStringList{"4", "1", "2", "32767"}));
+    QCOMPARE(fields.mid(101), (QStringList{"1", "9"}));
+}
+
+void DeviceGroupsTest::unknownOptionRefused()
+{
+    GroupSheet sheet(1, stationPlan() + devicePlan(kBase1) + groupRecord(603, 0, 0, {{2, "1"}}));
+    sheet.show(603);
+    const QStringList before = sheet.stored(603);
+    sheet.type(QStringLiteral("601"), 2, QStringLiteral("SOMETIMES"));
+    QVERIFY(!sheet.save(603));
+    sheet.type(QStringLiteral("601"), 2, QString());
+    sheet.type(QStringLiteral("601"), 4, QStringLiteral("777"));
+    QVERIFY(!sheet.save(603));
+    QCOMPARE(sheet.stored(603), before);
+}
+
+void DeviceGroupsTest::smallSheetWithUnnumberedPort()
+{
+    GroupSheet sheet(5, stationPlan() + devicePlan(48) + groupRecord(6031, 0, 2, {{2, "1"}}) +
+                            groupRecord(6031, 0, 3, {{2, "3"}, {6, "1"}}));
+    sheet.show(6031);
+    QCOMPARE(sheet.column(QStringLiteral("603"), 2, 6), QStringLiteral("DISTRIBUTE|203|||"));
+    sheet.type(QStringLiteral("603"), 4, QStringLiteral("201"));
+    sheet.type(QStringLiteral("603"), 6, QStringLiteral("202"));
+    sheet.type(QStringLiteral("603"), 3, QString());
+    QVERIFY(sheet.save(6031));
+
+    // Groups 0, 1 and 3: the empty column writes nothing, and group 2 (a
+    // port without a number in tenant 1) is rewritten away with the tenant.
+    QCOMPARE(sheet.stored(6031),
+             (QStringList{"0|0|32767|32767|32767|32767|0", "0|1|32767|32767|32767|32767|0",
+                          "0|3|1|2|32767|32767|1"}));
+}
+
+VARNIK_TEST_MAIN(DeviceGroupsTest)
+
+} // namespace mmc600_device_groups_test
+
+#include "mmc600_device_groups_test.moc"

@@ -1,0 +1,235 @@
+// The station list 600 (six stations a tenant, two on kinds 17 and 18 found
+// by group3) and the settings of station group 0 (6000: headed by the
+// group's station number, tenant 1's numbers, a save that keeps the fields
+// it does not show and drops every other record).
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "group_fixture.h"
+
+namespace mmc600_station_list_test {
+
+using namespace mmc600test;
+
+namespace {
+
+// A record of 600: six entries, the tenant and group3.
+QString listRecord(const QString& entries, int tenant, int group3)
+{
+    return QStringLiteral("INSERT INTO \"600\" VALUES (%1, %2, %3);\n")
+        .arg(entries)
+        .arg(tenant)
+        .arg(group3);
+}
+
+// Column 1 of the data rows, joined by "|".
+QString values(const Grid& grid)
+{
+    QStringList cells;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        cells << grid.TextMatrix(row, grid.Cols() > 1 ? 1 : 0);
+    return cells.join(u'|');
+}
+
+QString labels(const Grid& grid)
+{
+    QStringList cells;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        cells << grid.TextMatrix(row, 0);
+    return cells.join(u'|');
+}
+
+} // namespace
+
+class StationListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listShown_data();
+    void listShown();
+    void kind17SaveFoundAgain();
+    void tenant2Numbers();
+    void unknownNumberRefused();
+
+    void groupZeroHeader_data();
+    void groupZeroHeader();
+    void groupZeroShown();
+    void groupZeroSaveKeepsHiddenFields();
+    void groupZeroBlanks();
+    void groupZeroWithoutColumnSavesNothing();
+};
+
+void StationListTest::listShown_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("labels");
+    QTest::addColumn<QString>("values");
+
+    // Tenant 0's record (by tenant_no) holds 201, none, port 4 (no number
+    // in tenant 1), 202, Null and 2005; the record whose group3 is 0 holds
+    // 203 and 202.
+    QTest::newRow("kind 5: six entries by tenant_no") << 5 << "1|2|3|4|5|6"
+                                                      << "201|||202||2005";
+    QTest::newRow("kind 17: two by group3") << 17 << "DAY|NIGHT"
+                                            << "203|202";
+}
+
+void StationListTest::listShown()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, labels);
+    QFETCH(QString, values);
+
+    GroupSheet sheet(kind, stationPlan() + listRecord("1, 32767, 4, 2, NULL, 5", 0, 1) +
+                               listRecord("3, 2, 1, 1, 1, 1", 1, 0));
+    sheet.show(600);
+    QCOMPARE(mmc600_station_list_test::labels(sheet.grid()), labels);
+    QCOMPARE(mmc600_station_list_test::values(sheet.grid()), values);
+}
+
+void StationListTest::kind17SaveFoundAgain()
+{
+    GroupSheet sheet(17, stationPlan());
+    sheet.show(600);
+    QCOMPARE(sheet.grid().Rows(), 3);
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("202"));
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("2005"));
+    QVERIFY(sheet.save(600));
+    QCOMPARE(sheet.stored(600), QStringList{"2|5|32767|32767|32767|32767|0|0"});
+
+    sheet.show(600);
+    QCOMPARE(values(sheet.grid()), QStringLiteral("202|2005"));
+}
+
+void StationListTest::tenant2Numbers()
+{
+    GroupSheet sheet(5, stationPlan() + listRecord("1, 4, 3, 32767, 32767, 32767", 1, 0));
+    sheet.show(600, 1);
+    // Port 3 has no number in tenant 2; a blank cell of it keeps it.
+    QCOMPARE(values(sheet.grid()), QStringLiteral("2201|2204||||"));
+    sheet.grid().setTextMatrix(4, 1, QStringLiteral("2202"));
+    sheet.grid().setTextMatrix(1, 1, QString());
+    QVERIFY(sheet.save(600, 1));
+    QCOMPARE(sheet.stored(600), QStringList{"32767|4|3|2|32767|32767|1|1"});
+}
+
+void StationListTest::unknownNumberRefused()
+{
+    const QString record = listRecord("1, 2, 3, 5, 32767, 32767", 0, 0);
+    GroupSheet sheet(5, stationPlan() + record);
+    sheet.show(600);
+    const QStringList before = sheet.stored(600);
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("999"));
+    const Result<void> saved = sheet.save(600);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(QStringLiteral("\"999\"")),
+             qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(600), before);
+}
+
+void StationListTest::groupZeroHeader_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("header");
+
+    QTest::newRow("kind 5: port 928") << 5 << 928 << "500";
+    QTest::newRow("kind 17: port 32") << 17 << 32 << "500";
+    QTest::newRow("kind 19: port 39") << 19 << 39 << "500";
+    QTest::newRow("kind 25: no group port") << 25 << 39 << "no column";
+}
+
+void StationListTest::groupZeroHeader()
+{
+    QFETCH(int, kind);
+    QFETCH(int, base);
+    QFETCH(QString, header);
+
+    GroupSheet sheet(kind, groupPlan(base));
+    sheet.show(6000);
+    const Grid& grid = sheet.grid();
+    QCOMPARE(grid.Cols() > grid.FixedCols() ? grid.TextMatrix(0, 1) : QStringLiteral("no column"),
+             header);
+    // The member captions stand also without a value column.
+    QCOMPARE(grid.TextMatrix(5, 0), QStringLiteral("MEMBER1"));
+    QCOMPARE(grid.TextMatrix(20, 0), QStringLiteral("MEMBER16"));
+}
+
+void StationListTest::groupZeroShown()
+{
+    // Fields 4 and 5 empty show their defaults; members are tenant 1's
+    // numbers whatever the tenant.
+    GroupSheet sheet(
+        5, groupPlan(928) +
+               groupRecord(
+                   6000, 0, 0,
+                   {{3, "2"}, {4, "255"}, {5, "NULL"}, {6, "2"}, {7, "1"}, {8, "4"}, {10, "5"}}));
+    sheet.show(6000, 1);
+    QCOMPARE(values(sheet.grid()),
+             QStringLiteral("OVERFLOW|0|35|202|201|||2005") + QString(12, u'|'));
+
+    GroupSheet empty(5, groupPlan(928));
+    empty.show(6000);
+    QCOMPARE(values(empty.grid()), QStringLiteral("NO|0|35|") + QString(16, u'|'));
+}
+
+void StationListTest::groupZeroSaveKeepsHiddenFields()
+{
+    GroupSheet sheet(5, groupPlan(928) + groupRecord(6000, 1, 0, {{3, "1"}, {23, "7"}}) +
+                            groupRecord(6000, 0, 0,
+                                        {{2, "9"},
+                                         {3, "1"},
+                                         {4, "3"},
+                                         {5, "40"},
+                                         {7, "4"},
+                                         {23, "77"},
+                                         {54, "2"},
+                                         {55, "'Zero'"},
+                                         {56, "6"},
+                                         {57, "1"},
+                                         {58, "1"}}) +
+                            groupRecord(6000, 0, 3, {}));
+    sheet.show(6000);
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("OVERFLOW"));
+    sheet.grid().setTextMatrix(4, 1, QStringLiteral("2005"));
+    sheet.grid().setTextMatrix(6, 1, QStringLiteral("202"));
+    QVERIFY(sheet.save(6000));
+
+    const QStringList stored = sheet.stored(6000);
+    QCOMPARE(stored.size(), 1);
+    const QStringList fields = stored.first().split(u'|');
+    // The head as typed; member 1 (port 4, no number in tenant 1) kept.
+    QCOMPARE(fields.mid(0, 9), (QStringList{"0", "0", "0", "2", "3", "40", "5", "4", "2"}));
+    QCOMPARE(fields.at(9), QStringLiteral("32767"));
+    QCOMPARE(fields.mid(23, 1), QStringList{"77"});
+    QCOMPARE(fields.mid(54), (QStringList{"2", "Zero", "6", "1", "1"}));
+}
+
+void StationListTest::groupZeroBlanks()
+{
+    GroupSheet sheet(5, groupPlan(928) + groupRecord(6000, 0, 0, {{3, "2"}, {4, "3"}, {5, "40"}}));
+    sheet.show(6000);
+    for (const int row : {1, 2, 3})
+        sheet.grid().setTextMatrix(row, 1, QStringLiteral("  "));
+    QVERIFY(sheet.save(6000));
+    QCOMPARE(sheet.stored(6000).value(0).section(u'|', 3, 5), QStringLiteral("0|0|35"));
+}
+
+void StationListTest::groupZeroWithoutColumnSavesNothing()
+{
+    const QString record = groupRecord(6000, 0, 0, {{3, "2"}, {4, "3"}, {5, "40"}, {7, "1"}});
+    GroupSheet sheet(25, groupPlan(39) + record);
+    sheet.show(6000);
+    const QStringList before = sheet.stored(6000);
+    QVERIFY(sheet.save(6000));
+    QCOMPARE(sheet.stored(6000), before);
+}
+
+VARNIK_TEST_MAIN(StationListTest)
+
+} // namespace mmc600_station_list_test
+
+#include "mmc600_station_list_test.moc"
