@@ -193,6 +193,8 @@ Result<void> storeRecords(dao::Database& db, const QString& table,
         return fields.error();
     if (auto emptied = db.deleteRows(table); !emptied)
         return emptied.error();
+    QList<dao::FieldValues> rows;
+    rows.reserve(records.size());
     for (const DecodedRecord& record : records) {
         dao::FieldValues values;
         for (auto field = record.cbegin(); field != record.cend(); ++field) {
@@ -202,10 +204,9 @@ Result<void> storeRecords(dao::Database& db, const QString& table,
             if (auto fits = dao::coerceToField(def, field.value()))
                 values.append({def.name, fits.value()});
         }
-        if (auto added = db.insertRow(table, values); !added)
-            return added.error();
+        rows.append(values);
     }
-    return {};
+    return db.insertRows(table, rows);
 }
 
 // --- encoding --------------------------------------------------------------

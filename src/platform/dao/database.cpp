@@ -371,12 +371,39 @@ Result<void> Database::insertRows(const QString& table, const QList<FieldValues>
 {
     if (rows.isEmpty())
         return {};
+    if (!isOpen())
+        return makeError(DaoErrc::NotOpen, table);
     auto columns = fields(table);
     if (!columns)
         return columns.error();
-    for (const FieldValues& row : rows)
-        if (auto inserted = insertChecked(table, *columns, row); !inserted)
-            return inserted.error();
+    // Rows that name the same fields run one prepared statement again.
+    Statement statement;
+    QString preparedSql;
+    for (const FieldValues& row : rows) {
+        auto assignments = detail::checkedAssignments(*columns, row);
+        if (!assignments)
+            return assignments.error();
+        QStringList names;
+        QVariantList bound;
+        for (const auto& [name, value] : assignments.value()) {
+            names.append(name);
+            bound.append(value);
+        }
+        const QString sql = detail::insertSql(table, names);
+        if (sql != preparedSql) {
+            auto prepared = Statement::prepare(*m_connection, sql);
+            if (!prepared)
+                return prepared.error();
+            statement = std::move(prepared.value());
+            preparedSql = sql;
+        } else {
+            statement.reset();
+        }
+        if (auto boundAll = statement.bindAll(bound); !boundAll)
+            return boundAll;
+        if (auto done = statement.run(); !done)
+            return done;
+    }
     return {};
 }
 

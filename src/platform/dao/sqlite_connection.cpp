@@ -152,6 +152,13 @@ Result<void> Statement::bindAll(const QVariantList& values)
     return {};
 }
 
+void Statement::reset()
+{
+    // A failed last step has been reported already; reset repeats its code.
+    (void)sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
 Result<Statement> Statement::prepareBound(const Connection& connection, const QString& sql,
                                           const QVariantList& values)
 {

@@ -64,6 +64,8 @@ public:
                                           const QVariantList& values);
 
     Result<void> bindAll(const QVariantList& values);
+    /// Ready to run again: back before its first step, no values bound.
+    void reset();
     /// Steps through to the end, for statements that give no rows.
     Result<void> run();
     /// Steps through to the end, calling `onRow` for every row.

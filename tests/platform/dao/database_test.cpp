@@ -114,6 +114,8 @@ void DatabaseTest::insertRowsKeepOrderAndStopAtARefusedValue()
     // takes its default.
     QVERIFY_RESULT(
         db.insertRows(table, {{{QStringLiteral("tenant_no"), 1}, {QStringLiteral("zone_no"), 4}},
+                              // The statement of the row before, run again.
+                              {{QStringLiteral("tenant_no"), 2}, {QStringLiteral("zone_no"), 9}},
                               {{QStringLiteral("TENANT_NO"), 0},
                                {QStringLiteral("Zone_No"), 2},
                                {QStringLiteral("field_02"), 7}}}));
@@ -133,7 +135,7 @@ void DatabaseTest::insertRowsKeepOrderAndStopAtARefusedValue()
                       .arg(rows->value(0).toInt())
                       .arg(rows->value(1).toInt())
                       .arg(rows->value(2).toInt());
-    QCOMPARE(stored, (QStringList{"1|4|32767", "0|2|7", "1|3|32767"}));
+    QCOMPARE(stored, (QStringList{"1|4|32767", "2|9|32767", "0|2|7", "1|3|32767"}));
 }
 
 void DatabaseTest::tableNamesKeepTheirCaseAndMatchWithoutIt()
