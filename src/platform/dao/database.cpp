@@ -361,10 +361,9 @@ Result<Recordset> Database::keptRows(const QString& table, const Criteria& where
 
 Result<qint64> Database::insertRow(const QString& table, const FieldValues& values)
 {
-    auto columns = fields(table);
-    if (!columns)
-        return columns.error();
-    return insertChecked(table, *columns, values);
+    if (auto inserted = insertRows(table, {values}); !inserted)
+        return inserted.error();
+    return qint64(sqlite3_last_insert_rowid(m_connection->handle));
 }
 
 Result<void> Database::insertRows(const QString& table, const QList<FieldValues>& rows)
@@ -405,24 +404,6 @@ Result<void> Database::insertRows(const QString& table, const QList<FieldValues>
             return done;
     }
     return {};
-}
-
-Result<qint64> Database::insertChecked(const QString& table, const QList<FieldDef>& columns,
-                                       const FieldValues& values)
-{
-    auto assignments = detail::checkedAssignments(columns, values);
-    if (!assignments)
-        return assignments.error();
-
-    QStringList names;
-    QVariantList bound;
-    for (const auto& [name, value] : assignments.value()) {
-        names.append(name);
-        bound.append(value);
-    }
-    if (auto done = execute(detail::insertSql(table, names), bound); !done)
-        return done.error();
-    return qint64(sqlite3_last_insert_rowid(m_connection->handle));
 }
 
 Result<int> Database::updateRows(const QString& table, const FieldValues& values,

@@ -166,8 +166,6 @@ public:
 private:
     explicit Database(std::shared_ptr<detail::Connection> connection);
     Result<void> rebuildTable(const QString& table, const QList<FieldDef>& newFields);
-    Result<qint64> insertChecked(const QString& table, const QList<FieldDef>& columns,
-                                 const FieldValues& values);
 
     std::shared_ptr<detail::Connection> m_connection;
 };
