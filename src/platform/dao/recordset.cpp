@@ -205,18 +205,43 @@ Recordset::Row Recordset::rowFrom(const Statement& statement, const QList<FieldD
 
 Result<Recordset::Row> Recordset::readRow(qint64 rowid) const
 {
-    auto statement = Statement::prepareBound(
-        *m_connection,
-        QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(quoteIdentifier(m_table)),
-        {rowid});
-    if (!statement)
-        return statement.error();
-    auto stepped = statement->step();
+    if (!m_readBack) {
+        auto prepared = Statement::prepare(*m_connection,
+                                           QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?")
+                                               .arg(quoteIdentifier(m_table)));
+        if (!prepared)
+            return prepared.error();
+        m_readBack = std::make_shared<Statement>(std::move(prepared.value()));
+    }
+    Statement& statement = *m_readBack;
+    statement.reset();
+    if (auto bound = statement.bindAll({rowid}); !bound)
+        return bound.error();
+    auto stepped = statement.step();
     if (!stepped)
         return stepped.error();
     if (!stepped.value())
         return makeError(DaoErrc::NoCurrentRecord, m_table);
-    return rowFrom(statement.value(), m_fields, true);
+    Row row = rowFrom(statement, m_fields, true);
+    // Done with the row: the statement holds no read lock between writes.
+    statement.reset();
+    return row;
+}
+
+Result<void> Recordset::runWrite(const QString& sql, const QVariantList& values)
+{
+    if (!m_write || m_writeSql != sql) {
+        auto prepared = Statement::prepare(*m_connection, sql);
+        if (!prepared)
+            return prepared.error();
+        m_write = std::make_shared<Statement>(std::move(prepared.value()));
+        m_writeSql = sql;
+    } else {
+        m_write->reset();
+    }
+    if (auto bound = m_write->bindAll(values); !bound)
+        return bound;
+    return m_write->run();
 }
 
 Result<void> Recordset::update()
@@ -237,23 +262,16 @@ Result<void> Recordset::update()
 
     qint64 rowid = -1;
     if (m_editMode == EditMode::AddNew) {
-        auto statement =
-            Statement::prepareBound(*m_connection, detail::insertSql(m_table, names), bound);
-        if (!statement)
-            return statement.error();
-        if (auto done = statement->run(); !done)
+        if (auto done = runWrite(detail::insertSql(m_table, names), bound); !done)
             return done.error();
         rowid = sqlite3_last_insert_rowid(m_connection->handle);
     } else {
         rowid = m_rows.at(m_position).rowid;
         if (!names.isEmpty()) {
             bound.append(rowid);
-            auto statement = Statement::prepareBound(
-                *m_connection,
-                detail::updateSql(m_table, names) + QStringLiteral(" WHERE rowid = ?"), bound);
-            if (!statement)
-                return statement.error();
-            if (auto done = statement->run(); !done)
+            if (auto done = runWrite(
+                    detail::updateSql(m_table, names) + QStringLiteral(" WHERE rowid = ?"), bound);
+                !done)
                 return done.error();
         }
     }

@@ -114,6 +114,9 @@ private:
     int firstLive(int from, int step) const;
     const Row* currentRow() const;
     Result<Row> readRow(qint64 rowid) const;
+    /// `sql` prepared once for this recordset and run again with `values`
+    /// while the next write asks for the same statement.
+    Result<void> runWrite(const QString& sql, const QVariantList& values);
 
     std::shared_ptr<detail::Connection> m_connection;
     QString m_table; // empty for a read-only query
@@ -125,6 +128,11 @@ private:
     int m_position = 0;
     int m_liveCount = 0;
     bool m_noMatch = false;
+    // Statements an edit loop runs once per row: the last write and the
+    // read-back of a written row, kept prepared (shared by copies).
+    std::shared_ptr<detail::Statement> m_write;
+    QString m_writeSql;
+    mutable std::shared_ptr<detail::Statement> m_readBack;
 
     enum class EditMode
     {

@@ -22,6 +22,7 @@ private slots:
     void findSeesARowAddedThroughTheSameRecordset();
     void addNewLeavesThePositionAndFillsDefaults();
     void editAndDeleteWriteThrough();
+    void writesInARowEachReachTheFile();
     void findComparesTextWithoutCase_data();
     void findComparesTextWithoutCase();
     void findCriteriaInMemoryAndInSqlAgree_data();
@@ -204,6 +205,44 @@ void RecordsetTest::editAndDeleteWriteThrough()
     QVERIFY(again->value(QStringLiteral("tenant2_no")).isNull());
     QVERIFY(again->findFirst(Criteria().eq(QStringLiteral("port_no"), 20)));
     QCOMPARE(again->value(QStringLiteral("device")), QVariant(2));
+}
+
+// An edit loop runs its statements again from row to row: each row gets its
+// own values, and the file is left free for another connection's writes.
+void RecordsetTest::writesInARowEachReachTheFile()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("rows.db"), kPlanScript);
+    auto rs = db.openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(rs);
+    const QList<std::pair<int, int>> devices{{10, 4}, {20, 5}, {30, 6}};
+    for (const auto& [port, device] : devices) {
+        QVERIFY(rs->findFirst(Criteria().eq(QStringLiteral("port_no"), port)));
+        QVERIFY_RESULT(rs->edit());
+        QVERIFY_RESULT(rs->setValue(QStringLiteral("device"), device));
+        QVERIFY_RESULT(rs->update());
+        QCOMPARE(rs->value(QStringLiteral("device")), QVariant(device));
+    }
+    QVERIFY(rs->findFirst(Criteria().eq(QStringLiteral("port_no"), 20)));
+    QVERIFY_RESULT(rs->edit());
+    QVERIFY_RESULT(rs->setValue(QStringLiteral("tenant2_no"), QStringLiteral("303")));
+    QVERIFY_RESULT(rs->update());
+    QVERIFY_RESULT(rs->addNew());
+    QVERIFY_RESULT(rs->setValue(QStringLiteral("port_no"), 40));
+    QVERIFY_RESULT(rs->update());
+
+    auto other = Database::open(fx.path(QStringLiteral("rows.db")));
+    QVERIFY_RESULT(other);
+    QVERIFY_RESULT(other->execute(QStringLiteral("UPDATE \"724\" SET tenant1_no = '209' "
+                                                 "WHERE port_no = 30")));
+    auto again = other->openTable(QStringLiteral("724"));
+    QVERIFY_RESULT(again);
+    QStringList rows;
+    for (again->moveFirst(); !again->isEOF(); again->moveNext())
+        rows << QStringLiteral("%1|%2|%3|%4")
+                    .arg(again->value(0).toString(), again->value(1).toString(),
+                         again->value(2).toString(), again->value(3).toString());
+    QCOMPARE(rows, (QStringList{"30|6|209|", "10|4|202|302", "20|5|203|303", "40|255||"}));
 }
 
 void RecordsetTest::findComparesTextWithoutCase_data()
