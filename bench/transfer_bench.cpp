@@ -5,11 +5,11 @@
 // relay between the link and the system counts the bytes both ways; over the
 // serial line the link opens the system's own line, which counts them. The
 // baseline is the time as many bytes take as one raw stream over the same
-// line (relay and pacing included), measured in the same run (over TCP the
-// median of a few streams). Over the serial line each run is also set
-// against the protocol's floor: every byte of its frames, handshakes and
-// answers, both ways, at the line's byte time (10 bits at the baud rate),
-// which no implementation beats. The simulated system answers a frame as
+// line (through the relay over TCP, paced over serial), measured in the same
+// run (over TCP the median of a few streams). Over the serial line each run
+// is also set against the protocol's floor: every byte of its frames,
+// handshakes and answers, both ways, at the line's byte time (10 bits at the
+// baud rate), which no implementation beats. The simulated system answers a frame as
 // soon as its last byte is in, timed from that byte rather than from when
 // this one thread (which runs both ends) got round to it, and its line hands
 // on each byte at its byte time, to the microsecond: as a real system and
