@@ -27,6 +27,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_registry.h"
+#include "sheet_window.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
 #include "support/shell_fakes.h"
@@ -161,15 +162,11 @@ int main(int argc, char* argv[])
     bench::openTemplateCopy(state, kKind, dir.filePath(QStringLiteral("cards.wtq")));
     dao::Database& db = state.gWorkDb;
 
-    FakeShellUi ui;
-    SheetForm form;
-    SheetData data;
-    SheetFamilyRegistry registry;
-    SheetHooks hooks;
-    SheetInfoCache info(state.gSheetInfoDb);
-    installCardTables(hooks);
-    registerMmc850Family(registry);
-    SheetContext context{state, ui, form, data, info, registry, hooks};
+    bench::SheetWindow window(state);
+    installCardTables(window.hooks);
+    registerMmc850Family(window.registry);
+    SheetContext& context = window.context;
+    SheetData& data = window.data;
 
     // The completed tables, once, for the baseline and its row counts.
     emptyCardTables(db);

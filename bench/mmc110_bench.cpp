@@ -23,6 +23,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_registry.h"
+#include "sheet_window.h"
 #include "sheets/mmc110/mmc110_family.h"
 #include "shell/app_state.h"
 #include "shell/kind_ports.h"
@@ -82,14 +83,11 @@ int main(int argc, char* argv[])
     const int ports = makeFile(state, dir.filePath(QStringLiteral("stations.wtq")));
     state.gCountryCode = 0;
 
-    FakeShellUi ui;
-    SheetForm form;
-    SheetData data;
-    SheetFamilyRegistry registry;
-    SheetHooks hooks;
-    registerMmc110Family(registry);
-    SheetInfoCache info(state.gSheetInfoDb);
-    SheetContext context{state, ui, form, data, info, registry, hooks};
+    bench::SheetWindow window(state);
+    registerMmc110Family(window.registry);
+    SheetContext& context = window.context;
+    SheetForm& form = window.form;
+    SheetInfoCache& info = window.info;
     dao::Database& db = state.gWorkDb;
 
     // Baseline: both tables read into memory, and the cells written into a

@@ -22,6 +22,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_registry.h"
+#include "sheet_window.h"
 #include "sheets/mmc300/mmc300_family.h"
 #include "shell/app_state.h"
 #include "shell/kind_ports.h"
@@ -91,14 +92,10 @@ struct Figures
 // then saved again and again with one cell changed each time.
 Figures timeAllEntrySave(AppState& state, int mmc)
 {
-    FakeShellUi ui;
-    SheetForm form;
-    SheetData data;
-    SheetFamilyRegistry registry;
-    SheetHooks hooks;
-    registerMmc300Family(registry);
-    SheetInfoCache info(state.gSheetInfoDb);
-    SheetContext context{state, ui, form, data, info, registry, hooks};
+    bench::SheetWindow window(state);
+    registerMmc300Family(window.registry);
+    SheetContext& context = window.context;
+    SheetForm& form = window.form;
     dao::Database& db = state.gWorkDb;
 
     int shown = mmc;

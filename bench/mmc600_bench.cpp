@@ -25,6 +25,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_registry.h"
+#include "sheet_window.h"
 #include "sheets/mmc600/mmc600_family.h"
 #include "shell/app_state.h"
 #include "shell/kind_ports.h"
@@ -189,14 +190,9 @@ int main(int argc, char* argv[])
     AppState state;
     makeFile(state, dir.filePath(QStringLiteral("groups.wtq")));
 
-    FakeShellUi ui;
-    SheetForm form;
-    SheetData data;
-    SheetFamilyRegistry registry;
-    SheetHooks hooks;
-    registerMmc600Family(registry);
-    SheetInfoCache info(state.gSheetInfoDb);
-    SheetContext context{state, ui, form, data, info, registry, hooks};
+    bench::SheetWindow window(state);
+    registerMmc600Family(window.registry);
+    SheetContext& context = window.context;
     dao::Database& db = state.gWorkDb;
 
     // Baselines: both tables read into memory, and the cells written into a
@@ -225,8 +221,7 @@ int main(int argc, char* argv[])
                 deviceGroups(), kDeviceMembers);
     std::printf("baseline: read 603 and 724, fill a grid: %.2f ms\n", deviceBaseline);
     std::printf("603 open: %.2f ms\n603 save: %.2f ms\n", devices.open, devices.save);
-    std::printf("601 open: %.3f\n601 save: %.3f\n", groups.open / baseline,
-                groups.save / baseline);
+    std::printf("601 open: %.3f\n601 save: %.3f\n", groups.open / baseline, groups.save / baseline);
     std::printf("603 open: %.3f\n603 save: %.3f\n", devices.open / deviceBaseline,
                 devices.save / deviceBaseline);
     return 0;

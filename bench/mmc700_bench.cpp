@@ -24,6 +24,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_registry.h"
+#include "sheet_window.h"
 #include "sheets/mmc700/mmc700_family.h"
 #include "shell/app_state.h"
 #include "support/shell_fakes.h"
@@ -69,14 +70,11 @@ int main(int argc, char* argv[])
 
     AppState state;
     bench::openTemplateCopy(state, kKind, dir.filePath(QStringLiteral("cos.wtq")));
-    FakeShellUi ui;
-    SheetForm form;
-    SheetData data;
-    SheetFamilyRegistry registry;
-    SheetHooks hooks;
-    registerMmc700Family(registry);
-    SheetInfoCache info(state.gSheetInfoDb);
-    SheetContext context{state, ui, form, data, info, registry, hooks};
+    bench::SheetWindow window(state);
+    registerMmc700Family(window.registry);
+    SheetContext& context = window.context;
+    SheetForm& form = window.form;
+    SheetInfoCache& info = window.info;
     fillEveryClass(context);
 
     int mmc = 701;

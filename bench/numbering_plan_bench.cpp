@@ -23,6 +23,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_registry.h"
+#include "sheet_window.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "shell/app_state.h"
 #include "support/shell_fakes.h"
@@ -70,14 +71,12 @@ int main(int argc, char* argv[])
     AppState state;
     makeFile(state, dir.filePath(QStringLiteral("large.wtq")));
 
-    FakeShellUi ui;
-    SheetForm form;
-    SheetData data;
-    SheetFamilyRegistry registry;
-    SheetHooks hooks;
-    registerMmc720Family(registry);
-    SheetInfoCache info(state.gSheetInfoDb);
-    SheetContext context{state, ui, form, data, info, registry, hooks};
+    bench::SheetWindow window(state);
+    registerMmc720Family(window.registry);
+    SheetContext& context = window.context;
+    SheetForm& form = window.form;
+    SheetInfoCache& info = window.info;
+    SheetData& data = window.data;
 
     // Baseline: the table read whole, and as many records written in one
     // transaction, through the same database layer.
