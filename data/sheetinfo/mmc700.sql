@@ -81,10 +81,11 @@ INSERT INTO "item_info" ("mmc_no", "id", "name", "System") VALUES (701, 248, 'TO
 -- 702 Entry List with Options
 -- Twenty entries: a text of up to 12 bytes (digits and X, Y, Z, E, *), and
 -- twelve option words in two groups of six, captions in row 0 over the
--- groups and in row 1 over each column.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13") VALUES (702, '00', 1, 2, 14, 22, 1200, 350, '0', 500, 1500, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700);
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (702, 0, 'NO'), (702, 1, 'ENTRY'), (702, 2, 'FIRST GROUP'), (702, 3, ''), (702, 4, ''), (702, 5, ''), (702, 6, ''), (702, 7, ''), (702, 8, 'SECOND GROUP'), (702, 9, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (702, 10, ''), (702, 11, ''), (702, 12, ''), (702, 13, '');
+-- groups (each group's six cells hold its caption and merge into one) and
+-- in row 1 over each column.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13") VALUES (702, '00', 1, 2, 14, 22, 1200, 350, '1', '5100000000000001000000000000000000000', 500, 1500, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (702, 0, 'NO'), (702, 1, 'ENTRY'), (702, 2, 'FIRST GROUP'), (702, 3, 'FIRST GROUP'), (702, 4, 'FIRST GROUP'), (702, 5, 'FIRST GROUP'), (702, 6, 'FIRST GROUP'), (702, 7, 'FIRST GROUP'), (702, 8, 'SECOND GROUP'), (702, 9, 'SECOND GROUP');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (702, 10, 'SECOND GROUP'), (702, 11, 'SECOND GROUP'), (702, 12, 'SECOND GROUP'), (702, 13, 'SECOND GROUP');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (702, 14, 'NO'), (702, 15, 'TEXT'), (702, 16, 'B'), (702, 17, 'C'), (702, 18, 'D'), (702, 19, 'E'), (702, 20, 'F'), (702, 21, 'G'), (702, 22, 'H'), (702, 23, 'I');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (702, 24, 'J'), (702, 25, 'K'), (702, 26, 'L'), (702, 27, 'M');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (702, 28, '1'), (702, 29, '2'), (702, 30, '3'), (702, 31, '4'), (702, 32, '5'), (702, 33, '6'), (702, 34, '7'), (702, 35, '8'), (702, 36, '9'), (702, 37, '10');
@@ -97,10 +98,11 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "pa
 -- 703 Entry List with Options
 -- Twenty entries: a text of up to 12 bytes (digits and X, Y, Z, E, *), and
 -- twelve option words in two groups of six, captions in row 0 over the
--- groups and in row 1 over each column.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13") VALUES (703, '00', 1, 2, 14, 22, 1200, 350, '0', 500, 1500, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700);
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (703, 0, 'NO'), (703, 1, 'ENTRY'), (703, 2, 'FIRST GROUP'), (703, 3, ''), (703, 4, ''), (703, 5, ''), (703, 6, ''), (703, 7, ''), (703, 8, 'SECOND GROUP'), (703, 9, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (703, 10, ''), (703, 11, ''), (703, 12, ''), (703, 13, '');
+-- groups (each group's six cells hold its caption and merge into one) and
+-- in row 1 over each column.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13") VALUES (703, '00', 1, 2, 14, 22, 1200, 350, '1', '5100000000000001000000000000000000000', 500, 1500, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (703, 0, 'NO'), (703, 1, 'ENTRY'), (703, 2, 'FIRST GROUP'), (703, 3, 'FIRST GROUP'), (703, 4, 'FIRST GROUP'), (703, 5, 'FIRST GROUP'), (703, 6, 'FIRST GROUP'), (703, 7, 'FIRST GROUP'), (703, 8, 'SECOND GROUP'), (703, 9, 'SECOND GROUP');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (703, 10, 'SECOND GROUP'), (703, 11, 'SECOND GROUP'), (703, 12, 'SECOND GROUP'), (703, 13, 'SECOND GROUP');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (703, 14, 'NO'), (703, 15, 'TEXT'), (703, 16, 'B'), (703, 17, 'C'), (703, 18, 'D'), (703, 19, 'E'), (703, 20, 'F'), (703, 21, 'G'), (703, 22, 'H'), (703, 23, 'I');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (703, 24, 'J'), (703, 25, 'K'), (703, 26, 'L'), (703, 27, 'M');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (703, 28, '1'), (703, 29, '2'), (703, 30, '3'), (703, 31, '4'), (703, 32, '5'), (703, 33, '6'), (703, 34, '7'), (703, 35, '8'), (703, 36, '9'), (703, 37, '10');

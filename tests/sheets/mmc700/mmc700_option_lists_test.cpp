@@ -80,6 +80,13 @@ void Mmc700OptionListsTest::entriesShown()
     QCOMPARE(rows.at(1), QStringLiteral("2|9*X|") + kAllOff);
     QCOMPARE(rows.at(2), QStringLiteral("3||ON|ON|ON|ON|ON|ON|ON|ON|ON|ON|ON|ON"));
     QCOMPARE(rows.at(3), QStringLiteral("4|||||||||||||"));
+
+    // Each group's caption stands over its six columns as one cell.
+    const Grid& grid = sheet.grid();
+    QCOMPARE(grid.mergedRange(0, 4), (GridRange{0, 2, 0, 7}));
+    QCOMPARE(grid.mergedRange(0, 13), (GridRange{0, 8, 0, 13}));
+    QCOMPARE(grid.TextMatrix(0, 8), QStringLiteral("SECOND GROUP"));
+    QCOMPARE(grid.mergedRange(2, 4), (GridRange{2, 4, 2, 4}));
 }
 
 void Mmc700OptionListsTest::blankRowsCloseUp()
