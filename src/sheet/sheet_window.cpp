@@ -164,6 +164,12 @@ void SheetWindow::Initialize()
             m_form.cboGroup.setListIndex(m_form.cboGroup.ListCount() > 0 ? 0 : -1);
             m_form.txtTemp = QStringLiteral("8450");
         }
+        // Opened on a sub-sheet of 709: its list entry names what is shown.
+        if (const int position = item.mmc_no - 7090;
+            (position == 1 || position == 2) && position < m_form.cboGroup.ListCount()) {
+            reselect(m_form.cboGroup, position);
+            m_form.lblIndex2 = QString::number(position);
+        }
         applyToolbarRules(item.mmc_no);
     }
     if (m_services.clipboard)

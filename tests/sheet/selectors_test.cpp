@@ -138,6 +138,8 @@ private slots:
     void subSheetSwitch_data();
     void subSheetSwitch();
     void subSheetSwitchRunsTheSaveCommand();
+    void subSheetOpenedOnItsOwnNumber_data();
+    void subSheetOpenedOnItsOwnNumber();
     void declinedEditsStayUnsavedWhenTheSwitchFails();
     void stationAndGroupViewsOf1081();
     void capacityOf606_data();
@@ -333,6 +335,34 @@ void SelectorsTest::subSheetSwitchRunsTheSaveCommand()
     QVERIFY(h.window->edit().gSheetSent);
     QVERIFY(!h.window->edit().gSheetChanged);
     QCOMPARE(h.form().txtMmc, QStringLiteral("7091"));
+}
+
+void SelectorsTest::subSheetOpenedOnItsOwnNumber_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("7091") << 7091 << 1;
+    QTest::newRow("7092") << 7092 << 2;
+}
+
+// The list selector names the sub-sheet the window was opened on, and its
+// first entry leads back to 709.
+void SelectorsTest::subSheetOpenedOnItsOwnNumber()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, position);
+
+    SelectorSheet h(subSheets());
+    h.openMmc(mmc);
+    QCOMPARE(h.group().ListIndex(), position);
+    QCOMPARE(h.group().Text(), h.group().items().at(position));
+    QCOMPARE(h.form().lblIndex2, QString::number(position));
+    QCOMPARE(h.form().grdForm.TextMatrix(1, 1), QStringLiteral("s%1r1c1").arg(mmc));
+
+    h.group().userPick(0);
+    QCOMPARE(h.sheetCalls(), QStringList{"show 709 0 0"});
+    QCOMPARE(h.form().txtMmc, QStringLiteral("709"));
 }
 
 void SelectorsTest::declinedEditsStayUnsavedWhenTheSwitchFails()
