@@ -279,9 +279,10 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 507 Week Table: per tenant a row per day (rows 3 to 9, week_no row - 3,
 -- under the day captions 75 to 81) and six bands of four columns each
--- (start hour and minute, end hour and minute; column c shows field c + 1).
+-- (start hour and minute, end hour and minute; column c shows field c + 1),
+-- the band and start or end captions merged across their columns.
 -- Kinds 17 to 29 hide band 6 and name band 1 by text 9225.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0") VALUES (507, '10', 1, 3, 25, 10, 500, 350, '0', 1200);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0") VALUES (507, '10', 1, 3, 25, 10, 500, 350, '1', '500000000000000000000000001100000000', 1200);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 0, 'DAY');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 1, 'BAND 1');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 2, 'BAND 1');
@@ -333,30 +334,30 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 47, 'START');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 48, 'END');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 49, 'END');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 50, '');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 51, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 52, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 53, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 54, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 55, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 56, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 57, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 58, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 59, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 60, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 61, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 62, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 63, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 64, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 65, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 66, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 67, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 68, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 69, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 70, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 71, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 72, 'MIN');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 73, 'HOUR');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 74, 'MIN');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 51, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 52, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 53, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 54, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 55, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 56, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 57, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 58, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 59, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 60, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 61, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 62, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 63, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 64, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 65, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 66, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 67, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 68, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 69, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 70, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 71, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 72, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 73, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 74, 'MM');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 75, 'SUN');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 76, 'MON');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 77, 'TUE');

@@ -171,8 +171,8 @@ void Mmc500WeekTableTest::halfTimeRefusesTheSave_data()
 {
     QTest::addColumn<int>("typedCol");
     QTest::addColumn<QString>("named");
-    QTest::newRow("an hour alone names its minute") << 5 << "column MIN: \"\"";
-    QTest::newRow("a minute alone names its hour") << 8 << "column HOUR: \"\"";
+    QTest::newRow("an hour alone names its minute") << 5 << "column MM: \"\"";
+    QTest::newRow("a minute alone names its hour") << 8 << "column HH: \"\"";
 }
 
 void Mmc500WeekTableTest::halfTimeRefusesTheSave()
@@ -207,7 +207,7 @@ void Mmc500WeekTableTest::refusedSaveLeavesTheSheetChanged()
     window->ExcutetbrChildFunction(SheetWindow::Save);
     const QStringList shown = h.messages();
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().contains(QStringLiteral("MMC 507, row 1, column HOUR: \"\" #9427")),
+    QVERIFY2(shown.first().contains(QStringLiteral("MMC 507, row 1, column HH: \"\" #9427")),
              qPrintable(shown.first()));
     QCOMPARE(tableRows(h.state.gWorkDb, QStringLiteral("507")), before);
     QVERIFY(window->edit().gSheetChanged);
