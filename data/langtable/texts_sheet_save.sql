@@ -4,3 +4,5 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9423, 'is not one of the
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9424, 'is not a number this field can hold (%1 to %2).');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9425, 'is longer than this field can hold.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9426, 'is not a station number of this tenant in the numbering plan.');
+-- A value typed without the rest of its time, pair or entry.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9427, 'is empty while the rest of its entry is filled: fill it in, or empty the whole entry.');

@@ -1,7 +1,9 @@
--- The sheets of 500 to 511 that the family Mmc500 and Mmc510 show: tenant
--- options, system timers, port values, dialling, date and time, tenant
--- values and the system setting. 501's and 508's transfer layouts are in
--- db_info_tables.sql with the other tables the version-up re-creates.
+-- The sheets of 500 to 515 that the families Mmc500 and Mmc510 show: tenant
+-- options, system timers, port values, dialling, date and time, tone and
+-- ring cadences, the week table, tenant values, the system setting, the
+-- tenant pair lists, tone ports and dated periods. The transfer layouts of
+-- 501, 508, 513 and 515 are in db_info_tables.sql with the other tables the
+-- version-up re-creates.
 
 -- 500 Tenant Options: the tenant's record on its side, field k in data row
 -- k under the caption of text id k + 1; a field without a value shows an
@@ -242,3 +244,217 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (511, 1, 'OFF');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (511, 0, '122', 3, 3);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0") VALUES (511, 0, '200', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (124, 511, 3, 3, 1, 1, 1);
+
+-- 506 Tone Cadences: one row per item_info row of 506 that applies (the
+-- tone's number, its name), laid out by the selector list (excep_info kind
+-- 2) and sorted by name; the tone's kind word and two on/off pairs in units
+-- of 50 ms. A tone without a record shows its item_data: the kind's code in
+-- one digit, then the four counts in three digits each. The counts of a
+-- CONTINUOUS tone (item 1) are not edited.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6") VALUES (506, '00', 2, 1, 7, 1, 1200, 350, '0', 600, 2400, 1600, 1000, 1000, 1000, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (506, 0, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (506, 1, 'TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (506, 2, 'KIND');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (506, 3, '1ST ON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (506, 4, '1ST OFF');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (506, 5, '2ND ON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (506, 6, '2ND OFF');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (506, 10, 'ON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (506, 11, 'OFF');
+INSERT INTO "excep_info" ("mmc_no", "list_kind") VALUES (506, 2);
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (506, 0, 'DIAL TONE', '1020000000000');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (506, 1, 'RING BACK TONE', '0020040020040');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (506, 2, 'BUSY TONE', '0010010010010');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (506, 3, 'ERROR TONE', '0005005005005');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (506, 4, 'CONFIRM TONE', '0002002002020');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (506, 5, 'DND TONE', '2010010010010');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (506, 6, 'HOLD TONE', '0002040002040');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (506, 7, 'CALL WAIT TONE', '0004004004060');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (506, 0, 'INTERRUPTED');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (506, 1, 'CONTINUOUS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (506, 2, 'WARBLE');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4", "max_len_5", "max_len_6") VALUES (506, 0, '0012222', 3, 3, 3, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (506, 0, '002', '000002');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (119, 506, 6, 6, 1, 1, 1, 1, 1, 1);
+
+-- 507 Week Table: per tenant a row per day (rows 3 to 9, week_no row - 3,
+-- under the day captions 75 to 81) and six bands of four columns each
+-- (start hour and minute, end hour and minute; column c shows field c + 1),
+-- the band and start or end captions merged across their columns.
+-- Kinds 17 to 29 hide band 6 and name band 1 by text 9225.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0") VALUES (507, '10', 1, 3, 25, 10, 500, 350, '1', '500000000000000000000000001100000000', 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 0, 'DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 1, 'BAND 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 2, 'BAND 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 3, 'BAND 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 4, 'BAND 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 5, 'BAND 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 6, 'BAND 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 7, 'BAND 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 8, 'BAND 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 9, 'BAND 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 10, 'BAND 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 11, 'BAND 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 12, 'BAND 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 13, 'BAND 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 14, 'BAND 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 15, 'BAND 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 16, 'BAND 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 17, 'BAND 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 18, 'BAND 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 19, 'BAND 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 20, 'BAND 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 21, 'BAND 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 22, 'BAND 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 23, 'BAND 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 24, 'BAND 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 25, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 26, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 27, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 28, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 29, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 30, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 31, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 32, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 33, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 34, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 35, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 36, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 37, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 38, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 39, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 40, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 41, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 42, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 43, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 44, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 45, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 46, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 47, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 48, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 49, 'END');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 50, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 51, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 52, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 53, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 54, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 55, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 56, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 57, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 58, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 59, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 60, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 61, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 62, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 63, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 64, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 65, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 66, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 67, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 68, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 69, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 70, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 71, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 72, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 73, 'HH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 74, 'MM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 75, 'SUN');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 76, 'MON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 77, 'TUE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 78, 'WED');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 79, 'THU');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 80, 'FRI');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 81, 'SAT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (507, 300, 'TENANT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18", "max_len_19", "max_len_20", "max_len_21", "max_len_22", "max_len_23", "max_len_24") VALUES (507, 0, '0222222222222222222222222', 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2);
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17", "param_18", "param_19", "param_20", "param_21", "param_22", "param_23", "param_24") VALUES (507, 0, '0222222222222222222222222', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25") VALUES (120, 507, 26, 26, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+
+-- 510 Ring Cadences: as 506 without the kind, in units of 100 ms; the
+-- item_data holds the four counts in two digits each.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (510, '00', 2, 1, 6, 1, 1200, 350, '0', 600, 2400, 1000, 1000, 1000, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (510, 0, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (510, 1, 'RING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (510, 2, '1ST ON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (510, 3, '1ST OFF');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (510, 4, '2ND ON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (510, 5, '2ND OFF');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (510, 10, 'ON');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (510, 11, 'OFF');
+INSERT INTO "excep_info" ("mmc_no", "list_kind") VALUES (510, 2);
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (510, 0, 'NORMAL RING', '10300000');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (510, 1, 'DOUBLE RING', '04020408');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (510, 2, 'TRIPLE RING', '03020308');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (510, 3, 'SHORT RING', '05050505');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (510, 4, 'LONG RING', '20200000');
+INSERT INTO "item_info" ("mmc_no", "id", "name", "item_data") VALUES (510, 5, 'DOOR RING', '02020220');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5") VALUES (510, 0, '002222', 3, 3, 3, 3);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (123, 510, 5, 5, 1, 1, 1, 1, 1);
+
+-- 512 Tenant Pair List: per tenant a row per entry (column 0 its number,
+-- columns 1 and 2 the pair: month and day), 20 entries, 60 on kinds 5 to 8
+-- and 34 to 37, and the tenant's group in the group selector (entry 200,
+-- not on kinds 17 and 18). The selector offers groups 1 to 8.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "System") VALUES (512, '11', 0, 1, 3, 21, 1200, 350, '0', 800, 1200, 1200, kinds('1-4,9-33'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "System") VALUES (512, '11', 0, 1, 3, 61, 1200, 350, '0', 800, 1200, 1200, kinds('5-8,34-37'));
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (512, 0, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (512, 1, 'MONTH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (512, 2, 'DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (512, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (512, 301, 'GROUP');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range") VALUES (512, 0, '001008');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (512, 0, '022', 2, 2);
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALUES (512, 0, '044', '0', '0');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (125, 512, 4, 4, 1, 1, 1, 1);
+
+-- 513 Tenant Number Pairs: per tenant three pairs of hour and minute, one
+-- a row under its label (captions 3 to 5).
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (513, '10', 1, 1, 3, 4, 1200, 350, '0', 2000, 1000, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (513, 0, 'TIME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (513, 1, 'HOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (513, 2, 'MINUTE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (513, 3, 'CHECK OUT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (513, 4, 'MORNING CALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (513, 5, 'NIGHT AUDIT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (513, 300, 'TENANT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (513, 0, '022', 2, 2);
+
+-- 514 Tone Ports: per tenant the port that gives each of seven tones, as
+-- its station number in the tenant (captions 2 to 8 name the tones); text
+-- 10001 for none. The pick-list offers the music sources (line type 514).
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (514, '10', 1, 1, 2, 8, 1200, 350, '0', 2400, 1600);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (514, 0, 'TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (514, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (514, 2, 'DIAL TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (514, 3, 'RING BACK TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (514, 4, 'BUSY TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (514, 5, 'ERROR TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (514, 6, 'HOLD MUSIC');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (514, 7, 'PAGE MUSIC');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (514, 8, 'ALARM TONE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (514, 300, 'TENANT');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3") VALUES (514, 3, 12, 14, 107);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (514, 0, '01', 4);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (514, 0, '01', '514');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (127, 514, 3, 4, 1, 1, 2);
+
+-- 515 Dated Periods: ten entries, column 0 the entry's number, then the
+-- year (2000 and up, stored less 2000) and two pairs of month and day.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (515, '00', 1, 1, 6, 11, 1200, 350, '0', 800, 900, 900, 900, 900, 900);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 0, 'PERIOD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 1, 'YEAR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 2, 'FROM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 3, 'DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 4, 'TO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 5, 'DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 6, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 7, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 8, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 9, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 10, '5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 11, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 12, '7');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 13, '8');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 14, '9');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 15, '10');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5") VALUES (515, 0, '022222', 4, 2, 2, 2, 2);

@@ -771,6 +771,30 @@ CREATE TABLE "505" (
     "year" BYTE, "month" BYTE, "day" BYTE, "weekday" BYTE, "hour" BYTE, "minute" BYTE
 );
 
+-- MMC 506: Tone Cadences; per tone its kind's code and two on/off pairs
+-- in units of 50 ms, 255 none.
+CREATE TABLE "506" (
+    "tone_no" BYTE, "tone_kind" BYTE, "on_1" BYTE, "off_1" BYTE, "on_2" BYTE, "off_2" BYTE
+);
+
+-- MMC 507: Week Table; per tenant and day (0 to 6) six bands of a start
+-- and an end time, hour and minute each, 255 not set.
+CREATE TABLE "507" (
+    "tenant_no" BYTE, "week_no" BYTE,
+    "start_hour_1" BYTE, "start_min_1" BYTE, "end_hour_1" BYTE, "end_min_1" BYTE,
+    "start_hour_2" BYTE, "start_min_2" BYTE, "end_hour_2" BYTE, "end_min_2" BYTE,
+    "start_hour_3" BYTE, "start_min_3" BYTE, "end_hour_3" BYTE, "end_min_3" BYTE,
+    "start_hour_4" BYTE, "start_min_4" BYTE, "end_hour_4" BYTE, "end_min_4" BYTE,
+    "start_hour_5" BYTE, "start_min_5" BYTE, "end_hour_5" BYTE, "end_min_5" BYTE,
+    "start_hour_6" BYTE, "start_min_6" BYTE, "end_hour_6" BYTE, "end_min_6" BYTE
+);
+
+-- MMC 510: Ring Cadences; per ring pattern two on/off pairs in units of
+-- 100 ms, 255 none.
+CREATE TABLE "510" (
+    "ring_no" BYTE, "on_1" BYTE, "off_1" BYTE, "on_2" BYTE, "off_2" BYTE
+);
+
 -- MMC 511: System Setting; an option code and two numbers, 255 none.
 CREATE TABLE "511" (
     "setting_option" BYTE, "number_1" BYTE, "number_2" BYTE
@@ -868,6 +892,12 @@ CREATE TABLE "508" (
     "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT
 );
 
+-- MMC 512: Tenant Pair List; per tenant its entries (two numbers, 255
+-- none) and, as entry 200, its group (the selector's index, 255 none).
+CREATE TABLE "512" (
+    "tenant_no" BYTE, "entry_no" BYTE, "first" BYTE, "second" BYTE
+);
+
 -- MMC 513: Tenant Number Pairs; 46 columns.
 CREATE TABLE "513" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
@@ -880,6 +910,12 @@ CREATE TABLE "513" (
     "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT, "field_39" SHORT,
     "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT,
     "check_in_hour" BYTE DEFAULT 0, "check_in_min" BYTE DEFAULT 0
+);
+
+-- MMC 514: Tone Ports; per tenant and tone (0 to 6) the port that gives
+-- the tone, 2000 no port.
+CREATE TABLE "514" (
+    "tenant_no" BYTE, "tone_no" BYTE, "tone_port" SHORT DEFAULT 32767
 );
 
 -- MMC 515: Dated Periods; 6 columns.

@@ -16,10 +16,12 @@ bool printsSecondGrid(int mmc, int groupIndex)
 void copyForPrint(const Grid& from, Grid& to)
 {
     to = Grid();
-    to.setFixedRows(from.FixedRows());
-    to.setFixedCols(from.FixedCols());
+    // The rows and columns first: a new grid has too few to hold more fixed
+    // ones than it has.
     to.setRows(from.Rows());
     to.setCols(from.Cols());
+    to.setFixedRows(from.FixedRows());
+    to.setFixedCols(from.FixedCols());
     for (int row = 0; row < from.Rows(); ++row) {
         to.setRowHeight(row, from.RowHeight(row));
         for (int col = 0; col < from.Cols(); ++col)

@@ -56,6 +56,7 @@ private slots:
     void headerAndFooter();
     void theGridItCopies_data();
     void theGridItCopies();
+    void copyKeepsMoreFixedRowsAndColumnsThanANewGridHas();
     void selectRangeOnceThereAreTwoPages();
     void rebuildsFromTheSheetTakenAtLoad();
 
@@ -147,6 +148,21 @@ void PrintPreviewTest::theGridItCopies()
         QCOMPARE(preview.grdPrint().RowHeight(2), 0);
         QCOMPARE(preview.grdPrint().ColWidth(1), 1234);
     }
+}
+
+void PrintPreviewTest::copyKeepsMoreFixedRowsAndColumnsThanANewGridHas()
+{
+    Grid sheet;
+    sheet.setRows(10);
+    sheet.setCols(25);
+    sheet.setFixedRows(3);
+    sheet.setFixedCols(3);
+    Grid copy;
+    copyForPrint(sheet, copy);
+    QCOMPARE(copy.FixedRows(), 3);
+    QCOMPARE(copy.FixedCols(), 3);
+    QCOMPARE(copy.Rows(), 10);
+    QCOMPARE(copy.Cols(), 25);
 }
 
 void PrintPreviewTest::selectRangeOnceThereAreTwoPages()

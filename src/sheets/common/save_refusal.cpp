@@ -23,6 +23,8 @@ int reasonText(Reason reason)
         return 9424;
     case Reason::TooLong:
         return 9425;
+    case Reason::Incomplete:
+        return 9427;
     case Reason::NotAStation:
         break;
     }

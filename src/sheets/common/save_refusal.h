@@ -22,6 +22,7 @@ enum class Reason
     OutOfRange,  // a number its field cannot hold
     TooLong,     // a text its field cannot take
     NotAStation, // no station number of the sheet's tenant
+    Incomplete,  // empty while the rest of its time, pair or entry is filled
 };
 
 /// Where the refused value stands.

@@ -1,10 +1,14 @@
 #include "sheets/mmc500/mmc500_family.h"
 
+#include <system_error>
+
 #include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/family_table.h"
+#include "sheets/common/tenant_records.h"
 #include "sheets/mmc500/mmc500_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -39,6 +43,47 @@ bool smallKind(const AppState& state)
     return state.gSystemKind == 17 || state.gSystemKind == 18;
 }
 
+FirstRecords firstRecords(dao::Recordset& table, int keyField, int tenant)
+{
+    const int tenantField =
+        tenant < 0 ? -1 : table.fieldIndex(tenantrecords::tenantColumn(table.fields()));
+    FirstRecords records;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        if (tenantField >= 0) {
+            const QVariant owner = table.value(tenantField);
+            if (owner.isNull() || owner.toInt() != tenant)
+                continue;
+        }
+        const QVariant key = table.value(keyField);
+        if (key.isNull() || records.contains(key.toInt()))
+            continue;
+        QVariantList values;
+        for (int field = 0; field < table.fieldCount(); ++field)
+            values << table.value(field);
+        records.insert(key.toInt(), values);
+    }
+    return records;
+}
+
+Result<FirstRecords> readFirstRecords(dao::Database& work, int mmc, int keyField, int tenant)
+{
+    auto table = work.openTable(QString::number(mmc));
+    if (!table)
+        return table.error();
+    return firstRecords(*table, keyField, tenant);
+}
+
+Result<QList<dao::FieldDef>> fieldsToWrite(dao::Database& work, int mmc, int lastField)
+{
+    auto fields = work.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    if (fields->size() <= lastField)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("MMC %1: the table has no field %2").arg(mmc).arg(lastField)};
+    return fields;
+}
+
 } // namespace mmc500
 
 using namespace mmc500;
@@ -54,6 +99,8 @@ void registerMmc500Family(SheetFamilyRegistry& registry)
                   {displayPortValues, savePortValues, printPortValues, previewPortValues});
     sheets500.add({504}, {displayDialling, saveDialling, printDialling, previewTwoValues});
     sheets500.add({505}, {displayDateTime, saveDateTime, printDateTime, previewDateTime});
+    sheets500.add({506}, {displayCadences, saveCadences, printCadences, previewCadences});
+    sheets500.add({507}, {displayWeekTable, saveWeekTable, printWeekTable, previewWeekTable});
     sheets500.add({508},
                   {displayTenantValues, saveTenantValues, printTenantValues, previewTwoValues});
     sheets500.registerWith(registry, SheetFamilyId::Mmc500);
@@ -61,5 +108,11 @@ void registerMmc500Family(SheetFamilyRegistry& registry)
     FamilyTable sheets510;
     sheets510.add(
         {511}, {displaySystemSetting, saveSystemSetting, printSystemSetting, previewSystemSetting});
+    sheets510.add({510}, {displayCadences, saveCadences, printCadences, previewCadences});
+    sheets510.add({512}, {displayPairList, savePairList, printPairList, previewPairList});
+    sheets510.add({513}, {displayPairTimes, savePairTimes, printPairTimes, previewPairTimes});
+    sheets510.add({514}, {displayTonePorts, saveTonePorts, printTonePorts, previewTonePorts});
+    sheets510.add({515},
+                  {displayDatedPeriods, saveDatedPeriods, printDatedPeriods, previewDatedPeriods});
     sheets510.registerWith(registry, SheetFamilyId::Mmc510);
 }

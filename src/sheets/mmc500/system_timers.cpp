@@ -137,12 +137,9 @@ Result<void> saveSystemTimers(SheetContext& context, int, int tenant, int)
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
     const QString table = QString::number(kSheet);
-    auto fields = work.fields(table);
+    auto fields = fieldsToWrite(work, kSheet, kValueField);
     if (!fields)
         return fields.error();
-    if (fields->size() <= kValueField)
-        return Error{std::make_error_code(std::errc::invalid_argument),
-                     QStringLiteral("MMC 501: the table has no field for the values")};
     auto stored = storedTimers(work, tenant);
     if (!stored)
         return stored.error();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The sheets of 500 to 511 over their own sheet information
+// The sheets of 500 to 515 over their own sheet information
 // (data/sheetinfo/mmc500.sql), a numbering plan of lines, a clock stopped
 // on a Sunday morning and a link whose inactivity limit the test reads.
 
@@ -40,6 +40,10 @@ struct Mmc500Sheet : FamilySheet
         state.gLangTexts = portTexts();
         state.gLangTexts.insert(8000, 0, QStringLiteral("TENANT"));
         state.gLangTexts.insert(2247, 0, QStringLiteral("NO DATA"));
+        state.gLangTexts.insert(8616, 0, QStringLiteral("First"));
+        state.gLangTexts.insert(8617, 0, QStringLiteral("Second"));
+        state.gLangTexts.insert(9225, 0, QStringLiteral("OFFICE"));
+        state.gLangTexts.insert(9427, 0, QStringLiteral("is half of its entry."));
         hooks.now = [] {
             return sundayMorning();
         };

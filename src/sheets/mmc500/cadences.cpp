@@ -1,0 +1,308 @@
+// The tone cadences 506 and the ring cadences 510: one row per item_info row
+// that applies (its number, its name), one record per tone or ring keyed by
+// that number. A cadence is two on/off pairs, in units of 50 ms for a tone
+// (which also has a kind, shown as the MMC's item word) and of 100 ms for a
+// ring. A tone or ring without a record shows the defaults its item_info
+// row carries, and the save stores them. The save rewrites only the records
+// of the rows shown: a tone of another country, kind or version keeps its
+// record.
+
+#include <optional>
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "platform/text/conversions.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc500/mmc500_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc500 {
+
+namespace {
+
+using printlines::fillLeft;
+
+constexpr int kToneSheet = 506;
+constexpr int kNumberCol = 0;
+constexpr int kNameCol = 1;
+constexpr int kKindCol = 2; // 506 only
+constexpr int kPairs = 4;   // first on, first off, second on, second off
+constexpr int kLastValue = 255;
+
+constexpr int kFirstText = 8616;
+constexpr int kSecondText = 8617;
+constexpr int kKindCaption = 2;
+constexpr int kOnCaption = 10;
+constexpr int kOffCaption = 11;
+
+// What tells the two sheets apart.
+struct Shape
+{
+    bool hasKind;     // field 1 the tone's kind, the counts from field 2
+    int digits;       // of a count in the item_data
+    bool emptyIsZero; // an emptied count stores 0, not its default
+    int nameWidth;    // of the name in the print and the preview
+    QString unit;     // in the print's labels
+    QStringList previewLabels;
+
+    int firstValueField() const { return hasKind ? 2 : 1; }
+    int firstValueCol() const { return hasKind ? 3 : 2; }
+};
+
+const Shape& shapeOf(int mmc)
+{
+    static const Shape tone{
+        true,
+        3,
+        false,
+        14,
+        QStringLiteral(" (50 msec) : "),
+        {QStringLiteral("First On   (50msec) : "), QStringLiteral("First Off  (50msec) : "),
+         QStringLiteral("Second On  (50msec) : "), QStringLiteral("Second Off (50msec) : ")}};
+    static const Shape ring{
+        false,
+        2,
+        true,
+        11,
+        QStringLiteral(" (100 msec) : "),
+        {QStringLiteral("First On   (100msec): "), QStringLiteral("First Off  (100msec): "),
+         QStringLiteral("Second On  (100msec): "), QStringLiteral("Second Off (100msec): ")}};
+    return mmc == kToneSheet ? tone : ring;
+}
+
+dao::Recordset itemInfoRows(SheetInfoCache& info, int mmc)
+{
+    return info.rows(QStringLiteral("item_info"),
+                     dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
+}
+
+// The defaults of an item: its kind (506) and its four counts, read from
+// the item_data of the first item_info row of its number; none without one.
+struct Defaults
+{
+    int kind = 0;
+    QList<int> counts;
+};
+
+std::optional<Defaults> defaultsOf(dao::Recordset& itemInfo, const Shape& shape, int id)
+{
+    const int idField = itemInfo.fieldIndex(QStringLiteral("id"));
+    const int dataField = itemInfo.fieldIndex(QStringLiteral("item_data"));
+    for (itemInfo.moveFirst(); !itemInfo.isEOF(); itemInfo.moveNext()) {
+        const QVariant rowId = itemInfo.value(idField);
+        if (rowId.isNull() || rowId.toInt() != id)
+            continue;
+        const QString data = itemInfo.value(dataField).toString();
+        Defaults defaults;
+        int at = 0;
+        if (shape.hasKind)
+            defaults.kind = int(TextConv::leadingInteger(data.mid(at++, 1)));
+        for (int k = 0; k < kPairs; ++k, at += shape.digits)
+            defaults.counts << int(TextConv::leadingInteger(data.mid(at, shape.digits)));
+        return defaults;
+    }
+    return std::nullopt;
+}
+
+QString shownNumber(const QVariant& value)
+{
+    return value.isNull() ? QString() : QString::number(value.toInt());
+}
+
+// The print leaves a count without a value out.
+QString printedNumber(const QVariant& value)
+{
+    return storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt());
+}
+
+} // namespace
+
+Result<void> displayCadences(SheetContext& context, int mmc, int, int)
+{
+    AppState& state = context.state;
+    const Shape& shape = shapeOf(mmc);
+    Grid& grid = context.form.grdForm;
+    storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
+    dao::Recordset itemInfo = itemInfoRows(context.info, mmc);
+    // A table that cannot be read shows every item's defaults.
+    auto stored = readFirstRecords(state.gWorkDb, mmc, 0);
+    const FirstRecords none;
+    const FirstRecords& records = stored ? *stored : none;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int number = int(TextConv::leadingInteger(grid.TextMatrix(row, kNumberCol)));
+        if (const auto record = records.find(number); record != records.end()) {
+            if (shape.hasKind) {
+                const QVariant kind = record->value(1);
+                grid.setTextMatrix(row, kKindCol,
+                                   kind.isNull() ? QString() : words.text(kind.toInt()));
+            }
+            for (int k = 0; k < kPairs; ++k)
+                grid.setTextMatrix(row, shape.firstValueCol() + k,
+                                   shownNumber(record->value(shape.firstValueField() + k)));
+            continue;
+        }
+        const std::optional<Defaults> defaults = defaultsOf(itemInfo, shape, number);
+        if (!defaults)
+            continue;
+        if (shape.hasKind)
+            grid.setTextMatrix(row, kKindCol, words.text(defaults->kind));
+        for (int k = 0; k < kPairs; ++k)
+            grid.setTextMatrix(row, shape.firstValueCol() + k,
+                               QString::number(defaults->counts.at(k)));
+    }
+    if (!stored)
+        return stored.error();
+    return {};
+}
+
+// The record of each row shown, in place of that item's records.
+Result<void> saveCadences(SheetContext& context, int mmc, int, int)
+{
+    AppState& state = context.state;
+    const Shape& shape = shapeOf(mmc);
+    dao::Database& work = state.gWorkDb;
+    const QString table = QString::number(mmc);
+    auto fields = fieldsToWrite(work, mmc, shape.firstValueField() + kPairs - 1);
+    if (!fields)
+        return fields.error();
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    dao::Recordset itemInfo = itemInfoRows(context.info, mmc);
+    const Grid& grid = context.form.grdForm;
+
+    QList<std::pair<int, dao::FieldValues>> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        auto refused = [&](int col, saverefusal::Reason reason) {
+            return saverefusal::refused(state, {mmc, grid, row, col}, reason, 0, kLastValue);
+        };
+        const std::optional<int> number =
+            storedvalue::numberIn(grid.TextMatrix(row, kNumberCol), 0, kLastValue);
+        if (!number)
+            return refused(kNumberCol, saverefusal::Reason::OutOfRange);
+        dao::FieldValues record{{fields->at(0).name, *number}};
+        if (shape.hasKind) {
+            const QString word = grid.TextMatrix(row, kKindCol).trimmed();
+            int kind = 0;
+            if (!word.isEmpty()) {
+                const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
+                if (!id || *id < 0 || *id > kLastValue)
+                    return refused(kKindCol, saverefusal::Reason::NotAWord);
+                kind = *id;
+            }
+            record.append({fields->at(1).name, kind});
+        }
+        const std::optional<Defaults> defaults = defaultsOf(itemInfo, shape, *number);
+        for (int k = 0; k < kPairs; ++k) {
+            const int col = shape.firstValueCol() + k;
+            const QString cell = grid.TextMatrix(row, col);
+            std::optional<int> value;
+            if (cell.isEmpty() && !shape.emptyIsZero)
+                value = defaults ? defaults->counts.at(k) : 0;
+            else if (storedvalue::isBlank(cell))
+                value = 0;
+            else
+                value = storedvalue::startingNumberIn(cell, 0, kLastValue);
+            if (!value)
+                return refused(col, saverefusal::Reason::OutOfRange);
+            record.append({fields->at(shape.firstValueField() + k).name, *value});
+        }
+        records.append({*number, record});
+    }
+    const QString key = fields->at(0).name;
+    for (const auto& [number, record] : records)
+        if (auto written =
+                tablewrites::replaceRows(work, table, dao::Criteria().eq(key, number), {record});
+            !written)
+            return written;
+    return {};
+}
+
+// Three lines a tone, two a ring, for each item_info row that applies,
+// whether or not it has a record.
+Result<void> printCadences(PrintFileContext& context, int mmc)
+{
+    context.printItemCount = 1;
+    const AppState& state = context.state;
+    const Shape& shape = shapeOf(mmc);
+    const FirstRecords records = firstRecords(context.table, 0);
+    const QString first = GetLangText(state, kFirstText);
+    const QString second = GetLangText(state, kSecondText);
+    const QString on = caption(state, context.captions, kOnCaption);
+    const QString off = caption(state, context.captions, kOffCaption);
+    auto pairText = [&](const QString& which, const QString& gap, const QVariantList* record,
+                        int k) {
+        const QVariant value = record ? record->value(shape.firstValueField() + k) : QVariant();
+        const QString onLabel = which + gap + on + shape.unit + printedNumber(value);
+        const QVariant offValue =
+            record ? record->value(shape.firstValueField() + k + 1) : QVariant();
+        return fillLeft(onLabel, 28) + which + gap + off + shape.unit + printedNumber(offValue);
+    };
+
+    dao::Recordset itemInfo = itemInfoRows(context.info, mmc);
+    for (itemInfo.moveFirst(); !itemInfo.isEOF(); itemInfo.moveNext()) {
+        if (!rowApplies(state, itemInfo))
+            continue;
+        const int id = itemInfo.value(QStringLiteral("id")).toInt();
+        const auto found = records.find(id);
+        const QVariantList* record = found != records.end() ? &*found : nullptr;
+        const QString name =
+            fillLeft(storedvalue::trimmedText(itemInfo.value(QStringLiteral("name"))),
+                     shape.nameWidth) +
+            QStringLiteral(": ");
+        if (shape.hasKind) {
+            const QVariant kind = record ? record->value(1) : QVariant();
+            const int code = storedvalue::isEmptyByte(kind) ? 0 : kind.toInt();
+            context.writeLine(name + caption(state, context.captions, kKindCaption) + u'(' +
+                              GetItemTextById(state, context.items, code) + u')');
+            context.writeLine(QString(16, u' ') + pairText(first, QStringLiteral("  "), record, 0));
+            context.writeLine(QString(16, u' ') + pairText(second, QStringLiteral(" "), record, 2));
+        } else {
+            context.writeLine(name + pairText(first, QStringLiteral("  "), record, 0));
+            context.writeLine(QString(13, u' ') + pairText(second, QStringLiteral(" "), record, 2));
+        }
+    }
+    return {};
+}
+
+// The same lines from the sheet's cells, under fixed labels.
+Result<void> previewCadences(PreviewContext& context, int mmc)
+{
+    const Shape& shape = shapeOf(mmc);
+    const Grid& grid = context.grdPrint;
+    const QStringList& labels = shape.previewLabels;
+    auto pairText = [&](int row, int k) {
+        const int col = shape.firstValueCol() + k;
+        return fillLeft(labels.at(k) + gridprint::cell(grid, row, col), 30) + labels.at(k + 1) +
+               gridprint::cell(grid, row, col + 1);
+    };
+    const QString name = QStringLiteral(": ");
+    for (const int row : gridprint::shownRows(grid)) {
+        const QString head = fillLeft(grid.TextMatrix(row, kNameCol), shape.nameWidth) + name;
+        if (shape.hasKind) {
+            context.doc.addParagraph(head + gridprint::cell(grid, row, kKindCol));
+            context.doc.addParagraph(QString(16, u' ') + pairText(row, 0));
+            context.doc.addParagraph(QString(16, u' ') + pairText(row, 2));
+        } else {
+            context.doc.addParagraph(head + pairText(row, 0));
+            context.doc.addParagraph(QString(13, u' ') + pairText(row, 2));
+        }
+    }
+    return {};
+}
+
+} // namespace mmc500

@@ -1,0 +1,195 @@
+// The dated periods 515: a list of entries for the whole system, each a
+// year (stored less 2000) and two pairs of month and day. The grid has one
+// fixed column, the entry's number, and five data columns for fields 1 to
+// 5. The save puts the complete rows first and fills the rest of the list
+// with empty entries (255); a row short of some of its five values refuses
+// the save. The table is read by position: its columns are the version-up's.
+
+#include <optional>
+
+#include <QHash>
+#include <QList>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "platform/text/conversions.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/clock_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc500/mmc500_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc500 {
+
+namespace {
+
+using clocktexts::twoDigits;
+using printlines::fillLeft;
+
+constexpr int kSheet = 515;
+constexpr int kValues = 5; // fields 1 to 5
+constexpr int kYearBase = 2000;
+constexpr int kLastValue = 254; // 255 is no value
+constexpr int kPrintedEntries = 10;
+constexpr int kEntryCaption = 0;
+constexpr int kYearCaption = 1;
+constexpr int kFirstPairCaption = 2;
+constexpr int kSecondPairCaption = 4;
+
+// "03-27", "  -05" or "03-" for a pair with a value missing, "" for none.
+QString pairText(const QVariant& first, const QVariant& second)
+{
+    const bool noFirst = storedvalue::isEmptyByte(first);
+    const bool noSecond = storedvalue::isEmptyByte(second);
+    if (noFirst && noSecond)
+        return QString();
+    return (noFirst ? QStringLiteral("  ") : twoDigits(first.toInt())) + u'-' +
+           (noSecond ? QString() : twoDigits(second.toInt()));
+}
+
+} // namespace
+
+Result<void> displayDatedPeriods(SheetContext& context, int, int, int)
+{
+    Grid& grid = context.form.grdForm;
+    auto stored = readFirstRecords(context.state.gWorkDb, kSheet, 0);
+    const FirstRecords none;
+    const FirstRecords& entries = stored ? *stored : none;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = row - grid.FixedRows();
+        grid.setTextMatrix(row, 0, QString::number(entry + 1));
+        const auto record = entries.find(entry);
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            const int field = col - grid.FixedCols() + 1;
+            const QVariant value = record != entries.end() ? record->value(field) : QVariant();
+            QString shown;
+            if (!storedvalue::isEmptyByte(value))
+                shown = QString::number(value.toInt() + (field == 1 ? kYearBase : 0));
+            grid.setTextMatrix(row, col, shown);
+        }
+    }
+    if (!stored)
+        return stored.error();
+    return {};
+}
+
+Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    auto fields = fieldsToWrite(work, kSheet, kValues);
+    if (!fields)
+        return fields.error();
+    const Grid& grid = context.form.grdForm;
+    const int first = grid.FixedCols();
+    if (grid.Cols() < first + kValues)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("MMC 515: the sheet lacks columns for the five values")};
+    auto record = [&](int entry, const QList<int>& values) {
+        dao::FieldValues record{{fields->at(0).name, entry}};
+        for (int k = 0; k < kValues; ++k)
+            record.append({fields->at(k + 1).name, values.at(k)});
+        return record;
+    };
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        int blank = -1;
+        int filled = 0;
+        for (int col = first; col < first + kValues; ++col) {
+            if (storedvalue::isBlank(grid.TextMatrix(row, col))) {
+                if (blank < 0)
+                    blank = col;
+            } else {
+                ++filled;
+            }
+        }
+        if (filled == 0)
+            continue;
+        if (blank >= 0)
+            return saverefusal::refused(state, {kSheet, grid, row, blank},
+                                        saverefusal::Reason::Incomplete);
+        QList<int> values;
+        for (int col = first; col < first + kValues; ++col) {
+            const int base = col == first ? kYearBase : 0;
+            const auto value =
+                storedvalue::startingNumberIn(grid.TextMatrix(row, col), base, base + kLastValue);
+            if (!value)
+                return saverefusal::refused(state, {kSheet, grid, row, col},
+                                            saverefusal::Reason::OutOfRange, base,
+                                            base + kLastValue);
+            values << *value - base;
+        }
+        records.append(record(int(records.size()), values));
+    }
+    const QList<int> empty(kValues, EmptyByte);
+    for (int entry = int(records.size()); entry < grid.Rows() - grid.FixedRows(); ++entry)
+        records.append(record(entry, empty));
+    return tablewrites::replaceRows(work, QString::number(kSheet), dao::Criteria(), records);
+}
+
+// Entries 1 to 10 that have a record, a line each.
+Result<void> printDatedPeriods(PrintFileContext& context, int)
+{
+    context.printItemCount = 1;
+    const AppState& state = context.state;
+    const FirstRecords entries = firstRecords(context.table, 0);
+    auto label = [&](int id) {
+        return caption(state, context.captions, id) + QStringLiteral(": ");
+    };
+    for (int entry = 0; entry < kPrintedEntries; ++entry) {
+        const auto record = entries.find(entry);
+        if (record == entries.end())
+            continue;
+        const QVariant year = record->value(1);
+        context.writeLine(
+            caption(state, context.captions, kEntryCaption) + QStringLiteral(" : ") +
+            twoDigits(entry + 1) + QStringLiteral(" ==> ") +
+            fillLeft(label(kYearCaption) + (storedvalue::isEmptyByte(year)
+                                                ? QString()
+                                                : QString::number(year.toInt() + kYearBase)),
+                     20) +
+            fillLeft(label(kFirstPairCaption) + pairText(record->value(2), record->value(3)), 20) +
+            fillLeft(label(kSecondPairCaption) + pairText(record->value(4), record->value(5)), 20));
+    }
+    return {};
+}
+
+// "( 1) 2005.03.27 ~ 2005.10.30" for each complete row, numbered from 1;
+// rows the range choice left out are read too.
+Result<void> previewDatedPeriods(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    const int first = grid.FixedCols();
+    if (grid.Cols() < first + kValues)
+        return {};
+    auto part = [&](int row, int col) {
+        return u'.' + twoDigits(int(TextConv::leadingInteger(grid.TextMatrix(row, col))));
+    };
+    int number = 1;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        bool complete = true;
+        for (int col = first; col < first + kValues; ++col)
+            complete = complete && !gridprint::cell(grid, row, col).isEmpty();
+        if (!complete)
+            continue;
+        const QString year = gridprint::cell(grid, row, first);
+        context.doc.addParagraph(u'(' + printlines::fillRight(QString::number(number), 2) +
+                                 QStringLiteral(") ") + year + part(row, first + 1) +
+                                 part(row, first + 2) + QStringLiteral(" ~ ") + year +
+                                 part(row, first + 3) + part(row, first + 4));
+        ++number;
+    }
+    return {};
+}
+
+} // namespace mmc500

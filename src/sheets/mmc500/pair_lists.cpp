@@ -1,0 +1,346 @@
+// The tenant pair lists: 512, per tenant a list of entries of two numbers
+// (month and day) and the tenant's group (entry 200, the group selector's
+// index; not on kinds 17 and 18), and 513, per tenant three pairs of hour
+// and minute on one record. A pair is both of its numbers or neither (255);
+// 512's save puts the complete rows first.
+
+#include <optional>
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "platform/text/conversions.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/clock_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc500/mmc500_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc500 {
+
+namespace {
+
+using clocktexts::twoDigits;
+using printlines::fillLeft;
+
+constexpr int kListSheet = 512;
+constexpr int kTimesSheet = 513;
+constexpr int kEntryField = 1;
+constexpr int kFirstField = 2;
+constexpr int kSecondField = 3;
+constexpr int kGroupEntry = 200;
+constexpr int kFirstCol = 1;
+constexpr int kSecondCol = 2;
+constexpr int kLastValue = 254; // 255 is no value
+constexpr int kPairs513 = 3;
+
+constexpr int kTenantText = 8000;
+constexpr int kNotSetText = 10000;
+constexpr int kTenantCaption = 300;
+constexpr int kGroupCaption = 301;
+constexpr int kFirstPairCaption = 3;
+
+bool hasGroup(const AppState& state)
+{
+    return !smallKind(state);
+}
+
+// The lastSlot 512's print covers.
+int printedEntries(const AppState& state)
+{
+    const int kind = state.gSystemKind;
+    return (kind >= 5 && kind <= 8) || (kind >= 34 && kind <= 37) ? 60 : 20;
+}
+
+QString shown(const QVariant& value)
+{
+    return storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt());
+}
+
+// Both cells of a pair as numbers to store, none for two blank cells; the
+// save is refused for one blank cell or a number the field cannot hold.
+Result<std::optional<std::pair<int, int>>> pairOf(const AppState& state, int mmc, const Grid& grid,
+                                                  int row)
+{
+    const QString first = grid.TextMatrix(row, kFirstCol).trimmed();
+    const QString second = grid.TextMatrix(row, kSecondCol).trimmed();
+    if (first.isEmpty() && second.isEmpty())
+        return std::optional<std::pair<int, int>>();
+    if (first.isEmpty() || second.isEmpty())
+        return saverefusal::refused(state,
+                                    {mmc, grid, row, first.isEmpty() ? kFirstCol : kSecondCol},
+                                    saverefusal::Reason::Incomplete);
+    int values[2] = {0, 0};
+    for (const int col : {kFirstCol, kSecondCol}) {
+        const auto value = storedvalue::startingNumberIn(grid.TextMatrix(row, col), 0, kLastValue);
+        if (!value)
+            return saverefusal::refused(state, {mmc, grid, row, col},
+                                        saverefusal::Reason::OutOfRange, 0, kLastValue);
+        values[col - kFirstCol] = *value;
+    }
+    return std::optional<std::pair<int, int>>(std::pair{values[0], values[1]});
+}
+
+// The two-digit form of a cell's number.
+QString cellInTwoDigits(const Grid& grid, int row, int col)
+{
+    return twoDigits(int(TextConv::leadingInteger(grid.TextMatrix(row, col))));
+}
+
+bool completeRow(const Grid& grid, int row)
+{
+    return !gridprint::cell(grid, row, kFirstCol).isEmpty() &&
+           !gridprint::cell(grid, row, kSecondCol).isEmpty();
+}
+
+} // namespace
+
+Result<void> displayPairList(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    auto stored = readFirstRecords(state.gWorkDb, kListSheet, kEntryField, tenant);
+    const FirstRecords none;
+    const FirstRecords& entries = stored ? *stored : none;
+    grid.clearScrollable();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const auto entry = entries.find(row - 1);
+        const bool found = entry != entries.end();
+        grid.setTextMatrix(row, kFirstCol, found ? shown(entry->value(kFirstField)) : "");
+        grid.setTextMatrix(row, kSecondCol, found ? shown(entry->value(kSecondField)) : "");
+    }
+    if (hasGroup(state)) {
+        const QVariant group = entries.value(kGroupEntry).value(kFirstField);
+        context.form.cboGroup.setText(storedvalue::isEmptyByte(group)
+                                          ? QStringLiteral("1")
+                                          : QString::number(group.toInt() + 1));
+    }
+    if (!stored)
+        return stored.error();
+    return {};
+}
+
+// The complete rows as entries 0, 1 ..., then empty entries up to one a
+// row; and the group, none when no entry was written.
+Result<void> savePairList(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    auto fields = fieldsToWrite(work, kListSheet, kSecondField);
+    if (!fields)
+        return fields.error();
+    const Grid& grid = context.form.grdForm;
+    const QString tenantField = tenantrecords::tenantColumn(*fields);
+    auto record = [&](int entry, const QVariant& first, const QVariant& second) {
+        dao::FieldValues values{{tenantField, tenant},
+                                {fields->at(kEntryField).name, entry},
+                                {fields->at(kFirstField).name, first}};
+        if (!second.isNull())
+            values.append({fields->at(kSecondField).name, second});
+        return values;
+    };
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        auto pair = pairOf(state, kListSheet, grid, row);
+        if (!pair)
+            return pair.error();
+        if (*pair)
+            records.append(record(int(records.size()), (*pair)->first, (*pair)->second));
+    }
+    const int written = int(records.size());
+    for (int entry = written; entry < grid.Rows() - grid.FixedRows(); ++entry)
+        records.append(record(entry, EmptyByte, EmptyByte));
+    if (hasGroup(state)) {
+        const std::optional<int> group =
+            storedvalue::numberIn(context.form.cboGroup.Text(), 1, kLastValue + 1);
+        records.append(
+            record(kGroupEntry, written != 0 && group ? *group - 1 : EmptyByte, QVariant()));
+    }
+    return tablewrites::replaceRows(work, QString::number(kListSheet),
+                                    dao::Criteria().eq(tenantField, tenant), records);
+}
+
+// Per tenant its heading with the group, and every slot, six a line.
+Result<void> printPairList(PrintFileContext& context, int)
+{
+    context.printItemCount = 1;
+    const AppState& state = context.state;
+    const int lastSlot = printedEntries(state);
+    for (int tenant = 0; tenant < kTenants; ++tenant) {
+        const QString heading =
+            u'(' + GetLangText(state, kTenantText) + QString::number(tenant + 1) + ") ";
+        const FirstRecords entries = firstRecords(context.table, kEntryField, tenant);
+        if (entries.isEmpty()) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        QString line = heading;
+        if (hasGroup(state)) {
+            // A group record holding no group prints as a missing one.
+            const QVariant group = entries.value(kGroupEntry).value(kFirstField);
+            line += caption(state, context.captions, kGroupCaption) + QStringLiteral(" : ") +
+                    (storedvalue::isEmptyByte(group) ? GetLangText(state, kNotSetText)
+                                                     : QString::number(group.toInt() + 1));
+        }
+        context.writeLine(line);
+        line.clear();
+        for (int slot = 1; slot <= lastSlot; ++slot) {
+            QString item = twoDigits(slot) + QStringLiteral(": ");
+            const auto entry = entries.find(slot - 1);
+            const QVariant first = entry != entries.end() ? entry->value(kFirstField) : QVariant();
+            const QVariant second =
+                entry != entries.end() ? entry->value(kSecondField) : QVariant();
+            if (!storedvalue::isEmptyByte(first) && !storedvalue::isEmptyByte(second))
+                item += twoDigits(first.toInt()) + u'-' + twoDigits(second.toInt());
+            line += fillLeft(item, 12);
+            if (slot % 6 == 0) {
+                context.writeLine(line);
+                line.clear();
+            }
+        }
+        if (!line.isEmpty())
+            context.writeLine(line);
+    }
+    return {};
+}
+
+// The group line, then the complete rows numbered from 1, six a line; rows
+// the range choice left out are read too.
+Result<void> previewPairList(PreviewContext& context, int mmc)
+{
+    const Grid& grid = context.grdPrint;
+    dao::Recordset captions = previewCaptions(context, mmc);
+    context.doc.addParagraph(caption(context.state, captions, kGroupCaption) +
+                             QStringLiteral(" : ") + context.sheet.groupText.trimmed());
+    QString line;
+    int number = 1;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (!completeRow(grid, row))
+            continue;
+        line += u'(' + printlines::fillRight(QString::number(number), 3) + u')' +
+                cellInTwoDigits(grid, row, kFirstCol) + u'-' +
+                cellInTwoDigits(grid, row, kSecondCol) + QString(5, u' ');
+        if (number % 6 == 0) {
+            context.doc.addParagraph(line);
+            line.clear();
+        }
+        ++number;
+    }
+    if (!line.isEmpty())
+        context.doc.addParagraph(line);
+    return {};
+}
+
+Result<void> displayPairTimes(SheetContext& context, int, int tenant, int)
+{
+    Grid& grid = context.form.grdForm;
+    auto record = tenantrecords::read(context.state.gWorkDb, kTimesSheet, tenant);
+    grid.clearScrollable();
+    for (int p = 0; p < kPairs513 && p + 1 < grid.Rows(); ++p) {
+        const int row = p + 1;
+        const QVariant first = record ? record->value(2 * p + 1) : QVariant();
+        const QVariant second = record ? record->value(2 * p + 2) : QVariant();
+        const bool empty = storedvalue::isEmptyByte(first) || storedvalue::isEmptyByte(second);
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, QString());
+        if (!empty && grid.Cols() > kSecondCol) {
+            grid.setTextMatrix(row, kFirstCol, QString::number(first.toInt()));
+            grid.setTextMatrix(row, kSecondCol, QString::number(second.toInt()));
+        }
+    }
+    if (!record)
+        return record.error();
+    return {};
+}
+
+// The tenant's record with its three pairs; its other fields are kept.
+Result<void> savePairTimes(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    auto stored = tenantrecords::read(work, kTimesSheet, tenant);
+    if (!stored)
+        return stored.error();
+    const Grid& grid = context.form.grdForm;
+    QMap<int, QVariant> changed;
+    for (int p = 0; p < kPairs513 && p + 1 < grid.Rows(); ++p) {
+        auto pair = pairOf(state, kTimesSheet, grid, p + 1);
+        if (!pair)
+            return pair.error();
+        changed.insert(2 * p + 1, *pair ? (*pair)->first : EmptyByte);
+        changed.insert(2 * p + 2, *pair ? (*pair)->second : EmptyByte);
+    }
+    const QString tenantField = tenantrecords::tenantColumn(stored->fields);
+    return tablewrites::replaceRows(work, QString::number(kTimesSheet),
+                                    dao::Criteria().eq(tenantField, tenant),
+                                    {tenantrecords::recordWith(*stored, tenant, changed)});
+}
+
+// Per tenant its heading and the three pairs as clock times on one line; a
+// missing half is blanks.
+Result<void> printPairTimes(PrintFileContext& context, int)
+{
+    context.printItemCount = 1;
+    const AppState& state = context.state;
+    for (int tenant = 0; tenant < kTenants; ++tenant) {
+        const QString heading = u'(' + caption(state, context.captions, kTenantCaption) +
+                                QString::number(tenant + 1) + u')';
+        const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
+        if (!record.exists()) {
+            context.writeLine(heading + u' ' + GetLangText(state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        QString line(10, u' ');
+        for (int p = 0; p < kPairs513; ++p) {
+            const QVariant first = record.value(2 * p + 1);
+            const QVariant second = record.value(2 * p + 2);
+            const bool noFirst = storedvalue::isEmptyByte(first);
+            const bool noSecond = storedvalue::isEmptyByte(second);
+            QString time;
+            if (noFirst && noSecond)
+                time = GetLangText(state, kNotSetText);
+            else
+                time = (noFirst ? QStringLiteral("  ") : twoDigits(first.toInt())) + u':' +
+                       (noSecond ? QStringLiteral("  ") : twoDigits(second.toInt()));
+            line += fillLeft(
+                caption(state, context.captions, kFirstPairCaption + p) + u'(' + time + u')', 20);
+        }
+        context.writeLine(line);
+    }
+    return {};
+}
+
+// The three pairs on one line, each under its row's label; rows the range
+// choice left out are read too.
+Result<void> previewPairTimes(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    QString line;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString time = completeRow(grid, row) ? cellInTwoDigits(grid, row, kFirstCol) + u':' +
+                                                          cellInTwoDigits(grid, row, kSecondCol)
+                                                    : QString();
+        line += gridprint::cell(grid, row, 0) + QStringLiteral(" (") + fillLeft(time, 5) + u')' +
+                QString(10, u' ');
+    }
+    context.doc.addParagraph(line);
+    return {};
+}
+
+} // namespace mmc500
