@@ -33,12 +33,13 @@ release: deps
 # Figures of the optimised build (see bench/); not part of the tests.
 bench: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNIK_BUILD_TESTS=OFF -DVARNIK_BUILD_BENCH=ON
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target varnik_bench transfer_bench card_tables_bench mmc110_bench mmc300_bench mmc400_bench mmc409_bench mmc700_bench mmc600_bench mmc500_bench
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target varnik_bench transfer_bench card_tables_bench mmc110_bench mmc300_bench mmc400_bench mmc420_bench mmc409_bench mmc700_bench mmc600_bench mmc500_bench
 	./$(RELEASE_DIR)/varnik_bench
 	./$(RELEASE_DIR)/card_tables_bench
 	./$(RELEASE_DIR)/mmc110_bench
 	./$(RELEASE_DIR)/mmc300_bench
 	./$(RELEASE_DIR)/mmc400_bench
+	./$(RELEASE_DIR)/mmc420_bench
 	./$(RELEASE_DIR)/mmc409_bench
 	./$(RELEASE_DIR)/mmc700_bench
 	./$(RELEASE_DIR)/mmc600_bench

@@ -576,6 +576,53 @@ CREATE TABLE "419" (
     "port_no" SHORT, "setting_1" BYTE, "setting_2" BYTE
 );
 
+-- MMC 420: Tenant Port Settings; one record per tenant: the port of its
+-- station (Null for none), then three two-character codes, each of the
+-- first two followed by a kind (an option code) and its number.
+CREATE TABLE "420" (
+    "port_no" SHORT, "tenant_no" BYTE, "code_1" TEXT(2), "kind_1" BYTE, "number_1" BYTE,
+    "code_2" TEXT(2), "kind_2" BYTE, "number_2" BYTE, "code_3" TEXT(2)
+);
+
+-- MMC 421: Port Numbers; six numbers stored from 0, 255 for none.
+CREATE TABLE "421" (
+    "port_no" SHORT, "number_1" BYTE, "number_2" BYTE, "number_3" BYTE, "number_4" BYTE,
+    "number_5" BYTE, "number_6" BYTE
+);
+
+-- MMC 422: Port Options; eight option codes, 255 for none.
+CREATE TABLE "422" (
+    "port_no" SHORT, "option_1" BYTE, "option_2" BYTE, "option_3" BYTE, "option_4" BYTE,
+    "option_5" BYTE, "option_6" BYTE, "option_7" BYTE, "option_8" BYTE
+);
+
+-- MMC 428: Tenant Port Pairs; per port and tenant the destination port,
+-- 32767 for none.
+CREATE TABLE "428" (
+    "port_no" SHORT, "dest_port" SHORT, "tenant_no" BYTE
+);
+
+-- MMC 434: Port Number; 255 for none.
+CREATE TABLE "434" (
+    "port_no" SHORT, "port_number" BYTE
+);
+
+-- MMC 435: Port Option; an option code, 255 for none.
+CREATE TABLE "435" (
+    "port_no" SHORT, "port_option" BYTE
+);
+
+-- MMC 436: Special-Card Port Options; seven option codes, 255 for none.
+CREATE TABLE "436" (
+    "port_no" SHORT, "option_1" BYTE, "option_2" BYTE, "option_3" BYTE, "option_4" BYTE,
+    "option_5" BYTE, "option_6" BYTE, "option_7" BYTE
+);
+
+-- MMC 437: Special-Card Port Code; at most 4 bytes.
+CREATE TABLE "437" (
+    "port_no" SHORT, "port_code" TEXT(4)
+);
+
 -- MMC 310: Port Number, stored from 0.
 CREATE TABLE "310" (
     "port_no" SHORT, "port_number" BYTE

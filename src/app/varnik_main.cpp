@@ -32,6 +32,7 @@
 #include "sheets/mmc200/mmc200_family.h"
 #include "sheets/mmc300/mmc300_family.h"
 #include "sheets/mmc400/mmc400_family.h"
+#include "sheets/mmc420/mmc420_family.h"
 #include "sheets/mmc500/mmc500_family.h"
 #include "sheets/mmc600/mmc600_family.h"
 #include "sheets/mmc700/mmc700_family.h"
@@ -118,6 +119,7 @@ int main(int argc, char* argv[])
     registerMmc110Family(sheets.registry());
     registerMmc300Family(sheets.registry());
     registerMmc400Family(sheets.registry());
+    registerMmc420Family(sheets.registry());
     registerMmc500Family(sheets.registry());
     registerMmc600Family(sheets.registry());
     registerMmc720Family(sheets.registry());

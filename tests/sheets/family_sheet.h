@@ -66,6 +66,15 @@ struct FamilySheet : SheetHarness
         return QString();
     }
 
+    // The rows the sheet shows, as "port|station".
+    QStringList portRows()
+    {
+        QStringList rows;
+        for (int row = grid().FixedRows(); row < grid().Rows(); ++row)
+            rows << grid().TextMatrix(row, 0) + u'|' + grid().TextMatrix(row, 1);
+        return rows;
+    }
+
     // The value cells of a station's row, from column 2 on.
     QStringList cells(const QString& station)
     {

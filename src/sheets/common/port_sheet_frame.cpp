@@ -177,6 +177,13 @@ std::optional<ValueLayout> valueLayout400(int mmc)
     return *layout;
 }
 
+Result<void> previewValueRows(PreviewContext& context, int mmc)
+{
+    if (const auto layout = valueLayout400(mmc))
+        previewValueColumn(context, *layout);
+    return {};
+}
+
 void previewHeadedLines(PreviewContext& context, int headRow, int width, HeadedColumns columns)
 {
     const Grid& grid = context.grdPrint;

@@ -132,6 +132,10 @@ void previewValueColumn(PreviewContext& context, ValueLayout layout);
 /// the others.
 std::optional<ValueLayout> valueLayout400(int mmc);
 
+/// The preview of those sheets: column 2 of each shown row in its layout;
+/// nothing for another MMC.
+Result<void> previewValueRows(PreviewContext& context, int mmc);
+
 /// Which columns a headed preview line takes.
 enum class HeadedColumns
 {

@@ -25,4 +25,9 @@ void apply(const AppState& state, Grid& grid, int firstCol)
     grid.setTextMatrix(kCaptionRow, firstCol + 1, GetLangText(state, kNightText));
 }
 
+int printedSettings(int systemKind)
+{
+    return systemKind == 17 || systemKind == 18 ? 2 : 6;
+}
+
 } // namespace smallkindheader

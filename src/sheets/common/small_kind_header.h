@@ -15,4 +15,8 @@ namespace smallkindheader {
 /// the grid has a row 1 and those columns.
 void apply(const AppState& state, Grid& grid, int firstCol = 2);
 
+/// How many settings the print file writes per port for those sheets: 2 on
+/// kinds 17 and 18, which keep only the first two, else 6.
+int printedSettings(int systemKind);
+
 } // namespace smallkindheader

@@ -67,14 +67,9 @@ Result<void> saveOptionPairs(SheetContext& context, int mmc, int tenant, int gro
 Result<void> printOptionPairs(PrintFileContext& context, int mmc);
 Result<void> previewOptionPairs(PreviewContext& context, int mmc);
 
-// The previews of one value a row (401, 402, 404, 405, 412, 414, 415), of
-// one line a row headed from fixed row 1 (403, 406, 410) or row 0 (411)
-// (mmc400_family.cpp)
-Result<void> previewValueRows(PreviewContext& context, int mmc);
+// The previews of one line a row headed from fixed row 1 (403, 406, 410)
+// or row 0 (411) (mmc400_family.cpp); those of one value a row are the
+// toolkit's previewValueRows.
 Result<void> previewHeadedRows(PreviewContext& context, int mmc);
-
-// The print of 403, 406 and 410: how many settings a line holds, 2 on
-// kinds 17 and 18, else 6.
-int printedSettings(int systemKind);
 
 } // namespace mmc400

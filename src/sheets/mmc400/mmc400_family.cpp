@@ -7,18 +7,6 @@
 
 namespace mmc400 {
 
-int printedSettings(int systemKind)
-{
-    return systemKind == 17 || systemKind == 18 ? 2 : 6;
-}
-
-Result<void> previewValueRows(PreviewContext& context, int mmc)
-{
-    if (const auto layout = valueLayout400(mmc))
-        previewValueColumn(context, *layout);
-    return {};
-}
-
 Result<void> previewHeadedRows(PreviewContext& context, int mmc)
 {
     if (mmc == 411)

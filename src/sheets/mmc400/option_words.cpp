@@ -115,7 +115,7 @@ Result<void> printLabelBlocks(PrintFileContext& context)
 Result<void> printNumberedWords(PrintFileContext& context)
 {
     dao::Recordset& table = context.table;
-    const int settings = printedSettings(context.state.gSystemKind);
+    const int settings = smallkindheader::printedSettings(context.state.gSystemKind);
     return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
         QString line = u'(' + printlines::fillRight(number, 4) + u')';
         for (int field = 1; field <= settings; ++field)

@@ -112,7 +112,7 @@ Result<void> printPackedOptions(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
     dao::Recordset& table = context.table;
-    const int settings = printedSettings(context.state.gSystemKind);
+    const int settings = smallkindheader::printedSettings(context.state.gSystemKind);
     return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
         QString line = entryStart(number);
         // On kinds 17 and 18 field 1 prints the word of the mask itself.

@@ -47,7 +47,7 @@ Result<void> printPortReferences(PrintFileContext& context, int)
     context.printItemCount = 1;
     dao::Recordset& table = context.table;
     const QString noValue = GetLangText(context.state, kNoValueText);
-    const int settings = printedSettings(context.state.gSystemKind);
+    const int settings = smallkindheader::printedSettings(context.state.gSystemKind);
     return forEachPrinted(context, [&](const QString& number, const PlanIndex& plan) {
         QString line = entryStart(number);
         for (int field = 1; field <= settings; ++field) {

@@ -29,16 +29,6 @@ QString line411(int port, int line)
     return lineRecord(411, port, QStringLiteral("%1, 0").arg(line));
 }
 
-// The rows a sheet shows, as "port|station".
-QStringList portRows(LineSheet& sheet)
-{
-    QStringList rows;
-    const Grid& grid = sheet.grid();
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        rows << grid.TextMatrix(row, 0) + u'|' + grid.TextMatrix(row, 1);
-    return rows;
-}
-
 } // namespace
 
 class Mmc400CardPortsTest : public QObject
@@ -96,7 +86,7 @@ void Mmc400CardPortsTest::rows()
 
     HardwareSheet sheet(work, kind);
     sheet.show(416, tenant);
-    QCOMPARE(portRows(sheet), rows);
+    QCOMPARE(sheet.portRows(), rows);
 }
 
 void Mmc400CardPortsTest::roundTrip()

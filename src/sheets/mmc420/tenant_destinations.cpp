@@ -1,0 +1,155 @@
+// The tenant sheet 428: per port of its line types in the tenant, a
+// destination station of the same tenant (column 2), kept per port and
+// tenant. A save rewrites the tenant's records, one per row, 32767 for no
+// destination; the other tenant's stay.
+
+#include <QHash>
+#include <QList>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc420/mmc420_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc420 {
+
+namespace {
+
+constexpr int kDestinationField = 1;
+constexpr int kNoDataText = 2247;
+
+// A tenant's records: each port's first destination field.
+struct Destinations
+{
+    QList<dao::FieldDef> fields;
+    QHash<int, QVariant> byPort;
+
+    QString tenantColumn() const { return tenantrecords::tenantColumn(fields); }
+};
+
+Result<Destinations> readDestinations(dao::Database& work, int mmc, int tenant)
+{
+    const QString table = QString::number(mmc);
+    auto fields = work.fields(table);
+    if (!fields)
+        return fields.error();
+    Destinations read{*fields, {}};
+    auto rows = work.openTable(table, dao::Criteria().eq(read.tenantColumn(), tenant));
+    if (!rows)
+        return rows.error();
+    for (; !rows->isEOF(); rows->moveNext()) {
+        const QVariant port = rows->value(0);
+        if (!port.isNull() && !read.byPort.contains(port.toInt()))
+            read.byPort.insert(port.toInt(), rows->value(kDestinationField));
+    }
+    return read;
+}
+
+// The destination's number in the tenant; "" for none or a port without one.
+QString destinationNumber(const PlanIndex& plan, const QVariant& stored, int tenant)
+{
+    const std::optional<int> port = storedvalue::storedPort(stored);
+    return port ? plan.number(*port, tenant) : QString();
+}
+
+} // namespace
+
+Result<void> displayTenantDestinations(SheetContext& context, int mmc, int tenant, int)
+{
+    dao::Database& work = context.state.gWorkDb;
+    auto stored = readDestinations(work, mmc, tenant);
+    auto plan = PlanIndex::read(work);
+    SetPortRowsOfLineType(context, mmc, tenant);
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        const QVariant destination = stored && port ? stored->byPort.value(*port) : QVariant();
+        grid.setTextMatrix(row, kValueCol,
+                           plan ? destinationNumber(*plan, destination, tenant) : QString());
+    }
+    return {};
+}
+
+Result<void> saveTenantDestinations(SheetContext& context, int mmc, int tenant, int)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    auto stored = readDestinations(work, mmc, tenant);
+    if (!stored)
+        return stored.error();
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> rows;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        auto destination = saverefusal::stationReference(
+            state, *plan, siteOf(context, mmc, row, kValueCol), tenant,
+            storedvalue::storedPort(stored->byPort.value(*port)), QString(), EmptyWord);
+        if (!destination)
+            return destination.error();
+        QMap<int, QVariant> values{{0, *port}, {kDestinationField, *destination}};
+        rows.append(tenantrecords::recordWith({stored->fields, {}}, tenant, values));
+    }
+    return tablewrites::replaceRows(work, QString::number(mmc),
+                                    dao::Criteria().eq(stored->tenantColumn(), tenant), rows);
+}
+
+Result<void> printTenantDestinations(PrintFileContext& context, int)
+{
+    context.printItemCount = 1;
+    const AppState& state = context.state;
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    dao::Recordset& table = context.table;
+    const int tenantField = table.fieldIndex(tenantrecords::tenantColumn(table.fields()));
+    const QString noValue = GetLangText(state, kNoValueText);
+    printlines::EntryLines entries(5, context.writeLine);
+    for (const int tenant : {0, 1}) {
+        const QString heading = QStringLiteral("(Tenant%1)").arg(tenant + 1);
+        auto ofTenant = [&](const dao::Recordset& row) {
+            const QVariant stored = row.value(tenantField);
+            return !stored.isNull() && stored.toInt() == tenant;
+        };
+        if (!table.findFirst(ofTenant)) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        entries.restartCount();
+        for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+            if (!ofTenant(table))
+                continue;
+            const QVariant port = table.value(0);
+            const QString number = port.isNull() ? QString() : plan->number(port.toInt(), tenant);
+            if (number.isEmpty())
+                continue;
+            const QString destination =
+                destinationNumber(*plan, table.value(kDestinationField), tenant);
+            entries.add(u'(' + printlines::fillRight(number, 4) + u')' +
+                        printlines::fillLeft(destination.isEmpty() ? noValue : destination, 7));
+        }
+        entries.finish();
+    }
+    context.printItemCount = entries.count();
+    return {};
+}
+
+} // namespace mmc420

@@ -1,0 +1,236 @@
+// The tenant sheet 420: one record per tenant, shown in the single data row:
+// the tenant's station (column 0, the port of field 0), then three codes of
+// two characters (columns 1, 4 and 7), the first two each followed by a
+// kind word (columns 2 and 5, "ANI" for none) and its number (columns 3 and
+// 6). Column c shows field c + 1. A save replaces the tenant's record; a
+// blank station writes a record of empty values and no port.
+
+#include <QMap>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc420/mmc420_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc420 {
+
+namespace {
+
+using printlines::fillLeft;
+
+constexpr int kDataRow = 1;
+constexpr int kStationCell = 0; // 420 is no port sheet: its station stands first
+constexpr int kLastCol = 7;
+constexpr int kCodeBytes = 2;
+constexpr int kLastByteValue = 254; // a byte field's 255 is no value
+constexpr int kNoDataText = 2247;
+const QString kNoKindWord = QStringLiteral("ANI");
+
+enum class Value
+{
+    Code,   // a text of two characters
+    Kind,   // an option code shown as its item word
+    Number, // a byte shown as stored
+};
+
+Value valueOf(int col)
+{
+    switch (col % 3) {
+    case 2:
+        return Value::Kind;
+    case 0:
+        return Value::Number;
+    default:
+        return Value::Code;
+    }
+}
+
+int fieldOf(int col)
+{
+    return col + 1;
+}
+
+// What a column shows for its field; the blank of a field without a value,
+// "ANI" in the kind columns.
+QString shown(const AppState& state, dao::Recordset& items, int col, const QVariant& stored)
+{
+    const Value value = valueOf(col);
+    if (value == Value::Code)
+        return stored.isNull() ? QString() : stored.toString();
+    if (storedvalue::isEmptyByte(stored))
+        return value == Value::Kind ? kNoKindWord : QString();
+    return value == Value::Kind ? GetItemTextById(state, items, stored.toInt())
+                                : QString::number(stored.toInt());
+}
+
+// The value a column's cell stores: codes trimmed and cut to two bytes,
+// blank kinds and numbers 0; a word that is no kind of the sheet, or a
+// number a byte does not hold, refuses the save.
+Result<QVariant> stored(SheetContext& context, const saverefusal::Site& site)
+{
+    const AppState& state = context.state;
+    const QString cell = site.grid.TextMatrix(site.row, site.col);
+    switch (valueOf(site.col)) {
+    case Value::Code:
+        return QVariant(QString(storedvalue::textForField(state, cell, kCodeBytes)));
+    case Value::Kind: {
+        if (storedvalue::isBlank(cell))
+            return QVariant(0);
+        const auto id = storedvalue::itemIdOf(state, storedvalue::itemsOf(context), cell.trimmed());
+        if (!id || *id < 0 || *id > kLastByteValue)
+            return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
+        return QVariant(*id);
+    }
+    case Value::Number:
+        if (storedvalue::isBlank(cell))
+            return QVariant(0);
+        if (const auto number = storedvalue::startingNumberIn(cell, 0, kLastByteValue))
+            return QVariant(*number);
+        return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0,
+                                    kLastByteValue);
+    }
+    return QVariant();
+}
+
+} // namespace
+
+Result<void> displayTenantSettings(SheetContext& context, int mmc, int tenant, int)
+{
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    if (grid.Rows() <= kDataRow)
+        return {};
+    auto record = tenantrecords::read(context.state.gWorkDb, mmc, tenant);
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!record || !plan || !record->exists())
+        return {};
+    // A record whose port the plan lacks shows nothing, its values neither.
+    const std::optional<int> port = storedvalue::storedPort(record->value(0));
+    if (!port || !plan->hasRecord(*port))
+        return {};
+    grid.setTextMatrix(kDataRow, kStationCell, plan->number(*port, tenant));
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    for (int col = 1; col <= kLastCol && col < grid.Cols(); ++col)
+        grid.setTextMatrix(kDataRow, col,
+                           shown(context.state, items, col, record->value(fieldOf(col))));
+    return {};
+}
+
+Result<void> saveTenantSettings(SheetContext& context, int mmc, int tenant, int)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    auto record = tenantrecords::read(work, mmc, tenant);
+    if (!record)
+        return record.error();
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    auto port = saverefusal::stationReference(
+        state, *plan, siteOf(context, mmc, kDataRow, kStationCell), tenant,
+        storedvalue::storedPort(record->value(0)), QString(), EmptyWord);
+    if (!port)
+        return port.error();
+
+    QMap<int, QVariant> values;
+    if (*port == EmptyWord) {
+        // No station: empty codes, kinds and numbers 0, and no port.
+        for (int col = 1; col <= kLastCol; ++col)
+            values.insert(fieldOf(col),
+                          valueOf(col) == Value::Code ? QVariant(QStringLiteral("")) : QVariant(0));
+    } else {
+        values.insert(0, *port);
+        for (int col = 1; col <= kLastCol; ++col) {
+            auto value = stored(context, siteOf(context, mmc, kDataRow, col));
+            if (!value)
+                return value.error();
+            values.insert(fieldOf(col), *value);
+        }
+    }
+    // A new record: only the fields written, the others their defaults.
+    const tenantrecords::TenantRecord none{record->fields, {}};
+    return tablewrites::replaceRows(
+        work, QString::number(mmc),
+        dao::Criteria().eq(tenantrecords::tenantColumn(record->fields), tenant),
+        {tenantrecords::recordWith(none, tenant, values)});
+}
+
+Result<void> printTenantSettings(PrintFileContext& context, int)
+{
+    context.printItemCount = 1;
+    const AppState& state = context.state;
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id) + QStringLiteral(" : ");
+    };
+    const QString indent(10, u' ');
+    printlines::EntryLines values(3, context.writeLine, indent);
+    for (const int tenant : {0, 1}) {
+        const QString heading = tenantrecords::heading(state, tenant);
+        const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
+        if (!record.exists()) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        const QVariant port = record.value(0);
+        QString station;
+        if (storedvalue::isEmptyWord(port)) {
+            station = GetLangText(state, kNoValueText);
+        } else {
+            station = plan->number(port.toInt(), tenant);
+            if (station.isEmpty()) {
+                context.writeLine(heading + GetLangText(state, kNoDataText));
+                continue;
+            }
+        }
+        context.writeLine(heading + caption(kStationCell) + station);
+        values.startLine(indent);
+        values.restartCount();
+        for (int col = 1; col < kLastCol; ++col) {
+            const QVariant stored = record.value(fieldOf(col));
+            QString value;
+            if (valueOf(col) == Value::Code)
+                value = storedvalue::trimmedText(stored);
+            else if (valueOf(col) == Value::Kind)
+                value = storedvalue::isEmptyByte(stored)
+                            ? GetLangText(state, kNoValueText)
+                            : GetItemTextById(state, context.items, stored.toInt());
+            else if (!storedvalue::isEmptyByte(stored))
+                value = stored.toString();
+            values.add(fillLeft(caption(col) + value, 20));
+        }
+        context.writeLine(indent + caption(kLastCol) +
+                          storedvalue::trimmedText(record.value(fieldOf(kLastCol))));
+    }
+    return {};
+}
+
+Result<void> previewTenantSettings(PreviewContext& context, int)
+{
+    // The one data row, whatever the range selection hid.
+    const Grid& grid = context.grdPrint;
+    QString line = entryStart(gridprint::cell(grid, kDataRow, kStationCell));
+    for (int col = 1; col <= kLastCol; ++col)
+        line += fillLeft(gridprint::header(grid, col) + QStringLiteral(": ") +
+                             gridprint::cell(grid, kDataRow, col),
+                         12);
+    context.doc.addParagraph(line);
+    return {};
+}
+
+} // namespace mmc420

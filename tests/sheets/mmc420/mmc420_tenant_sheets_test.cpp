@@ -1,0 +1,263 @@
+// The tenant sheets 420 and 428 shown, saved and printed: each tenant's
+// records apart, stations shown by their numbers in the tenant and typed
+// numbers looked up there (a number the tenant lacks refuses the save), a
+// blank station or destination stored as the empty value.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc420_fixture.h"
+
+namespace mmc420_tenant_sheets_test {
+
+using namespace mmc420test;
+
+namespace {
+
+using Edits = QList<QPair<int, QString>>; // column, typed text
+
+constexpr int kDestinationCol = 2;
+
+// Tenant 1 (index 0) at station 201, tenant 2 at station 2202.
+const QString kBothTenants = recordRows(
+    420, {"20, 0, 'A1', 1, 7, 'B2', 0, 5, 'C3'", "21, 1, 'X', 255, NULL, NULL, NULL, 255, NULL"});
+
+QStringList sorted(QStringList rows)
+{
+    rows.sort();
+    return rows;
+}
+
+} // namespace
+
+class Mmc420TenantSheetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tenantSettings_data();
+    void tenantSettings();
+    void tenantSettingsRefused_data();
+    void tenantSettingsRefused();
+    void tenantSettingsPrint_data();
+    void tenantSettingsPrint();
+    void destinations_data();
+    void destinations();
+    void destinationsRefused_data();
+    void destinationsRefused();
+    void destinationsPrint();
+};
+
+void Mmc420TenantSheetsTest::tenantSettings_data()
+{
+    QTest::addColumn<int>("tenant");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QStringList>("stored"); // table 420 after the save, in table order
+    QTest::addColumn<QString>("reshown");
+
+    QTest::newRow("tenant 1: kinds as words, the record written back as it was")
+        << 0 << kBothTenants << "201|A1|ANI|7|B2|DNIS|5|C3" << Edits{}
+        << QStringList{"21|1|X|255|<null>|<null>|<null>|255|<null>", "20|0|A1|1|7|B2|0|5|C3"}
+        << "201|A1|ANI|7|B2|DNIS|5|C3";
+    QTest::newRow("tenant 2: its own number; no kind shows ANI; tenant 1 untouched")
+        << 1 << kBothTenants << "2202|X|ANI|||ANI||" << Edits{{1, " ZZZ "}, {6, "3"}}
+        << QStringList{"20|0|A1|1|7|B2|0|5|C3", "21|1|ZZ|1|0||1|3|"} << "2202|ZZ|ANI|0||ANI|3|";
+    QTest::newRow("a typed number of the tenant stores its port")
+        << 0 << kBothTenants << "201|A1|ANI|7|B2|DNIS|5|C3" << Edits{{0, "203"}, {5, "ANI"}}
+        << QStringList{"21|1|X|255|<null>|<null>|<null>|255|<null>", "22|0|A1|1|7|B2|1|5|C3"}
+        << "203|A1|ANI|7|B2|ANI|5|C3";
+    QTest::newRow("a blank station: the empty record, no port")
+        << 0 << kBothTenants << "201|A1|ANI|7|B2|DNIS|5|C3" << Edits{{0, " "}}
+        << QStringList{"21|1|X|255|<null>|<null>|<null>|255|<null>", "<null>|0||0|0||0|0|"}
+        << "|||||||";
+    // Port 23 has a number in tenant 2 only: tenant 1's sheet shows it blank
+    // and keeps it.
+    QTest::newRow("a station without a number in the tenant keeps its port")
+        << 0 << recordRows(420, {"23, 0, 'Q', 1, 2, 'R', 1, 3, 'S'"}) << "|Q|ANI|2|R|ANI|3|S"
+        << Edits{{7, "T"}} << QStringList{"23|0|Q|1|2|R|1|3|T"} << "|Q|ANI|2|R|ANI|3|T";
+    QTest::newRow("no record: a blank row; blank cells save the empty record")
+        << 0 << QString() << "|||||||" << Edits{} << QStringList{"<null>|0||0|0||0|0|"}
+        << "|||||||";
+    QTest::newRow("a record whose port the plan lacks shows nothing")
+        << 0 << recordRows(420, {"99, 0, 'A', 1, 2, 'B', 1, 3, 'C'"}) << "|||||||"
+        << Edits{{0, "202"}} << QStringList{"21|0||0|0||0|0|"} << "202||DNIS|0||DNIS|0|";
+}
+
+void Mmc420TenantSheetsTest::tenantSettings()
+{
+    QFETCH(int, tenant);
+    QFETCH(QString, records);
+    QFETCH(QString, shown);
+    QFETCH(Edits, edits);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, reshown);
+
+    Sheet420 sheet(records);
+    sheet.show(420, tenant);
+    QCOMPARE(sheet.grid().Rows(), 2);
+    QCOMPARE(sheet.row(1), shown);
+    for (const auto& [col, typed] : edits)
+        sheet.grid().setTextMatrix(1, col, typed);
+    QVERIFY_RESULT(sheet.save(420, tenant));
+    QCOMPARE(sheet.stored(420), stored);
+
+    sheet.show(420, tenant);
+    QCOMPARE(sheet.row(1), reshown);
+}
+
+void Mmc420TenantSheetsTest::tenantSettingsRefused_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+
+    const QString noStation = QStringLiteral("is no station number of this tenant");
+    QTest::newRow("a number no port has") << 0 << "999" << noStation;
+    QTest::newRow("a number of the other tenant only") << 0 << "2204" << noStation;
+    QTest::newRow("a kind that is no word") << 2 << "CLI"
+                                            << "is not one of the words";
+    QTest::newRow("a number a byte does not hold") << 3 << "300"
+                                                   << "(0 to 254)";
+    QTest::newRow("no number") << 6 << "x1"
+                               << "(0 to 254)";
+}
+
+void Mmc420TenantSheetsTest::tenantSettingsRefused()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+
+    Sheet420 sheet(kBothTenants);
+    const QStringList before = sheet.stored(420);
+    sheet.show(420, 0);
+    sheet.grid().setTextMatrix(1, col, typed);
+    verifyRefused(sheet, 420, 0, before, said);
+    QCOMPARE(sheet.grid().TextMatrix(1, col), typed);
+}
+
+void Mmc420TenantSheetsTest::tenantSettingsPrint_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("tenant 1 in four lines, tenant 2 without a record")
+        << recordRows(420, {"20, 0, 'A1', 1, 7, 'B2', 0, 5, 'C3'"})
+        << QStringList{"(Tenant 1) STATION : 201",
+                       "          CODE 1 : A1         KIND 1 : ANI        DIGITS 1 : 7        ",
+                       "          CODE 2 : B2         KIND 2 : DNIS       DIGITS 2 : 5        ",
+                       "          CODE 3 : C3", "(Tenant 2) No Data"};
+    QTest::newRow("the record of a blank station: None, the words of code 0, numbers 0")
+        << recordRows(420, {"NULL, 1, '', 0, 0, '', 0, 0, ''"})
+        << QStringList{"(Tenant 1) No Data", "(Tenant 2) STATION : None",
+                       "          CODE 1 :            KIND 1 : DNIS       DIGITS 1 : 0        ",
+                       "          CODE 2 :            KIND 2 : DNIS       DIGITS 2 : 0        ",
+                       "          CODE 3 : "};
+    QTest::newRow("a station without a number in the tenant, or without a plan record")
+        << recordRows(420, {"23, 0, 'A', 1, 2, 'B', 1, 3, 'C'", "99, 1, 'A', 1, 2, 'B', 1, 3, 'C'"})
+        << QStringList{"(Tenant 1) No Data", "(Tenant 2) No Data"};
+    QTest::newRow("no kind prints None, no number nothing")
+        << recordRows(420, {"21, 1, NULL, 255, 255, NULL, NULL, NULL, ' '"})
+        << QStringList{"(Tenant 1) No Data", "(Tenant 2) STATION : 2202",
+                       "          CODE 1 :            KIND 1 : None       DIGITS 1 :          ",
+                       "          CODE 2 :            KIND 2 : None       DIGITS 2 :          ",
+                       "          CODE 3 : "};
+}
+
+void Mmc420TenantSheetsTest::tenantSettingsPrint()
+{
+    QFETCH(QString, records);
+    QFETCH(QStringList, lines);
+
+    Sheet420 sheet(records);
+    QCOMPARE(printedLines(sheet, 420), lines);
+}
+
+void Mmc420TenantSheetsTest::destinations_data()
+{
+    QTest::addColumn<int>("tenant");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<Edits>("edits"); // row of a station, typed text
+    QTest::addColumn<QStringList>("stored");
+
+    // Tenant 1: 201 -> 202, 202 none, 203 -> port 23 (no tenant-1 number),
+    // the hybrid phones 301 and 302 without a record; tenant 2: 2201 -> port
+    // 22 (no tenant-2 number).
+    QTest::newRow("tenant 1: a blank destination stores 32767, a typed one its port")
+        << 0 << QStringList{"20|201|202", "21|202|", "22|203|", "30|301|", "31|302|"}
+        << Edits{{0, ""}, {1, "203"}}
+        << QStringList{"20|22|1", "20|32767|0", "21|22|0", "22|23|0", "30|32767|0", "31|32767|0"};
+    QTest::newRow("tenant 2: its numbers; tenant 1's records stay")
+        << 1 << QStringList{"20|2201|", "21|2202|", "23|2204|"} << Edits{{2, "2202"}}
+        << QStringList{"20|21|0", "20|22|1", "21|32767|0", "21|32767|1", "22|23|0", "23|21|1"};
+}
+
+void Mmc420TenantSheetsTest::destinations()
+{
+    QFETCH(int, tenant);
+    QFETCH(QStringList, shown);
+    QFETCH(Edits, edits);
+    QFETCH(QStringList, stored);
+
+    Sheet420 sheet(recordRows(428, {"20, 21, 0", "21, 32767, 0", "22, 23, 0", "20, 22, 1"}));
+    sheet.show(428, tenant);
+    QCOMPARE(dataRows(sheet.grid()), shown);
+    for (const auto& [row, typed] : edits)
+        sheet.grid().setTextMatrix(sheet.grid().FixedRows() + row, kDestinationCol, typed);
+    QVERIFY_RESULT(sheet.save(428, tenant));
+    QCOMPARE(sorted(sheet.stored(428)), stored);
+    // Saving what is shown again changes nothing.
+    sheet.show(428, tenant);
+    QVERIFY_RESULT(sheet.save(428, tenant));
+    QCOMPARE(sorted(sheet.stored(428)), stored);
+}
+
+void Mmc420TenantSheetsTest::destinationsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("a number no port has") << "999";
+    QTest::newRow("a number of the other tenant") << "2201";
+}
+
+void Mmc420TenantSheetsTest::destinationsRefused()
+{
+    QFETCH(QString, typed);
+
+    Sheet420 sheet(recordRows(428, {"20, 21, 0", "20, 22, 1"}));
+    const QStringList before = sheet.stored(428);
+    sheet.show(428, 0);
+    sheet.type("202", kDestinationCol, typed);
+    verifyRefused(sheet, 428, 0, before, QStringLiteral("is no station number of this tenant"));
+}
+
+void Mmc420TenantSheetsTest::destinationsPrint()
+{
+    // Seven printable records of tenant 1 in table order, among them a
+    // port without a number and one the plan lacks; tenant 2 has none.
+    Sheet420 sheet(
+        recordRows(428, {"20, 21, 0", "9, 20, 0", "21, 32767, 0", "3, 20, 0", "99, 20, 0",
+                         "4, NULL, 0", "5, 9, 0", "22, 99, 0", "30, 3, 0"}));
+    QCOMPARE(printedLines(sheet, 428),
+             (QStringList{"(Tenant1)",
+                          "( 201)202    ( 202)None   ( 701)201    ( 702)None   ( 703)None   ",
+                          "( 203)None   ( 301)701    ", "(Tenant2)No Data"}));
+
+    // A saved port whose number is gone afterwards is not printed.
+    Sheet420 saved;
+    saved.show(428, 0);
+    QVERIFY_RESULT(saved.save(428, 0));
+    QCOMPARE(saved.stored(428).size(), 5);
+    QVERIFY(saved.state.gWorkDb.execute(
+        QStringLiteral("UPDATE \"724\" SET tenant1_no = NULL WHERE port_no = 22")));
+    QCOMPARE(printedLines(saved, 428),
+             (QStringList{"(Tenant1)", "( 201)None   ( 202)None   ( 301)None   ( 302)None   ",
+                          "(Tenant2)No Data"}));
+}
+
+VARNIK_TEST_GUILESS_MAIN(Mmc420TenantSheetsTest)
+} // namespace mmc420_tenant_sheets_test
+#include "mmc420_tenant_sheets_test.moc"
