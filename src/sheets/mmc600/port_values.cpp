@@ -51,6 +51,8 @@ constexpr int kTen = 10;
 constexpr int kFirstSpeedNumber = 500;
 
 constexpr int kGroupCaption = 301;
+// "is not a number this field can hold (%1 to %2)."
+constexpr int kOutOfRangeText = 9424;
 constexpr int kPrintPerLine = 6;
 constexpr int kPreviewPerLine = 7;
 constexpr int kValueWidth = 5;
@@ -127,7 +129,7 @@ Result<int> commonBlocks(SheetContext& context)
     if (const auto number = storedvalue::numberIn(text, 0, kLastCommonBlocks))
         return *number;
     const AppState& state = context.state;
-    const QString why = GetLangText(state, 9424).arg(0).arg(kLastCommonBlocks);
+    const QString why = GetLangText(state, kOutOfRangeText).arg(0).arg(kLastCommonBlocks);
     return Error{std::make_error_code(std::errc::invalid_argument),
                  QStringLiteral("MMC %1, %2: \"%3\" %4")
                      .arg(kAllocation)
