@@ -267,7 +267,7 @@ Result<void> saveSpeedAllocation(SheetContext& context, int mmc, int, int)
         records.append({*port, values, {}});
         stations.append({*port, *blocks});
     }
-    // The common record last, as the system reads the table in order.
+    // The common record after the stations'; the link sends the table by port.
     dao::FieldValues commonValues;
     fields->put(commonValues, kValueField, *common);
     records.append({commonPort(context.state.gSystemKind), commonValues, {}});

@@ -87,7 +87,8 @@ constexpr int kDestKindCol = 6;
 constexpr int kDestCol = 7;
 constexpr int kAgentCol = 20;
 constexpr int kPriorityCol = 22;
-constexpr int kLastByte = 254;
+// Station groups of this type are the UCD groups.
+constexpr int kUcdType = 2;
 constexpr int kStarKey = 10;
 constexpr int kHashKey = 11;
 // The word of an empty option: 21 in columns 11 to 17, 20 in 20 and 21.
@@ -115,9 +116,9 @@ Result<QList<int>> ucdGroupNumbers(AppState& state, int tenant)
 {
     const int kind = state.gSystemKind;
     const QString table = kind == 17 || kind == 18 ? QStringLiteral("6011") : QStringLiteral("601");
-    auto rows = state.gWorkDb.openTable(
-        table,
-        dao::Criteria().eq(QStringLiteral("type"), 2).eq(QStringLiteral("tenant_no"), tenant));
+    auto rows = state.gWorkDb.openTable(table, dao::Criteria()
+                                                   .eq(QStringLiteral("type"), kUcdType)
+                                                   .eq(QStringLiteral("tenant_no"), tenant));
     if (!rows)
         return rows.error();
     QList<int> groups;
