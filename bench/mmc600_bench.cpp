@@ -4,7 +4,10 @@
 // opened (layout, columns, words, station numbers) and saved. Each figure
 // is printed as a ratio to a baseline measured in the same run: the
 // sheet's table and 724 read into memory and the same cells written into a
-// grid without a lookup.
+// grid without a lookup. Last the speed-dial allocation 606, opened and
+// saved on a kind-34 file of numbered telephones (its save also writes
+// their 105 records and 705), against 606, 105 and 724 read into memory
+// and as many records written in one transaction.
 
 #include <cstdio>
 #include <functional>
@@ -178,6 +181,105 @@ Figures openAndSave(SheetContext& context, int mmc, int columns, int editRow,
     return {open, save};
 }
 
+// 606 on its own file: every port below the first station group a
+// telephone numbered in tenant 1 with its 606 record and two 105 records,
+// and a system list of 20 entries.
+constexpr int kSpeedRecordsPerStation = 2;
+constexpr int kSystemEntries = 20;
+
+int makeSpeedFile(AppState& state, const QString& path)
+{
+    bench::openTemplateCopy(state, kKind, path);
+    const int stations = kindPorts(kKind).groupBase;
+    dao::Database& db = state.gWorkDb;
+    auto tx = checked(db.transaction(), "begin");
+    for (const char* table : {"724", "606", "105", "705"})
+        checked(db.deleteRows(QString::fromLatin1(table)), "empty a table");
+    for (int port = 0; port < stations; ++port) {
+        checked(db.insertRow(QStringLiteral("724"), {{QStringLiteral("port_no"), port},
+                                                     {QStringLiteral("device"), 1},
+                                                     {QStringLiteral("tenant1_no"), 2000 + port}}),
+                "number a station");
+        checked(db.insertRow(QStringLiteral("606"), {{QStringLiteral("port_no"), port},
+                                                     {QStringLiteral("spd_blocks"), 1}}),
+                "allocate");
+        for (int entry = 0; entry < kSpeedRecordsPerStation; ++entry)
+            checked(db.insertRow(QStringLiteral("105"), {{QStringLiteral("port_no"), port},
+                                                         {QStringLiteral("spd_count"), 10},
+                                                         {QStringLiteral("spd_no"), entry}}),
+                    "add a speed dial");
+    }
+    for (int entry = 0; entry < kSystemEntries; ++entry)
+        checked(db.insertRow(QStringLiteral("705"), {{QStringLiteral("spd_total"), kSystemEntries},
+                                                     {QStringLiteral("spd_no"), 500 + entry},
+                                                     {QStringLiteral("dest_port"), 32767}}),
+                "add a system speed dial");
+    checked(tx.commit(), "commit");
+    return stations;
+}
+
+// Tables read whole and written back as they were, in one transaction.
+void rewriteTables(dao::Database& db, const QStringList& tables)
+{
+    QList<QList<QVariantList>> contents;
+    for (const QString& table : tables)
+        contents.append(bench::readAll(db, table));
+    auto tx = checked(db.transaction(), "begin");
+    for (int t = 0; t < tables.size(); ++t) {
+        const auto columns = checked(db.fields(tables.at(t)), "the fields of a table");
+        checked(db.deleteRows(tables.at(t)), "empty a table");
+        for (const QVariantList& record : contents.at(t)) {
+            dao::FieldValues values;
+            for (int i = 0; i < columns.size(); ++i)
+                values.append({columns.at(i).name, record.value(i)});
+            checked(db.insertRow(tables.at(t), values), "insert a record");
+        }
+    }
+    checked(tx.commit(), "commit");
+}
+
+struct SpeedFigures
+{
+    int stations;
+    double timed;
+    double baseline;
+};
+
+SpeedFigures speedAllocation(const QString& path)
+{
+    AppState state;
+    const int stations = makeSpeedFile(state, path);
+    bench::SheetWindow window(state);
+    registerMmc600Family(window.registry);
+    SheetContext& context = window.context;
+    Grid& grid = window.form.grdForm;
+    dao::Database& db = state.gWorkDb;
+
+    int edit = 0;
+    const double timed = medianMs([&] {
+        int mmc = 606;
+        int tenant = 0;
+        int group = 0;
+        if (!DrawSheetForm(context, mmc, tenant, group))
+            fail(QStringLiteral("no layout for 606"));
+        if (grid.Rows() - grid.FixedRows() != stations)
+            fail(QStringLiteral("606 shows %1 rows of %2 stations")
+                     .arg(grid.Rows() - grid.FixedRows())
+                     .arg(stations));
+        const int changed = edit++;
+        grid.setTextMatrix(grid.FixedRows() + changed % stations, 3, QString::number(changed % 5));
+        window.form.cboGroup.setText(QStringLiteral("20"));
+        checked(SaveSheetForEachMMC(context, mmc, tenant, group), "save 606");
+    });
+    // 724 is read like the others; the records written are those of 606,
+    // 105 and 705, as many as the save writes.
+    const double baseline = medianMs([&db] {
+        (void)bench::readAll(db, QStringLiteral("724"));
+        rewriteTables(db, {QStringLiteral("606"), QStringLiteral("105"), QStringLiteral("705")});
+    });
+    return {stations, timed, baseline};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -224,5 +326,13 @@ int main(int argc, char* argv[])
     std::printf("601 open: %.3f\n601 save: %.3f\n", groups.open / baseline, groups.save / baseline);
     std::printf("603 open: %.3f\n603 save: %.3f\n", devices.open / deviceBaseline,
                 devices.save / deviceBaseline);
+
+    const SpeedFigures speed = speedAllocation(dir.filePath(QStringLiteral("speed.wtq")));
+    std::printf("Speed-dial allocation (606), system kind %d, %d stations with two 105 records "
+                "each\n",
+                kKind, speed.stations);
+    std::printf("baseline: read 606, 105 and 724, write their records: %.2f ms\n", speed.baseline);
+    std::printf("606 open and save: %.2f ms\n", speed.timed);
+    std::printf("606 open and save: %.3f\n", speed.timed / speed.baseline);
     return 0;
 }

@@ -479,3 +479,123 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (605, 300, 'TENANT')
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4") VALUES (605, 0, '02222', 4, 4, 4, 4);
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4") VALUES (605, 0, '04444', '0', '0', '0', '0');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9") VALUES (136, 605, 10, 18, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2);
+
+-- 606 Speed Dial Allocation: a row per telephone and voice mail port (the
+-- column of its device hidden), its blocks of ten speed-dial entries; the
+-- group selector holds the system list's blocks (caption 301), from the
+-- range of excep_info.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (606, '11', 2, 1, 4, 1, 1200, 300, '0', 0, 1400, 0, 1400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 2, 'DEVICE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 3, 'BLOCKS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 301, 'SYSTEM SPEED');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11", "device_12") VALUES (606, 12, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54, 101);
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (606, 0, '000050', kinds('1-16,19-37'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (606, 0, '000030', kinds('17-18'));
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (606, 0, '0002', 1);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (606, 0, '0003', '000005');
+
+-- 608 and 609 Port Numbers: a row per telephone (609 only where the
+-- program module, card 41, is fitted: its display asks the card layout),
+-- the port's number in column 2.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (608, '10', 2, 1, 3, 1, 1200, 300, '0', 0, 1400, 1400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (608, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (608, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (608, 2, 'NUMBER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (608, 300, 'TENANT');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (608, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (608, 0, '002', 2);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (609, '10', 2, 1, 3, 1, 1200, 300, '0', 0, 1400, 1400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (609, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (609, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (609, 2, 'NUMBER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (609, 300, 'TENANT');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (609, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (609, 0, '002', 2);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (138, 608, 2, 3, 2, 1);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (139, 609, 2, 3, 2, 1);
+
+-- 607 UCD Groups: a row per station group of type 2 (the group and its
+-- station the fixed columns), a setting a column; the two header rows
+-- take captions 2 x column and 2 x column + 1, which the print pairs as
+-- its labels. Item words: the destination kinds 1 (a station), 2 (a
+-- station group) and 6 (a P code), the options from 20.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (607, '10', 2, 2, 23, 2, 1100, 300, '0', 700, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 0, 'GROUP');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 1, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 2, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 3, 'NUMBER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 4, 'TIME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 5, 'RING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 6, 'TIME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 7, 'WRAP');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 8, 'RECALL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 9, 'COUNT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 10, 'EXIT KEY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 11, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 12, 'DEST');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 13, 'TYPE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 14, 'OVERFLOW');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 15, 'DEST');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 16, 'CALLS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 17, 'MAX');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 18, 'WAIT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 19, 'MAX');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 20, 'TIME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 21, 'RETRY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 22, 'AUTO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 23, 'LOGOUT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 24, 'AGENT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 25, 'ALERT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 26, 'NIGHT DEST');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 27, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 28, 'PLAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 29, 'MSG1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 30, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 31, 'HOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 32, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 33, 'MINUTE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 34, 'PLAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 35, 'MSG2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 36, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 37, 'HOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 38, 'START');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 39, 'MINUTE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 40, 'UCD AGENT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 41, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 42, 'BUSY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 43, 'NEXT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 44, 'PRIO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 45, 'INC');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (607, 1, 'STATION');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (607, 2, 'GROUP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (607, 6, 'P CODE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (607, 20, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (607, 21, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (607, 22, 'REPEAT');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 2, 1, '61');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 3, 1, '62');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 4, 1, '99');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 5, 1, '');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 6, 1, '');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 7, 1, '');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 8, 1, '10');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 9, 1, '10');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 10, 1, '10');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 11, 1, 'ON');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 12, 1, 'ON');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 13, 1, '');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 14, 1, 'ON');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 15, 1, '');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 16, 1, '');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 17, 1, 'ON');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 18, 1, '');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 19, 1, '');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 20, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 21, 1, 'OFF');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 22, 1, '0');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_13", "max_len_15", "max_len_16", "max_len_18", "max_len_19", "max_len_22") VALUES (607, 0, '00222314222112122122112', 2, 2, 2, 1, 4, 3, 2, 3, 4, 2, 2, 2, 2, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_6", "param_7", "param_11", "param_12", "param_13", "param_14", "param_17", "param_20", "param_21") VALUES (607, 0, '00000021000221200200220', '001006', '607', '020021', '020021', '607', '020022', '020022', '020021', '020021');

@@ -1079,19 +1079,31 @@ CREATE TABLE "601" (
 );
 
 -- MMC 606: Speed Dial Allocation; one record per station port with its
--- number of speed-dial blocks of ten entries. The speed dial sheet reads
--- these two leading fields.
+-- number of speed-dial blocks of ten entries, and a common record (port
+-- 999, 9999 on kinds 30 to 37) with the system list's blocks (255 or Null
+-- not set). The speed dial sheets read these two fields.
 CREATE TABLE "606" (
     "port_no" SHORT, "spd_blocks" BYTE
 );
 
--- MMC 607: UCD Groups; 23 columns.
+-- MMC 607: UCD Groups; a record per tenant and group of type 2, read by
+-- position: bytes but for the destination (6) and the second destination
+-- (13). Fields 20 to 22 came with later versions and start at 0.
 CREATE TABLE "607" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
+    "field_00" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" SHORT, "field_07" BYTE, "field_08" BYTE, "field_09" BYTE,
+    "field_10" BYTE, "field_11" BYTE, "field_12" BYTE, "field_13" SHORT, "field_14" BYTE,
+    "field_15" BYTE, "field_16" BYTE, "field_17" BYTE, "field_18" BYTE, "field_19" BYTE,
     "ucd_agent" BYTE DEFAULT 0, "group_busy_next" BYTE DEFAULT 0, "prio_inc" BYTE DEFAULT 0
+);
+
+-- MMC 608 and 609: Port Numbers; one record per port with its number
+-- (255 or Null none).
+CREATE TABLE "608" (
+    "port_no" SHORT, "port_value" BYTE
+);
+CREATE TABLE "609" (
+    "port_no" SHORT, "port_value" BYTE
 );
 
 -- MMC 616: Station Reference; 2 columns.

@@ -45,6 +45,21 @@ Result<void> savePageZones(SheetContext& context, int mmc, int tenant, int group
 Result<void> printPageZones(PrintFileContext& context, int mmc);
 Result<void> previewPageZones(PreviewContext& context, int mmc);
 
+// 606, 608 and 609: a number a port (port_values.cpp). 606 and 608 show
+// through one display, 609 only where its card is; 608 and 609 save alike.
+Result<void> displayPortValues(SheetContext& context, int mmc, int tenant, int group);
+Result<void> displayCardPortValues(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortValues(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveSpeedAllocation(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortValues(PrintFileContext& context, int mmc);
+Result<void> previewPortValues(PreviewContext& context, int mmc);
+
+// 607 UCD groups (ucd_groups.cpp, ucd_groups_print.cpp)
+Result<void> displayUcdGroups(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveUcdGroups(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printUcdGroups(PrintFileContext& context, int mmc);
+Result<void> previewUcdGroups(PreviewContext& context, int mmc);
+
 // The preview of the sheets of a group a column (group_sheet.cpp)
 Result<void> previewGroupColumns(PreviewContext& context, int mmc);
 

@@ -18,5 +18,9 @@ void registerMmc600Family(SheetFamilyRegistry& registry)
     sheets.add({603, 6031},
                {displayDeviceGroups, saveDeviceGroups, printDeviceGroups, previewGroupColumns});
     sheets.add({604, 605}, {displayPageZones, savePageZones, printPageZones, previewPageZones});
+    sheets.add({606}, {displayPortValues, saveSpeedAllocation, printPortValues, previewPortValues});
+    sheets.add({608}, {displayPortValues, savePortValues, printPortValues, previewPortValues});
+    sheets.add({609}, {displayCardPortValues, savePortValues, printPortValues, previewPortValues});
+    sheets.add({607}, {displayUcdGroups, saveUcdGroups, printUcdGroups, previewUcdGroups});
     sheets.registerWith(registry, SheetFamilyId::Mmc600);
 }

@@ -1,0 +1,331 @@
+// The sheets of one number a port: the speed-dial allocation 606 (each
+// station's blocks of ten entries, and in the group selector the system
+// list's blocks, kept in a common record), and 608 and 609. Saving 606
+// carries the sizes, times ten, into the station speed dial 105 and the
+// system speed dial 705, whose sheets take their row counts from them.
+
+#include <optional>
+#include <system_error>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "platform/text/conversions.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc600/mmc600_cases.h"
+#include "shell/app_state.h"
+#include "shell/kind_ports.h"
+#include "shell/lookups.h"
+
+namespace mmc600 {
+
+namespace {
+
+constexpr int kAllocation = 606;
+constexpr int kValueField = 1;
+// 606 shows the device in column 2 and the blocks in column 3.
+constexpr int kDeviceCol = 2;
+constexpr int kBlocksCol = 3;
+// Devices from 100 on (voice mail ...) get no speed dial of their own.
+constexpr int kFirstServiceDevice = 100;
+// Blocks of the system list when the common record sets none.
+constexpr int kUnsetCommonBlocks = 20;
+// A byte: 255 reads back as no value. A station's blocks times ten go into
+// 105's byte spd_count.
+constexpr int kLastCommonBlocks = 254;
+constexpr int kLastStationBlocks = 25;
+constexpr int kLastPortValue = 254;
+constexpr int kTen = 10;
+// 705 made by the save when it has no record: its first number, no port.
+constexpr int kFirstSpeedNumber = 500;
+
+constexpr int kGroupCaption = 301;
+// "is not a number this field can hold (%1 to %2)."
+constexpr int kOutOfRangeText = 9424;
+constexpr int kPrintPerLine = 6;
+constexpr int kPreviewPerLine = 7;
+constexpr int kValueWidth = 5;
+constexpr int kCardOfPrograms = 41;
+
+int commonPort(int kind)
+{
+    return inKinds(kind, 30, 37) ? 9999 : 999;
+}
+
+int valueCol(int mmc)
+{
+    return mmc == kAllocation ? kBlocksCol : portsheet::kValueCol;
+}
+
+// Field 1 of a record as the grid shows it; none when it holds no value.
+std::optional<QString> storedValue(const QVariant& value)
+{
+    if (storedvalue::isEmptyByte(value) || storedvalue::isEmptyWord(value))
+        return std::nullopt;
+    return value.toString();
+}
+
+// The common record's blocks as the selector shows them. 255 is a byte
+// with no value here too, as the print and 705 read it.
+QString commonText(const QVariantList* common)
+{
+    const QVariant value = recordField(common, kValueField);
+    return storedValue(value).value_or(QString::number(kUnsetCommonBlocks));
+}
+
+Result<void> fillPortValues(SheetContext& context, int mmc, int tenant)
+{
+    portsheet::displayPortRows(
+        context, mmc, tenant, [mmc](Grid& grid, int row, const QVariantList* record) {
+            const auto value = storedValue(recordField(record, kValueField));
+            if (value) {
+                grid.setTextMatrix(row, valueCol(mmc), *value);
+                return;
+            }
+            QString none = QStringLiteral("0");
+            if (mmc == kAllocation &&
+                TextConv::leadingInteger(grid.TextMatrix(row, kDeviceCol)) < kFirstServiceDevice)
+                none = QStringLiteral("1");
+            grid.setTextMatrix(row, valueCol(mmc), none);
+        });
+    if (mmc != kAllocation)
+        return {};
+    auto stored = PortRecords::read(context.state.gWorkDb, kAllocation);
+    if (!stored)
+        return stored.error();
+    context.form.cboGroup.setText(commonText(stored->of(commonPort(context.state.gSystemKind))));
+    return {};
+}
+
+// The cell's number from 0 to `highest`, 0 for a blank cell.
+Result<int> countOf(SheetContext& context, int mmc, int row, int col, int highest)
+{
+    const QString cell = context.form.grdForm.TextMatrix(row, col);
+    if (storedvalue::isBlank(cell))
+        return 0;
+    if (const auto number = storedvalue::numberIn(cell, 0, highest))
+        return *number;
+    return saverefusal::refused(context.state, portsheet::siteOf(context, mmc, row, col),
+                                saverefusal::Reason::OutOfRange, 0, highest);
+}
+
+// The system list's blocks from the group selector, 0 when blank.
+Result<int> commonBlocks(SheetContext& context)
+{
+    const QString text = context.form.cboGroup.Text();
+    if (storedvalue::isBlank(text))
+        return 0;
+    if (const auto number = storedvalue::numberIn(text, 0, kLastCommonBlocks))
+        return *number;
+    const AppState& state = context.state;
+    const QString why = GetLangText(state, kOutOfRangeText).arg(0).arg(kLastCommonBlocks);
+    return Error{std::make_error_code(std::errc::invalid_argument),
+                 QStringLiteral("MMC %1, %2: \"%3\" %4")
+                     .arg(kAllocation)
+                     .arg(context.form.lblGroup.caption.trimmed(), text.trimmed(), why)};
+}
+
+Result<QString> fieldName(dao::Database& work, const QString& table, int position)
+{
+    auto fields = portsheet::tableFields(work, table.toInt());
+    if (!fields)
+        return fields.error();
+    const QString name = fields->name(position);
+    if (name.isEmpty())
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("Table %1 has no field %2.").arg(table).arg(position)};
+    return name;
+}
+
+// Every record of 105 of each port gets its station's entries; ports
+// without a record there get none.
+Result<void> writeStationEntries(dao::Database& work, const QList<std::pair<int, int>>& blocks)
+{
+    const QString table = QStringLiteral("105");
+    auto port = fieldName(work, table, 0);
+    if (!port)
+        return port.error();
+    auto count = fieldName(work, table, kValueField);
+    if (!count)
+        return count.error();
+    for (const auto& [station, value] : blocks)
+        if (auto updated = work.updateRows(table, {{*count, value * kTen}},
+                                           dao::Criteria().eq(*port, station));
+            !updated)
+            return updated.error();
+    return {};
+}
+
+// 705 holds the size of the list in every record; an empty list gets one
+// record that carries it.
+Result<void> writeSystemEntries(dao::Database& work, int blocks)
+{
+    const QString table = QStringLiteral("705");
+    auto fields = portsheet::tableFields(work, table.toInt());
+    if (!fields)
+        return fields.error();
+    auto any = work.scalar(QStringLiteral("SELECT count(*) FROM \"705\""));
+    if (!any)
+        return any.error();
+    const int entries = blocks * kTen;
+    if (any->toInt() > 0) {
+        auto updated = work.updateRows(table, {{fields->name(0), entries}});
+        return updated ? Result<void>() : Result<void>(updated.error());
+    }
+    dao::FieldValues first;
+    fields->put(first, 0, entries);
+    fields->put(first, 1, kFirstSpeedNumber);
+    fields->put(first, 2, EmptyWord);
+    auto added = work.insertRow(table, first);
+    return added ? Result<void>() : Result<void>(added.error());
+}
+
+} // namespace
+
+Result<void> displayPortValues(SheetContext& context, int mmc, int tenant, int)
+{
+    return fillPortValues(context, mmc, tenant);
+}
+
+Result<void> displayCardPortValues(SheetContext& context, int mmc, int tenant, int)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    const int kind = state.gSystemKind;
+    dao::Criteria cards;
+    if (inKinds(kind, 1, 8))
+        cards.eq(QStringLiteral("card_id"), kCardOfPrograms);
+    else if (!inKinds(kind, 13, 16) && !inKinds(kind, 30, 37)) {
+        // No such card on this kind: the dispatcher reports the empty sheet.
+        grid.setRows(grid.FixedRows());
+        return {};
+    }
+    auto stored = state.gWorkDb.scalar(QStringLiteral("SELECT count(*) FROM \"609\""));
+    if (!stored)
+        return stored.error();
+    bool hasData = stored->toInt() > 0;
+    if (!hasData && !state.gOnLine) {
+        auto fitted = state.gWorkDb.openTable(QStringLiteral("999"), cards);
+        if (!fitted)
+            return fitted.error();
+        hasData = !fitted->isEOF();
+    }
+    if (!hasData) {
+        grid.setRows(grid.FixedRows());
+        return {};
+    }
+    return fillPortValues(context, mmc, tenant);
+}
+
+Result<void> savePortValues(SheetContext& context, int mmc, int, int)
+{
+    return portsheet::savePortRows(
+        context, mmc,
+        [&](const portsheet::TableFields& fields, int row, const QVariantList*,
+            dao::FieldValues& values) -> Result<void> {
+            auto value = countOf(context, mmc, row, portsheet::kValueCol, kLastPortValue);
+            if (!value)
+                return value.error();
+            fields.put(values, kValueField, *value);
+            return {};
+        });
+}
+
+Result<void> saveSpeedAllocation(SheetContext& context, int mmc, int, int)
+{
+    dao::Database& work = context.state.gWorkDb;
+    auto common = commonBlocks(context);
+    if (!common)
+        return common.error();
+    auto fields = portsheet::tableFields(work, mmc);
+    if (!fields)
+        return fields.error();
+
+    const Grid& grid = context.form.grdForm;
+    QList<tablewrites::KeyedRecord> records;
+    QList<std::pair<int, int>> stations;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        auto blocks = countOf(context, mmc, row, kBlocksCol, kLastStationBlocks);
+        if (!blocks)
+            return blocks.error();
+        dao::FieldValues values;
+        fields->put(values, kValueField, *blocks);
+        records.append({*port, values, {}});
+        stations.append({*port, *blocks});
+    }
+    // The common record after the stations'; the link sends the table by port.
+    dao::FieldValues commonValues;
+    fields->put(commonValues, kValueField, *common);
+    records.append({commonPort(context.state.gSystemKind), commonValues, {}});
+
+    if (auto written =
+            tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);
+        !written)
+        return written;
+    if (auto written = writeStationEntries(work, stations); !written)
+        return written;
+    return writeSystemEntries(work, *common);
+}
+
+Result<void> printPortValues(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    dao::Recordset& table = context.table;
+    const int common = commonPort(state.gSystemKind);
+    if (mmc == kAllocation) {
+        QString size = QStringLiteral("200");
+        for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+            if (table.value(0).isNull() || table.value(0).toInt() != common)
+                continue;
+            const QVariant value = table.value(kValueField);
+            if (!storedvalue::isEmptyByte(value))
+                size = QString::number(value.toInt() * kTen);
+            break;
+        }
+        context.writeLine(GetItemTextById(state, context.captions, kGroupCaption) +
+                          QStringLiteral(" = ") + size);
+    }
+    const QString unset = mmc == kAllocation ? QStringLiteral("10") : QStringLiteral("0");
+    printlines::EntryLines entries(kPrintPerLine, context.writeLine);
+    auto walked = portsheet::forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
+        if (mmc == kAllocation && table.value(0).toInt() == common)
+            return;
+        const QVariant value = table.value(kValueField);
+        const QString shown =
+            storedvalue::isEmptyByte(value) ? unset : QString::number(value.toInt() * kTen);
+        entries.add(portsheet::entryStart(number) + printlines::fillLeft(shown, kValueWidth));
+    });
+    entries.finish();
+    return walked;
+}
+
+Result<void> previewPortValues(PreviewContext& context, int mmc)
+{
+    auto timesTen = [](const QString& text) {
+        return QString::number(TextConv::leadingNumber(text) * kTen);
+    };
+    if (mmc == kAllocation)
+        context.doc.addParagraph(QStringLiteral("( ") + context.sheet.groupLabel +
+                                 QStringLiteral(" : ") + timesTen(context.sheet.groupText) +
+                                 QStringLiteral(" )"));
+    portsheet::previewValueEntries(
+        context, kValueWidth, kPreviewPerLine,
+        [&](const Grid& grid, int row) { return timesTen(grid.TextMatrix(row, valueCol(mmc))); });
+    return {};
+}
+
+} // namespace mmc600
