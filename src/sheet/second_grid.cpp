@@ -208,7 +208,7 @@ void SheetWindow::grdToll_BeforeEdit(int row, int col, bool& /*cancel*/)
 
 void SheetWindow::grdToll_KeyPressEdit(int row, int /*col*/, int& keyAscii)
 {
-    filterSecondGridKey(row, m_form.grdToll.EditText(), keyAscii);
+    filterSecondGridKey(row, m_form.grdToll.editTextTypedInto(), keyAscii);
 }
 
 void SheetWindow::filterSecondGridKey(int row, const QString& editText, int& keyAscii)

@@ -86,7 +86,8 @@ void SheetWindow::connectEvents()
     };
     events.keyPressEdit = [this](int row, int col, int& keyAscii) {
         if (m_services.KeyPressEdit)
-            m_services.KeyPressEdit(m_context, row, col, m_form.grdForm.EditText(), keyAscii);
+            m_services.KeyPressEdit(m_context, row, col, m_form.grdForm.editTextTypedInto(),
+                                    keyAscii);
     };
     events.afterEdit = [this](int row, int col) {
         grdForm_AfterEdit(row, col);

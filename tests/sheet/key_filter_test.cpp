@@ -483,7 +483,7 @@ void KeyFilterTest::typingIntoTheEditor()
     Grid& grid = sheet.form.grdForm;
     grid.setEditable(GridEditable::KbdMouse);
     grid.events().keyPressEdit = [&](int row, int col, int& key) {
-        grdForm_KeyPressEdit(*sheet.context, row, col, grid.EditText(), key);
+        grdForm_KeyPressEdit(*sheet.context, row, col, grid.editTextTypedInto(), key);
     };
     QList<QPair<int, int>> edited;
     grid.events().afterEdit = [&](int row, int col) {
@@ -502,6 +502,13 @@ void KeyFilterTest::typingIntoTheEditor()
     QCOMPARE(edited, (QList<QPair<int, int>>{{1, 2}}));
     QCOMPARE(grid.Row(), 2);
     QVERIFY(!grid.isEditing());
+
+    // A full cell typed over: the first key replaces the text, so the limit
+    // counts from nothing.
+    input.click(1, 2);
+    input.typeText(QStringLiteral("7"));
+    input.enter();
+    QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("7"));
 }
 
 VARNIK_TEST_GUILESS_MAIN(KeyFilterTest)

@@ -629,7 +629,30 @@ void Grid::setEditText(const QString& text)
         return;
     m_editor.text = m_editor.mask.isEmpty() ? text : conformToMask(text, m_editor.mask);
     m_editor.replaceOnType = false;
+    m_editor.selectionLength = 0;
     notify();
+}
+
+QString Grid::editTextTypedInto() const
+{
+    if (!m_editor.open)
+        return QString();
+    // A mask keeps its shape, whatever the key replaces.
+    if (!m_editor.mask.isEmpty())
+        return m_editor.text;
+    if (m_editor.replaceOnType)
+        return QString();
+    return QString(m_editor.text).remove(m_editor.selectionStart, m_editor.selectionLength);
+}
+
+void Grid::setEditSelection(int start, int length)
+{
+    if (!m_editor.open || !m_editor.mask.isEmpty())
+        return;
+    const int size = int(m_editor.text.size());
+    m_editor.selectionStart = std::clamp(start, 0, size);
+    m_editor.selectionLength = std::clamp(length, 0, size - m_editor.selectionStart);
+    m_editor.replaceOnType = false;
 }
 
 void Grid::setEditCaret(int position)

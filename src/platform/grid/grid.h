@@ -285,6 +285,13 @@ public:
     /// The text in the open editor ("" when none is open).
     QString EditText() const { return m_editor.open ? m_editor.text : QString(); }
     void setEditText(const QString& text);
+    /// What of the editor's text a typed character joins: nothing while the
+    /// first key still replaces the whole text, the text without its
+    /// selected part when a view has one. Key rules measure this text.
+    QString editTextTypedInto() const;
+    /// The part of the editor's text a view has selected, which the next
+    /// typed character replaces (a text editor without a mask only).
+    void setEditSelection(int start, int length);
     GridEditor editorKind() const { return m_editor.kind; }
     QStringList editorItems() const { return m_editor.items; }
     /// Closes the editor, writing its text into the cell, then AfterEdit.
@@ -338,6 +345,8 @@ private:
         bool replaceOnType = false;
         QString mask;
         int caret = 0;
+        int selectionStart = 0;
+        int selectionLength = 0;
     };
     /// The text a mask shows with nothing typed: blanks for its '#'.
     static QString maskTemplate(const QString& mask);

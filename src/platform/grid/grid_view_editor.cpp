@@ -201,8 +201,13 @@ void GridView::typeIntoEditor(int keyAscii)
 {
     const quint64 generation = m_editorGeneration;
     const bool masked = isMaskedEditor();
+    QLineEdit* line = m_activeEditor == m_textEditor ? m_textEditor : m_editableList->lineEdit();
     if (masked)
         takeMaskCaret();
+    else if (m_activeEditor != m_dropDown)
+        m_grid.setEditSelection(line->hasSelectedText() ? line->selectionStart()
+                                                        : line->cursorPosition(),
+                                int(line->selectedText().size()));
     const int key = m_input.filterEditorKey(keyAscii);
     // KeyPressEdit may have dropped the key, or closed or moved the editor.
     if (key == 0 || key == GridKey::Enter || !m_grid.isEditing() ||
@@ -214,7 +219,6 @@ void GridView::typeIntoEditor(int keyAscii)
         placeMaskCaret();
         return;
     }
-    QLineEdit* line = m_activeEditor == m_textEditor ? m_textEditor : m_editableList->lineEdit();
     if (key == GridKey::Back)
         line->backspace();
     else

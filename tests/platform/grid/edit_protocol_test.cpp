@@ -252,12 +252,15 @@ void EditProtocolTest::editTextIsTheTextBeforeTheTypedKey()
 {
     Harness h;
     QStringList seen;
+    QStringList typedInto;
     h.grid.events().keyPressEdit = [&](int, int, int&) {
         seen << h.grid.EditText();
+        typedInto << h.grid.editTextTypedInto();
     };
     h.run(QStringLiteral("dbl 1 1;type ab"));
     // The editor opens on the cell's text, which the first typed key replaces.
     QCOMPARE(seen, (QStringList{QStringLiteral("11"), QStringLiteral("a")}));
+    QCOMPARE(typedInto, (QStringList{QString(), QStringLiteral("a")}));
     QCOMPARE(h.grid.EditText(), QStringLiteral("ab"));
 }
 

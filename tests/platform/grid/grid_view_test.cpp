@@ -179,6 +179,7 @@ private slots:
     // --- the editor ----------------------------------------------------------
     void typingOpensEditorAndEnterCommits();
     void keyPressEditFiltersEditorKeys();
+    void keyRulesMeasureWhatTheKeyJoins();
     void editorKeysEndOrMoveTheEdit_data();
     void editorKeysEndOrMoveTheEdit();
     void editorClosedByTheModelDisappears();
@@ -681,6 +682,30 @@ void GridViewTest::keyPressEditFiltersEditorKeys()
     QTest::keyClick(editor, Qt::Key_Backspace);
     QCOMPARE(editor->text(), QStringLiteral("A"));
     QCOMPARE(grid.EditText(), QStringLiteral("A"));
+}
+
+// A key replaces the editor's selection: the rules see the text without it.
+void GridViewTest::keyRulesMeasureWhatTheKeyJoins()
+{
+    Grid grid;
+    fillGrid(grid, 6, 4, 1, 1);
+    grid.setEditable(GridEditable::KbdMouse);
+    grid.setTextMatrix(1, 1, QStringLiteral("123"));
+    QStringList measured;
+    grid.events().keyPressEdit = [&](int, int, int&) {
+        measured << grid.editTextTypedInto();
+    };
+    auto view = showView(grid);
+    grid.EditCell();
+    auto* editor = qobject_cast<QLineEdit*>(view->editorWidget());
+    QVERIFY(editor);
+
+    QTest::keyClick(editor, Qt::Key_4); // over the whole text
+    QTest::keyClick(editor, Qt::Key_5); // after it
+    QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_6); // over the 5
+    QCOMPARE(measured, (QStringList{QString(), QStringLiteral("4"), QStringLiteral("4")}));
+    QCOMPARE(grid.EditText(), QStringLiteral("46"));
 }
 
 void GridViewTest::editorKeysEndOrMoveTheEdit_data()
