@@ -6,6 +6,8 @@
 -- and a class from 1. Captions 1 and 2 label the print.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (730, '10', 1, 1, 3, 21, 1200, 350, '0', 700, 1600, 1000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (730, 0, 'NO'), (730, 1, 'DIGITS'), (730, 2, 'CLASS'), (730, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (730, 3, '1'), (730, 4, '2'), (730, 5, '3'), (730, 6, '4'), (730, 7, '5'), (730, 8, '6'), (730, 9, '7'), (730, 10, '8'), (730, 11, '9'), (730, 12, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (730, 13, '11'), (730, 14, '12'), (730, 15, '13'), (730, 16, '14'), (730, 17, '15'), (730, 18, '16'), (730, 19, '17'), (730, 20, '18'), (730, 21, '19'), (730, 22, '20');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (730, 0, '042', 10, 3);
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (730, 0, '002', '00010064');
 
@@ -27,6 +29,8 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (731, 0
 -- themselves. Captions 1, 3 and 301 label the print.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (732, '11', 1, 1, 4, 21, 1200, 350, '0', 700, 1000, 1400, 1200);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (732, 0, 'NO'), (732, 1, 'CODE'), (732, 2, 'KIND'), (732, 3, 'TARGET'), (732, 300, 'TENANT'), (732, 301, 'TABLE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (732, 4, '1'), (732, 5, '2'), (732, 6, '3'), (732, 7, '4'), (732, 8, '5'), (732, 9, '6'), (732, 10, '7'), (732, 11, '8'), (732, 12, '9'), (732, 13, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (732, 14, '11'), (732, 15, '12'), (732, 16, '13'), (732, 17, '14'), (732, 18, '15'), (732, 19, '16'), (732, 20, '17'), (732, 21, '18'), (732, 22, '19'), (732, 23, '20');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (732, 1, 'STATION');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (732, 2, 'GROUP');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (732, 4, 'B');
