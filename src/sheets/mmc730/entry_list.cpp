@@ -44,11 +44,11 @@ QString shownSetting(const QVariant& stored)
 
 } // namespace
 
-Result<void> displayEntryList(SheetContext& context, int, int tenant, int)
+Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int)
 {
     Grid& grid = context.form.grdForm;
     auto entries = keyedrecords::firstRecordsBy(
-        context.state.gWorkDb, 730, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+        context.state.gWorkDb, mmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
