@@ -120,7 +120,7 @@ inline int runPortSheetBench(const PortSheet& sheet)
         checked(tx.commit(), "commit");
     });
 
-    std::printf("Sheet %d on a kind-34 file, every CO and BRI line numbered, median of %d runs;\n"
+    std::printf("Sheet %d on a kind-34 file, every port of its rows numbered, median of %d runs;\n"
                 "the baseline reads %d and 724 and writes the %d records in one transaction\n",
                 sheet.mmc, kPortSheetRuns, sheet.mmc, sheet.mmc);
     std::printf("%d lines: open and save %.2f ms, baseline %.2f ms\n", lines, timed, baseline);

@@ -8,6 +8,7 @@
 #include "support/test_main.h"
 
 #include "mmc730_fixture.h"
+#include "sheet/sheet_window.h"
 
 namespace mmc730_entry_tables_test {
 
@@ -45,6 +46,7 @@ private slots:
     void targetsRoundTrip();
     void targetsRefused_data();
     void targetsRefused();
+    void refusedInTheWindow();
     void tableClosesUp();
     void everyTablePrinted();
 };
@@ -179,6 +181,31 @@ void Mmc730EntryTablesTest::targetsRefused()
     QVERIFY(!saved);
     QCOMPARE(saved.error().message, message);
     QCOMPARE(sheet.stored(732), QStringList{"0|0|0|OLD|1|10"});
+}
+
+void Mmc730EntryTablesTest::refusedInTheWindow()
+{
+    WindowHarness h(sheetInfoSource(QStringLiteral("mmc730.sql")),
+                    plan() + entry(0, 0, 0, "OLD", 1, 10));
+    registerMmc730Family(h.workspace->registry());
+    h.state.gLangTexts = mmc730test::familyTexts();
+    h.setList({mmcItem(732)});
+    SheetWindow* window = h.open(0);
+    QVERIFY(window);
+    SheetForm& form = window->form();
+    h.messages();
+
+    form.grdForm.setTextMatrix(1, 3, "302");
+    form.edit.gSheetChanged = true;
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    // The save's failure (text 2252) and the refused cell.
+    QCOMPARE(h.messages(),
+             QStringList{"#2252\r\nMMC 732, row 1, column TARGET: \"302\" is no station number "
+                         "of this tenant."});
+    QVERIFY(form.edit.gSheetChanged);
+    QCOMPARE(form.grdForm.TextMatrix(1, 3), QStringLiteral("302"));
+    QCOMPARE(tableRows(h.state.gWorkDb, QStringLiteral("732")), QStringList{"0|0|0|OLD|1|10"});
 }
 
 void Mmc730EntryTablesTest::tableClosesUp()
