@@ -31,20 +31,20 @@ constexpr int kPortSheetKind = 34;
 constexpr int kPortSheetRuns = 9;
 
 /// What the benchmark of one sheet needs: its number, the SQL that adds a
-/// port's record (the port bound as its one value), and its family.
+/// port's record (the port bound as its one value), its family, and the
+/// devices its rows list (CO and BRI lines unless it lists others).
 struct PortSheet
 {
     int mmc;
     QString recordSql;
     std::function<void(SheetFamilyRegistry& registry)> registerFamily;
+    QList<int> devices{7, 24};
 };
 
-/// Every port below the first station group a line numbered in tenant 1
-/// (CO and BRI lines in turn), each with its record; the number of lines.
+/// Every port below the first station group numbered in tenant 1 as one of
+/// the sheet's devices in turn, each with its record; the number of ports.
 inline int numberEveryLine(dao::Database& db, const PortSheet& sheet)
 {
-    constexpr int kCoLineDevice = 7;
-    constexpr int kBriLineDevice = 24;
     const int ports = kindPorts(kPortSheetKind).groupBase;
     if (ports <= 0)
         fail(QStringLiteral("kind %1 has no ports").arg(kPortSheetKind));
@@ -53,12 +53,12 @@ inline int numberEveryLine(dao::Database& db, const PortSheet& sheet)
     checked(db.execute(QStringLiteral("DELETE FROM \"724\"")), "empty the plan");
     checked(db.deleteRows(table), "empty the sheet's table");
     for (int port = 0; port < ports; ++port) {
-        checked(db.insertRow(
-                    QStringLiteral("724"),
-                    {{QStringLiteral("port_no"), port},
-                     {QStringLiteral("device"), port % 2 == 0 ? kCoLineDevice : kBriLineDevice},
-                     {QStringLiteral("tenant1_no"), 2000 + port}}),
-                "number a line");
+        checked(
+            db.insertRow(QStringLiteral("724"),
+                         {{QStringLiteral("port_no"), port},
+                          {QStringLiteral("device"), sheet.devices.at(port % sheet.devices.size())},
+                          {QStringLiteral("tenant1_no"), 2000 + port}}),
+            "number a line");
         checked(db.execute(sheet.recordSql, {port}), "add a record");
     }
     checked(tx.commit(), "commit");
@@ -120,7 +120,7 @@ inline int runPortSheetBench(const PortSheet& sheet)
         checked(tx.commit(), "commit");
     });
 
-    std::printf("Sheet %d on a kind-34 file, every CO and BRI line numbered, median of %d runs;\n"
+    std::printf("Sheet %d on a kind-34 file, every port of its rows numbered, median of %d runs;\n"
                 "the baseline reads %d and 724 and writes the %d records in one transaction\n",
                 sheet.mmc, kPortSheetRuns, sheet.mmc, sheet.mmc);
     std::printf("%d lines: open and save %.2f ms, baseline %.2f ms\n", lines, timed, baseline);

@@ -1172,6 +1172,65 @@ CREATE TABLE "7092" (
     "tenant_no" BYTE, "entry_no" SHORT, "list_text" TEXT(14)
 );
 
+-- MMC 730: Tenant Entry List; one record per tenant and entry (from 0, no
+-- gaps), its text and its class less 1 (255 none).
+CREATE TABLE "730" (
+    "entry_no" SHORT, "tenant_no" SHORT, "entry_text" TEXT(10), "entry_setting" BYTE
+);
+
+-- MMC 731: Card List; one record per listed card, its cabinet and slot
+-- from 0.
+CREATE TABLE "731" (
+    "cabinet_no" BYTE, "slot_no" BYTE
+);
+
+-- MMC 732: Tenant Entry Tables; one record per tenant, table (from 0) and
+-- entry (from 0, no gaps): the code, the target's kind (an item id of 732)
+-- and the target (a port, a group counted from the group base, or a P
+-- number from 0; 32767 none).
+CREATE TABLE "732" (
+    "tenant_no" SHORT, "table_no" BYTE, "entry_no" SHORT, "entry_code" TEXT(4),
+    "target_kind" BYTE, "target_no" SHORT DEFAULT 32767
+);
+
+-- MMC 733: Tenant Plans; one record per tenant and plan (from 0): numbers
+-- from 0 or as typed (255 none), four destinations of a number, a kind (an
+-- item id of 733) and a target as in 732, and the option (its word less 20).
+CREATE TABLE "733" (
+    "tenant_no" SHORT, "plan_no" BYTE, "plan_value" BYTE,
+    "item1_value" BYTE, "item2_value" BYTE, "item3_value" BYTE, "item4_value" BYTE,
+    "item5_value" BYTE, "item6_value" BYTE, "lead_value" BYTE,
+    "dest1_value" BYTE, "dest1_kind" BYTE DEFAULT 0, "dest1_target" SHORT DEFAULT 32767,
+    "dest2_value" BYTE, "dest2_kind" BYTE DEFAULT 0, "dest2_target" SHORT DEFAULT 32767,
+    "dest3_value" BYTE, "dest3_kind" BYTE DEFAULT 0, "dest3_target" SHORT DEFAULT 32767,
+    "dest4_value" BYTE, "dest4_kind" BYTE DEFAULT 0, "dest4_target" SHORT DEFAULT 32767,
+    "plain_value1" BYTE, "plan_option" BYTE, "extra_value" BYTE, "plain_value2" BYTE,
+    "tail_value" BYTE
+);
+
+-- MMC 734: Tenant Table List; one record per tenant and table (from 0),
+-- five members less 1 (255 none).
+CREATE TABLE "734" (
+    "tenant_no" SHORT, "table_no" BYTE, "member1_no" BYTE, "member2_no" BYTE,
+    "member3_no" BYTE, "member4_no" BYTE, "member5_no" BYTE
+);
+
+-- MMC 735: Tenant Station Settings; one record per tenant and station port,
+-- its setting less 1 (255 none).
+CREATE TABLE "735" (
+    "port_no" SHORT, "tenant_no" SHORT, "port_setting" BYTE
+);
+
+-- MMC 736 and 737: Card Settings and Card Gain Steps; one record per card
+-- by cabinet and slot from 0: 736 a setting less 1, 737 two gain steps
+-- (255 none).
+CREATE TABLE "736" (
+    "cabinet_no" BYTE, "slot_no" BYTE, "card_setting" BYTE
+);
+CREATE TABLE "737" (
+    "cabinet_no" BYTE, "slot_no" BYTE, "gain1" BYTE, "gain2" BYTE
+);
+
 -- MMC 714: DID Translation Table; 21 columns.
 CREATE TABLE "714" (
     "entry_no" SHORT, "tenant_no" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,

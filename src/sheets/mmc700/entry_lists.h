@@ -14,6 +14,7 @@
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/result.h"
+#include "sheets/common/keyed_records.h"
 
 struct PrintFileContext;
 struct SheetContext;
@@ -26,15 +27,9 @@ namespace mmc700 {
 inline const QString kEntryNo = QStringLiteral("entry_no");
 inline const QString kTenantNo = QStringLiteral("tenant_no");
 
-/// A record's values by field position.
-using Values = QVariantList;
+using keyedrecords::firstRecordsBy;
+using keyedrecords::Values;
 
-/// The first record of each key (the value of `keyField`) of an open table;
-/// a record without a key is passed over.
-QHash<int, Values> firstRecordsBy(dao::Recordset& table, const QString& keyField);
-/// The same among the records of table `mmc` that meet `where`.
-Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QString& keyField,
-                                          const dao::Criteria& where = {});
 /// The first record of each entry of a tenant.
 Result<QHash<int, Values>> entriesOf(dao::Database& work, int mmc, int tenant);
 

@@ -1,0 +1,121 @@
+// The entry list of a tenant (730): a text and a setting number per row,
+// the row's number being the entry's number from 1. The save closes the
+// list up (blank texts drop out) and an empty list keeps one record
+// without a text; the print puts two entries on a line.
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_prints.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc730/mmc730_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc730 {
+
+namespace {
+
+const QString kEntryNo = QStringLiteral("entry_no");
+const QString kEntryText = QStringLiteral("entry_text");
+const QString kEntrySetting = QStringLiteral("entry_setting");
+constexpr int kTextField = 2;
+constexpr int kSettingField = 3;
+constexpr int kTextCol = 1;
+constexpr int kSettingCol = 2;
+constexpr int kTextBytes = 10;
+constexpr int kEntriesPerLine = 2;
+constexpr int kKeyWidth = 3;
+constexpr int kTextWidth = 20;
+constexpr int kSettingWidth = 13;
+
+QString shownSetting(const QVariant& stored)
+{
+    return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt() + 1);
+}
+
+} // namespace
+
+Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int)
+{
+    Grid& grid = context.form.grdForm;
+    auto entries = keyedrecords::firstRecordsBy(
+        context.state.gWorkDb, mmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, QString());
+        if (!entries)
+            continue;
+        const auto found = entries->constFind(row - 1);
+        if (found == entries->cend() ||
+            storedvalue::trimmedText(found->value(kTextField)).isEmpty())
+            continue;
+        grid.setTextMatrix(row, kTextCol, found->value(kTextField).toString());
+        grid.setTextMatrix(row, kSettingCol, shownSetting(found->value(kSettingField)));
+    }
+    if (!entries)
+        return entries.error();
+    return {};
+}
+
+Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
+{
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString text = grid.TextMatrix(row, kTextCol);
+        if (storedvalue::isBlank(text))
+            continue;
+        QVariant setting = EmptyByte;
+        if (!storedvalue::isBlank(grid.TextMatrix(row, kSettingCol))) {
+            auto number = portsheet::numberFromOne(context, mmc, row, kSettingCol, EmptyByte);
+            if (!number)
+                return number.error();
+            setting = *number;
+        }
+        records.append({{kEntryNo, int(records.size())},
+                        {tenantrecords::kTenantNo, tenant},
+                        {kEntryText, storedvalue::textForField(context.state, text, kTextBytes)},
+                        {kEntrySetting, setting}});
+    }
+    // A tenant keeps at least one record.
+    if (records.isEmpty())
+        records.append({{kEntryNo, 0},
+                        {tenantrecords::kTenantNo, tenant},
+                        {kEntryText, QVariant()},
+                        {kEntrySetting, EmptyByte}});
+    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
+                                    dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+}
+
+Result<void> printEntryList(PrintFileContext& context, int mmc)
+{
+    const QString textLabel = GetItemTextById(context.state, context.captions, 1) + u':';
+    const QString settingLabel = GetItemTextById(context.state, context.captions, 2) + u':';
+    printlines::EntryLines lines(kEntriesPerLine, context.writeLine);
+    auto entry = [&](const dao::Recordset& record, int) {
+        lines.add(
+            u'(' +
+            printlines::fillRight(QString::number(record.value(kEntryNo).toInt() + 1), kKeyWidth) +
+            QStringLiteral(") ") +
+            printlines::fillLeft(textLabel + storedvalue::trimmedText(record.value(kEntryText)),
+                                 kTextWidth) +
+            printlines::fillLeft(settingLabel + shownSetting(record.value(kEntrySetting)),
+                                 kSettingWidth));
+    };
+    auto result = tenantprints::printTenants(context, mmc, kEntryNo, EmptyWord, entry,
+                                             [&lines] { lines.finish(); });
+    context.printItemCount = lines.count();
+    return result;
+}
+
+} // namespace mmc730

@@ -1,0 +1,204 @@
+// The entry tables of a tenant (732), one table at a time by the group
+// selector: a code of four bytes, a target kind word and a target (a
+// station number, a P number or the mark B, C or D) per row. The save
+// closes the table up (rows without a code drop out) and an empty table
+// keeps one record without a code; the print writes every table of both
+// tenants under its heading.
+
+#include <QMap>
+#include <QPair>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/clock_texts.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc730/list_targets.h"
+#include "sheets/mmc730/mmc730_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc730 {
+
+namespace {
+
+const QString kTableNo = QStringLiteral("table_no");
+const QString kEntryNo = QStringLiteral("entry_no");
+const QString kEntryCode = QStringLiteral("entry_code");
+const QString kTargetKind = QStringLiteral("target_kind");
+const QString kTargetNo = QStringLiteral("target_no");
+constexpr int kCodeField = 3;
+constexpr int kKindField = 4;
+constexpr int kTargetField = 5;
+constexpr int kCodeCol = 1;
+constexpr int kKindCol = 2;
+constexpr int kTargetCol = 3;
+constexpr int kCodeBytes = 4;
+constexpr int kTables = 12;
+constexpr int kPrintedTenants = 2;
+constexpr int kCodeLabel = 1;
+constexpr int kTargetLabel = 3;
+constexpr int kTableLabel = 301;
+constexpr int kTenantText = 8000;
+constexpr int kNoDataText = 2247;
+constexpr int kKeyWidth = 3;
+constexpr int kCodeWidth = 25;
+
+dao::Criteria tableOf(int tenant, int table)
+{
+    return dao::Criteria().eq(tenantrecords::kTenantNo, tenant).eq(kTableNo, table);
+}
+
+} // namespace
+
+Result<void> displayEntryTable(SheetContext& context, int mmc, int tenant, int group)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        grid.setTextMatrix(row, 0, QString::number(row - grid.FixedRows() + 1));
+    auto entries =
+        keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryNo, tableOf(tenant, group));
+    if (!entries)
+        return entries.error();
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const auto found = entries->constFind(row - grid.FixedRows());
+        if (found == entries->cend())
+            continue;
+        const QVariant kind = found->value(kKindField);
+        grid.setTextMatrix(row, kCodeCol, storedvalue::trimmedText(found->value(kCodeField)));
+        grid.setTextMatrix(row, kKindCol,
+                           storedvalue::isEmptyByte(kind) ? QString() : words.text(kind.toInt()));
+        grid.setTextMatrix(
+            row, kTargetCol,
+            shownTarget(state, *plan, tenant, kind, found->value(kTargetField), Marks::Shown));
+    }
+    return {};
+}
+
+Result<void> saveEntryTable(SheetContext& context, int mmc, int tenant, int group)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    auto entries =
+        keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryNo, tableOf(tenant, group));
+    if (!entries)
+        return entries.error();
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    dao::Recordset& items = storedvalue::itemsOf(context);
+
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString code = grid.TextMatrix(row, kCodeCol);
+        if (storedvalue::isBlank(code))
+            continue;
+        int kind = 0;
+        if (const QString word = grid.TextMatrix(row, kKindCol); !storedvalue::isBlank(word)) {
+            const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
+            if (!id)
+                return saverefusal::refused(state, {mmc, grid, row, kKindCol},
+                                            saverefusal::Reason::NotAWord);
+            kind = *id;
+        }
+        // The record the row showed: its stored target stays while the cell
+        // still shows it.
+        const keyedrecords::Values shown = entries->value(row - grid.FixedRows());
+        auto target =
+            storedTarget(state, *plan, {mmc, grid, row, kTargetCol}, tenant, kind,
+                         shown.value(kKindField), shown.value(kTargetField), Marks::Shown);
+        if (!target)
+            return target.error();
+        records.append({{tenantrecords::kTenantNo, tenant},
+                        {kTableNo, group},
+                        {kEntryNo, int(records.size())},
+                        {kEntryCode, storedvalue::textForField(state, code, kCodeBytes)},
+                        {kTargetKind, kind},
+                        {kTargetNo, *target}});
+    }
+    // A table keeps at least one record.
+    if (records.isEmpty())
+        records.append({{tenantrecords::kTenantNo, tenant},
+                        {kTableNo, group},
+                        {kEntryNo, 0},
+                        {kEntryCode, QVariant()},
+                        {kTargetKind, 0},
+                        {kTargetNo, EmptyWord}});
+    return tablewrites::replaceRows(state.gWorkDb, QString::number(mmc), tableOf(tenant, group),
+                                    records);
+}
+
+Result<void> printEntryTables(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto table = context.state.gWorkDb.openTable(
+        QString::number(mmc), {}, {{tenantrecords::kTenantNo}, {kTableNo}, {kEntryNo}});
+    if (!table)
+        return table.error();
+    // The records of each tenant and table, in entry order.
+    QMap<QPair<int, int>, QList<keyedrecords::Values>> tables;
+    for (; !table->isEOF(); table->moveNext()) {
+        const QVariant tenant = table->value(tenantrecords::kTenantNo);
+        const QVariant number = table->value(kTableNo);
+        if (tenant.isNull() || number.isNull())
+            continue;
+        keyedrecords::Values values;
+        for (int field = 0; field < table->fieldCount(); ++field)
+            values.append(table->value(field));
+        tables[{tenant.toInt(), number.toInt()}].append(values);
+    }
+
+    const QString codeLabel = GetItemTextById(state, context.captions, kCodeLabel);
+    const QString targetLabel = GetItemTextById(state, context.captions, kTargetLabel);
+    const QString tableLabel = GetItemTextById(state, context.captions, kTableLabel);
+    for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
+        for (int number = 0; number < kTables; ++number) {
+            const QString heading = u'(' + GetLangText(state, kTenantText) +
+                                    QString::number(tenant + 1) + QStringLiteral("   ") +
+                                    tableLabel + QStringLiteral(" : ") +
+                                    clocktexts::twoDigits(number + 1) + QStringLiteral(" ) ");
+            const QList<keyedrecords::Values> records = tables.value({tenant, number});
+            if (records.isEmpty()) {
+                context.writeLine(heading + GetLangText(state, kNoDataText));
+                continue;
+            }
+            context.writeLine(heading);
+            for (const keyedrecords::Values& record : records) {
+                const QVariant entry = record.value(2);
+                if (storedvalue::isEmptyByte(entry))
+                    continue;
+                context.writeLine(
+                    u'(' + printlines::fillRight(QString::number(entry.toInt() + 1), kKeyWidth) +
+                    QStringLiteral(") ") +
+                    printlines::fillLeft(codeLabel + QStringLiteral(" : ") +
+                                             storedvalue::trimmedText(record.value(kCodeField)),
+                                         kCodeWidth) +
+                    targetLabel + QStringLiteral(" : ") +
+                    printedTarget(state, *plan, record.value(kKindField),
+                                  record.value(kTargetField), Marks::Shown));
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace mmc730

@@ -1,0 +1,105 @@
+// The station settings of a tenant (735): a row per station of the
+// sheet's line types and per type-3 station group, a setting number from
+// 1 beside each. The save writes one record per row, so a station gone
+// from the tenant's plan loses its record; the print writes six stations
+// to a line by their numbers in the tenant.
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_prints.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc730/mmc730_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc730 {
+
+namespace {
+
+const QString kPortNo = QStringLiteral("port_no");
+const QString kPortSetting = QStringLiteral("port_setting");
+constexpr int kSettingField = 2;
+constexpr int kSettingCol = 2;
+constexpr int kStationsPerLine = 6;
+constexpr int kSettingWidth = 5;
+
+QString shownSetting(const QVariant& stored)
+{
+    return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt() + 1);
+}
+
+} // namespace
+
+Result<void> displayStationSettings(SheetContext& context, int mmc, int tenant, int)
+{
+    SetPortRowsOfLineType(context, mmc, tenant);
+    Grid& grid = context.form.grdForm;
+    auto settings = keyedrecords::firstRecordsBy(
+        context.state.gWorkDb, mmc, kPortNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    if (!settings)
+        return settings.error();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        grid.setTextMatrix(row, kSettingCol,
+                           port ? shownSetting(settings->value(*port).value(kSettingField))
+                                : QString());
+    }
+    return {};
+}
+
+Result<void> saveStationSettings(SheetContext& context, int mmc, int tenant, int)
+{
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> records;
+    records.reserve(grid.Rows() - grid.FixedRows());
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        QVariant setting = EmptyByte;
+        if (!storedvalue::isBlank(grid.TextMatrix(row, kSettingCol))) {
+            auto number = portsheet::numberFromOne(context, mmc, row, kSettingCol, EmptyByte);
+            if (!number)
+                return number.error();
+            setting = *number;
+        }
+        records.append(
+            {{kPortNo, *port}, {tenantrecords::kTenantNo, tenant}, {kPortSetting, setting}});
+    }
+    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
+                                    dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+}
+
+Result<void> printStationSettings(PrintFileContext& context, int mmc)
+{
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    printlines::EntryLines lines(kStationsPerLine, context.writeLine);
+    // A station without a number in the tenant is left out and not counted.
+    auto station = [&](const dao::Recordset& record, int tenant) {
+        const QString number = plan->number(record.value(kPortNo).toInt(), tenant);
+        if (number.isEmpty())
+            return;
+        lines.add(portsheet::entryStart(number) +
+                  printlines::fillLeft(shownSetting(record.value(kPortSetting)), kSettingWidth));
+    };
+    auto result = tenantprints::printTenants(context, mmc, kPortNo, EmptyWord, station,
+                                             [&lines] { lines.finish(); });
+    context.printItemCount = lines.count();
+    return result;
+}
+
+} // namespace mmc730

@@ -1,0 +1,116 @@
+// The table list of a tenant (734): a row per table, its five members as
+// numbers from 1. Every row is stored, blank ones too, so a saved tenant
+// has its tables without gaps; the print joins a table's members by "+",
+// three tables to a line.
+
+#include <algorithm>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_prints.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc730/mmc730_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc730 {
+
+namespace {
+
+const QString kTableNo = QStringLiteral("table_no");
+constexpr int kFirstMember = 2;
+constexpr int kLastMember = 6;
+constexpr int kTablesPerLine = 3;
+constexpr int kLabelText = 8481;
+constexpr int kLabelWidth = 7;
+constexpr int kMembersWidth = 15;
+
+// Column c shows field c + 1.
+int fieldOf(int col)
+{
+    return col + 1;
+}
+
+} // namespace
+
+Result<void> displayTableList(SheetContext& context, int mmc, int tenant, int)
+{
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    auto tables = keyedrecords::firstRecordsBy(
+        context.state.gWorkDb, mmc, kTableNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int number = row - grid.FixedRows();
+        grid.setTextMatrix(row, 0, QString::number(number + 1));
+        if (!tables)
+            continue;
+        // A table without a record shows no members.
+        const keyedrecords::Values record = tables->value(number);
+        for (int col = std::max(grid.FixedCols(), 1); col < grid.Cols(); ++col) {
+            const QVariant member = record.value(fieldOf(col));
+            grid.setTextMatrix(
+                row, col,
+                storedvalue::isEmptyByte(member) ? QString() : QString::number(member.toInt() + 1));
+        }
+    }
+    if (!tables)
+        return tables.error();
+    return {};
+}
+
+Result<void> saveTableList(SheetContext& context, int mmc, int tenant, int)
+{
+    const Grid& grid = context.form.grdForm;
+    auto fields = portsheet::tableFields(context.state.gWorkDb, mmc);
+    if (!fields)
+        return fields.error();
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        dao::FieldValues values{{tenantrecords::kTenantNo, tenant},
+                                {kTableNo, row - grid.FixedRows()}};
+        for (int col = std::max(grid.FixedCols(), 1); col < grid.Cols(); ++col) {
+            QVariant member = EmptyByte;
+            if (!storedvalue::isBlank(grid.TextMatrix(row, col))) {
+                auto number = portsheet::numberFromOne(context, mmc, row, col, EmptyByte);
+                if (!number)
+                    return number.error();
+                member = *number;
+            }
+            fields->put(values, fieldOf(col), member);
+        }
+        records.append(values);
+    }
+    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
+                                    dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+}
+
+Result<void> printTableList(PrintFileContext& context, int mmc)
+{
+    const QString label = GetLangText(context.state, kLabelText);
+    printlines::EntryLines lines(kTablesPerLine, context.writeLine);
+    auto table = [&](const dao::Recordset& record, int) {
+        QStringList members;
+        for (int field = kFirstMember; field <= kLastMember; ++field)
+            if (const QVariant member = record.value(field); !storedvalue::isEmptyByte(member))
+                members << QString::number(member.toInt() + 1);
+        lines.add(u'(' +
+                  printlines::fillLeft(label + QString::number(record.value(kTableNo).toInt() + 1),
+                                       kLabelWidth) +
+                  QStringLiteral(") ") + printlines::fillLeft(members.join(u'+'), kMembersWidth));
+    };
+    auto result = tenantprints::printTenants(context, mmc, kTableNo, EmptyByte, table,
+                                             [&lines] { lines.finish(); });
+    context.printItemCount = lines.count();
+    return result;
+}
+
+} // namespace mmc730
