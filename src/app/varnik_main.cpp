@@ -34,6 +34,7 @@
 #include "sheets/mmc400/mmc400_family.h"
 #include "sheets/mmc500/mmc500_family.h"
 #include "sheets/mmc600/mmc600_family.h"
+#include "sheets/mmc610/mmc610_family.h"
 #include "sheets/mmc700/mmc700_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "sheets/mmc850/mmc850_family.h"
@@ -120,6 +121,7 @@ int main(int argc, char* argv[])
     registerMmc400Family(sheets.registry());
     registerMmc500Family(sheets.registry());
     registerMmc600Family(sheets.registry());
+    registerMmc610Family(sheets.registry());
     registerMmc720Family(sheets.registry());
     registerMmc850Family(sheets.registry());
     registerMmc700Family(sheets.registry());
