@@ -179,9 +179,10 @@ Result<void> previewEntryList(PreviewContext& context, int)
     for (const int row : gridprint::shownRows(grid)) {
         QString entry =
             u'(' + fillRight(gridprint::cell(grid, row, 0), kPreviewNumber) + QStringLiteral(") ");
+        // A text as wide as its cell or wider keeps a blank before the next.
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
             entry += gridprint::header(grid, col) + QStringLiteral(": ") +
-                     fillLeft(gridprint::cell(grid, row, col), kPreviewCell);
+                     fillLeft(gridprint::cell(grid, row, col) + u' ', kPreviewCell);
         entries.add(entry);
     }
     entries.finish();

@@ -4,6 +4,7 @@
 // closes the gaps of a list and stores its count in every record of the
 // group; a group without members stores nothing.
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 

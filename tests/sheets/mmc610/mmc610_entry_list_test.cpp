@@ -152,10 +152,14 @@ void EntryListTest::previewSkipsHiddenRows()
     Sheet sheet(entries());
     sheet.show(610);
     sheet.grid().setRowHeight(2, 0);
+    sheet.grid().setTextMatrix(5, 1, QStringLiteral("SIXTEEN CHARS AB"));
     const QStringList lines = previewedLines(sheet, 610);
     QCOMPARE(lines.size(), 25);
     QCOMPARE(lines.first(), QStringLiteral("(  1) TEXT: ab       NUMBER: 5        "
                                            "(  3) TEXT:          NUMBER:          "));
+    // A text wider than its cell is not run into the next caption.
+    QCOMPARE(lines.at(1), QStringLiteral("(  4) TEXT:          NUMBER:          "
+                                         "(  5) TEXT: SIXTEEN CHARS AB NUMBER:          "));
     QCOMPARE(lines.at(3), QStringLiteral("(  8) TEXT:          NUMBER:          "
                                          "(  9) TEXT: NINE     NUMBER: 0        "));
     QCOMPARE(lines.last(), QStringLiteral("( 50) TEXT:          NUMBER:          "));
