@@ -119,14 +119,20 @@ int main(int argc, char* argv[])
     const double baseline = medianMs([&db] { fillFromTables(db); });
 
     Grid& grid = context.form.grdForm;
-    const double open = medianMs([&] {
-        context.info.clear(); // as a sheet opened after the program started
+    auto draw = [&context] {
         int mmc = 615;
         int tenant = 0;
         int group = 0;
         if (!DrawSheetForm(context, mmc, tenant, group))
             fail(QStringLiteral("no layout for 615"));
+    };
+    // The first sheet opened after the program started reads the sheet
+    // information of every sheet; any later one finds it read.
+    const double firstOpen = medianMs([&] {
+        context.info.clear();
+        draw();
     });
+    const double open = medianMs(draw);
     if (grid.Rows() != kRows || grid.TextMatrix(kRows - 1, kGroups).isEmpty())
         fail(QStringLiteral("615 does not show its last member"));
     int edit = 0;
@@ -135,14 +141,17 @@ int main(int argc, char* argv[])
         const int changed = edit++;
         grid.setTextMatrix(kFirstMemberRow + changed % kMembers, 1 + changed % kGroups,
                            QString::number(2000 + changed % 50));
-        checked(SaveSheetForEachMMC(context, 615, 0, 0), "save");
+        int mmc = 615;
+        checked(SaveSheetForEachMMC(context, mmc, 0, 0), "save");
     });
 
     std::printf("Station groups (615), system kind %d, %d groups of %d members, median of %d "
                 "runs\n",
                 kKind, kGroups, kMembers, kRuns);
     std::printf("baseline: read 615 and 724, fill a grid: %.2f ms\n", baseline);
+    std::printf("615 first open after start (all sheet information read): %.2f ms\n", firstOpen);
     std::printf("615 open: %.2f ms\n615 save: %.2f ms\n", open, save);
+    std::printf("615 first open: %.3f\n", firstOpen / baseline);
     std::printf("615 open: %.3f\n615 save: %.3f\n", open / baseline, save / baseline);
     return 0;
 }

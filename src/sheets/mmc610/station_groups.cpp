@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include <QHash>
+#include <QPair>
+#include <QSet>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -40,7 +42,6 @@ const QString kTable = QStringLiteral("615");
 constexpr int kGroupField = 0;
 constexpr int kSeqField = 1;
 constexpr int kOptionField = 2;
-constexpr int kCountField = 3;
 constexpr int kFirstMemberField = 4;
 
 constexpr int kOptionRow = 1;
@@ -63,18 +64,37 @@ constexpr int kPreviewLabel = 9;
 constexpr int kPreviewMember = 7;
 constexpr int kPreviewPerLine = 5;
 
-// The records of each group by seq_no, the first of each in table order.
+// The records of each group by seq_no, the first of each in table order,
+// and how many rows the table has.
 using Blocks = QHash<int, QVariantList>;
-using Groups = QHash<int, Blocks>;
+
+struct Groups
+{
+    QHash<int, Blocks> byGroup;
+    int rows = 0;
+
+    Blocks value(int group) const { return byGroup.value(group); }
+    // Whether every row has a key of its own, so that a key names one row.
+    bool keyed() const
+    {
+        int keys = 0;
+        for (const Blocks& blocks : byGroup)
+            keys += int(blocks.size());
+        return keys == rows;
+    }
+};
 
 Groups readGroups(dao::Recordset& table)
 {
     Groups groups;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        ++groups.rows;
+        if (table.value(kGroupField).isNull() || table.value(kSeqField).isNull())
+            continue;
         QVariantList record;
         for (int field = 0; field < table.fieldCount(); ++field)
             record << table.value(field);
-        Blocks& blocks = groups[record.value(kGroupField).toInt()];
+        Blocks& blocks = groups.byGroup[record.value(kGroupField).toInt()];
         const int seq = record.value(kSeqField).toInt();
         if (!blocks.contains(seq))
             blocks.insert(seq, record);
@@ -88,6 +108,70 @@ Result<Groups> readGroups(dao::Database& work)
     if (!table)
         return table.error();
     return readGroups(*table);
+}
+
+// A record the save writes: its values by field position from 0.
+using Written = QVariantList;
+
+bool holds(const QVariantList& stored, const Written& record)
+{
+    for (int field = 0; field < record.size(); ++field)
+        if (stored.value(field).isNull() || stored.value(field).toInt() != record.at(field).toInt())
+            return false;
+    return true;
+}
+
+dao::FieldValues named(const QList<dao::FieldDef>& fields, const Written& record)
+{
+    dao::FieldValues values;
+    for (int field = 0; field < record.size(); ++field)
+        values.append({fields.at(field).name, record.at(field)});
+    return values;
+}
+
+// Writes the save's records over the stored ones: a record already holding
+// its values is left alone, a changed one updated, a new one added and a
+// stored one the save no longer has deleted. A table whose rows are not one
+// a key (a key twice, a row without one) is rewritten whole.
+Result<void> writeGroups(dao::Database& work, const QList<dao::FieldDef>& fields,
+                         const Groups& stored, const QList<Written>& records)
+{
+    if (!stored.keyed()) {
+        QList<dao::FieldValues> rows;
+        for (const Written& record : records)
+            rows.append(named(fields, record));
+        return tablewrites::replaceRows(work, kTable, dao::Criteria(), rows);
+    }
+    const QString groupField = fields.at(kGroupField).name;
+    const QString seqField = fields.at(kSeqField).name;
+    auto keyOf = [&](int group, int seq) {
+        return dao::Criteria().eq(groupField, group).eq(seqField, seq);
+    };
+    QSet<QPair<int, int>> written;
+    QList<dao::FieldValues> added;
+    for (const Written& record : records) {
+        const int group = record.at(kGroupField).toInt();
+        const int seq = record.at(kSeqField).toInt();
+        written.insert({group, seq});
+        const auto blocks = stored.byGroup.constFind(group);
+        const auto found =
+            blocks == stored.byGroup.cend() ? Blocks::const_iterator() : blocks->constFind(seq);
+        if (blocks == stored.byGroup.cend() || found == blocks->cend()) {
+            added.append(named(fields, record));
+            continue;
+        }
+        if (holds(*found, record))
+            continue;
+        if (auto updated = work.updateRows(kTable, named(fields, record), keyOf(group, seq));
+            !updated)
+            return updated.error();
+    }
+    for (auto group = stored.byGroup.cbegin(); group != stored.byGroup.cend(); ++group)
+        for (auto seq = group->cbegin(); seq != group->cend(); ++seq)
+            if (!written.contains({group.key(), seq.key()}))
+                if (auto removed = work.deleteRows(kTable, keyOf(group.key(), seq.key())); !removed)
+                    return removed.error();
+    return work.insertRows(kTable, added);
 }
 
 // The stored port of member position `position` (from 0): Null when its
@@ -207,11 +291,11 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int, int)
         return plan.error();
 
     const Grid& grid = context.form.grdForm;
-    QList<dao::FieldValues> rows;
+    QList<Written> records;
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
         const int group = col - 1;
-        const auto stored = groups->constFind(group);
-        const bool shown = stored != groups->cend() && stored->contains(0);
+        const auto stored = groups->byGroup.constFind(group);
+        const bool shown = stored != groups->byGroup.cend() && stored->contains(0);
         auto members = membersOf(context, mmc, *plan, shown ? &*stored : nullptr, col);
         if (!members)
             return members.error();
@@ -222,19 +306,15 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int, int)
         if (!option)
             return option.error();
         for (int seq = 0; seq * kBlock < count; ++seq) {
-            dao::FieldValues values{{fields->at(kGroupField).name, group},
-                                    {fields->at(kSeqField).name, seq},
-                                    {fields->at(kOptionField).name, *option},
-                                    {fields->at(kCountField).name, count}};
+            Written record{group, seq, *option, count}; // fields 0 to 3
             for (int i = 0; i < membersIn(seq); ++i) {
                 const int position = seq * kBlock + i;
-                values.append({fields->at(kFirstMemberField + i).name,
-                               position < count ? members->at(position) : EmptyWord});
+                record.append(position < count ? members->at(position) : EmptyWord);
             }
-            rows.append(values);
+            records.append(record);
         }
     }
-    return tablewrites::replaceRows(work, kTable, dao::Criteria(), rows);
+    return writeGroups(work, *fields, *groups, records);
 }
 
 Result<void> printStationGroups(PrintFileContext& context, int)

@@ -82,6 +82,7 @@ private slots:
     void refusedCellsWriteNothing_data();
     void refusedCellsWriteNothing();
     void unnumberedMemberKept();
+    void rowsOfNoSheetRecordRemoved();
     void printsEveryPositionOfFiveGroups();
     void previewOfTheShownGroups_data();
     void previewOfTheShownGroups();
@@ -188,6 +189,19 @@ void StationGroupsTest::unnumberedMemberKept()
     sheet.grid().setTextMatrix(3, 1, QString());
     QVERIFY_RESULT(sheet.save(615));
     QCOMPARE(summary(sheet.stored(615)), QStringList{"0|0|1|2:4,2"});
+}
+
+void StationGroupsTest::rowsOfNoSheetRecordRemoved()
+{
+    // A second record of group 0's first block and a row without a group
+    // are not what the sheet shows; the save leaves only its own records.
+    Sheet sheet(groupRecord(0, 0, "1", 1, {{4, 1}}) + groupRecord(0, 0, "0", 1, {{4, 2}}) +
+                recordRows(615, {"NULL, 0, 1, 1, 3" + QString(", 32767").repeated(31)}) +
+                groupRecord(1, 0, "0", 1, {{4, 3}}));
+    sheet.show(615);
+    QCOMPARE(sheet.column(1).section(u'|', 0, 1), QStringLiteral("ON|201"));
+    QVERIFY_RESULT(sheet.save(615));
+    QCOMPARE(summary(sheet.stored(615)), (QStringList{"0|0|1|1:1", "1|0|0|1:3"}));
 }
 
 void StationGroupsTest::printsEveryPositionOfFiveGroups()
