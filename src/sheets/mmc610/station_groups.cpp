@@ -70,6 +70,7 @@ using Blocks = QHash<int, QVariantList>;
 
 struct Groups
 {
+    QList<dao::FieldDef> fields;
     QHash<int, Blocks> byGroup;
     int rows = 0;
 
@@ -87,6 +88,7 @@ struct Groups
 Groups readGroups(dao::Recordset& table)
 {
     Groups groups;
+    groups.fields = table.fields();
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
         ++groups.rows;
         if (table.value(kGroupField).isNull() || table.value(kSeqField).isNull())
@@ -277,15 +279,13 @@ Result<void> displayStationGroups(SheetContext& context, int, int, int)
 Result<void> saveStationGroups(SheetContext& context, int mmc, int, int)
 {
     dao::Database& work = context.state.gWorkDb;
-    auto fields = work.fields(kTable);
-    if (!fields)
-        return fields.error();
-    if (fields->size() < kFirstMemberField + kBlock)
-        return Error{std::make_error_code(std::errc::invalid_argument),
-                     QStringLiteral("Table 615 has %1 fields.").arg(fields->size())};
     auto groups = readGroups(work);
     if (!groups)
         return groups.error();
+    const QList<dao::FieldDef>& fields = groups->fields;
+    if (fields.size() < kFirstMemberField + kBlock)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("Table 615 has %1 fields.").arg(fields.size())};
     auto plan = PlanIndex::read(work);
     if (!plan)
         return plan.error();
@@ -314,7 +314,7 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int, int)
             records.append(record);
         }
     }
-    return writeGroups(work, *fields, *groups, records);
+    return writeGroups(work, fields, *groups, records);
 }
 
 Result<void> printStationGroups(PrintFileContext& context, int)
