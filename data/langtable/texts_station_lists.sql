@@ -1,5 +1,7 @@
--- The per-station lists: labels of the conference-group print, and the
--- notice for a station the numbering plan no longer has.
+-- The per-station lists: labels of the conference-group print and of the
+-- tenant entry list's print (8003), and the notice for a station the
+-- numbering plan no longer has.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8003, 'NO');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8004, 'MEMBER');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8257, 'NAME');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8258, 'GROUP');

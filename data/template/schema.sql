@@ -1106,6 +1106,34 @@ CREATE TABLE "609" (
     "port_no" SHORT, "port_value" BYTE
 );
 
+-- MMC 610: Tenant Entry List; one record per tenant and entry (from 0), a
+-- text of up to 16 bytes and a number (255 none).
+CREATE TABLE "610" (
+    "tenant_no" BYTE, "entry_no" BYTE, "entry_text" TEXT(16), "entry_value" BYTE DEFAULT 255
+);
+
+-- MMC 614: Port Numbers in Two Lists; one record per port, its number
+-- counted from 0 (32767 none).
+CREATE TABLE "614" ("port_no" SHORT, "port_value" SHORT DEFAULT 32767);
+
+-- MMC 615: Five Station Groups; up to eight records a group (seq_no 0 to 7),
+-- each with the group's option word id and member count, and 32 member
+-- ports (32767 none; record 7 uses the first 16).
+CREATE TABLE "615" (
+    "group_no" BYTE, "seq_no" BYTE, "group_option" BYTE, "member_count" BYTE,
+    "member_01" SHORT DEFAULT 32767, "member_02" SHORT DEFAULT 32767, "member_03" SHORT DEFAULT 32767,
+    "member_04" SHORT DEFAULT 32767, "member_05" SHORT DEFAULT 32767, "member_06" SHORT DEFAULT 32767,
+    "member_07" SHORT DEFAULT 32767, "member_08" SHORT DEFAULT 32767, "member_09" SHORT DEFAULT 32767,
+    "member_10" SHORT DEFAULT 32767, "member_11" SHORT DEFAULT 32767, "member_12" SHORT DEFAULT 32767,
+    "member_13" SHORT DEFAULT 32767, "member_14" SHORT DEFAULT 32767, "member_15" SHORT DEFAULT 32767,
+    "member_16" SHORT DEFAULT 32767, "member_17" SHORT DEFAULT 32767, "member_18" SHORT DEFAULT 32767,
+    "member_19" SHORT DEFAULT 32767, "member_20" SHORT DEFAULT 32767, "member_21" SHORT DEFAULT 32767,
+    "member_22" SHORT DEFAULT 32767, "member_23" SHORT DEFAULT 32767, "member_24" SHORT DEFAULT 32767,
+    "member_25" SHORT DEFAULT 32767, "member_26" SHORT DEFAULT 32767, "member_27" SHORT DEFAULT 32767,
+    "member_28" SHORT DEFAULT 32767, "member_29" SHORT DEFAULT 32767, "member_30" SHORT DEFAULT 32767,
+    "member_31" SHORT DEFAULT 32767, "member_32" SHORT DEFAULT 32767
+);
+
 -- MMC 616: Station Reference; 2 columns.
 CREATE TABLE "616" (
     "field_00" SHORT, "field_01" SHORT

@@ -35,6 +35,7 @@
 #include "sheets/mmc420/mmc420_family.h"
 #include "sheets/mmc500/mmc500_family.h"
 #include "sheets/mmc600/mmc600_family.h"
+#include "sheets/mmc610/mmc610_family.h"
 #include "sheets/mmc700/mmc700_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "sheets/mmc730/mmc730_family.h"
@@ -123,6 +124,7 @@ int main(int argc, char* argv[])
     registerMmc420Family(sheets.registry());
     registerMmc500Family(sheets.registry());
     registerMmc600Family(sheets.registry());
+    registerMmc610Family(sheets.registry());
     registerMmc720Family(sheets.registry());
     registerMmc850Family(sheets.registry());
     registerMmc700Family(sheets.registry());

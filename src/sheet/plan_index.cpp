@@ -9,6 +9,9 @@ Result<PlanIndex> PlanIndex::read(dao::Database& work)
     if (!rows)
         return rows.error();
     PlanIndex plan;
+    // Sized once: a large plan would otherwise be copied as it grows.
+    plan.m_records.reserve(rows->recordCount());
+    plan.m_byPort.reserve(rows->recordCount());
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
         if (rows->value(0).isNull())
             continue; // a record without a port names nothing

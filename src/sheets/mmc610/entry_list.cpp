@@ -1,0 +1,192 @@
+// The tenant entry list 610: fifty numbered entries a tenant, each a text
+// and a number. The save rewrites the tenant's whole list, one record a
+// row, blank rows too; the print always lists fifty entries of both
+// tenants.
+
+#include <optional>
+#include <system_error>
+
+#include <QHash>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc610/mmc610_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc610 {
+
+namespace {
+
+using printlines::fillLeft;
+using printlines::fillRight;
+
+const QString kTable = QStringLiteral("610");
+constexpr int kTenantField = 0;
+constexpr int kEntryField = 1;
+constexpr int kTextField = 2;
+constexpr int kNumberField = 3;
+constexpr int kTextCol = 1;
+constexpr int kNumberCol = 2;
+constexpr int kLastNumber = 254; // a byte's 255 is no number
+
+constexpr int kTenantText = 8000;
+constexpr int kEntryText = 8003;
+constexpr int kTenants = 2; // the print lists both tenants
+constexpr int kPrintedEntries = 50;
+constexpr int kFirstHalf = 35;
+constexpr int kPreviewNumber = 3;
+constexpr int kPreviewCell = 9;
+constexpr int kPreviewPerLine = 2;
+
+// The records of the table by tenant and entry, the first of each in table
+// order.
+using Entries = QHash<int, QHash<int, QVariantList>>;
+
+void collect(dao::Recordset& table, Entries& entries)
+{
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        QVariantList record;
+        for (int field = 0; field < table.fieldCount(); ++field)
+            record << table.value(field);
+        QHash<int, QVariantList>& tenant = entries[record.value(kTenantField).toInt()];
+        const int entry = record.value(kEntryField).toInt();
+        if (!tenant.contains(entry))
+            tenant.insert(entry, record);
+    }
+}
+
+QString shownNumber(const QVariant& stored)
+{
+    return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt());
+}
+
+// The entry label of the print: the entry number in two digits at least.
+QString entryLabel(const AppState& state, int entry)
+{
+    return u'(' + GetLangText(state, kEntryText) + QStringLiteral(" : ") +
+           QStringLiteral("%1").arg(entry, 2, 10, QLatin1Char('0')) + QStringLiteral(") ");
+}
+
+} // namespace
+
+Result<void> displayEntryList(SheetContext& context, int, int tenant, int)
+{
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        grid.setTextMatrix(row, 0, QString::number(row));
+    dao::Database& work = context.state.gWorkDb;
+    auto fields = work.fields(kTable);
+    if (!fields)
+        return fields.error();
+    auto table =
+        work.openTable(kTable, dao::Criteria().eq(tenantrecords::tenantColumn(*fields), tenant));
+    if (!table)
+        return table.error();
+    Entries entries;
+    collect(*table, entries);
+    const QHash<int, QVariantList>& list = entries.value(tenant);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const auto found = list.constFind(row - 1);
+        if (found == list.cend()) {
+            for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+                grid.setTextMatrix(row, col, QString());
+            continue;
+        }
+        grid.setTextMatrix(row, kTextCol, storedvalue::trimmedText(found->value(kTextField)));
+        grid.setTextMatrix(row, kNumberCol, shownNumber(found->value(kNumberField)));
+    }
+    return {};
+}
+
+Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    auto fields = work.fields(kTable);
+    if (!fields)
+        return fields.error();
+    if (fields->size() <= kNumberField)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("Table 610 has %1 fields.").arg(fields->size())};
+    const dao::FieldDef& textField = fields->at(kTextField);
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> rows;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString typed = grid.TextMatrix(row, kNumberCol);
+        QVariant number = EmptyByte;
+        if (!storedvalue::isBlank(typed)) {
+            const std::optional<int> value = storedvalue::numberIn(typed, 0, kLastNumber);
+            if (!value)
+                return saverefusal::refused(state, {mmc, grid, row, kNumberCol},
+                                            saverefusal::Reason::OutOfRange, 0, kLastNumber);
+            number = *value;
+        }
+        // The field holds its width; a longer text is cut to it.
+        rows.append({{fields->at(kTenantField).name, tenant},
+                     {fields->at(kEntryField).name, row - 1},
+                     {textField.name, storedvalue::textOrNull(state, grid.TextMatrix(row, kTextCol),
+                                                              textField.size)},
+                     {fields->at(kNumberField).name, number}});
+    }
+    return tablewrites::replaceRows(
+        work, kTable, dao::Criteria().eq(fields->at(kTenantField).name, tenant), rows);
+}
+
+Result<void> printEntryList(PrintFileContext& context, int)
+{
+    const AppState& state = context.state;
+    Entries entries;
+    collect(context.table, entries);
+    const QString textCaption = GetItemTextById(state, context.captions, 1);
+    const QString numberCaption = GetItemTextById(state, context.captions, 2);
+    for (int tenant = 0; tenant < kTenants; ++tenant) {
+        context.writeLine(u'(' + GetLangText(state, kTenantText) + QString::number(tenant + 1) +
+                          u')');
+        const QHash<int, QVariantList>& list = entries.value(tenant);
+        for (int entry = 1; entry <= kPrintedEntries; ++entry) {
+            const auto found = list.constFind(entry - 1);
+            const bool exists = found != list.cend();
+            QString first = entryLabel(state, entry) + textCaption + QStringLiteral(" : ");
+            first += exists ? storedvalue::trimmedText(found->value(kTextField))
+                            : QStringLiteral("    ");
+            const QString number = exists ? shownNumber(found->value(kNumberField)) : QString();
+            context.writeLine(fillLeft(first, kFirstHalf) + numberCaption + QStringLiteral(" : ") +
+                              number);
+        }
+    }
+    return {};
+}
+
+Result<void> previewEntryList(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    preview::PreviewDoc& doc = context.doc;
+    printlines::EntryLines entries(kPreviewPerLine,
+                                   [&doc](const QString& line) { doc.addParagraph(line); });
+    for (const int row : gridprint::shownRows(grid)) {
+        QString entry =
+            u'(' + fillRight(gridprint::cell(grid, row, 0), kPreviewNumber) + QStringLiteral(") ");
+        // A text as wide as its cell or wider keeps a blank before the next.
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            entry += gridprint::header(grid, col) + QStringLiteral(": ") +
+                     fillLeft(gridprint::cell(grid, row, col) + u' ', kPreviewCell);
+        entries.add(entry);
+    }
+    entries.finish();
+    return {};
+}
+
+} // namespace mmc610
