@@ -14,6 +14,7 @@
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/result.h"
+#include "sheets/common/entry_records.h"
 
 struct PrintFileContext;
 struct SheetContext;
@@ -26,25 +27,13 @@ namespace mmc700 {
 inline const QString kEntryNo = QStringLiteral("entry_no");
 inline const QString kTenantNo = QStringLiteral("tenant_no");
 
-/// A record's values by field position.
-using Values = QVariantList;
+using entryrecords::firstRecordsBy;
+using entryrecords::Positioned;
+using entryrecords::rewriteRecords;
+using entryrecords::Values;
 
-/// The first record of each key (the value of `keyField`) of an open table;
-/// a record without a key is passed over.
-QHash<int, Values> firstRecordsBy(dao::Recordset& table, const QString& keyField);
-/// The same among the records of table `mmc` that meet `where`.
-Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QString& keyField,
-                                          const dao::Criteria& where = {});
 /// The first record of each entry of a tenant.
 Result<QHash<int, Values>> entriesOf(dao::Database& work, int mmc, int tenant);
-
-/// A record to write, its values by field position.
-using Positioned = QList<std::pair<int, QVariant>>;
-
-/// The records of table `mmc` that meet `key` replaced by `records`, in
-/// their order; an error for a position the table has no field at.
-Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
-                            const QList<Positioned>& records);
 
 /// The display of the per-tenant text lists (708, 709-7092): the entry
 /// number from 1 in column 0, the trimmed text of field 2 in column 1.
