@@ -35,6 +35,7 @@
 #include "sheets/mmc500/mmc500_family.h"
 #include "sheets/mmc600/mmc600_family.h"
 #include "sheets/mmc700/mmc700_family.h"
+#include "sheets/mmc710/mmc710_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
@@ -123,6 +124,7 @@ int main(int argc, char* argv[])
     registerMmc720Family(sheets.registry());
     registerMmc850Family(sheets.registry());
     registerMmc700Family(sheets.registry());
+    registerMmc710Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);
     installDisplayOptions(services, state, store, window, &window, [&sheets]() -> Grid* {
