@@ -11,6 +11,7 @@
 namespace mmc710_entry_list_test {
 
 using mmc710test::Mmc710Sheet;
+using mmc710test::pad;
 
 namespace {
 
@@ -21,11 +22,6 @@ QString entry(int tenant, int entry, const QString& text, const QString& plain,
                                 .arg(entry)
                                 .arg(tenant)
                                 .arg(sqlText(text), plain, index)});
-}
-
-QString pad(const QString& text, int width)
-{
-    return text.leftJustified(width);
 }
 
 } // namespace

@@ -25,6 +25,12 @@ inline LangTable familyTexts()
     return texts;
 }
 
+// `text` with blanks after it up to `width`, as the lines fill their items.
+inline QString pad(const QString& text, int width)
+{
+    return text.leftJustified(width);
+}
+
 // A sheet of the family with its own layouts, captions and defaults of
 // data/sheetinfo/mmc710.sql, shown as its window shows it and saved as Save
 // does.

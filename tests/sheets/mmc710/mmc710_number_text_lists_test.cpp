@@ -12,6 +12,7 @@
 namespace mmc710_number_text_lists_test {
 
 using mmc710test::Mmc710Sheet;
+using mmc710test::pad;
 
 namespace {
 
@@ -22,11 +23,6 @@ QString entry(int mmc, int tenant, int entry, const QString& number, const QStri
                                 .arg(entry)
                                 .arg(tenant)
                                 .arg(number, sqlText(first), sqlText(second))});
-}
-
-QString pad(const QString& text, int width)
-{
-    return text.leftJustified(width);
 }
 
 } // namespace
