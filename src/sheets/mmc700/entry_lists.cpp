@@ -8,10 +8,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
-#include "sheets/common/tenant_records.h"
 #include "shell/app_state.h"
-#include "shell/lookups.h"
 
 namespace mmc700 {
 

@@ -5,6 +5,8 @@
 // tenants, replaced whole by its save. Both print and preview three to a
 // line.
 
+#include <functional>
+
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
@@ -26,8 +28,8 @@ namespace {
 
 constexpr int kMessagesMmc = 715;
 constexpr int kTextsMmc = 719;
-inline const QString kMsgNo = QStringLiteral("msg_no");
-inline const QString kTextNo = QStringLiteral("text_no");
+const QString kMsgNo = QStringLiteral("msg_no");
+const QString kTextNo = QStringLiteral("text_no");
 constexpr int kTextCol = 1;
 constexpr int kTenantField = 0;
 constexpr int kMsgField = 1;

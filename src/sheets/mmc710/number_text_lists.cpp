@@ -4,6 +4,8 @@
 // and 18 the system sends the tenant first, which the codec's layout of
 // these tables takes care of.
 
+#include <system_error>
+
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"

@@ -4,6 +4,7 @@
 // cannot take refuses the save.
 
 #include <optional>
+#include <utility>
 
 #include "platform/dao/field.h"
 #include "platform/dao/recordset.h"
