@@ -3,9 +3,6 @@
 // database version 2.00. The save replaces the record; a cell its field
 // cannot take refuses the save.
 
-#include <optional>
-#include <utility>
-
 #include "platform/dao/field.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -42,21 +39,6 @@ bool showsKoreanRow(const AppState& state)
 {
     return state.gDbVersion >= kFirstKoreanVersion && state.gCountryCode == kKoreanCountry &&
            state.gSystemKind <= kLastKoreanKind;
-}
-
-// The numbers an integer field holds; none for the other types.
-std::optional<std::pair<int, int>> rangeOf(dao::FieldType type)
-{
-    switch (type) {
-    case dao::FieldType::Byte:
-        return std::pair{0, 255};
-    case dao::FieldType::Short:
-        return std::pair{-32768, 32767};
-    case dao::FieldType::Long:
-        return std::pair{-2147483647 - 1, 2147483647};
-    default:
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -102,9 +84,9 @@ Result<void> saveSystemTexts(SheetContext& context, int, int, int)
             continue;
         }
         const saverefusal::Site site{kMmc, grid, row, kValueCol};
-        if (const auto range = rangeOf(def.type))
-            return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, range->first,
-                                        range->second);
+        if (const auto range = dao::integerRange(def.type))
+            return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange,
+                                        int(range->first), int(range->second));
         return saverefusal::refused(state, site, saverefusal::Reason::TooLong);
     }
     return singlerecord::write(state.gWorkDb, kMmc, *stored, values);
