@@ -374,20 +374,6 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_4", "param_6", "param_8") VALUES (118, 0, '0010101010', '118', '118', '118', '118');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11") VALUES (47, 118, 12, 100, 2, 1, 1, 16, 2, 18, 2, 18, 2, 18, 2, 18);
 
-
--- The default programmed messages of MMC 715: the texts 115 and 1151 show for
--- a message number that the tenant's own list (table 715) does not hold.
-INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 1, 0, 'IN A MEETING');
-INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 2, 0, 'OUT TO LUNCH');
-INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 3, 0, 'ON VACATION');
-INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 4, 0, 'OUT OF OFFICE');
-INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 5, 0, 'BACK AT');
-INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 6, 0, 'CALL ME');
-INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 7, 0, 'IN CONFERENCE');
-INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 8, 0, 'GONE HOME');
-INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 9, 0, 'ON BUSINESS TRIP');
-INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 10, 0, 'DO NOT DISTURB');
-
 -- 115 Programmed Message (kinds 1 to 29) and 1151 (kinds 30 to 37): the
 -- message number (column 2), its text (column 3, from the tenant's message
 -- list; on 1151 typed for a station's own messages), and five time or date

@@ -1200,6 +1200,26 @@ CREATE TABLE "7092" (
     "tenant_no" BYTE, "entry_no" SHORT, "list_text" TEXT(14)
 );
 
+-- MMC 710: Tenant Entry List; one record per tenant and entry (from 0, no
+-- gaps), its text of at most 10 bytes (Null only in the blank entry of an
+-- empty list) and two numbers (255 none), the second kept from 0 but on
+-- kinds 17 and 18.
+CREATE TABLE "710" (
+    "entry_no" SHORT, "tenant_no" SHORT, "entry_text" TEXT(10), "plain_value" BYTE,
+    "index_value" BYTE
+);
+
+-- MMC 713 and 7131: Number and Text Lists; one record per tenant and entry
+-- (from 0, blank entries kept), a number (255 none) and two texts of at most
+-- 14 bytes (30 in country 13). The keys stand first in this order on every
+-- kind; on kinds 17 and 18 the system sends the tenant first.
+CREATE TABLE "713" (
+    "entry_no" SHORT, "tenant_no" SHORT, "d_number" BYTE, "i_text" TEXT(30), "a_text" TEXT(30)
+);
+CREATE TABLE "7131" (
+    "entry_no" SHORT, "tenant_no" SHORT, "d_number" BYTE, "i_text" TEXT(30), "a_text" TEXT(30)
+);
+
 -- MMC 730: Tenant Entry List; one record per tenant and entry (from 0, no
 -- gaps), its text and its class less 1 (255 none).
 CREATE TABLE "730" (
@@ -1282,6 +1302,13 @@ CREATE TABLE "717" (
 -- MMC 718: Station Entry List; 5 columns.
 CREATE TABLE "718" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT
+);
+
+-- MMC 719: System Text List; one record per text (text_no from 0), a byte
+-- the sheet never writes, and the text of at most 19 bytes: the width the
+-- print gives it.
+CREATE TABLE "719" (
+    "text_no" BYTE, "field_01" BYTE DEFAULT 0, "text_data" TEXT(19)
 );
 
 -- MMC 725: Tenant Options; one record per tenant (tenant_no 0 or 1), field k

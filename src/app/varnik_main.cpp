@@ -37,6 +37,7 @@
 #include "sheets/mmc600/mmc600_family.h"
 #include "sheets/mmc610/mmc610_family.h"
 #include "sheets/mmc700/mmc700_family.h"
+#include "sheets/mmc710/mmc710_family.h"
 #include "sheets/mmc720/mmc720_family.h"
 #include "sheets/mmc730/mmc730_family.h"
 #include "sheets/mmc850/mmc850_family.h"
@@ -129,6 +130,7 @@ int main(int argc, char* argv[])
     registerMmc850Family(sheets.registry());
     registerMmc700Family(sheets.registry());
     registerMmc730Family(sheets.registry());
+    registerMmc710Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);
     installDisplayOptions(services, state, store, window, &window, [&sheets]() -> Grid* {

@@ -57,7 +57,7 @@ std::optional<RecordLayout> layoutOf(const AppState& state, const DbInfoRow& row
                                      layouts::Direction direction)
 {
     return layouts::fixedLayout(row.mmcNo, direction, state.gDbVersion, state.gSystemKind,
-                                row.fieldsCnt);
+                                row.fieldsCnt, row.widths);
 }
 
 // A byte of a one-character field: its character, a blank for 0xFF, kept

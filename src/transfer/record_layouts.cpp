@@ -18,7 +18,24 @@ struct TableLayout
     QList<FieldRun> runs;
     When when = {};
     int stride = 0;
+    /// For a layout of fields in another order than the table's: the
+    /// fields in the order they travel, each at its db_info width (runs is
+    /// then empty).
+    QList<int> order = {};
 };
+
+// A field at its db_info width: a byte, a word, or a text of that width.
+FieldRun atWidth(int offset, int field, int width)
+{
+    switch (width) {
+    case 1:
+        return {offset, field, 1, FieldKind::Byte, 0, TextSend::Trimmed, {}};
+    case 2:
+        return {offset, field, 1, FieldKind::Word, 0, TextSend::Trimmed, {}};
+    default:
+        return {offset, field, 1, FieldKind::Text, width, TextSend::Trimmed, {}};
+    }
+}
 
 FieldRun bytes(int offset, int first, int count, When when = {})
 {
@@ -108,6 +125,9 @@ const QList<TableLayout>& tableLayouts()
                       text(34, 17, 8, TextSend::NullLeavesZeros), bytes(42, 18, 6, toVersion(205)),
                       bytes(42, 18, 30, {206, 212}), bytes(42, 18, 54, fromVersion(213))}});
         list.append({{899}, Both, {bytes(0, 0, 50)}});
+        // The number and text lists of kinds 17 and 18 send the tenant
+        // before the entry; the file keeps the entry first.
+        list.append({{713, 7131}, Both, {}, {0, 99999, 17, 18}, 0, {1, 0, 2, 3, 4}});
         list.append({{990},
                      DecodeOnly,
                      {text(0, 0, 6), {6, 1, 64, FieldKind::Char, 0, TextSend::Trimmed, {}}}});
@@ -157,15 +177,20 @@ int RecordLayout::extent() const
 }
 
 std::optional<RecordLayout> fixedLayout(int table, Direction direction, int dbVersion,
-                                        int systemKind, int fieldsCnt)
+                                        int systemKind, int fieldsCnt, const QList<int>& widths)
 {
     for (const TableLayout& layout : tableLayouts()) {
-        if (!layout.tables.contains(table))
+        if (!layout.tables.contains(table) || !layout.when.holds(dbVersion, systemKind))
             continue;
-        if ((direction == Direction::Encode && layout.directions == DecodeOnly) ||
-            !layout.when.holds(dbVersion, systemKind))
+        if (direction == Direction::Encode && layout.directions == DecodeOnly)
             return std::nullopt;
         RecordLayout concrete{layout.stride, {}};
+        int offset = 0;
+        for (const int field : layout.order) {
+            const int width = widths.value(field, 1);
+            concrete.runs.append(atWidth(offset, field, width));
+            offset += width;
+        }
         concrete.runs.reserve(layout.runs.size());
         for (FieldRun run : layout.runs) {
             if (!run.when.holds(dbVersion, systemKind))

@@ -81,9 +81,11 @@ struct RecordLayout
 
 /// The layout of its own that `table` has in `direction` at the database
 /// version and system kind; none when the common layout serves.
-/// `fieldsCnt` is the field count of the message's db_info row.
+/// `fieldsCnt` is the field count of the message's db_info row and `widths`
+/// its field widths, for the layouts that only change the fields' order.
 std::optional<RecordLayout> fixedLayout(int table, Direction direction, int dbVersion,
-                                        int systemKind, int fieldsCnt);
+                                        int systemKind, int fieldsCnt,
+                                        const QList<int>& widths = {});
 
 /// Every table with a layout of its own, in one direction at least.
 QList<int> tablesWithFixedLayouts();

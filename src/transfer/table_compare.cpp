@@ -26,7 +26,7 @@ QList<WireKind> kindsIn(const AppState& state, const DbInfoRow& row, layouts::Di
 {
     QList<WireKind> kinds(fieldCount, WireKind::NotSent);
     const auto fixed = layouts::fixedLayout(row.mmcNo, direction, state.gDbVersion,
-                                            state.gSystemKind, row.fieldsCnt);
+                                            state.gSystemKind, row.fieldsCnt, row.widths);
     if (fixed) {
         for (const layouts::FieldRun& run : fixed->runs) {
             for (int i = 0; i < run.count; ++i) {

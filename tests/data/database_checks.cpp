@@ -961,8 +961,8 @@ QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
                 if (!row.masks.appliesInSomeCountry(kind, version))
                     continue;
                 for (Direction direction : {Direction::Decode, Direction::Encode}) {
-                    const auto own =
-                        ::layouts::fixedLayout(row.mmc, direction, version, kind, row.fieldsCnt);
+                    const auto own = ::layouts::fixedLayout(row.mmc, direction, version, kind,
+                                                            row.fieldsCnt, row.widths);
                     if (!own) {
                         common = true;
                         continue;

@@ -161,6 +161,19 @@ void RecordLayoutsTest::recordsBothWays_data()
                                  ascending(0x30, 28)
                           << 44 << "7=8;8=NAME;9=9;12=12;13=SERVER;14=DOMAIN;15=8080;16=48;43=75"
                           << true;
+    // The number and text lists: the file keeps the entry first; kinds 17
+    // and 18 send the tenant first, the texts at their db_info widths.
+    const QByteArray numberTexts = padded("AB", 14) + padded("CD", 14);
+    QTest::newRow("713, kind 17: the tenant first")
+        << 713 << 303 << 17 << 5 << QList<int>{2, 2, 1, 14, 14} << hex("0001 0004 05") + numberTexts
+        << 5 << "0=4;1=1;2=5;3=AB;4=CD" << true;
+    QTest::newRow("7131, kind 18, texts of 30")
+        << 7131 << 303 << 18 << 5 << QList<int>{2, 2, 1, 30, 30}
+        << hex("0000 000A FF") + padded("ABCDEFGHIJKLMNOPQRST", 30) + padded("X", 30) << 5
+        << "0=10;1=0;2=255;3=ABCDEFGHIJKLMNOPQRST;4=X" << true;
+    QTest::newRow("713, kind 1: the entry first")
+        << 713 << 303 << 1 << 5 << QList<int>{2, 2, 1, 14, 14} << hex("0004 0001 05") + numberTexts
+        << 5 << "0=4;1=1;2=5;3=AB;4=CD" << true;
     // Decoded by a layout of their own, sent by the db_info widths.
     QTest::newRow("724: no device on the wire") << 724 << 303 << 1 << 4 << QList<int>{2, 0, 4, 4}
                                                 << QByteArray("\x00\x03"

@@ -172,6 +172,20 @@ QString declaredType(const FieldDef& field)
     return field.otherType;
 }
 
+std::optional<std::pair<qint64, qint64>> integerRange(FieldType type)
+{
+    switch (type) {
+    case FieldType::Byte:
+    case FieldType::Short:
+    case FieldType::Long: {
+        const IntRange range = rangeOf(type);
+        return std::pair{range.low, range.high};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 Result<QVariant> coerceToField(const FieldDef& field, const QVariant& value)
 {
     if (value.isNull())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include <QString>
 #include <QVariant>
@@ -53,6 +54,10 @@ QString declaredType(const FieldDef& field);
 /// size, TypeMismatch for a value that is no number where one is needed.
 /// Null passes as Null. Booleans are returned as bool and stored as 1 or 0.
 Result<QVariant> coerceToField(const FieldDef& field, const QVariant& value);
+
+/// The numbers an integer type holds (Byte, Short, Long), lowest and
+/// highest; none for the other types.
+std::optional<std::pair<qint64, qint64>> integerRange(FieldType type);
 
 /// A value as read back from storage, typed by its field: int for the
 /// integer types, bool for Boolean, QString for texts, double for Double.

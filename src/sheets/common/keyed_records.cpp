@@ -2,6 +2,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "sheets/common/table_writes.h"
 
 namespace keyedrecords {
 
@@ -27,6 +28,27 @@ Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QS
     if (!table)
         return table.error();
     return firstRecordsBy(*table, keyField);
+}
+
+Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
+                            const QList<Positioned>& records)
+{
+    auto fields = work.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    QList<dao::FieldValues> named;
+    named.reserve(records.size());
+    for (const Positioned& record : records) {
+        dao::FieldValues values;
+        for (const auto& [position, value] : record) {
+            if (position < 0 || position >= fields->size())
+                return Error{std::make_error_code(std::errc::invalid_argument),
+                             QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(position)};
+            values.append({fields->at(position).name, value});
+        }
+        named.append(values);
+    }
+    return tablewrites::replaceRows(work, QString::number(mmc), key, named);
 }
 
 } // namespace keyedrecords

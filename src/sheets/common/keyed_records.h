@@ -1,7 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 #include "platform/dao/criteria.h"
@@ -13,7 +17,8 @@ class Recordset;
 } // namespace dao
 
 /// The records of the list tables by their key (entry, table, port ...):
-/// the first record of a key is its record.
+/// the first record of a key is its record; and their rewrite by field
+/// position.
 namespace keyedrecords {
 
 /// A record's values by field position.
@@ -25,5 +30,13 @@ QHash<int, Values> firstRecordsBy(dao::Recordset& table, const QString& keyField
 /// The same among the records of table `mmc` that meet `where`.
 Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QString& keyField,
                                           const dao::Criteria& where = {});
+
+/// A record to write, its values by field position.
+using Positioned = QList<std::pair<int, QVariant>>;
+
+/// The records of table `mmc` that meet `key` replaced by `records`, in
+/// their order; an error for a position the table has no field at.
+Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
+                            const QList<Positioned>& records);
 
 } // namespace keyedrecords

@@ -18,7 +18,7 @@ constexpr int kPrintedTenants = 2;
 } // namespace
 
 Result<void>
-printTenants(PrintFileContext& context, int mmc, const QString& keyField, int blankKey,
+printTenants(PrintFileContext& context, int mmc, const TenantPrint& how,
              const std::function<void(const dao::Recordset& record, int tenant)>& record,
              const std::function<void()>& tenantDone)
 {
@@ -26,18 +26,20 @@ printTenants(PrintFileContext& context, int mmc, const QString& keyField, int bl
     for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
         auto table = context.state.gWorkDb.openTable(
             QString::number(mmc), dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
-            {{keyField}});
+            {{how.keyField}});
         if (!table)
             return table.error();
-        const QString heading = tenantrecords::heading(context.state, tenant);
+        QString heading = tenantrecords::heading(context.state, tenant);
+        if (!how.blankAfterHeading)
+            heading.chop(1);
         if (table->isEOF()) {
             context.writeLine(heading + GetLangText(context.state, kNoDataText));
             continue;
         }
         context.writeLine(heading);
         for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-            const QVariant key = table->value(keyField);
-            if (!key.isNull() && key.toInt() != blankKey)
+            const QVariant key = table->value(how.keyField);
+            if (!key.isNull() && key.toInt() != how.blankKey)
                 record(*table, tenant);
         }
         if (tenantDone)

@@ -15,12 +15,22 @@ class Recordset;
 /// its heading (tenantrecords::heading).
 namespace tenantprints {
 
+/// How a list prints per tenant: the field its records are ordered by,
+/// the key value that marks no record (as Null does), and whether a blank
+/// follows the heading's closing parenthesis.
+struct TenantPrint
+{
+    QString keyField;
+    int blankKey = 0;
+    bool blankAfterHeading = true;
+};
+
 /// A tenant without records is its heading and text 2247 on one line;
 /// otherwise the heading is a line of its own and `record` is called for
-/// each record in the order of `keyField` whose key is neither Null nor
-/// `blankKey`, with the tenant's index. `tenantDone` follows each tenant with records.
+/// each record in key order whose key is set, with the tenant's index.
+/// `tenantDone` follows each tenant with records.
 Result<void>
-printTenants(PrintFileContext& context, int mmc, const QString& keyField, int blankKey,
+printTenants(PrintFileContext& context, int mmc, const TenantPrint& how,
              const std::function<void(const dao::Recordset& record, int tenant)>& record,
              const std::function<void()>& tenantDone = {});
 

@@ -8,7 +8,6 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_prints.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -31,27 +30,6 @@ Result<QHash<int, Values>> entriesOf(dao::Database& work, int mmc, int tenant)
     return firstRecordsBy(work, mmc, kEntryNo, dao::Criteria().eq(kTenantNo, tenant));
 }
 
-Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
-                            const QList<Positioned>& records)
-{
-    auto fields = work.fields(QString::number(mmc));
-    if (!fields)
-        return fields.error();
-    QList<dao::FieldValues> named;
-    named.reserve(records.size());
-    for (const Positioned& record : records) {
-        dao::FieldValues values;
-        for (const auto& [position, value] : record) {
-            if (position < 0 || position >= fields->size())
-                return Error{std::make_error_code(std::errc::invalid_argument),
-                             QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(position)};
-            values.append({fields->at(position).name, value});
-        }
-        named.append(values);
-    }
-    return tablewrites::replaceRows(work, QString::number(mmc), key, named);
-}
-
 Result<void> displayTenantTexts(SheetContext& context, int mmc, int tenant)
 {
     auto entries = entriesOf(context.state.gWorkDb, mmc, tenant);
@@ -72,7 +50,7 @@ Result<void> printTenants(PrintFileContext& context, int mmc,
                           const std::function<void()>& tenantDone)
 {
     return tenantprints::printTenants(
-        context, mmc, kEntryNo, EmptyWord,
+        context, mmc, {kEntryNo, EmptyWord},
         [&record](const dao::Recordset& row, int) { record(row); }, tenantDone);
 }
 

@@ -28,18 +28,12 @@ inline const QString kEntryNo = QStringLiteral("entry_no");
 inline const QString kTenantNo = QStringLiteral("tenant_no");
 
 using keyedrecords::firstRecordsBy;
+using keyedrecords::Positioned;
+using keyedrecords::rewriteRecords;
 using keyedrecords::Values;
 
 /// The first record of each entry of a tenant.
 Result<QHash<int, Values>> entriesOf(dao::Database& work, int mmc, int tenant);
-
-/// A record to write, its values by field position.
-using Positioned = QList<std::pair<int, QVariant>>;
-
-/// The records of table `mmc` that meet `key` replaced by `records`, in
-/// their order; an error for a position the table has no field at.
-Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
-                            const QList<Positioned>& records);
 
 /// The display of the per-tenant text lists (708, 709-7092): the entry
 /// number from 1 in column 0, the trimmed text of field 2 in column 1.

@@ -112,7 +112,7 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
             printlines::fillLeft(settingLabel + shownSetting(record.value(kEntrySetting)),
                                  kSettingWidth));
     };
-    auto result = tenantprints::printTenants(context, mmc, kEntryNo, EmptyWord, entry,
+    auto result = tenantprints::printTenants(context, mmc, {kEntryNo, EmptyWord}, entry,
                                              [&lines] { lines.finish(); });
     context.printItemCount = lines.count();
     return result;

@@ -96,7 +96,7 @@ Result<void> printStationSettings(PrintFileContext& context, int mmc)
         lines.add(portsheet::entryStart(number) +
                   printlines::fillLeft(shownSetting(record.value(kPortSetting)), kSettingWidth));
     };
-    auto result = tenantprints::printTenants(context, mmc, kPortNo, EmptyWord, station,
+    auto result = tenantprints::printTenants(context, mmc, {kPortNo, EmptyWord}, station,
                                              [&lines] { lines.finish(); });
     context.printItemCount = lines.count();
     return result;

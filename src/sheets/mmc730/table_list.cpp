@@ -107,7 +107,7 @@ Result<void> printTableList(PrintFileContext& context, int mmc)
                                        kLabelWidth) +
                   QStringLiteral(") ") + printlines::fillLeft(members.join(u'+'), kMembersWidth));
     };
-    auto result = tenantprints::printTenants(context, mmc, kTableNo, EmptyByte, table,
+    auto result = tenantprints::printTenants(context, mmc, {kTableNo, EmptyByte}, table,
                                              [&lines] { lines.finish(); });
     context.printItemCount = lines.count();
     return result;

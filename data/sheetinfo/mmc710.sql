@@ -1,0 +1,97 @@
+-- The entry list, number and text lists, message list, system texts and
+-- system text list (MMC 710 to 719, 7131).
+
+-- 710 Tenant Entry List
+-- Twenty entries of a tenant: a text of up to 10 bytes and two numbers;
+-- column 2 counts at least the text's characters (its own rule), column 3
+-- is shown from 1 but on kinds 17 and 18. Captions 1 to 3 label the print.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (710, '10', 1, 1, 4, 21, 1200, 350, '0', 700, 1500, 1000, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (710, 0, 'NO'), (710, 1, 'TEXT'), (710, 2, 'LENGTH'), (710, 3, 'INDEX'), (710, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (710, 4, '1'), (710, 5, '2'), (710, 6, '3'), (710, 7, '4'), (710, 8, '5'), (710, 9, '6'), (710, 10, '7'), (710, 11, '8'), (710, 12, '9'), (710, 13, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (710, 14, '11'), (710, 15, '12'), (710, 16, '13'), (710, 17, '14'), (710, 18, '15'), (710, 19, '16'), (710, 20, '17'), (710, 21, '18'), (710, 22, '19'), (710, 23, '20');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3") VALUES (710, 0, '0122', 10, 3, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3", "System") VALUES (710, 0, '0003', '001016', kinds('1-16,19-37'));
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3", "System") VALUES (710, 0, '0003', '000015', kinds('17-18'));
+-- Column 1 goes to the sheet's own rule; column 2 holds 0 to 254, the
+-- maximum its own rule reuses.
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALUES (710, 0, '042', '0', '00000254');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (153, 710, 5, 16, 2, 2, 10, 1, 1);
+
+-- 713 and 7131 Number and Text Lists
+-- Twenty entries of a tenant each: a number and two texts of up to 14
+-- bytes, 30 in country 13. The first text takes digits, #, * and P.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (713, '10', 1, 1, 4, 21, 1200, 350, '0', 700, 1200, 2400, 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (713, 0, 'NO'), (713, 1, 'D NUMBER'), (713, 2, 'I TEXT'), (713, 3, 'A TEXT'), (713, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (713, 4, '1'), (713, 5, '2'), (713, 6, '3'), (713, 7, '4'), (713, 8, '5'), (713, 9, '6'), (713, 10, '7'), (713, 11, '8'), (713, 12, '9'), (713, 13, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (713, 14, '11'), (713, 15, '12'), (713, 16, '13'), (713, 17, '14'), (713, 18, '15'), (713, 19, '16'), (713, 20, '17'), (713, 21, '18'), (713, 22, '19'), (713, 23, '20');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "country") VALUES (713, 0, '0241', 3, 14, 14, '11111111111110111111111111111111111111111111111');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "country") VALUES (713, 0, '0241', 3, 30, 30, '00000000000001000000000000000000000000000000000');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "country") VALUES (156, 713, 5, 33, 2, 2, 1, 14, 14, '11111111111110111111111111111111111111111111111');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "country") VALUES (156, 713, 5, 65, 2, 2, 1, 30, 30, '00000000000001000000000000000000000000000000000');
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (7131, '10', 1, 1, 4, 21, 1200, 350, '0', 700, 1200, 2400, 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (7131, 0, 'NO'), (7131, 1, 'D NUMBER'), (7131, 2, 'I TEXT'), (7131, 3, 'A TEXT'), (7131, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (7131, 4, '1'), (7131, 5, '2'), (7131, 6, '3'), (7131, 7, '4'), (7131, 8, '5'), (7131, 9, '6'), (7131, 10, '7'), (7131, 11, '8'), (7131, 12, '9'), (7131, 13, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (7131, 14, '11'), (7131, 15, '12'), (7131, 16, '13'), (7131, 17, '14'), (7131, 18, '15'), (7131, 19, '16'), (7131, 20, '17'), (7131, 21, '18'), (7131, 22, '19'), (7131, 23, '20');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "country") VALUES (7131, 0, '0241', 3, 14, 14, '11111111111110111111111111111111111111111111111');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "country") VALUES (7131, 0, '0241', 3, 30, 30, '00000000000001000000000000000000000000000000000');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "country") VALUES (157, 7131, 5, 33, 2, 2, 1, 14, 14, '11111111111110111111111111111111111111111111111');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "country") VALUES (157, 7131, 5, 65, 2, 2, 1, 30, 30, '00000000000001000000000000000000000000000000000');
+
+-- 715 Message List
+-- Thirty messages of a tenant, texts of up to 16 bytes (9 from message 26
+-- on, the sheet's own rule before the table). A message without a record
+-- shows its default below (field n, other index 1); 115 and 1151 read the
+-- same defaults by their number alone.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (715, '10', 1, 1, 2, 31, 1200, 350, '0', 700, 2200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (715, 0, 'NO'), (715, 1, 'MESSAGE'), (715, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (715, 2, '1'), (715, 3, '2'), (715, 4, '3'), (715, 5, '4'), (715, 6, '5'), (715, 7, '6'), (715, 8, '7'), (715, 9, '8'), (715, 10, '9'), (715, 11, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (715, 12, '11'), (715, 13, '12'), (715, 14, '13'), (715, 15, '14'), (715, 16, '15'), (715, 17, '16'), (715, 18, '17'), (715, 19, '18'), (715, 20, '19'), (715, 21, '20');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (715, 22, '21'), (715, 23, '22'), (715, 24, '23'), (715, 25, '24'), (715, 26, '25'), (715, 27, '26'), (715, 28, '27'), (715, 29, '28'), (715, 30, '29'), (715, 31, '30');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (715, 0, '01', 16);
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 1, 1, 'IN A MEETING');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 2, 1, 'OUT TO LUNCH');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 3, 1, 'ON VACATION');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 4, 1, 'OUT OF OFFICE');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 5, 1, 'BACK AT');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 6, 1, 'CALL ME');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 7, 1, 'IN CONFERENCE');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 8, 1, 'GONE HOME');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 9, 1, 'ON BUSINESS TRIP');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 10, 1, 'DO NOT DISTURB');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 11, 1, 'AT THE DESK');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 12, 1, 'IN THE LAB');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 13, 1, 'ON THE PHONE');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 14, 1, 'WITH A CUSTOMER');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 15, 1, 'IN TRAINING');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 16, 1, 'AT RECEPTION');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 17, 1, 'IN THE WAREHOUSE');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 18, 1, 'ON SITE');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 19, 1, 'WORKING AT HOME');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 20, 1, 'ON A BREAK');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 21, 1, 'SEE ASSISTANT');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 22, 1, 'CALL MOBILE');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 23, 1, 'LEAVE A MESSAGE');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 24, 1, 'BACK TOMORROW');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 25, 1, 'BACK NEXT WEEK');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 26, 1, 'AWAY');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 27, 1, 'BUSY');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 28, 1, 'SICK');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 29, 1, 'HOLIDAY');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 30, 1, 'OPERATOR');
+
+-- 717 System Texts
+-- One record for the system, field k in row k + 1; row 3 only for Korea
+-- (the display hides it elsewhere). Caption 1 names the values and
+-- captions 2 and 3 the first two rows in the print.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (717, '00', 1, 1, 2, 4, 1200, 350, '0', 2000, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (717, 0, 'ITEM'), (717, 1, 'CODE'), (717, 2, 'PREFIX 1'), (717, 3, 'PREFIX 2'), (717, 4, 'IND DGT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (717, 0, '02', 5);
+
+-- 719 System Text List
+-- Ten texts for the whole system, of up to 19 bytes: the width the print
+-- gives them.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (719, '00', 1, 1, 2, 11, 1200, 350, '0', 700, 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (719, 0, 'NO'), (719, 1, 'TEXT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (719, 2, '1'), (719, 3, '2'), (719, 4, '3'), (719, 5, '4'), (719, 6, '5'), (719, 7, '6'), (719, 8, '7'), (719, 9, '8'), (719, 10, '9'), (719, 11, '10');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (719, 0, '01', 19);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (164, 719, 3, 21, 1, 1, 19);

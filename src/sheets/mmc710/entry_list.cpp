@@ -1,0 +1,141 @@
+// The entry list of a tenant (710): a text of 10 bytes and two numbers per
+// entry, the second shown from 1 but on kinds 17 and 18. The save closes
+// the list up (a row without a text drops out, its numbers with it) and an
+// empty list keeps the blank entry.
+
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/tenant_prints.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc710/entry_rows.h"
+#include "sheets/mmc710/mmc710_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc710 {
+
+namespace {
+
+constexpr int kMmc = 710;
+constexpr int kTextCol = 1;
+constexpr int kPlainCol = 2;
+constexpr int kIndexCol = 3;
+constexpr int kEntryField = 0;
+constexpr int kTenantField = 1;
+constexpr int kTextField = 2;
+constexpr int kPlainField = 3;
+constexpr int kIndexField = 4;
+constexpr int kTextBytes = 10;
+constexpr int kEmptyByte = 255;
+// A byte whose 255 means no value holds 0 to 254.
+constexpr int kHighestByte = 254;
+constexpr int kPrintLabelWidth = 4;
+constexpr int kPrintTextWidth = 25;
+constexpr int kPrintPlainWidth = 15;
+constexpr int kPreviewTextWidth = 30;
+constexpr int kPreviewItemWidth = 18;
+
+// Kinds 17 and 18 keep the second number as typed; the others from 0.
+int indexOffset(const AppState& state)
+{
+    return state.gSystemKind == 17 || state.gSystemKind == 18 ? 0 : 1;
+}
+
+} // namespace
+
+Result<void> displayEntryList(SheetContext& context, int, int tenant, int)
+{
+    const int offset = indexOffset(context.state);
+    return displayEntryRows(context, kMmc, tenant, [offset](int col, const QVariant& stored) {
+        if (col == kTextCol)
+            return storedvalue::trimmedText(stored).isEmpty() ? QString() : stored.toString();
+        return shownByte(stored, col == kIndexCol ? offset : 0);
+    });
+}
+
+Result<void> saveEntryList(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    const int offset = indexOffset(state);
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString text = grid.TextMatrix(row, kTextCol);
+        if (storedvalue::isBlank(text))
+            continue;
+        const auto plain = storedByte(state, {kMmc, grid, row, kPlainCol}, 0, kHighestByte);
+        if (!plain)
+            return plain.error();
+        const auto index =
+            storedByte(state, {kMmc, grid, row, kIndexCol}, offset, kHighestByte + offset, offset);
+        if (!index)
+            return index.error();
+        records.append({{kEntryField, int(records.size())},
+                        {kTenantField, tenant},
+                        {kTextField, storedvalue::textForField(state, text, kTextBytes)},
+                        {kPlainField, *plain},
+                        {kIndexField, *index}});
+    }
+    if (records.isEmpty())
+        records.append({{kEntryField, 0},
+                        {kTenantField, tenant},
+                        {kTextField, QVariant()},
+                        {kPlainField, kEmptyByte},
+                        {kIndexField, kEmptyByte}});
+    return keyedrecords::rewriteRecords(
+        state.gWorkDb, kMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+}
+
+// Per entry "(n   ) " and three items: the text in 25, the first number in
+// 15, the second as the sheet shows it.
+Result<void> printEntryList(PrintFileContext& context, int)
+{
+    const AppState& state = context.state;
+    const QString separator = QStringLiteral(" : ");
+    const QString textCaption = GetItemTextById(state, context.captions, kTextCol) + separator;
+    const QString plainCaption = GetItemTextById(state, context.captions, kPlainCol) + separator;
+    const QString indexCaption = GetItemTextById(state, context.captions, kIndexCol) + separator;
+    const int offset = indexOffset(state);
+    return tenantprints::printTenants(
+        context, kMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
+            context.writeLine(
+                u'(' +
+                printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
+                                     kPrintLabelWidth) +
+                QStringLiteral(") ") +
+                printlines::fillLeft(textCaption +
+                                         storedvalue::trimmedText(record.value(kTextField)),
+                                     kPrintTextWidth) +
+                printlines::fillLeft(plainCaption + shownByte(record.value(kPlainField)),
+                                     kPrintPlainWidth) +
+                indexCaption + shownByte(record.value(kIndexField), offset));
+        });
+}
+
+// Per row with a text "(   n) " and every column, hidden ones too, as
+// "<header>: <cell>": the text in 30, the others in 18.
+Result<void> previewEntryList(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid)) {
+        if (gridprint::cell(grid, row, kTextCol).isEmpty())
+            continue;
+        QString line = previewLabel(grid, row);
+        for (int col = kTextCol; col < grid.Cols(); ++col)
+            line += printlines::fillLeft(gridprint::header(grid, col) + QStringLiteral(": ") +
+                                             gridprint::cell(grid, row, col),
+                                         col == kTextCol ? kPreviewTextWidth : kPreviewItemWidth);
+        context.doc.addParagraph(line);
+    }
+    return {};
+}
+
+} // namespace mmc710

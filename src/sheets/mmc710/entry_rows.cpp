@@ -1,0 +1,65 @@
+#include "sheets/mmc710/entry_rows.h"
+
+#include <optional>
+
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/tenant_records.h"
+#include "shell/app_state.h"
+
+namespace mmc710 {
+
+namespace {
+
+constexpr int kEmptyByte = 255;
+constexpr int kLabelWidth = 4;
+
+} // namespace
+
+Result<void> displayEntryRows(SheetContext& context, int mmc, int tenant,
+                              const std::function<QString(int col, const QVariant& stored)>& shown)
+{
+    auto entries = keyedrecords::firstRecordsBy(
+        context.state.gWorkDb, mmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    if (!entries)
+        return entries.error();
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const keyedrecords::Values record = entries->value(row - 1);
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col,
+                               record.isEmpty() ? QString() : shown(col, record.value(col + 1)));
+    }
+    return {};
+}
+
+Result<QVariant> storedByte(const AppState& state, const saverefusal::Site& site, int low, int high,
+                            int offset)
+{
+    const QString cell = site.grid.TextMatrix(site.row, site.col);
+    if (storedvalue::isBlank(cell))
+        return QVariant(kEmptyByte);
+    const std::optional<int> number = storedvalue::startingNumberIn(cell, low, high);
+    if (!number)
+        return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, low, high);
+    return QVariant(*number - offset);
+}
+
+QString shownByte(const QVariant& stored, int offset)
+{
+    return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt() + offset);
+}
+
+QString previewLabel(const Grid& grid, int row)
+{
+    return u'(' + printlines::fillRight(gridprint::cell(grid, row, 0), kLabelWidth) +
+           QStringLiteral(") ");
+}
+
+} // namespace mmc710

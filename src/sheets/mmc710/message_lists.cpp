@@ -1,0 +1,180 @@
+// The message list of a tenant (715) and the text list of the system (719):
+// a numbered text per row. 715 shows the default text of a message the
+// tenant has no record of, and its save stores every row, so the defaults
+// on the screen become the tenant's texts. 719 is one list for all
+// tenants, replaced whole by its save. Both print and preview three to a
+// line.
+
+#include <functional>
+
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/tenant_prints.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc710/mmc710_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc710 {
+
+namespace {
+
+constexpr int kMessagesMmc = 715;
+constexpr int kTextsMmc = 719;
+const QString kMsgNo = QStringLiteral("msg_no");
+const QString kTextNo = QStringLiteral("text_no");
+constexpr int kTextCol = 1;
+constexpr int kTenantField = 0;
+constexpr int kMsgField = 1;
+// Both tables hold the text in field 2; field 1 of 719 is never written.
+constexpr int kTextField = 2;
+constexpr int kTextNoField = 0;
+constexpr int kMessageBytes = 16;
+constexpr int kListTextBytes = 19;
+// The default of message n is the default row of field n, other index 1.
+constexpr int kDefaultOther = 1;
+constexpr int kItemsPerLine = 3;
+constexpr int kNumberWidth = 2;
+constexpr int kPrintMessageWidth = 20;
+constexpr int kPrintListTextWidth = 19;
+constexpr int kPreviewTextWidth = 24;
+
+// Column 0 of every data row its number, column 1 `textOf` of the record
+// whose key is the row less one (none when it has no record).
+Result<void> displayNumberedTexts(
+    SheetContext& context, int mmc, const QString& keyField, const dao::Criteria& where,
+    const std::function<QString(int row, const keyedrecords::Values* record)>& textOf)
+{
+    auto records = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, keyField, where);
+    if (!records)
+        return records.error();
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const auto found = records->constFind(row - 1);
+        grid.setTextMatrix(row, kTextCol,
+                           textOf(row, found == records->cend() ? nullptr : &*found));
+    }
+    return {};
+}
+
+// "(n ) <text>", the number left-aligned in 2 and the text in `width`,
+// three to a line; a key of 255 prints nothing.
+void printNumbered(printlines::EntryLines& lines, const dao::Recordset& record,
+                   const QString& keyField, int width)
+{
+    if (storedvalue::isEmptyByte(record.value(keyField)))
+        return;
+    lines.add(
+        u'(' +
+        printlines::fillLeft(QString::number(record.value(keyField).toInt() + 1), kNumberWidth) +
+        QStringLiteral(") ") +
+        printlines::fillLeft(storedvalue::trimmedText(record.value(kTextField)), width));
+}
+
+} // namespace
+
+Result<void> displayMessages(SheetContext& context, int, int tenant, int)
+{
+    const AppState& state = context.state;
+    dao::Recordset noDefaults;
+    dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
+    return displayNumberedTexts(
+        context, kMessagesMmc, kMsgNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
+        [&](int row, const keyedrecords::Values* record) {
+            // A record with an empty text does not fall back to the default.
+            return record ? storedvalue::trimmedText(record->value(kTextField))
+                          : GetDefaultValue(state, defaults, row, kDefaultOther, 0, false);
+        });
+}
+
+Result<void> saveMessages(SheetContext& context, int, int tenant, int)
+{
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        records.append(
+            {{kTenantField, tenant},
+             {kMsgField, row - 1},
+             {kTextField, storedvalue::textForField(context.state, grid.TextMatrix(row, kTextCol),
+                                                    kMessageBytes)}});
+    return keyedrecords::rewriteRecords(context.state.gWorkDb, kMessagesMmc,
+                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
+                                        records);
+}
+
+Result<void> printMessages(PrintFileContext& context, int)
+{
+    printlines::EntryLines lines(kItemsPerLine, context.writeLine);
+    return tenantprints::printTenants(
+        context, kMessagesMmc, {kMsgNo, EmptyWord, false},
+        [&lines](const dao::Recordset& record, int) {
+            printNumbered(lines, record, kMsgNo, kPrintMessageWidth);
+        },
+        [&lines] {
+            lines.finish();
+            lines.restartCount();
+        });
+}
+
+Result<void> displayTextList(SheetContext& context, int, int, int)
+{
+    return displayNumberedTexts(
+        context, kTextsMmc, kTextNo, dao::Criteria(), [](int, const keyedrecords::Values* record) {
+            return record ? storedvalue::trimmedText(record->value(kTextField)) : QString();
+        });
+}
+
+Result<void> saveTextList(SheetContext& context, int, int, int)
+{
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        records.append(
+            {{kTextNoField, row - 1},
+             {kTextField, storedvalue::textOrNull(context.state, grid.TextMatrix(row, kTextCol),
+                                                  kListTextBytes)}});
+    return keyedrecords::rewriteRecords(context.state.gWorkDb, kTextsMmc, dao::Criteria(), records);
+}
+
+// No heading: the list is the system's.
+Result<void> printTextList(PrintFileContext& context, int)
+{
+    auto table =
+        context.state.gWorkDb.openTable(QString::number(kTextsMmc), dao::Criteria(), {{kTextNo}});
+    if (!table)
+        return table.error();
+    printlines::EntryLines lines(kItemsPerLine, context.writeLine);
+    lines.restartCount(context.printItemCount);
+    for (table->moveFirst(); !table->isEOF(); table->moveNext())
+        printNumbered(lines, *table, kTextNo, kPrintListTextWidth);
+    lines.finish();
+    context.printItemCount = lines.count();
+    return {};
+}
+
+// Per row, empty ones too: "(n ) <text>", the number right-aligned in 2
+// and the text in 24, three to a line.
+Result<void> previewMessageList(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    printlines::EntryLines lines(
+        kItemsPerLine, [&context](const QString& line) { context.doc.addParagraph(line); });
+    for (const int row : gridprint::shownRows(grid))
+        lines.add(u'(' + printlines::fillRight(gridprint::cell(grid, row, 0), kNumberWidth) +
+                  QStringLiteral(") ") +
+                  printlines::fillLeft(gridprint::cell(grid, row, kTextCol), kPreviewTextWidth));
+    lines.finish();
+    return {};
+}
+
+} // namespace mmc710

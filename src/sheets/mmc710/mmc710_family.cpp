@@ -1,0 +1,21 @@
+#include "sheets/mmc710/mmc710_family.h"
+
+#include "sheet/sheet_context.h"
+#include "sheets/common/family_table.h"
+#include "sheets/mmc710/mmc710_cases.h"
+
+using namespace mmc710;
+
+void registerMmc710Family(SheetFamilyRegistry& registry)
+{
+    // One line per sheet or group of sheets of one shape; a number without
+    // a line shows, saves, prints and previews nothing.
+    FamilyTable sheets;
+    sheets.add({710}, {displayEntryList, saveEntryList, printEntryList, previewEntryList});
+    sheets.add({713, 7131},
+               {displayNumberTexts, saveNumberTexts, printNumberTexts, previewNumberTexts});
+    sheets.add({715}, {displayMessages, saveMessages, printMessages, previewMessageList});
+    sheets.add({717}, {displaySystemTexts, saveSystemTexts, printSystemTexts, previewSystemTexts});
+    sheets.add({719}, {displayTextList, saveTextList, printTextList, previewMessageList});
+    sheets.registerWith(registry, SheetFamilyId::Mmc710);
+}

@@ -1,0 +1,147 @@
+// The message list of a tenant (715) and the system's text list (719):
+// defaults shown for messages without a record and stored by a save, one
+// list of 719 whatever the tenant, texts cut to their fields, and the
+// lines of three they print and preview in.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc710_fixture.h"
+
+namespace mmc710_message_lists_test {
+
+using mmc710test::Mmc710Sheet;
+
+namespace {
+
+QString message(int tenant, int number, const QString& text)
+{
+    return recordRows(715,
+                      {QStringLiteral("%1, %2, %3").arg(tenant).arg(number).arg(sqlText(text))});
+}
+
+QString listText(int number, int kind, const QString& text)
+{
+    return recordRows(719, {QStringLiteral("%1, %2, %3").arg(number).arg(kind).arg(sqlText(text))});
+}
+
+QString item(int number, const QString& text, int width)
+{
+    return u'(' + QString::number(number).leftJustified(2) + QStringLiteral(") ") +
+           text.leftJustified(width);
+}
+
+} // namespace
+
+class Mmc710MessageListsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultsStoredBySave();
+    void messagesPrinted();
+    void messagesPreviewed();
+    void textListOfEveryTenant_data();
+    void textListOfEveryTenant();
+    void textListPrinted();
+};
+
+void Mmc710MessageListsTest::defaultsStoredBySave()
+{
+    Mmc710Sheet sheet(message(1, 0, "OTHER ONE") + message(0, 2, "  ") + message(0, 3, "OWN"));
+    sheet.show(715);
+    QCOMPARE(sheet.shown().mid(0, 5),
+             (QStringList{"1|IN A MEETING", "2|OUT TO LUNCH", "3|", "4|OWN", "5|BACK AT"}));
+    sheet.type(5, 1, " ABCDEFGHIJKLMNOPQRS ");
+
+    QVERIFY_RESULT(sheet.save(715));
+
+    const QStringList stored = sheet.stored(715);
+    QCOMPARE(stored.size(), 31);
+    QCOMPARE(stored.mid(0, 6), (QStringList{"1|0|OTHER ONE", "0|0|IN A MEETING", "0|1|OUT TO LUNCH",
+                                            "0|2|", "0|3|OWN", "0|4|ABCDEFGHIJKLMNOP"}));
+    QCOMPARE(stored.last(), QStringLiteral("0|29|OPERATOR"));
+    sheet.show(715, 1);
+    QCOMPARE(sheet.shown().mid(0, 2), (QStringList{"1|OTHER ONE", "2|OUT TO LUNCH"}));
+}
+
+void Mmc710MessageListsTest::messagesPrinted()
+{
+    QString rows = message(0, 255, "NOT PRINTED");
+    for (int n = 6; n >= 0; --n)
+        rows += message(0, n, n == 3 ? QString() : QStringLiteral("TEXT %1").arg(n + 1));
+    Mmc710Sheet sheet(rows);
+
+    QCOMPARE(printedLines(sheet, 715),
+             (QStringList{"(TENANT1)",
+                          item(1, "TEXT 1", 20) + item(2, "TEXT 2", 20) + item(3, "TEXT 3", 20),
+                          item(4, "", 20) + item(5, "TEXT 5", 20) + item(6, "TEXT 6", 20),
+                          item(7, "TEXT 7", 20), "(TENANT2)NO DATA"}));
+}
+
+// Numbers right-aligned in 2, texts in 24, empty ones too, three a line.
+void Mmc710MessageListsTest::messagesPreviewed()
+{
+    Mmc710Sheet sheet(message(0, 1, "OWN"));
+    sheet.show(715);
+    Grid copy = sheet.grid();
+    copy.setRows(9);
+    copy.setTextMatrix(4, 1, QString());
+    copy.setRowHeight(8, 0);
+
+    QCOMPARE(previewedLines(sheet, 715, {}, &copy),
+             (QStringList{"( 1) " + QStringLiteral("IN A MEETING").leftJustified(24) + "( 2) " +
+                              QStringLiteral("OWN").leftJustified(24) + "( 3) " +
+                              QStringLiteral("ON VACATION").leftJustified(24),
+                          "( 4) " + QString(24, u' ') + "( 5) " +
+                              QStringLiteral("BACK AT").leftJustified(24) + "( 6) " +
+                              QStringLiteral("CALL ME").leftJustified(24),
+                          "( 7) " + QStringLiteral("IN CONFERENCE").leftJustified(24)}));
+}
+
+void Mmc710MessageListsTest::textListOfEveryTenant_data()
+{
+    QTest::addColumn<int>("tenant");
+
+    QTest::newRow("tenant 1") << 0;
+    QTest::newRow("tenant 2") << 1;
+}
+
+// The list is replaced whole; field 1 is left to its default.
+void Mmc710MessageListsTest::textListOfEveryTenant()
+{
+    QFETCH(int, tenant);
+    Mmc710Sheet sheet(listText(0, 5, "FIRST") + listText(12, 0, "BEYOND") + listText(2, 0, "  "));
+    sheet.show(719, tenant);
+    QCOMPARE(sheet.shown().mid(0, 3), (QStringList{"1|FIRST", "2|", "3|"}));
+    sheet.type(4, 1, " ABCDEFGHIJKLMNOPQRSTUV");
+
+    QVERIFY_RESULT(sheet.save(719, tenant));
+
+    const QStringList stored = sheet.stored(719);
+    QCOMPARE(stored.size(), 10);
+    QCOMPARE(stored.mid(0, 4),
+             (QStringList{"0|0|FIRST", "1|0|<null>", "2|0|<null>", "3|0|ABCDEFGHIJKLMNOPQRS"}));
+    sheet.show(719, 1 - tenant);
+    QCOMPARE(sheet.shown().mid(0, 4),
+             (QStringList{"1|FIRST", "2|", "3|", "4|ABCDEFGHIJKLMNOPQRS"}));
+}
+
+// No heading; text_no order, 255 left out.
+void Mmc710MessageListsTest::textListPrinted()
+{
+    Mmc710Sheet sheet(listText(4, 0, "FIVE") + listText(255, 0, "NOT PRINTED") +
+                      listText(0, 0, "ONE") + listText(1, 0, QString()) + listText(2, 0, "THREE") +
+                      listText(3, 0, "FOUR"));
+
+    QCOMPARE(printedLines(sheet, 719),
+             (QStringList{item(1, "ONE", 19) + item(2, "", 19) + item(3, "THREE", 19),
+                          item(4, "FOUR", 19) + item(5, "FIVE", 19)}));
+}
+
+VARNIK_TEST_MAIN(Mmc710MessageListsTest)
+
+} // namespace mmc710_message_lists_test
+
+#include "mmc710_message_lists_test.moc"
