@@ -596,6 +596,42 @@ CREATE TABLE "422" (
     "option_5" BYTE, "option_6" BYTE, "option_7" BYTE, "option_8" BYTE
 );
 
+-- MMC 425: Device Port Pairs; one record per port, both of a pair alike, 255 for none
+-- (setting_22 two 4-bit codes).
+CREATE TABLE "425" (
+    "port_no" SHORT, "setting_1" BYTE, "setting_2" BYTE, "setting_3" BYTE, "setting_4" BYTE,
+    "setting_5" BYTE, "setting_6" BYTE, "setting_7" BYTE, "setting_8" BYTE, "setting_9" BYTE,
+    "setting_10" BYTE, "setting_11" BYTE, "setting_12" BYTE, "setting_13" BYTE,
+    "setting_14" BYTE, "setting_15" BYTE, "setting_16" BYTE, "setting_17" BYTE,
+    "setting_18" BYTE, "setting_19" BYTE, "setting_20" BYTE, "setting_21" BYTE,
+    "setting_22" BYTE
+);
+
+-- MMC 4251: Device Port Pairs of device 32; as 425 with 20 settings.
+CREATE TABLE "4251" (
+    "port_no" SHORT, "setting_1" BYTE, "setting_2" BYTE, "setting_3" BYTE, "setting_4" BYTE,
+    "setting_5" BYTE, "setting_6" BYTE, "setting_7" BYTE, "setting_8" BYTE, "setting_9" BYTE,
+    "setting_10" BYTE, "setting_11" BYTE, "setting_12" BYTE, "setting_13" BYTE,
+    "setting_14" BYTE, "setting_15" BYTE, "setting_16" BYTE, "setting_17" BYTE,
+    "setting_18" BYTE, "setting_19" BYTE, "setting_20" BYTE
+);
+
+-- MMC 427: Device Port Pairs (All); the kind of each port's pair, 0 for device 32.
+CREATE TABLE "427" (
+    "port_no" SHORT, "pair_kind" BYTE
+);
+
+-- MMC 430: Device Port Settings; one record per port, 255 for none (setting_24 two
+-- 4-bit codes).
+CREATE TABLE "430" (
+    "port_no" SHORT, "setting_1" BYTE, "setting_2" BYTE, "setting_3" BYTE, "setting_4" BYTE,
+    "setting_5" BYTE, "setting_6" BYTE, "setting_7" BYTE, "setting_8" BYTE, "setting_9" BYTE,
+    "setting_10" BYTE, "setting_11" BYTE, "setting_12" BYTE, "setting_13" BYTE,
+    "setting_14" BYTE, "setting_15" BYTE, "setting_16" BYTE, "setting_17" BYTE,
+    "setting_18" BYTE, "setting_19" BYTE, "setting_20" BYTE, "setting_21" BYTE,
+    "setting_22" BYTE, "setting_23" BYTE, "setting_24" BYTE
+);
+
 -- MMC 428: Tenant Port Pairs; per port and tenant the destination port,
 -- 32767 for none.
 CREATE TABLE "428" (

@@ -19,6 +19,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/port_edits.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/station_lines.h"
@@ -32,13 +33,13 @@ namespace mmc200 {
 
 namespace {
 
+using portedits::editFirstOfPort;
 using stationlines::stationTag;
 
 const QString kTable = QStringLiteral("218");
 const QString kPlanTable = QStringLiteral("724");
 const QString kCardPortTable = QStringLiteral("9991");
 const QString kCardTable = QStringLiteral("999");
-const QString kPortNo = QStringLiteral("port_no");
 
 constexpr int kStationCol = 1;
 constexpr int kWordCol = 2;
@@ -152,27 +153,6 @@ Result<void> checkNumbersFree(SheetContext& context, int mmc, const PlanIndex& p
                 return taken(row, rows.at(j).port);
     }
     return {};
-}
-
-// Sets fields of the first record of the port; a table without one is left
-// as it is. Gives whether the port had a record.
-Result<bool> editFirstOfPort(dao::Database& work, const QString& table, int port,
-                             const QList<std::pair<int, QVariant>>& values)
-{
-    auto rows = work.openTable(table, dao::Criteria().eq(kPortNo, port));
-    if (!rows)
-        return rows.error();
-    rows->moveFirst();
-    if (rows->isEOF())
-        return false;
-    if (auto editing = rows->edit(); !editing)
-        return editing.error();
-    for (const auto& [field, value] : values)
-        if (auto set = rows->setValue(field, value); !set)
-            return set.error();
-    if (auto updated = rows->update(); !updated)
-        return updated.error();
-    return true;
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 // holding their display, save, print to file and preview side by side;
 // mmc420_family.cpp is the table from MMC number to them.
 
+#include <QString>
+
 #include "platform/result.h"
 #include "sheets/common/port_sheet_frame.h"
 
+struct AppState;
 struct SheetContext;
 struct PrintFileContext;
 struct PreviewContext;
@@ -47,6 +50,30 @@ Result<void> printSpecialCards(PrintFileContext& context, int mmc);
 // The preview of 436: four captioned words to a line; 437 previews as the
 // sheets of one value a row.
 Result<void> previewCardOptions(PreviewContext& context, int mmc);
+
+// 425 and 4251 a row per pair of device ports, 24 or 32 (device_ports.cpp)
+Result<void> displayDevicePorts(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveDevicePorts(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printDevicePorts(PrintFileContext& context, int mmc);
+Result<void> previewDevicePorts(PreviewContext& context, int mmc);
+
+// The preview's key of a pair: "( 201- 202) ".
+QString shownPairKey(const QString& first, const QString& second);
+// The print's: "( 201: 202) ", text 10000 for a second port without a
+// tenant-1 number.
+QString printedPairKey(const AppState& state, const QString& first, const QString& second);
+
+// 427 the kind of every pair of device 24 or 32 (device_pairs.cpp)
+Result<void> displayDevicePairs(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveDevicePairs(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printDevicePairs(PrintFileContext& context, int mmc);
+Result<void> previewDevicePairs(PreviewContext& context, int mmc);
+
+// 430 a row per port of device 30 (device_settings.cpp)
+Result<void> displayDeviceSettings(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveDeviceSettings(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printDeviceSettings(PrintFileContext& context, int mmc);
+Result<void> previewDeviceSettings(PreviewContext& context, int mmc);
 
 // The preview of 421 and 422: one line a row, headed from fixed row 1
 // (mmc420_family.cpp).

@@ -24,6 +24,9 @@ FamilyTable sheets420()
                        previewTenantSettings});
     sheets.add({421}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewHeadedRows});
     sheets.add({422}, {displayPortOptions, savePortOptions, printPortOptions, previewHeadedRows});
+    sheets.add({425, 4251},
+               {displayDevicePorts, saveDevicePorts, printDevicePorts, previewDevicePorts});
+    sheets.add({427}, {displayDevicePairs, saveDevicePairs, printDevicePairs, previewDevicePairs});
     sheets.add({428}, {displayTenantDestinations, saveTenantDestinations, printTenantDestinations,
                        previewValueRows});
     return sheets;
@@ -34,6 +37,8 @@ FamilyTable sheets420()
 FamilyTable sheets430()
 {
     FamilyTable sheets;
+    sheets.add({430}, {displayDeviceSettings, saveDeviceSettings, printDeviceSettings,
+                       previewDeviceSettings});
     sheets.add({434}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewValueRows});
     sheets.add({435}, {displayPortOptions, savePortOptions, printPortOptions, previewValueRows});
     sheets.add({436},

@@ -26,6 +26,22 @@ inline QString plan420()
            planRow(31, 39, "302");
 }
 
+// Device ports in pairs: 4 (201) and 5 (no number) of device 24, 6 and 7
+// (203, 204) of device 32, 10 and 11 (210, 211) and 20 and 21 (220, 221)
+// of device 24; 13 (213) and 15 (215) of device 24 with partners of other
+// devices (12 and 14, lines); 16 (216) of device 32 beside 17 of device
+// 24 (217). Device 30: 40 (401), 41 numbered in tenant 2 alone (2402), 42
+// (402).
+inline QString devicePlan()
+{
+    return planRow(4, 24, "201") + planRow(5, 24, "") + planRow(6, 32, "203") +
+           planRow(7, 32, "204") + planRow(10, 24, "210") + planRow(11, 24, "211") +
+           planRow(12, 7, "212") + planRow(13, 24, "213") + planRow(14, 7, "214") +
+           planRow(15, 24, "215") + planRow(16, 32, "216") + planRow(17, 24, "217") +
+           planRow(20, 24, "220") + planRow(21, 24, "221") + planRow(40, 30, "401") +
+           planRow(41, 30, "", "2402") + planRow(42, 30, "402");
+}
+
 // A record of `mmc`: the values after the port.
 inline QString portRecord(int mmc, int port, const QString& fields)
 {
@@ -34,11 +50,12 @@ inline QString portRecord(int mmc, int port, const QString& fields)
 
 struct Sheet420 : FamilySheet
 {
-    explicit Sheet420(const QString& workRows = QString(), int kind = 1)
+    explicit Sheet420(const QString& workRows = QString(), int kind = 1,
+                      const QString& plan = plan420())
         : FamilySheet(sheetInfoSource(QStringLiteral("mmc420.sql")) +
                           sheetInfoSource(QStringLiteral("port_info_slots.sql")) +
                           sheetInfoSource(QStringLiteral("devices.sql")),
-                      plan420() + workRows, kind, 0)
+                      plan + workRows, kind, 0)
     {
         state.gLangTexts = portTexts();
         state.gLangTexts.insert(2247, 0, QStringLiteral("No Data"));
@@ -49,6 +66,40 @@ struct Sheet420 : FamilySheet
     // The data row of 420 (or a station's row), cells joined by "|".
     QString row(int row) { return dataRows(grid()).value(row - grid().FixedRows()); }
 };
+
+// Byte values joined for a record; -1 is Null.
+inline QString byteFields(const QList<int>& values)
+{
+    QStringList fields;
+    for (const int value : values)
+        fields << (value < 0 ? QStringLiteral("NULL") : QString::number(value));
+    return fields.join(QStringLiteral(", "));
+}
+
+// The cells of the row of a port (column 0), from `firstCol` on, joined by
+// "|"; "" when no row holds the port.
+inline QString portCells(Sheet420& sheet, int port, int firstCol)
+{
+    Grid& grid = sheet.grid();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, 0) != QString::number(port))
+            continue;
+        QStringList cells;
+        for (int col = firstCol; col < grid.Cols(); ++col)
+            cells << grid.TextMatrix(row, col);
+        return cells.join(u'|');
+    }
+    return QString();
+}
+
+// Types into a cell of a port's row.
+inline void typeAtPort(Sheet420& sheet, int port, int col, const QString& typed)
+{
+    Grid& grid = sheet.grid();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, 0) == QString::number(port))
+            grid.setTextMatrix(row, col, typed);
+}
 
 // Saves a sheet holding a cell it cannot store: the save is refused with a
 // message saying `said`, and the table is as it was (`before`).

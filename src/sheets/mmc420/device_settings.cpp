@@ -1,0 +1,124 @@
+// The device-port sheet 430: a row per port of device 30 numbered in the
+// tenant, with the settings of its record in table 430.
+
+#include <QSet>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/station_lines.h"
+#include "sheets/mmc420/device_columns.h"
+#include "sheets/mmc420/mmc420_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc420 {
+
+namespace {
+
+constexpr int kPrintIndent = 7;
+constexpr int kPrintLabel = 15;
+
+} // namespace
+
+Result<void> displayDeviceSettings(SheetContext& context, int mmc, int tenant, int)
+{
+    auto read = startDeviceDisplay(context, mmc);
+    if (!read)
+        return read.error();
+    const PlanIndex& plan = read->plan;
+    const PortRecords& stored = read->stored;
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    const DeviceSheet& sheet = deviceSheet(mmc);
+    dao::Recordset noDefaults;
+    dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
+    storedvalue::ItemWords words(state, *context.items);
+
+    QSet<int> listed;
+    for (const PlanIndex::Record& record : plan.records()) {
+        const int port = record.port;
+        if (listed.contains(port) || plan.device(port) != sheet.device ||
+            plan.number(port, tenant).isEmpty())
+            continue;
+        listed.insert(port);
+        const int row = grid.Rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, QString::number(port));
+        grid.setTextMatrix(row, kStationCol, plan.number(port, tenant));
+        fillDeviceRow(state, sheet, grid, row, words, defaults, stored.of(port));
+    }
+    hideDeviceColumns(state, mmc, grid);
+    return {};
+}
+
+Result<void> saveDeviceSettings(SheetContext& context, int mmc, int, int)
+{
+    return saveDeviceRows(context, mmc, false);
+}
+
+Result<void> printDeviceSettings(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    auto read = readDevicePrint(state.gWorkDb, mmc);
+    if (!read)
+        return read.error();
+    const DeviceSheet& sheet = deviceSheet(mmc);
+    storedvalue::ItemWords words(state, context.items);
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    for (const QVariantList& record : read->records) {
+        const QString number = tenant1Number(read->plan, record.value(0));
+        if (number.isEmpty())
+            continue;
+        context.writeLine(u'(' + printlines::fillRight(number, 4) + QStringLiteral(") "));
+        for (const DeviceColumn& column : sheet.columns) {
+            const QString label =
+                caption(column.col) + u' ' + caption(column.col + sheet.captionOffset);
+            context.writeLine(QString(kPrintIndent, u' ') +
+                              printlines::fillLeft(label, kPrintLabel) + QStringLiteral(": ") +
+                              printedSetting(column, words, record));
+        }
+    }
+    return {};
+}
+
+Result<void> previewDeviceSettings(PreviewContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    const Grid& grid = context.grdPrint;
+    dao::Recordset captions = context.info.rows(QStringLiteral("mmc_text"),
+                                                dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
+    auto caption = [&](int id) {
+        return GetItemTextById(state, captions, id);
+    };
+    const int offset = deviceSheet(mmc).captionOffset;
+    stationlines::LabelLayout layout;
+    layout.printIndent = kPrintIndent;
+    layout.previewLabel = 14;
+    layout.previewEntry = 26;
+    auto write = [&context](const QString& line) {
+        context.doc.addParagraph(line);
+    };
+    for (const int row : gridprint::shownRows(grid)) {
+        write(u'(' + printlines::fillRight(gridprint::cell(grid, row, kStationCol), 4) + u')');
+        // Column c has the captions c and c + 27, hidden or not.
+        QList<stationlines::ShownField> fields;
+        for (const int col : gridprint::shownColumns(grid, grid.FixedCols()))
+            fields.append({caption(col), caption(col + offset), gridprint::cell(grid, row, col)});
+        stationlines::writeFieldRows(QString(kPrintIndent, u' '), fields, write, layout);
+    }
+    return {};
+}
+
+} // namespace mmc420

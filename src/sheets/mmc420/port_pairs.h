@@ -1,0 +1,37 @@
+#pragma once
+
+// The device ports that come in pairs: an even port p and the port p + 1,
+// both given one set of settings.
+
+#include <functional>
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+class PlanIndex;
+
+namespace mmc420 {
+
+struct PairRule
+{
+    QList<int> devices;           // the devices of the sheet's ports
+    std::optional<int> tenant;    // p numbered in this tenant index; any when none
+    bool partnerOfDevice = false; // p + 1 of one of the devices too
+};
+
+/// The first ports of the pairs, in the plan's order: each even port of
+/// one of the devices (its first record) that meets the rule. An odd port
+/// starts no pair.
+QList<int> portPairs(const PlanIndex& plan, const PairRule& rule);
+
+/// Walks a table's records in port order two at a time, as the print file
+/// does: each pair whose first port has a tenant-1 number goes to `pair`
+/// with both numbers (the second "" when it has none) and the record it
+/// prints, the second's, or the first's when it is the last alone.
+void forEachPrintedPair(const QList<QVariantList>& records, const PlanIndex& plan,
+                        const std::function<void(const QString& first, const QString& second,
+                                                 const QVariantList& shown)>& pair);
+
+} // namespace mmc420
