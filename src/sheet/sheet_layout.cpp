@@ -385,10 +385,11 @@ bool RedrawSheetForm(SheetContext& context, int& mmc, int& tenant, int& group)
 QList<int> headerCaptionIds(int mmc, const HeaderShape& shape, int dbVersion)
 {
     Grid grid;
-    grid.setFixedCols(shape.fixedCols);
-    grid.setFixedRows(shape.fixedRows);
+    // The size first: a grid keeps fewer fixed lines than it has.
     grid.setCols(std::max(shape.cols, shape.fixedCols));
     grid.setRows(std::max(shape.rows, shape.fixedRows));
+    grid.setFixedCols(shape.fixedCols);
+    grid.setFixedRows(shape.fixedRows);
     QList<int> ids;
     auto note = [&ids](int id) {
         if (!ids.contains(id))

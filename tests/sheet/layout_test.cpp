@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -112,6 +115,21 @@ void LayoutTest::headerRules()
     QVERIFY(DrawSheetForm(*h.context, number, tenant, group));
     for (int r = 0; r < rows.size(); ++r)
         QCOMPARE(cellsOf(h.form.grdForm, r), rows.at(r));
+
+    // The ids the database checks expect captions for are those drawn.
+    const Grid& grid = h.form.grdForm;
+    QList<int> drawn;
+    static const QRegularExpression captionId(QStringLiteral("c(\\d+)"));
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < (r < grid.FixedRows() ? grid.Cols() : grid.FixedCols()); ++c)
+            for (const auto& match : captionId.globalMatch(grid.TextMatrix(r, c)))
+                drawn.append(match.captured(1).toInt());
+    QList<int> expected = headerCaptionIds(
+        mmc, {grid.FixedCols(), grid.FixedRows(), grid.Cols(), grid.Rows()}, version);
+    std::sort(drawn.begin(), drawn.end());
+    drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(expected, drawn);
     if (mmc == 425) {
         QCOMPARE(h.form.grdForm.MergeCells(), 5);
         QVERIFY(h.form.grdForm.MergeRow(0));
