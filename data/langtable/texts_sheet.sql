@@ -16,3 +16,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (8289, 'ITEM');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8546, 'VALUE');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8382, 'PORT');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8180, 'DEVICE');
+-- The zone label of the route table's print, followed by the zone's number.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8558, 'ZONE ');
+-- The value column of the codes' option page.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8534, 'VALUE');

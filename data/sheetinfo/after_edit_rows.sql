@@ -9,7 +9,6 @@
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (743, 0, '0077', '7431', '7432');
 
 -- Cells the sheets' own rules act on after the table.
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_4", "param_7", "param_10") VALUES (711, 0, '04004004004', '0', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_6") VALUES (7141, 0, '0400004', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (761, 0, '004', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (807, 1, '004', '0');

@@ -101,8 +101,6 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "Version") VALUES (161, 717, 2, 4, 2, 2, versions('-200'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "Version") VALUES (161, 717, 3, 5, 2, 2, 1, versions('201-'));
 
--- 718 Station Entry List.
-INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (162, 718, 5, 10, 2, 2, 2, 2, 2);
 
 -- 750 System Settings Record.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (82, 750, 2, 4, 2, 2);

@@ -17,6 +17,38 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3", "System") VALU
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALUES (710, 0, '042', '0', '00000254');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (153, 710, 5, 16, 2, 2, 10, 1, 1);
 
+-- 711 Weekly Time Table
+-- Seven week rows of four time bands each: hour, minute and a value shown
+-- from 1. Row 0 names the bands (ids 1, 4, 7, 10), row 1 the three columns
+-- of each band (ids 14 to 25, the value's 16, 19, 22, 25), and ids 26 to 32
+-- the week rows; the other header cells are blank. A new hour clears the minute beside it (the sheet's own
+-- rule after the table).
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12") VALUES (711, '10', 1, 2, 13, 9, 600, 350, '0', 1000, 500, 500, 700, 500, 500, 700, 500, 500, 700, 500, 500, 700);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (711, 0, 'DAY'), (711, 1, 'TIME 1'), (711, 4, 'TIME 2'), (711, 7, 'TIME 3'), (711, 10, 'TIME 4'), (711, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (711, 2, ''), (711, 3, ''), (711, 5, ''), (711, 6, ''), (711, 8, ''), (711, 9, ''), (711, 11, ''), (711, 12, ''), (711, 13, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (711, 14, 'HH'), (711, 15, 'MM'), (711, 16, 'RING'), (711, 17, 'HH'), (711, 18, 'MM'), (711, 19, 'RING'), (711, 20, 'HH'), (711, 21, 'MM'), (711, 22, 'RING'), (711, 23, 'HH'), (711, 24, 'MM'), (711, 25, 'RING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (711, 26, 'SUN'), (711, 27, 'MON'), (711, 28, 'TUE'), (711, 29, 'WED'), (711, 30, 'THU'), (711, 31, 'FRI'), (711, 32, 'SAT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12") VALUES (711, 0, '0222222222222', 2, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_4", "param_5", "param_7", "param_8", "param_10", "param_11") VALUES (711, 0, '0330330330330', '000023', '000059', '000023', '000059', '000023', '000059', '000023', '000059');
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_4", "param_7", "param_10") VALUES (711, 0, '04004004004', '0', '0', '0', '0');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (154, 711, 6, 9, 2, 2, 2, 1, 1, 1);
+
+-- 712 Route Table
+-- Four zones of a tenant's route (the group selector, 16 or 32 routes by
+-- kind), eight classes of a destination station and a value shown from 1.
+-- Row 0 names the classes, row 2 the columns of each (ids 35 and 36 also
+-- label the print), ids 51 to 54 the zones; the other header cells are
+-- blank.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16") VALUES (712, '11', 1, 3, 17, 7, 600, 350, '0', 700, 800, 500, 800, 500, 800, 500, 800, 500, 800, 500, 800, 500, 800, 500, 800, 500);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (712, 0, 'ZONE'), (712, 1, 'CLASS 1'), (712, 3, 'CLASS 2'), (712, 5, 'CLASS 3'), (712, 7, 'CLASS 4'), (712, 9, 'CLASS 5'), (712, 11, 'CLASS 6'), (712, 13, 'CLASS 7'), (712, 15, 'CLASS 8'), (712, 300, 'TENANT'), (712, 301, 'ROUTE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (712, 2, ''), (712, 4, ''), (712, 6, ''), (712, 8, ''), (712, 10, ''), (712, 12, ''), (712, 14, ''), (712, 16, ''), (712, 17, ''), (712, 18, ''), (712, 19, ''), (712, 20, ''), (712, 21, ''), (712, 22, ''), (712, 23, ''), (712, 24, ''), (712, 25, ''), (712, 26, ''), (712, 27, ''), (712, 28, ''), (712, 29, ''), (712, 30, ''), (712, 31, ''), (712, 32, ''), (712, 33, ''), (712, 34, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (712, 51, '1'), (712, 52, '2'), (712, 53, '3'), (712, 54, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (712, 35, 'DEST'), (712, 36, 'VAL'), (712, 37, 'DEST'), (712, 38, 'VAL'), (712, 39, 'DEST'), (712, 40, 'VAL'), (712, 41, 'DEST'), (712, 42, 'VAL'), (712, 43, 'DEST'), (712, 44, 'VAL'), (712, 45, 'DEST'), (712, 46, 'VAL'), (712, 47, 'DEST'), (712, 48, 'VAL'), (712, 49, 'DEST'), (712, 50, 'VAL');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (712, 0, '001032', kinds('5-8,30-37'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (712, 0, '001016', kinds('1-4,9-29'));
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16") VALUES (712, 0, '02222222222222222', 5, 3, 5, 3, 5, 3, 5, 3, 5, 3, 5, 3, 5, 3, 5, 3);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (155, 712, 6, 10, 2, 1, 2, 2, 2, 1);
+
 -- 713 and 7131 Number and Text Lists
 -- Twenty entries of a tenant each: a number and two texts of up to 14
 -- bytes, 30 in country 13. The first text takes digits, #, * and P.
@@ -79,6 +111,24 @@ INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 29, 1, 'HOLIDAY');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (715, 30, 1, 'OPERATOR');
 
+-- 716 Codes and PINs
+-- Four pages of a tenant, the group selector (caption 301) listing their
+-- titles (item words 0 to 3): the display lays out each page itself. The
+-- option words are 10 and 11, the Use PIN words 20 to 23 (20 "None"); the
+-- PIN page lists the tenant's telephones. The code's width is our choice
+-- (14 bytes, the print's width for the short codes).
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (716, '11', 1, 1, 3, 2, 1100, 350, '0', 1100, 1100, 1100);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (716, 0, ''), (716, 1, ''), (716, 2, ''), (716, 3, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (716, 300, 'TENANT'), (716, 301, 'PAGE');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range") VALUES (716, 3, '000003');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (716, 0, 'CCC OPTION'), (716, 1, 'CCC CODE'), (716, 2, 'SHORT CODE'), (716, 3, 'STATION PIN');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (716, 10, 'NO'), (716, 11, 'YES');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (716, 20, 'None'), (716, 21, 'PIN 1'), (716, 22, 'PIN 2'), (716, 23, 'ALL');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (716, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (716, 0, '022', 14, 1);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALUES (716, 0, '022', '010011', '020023');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (160, 716, 6, 21, 2, 1, 2, 1, 14, 1);
+
 -- 717 System Texts
 -- One record for the system, field k in row k + 1; row 3 only for Korea
 -- (the display hides it elsewhere). Caption 1 names the values and
@@ -86,6 +136,16 @@ INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (717, '00', 1, 1, 2, 4, 1200, 350, '0', 2000, 1200);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (717, 0, 'ITEM'), (717, 1, 'CODE'), (717, 2, 'PREFIX 1'), (717, 3, 'PREFIX 2'), (717, 4, 'IND DGT');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (717, 0, '02', 5);
+
+-- 718 Station Entry List
+-- Twenty entries of a tenant: a station number of the tenant and a text.
+-- The text's width is our choice: 12 bytes, what the preview gives it (the
+-- edit rule cuts a typed text to 4). Captions 1 and 2 label the print.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (718, '10', 1, 1, 3, 21, 1200, 350, '0', 700, 1200, 1600);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (718, 0, 'NO'), (718, 1, 'STATION'), (718, 2, 'TEXT'), (718, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (718, 3, '1'), (718, 4, '2'), (718, 5, '3'), (718, 6, '4'), (718, 7, '5'), (718, 8, '6'), (718, 9, '7'), (718, 10, '8'), (718, 11, '9'), (718, 12, '10'), (718, 13, '11'), (718, 14, '12'), (718, 15, '13'), (718, 16, '14'), (718, 17, '15'), (718, 18, '16'), (718, 19, '17'), (718, 20, '18'), (718, 21, '19'), (718, 22, '20');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (718, 0, '021', 5, 12);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (162, 718, 5, 20, 2, 2, 12, 2, 2);
 
 -- 719 System Text List
 -- Ten texts for the whole system, of up to 19 bytes: the width the print

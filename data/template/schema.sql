@@ -1245,6 +1245,21 @@ CREATE TABLE "710" (
     "index_value" BYTE
 );
 
+-- MMC 711: Weekly Time Table; one record per tenant, week row (0 to 6) and
+-- time band (0 to 3): hour, minute and a value kept from 0 (255 none).
+CREATE TABLE "711" (
+    "tenant_no" SHORT, "week_no" SHORT, "time_no" SHORT, "time_hour" BYTE, "time_minute" BYTE,
+    "time_value" BYTE
+);
+
+-- MMC 712: Route Table; one record per tenant, route, zone (0 to 3) and
+-- class (0 to 7): a destination port (32767 none) and a value kept from 0
+-- (255 none).
+CREATE TABLE "712" (
+    "tenant_no" SHORT, "route_no" BYTE, "zone_no" SHORT, "lcr_class" SHORT, "dest_port" SHORT,
+    "dest_value" BYTE
+);
+
 -- MMC 713 and 7131: Number and Text Lists; one record per tenant and entry
 -- (from 0, blank entries kept), a number (255 none) and two texts of at most
 -- 14 bytes (30 in country 13). The keys stand first in this order on every
@@ -1330,6 +1345,15 @@ CREATE TABLE "715" (
     "tenant_no" BYTE, "msg_no" BYTE, "msg_text" TEXT(16)
 );
 
+-- MMC 716: Codes and PINs; four pages per tenant (item_no 0 to 3): the
+-- option (entry_data), sixteen codes with a Use PIN choice, four codes, and
+-- a PIN number per station port (from 0, 255 none). The code's width is
+-- our choice: 14 bytes, what the print gives the short codes.
+CREATE TABLE "716" (
+    "tenant_no" SHORT, "item_no" BYTE, "port_no" SHORT, "entry_data" BYTE, "code_text" TEXT(14),
+    "pin_use" BYTE
+);
+
 -- MMC 717: System Texts; 3 columns.
 CREATE TABLE "717" (
     "field_00" SHORT, "field_01" SHORT, "ind_dgt" BYTE DEFAULT 0
@@ -1337,7 +1361,8 @@ CREATE TABLE "717" (
 
 -- MMC 718: Station Entry List; 5 columns.
 CREATE TABLE "718" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT
+    "entry_no" SHORT, "entry_port" SHORT, "entry_text" TEXT(12), "tenant_no" SHORT,
+    "field_04" SHORT
 );
 
 -- MMC 719: System Text List; one record per text (text_no from 0), a byte

@@ -6,6 +6,14 @@
 
 namespace keyedrecords {
 
+Values valuesOf(const dao::Recordset& table)
+{
+    Values values;
+    for (int field = 0; field < table.fieldCount(); ++field)
+        values.append(table.value(field));
+    return values;
+}
+
 QHash<int, Values> firstRecordsBy(dao::Recordset& table, const QString& keyField)
 {
     QHash<int, Values> records;
@@ -13,10 +21,7 @@ QHash<int, Values> firstRecordsBy(dao::Recordset& table, const QString& keyField
         const QVariant key = table.value(keyField);
         if (key.isNull() || records.contains(key.toInt()))
             continue;
-        Values values;
-        for (int field = 0; field < table.fieldCount(); ++field)
-            values.append(table.value(field));
-        records.insert(key.toInt(), values);
+        records.insert(key.toInt(), valuesOf(table));
     }
     return records;
 }

@@ -24,6 +24,9 @@ namespace keyedrecords {
 /// A record's values by field position.
 using Values = QVariantList;
 
+/// The values of the record a table stands on, by field position.
+Values valuesOf(const dao::Recordset& table);
+
 /// The first record of each key (the value of `keyField`) of an open table;
 /// a record without a key is passed over.
 QHash<int, Values> firstRecordsBy(dao::Recordset& table, const QString& keyField);

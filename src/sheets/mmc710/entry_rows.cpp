@@ -4,6 +4,7 @@
 
 #include "platform/grid/grid.h"
 #include "print/print_lines.h"
+#include "sheet/plan_index.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
@@ -54,6 +55,12 @@ Result<QVariant> storedByte(const AppState& state, const saverefusal::Site& site
 QString shownByte(const QVariant& stored, int offset)
 {
     return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt() + offset);
+}
+
+QString stationOf(const PlanIndex& plan, const QVariant& stored, int tenant)
+{
+    const std::optional<int> port = storedvalue::storedPort(stored);
+    return port ? plan.number(*port, tenant) : QString();
 }
 
 QString previewLabel(const Grid& grid, int row)

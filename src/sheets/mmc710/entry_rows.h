@@ -16,6 +16,7 @@
 struct AppState;
 struct SheetContext;
 class Grid;
+class PlanIndex;
 
 namespace mmc710 {
 
@@ -36,6 +37,10 @@ Result<QVariant> storedByte(const AppState& state, const saverefusal::Site& site
 /// A stored byte as its cell shows it: "" for Null or 255, else the value
 /// plus `offset`.
 QString shownByte(const QVariant& stored, int offset = 0);
+
+/// A stored port as its station number in a tenant index: "" for Null,
+/// 32767 or a port the plan gives no number there.
+QString stationOf(const PlanIndex& plan, const QVariant& stored, int tenant);
 
 /// "(" and the trimmed column 0 right-aligned in 4, then ") ".
 QString previewLabel(const Grid& grid, int row);

@@ -18,6 +18,18 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group
 Result<void> printEntryList(PrintFileContext& context, int mmc);
 Result<void> previewEntryList(PreviewContext& context, int mmc);
 
+// 711 weekly time table, saved in place (time_table.cpp)
+Result<void> displayTimeTable(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveTimeTable(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printTimeTable(PrintFileContext& context, int mmc);
+Result<void> previewTimeTable(PreviewContext& context, int mmc);
+
+// 712 route table, the group selector the route (route_table.cpp)
+Result<void> displayRouteTable(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveRouteTable(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printRouteTable(PrintFileContext& context, int mmc);
+Result<void> previewRouteTable(PreviewContext& context, int mmc);
+
 // 713, 7131 number and text lists, each on its own table
 // (number_text_lists.cpp)
 Result<void> displayNumberTexts(SheetContext& context, int mmc, int tenant, int group);
@@ -35,10 +47,22 @@ Result<void> saveTextList(SheetContext& context, int mmc, int tenant, int group)
 Result<void> printTextList(PrintFileContext& context, int mmc);
 Result<void> previewMessageList(PreviewContext& context, int mmc);
 
+// 716 codes and PINs, the group selector the page (code_pages.cpp)
+Result<void> displayCodePages(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCodePages(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCodePages(PrintFileContext& context, int mmc);
+Result<void> previewCodePages(PreviewContext& context, int mmc);
+
 // 717 system texts, one record shown as rows (system_texts.cpp)
 Result<void> displaySystemTexts(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveSystemTexts(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printSystemTexts(PrintFileContext& context, int mmc);
 Result<void> previewSystemTexts(PreviewContext& context, int mmc);
+
+// 718 station entry list (station_list.cpp)
+Result<void> displayStationList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printStationList(PrintFileContext& context, int mmc);
+Result<void> previewStationList(PreviewContext& context, int mmc);
 
 } // namespace mmc710

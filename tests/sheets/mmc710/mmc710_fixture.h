@@ -20,6 +20,9 @@ inline LangTable familyTexts()
     LangTable texts = numberedTexts();
     texts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
     texts.insert(9424, 0, QStringLiteral("is not a number this field can hold (%1 to %2)."));
+    texts.insert(9423, 0, QStringLiteral("is not one of the words this column takes."));
+    texts.insert(9426, 0, QStringLiteral("is no station number of this tenant."));
+    texts.insert(10000, 0, QStringLiteral("NONE"));
     texts.insert(8000, 0, QStringLiteral("TENANT"));
     texts.insert(2247, 0, QStringLiteral("NO DATA"));
     return texts;

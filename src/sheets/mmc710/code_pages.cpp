@@ -1,0 +1,410 @@
+// The codes and PINs of a tenant (716): four pages in one table, the group
+// selector choosing the page. Page 0 is one option word, page 1 sixteen
+// codes with a Use PIN word, page 2 four codes, page 3 a PIN number per
+// station. The display lays out each page itself; the save rewrites the
+// shown page; the print lists every page of both tenants.
+
+#include <algorithm>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc710/entry_rows.h"
+#include "sheets/mmc710/mmc710_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc710 {
+
+namespace {
+
+constexpr int kMmc = 716;
+enum Page
+{
+    OptionPage = 0,
+    CodePage = 1,
+    ShortCodePage = 2,
+    PinPage = 3,
+};
+constexpr int kPortField = 2;
+constexpr int kDataField = 3;
+constexpr int kCodeField = 4;
+constexpr int kPinUseField = 5;
+constexpr int kFirstOption = 10;
+constexpr int kLastOption = 11;
+constexpr int kFirstPinUse = 20;
+constexpr int kLastPinUse = 23;
+constexpr int kCodeBytes = 14;
+constexpr int kCodes = 16;
+constexpr int kShortCodes = 4;
+constexpr int kCodeCol = 1;
+constexpr int kPinUseCol = 2;
+constexpr int kStationCol = 1;
+constexpr int kPinCol = 2;
+// A byte whose 255 means no value holds 0 to 254.
+constexpr int kHighestByte = 254;
+constexpr int kTitleWidth = 12;
+const QString kItemNo = QStringLiteral("item_no");
+const QString kNone = QStringLiteral("None");
+
+bool hidesPinUse(const AppState& state)
+{
+    return state.gSystemKind == 17 || state.gSystemKind == 18;
+}
+
+dao::Criteria pageOf(int tenant, int page)
+{
+    return dao::Criteria().eq(tenantrecords::kTenantNo, tenant).eq(kItemNo, page);
+}
+
+// A page's records in the order of `field`, their values by position.
+Result<QList<keyedrecords::Values>> pageRecords(dao::Database& work, int tenant, int page,
+                                                const QString& orderField = QString())
+{
+    QList<dao::OrderBy> order;
+    if (!orderField.isEmpty())
+        order.append({orderField});
+    auto table = work.openTable(QString::number(kMmc), pageOf(tenant, page), order);
+    if (!table)
+        return table.error();
+    QList<keyedrecords::Values> records;
+    for (table->moveFirst(); !table->isEOF(); table->moveNext())
+        records.append(keyedrecords::valuesOf(*table));
+    return records;
+}
+
+// The first record of each entry of a page, by the entry's number.
+QHash<int, keyedrecords::Values> byEntry(const QList<keyedrecords::Values>& records, int field)
+{
+    QHash<int, keyedrecords::Values> entries;
+    for (const keyedrecords::Values& record : records) {
+        const QVariant key = record.value(field);
+        if (!key.isNull() && !entries.contains(key.toInt()))
+            entries.insert(key.toInt(), record);
+    }
+    return entries;
+}
+
+// The word `first` + v of a stored byte v; `first` itself for none.
+QString wordOf(const AppState& state, dao::Recordset& items, int first, const QVariant& stored)
+{
+    return GetItemTextById(state, items,
+                           storedvalue::isEmptyByte(stored) ? first : first + stored.toInt());
+}
+
+struct PageShape
+{
+    int rows;
+    int cols;
+    int fixedCols;
+    QList<int> widths;
+    QStringList captions; // row 0, from column 0
+};
+
+void layOut(Grid& grid, const PageShape& shape)
+{
+    grid.setRows(std::max(shape.rows, 1));
+    grid.setCols(shape.cols);
+    grid.setFixedRows(1);
+    grid.setFixedCols(shape.fixedCols);
+    grid.setRows(shape.rows);
+    for (int col = 0; col < shape.cols; ++col) {
+        grid.setColWidth(col, shape.widths.value(col));
+        grid.setColAlignment(col, GridAlign::CenterCenter);
+        grid.setTextMatrix(0, col, shape.captions.value(col));
+    }
+}
+
+void numberRows(Grid& grid)
+{
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        grid.setTextMatrix(row, 0, QString::number(row));
+}
+
+// The stored byte of a word cell: 255 blank, else the word's number less
+// `first`; a word that is none of the column's (`first` to `last`) refuses
+// the save.
+Result<QVariant> wordValue(const AppState& state, dao::Recordset& items,
+                           const saverefusal::Site& site, int first, int last)
+{
+    const QString cell = site.grid.TextMatrix(site.row, site.col).trimmed();
+    if (cell.isEmpty())
+        return QVariant(EmptyByte);
+    // "None" stores 0 in every language.
+    if (first == kFirstPinUse && cell == kNone)
+        return QVariant(0);
+    const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
+    if (!id || *id < first || *id > last)
+        return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
+    return QVariant(*id - first);
+}
+
+QVariant codeValue(const AppState& state, const QString& cell)
+{
+    return storedvalue::isBlank(cell)
+               ? QVariant()
+               : QVariant(storedvalue::textForField(state, cell, kCodeBytes));
+}
+
+} // namespace
+
+Result<void> displayCodePages(SheetContext& context, int, int tenant, int page)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    if (!context.items)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("MMC 716 has no item words open")};
+    dao::Recordset& items = *context.items;
+    auto records = pageRecords(state.gWorkDb, tenant, page);
+    if (!records)
+        return records.error();
+    grid.clearScrollable();
+    switch (page) {
+    case OptionPage:
+        layOut(grid, {2, 2, 1, {1500, 1500}, {GetLangText(state, 8289), GetLangText(state, 8534)}});
+        grid.setTextMatrix(1, 0, QStringLiteral("CCC Option"));
+        grid.setTextMatrix(
+            1, 1,
+            wordOf(state, items, kFirstOption,
+                   records->isEmpty() ? QVariant() : records->first().value(kDataField)));
+        return {};
+    case CodePage:
+    case ShortCodePage: {
+        const bool codes = page == CodePage;
+        if (codes)
+            layOut(grid,
+                   {kCodes + 1,
+                    3,
+                    1,
+                    {1100, 1100, 1100},
+                    {QStringLiteral("Entry"), QStringLiteral("Code"), QStringLiteral("Use PIN")}});
+        else
+            layOut(grid, {kShortCodes + 1,
+                          2,
+                          1,
+                          {1100, 1500},
+                          {QStringLiteral("Entry"), QStringLiteral("Code")}});
+        numberRows(grid);
+        const auto entries = byEntry(*records, kDataField);
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+            const keyedrecords::Values entry = entries.value(row - 1);
+            grid.setTextMatrix(row, kCodeCol, storedvalue::trimmedText(entry.value(kCodeField)));
+            if (codes)
+                grid.setTextMatrix(
+                    row, kPinUseCol,
+                    wordOf(state, items, kFirstPinUse,
+                           entry.isEmpty() ? QVariant() : entry.value(kPinUseField)));
+        }
+        if (codes && hidesPinUse(state))
+            grid.setColWidth(kPinUseCol, 0);
+        return {};
+    }
+    case PinPage: {
+        layOut(grid, {1,
+                      3,
+                      2,
+                      {0, 1100, 1100},
+                      {QString(), QStringLiteral("Station"), QStringLiteral("PIN No")}});
+        SetPortRowsOfLineType(context, kMmc, tenant);
+        const auto stations = byEntry(*records, kPortField);
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+            const keyedrecords::Values station = stations.value(grid.TextMatrix(row, 0).toInt());
+            grid.setTextMatrix(row, kPinCol,
+                               station.isEmpty() ? QString()
+                                                 : shownByte(station.value(kDataField), 1));
+        }
+        if (grid.Rows() > grid.FixedRows()) {
+            grid.setColSort(kStationCol, GridColSort::GenericAscending);
+            grid.Select(grid.FixedRows(), kStationCol, grid.Rows() - 1, kStationCol);
+            grid.sortSelectionByColSort();
+        }
+        return {};
+    }
+    default:
+        grid.setRows(1);
+        return {};
+    }
+}
+
+Result<void> saveCodePages(SheetContext& context, int, int tenant, int page)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    if (page < OptionPage || page > PinPage)
+        return {};
+    if (!context.items)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("MMC 716 has no item words open")};
+    dao::Recordset& items = *context.items;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        QVariant port = EmptyWord;
+        QVariant data = row - 1;
+        QVariant code;
+        QVariant pinUse = EmptyByte;
+        if (page == OptionPage) {
+            auto option = wordValue(state, items, {kMmc, grid, row, 1}, kFirstOption, kLastOption);
+            if (!option)
+                return option.error();
+            data = *option;
+        } else if (page == PinPage) {
+            port = storedvalue::startingNumberIn(grid.TextMatrix(row, 0), 0, EmptyWord).value_or(0);
+            auto pin = storedByte(state, {kMmc, grid, row, kPinCol}, 1, kHighestByte + 1, 1);
+            if (!pin)
+                return pin.error();
+            data = *pin;
+        } else {
+            code = codeValue(state, grid.TextMatrix(row, kCodeCol));
+            if (page == CodePage && kPinUseCol < grid.Cols()) {
+                auto use = wordValue(state, items, {kMmc, grid, row, kPinUseCol}, kFirstPinUse,
+                                     kLastPinUse);
+                if (!use)
+                    return use.error();
+                pinUse = *use;
+            }
+        }
+        records.append({{0, tenant},
+                        {1, page},
+                        {kPortField, port},
+                        {kDataField, data},
+                        {kCodeField, code},
+                        {kPinUseField, pinUse}});
+    }
+    return keyedrecords::rewriteRecords(state.gWorkDb, kMmc, pageOf(tenant, page), records);
+}
+
+// Per tenant the four pages under their titles: the option word; the codes
+// two a line; the short codes on one line; the stations' PIN numbers six a
+// line, in the tenant's own numbers.
+Result<void> printCodePages(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    dao::Recordset& items = context.items;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    for (int tenant = 0; tenant < 2; ++tenant) {
+        auto heading = [&](int page) {
+            return tenantrecords::heading(state, tenant) +
+                   printlines::fillLeft(GetItemTextById(state, items, page), kTitleWidth) +
+                   QStringLiteral(": ");
+        };
+        auto option = pageRecords(state.gWorkDb, tenant, OptionPage);
+        if (!option)
+            return option.error();
+        context.writeLine(heading(OptionPage) + wordOf(state, items, kFirstOption,
+                                                       option->isEmpty()
+                                                           ? QVariant()
+                                                           : option->first().value(kDataField)));
+
+        for (const int page : {CodePage, ShortCodePage, PinPage}) {
+            auto records = pageRecords(state.gWorkDb, tenant, page,
+                                       page == PinPage ? QStringLiteral("port_no")
+                                                       : QStringLiteral("entry_data"));
+            if (!records)
+                return records.error();
+            if (records->isEmpty()) {
+                context.writeLine(heading(page) + GetLangText(state, 2247));
+                continue;
+            }
+            context.writeLine(heading(page));
+            if (page == ShortCodePage) {
+                QString line;
+                for (const keyedrecords::Values& record : *records)
+                    if (!storedvalue::isEmptyByte(record.value(kDataField)))
+                        line += u'(' + QString::number(record.value(kDataField).toInt() + 1) +
+                                QStringLiteral(") ") +
+                                printlines::fillLeft(
+                                    storedvalue::trimmedText(record.value(kCodeField)), kCodeBytes);
+                context.writeLine(line);
+                continue;
+            }
+            printlines::EntryLines lines(page == CodePage ? 2 : 6, context.writeLine);
+            for (const keyedrecords::Values& record : *records) {
+                if (page == CodePage) {
+                    if (storedvalue::isEmptyByte(record.value(kDataField)))
+                        continue;
+                    QString entry =
+                        u'(' +
+                        printlines::fillLeft(QString::number(record.value(kDataField).toInt() + 1),
+                                             2) +
+                        QStringLiteral(") ") +
+                        printlines::fillLeft(QStringLiteral("Code : ") +
+                                                 storedvalue::trimmedText(record.value(kCodeField)),
+                                             14);
+                    if (!hidesPinUse(state))
+                        entry += printlines::fillLeft(QStringLiteral("Pine Use : ") +
+                                                          wordOf(state, items, kFirstPinUse,
+                                                                 record.value(kPinUseField)),
+                                                      17) +
+                                 QStringLiteral("   ");
+                    lines.add(entry);
+                    continue;
+                }
+                const QString station = stationOf(*plan, record.value(kPortField), tenant);
+                if (station.isEmpty())
+                    continue;
+                const QVariant pin = record.value(kDataField);
+                lines.add(u'(' + printlines::fillRight(station, 4) + QStringLiteral(") ") +
+                          (storedvalue::isEmptyByte(pin) ? QStringLiteral("1")
+                                                         : QString::number(pin.toInt() + 1)) +
+                          QString(4, u' '));
+            }
+            lines.finish();
+        }
+    }
+    return {};
+}
+
+// The page the preview was taken of, under its heading: codes four a line,
+// short codes four a line, stations seven a line; the option in one line.
+Result<void> previewCodePages(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    context.doc.addParagraph(gridprint::groupLine(context.sheet));
+    const int page = context.sheet.groupIndex;
+    if (page != CodePage && page != ShortCodePage && page != PinPage) {
+        if (grid.Rows() > 1 && grid.Cols() > 1)
+            context.doc.addParagraph(gridprint::cell(grid, 1, 0) + QStringLiteral(" : ") +
+                                     gridprint::cell(grid, 1, 1));
+        return {};
+    }
+    printlines::EntryLines lines(page == PinPage ? 7 : 4,
+                                 [&](const QString& line) { context.doc.addParagraph(line); });
+    for (const int row : gridprint::shownRows(grid)) {
+        if (page == PinPage) {
+            lines.add(u'(' + printlines::fillRight(gridprint::cell(grid, row, kStationCol), 4) +
+                      QStringLiteral(") ") +
+                      printlines::fillLeft(gridprint::cell(grid, row, kPinCol), 6));
+            continue;
+        }
+        QString entry =
+            u'(' + printlines::fillRight(gridprint::cell(grid, row, 0), 2) + QStringLiteral(") ");
+        if (page == ShortCodePage) {
+            entry += printlines::fillLeft(gridprint::cell(grid, row, kCodeCol), 16);
+        } else {
+            for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+                if (grid.ColWidth(col) != 0)
+                    entry += gridprint::header(grid, col) + QStringLiteral(": ") +
+                             printlines::fillLeft(gridprint::cell(grid, row, col), 10);
+        }
+        lines.add(entry);
+    }
+    lines.finish();
+    return {};
+}
+
+} // namespace mmc710

@@ -1,0 +1,266 @@
+// The route table of a tenant (712): the group selector is the route, each
+// data row a zone of eight classes, and each class a destination (a port
+// shown and typed as its station number in the sheet's tenant) and a value
+// shown from 1. The save rewrites the route, every class of every zone;
+// the print lists every route of both tenants in tenant-1 numbers.
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/clock_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc710/entry_rows.h"
+#include "sheets/mmc710/mmc710_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc710 {
+
+namespace {
+
+constexpr int kMmc = 712;
+constexpr int kClasses = 8;
+constexpr int kSmallKindClasses = 4;
+constexpr int kPrintZones = 4;
+constexpr int kZoneField = 2;
+constexpr int kClassField = 3;
+constexpr int kPortField = 4;
+constexpr int kValueField = 5;
+// A byte whose 255 means no value holds 0 to 254.
+constexpr int kHighestByte = 254;
+constexpr int kGroupCaption = 301;
+constexpr int kPortCaption = 35;
+constexpr int kValueCaption = 36;
+constexpr int kZoneText = 8558;
+constexpr int kNoNumberText = 10000;
+constexpr int kPrintPortWidth = 16;
+constexpr int kPrintValueWidth = 13;
+constexpr int kPerLine = 2;
+constexpr int kPreviewZoneWidth = 2;
+constexpr int kPreviewPortWidth = 6;
+constexpr int kPreviewValueWidth = 3;
+const QString kRouteNo = QStringLiteral("route_no");
+
+int portCol(int lcrClass)
+{
+    return lcrClass * 2 + 1;
+}
+
+int key(int zone, int lcrClass)
+{
+    return zone * kClasses + lcrClass;
+}
+
+dao::Criteria routeOf(int tenant, int route)
+{
+    return dao::Criteria().eq(tenantrecords::kTenantNo, tenant).eq(kRouteNo, route);
+}
+
+// The first record of each zone and class of a tenant's route.
+Result<QHash<int, keyedrecords::Values>> routeRecords(dao::Database& work, int tenant, int route)
+{
+    auto table = work.openTable(QString::number(kMmc), routeOf(tenant, route));
+    if (!table)
+        return table.error();
+    QHash<int, keyedrecords::Values> records;
+    for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
+        const QVariant zone = table->value(kZoneField);
+        const QVariant lcrClass = table->value(kClassField);
+        if (zone.isNull() || lcrClass.isNull() ||
+            records.contains(key(zone.toInt(), lcrClass.toInt())))
+            continue;
+        records.insert(key(zone.toInt(), lcrClass.toInt()), keyedrecords::valuesOf(*table));
+    }
+    return records;
+}
+
+// The plan and the first record of each zone and class of a route.
+struct Stored
+{
+    PlanIndex plan;
+    QHash<int, keyedrecords::Values> records;
+};
+
+Result<Stored> readStored(dao::Database& work, int tenant, int route)
+{
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    auto records = routeRecords(work, tenant, route);
+    if (!records)
+        return records.error();
+    return Stored{std::move(*plan), std::move(*records)};
+}
+
+// Kinds 5 to 8 and 30 to 37 have 32 routes, the others 16.
+int routeCount(const AppState& state)
+{
+    const int kind = state.gSystemKind;
+    return (kind >= 5 && kind <= 8) || (kind >= 30 && kind <= 37) ? 32 : 16;
+}
+
+int printedClasses(const AppState& state)
+{
+    return state.gSystemKind == 17 || state.gSystemKind == 18 ? kSmallKindClasses : kClasses;
+}
+
+} // namespace
+
+Result<void> displayRouteTable(SheetContext& context, int, int tenant, int route)
+{
+    auto stored = readStored(context.state.gWorkDb, tenant, route);
+    if (!stored)
+        return stored.error();
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int zone = row - grid.FixedRows();
+        grid.setTextMatrix(row, 0, QString::number(zone + 1));
+        for (int lcrClass = 0; lcrClass < kClasses && portCol(lcrClass) + 1 < grid.Cols();
+             ++lcrClass) {
+            const auto found = stored->records.constFind(key(zone, lcrClass));
+            if (found == stored->records.cend())
+                continue;
+            grid.setTextMatrix(row, portCol(lcrClass),
+                               stationOf(stored->plan, found->value(kPortField), tenant));
+            grid.setTextMatrix(row, portCol(lcrClass) + 1, shownByte(found->value(kValueField), 1));
+        }
+    }
+    return {};
+}
+
+Result<void> saveRouteTable(SheetContext& context, int, int tenant, int route)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    auto stored = readStored(state.gWorkDb, tenant, route);
+    if (!stored)
+        return stored.error();
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int zone = row - grid.FixedRows();
+        for (int lcrClass = 0; lcrClass < kClasses; ++lcrClass) {
+            QVariant port = EmptyWord;
+            QVariant value = EmptyByte;
+            // A grid without the class's columns stores it blank.
+            if (portCol(lcrClass) + 1 < grid.Cols()) {
+                const auto found = stored->records.constFind(key(zone, lcrClass));
+                const auto storedPort = found == stored->records.cend()
+                                            ? std::nullopt
+                                            : storedvalue::storedPort(found->value(kPortField));
+                auto typedPort = saverefusal::stationReference(
+                    state, stored->plan, {kMmc, grid, row, portCol(lcrClass)}, tenant, storedPort,
+                    QString(), EmptyWord);
+                if (!typedPort)
+                    return typedPort.error();
+                auto typedValue = storedByte(state, {kMmc, grid, row, portCol(lcrClass) + 1}, 1,
+                                             kHighestByte + 1, 1);
+                if (!typedValue)
+                    return typedValue.error();
+                port = *typedPort;
+                value = *typedValue;
+            }
+            records.append({{0, tenant},
+                            {1, route},
+                            {kZoneField, zone},
+                            {kClassField, lcrClass},
+                            {kPortField, port},
+                            {kValueField, value}});
+        }
+    }
+    return keyedrecords::rewriteRecords(state.gWorkDb, kMmc, routeOf(tenant, route), records);
+}
+
+// Per tenant and route a heading line with the route in two digits, or the
+// heading and text 2247 for a route without records; then per zone its
+// classes two a line, a class without a record printed empty.
+Result<void> printRouteTable(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const QString groupCaption = GetItemTextById(state, context.captions, kGroupCaption);
+    const QString portCaption = GetItemTextById(state, context.captions, kPortCaption) + u':';
+    const QString valueCaption = GetItemTextById(state, context.captions, kValueCaption) + u':';
+    const QString noNumber = GetLangText(state, kNoNumberText);
+    const int classes = printedClasses(state);
+    for (int tenant = 0; tenant < 2; ++tenant) {
+        for (int route = 0; route < routeCount(state); ++route) {
+            auto records = routeRecords(state.gWorkDb, tenant, route);
+            if (!records)
+                return records.error();
+            const QString heading = tenantrecords::heading(state, tenant) + groupCaption +
+                                    QStringLiteral(" : ") + clocktexts::twoDigits(route + 1) +
+                                    QString(4, u' ');
+            if (records->isEmpty()) {
+                context.writeLine(heading + GetLangText(state, 2247));
+                continue;
+            }
+            context.writeLine(heading);
+            for (int zone = 0; zone < kPrintZones; ++zone) {
+                printlines::EntryLines lines(kPerLine, context.writeLine, QString(7, u' '));
+                lines.startLine(GetLangText(state, kZoneText) + QString::number(zone + 1) +
+                                QStringLiteral(": "));
+                for (int lcrClass = 0; lcrClass < classes; ++lcrClass) {
+                    const auto found = records->constFind(key(zone, lcrClass));
+                    QString station;
+                    QString value;
+                    if (found != records->cend()) {
+                        station = stationOf(*plan, found->value(kPortField), 0);
+                        value = shownByte(found->value(kValueField), 1);
+                    }
+                    lines.add(
+                        QString::number(lcrClass + 1) + u'(' +
+                        printlines::fillLeft(portCaption + (station.isEmpty() ? noNumber : station),
+                                             kPrintPortWidth) +
+                        printlines::fillLeft(valueCaption + value, kPrintValueWidth) +
+                        QStringLiteral(")   "));
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// The route the preview was taken of, then per shown zone its shown pairs
+// two a line, numbered as printed.
+Result<void> previewRouteTable(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    context.doc.addParagraph(gridprint::groupLine(context.sheet));
+    constexpr int kCaptionRow = 2;
+    for (const int row : gridprint::shownRows(grid)) {
+        printlines::EntryLines lines(
+            kPerLine, [&](const QString& line) { context.doc.addParagraph(line); },
+            QString(5, u' '), printlines::EndRule::longerThan(5));
+        lines.startLine(u'(' +
+                        printlines::fillRight(gridprint::cell(grid, row, 0), kPreviewZoneWidth) +
+                        QStringLiteral(") "));
+        for (int col = 1; col + 1 < grid.Cols(); col += 2) {
+            if (grid.ColWidth(col) == 0)
+                continue;
+            lines.add(
+                QString::number(lines.count()) + u'(' + gridprint::cell(grid, kCaptionRow, col) +
+                QStringLiteral(": ") +
+                printlines::fillLeft(gridprint::cell(grid, row, col), kPreviewPortWidth) +
+                gridprint::cell(grid, kCaptionRow, col + 1) + QStringLiteral(": ") +
+                printlines::fillLeft(gridprint::cell(grid, row, col + 1), kPreviewValueWidth) +
+                QStringLiteral(")      "));
+        }
+        lines.finish();
+    }
+    return {};
+}
+
+} // namespace mmc710

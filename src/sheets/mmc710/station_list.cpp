@@ -1,0 +1,171 @@
+// The station entry list of a tenant (718): per entry a port, shown and
+// typed as its station number in the sheet's tenant, and a text. The save
+// stores every row in place of the tenant's records; the print shows the
+// tenant-1 numbers.
+
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/tenant_prints.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc710/entry_rows.h"
+#include "sheets/mmc710/mmc710_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc710 {
+
+namespace {
+
+constexpr int kMmc = 718;
+constexpr int kStationCol = 1;
+constexpr int kTextCol = 2;
+constexpr int kEntryField = 0;
+constexpr int kPortField = 1;
+constexpr int kTextField = 2;
+constexpr int kTenantField = 3;
+constexpr int kTextBytes = 12;
+constexpr int kNoNumberText = 10000;
+constexpr int kPrintLabelWidth = 3;
+constexpr int kPrintStationWidth = 18;
+constexpr int kPrintTextWidth = 15;
+constexpr int kPreviewStationWidth = 9;
+constexpr int kPreviewTextWidth = 12;
+constexpr int kPerLine = 2;
+constexpr int kPreviewRestAfter = 2;
+
+// The plan and the first record of each of a tenant's entries.
+struct Stored
+{
+    PlanIndex plan;
+    QHash<int, keyedrecords::Values> entries;
+};
+
+Result<Stored> readStored(AppState& state, int tenant)
+{
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto entries = keyedrecords::firstRecordsBy(
+        state.gWorkDb, kMmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    if (!entries)
+        return entries.error();
+    return Stored{std::move(*plan), std::move(*entries)};
+}
+
+} // namespace
+
+Result<void> displayStationList(SheetContext& context, int, int tenant, int)
+{
+    auto stored = readStored(context.state, tenant);
+    if (!stored)
+        return stored.error();
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const auto found = stored->entries.constFind(row - grid.FixedRows());
+        if (found == stored->entries.cend())
+            continue;
+        grid.setTextMatrix(row, kStationCol,
+                           stationOf(stored->plan, found->value(kPortField), tenant));
+        grid.setTextMatrix(row, kTextCol, storedvalue::trimmedText(found->value(kTextField)));
+    }
+    return {};
+}
+
+Result<void> saveStationList(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    auto stored = readStored(state, tenant);
+    if (!stored)
+        return stored.error();
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = row - grid.FixedRows();
+        const auto found = stored->entries.constFind(entry);
+        const std::optional<int> storedPort =
+            found == stored->entries.cend() ? std::nullopt
+                                            : storedvalue::storedPort(found->value(kPortField));
+        auto port =
+            saverefusal::stationReference(state, stored->plan, {kMmc, grid, row, kStationCol},
+                                          tenant, storedPort, QString(), EmptyWord);
+        if (!port)
+            return port.error();
+        const QString text = grid.TextMatrix(row, kTextCol);
+        records.append(
+            {{kEntryField, entry},
+             {kPortField, *port},
+             {kTextField, storedvalue::isBlank(text)
+                              ? QVariant()
+                              : QVariant(storedvalue::textForField(state, text, kTextBytes))},
+             {kTenantField, tenant}});
+    }
+    return keyedrecords::rewriteRecords(
+        state.gWorkDb, kMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+}
+
+// Two entries a line: "(n  ) ", the station in tenant-1 numbers (text 10000
+// for none) in 18, the text in 15.
+Result<void> printStationList(PrintFileContext& context, int)
+{
+    const AppState& state = context.state;
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const QString separator = QStringLiteral(" : ");
+    const QString stationCaption =
+        GetItemTextById(state, context.captions, kStationCol) + separator;
+    const QString textCaption = GetItemTextById(state, context.captions, kTextCol) + separator;
+    printlines::EntryLines lines(kPerLine, context.writeLine);
+    return tenantprints::printTenants(
+        context, kMmc, {kEntryNo, EmptyWord, false},
+        [&](const dao::Recordset& record, int) {
+            QString station = stationOf(*plan, record.value(kPortField), 0);
+            if (station.isEmpty())
+                station = GetLangText(state, kNoNumberText);
+            const QString text = storedvalue::trimmedText(record.value(kTextField));
+            lines.add(u'(' +
+                      printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
+                                           kPrintLabelWidth) +
+                      QStringLiteral(") ") +
+                      printlines::fillLeft(stationCaption + station, kPrintStationWidth) +
+                      printlines::fillLeft(textCaption + text, kPrintTextWidth));
+        },
+        [&] {
+            lines.finish();
+            lines.restartCount();
+        });
+}
+
+// Two shown entries a line, blank ones too: the label, then "<header>: "
+// and the station in 9, "<header>: " and the text in 12.
+Result<void> previewStationList(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    printlines::EntryLines lines(
+        kPerLine, [&](const QString& line) { context.doc.addParagraph(line); }, QString(),
+        printlines::EndRule::longerThan(kPreviewRestAfter));
+    const QString stationCaption = gridprint::header(grid, kStationCol) + QStringLiteral(": ");
+    const QString textCaption = gridprint::header(grid, kTextCol) + QStringLiteral(": ");
+    for (const int row : gridprint::shownRows(grid))
+        lines.add(
+            previewLabel(grid, row) + stationCaption +
+            printlines::fillLeft(gridprint::cell(grid, row, kStationCol), kPreviewStationWidth) +
+            textCaption +
+            printlines::fillLeft(gridprint::cell(grid, row, kTextCol), kPreviewTextWidth));
+    lines.finish();
+    return {};
+}
+
+} // namespace mmc710

@@ -1,0 +1,207 @@
+// The weekly time table of a tenant (711): per week row four time bands of
+// an hour, a minute and a value shown from 1. A band without a record shows
+// its country's default; the save writes every band in place, so the
+// defaults on screen become stored values.
+
+#include <climits>
+#include <optional>
+
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/clock_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc710/entry_rows.h"
+#include "sheets/mmc710/mmc710_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc710 {
+
+namespace {
+
+constexpr int kMmc = 711;
+constexpr int kBands = 4;
+constexpr int kColsPerBand = 3;
+constexpr int kValueOfBand = 3;
+constexpr int kFirstValueField = 3;
+constexpr int kValueField = 5;
+constexpr int kWeekRows = 7;
+constexpr int kFirstWeekCaption = 26;
+// A byte whose 255 means no value holds 0 to 254.
+constexpr int kHighestByte = 254;
+constexpr int kPrintItemWidth = 17;
+constexpr int kPreviewTimeWidth = 8;
+constexpr int kPreviewValueWidth = 15;
+constexpr int kPreviewBandsPerLine = 2;
+const QString kWeekNo = QStringLiteral("week_no");
+const QString kTimeNo = QStringLiteral("time_no");
+const QString kFields[] = {QStringLiteral("time_hour"), QStringLiteral("time_minute"),
+                           QStringLiteral("time_value")};
+
+int bandCol(int band)
+{
+    return band * kColsPerBand + 1;
+}
+
+// Countries 3, 13, 18 and 24 open with a band from 0:00 and one to 23:59.
+QStringList defaultBand(const AppState& state, int band)
+{
+    static const QList<int> countries = {3, 13, 18, 24};
+    if (countries.contains(state.gCountryCode)) {
+        if (band == 0)
+            return {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")};
+        if (band == 1)
+            return {QStringLiteral("23"), QStringLiteral("59"), QStringLiteral("1")};
+    }
+    return {QString(), QString(), QString()};
+}
+
+// The first record of each band of a tenant's week row.
+Result<QHash<int, keyedrecords::Values>> weekRow(AppState& state, int tenant, int week)
+{
+    return keyedrecords::firstRecordsBy(
+        state.gWorkDb, kMmc, kTimeNo,
+        dao::Criteria().eq(tenantrecords::kTenantNo, tenant).eq(kWeekNo, week));
+}
+
+// "(" + caption + "hh-mm:v)" with "  -  :" for a time not set and " )" for
+// no value; "  -  : )" for a band without a record.
+QString printedBand(const QString& caption, const keyedrecords::Values* record)
+{
+    QString item = caption + u'(';
+    if (!record)
+        return item + QStringLiteral("  -  : )");
+    const QVariant hour = record->value(kFirstValueField);
+    const QVariant minute = record->value(kFirstValueField + 1);
+    if (storedvalue::isEmptyByte(hour) || storedvalue::isEmptyByte(minute))
+        item += QStringLiteral("  -  :");
+    else
+        item += clocktexts::twoDigits(hour.toInt()) + u'-' + clocktexts::twoDigits(minute.toInt()) +
+                u':';
+    const QString value = shownByte(record->value(kValueField), 1);
+    return item + (value.isEmpty() ? QStringLiteral(" )") : value + u')');
+}
+
+// "hh:mm" of two cells that both begin with a number, else empty.
+QString previewTime(const Grid& grid, int row, int col)
+{
+    const auto number = [&](int c) {
+        return storedvalue::startingNumberIn(gridprint::cell(grid, row, c), INT_MIN, INT_MAX);
+    };
+    const std::optional<int> hour = number(col);
+    const std::optional<int> minute = number(col + 1);
+    if (!hour || !minute)
+        return {};
+    return clocktexts::twoDigits(*hour) + u':' + clocktexts::twoDigits(*minute);
+}
+
+} // namespace
+
+Result<void> displayTimeTable(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        auto records = weekRow(state, tenant, row - grid.FixedRows());
+        if (!records)
+            return records.error();
+        for (int band = 0; band < kBands; ++band) {
+            const auto found = records->constFind(band);
+            const QStringList defaults = defaultBand(state, band);
+            for (int i = 0; i < kColsPerBand; ++i) {
+                const int offset = i + 1 == kValueOfBand ? 1 : 0;
+                grid.setTextMatrix(row, bandCol(band) + i,
+                                   found == records->cend()
+                                       ? defaults.at(i)
+                                       : shownByte(found->value(kFirstValueField + i), offset));
+            }
+        }
+    }
+    return {};
+}
+
+Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    QList<tablewrites::MultiKeyedRecord> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        for (int band = 0; band < kBands; ++band) {
+            tablewrites::MultiKeyedRecord record{{tenant, row - grid.FixedRows(), band}, {}, {}};
+            for (int i = 0; i < kColsPerBand; ++i) {
+                const int offset = i + 1 == kValueOfBand ? 1 : 0;
+                const auto value = storedByte(state, {kMmc, grid, row, bandCol(band) + i}, offset,
+                                              kHighestByte + offset, offset);
+                if (!value)
+                    return value.error();
+                record.values.append({kFields[i], *value});
+            }
+            records.append(record);
+        }
+    }
+    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(kMmc),
+                                    {tenantrecords::kTenantNo, kWeekNo, kTimeNo}, records);
+}
+
+// Per tenant its heading, then per week row its caption and the four bands
+// of 17 characters, or text 2247 for a row without records.
+Result<void> printTimeTable(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    for (int tenant = 0; tenant < 2; ++tenant) {
+        context.writeLine(tenantrecords::heading(state, tenant));
+        for (int week = 0; week < kWeekRows; ++week) {
+            auto records = weekRow(state, tenant, week);
+            if (!records)
+                return records.error();
+            QString line = GetItemTextById(state, context.captions, kFirstWeekCaption + week) +
+                           QStringLiteral(": ");
+            if (records->isEmpty())
+                line += GetLangText(state, 2247);
+            for (int band = 0; records->size() > 0 && band < kBands; ++band) {
+                const auto found = records->constFind(band);
+                line += printlines::fillLeft(
+                    printedBand(GetItemTextById(state, context.captions, bandCol(band)),
+                                found == records->cend() ? nullptr : &*found),
+                    kPrintItemWidth);
+            }
+            context.writeLine(line);
+        }
+    }
+    return {};
+}
+
+// Every row, hidden or not, in two lines of two bands: "<band>: " and the
+// time in 8, then "<value caption>: <value>" in 15.
+Result<void> previewTimeTable(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    const QString continuation(6, u' ');
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        QString line = u'(' + gridprint::cell(grid, row, 0) + QStringLiteral(") ");
+        for (int band = 0; band < kBands; ++band) {
+            const int col = bandCol(band);
+            line +=
+                gridprint::header(grid, col) + QStringLiteral(": ") +
+                printlines::fillLeft(previewTime(grid, row, col), kPreviewTimeWidth) +
+                printlines::fillLeft(gridprint::header(grid, col + 2, 1) + QStringLiteral(": ") +
+                                         gridprint::cell(grid, row, col + 2),
+                                     kPreviewValueWidth);
+            if ((band + 1) % kPreviewBandsPerLine == 0) {
+                context.doc.addParagraph(line);
+                line = continuation;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace mmc710

@@ -1,0 +1,172 @@
+// The weekly time table (711): four bands of hour, minute and a value shown
+// from 1 per week row, a band without a record showing its country's
+// default; the save writes every band in place; the print of both tenants
+// and the two preview lines per row.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc710_fixture.h"
+
+namespace mmc710_time_table_test {
+
+using mmc710test::Mmc710Sheet;
+using mmc710test::pad;
+
+namespace {
+
+QString records(const QStringList& rows)
+{
+    return recordRows(711, rows);
+}
+
+const QString kNoBand(QStringLiteral("||"));
+const QString kCountryBands(QStringLiteral("0|0|1|23|59|1||||||"));
+
+} // namespace
+
+class Mmc710TimeTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bandsShown_data();
+    void bandsShown();
+    void saveWritesEveryBandInPlace_data();
+    void saveWritesEveryBandInPlace();
+    void valueOverAByteRefused();
+    void bothTenantsPrinted();
+    void everyRowPreviewedInTwoLines();
+};
+
+void Mmc710TimeTableTest::bandsShown_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("sunday");
+    QTest::addColumn<QString>("monday");
+
+    QTest::newRow("no records, country 3")
+        << 3 << QString() << "SUN|" + kCountryBands << "MON|" + kCountryBands;
+    QTest::newRow("no records, country 1")
+        << 1 << QString() << "SUN|" + QStringList(12, QString()).join(u'|')
+        << "MON|" + QStringList(12, QString()).join(u'|');
+    // Bands 0 and 2 of Sunday stored: bands 1 and 3 by the country; a
+    // stored 255 is blank and a value 0 shows 1. Tenant 2's record is not
+    // the sheet's.
+    QTest::newRow("bands 0 and 2 stored, country 13")
+        << 13 << records({"0, 0, 2, 255, 30, 0", "0, 0, 0, 8, 5, 255", "1, 0, 1, 9, 9, 9"})
+        << "SUN|8|5||23|59|1||30|1|||"
+        << "MON|" + kCountryBands;
+}
+
+void Mmc710TimeTableTest::bandsShown()
+{
+    QFETCH(int, country);
+    QFETCH(QString, rows);
+    QFETCH(QString, sunday);
+    QFETCH(QString, monday);
+    Mmc710Sheet sheet(rows, 1, country);
+
+    sheet.show(711);
+
+    const QStringList shown = sheet.shown();
+    QCOMPARE(shown.size(), 7);
+    QCOMPARE(shown.at(0), sunday);
+    QCOMPARE(shown.at(1), monday);
+}
+
+void Mmc710TimeTableTest::saveWritesEveryBandInPlace_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("band0");
+    QTest::addColumn<QString>("band1");
+
+    QTest::newRow("country 3: the defaults kept") << 3 << "0|0|0"
+                                                  << "23|59|0";
+    QTest::newRow("country 1: all blank") << 1 << "255|255|255"
+                                          << "255|255|255";
+}
+
+// The first save completes every band of every row; a second save edits
+// them. Tenant 2, a week row beyond the grid and a later record of the same
+// key stay as they were.
+void Mmc710TimeTableTest::saveWritesEveryBandInPlace()
+{
+    QFETCH(int, country);
+    QFETCH(QString, band0);
+    QFETCH(QString, band1);
+    Mmc710Sheet sheet(records({"1, 0, 0, 1, 2, 3", "0, 9, 0, 4, 5, 6", "0, 3, 2, 10, 20, 4",
+                               "0, 3, 2, 11, 21, 5"}),
+                      1, country);
+    sheet.show(711);
+    sheet.type(5, 12, "6");
+
+    QVERIFY_RESULT(sheet.save(711));
+    QVERIFY_RESULT(sheet.save(711));
+
+    const QStringList stored = sheet.stored(711);
+    QCOMPARE(stored.size(), 4 + 7 * 4 - 1);
+    QCOMPARE(stored.mid(0, 4),
+             (QStringList{"1|0|0|1|2|3", "0|9|0|4|5|6", "0|3|2|10|20|4", "0|3|2|11|21|5"}));
+    QVERIFY(stored.contains("0|0|0|" + band0));
+    QVERIFY(stored.contains("0|6|1|" + band1));
+    QVERIFY(stored.contains("0|3|3|255|255|5"));
+    QVERIFY(stored.contains("0|6|3|255|255|255"));
+}
+
+void Mmc710TimeTableTest::valueOverAByteRefused()
+{
+    Mmc710Sheet sheet(records({"0, 0, 0, 8, 5, 0"}), 1, 1);
+    sheet.show(711);
+    sheet.type(3, 4, "300");
+
+    const Result<void> saved = sheet.save(711);
+
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().message,
+             QString("MMC 711, row 2, column HH: \"300\" is not a number this field can hold "
+                     "(0 to 254)."));
+    QCOMPARE(sheet.stored(711), QStringList{"0|0|0|8|5|0"});
+}
+
+// Tenant 1's Sunday with a full band, a band of a blank hour, one of a blank
+// value and one without a record; rows without records and tenant 2 say so.
+void Mmc710TimeTableTest::bothTenantsPrinted()
+{
+    Mmc710Sheet sheet(records({"0, 0, 1, 255, 30, 2", "0, 0, 0, 8, 5, 0", "0, 0, 2, 23, 59, 255"}));
+
+    const QStringList lines = printedLines(sheet, 711);
+
+    QCOMPARE(lines.size(), 16);
+    QCOMPARE(lines.at(0), QString("(TENANT1) "));
+    QCOMPARE(lines.at(1), "SUN: " + pad("TIME 1(08-05:1)", 17) + pad("TIME 2(  -  :3)", 17) +
+                              pad("TIME 3(23-59: )", 17) + pad("TIME 4(  -  : )", 17));
+    QCOMPARE(lines.at(2), QString("MON: NO DATA"));
+    QCOMPARE(lines.at(8), QString("(TENANT2) "));
+    QCOMPARE(lines.at(15), QString("SAT: NO DATA"));
+}
+
+// Two lines per row, hidden rows too; a time needs both its cells.
+void Mmc710TimeTableTest::everyRowPreviewedInTwoLines()
+{
+    Mmc710Sheet sheet(records({"0, 0, 0, 7, 5, 0", "0, 0, 1, 12, 255, 1"}), 1, 1);
+    sheet.show(711);
+    sheet.grid().setRowHeight(3, 0);
+
+    const QStringList lines = previewedLines(sheet, 711);
+
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.at(0), "(SUN) TIME 1: " + pad("07:05", 8) + pad("RING: 1", 15) +
+                              "TIME 2: " + pad("", 8) + pad("RING: 2", 15));
+    QCOMPARE(lines.at(1), "      TIME 3: " + pad("", 8) + pad("RING: ", 15) +
+                              "TIME 4: " + pad("", 8) + pad("RING: ", 15));
+    QVERIFY(lines.at(2).startsWith("(MON) TIME 1: "));
+}
+
+VARNIK_TEST_MAIN(Mmc710TimeTableTest)
+
+} // namespace mmc710_time_table_test
+
+#include "mmc710_time_table_test.moc"
