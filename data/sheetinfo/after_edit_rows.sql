@@ -6,7 +6,6 @@
 -- digits of minimum and four of maximum.
 
 -- Kind 7: the table-217 pairing, with each sheet's own range.
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (743, 0, '0077', '7431', '7432');
 
 -- Cells the sheets' own rules act on after the table.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17", "param_18", "param_19", "param_20", "param_21", "param_22", "param_23", "param_24") VALUES (430, 0, '0000444444444444444444444', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0');
