@@ -97,7 +97,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- captions 1 to 3 label the print.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (750, '00', 1, 1, 2, 3, 1200, 350, '0', 1600, 1800);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (750, 0, 'ITEM'), (750, 1, 'NAME'), (750, 2, 'FIRST'), (750, 3, 'SECOND');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (750, 0, '00', 10);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (750, 0, '01', 10);
 
 -- 756 System Option
 -- One option under its caption.
