@@ -6,7 +6,6 @@
 -- digits of minimum and four of maximum.
 
 -- Kind 7: the table-217 pairing, with each sheet's own range.
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (743, 0, '0077', '7431', '7432');
 
 -- Cells the sheets' own rules act on after the table.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_6") VALUES (7141, 0, '0400004', '0', '0');

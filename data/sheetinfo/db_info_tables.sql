@@ -102,8 +102,10 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "Version") VALUES (161, 717, 3, 5, 2, 2, 1, versions('201-'));
 
 
--- 750 System Settings Record.
-INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (82, 750, 2, 4, 2, 2);
+-- 750 System Settings Record: two texts of 10 bytes; from 1.05 21 bytes
+-- more.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "Version") VALUES (82, 750, 2, 20, 10, 10, versions('-104'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "Version") VALUES (82, 750, 23, 41, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, versions('105-'));
 
 -- 765 Text List.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (203, 765, 4, 8, 2, 2, 2, 2);

@@ -1407,9 +1407,84 @@ CREATE TABLE "7261" (
     "field_21" TEXT(1)
 );
 
--- MMC 750: System Settings Record; 2 columns.
+-- MMC 740: Single-Value Setting; one record holding 1 when the second
+-- word is chosen, none otherwise.
+CREATE TABLE "740" (
+    "field_00" BYTE
+);
+
+-- MMC 741: Tenant Station Options; one record per station of a tenant (the
+-- tenant's records rewritten by each save), its option (an item id of
+-- 741; 255 none).
+CREATE TABLE "741" (
+    "port_no" SHORT, "tenant_no" BYTE, "port_option" BYTE
+);
+
+-- MMC 743: Station References and Option; one record per port, kept when
+-- the port is no row: two referenced ports (32767 none) and an option (an
+-- item id of 743; 255 none).
+CREATE TABLE "743" (
+    "port_no" SHORT, "first_port" SHORT, "next_port" SHORT, "port_option" BYTE
+);
+
+-- MMC 744: Tenant Settings; one record per tenant, six options (item ids
+-- of 744; 255 none).
+CREATE TABLE "744" (
+    "tenant_no" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" BYTE
+);
+
+-- MMC 745: Single-Value Setting; one record, the port of the chosen
+-- station (32767 none).
+CREATE TABLE "745" (
+    "field_00" SHORT
+);
+
+-- MMC 746: Tenant Settings; one record per tenant, its option (an item id
+-- of 746).
+CREATE TABLE "746" (
+    "tenant_no" BYTE, "field_01" BYTE
+);
+
+-- MMC 747: Tenant Settings; one record per tenant, its number (255 none).
+CREATE TABLE "747" (
+    "tenant_no" BYTE, "field_01" BYTE
+);
+
+-- MMC 748: Station Numbers; one record per port, its number (255 none).
+CREATE TABLE "748" (
+    "port_no" SHORT, "port_value" BYTE
+);
+
+-- MMC 749: Station Option; one record per port, its option (an item id of
+-- 749; 255 none).
+CREATE TABLE "749" (
+    "port_no" SHORT, "port_option" BYTE
+);
+
+-- MMC 750: System Settings Record; one record: two texts of up to 10
+-- characters (blank or Null none), then 21 values the sheet does not show
+-- (database version 1.05 on), given their defaults when unset.
 CREATE TABLE "750" (
-    "field_00" SHORT, "field_01" SHORT
+    "field_00" TEXT(10), "field_01" TEXT(10),
+    "field_02" BYTE DEFAULT 255, "field_03" BYTE DEFAULT 255, "field_04" BYTE DEFAULT 255,
+    "field_05" BYTE DEFAULT 255, "field_06" BYTE DEFAULT 255, "field_07" BYTE DEFAULT 255,
+    "field_08" BYTE DEFAULT 255, "field_09" BYTE DEFAULT 255, "field_10" BYTE DEFAULT 255,
+    "field_11" BYTE DEFAULT 255, "field_12" BYTE DEFAULT 255, "field_13" BYTE DEFAULT 255,
+    "field_14" BYTE DEFAULT 255, "field_15" BYTE DEFAULT 255, "field_16" BYTE DEFAULT 255,
+    "field_17" BYTE DEFAULT 255, "field_18" BYTE DEFAULT 16, "field_19" BYTE DEFAULT 1,
+    "field_20" BYTE DEFAULT 224, "field_21" BYTE DEFAULT 0, "field_22" BYTE DEFAULT 0
+);
+
+-- MMC 756: System Option; one record, an item id of 756 (255 none).
+CREATE TABLE "756" (
+    "field_00" BYTE
+);
+
+-- MMC 757: System Option List; one record, ten item ids of 757 (255 none).
+CREATE TABLE "757" (
+    "field_00" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" BYTE, "field_07" BYTE, "field_08" BYTE, "field_09" BYTE
 );
 
 -- MMC 7511: Card Options (sub-sheet of MMC 751); 4 columns.

@@ -428,12 +428,12 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
     QTest::newRow("a port-row sheet without its line type")
         << "sheetinfo"
         << "INSERT INTO \"sheet_draw\" (\"mmc_no\", \"fixed_cols\", \"fixed_rows\", "
-           "\"col_count\") VALUES (749, 2, 1, 2);\n"
+           "\"col_count\") VALUES (846, 2, 1, 2);\n"
            "INSERT INTO \"mmc_text\" (\"mmc_no\", \"text_id\", \"text\") VALUES "
-           "(749, 0, 'Port'), (749, 1, 'Station');\n"
+           "(846, 0, 'Port'), (846, 1, 'Station');\n"
         << "line types"
-        << "sheetinfo/zz_broken.sql:1: the layout of MMC 749, whose rows are ports, names line "
-           "type 749";
+        << "sheetinfo/zz_broken.sql:1: the layout of MMC 846, whose rows are ports, names line "
+           "type 846";
     QTest::newRow("a line type row that is never read")
         << "sheetinfo"
         << "INSERT INTO \"LineType\" (\"mmc_no\", \"device_count\", \"device_1\", "

@@ -7,8 +7,6 @@
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
-#include "print/print_lines.h"
-#include "sheet/plan_index.h"
 #include "sheet/port_rows.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
@@ -18,8 +16,8 @@
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
-#include "sheets/common/tenant_prints.h"
 #include "sheets/common/tenant_records.h"
+#include "sheets/common/tenant_station_prints.h"
 #include "sheets/mmc730/mmc730_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -84,22 +82,9 @@ Result<void> saveStationSettings(SheetContext& context, int mmc, int tenant, int
 
 Result<void> printStationSettings(PrintFileContext& context, int mmc)
 {
-    auto plan = PlanIndex::read(context.state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    printlines::EntryLines lines(kStationsPerLine, context.writeLine);
-    // A station without a number in the tenant is left out and not counted.
-    auto station = [&](const dao::Recordset& record, int tenant) {
-        const QString number = plan->number(record.value(kPortNo).toInt(), tenant);
-        if (number.isEmpty())
-            return;
-        lines.add(portsheet::entryStart(number) +
-                  printlines::fillLeft(shownSetting(record.value(kPortSetting)), kSettingWidth));
-    };
-    auto result = tenantprints::printTenants(context, mmc, {kPortNo, EmptyWord}, station,
-                                             [&lines] { lines.finish(); });
-    context.printItemCount = lines.count();
-    return result;
+    return tenantprints::printTenantStations(
+        context, mmc, kPortNo, {kStationsPerLine, kSettingWidth, false},
+        [](const dao::Recordset& record) { return shownSetting(record.value(kPortSetting)); });
 }
 
 } // namespace mmc730

@@ -1,0 +1,120 @@
+-- Single values, station lists, tenant settings and records (MMC 740 to
+-- 799). The one-value sheets show their value at (1, 0) under a caption
+-- row; caption 0 labels the print and the preview.
+
+-- 740 Single-Value Setting
+-- A choice of two words; the table holds one record (1) for the second.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0") VALUES (740, '00', 0, 1, 1, 2, 1200, 350, '0', 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (740, 0, 'SETTING');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (740, 0, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (740, 1, 'ENABLE');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0") VALUES (740, 0, '2', '000001');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VALUES (180, 740, 1, 1, 1);
+
+-- 745 Single-Value Setting
+-- One station, typed as its tenant-1 number and kept as its port.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0") VALUES (745, '00', 0, 1, 1, 2, 1200, 350, '0', 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (745, 0, 'STATION');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_0") VALUES (745, 0, '3', 5);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0") VALUES (745, 0, '1', '745');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VALUES (185, 745, 1, 2, 2);
+
+-- 741 Tenant Station Options
+-- A row per telephone and station group of the tenant (the groups of type
+-- 4 left out): port, station number, option.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (741, '10', 2, 1, 3, 1, 1200, 350, '0', 0, 1000, 1400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (741, 0, 'PORT'), (741, 1, 'STATION'), (741, 2, 'OPTION'), (741, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (741, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (741, 1, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (741, 2, 'AUTO');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11", "device_12") VALUES (741, 12, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54, 102);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (741, 0, '002', '000002');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (182, 741, 3, 4, 2, 1, 1);
+
+-- 743 Station References and Option
+-- A row per telephone of the tenant: two stations of the tenant it refers
+-- to and an option. Captions 2 to 4 label the print.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4") VALUES (743, '10', 2, 1, 5, 1, 1200, 350, '0', 0, 1000, 1200, 1200, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (743, 0, 'PORT'), (743, 1, 'STATION'), (743, 2, 'FIRST'), (743, 3, 'NEXT'), (743, 4, 'MODE'), (743, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (743, 0, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (743, 1, 'RING');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (743, 2, 'SKIP');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (743, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3") VALUES (743, 0, '00330', 5, 5);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4") VALUES (743, 0, '00112', '7431', '7432', '000002');
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (743, 0, '0077', '7431', '7432');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (183, 743, 4, 7, 2, 2, 2, 1);
+
+-- 744 Tenant Settings
+-- Six options of a tenant in one row: a title row, then the captions the
+-- print and the preview label the options with.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (744, '10', 0, 2, 6, 3, 1200, 350, '0', 1200, 1200, 1200, 1200, 1200, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (744, 0, 'OPTIONS'), (744, 1, ''), (744, 2, ''), (744, 3, ''), (744, 4, ''), (744, 5, ''), (744, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (744, 6, 'OPTION 1'), (744, 7, 'OPTION 2'), (744, 8, 'OPTION 3'), (744, 9, 'OPTION 4'), (744, 10, 'OPTION 5'), (744, 11, 'OPTION 6');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (744, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (744, 1, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (744, 2, 'AUTO');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0", "param_1", "param_2", "param_3", "param_4", "param_5") VALUES (744, 0, '222222', '000002', '000002', '000002', '000002', '000002', '000002');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6") VALUES (184, 744, 7, 7, 1, 1, 1, 1, 1, 1, 1);
+
+-- 746 Tenant Settings
+-- One option of a tenant.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0") VALUES (746, '10', 0, 1, 1, 2, 1200, 350, '0', 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (746, 0, 'OPTION'), (746, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (746, 0, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (746, 1, 'FIRST');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (746, 2, 'SECOND');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0") VALUES (746, 0, '2', '000002');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (186, 746, 2, 2, 1, 1);
+
+-- 747 Tenant Settings
+-- One number of a tenant, 0 to 254; "80" stands for none.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0") VALUES (747, '10', 0, 1, 1, 2, 1200, 350, '0', 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (747, 0, 'VALUE'), (747, 300, 'TENANT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_0") VALUES (747, 0, '2', 3);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (187, 747, 2, 2, 1, 1);
+
+-- 748 Station Numbers
+-- A row per telephone of the tenant and its number, 0 to 254.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (748, '10', 2, 1, 3, 1, 1200, 350, '0', 0, 1000, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (748, 0, 'PORT'), (748, 1, 'STATION'), (748, 2, 'NUMBER'), (748, 300, 'TENANT');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (748, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (748, 0, '002', 3);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (188, 748, 2, 3, 2, 1);
+
+-- 749 Station Option
+-- A row per telephone of the tenant and its option.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (749, '10', 2, 1, 3, 1, 1200, 350, '0', 0, 1000, 1400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (749, 0, 'PORT'), (749, 1, 'STATION'), (749, 2, 'OPTION'), (749, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (749, 0, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (749, 1, 'PRIVATE');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (749, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (749, 0, '002', '000001');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (189, 749, 2, 3, 2, 1);
+
+-- 750 System Settings Record
+-- Two texts of up to 10 characters in column 1 beside their row captions;
+-- captions 1 to 3 label the print.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (750, '00', 1, 1, 2, 3, 1200, 350, '0', 1600, 1800);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (750, 0, 'ITEM'), (750, 1, 'NAME'), (750, 2, 'FIRST'), (750, 3, 'SECOND');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (750, 0, '01', 10);
+
+-- 756 System Option
+-- One option under its caption.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0") VALUES (756, '00', 0, 1, 1, 2, 1200, 350, '0', 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (756, 0, 'OPTION');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (756, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (756, 1, 'ON');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0") VALUES (756, 0, '2', '000001');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VALUES (197, 756, 1, 1, 1);
+
+-- 757 System Option List
+-- Ten numbered options; caption 0 labels the print's entries.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (757, '00', 1, 1, 2, 11, 1200, 350, '0', 700, 1600);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (757, 0, 'NO'), (757, 1, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (757, 2, '1'), (757, 3, '2'), (757, 4, '3'), (757, 5, '4'), (757, 6, '5'), (757, 7, '6'), (757, 8, '7'), (757, 9, '8'), (757, 10, '9'), (757, 11, '10');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (757, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (757, 1, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (757, 2, 'ALL');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (757, 0, '02', '000002');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9") VALUES (198, 757, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "platform/result.h"
+
+struct PrintFileContext;
+namespace dao {
+class Recordset;
+}
+
+namespace tenantprints {
+
+/// How a per-tenant station list prints: so many stations to a line, each
+/// value padded to `width`, and whether each tenant counts its stations
+/// from 1 again.
+struct StationEntries
+{
+    int perLine = 6;
+    int width = 5;
+    bool countPerTenant = false;
+};
+
+/// The stations of each tenant's records (ordered by `portField`) under the
+/// tenant's heading, each "( 201) " in the tenant's own number followed by
+/// `value` of its record; a port without a number in the tenant is left out
+/// and not counted. gPrintItemCount runs on as the entries are counted.
+Result<void> printTenantStations(PrintFileContext& context, int mmc, const QString& portField,
+                                 const StationEntries& layout,
+                                 const std::function<QString(const dao::Recordset& record)>& value);
+
+} // namespace tenantprints

@@ -1,0 +1,246 @@
+// The station lists: a row per station of the sheet's line types in the
+// tenant. 741 keeps one option per station and tenant and rewrites the
+// tenant's records; 743 (two station references and an option), 748 (a
+// number) and 749 (an option) keep one record per port that the save
+// updates or adds, so ports without a row keep theirs. The prints list the
+// stations by their tenant-1 numbers (741 by each tenant's own).
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/common/tenant_station_prints.h"
+#include "sheets/mmc740/mmc740_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc740 {
+
+namespace {
+
+using portsheet::kValueCol;
+
+const QString kPortNo = QStringLiteral("port_no");
+const QString kPortOption = QStringLiteral("port_option");
+constexpr int kOptionField = 2;
+constexpr int kListedUnsetWord = 1; // 741 shows an unset option as word 1
+constexpr int kHighestNumber = 254;
+constexpr int kReferencesMmc = 743;
+constexpr int kNumbersMmc = 748;
+
+// 741's print: six stations a line, each option padded to 5.
+constexpr int kStationsPerLine = 6;
+constexpr int kListWidth = 5;
+// The previews of 741 and 748, and the print of 748 and 749.
+constexpr portsheet::ValueLayout kListPreview{6, 6};
+constexpr portsheet::ValueLayout kNumbersPrint{5, 6};
+constexpr portsheet::ValueLayout kOptionPrint{9, 4};
+constexpr portsheet::ValueLayout kOptionPreview{9, 5};
+// 743: each reference of the print is padded to 20, the preview's cells to 8.
+constexpr int kReferenceWidth = 20;
+constexpr int kReferencePreviewWidth = 8;
+
+bool isUnsetOption(const QVariant& stored)
+{
+    return storedvalue::isEmptyByte(stored) || storedvalue::isEmptyWord(stored);
+}
+
+QString optionWord(const AppState& state, dao::Recordset& items, const QVariant& stored, int unset)
+{
+    return GetItemTextById(state, items, isUnsetOption(stored) ? unset : stored.toInt());
+}
+
+// The code of an option cell: 0 for a blank one; a refusal for a word that
+// is no item word of the sheet.
+Result<int> optionCode(SheetContext& context, int mmc, int row, int col)
+{
+    const QString cell = context.form.grdForm.TextMatrix(row, col);
+    if (storedvalue::isBlank(cell))
+        return 0;
+    const auto id = storedvalue::itemIdOf(context.state, storedvalue::itemsOf(context), cell);
+    if (!id)
+        return saverefusal::refused(context.state, portsheet::siteOf(context, mmc, row, col),
+                                    saverefusal::Reason::NotAWord);
+    return *id;
+}
+
+} // namespace
+
+Result<void> displayTenantList(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    SetPortRowsOfLineType(context, mmc, tenant);
+    auto options = keyedrecords::firstRecordsBy(
+        context.state.gWorkDb, mmc, kPortNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    if (!options)
+        return options.error();
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        const QVariant stored = port ? options->value(*port).value(kOptionField) : QVariant();
+        grid.setTextMatrix(row, kValueCol,
+                           optionWord(context.state, *context.items, stored, kListedUnsetWord));
+    }
+    return {};
+}
+
+Result<void> saveTenantList(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        auto code = optionCode(context, mmc, row, kValueCol);
+        if (!code)
+            return code.error();
+        records.append(
+            {{kPortNo, *port}, {tenantrecords::kTenantNo, tenant}, {kPortOption, *code}});
+    }
+    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
+                                    dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+}
+
+Result<void> printTenantList(PrintFileContext& context, int mmc)
+{
+    return tenantprints::printTenantStations(
+        context, mmc, kPortNo, {kStationsPerLine, kListWidth, true},
+        [&context](const dao::Recordset& record) {
+            return optionWord(context.state, context.items, record.value(kPortOption), 0);
+        });
+}
+
+Result<void> previewStationValues(PreviewContext& context, int)
+{
+    portsheet::previewValueColumn(context, kListPreview);
+    return {};
+}
+
+Result<void> displayStationList(SheetContext& context, int mmc, int tenant, int)
+{
+    if (mmc != kNumbersMmc && !context.items)
+        return storedvalue::noLookups(mmc);
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const AppState& state = context.state;
+    portsheet::displayPortRows(
+        context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
+            if (mmc == kNumbersMmc) {
+                const QVariant stored = recordField(record, 1);
+                grid.setTextMatrix(
+                    row, kValueCol,
+                    storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt()));
+                return;
+            }
+            const int last = grid.Cols() - 1;
+            for (int col = grid.FixedCols(); col < last; ++col) {
+                const auto port = storedvalue::storedPort(recordField(record, col - 1));
+                grid.setTextMatrix(row, col, port ? plan->number(*port, tenant) : QString());
+            }
+            grid.setTextMatrix(row, last,
+                               optionWord(state, *context.items, recordField(record, last - 1), 0));
+        });
+    return {};
+}
+
+Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
+{
+    if (mmc != kNumbersMmc && !context.items)
+        return storedvalue::noLookups(mmc);
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const Grid& grid = context.form.grdForm;
+    return portsheet::savePortRows(
+        context, mmc,
+        [&](const portsheet::TableFields& fields, int row, const QVariantList* record,
+            dao::FieldValues& values) -> Result<void> {
+            if (mmc == kNumbersMmc) {
+                const QString cell = grid.TextMatrix(row, kValueCol);
+                QVariant number = EmptyByte;
+                if (!storedvalue::isBlank(cell)) {
+                    const auto typed = storedvalue::startingNumberIn(cell, 0, kHighestNumber);
+                    if (!typed)
+                        return saverefusal::refused(
+                            context.state, portsheet::siteOf(context, mmc, row, kValueCol),
+                            saverefusal::Reason::OutOfRange, 0, kHighestNumber);
+                    number = *typed;
+                }
+                fields.put(values, 1, number);
+                return {};
+            }
+            const int last = grid.Cols() - 1;
+            // References are stations of the sheet's tenant.
+            for (int col = grid.FixedCols(); col < last; ++col) {
+                auto port = saverefusal::stationReference(
+                    context.state, *plan, portsheet::siteOf(context, mmc, row, col), tenant,
+                    storedvalue::storedPort(recordField(record, col - 1)), QString(), EmptyWord);
+                if (!port)
+                    return port.error();
+                fields.put(values, col - 1, *port);
+            }
+            auto code = optionCode(context, mmc, row, last);
+            if (!code)
+                return code.error();
+            fields.put(values, last - 1, *code);
+            return {};
+        });
+}
+
+Result<void> printStationList(PrintFileContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    dao::Recordset& table = context.table;
+    if (mmc == kNumbersMmc)
+        return portsheet::printValueEntries(
+            context, kNumbersPrint.width, kNumbersPrint.perLine, [&table](const PlanIndex&) {
+                const QVariant stored = table.value(1);
+                return storedvalue::isEmptyByte(stored) ? QString()
+                                                        : QString::number(stored.toInt());
+            });
+    if (mmc != kReferencesMmc)
+        return portsheet::printValueEntries(
+            context, kOptionPrint.width, kOptionPrint.perLine,
+            [&](const PlanIndex&) { return optionWord(state, context.items, table.value(1), 0); });
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    return portsheet::forEachPrinted(context, [&](const QString& number, const PlanIndex& plan) {
+        QString line = portsheet::entryStart(number);
+        for (int field = 1; field <= 2; ++field)
+            line += printlines::fillLeft(caption(field + 1) + QStringLiteral(": ") +
+                                             portsheet::tenant1Number(plan, table.value(field)),
+                                         kReferenceWidth);
+        context.writeLine(line + caption(4) + QStringLiteral(": ") +
+                          optionWord(state, context.items, table.value(3), 0));
+    });
+}
+
+Result<void> previewStationList(PreviewContext& context, int mmc)
+{
+    if (mmc == kReferencesMmc)
+        portsheet::previewHeadedLines(context, 0, kReferencePreviewWidth,
+                                      portsheet::HeadedColumns::All);
+    else
+        portsheet::previewValueColumn(context, kOptionPreview);
+    return {};
+}
+
+} // namespace mmc740

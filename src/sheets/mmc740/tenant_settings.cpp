@@ -1,0 +1,221 @@
+// The tenant settings: 744 six options in one row, 746 one option, 747 one
+// number. Each tenant has one record; the save writes it over the stored
+// one, so a field no cell shows keeps its value.
+
+#include <QMap>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc740/mmc740_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc740 {
+
+namespace {
+
+constexpr int kTenants = 2;
+constexpr int kValueRow = 1;
+constexpr int kValueCol = 0;
+constexpr int kValueField = 1;
+constexpr int kNoDataText = 2247;
+constexpr int kTenantText = 8000;
+
+// 744: the print always writes six options, each padded to 8.
+constexpr int kOptionFields = 6;
+constexpr int kPrintWidth = 8;
+constexpr int kPreviewWidth = 10;
+constexpr int kCaptionRow = 1;
+
+// 747: what an unset number shows, and what a blank cell stores.
+const QString kUnsetNumber = QStringLiteral("80");
+constexpr int kBlankNumber = 99;
+constexpr int kHighestNumber = 254;
+
+// The option word of a stored code: item word 0 when unset.
+QString optionText(const AppState& state, dao::Recordset& items, const QVariant& stored)
+{
+    return GetItemTextById(state, items, storedvalue::isEmptyByte(stored) ? 0 : stored.toInt());
+}
+
+// The code of an option cell: 0 for a blank one; none for a word that is no
+// item word of the sheet.
+std::optional<int> optionOf(const AppState& state, dao::Recordset& items, const QString& cell)
+{
+    if (storedvalue::isBlank(cell))
+        return 0;
+    return storedvalue::itemIdOf(state, items, cell);
+}
+
+// The tenant's record of a sheet of option words.
+Result<tenantrecords::TenantRecord> readWithWords(SheetContext& context, int mmc, int tenant)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    return tenantrecords::read(context.state.gWorkDb, mmc, tenant);
+}
+
+Result<void> writeTenant(dao::Database& work, int mmc, int tenant,
+                         const tenantrecords::TenantRecord& stored,
+                         const QMap<int, QVariant>& changed)
+{
+    return tablewrites::replaceRows(
+        work, QString::number(mmc),
+        dao::Criteria().eq(tenantrecords::tenantColumn(stored.fields), tenant),
+        {tenantrecords::recordWith(stored, tenant, changed)});
+}
+
+} // namespace
+
+Result<void> displayOptions(SheetContext& context, int mmc, int tenant, int)
+{
+    auto record = readWithWords(context, mmc, tenant);
+    if (!record)
+        return record.error();
+    Grid& grid = context.form.grdForm;
+    const int row = grid.FixedRows();
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+        grid.setTextMatrix(row, col,
+                           optionText(context.state, *context.items,
+                                      record->value(col - grid.FixedCols() + kValueField)));
+    return {};
+}
+
+Result<void> saveOptions(SheetContext& context, int mmc, int tenant, int)
+{
+    auto record = readWithWords(context, mmc, tenant);
+    if (!record)
+        return record.error();
+    const Grid& grid = context.form.grdForm;
+    const int row = grid.FixedRows();
+    QMap<int, QVariant> changed;
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        const auto code = optionOf(context.state, *context.items, grid.TextMatrix(row, col));
+        if (!code)
+            return saverefusal::refused(context.state, {mmc, grid, row, col},
+                                        saverefusal::Reason::NotAWord);
+        changed.insert(col - grid.FixedCols() + kValueField, *code);
+    }
+    return writeTenant(context.state.gWorkDb, mmc, tenant, *record, changed);
+}
+
+Result<void> printOptions(PrintFileContext& context, int)
+{
+    const AppState& state = context.state;
+    for (int tenant = 0; tenant < kTenants; ++tenant) {
+        const QString heading = tenantrecords::heading(state, tenant);
+        const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
+        if (!record.exists()) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        QString line;
+        for (int field = kValueField; field <= kOptionFields; ++field)
+            line += QStringLiteral("(%1) ").arg(field) +
+                    printlines::fillLeft(optionText(state, context.items, record.value(field)),
+                                         kPrintWidth);
+        context.writeLine(line);
+    }
+    return {};
+}
+
+Result<void> previewOptions(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    QString line;
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+        line += gridprint::cell(grid, kCaptionRow, col) + QStringLiteral(": ") +
+                printlines::fillLeft(gridprint::cell(grid, kCaptionRow + 1, col), kPreviewWidth);
+    context.doc.addParagraph(line);
+    return {};
+}
+
+Result<void> displayOption(SheetContext& context, int mmc, int tenant, int)
+{
+    auto record = readWithWords(context, mmc, tenant);
+    if (!record)
+        return record.error();
+    // A tenant without a record keeps its cell, so that it can be set.
+    context.form.grdForm.setTextMatrix(
+        kValueRow, kValueCol,
+        optionText(context.state, *context.items, record->value(kValueField)));
+    return {};
+}
+
+Result<void> saveOption(SheetContext& context, int mmc, int tenant, int)
+{
+    auto record = readWithWords(context, mmc, tenant);
+    if (!record)
+        return record.error();
+    const Grid& grid = context.form.grdForm;
+    const auto code =
+        optionOf(context.state, *context.items, grid.TextMatrix(kValueRow, kValueCol));
+    if (!code)
+        return saverefusal::refused(context.state, {mmc, grid, kValueRow, kValueCol},
+                                    saverefusal::Reason::NotAWord);
+    return writeTenant(context.state.gWorkDb, mmc, tenant, *record, {{kValueField, *code}});
+}
+
+Result<void> displayNumber(SheetContext& context, int mmc, int tenant, int)
+{
+    auto record = tenantrecords::read(context.state.gWorkDb, mmc, tenant);
+    if (!record)
+        return record.error();
+    const QVariant stored = record->value(kValueField);
+    context.form.grdForm.setTextMatrix(
+        kValueRow, kValueCol,
+        storedvalue::isEmptyByte(stored) ? kUnsetNumber : QString::number(stored.toInt()));
+    return {};
+}
+
+Result<void> saveNumber(SheetContext& context, int mmc, int tenant, int)
+{
+    auto record = tenantrecords::read(context.state.gWorkDb, mmc, tenant);
+    if (!record)
+        return record.error();
+    const Grid& grid = context.form.grdForm;
+    const QString cell = grid.TextMatrix(kValueRow, kValueCol);
+    int number = kBlankNumber;
+    if (!storedvalue::isBlank(cell)) {
+        const auto typed = storedvalue::startingNumberIn(cell, 0, kHighestNumber);
+        if (!typed)
+            return saverefusal::refused(context.state, {mmc, grid, kValueRow, kValueCol},
+                                        saverefusal::Reason::OutOfRange, 0, kHighestNumber);
+        number = *typed;
+    }
+    return writeTenant(context.state.gWorkDb, mmc, tenant, *record, {{kValueField, number}});
+}
+
+Result<void> printNumber(PrintFileContext& context, int)
+{
+    const AppState& state = context.state;
+    QString line = GetItemTextById(state, context.captions, 0) + QStringLiteral(" : ");
+    for (int tenant = 0; tenant < kTenants; ++tenant) {
+        const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
+        QString value;
+        if (record.exists()) {
+            const QVariant stored = record.value(kValueField);
+            value = storedvalue::isEmptyByte(stored) ? QStringLiteral("  ")
+                                                     : QString::number(stored.toInt());
+        }
+        line += GetLangText(state, kTenantText) + QString::number(tenant + 1) + u'(' + value + u')';
+        if (tenant == 0)
+            line += QString(5, u' ');
+    }
+    context.writeLine(line);
+    return {};
+}
+
+} // namespace mmc740
