@@ -14,6 +14,7 @@ void registerMmc710Family(SheetFamilyRegistry& registry)
     sheets.add({710}, {displayEntryList, saveEntryList, printEntryList, previewEntryList});
     sheets.add({713, 7131},
                {displayNumberTexts, saveNumberTexts, printNumberTexts, previewNumberTexts});
+    sheets.add({714}, {displayDidTable, saveDidTable, printDidTable, previewDidTable});
     sheets.add({715}, {displayMessages, saveMessages, printMessages, previewMessageList});
     sheets.add({717}, {displaySystemTexts, saveSystemTexts, printSystemTexts, previewSystemTexts});
     sheets.add({719}, {displayTextList, saveTextList, printTextList, previewMessageList});
