@@ -11,7 +11,6 @@ INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALU
 -- Cells the sheets' own rules act on after the table.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17", "param_18", "param_19", "param_20", "param_21", "param_22", "param_23", "param_24") VALUES (430, 0, '0000444444444444444444444', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_4", "param_7", "param_10") VALUES (711, 0, '04004004004', '0', '0', '0', '0');
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_6") VALUES (7141, 0, '0400004', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (761, 0, '004', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (807, 1, '004', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_11") VALUES (8071, 1, '004000000004', '0', '0');

@@ -1294,6 +1294,15 @@ CREATE TABLE "714" (
     "nax_call_count" BYTE DEFAULT 0, "priority" BYTE DEFAULT 0
 );
 
+-- MMC 7141: DID Translation List; one record per tenant and entry (from
+-- 0, no gaps): the number, the code (Null in the blank entry of an empty
+-- list), two ports (137 the letter B, 32767 none), the option's item id
+-- and the name.
+CREATE TABLE "7141" (
+    "entry_no" SHORT, "tenant_no" SHORT, "entry_value" BYTE, "entry_code" TEXT(16),
+    "port1_no" SHORT, "port2_no" SHORT, "option_id" BYTE, "entry_name" TEXT(11)
+);
+
 -- MMC 715: Message List; one record per tenant and message (msg_no from
 -- 0), the message text of at most 16 characters (9 from message 26 on).
 CREATE TABLE "715" (

@@ -312,6 +312,38 @@ QString printedDestination(const AppState& state, const PlanIndex& plan, const Q
                            : std::nullopt);
 }
 
+// Per shown row with digits: the label, the digits in 21 and the name;
+// then every shown column but the name as "<caption>: <cell>", four to a
+// line.
+void previewDidLines(PreviewContext& context, int nameCol)
+{
+    const Grid& grid = context.grdPrint;
+    const QString separator = QStringLiteral(": ");
+    for (const int row : gridprint::shownRows(grid)) {
+        if (gridprint::cell(grid, row, kDigitsCol).isEmpty())
+            continue;
+        context.doc.addParagraph(
+            previewLabel(grid, row) + gridprint::header(grid, kDigitsCol) + separator +
+            printlines::fillLeft(gridprint::cell(grid, row, kDigitsCol), kPreviewDigitsWidth) +
+            gridprint::header(grid, nameCol) + separator + gridprint::cell(grid, row, nameCol));
+        QString line = kPreviewIndent;
+        int items = 0;
+        for (const int col : gridprint::shownColumns(grid, typeCol(1))) {
+            if (col == nameCol)
+                continue;
+            line += printlines::fillLeft(gridprint::header(grid, col), kPreviewCaptionWidth) +
+                    separator +
+                    printlines::fillLeft(gridprint::cell(grid, row, col), kPreviewCellWidth);
+            if (++items % kPreviewItemsPerLine == 0) {
+                context.doc.addParagraph(line);
+                line = kPreviewIndent;
+            }
+        }
+        if (items % kPreviewItemsPerLine != 0)
+            context.doc.addParagraph(line);
+    }
+}
+
 } // namespace
 
 Result<void> displayDidTable(SheetContext& context, int, int tenant, int)
@@ -511,36 +543,201 @@ Result<void> printDidTable(PrintFileContext& context, int)
         });
 }
 
-// Per shown row with digits: the label, the digits in 21 and the name;
-// then every shown column but the name as "<caption>: <cell>", four to a
-// line.
 Result<void> previewDidTable(PreviewContext& context, int)
 {
-    const Grid& grid = context.grdPrint;
-    const QString separator = QStringLiteral(": ");
-    for (const int row : gridprint::shownRows(grid)) {
-        if (gridprint::cell(grid, row, kDigitsCol).isEmpty())
+    previewDidLines(context, kNameCol);
+    return {};
+}
+
+// 7141: per tenant a list of entries, each a code, two destinations (ports
+// in tenant-1 numbers whatever the tenant, or the letter B), a name, an
+// option word and a number. The save closes the list up and an empty list
+// keeps the blank entry.
+
+namespace {
+
+namespace list {
+
+constexpr int kMmc = 7141;
+constexpr int kValueField = 2;
+constexpr int kCodeField = 3;
+constexpr int kFirstPortField = 4;
+constexpr int kOptionField = 6;
+constexpr int kNameField = 7;
+constexpr int kCodeCol = 1;
+constexpr int kFirstPortCol = 2;
+constexpr int kNameCol = 4;
+constexpr int kOptionCol = 5;
+constexpr int kValueCol = 6;
+constexpr int kPorts = 2;
+// The letter B is stored as port 137.
+constexpr int kBPort = 137;
+// The list's numbers are tenant 1's, whatever the tenant.
+constexpr int kNumberTenant = 0;
+
+QString shownPort(const PlanIndex& plan, const QVariant& stored)
+{
+    const std::optional<int> port = storedvalue::storedPort(stored);
+    if (!port)
+        return QString();
+    return *port == kBPort ? kB : plan.number(*port, kNumberTenant);
+}
+
+// The option word of a stored id; Null and 255 read as id 0.
+int optionId(const QVariant& stored)
+{
+    return storedvalue::isEmptyByte(stored) ? 0 : stored.toInt();
+}
+
+} // namespace list
+
+} // namespace
+
+Result<void> displayDidList(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
+    auto entries = keyedrecords::firstRecordsBy(
+        state.gWorkDb, list::kMmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    if (!entries)
+        return entries.error();
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, QString());
+        const keyedrecords::Values record = entries->value(row - grid.FixedRows());
+        if (storedvalue::trimmedText(record.value(list::kCodeField)).isEmpty())
             continue;
-        context.doc.addParagraph(
-            previewLabel(grid, row) + gridprint::header(grid, kDigitsCol) + separator +
-            printlines::fillLeft(gridprint::cell(grid, row, kDigitsCol), kPreviewDigitsWidth) +
-            gridprint::header(grid, kNameCol) + separator + gridprint::cell(grid, row, kNameCol));
-        QString line = kPreviewIndent;
-        int items = 0;
-        for (const int col : gridprint::shownColumns(grid, typeCol(1))) {
-            if (col == kNameCol)
-                continue;
-            line += printlines::fillLeft(gridprint::header(grid, col), kPreviewCaptionWidth) +
-                    separator +
-                    printlines::fillLeft(gridprint::cell(grid, row, col), kPreviewCellWidth);
-            if (++items % kPreviewItemsPerLine == 0) {
-                context.doc.addParagraph(line);
-                line = kPreviewIndent;
-            }
-        }
-        if (items % kPreviewItemsPerLine != 0)
-            context.doc.addParagraph(line);
+        grid.setTextMatrix(row, list::kCodeCol, record.value(list::kCodeField).toString());
+        for (int n = 0; n < list::kPorts; ++n)
+            grid.setTextMatrix(row, list::kFirstPortCol + n,
+                               list::shownPort(*plan, record.value(list::kFirstPortField + n)));
+        grid.setTextMatrix(row, list::kNameCol,
+                           storedvalue::trimmedText(record.value(list::kNameField)));
+        grid.setTextMatrix(row, list::kOptionCol,
+                           words.text(list::optionId(record.value(list::kOptionField))));
+        const QVariant value = record.value(list::kValueField);
+        grid.setTextMatrix(row, list::kValueCol,
+                           storedvalue::trimmedText(value).isEmpty() ? QStringLiteral("0")
+                                                                     : value.toString());
     }
+    return {};
+}
+
+Result<void> saveDidList(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const dao::Criteria ofTenant = dao::Criteria().eq(tenantrecords::kTenantNo, tenant);
+    auto entries = keyedrecords::firstRecordsBy(state.gWorkDb, list::kMmc, kEntryNo, ofTenant);
+    if (!entries)
+        return entries.error();
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString code = grid.TextMatrix(row, list::kCodeCol);
+        if (storedvalue::isBlank(code))
+            continue;
+        const keyedrecords::Values stored = entries->value(row - grid.FixedRows());
+        auto site = [&](int col) {
+            return saverefusal::Site{list::kMmc, grid, row, col};
+        };
+        keyedrecords::Positioned record{{kEntryField, int(records.size())}, {kTenantField, tenant}};
+        const auto value = typedByte(state, site(list::kValueCol), kDefaultValue);
+        if (!value)
+            return value.error();
+        record.append({list::kValueField, *value});
+        record.append({list::kCodeField, storedvalue::textForField(state, code, kDigitsBytes)});
+        for (int n = 0; n < list::kPorts; ++n) {
+            const int col = list::kFirstPortCol + n;
+            int port = list::kBPort;
+            if (grid.TextMatrix(row, col).trimmed() != kB) {
+                std::optional<int> oldPort =
+                    storedvalue::storedPort(stored.value(list::kFirstPortField + n));
+                if (oldPort == list::kBPort)
+                    oldPort.reset();
+                auto typed = saverefusal::stationReference(
+                    state, *plan, site(col), list::kNumberTenant, oldPort, QString(), EmptyWord);
+                if (!typed)
+                    return typed.error();
+                port = *typed;
+            }
+            record.append({list::kFirstPortField + n, port});
+        }
+        const QString word = grid.TextMatrix(row, list::kOptionCol).trimmed();
+        const std::optional<int> option =
+            word.isEmpty() ? std::optional<int>(0) : storedvalue::itemIdOf(state, items, word);
+        if (!option || *option > kHighestByte)
+            return saverefusal::refused(state, site(list::kOptionCol),
+                                        saverefusal::Reason::NotAWord);
+        record.append({list::kOptionField, *option});
+        record.append(
+            {list::kNameField,
+             storedvalue::textForField(state, grid.TextMatrix(row, list::kNameCol), kNameBytes)});
+        records.append(record);
+    }
+    if (records.isEmpty())
+        records.append({{kEntryField, 0},
+                        {kTenantField, tenant},
+                        {list::kValueField, kDefaultValue},
+                        {list::kCodeField, QVariant()},
+                        {list::kFirstPortField, EmptyWord},
+                        {list::kFirstPortField + 1, EmptyWord},
+                        {list::kOptionField, 0},
+                        {list::kNameField, QVariant()}});
+    return keyedrecords::rewriteRecords(state.gWorkDb, list::kMmc, ofTenant, records);
+}
+
+// Per entry two lines: key, code and name; the destinations, the number
+// and the option.
+Result<void> printDidList(PrintFileContext& context, int)
+{
+    const AppState& state = context.state;
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id) + QStringLiteral(": ");
+    };
+    return tenantprints::printTenants(
+        context, list::kMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
+            context.writeLine(
+                u'(' +
+                printlines::fillRight(QString::number(record.value(kEntryNo).toInt() + 1),
+                                      kPrintKeyWidth) +
+                QStringLiteral(") ") +
+                printlines::fillLeft(caption(list::kCodeCol) +
+                                         storedvalue::trimmedText(record.value(list::kCodeField)),
+                                     kPrintDigitsWidth) +
+                caption(list::kNameCol) + storedvalue::trimmedText(record.value(list::kNameField)));
+            QString line = kPrintIndent;
+            for (int n = 0; n < list::kPorts; ++n)
+                line += printlines::fillLeft(
+                    caption(list::kFirstPortCol + n) +
+                        list::shownPort(*plan, record.value(list::kFirstPortField + n)),
+                    kPrintItemWidth);
+            line += printlines::fillLeft(caption(list::kValueCol) +
+                                             shownByte(record.value(list::kValueField)),
+                                         kPrintItemWidth);
+            line += printlines::fillLeft(
+                caption(list::kOptionCol) +
+                    GetItemTextById(state, context.items,
+                                    list::optionId(record.value(list::kOptionField))),
+                kPrintItemWidth);
+            context.writeLine(line);
+        });
+}
+
+Result<void> previewDidList(PreviewContext& context, int)
+{
+    previewDidLines(context, list::kNameCol);
     return {};
 }
 

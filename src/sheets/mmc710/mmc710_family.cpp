@@ -15,6 +15,7 @@ void registerMmc710Family(SheetFamilyRegistry& registry)
     sheets.add({713, 7131},
                {displayNumberTexts, saveNumberTexts, printNumberTexts, previewNumberTexts});
     sheets.add({714}, {displayDidTable, saveDidTable, printDidTable, previewDidTable});
+    sheets.add({7141}, {displayDidList, saveDidList, printDidList, previewDidList});
     sheets.add({715}, {displayMessages, saveMessages, printMessages, previewMessageList});
     sheets.add({717}, {displaySystemTexts, saveSystemTexts, printSystemTexts, previewSystemTexts});
     sheets.add({719}, {displayTextList, saveTextList, printTextList, previewMessageList});
