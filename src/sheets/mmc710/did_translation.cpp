@@ -312,6 +312,31 @@ QString printedDestination(const AppState& state, const PlanIndex& plan, const Q
                            : std::nullopt);
 }
 
+// What a display or save of the sheets reads: the plan and the tenant's
+// entries by number.
+struct TenantEntries
+{
+    PlanIndex plan;
+    QHash<int, keyedrecords::Values> entries;
+
+    keyedrecords::Values of(const Grid& grid, int row) const
+    {
+        return entries.value(row - grid.FixedRows());
+    }
+};
+
+Result<TenantEntries> readTenant(AppState& state, int mmc, int tenant)
+{
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto entries = keyedrecords::firstRecordsBy(
+        state.gWorkDb, mmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    if (!entries)
+        return entries.error();
+    return TenantEntries{std::move(*plan), std::move(*entries)};
+}
+
 // Per shown row with digits: the label, the digits in 21 and the name;
 // then every shown column but the name as "<caption>: <cell>", four to a
 // line.
@@ -351,21 +376,18 @@ Result<void> displayDidTable(SheetContext& context, int, int tenant, int)
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     hideLayout(grid, state);
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
+    auto read = readTenant(state, kMmc, tenant);
+    if (!read)
+        return read.error();
+    const PlanIndex& plan = read->plan;
     storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
     const QString common = GetLangText(state, kCommonText);
     const bool priority = hasPriority(state);
-    auto entries = keyedrecords::firstRecordsBy(
-        state.gWorkDb, kMmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
-    if (!entries)
-        return entries.error();
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
             grid.setTextMatrix(row, col, QString());
-        const keyedrecords::Values record = entries->value(row - grid.FixedRows());
+        const keyedrecords::Values record = read->of(grid, row);
         if (record.isEmpty() || record.value(kDigitsField).isNull())
             continue;
         grid.setTextMatrix(row, kDigitsCol, record.value(kDigitsField).toString());
@@ -379,7 +401,7 @@ Result<void> displayDidTable(SheetContext& context, int, int tenant, int)
                 if (type.trimmed() == kB || type.trimmed() == kD)
                     shown = type.trimmed();
             } else if (const auto port = destinationPort(state, kind, value)) {
-                shown = plan->number(*port, tenant);
+                shown = plan.number(*port, tenant);
             }
             grid.setTextMatrix(row, destinationCol(n), shown);
         }
@@ -392,7 +414,7 @@ Result<void> displayDidTable(SheetContext& context, int, int tenant, int)
         const QVariant extra = record.value(kExtraField);
         QString extraShown;
         if (const auto port = storedvalue::storedPort(extra))
-            extraShown = *port == kCommonPort ? common : plan->number(*port, tenant);
+            extraShown = *port == kCommonPort ? common : plan.number(*port, tenant);
         grid.setTextMatrix(row, kExtraCol, extraShown);
         grid.setTextMatrix(row, kValueCol, numberOr(record.value(kValueField), kDefaultValue));
         grid.setTextMatrix(row, kCountCol, numberOr(record.value(kCountField), kDefaultCount));
@@ -407,13 +429,10 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    const dao::Criteria ofTenant = dao::Criteria().eq(tenantrecords::kTenantNo, tenant);
-    auto entries = keyedrecords::firstRecordsBy(state.gWorkDb, kMmc, kEntryNo, ofTenant);
-    if (!entries)
-        return entries.error();
+    auto read = readTenant(state, kMmc, tenant);
+    if (!read)
+        return read.error();
+    const PlanIndex& plan = read->plan;
     dao::Recordset& items = storedvalue::itemsOf(context);
     const QString none = GetLangText(state, kNoneText);
     const QString common = GetLangText(state, kCommonText);
@@ -423,7 +442,7 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
         const QString digits = grid.TextMatrix(row, kDigitsCol);
         if (storedvalue::isBlank(digits))
             continue;
-        const keyedrecords::Values stored = entries->value(row - grid.FixedRows());
+        const keyedrecords::Values stored = read->of(grid, row);
         auto site = [&](int col) {
             return saverefusal::Site{kMmc, grid, row, col};
         };
@@ -442,8 +461,8 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
             std::optional<int> oldPort = storedvalue::storedPort(oldExtra);
             if (oldPort == kCommonPort)
                 oldPort.reset();
-            auto port = saverefusal::stationReference(state, *plan, site(kExtraCol), tenant,
-                                                      oldPort, none, EmptyWord);
+            auto port = saverefusal::stationReference(state, plan, site(kExtraCol), tenant, oldPort,
+                                                      none, EmptyWord);
             if (!port)
                 return port.error();
             extra = *port;
@@ -452,7 +471,7 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
         QList<Destination> destinations;
         for (int n = 1; n <= kDestinations; ++n) {
             auto destination =
-                typedDestination(state, *plan, site(destinationCol(n)), tenant,
+                typedDestination(state, plan, site(destinationCol(n)), tenant,
                                  stored.value(kindField(n)), stored.value(destinationField(n)));
             if (!destination)
                 return destination.error();
@@ -481,7 +500,8 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
     }
     if (records.isEmpty())
         records.append(placeholder(tenant));
-    return keyedrecords::rewriteRecords(state.gWorkDb, kMmc, ofTenant, records);
+    return keyedrecords::rewriteRecords(
+        state.gWorkDb, kMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
 }
 
 // Per entry four lines: key, digits and name; the numbers, extra
@@ -596,26 +616,23 @@ int optionId(const QVariant& stored)
 Result<void> displayDidList(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
+    auto read = readTenant(state, list::kMmc, tenant);
+    if (!read)
+        return read.error();
+    const PlanIndex& plan = read->plan;
     storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
-    auto entries = keyedrecords::firstRecordsBy(
-        state.gWorkDb, list::kMmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
-    if (!entries)
-        return entries.error();
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
             grid.setTextMatrix(row, col, QString());
-        const keyedrecords::Values record = entries->value(row - grid.FixedRows());
+        const keyedrecords::Values record = read->of(grid, row);
         if (storedvalue::trimmedText(record.value(list::kCodeField)).isEmpty())
             continue;
         grid.setTextMatrix(row, list::kCodeCol, record.value(list::kCodeField).toString());
         for (int n = 0; n < list::kPorts; ++n)
             grid.setTextMatrix(row, list::kFirstPortCol + n,
-                               list::shownPort(*plan, record.value(list::kFirstPortField + n)));
+                               list::shownPort(plan, record.value(list::kFirstPortField + n)));
         grid.setTextMatrix(row, list::kNameCol,
                            storedvalue::trimmedText(record.value(list::kNameField)));
         grid.setTextMatrix(row, list::kOptionCol,
@@ -632,20 +649,17 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    const dao::Criteria ofTenant = dao::Criteria().eq(tenantrecords::kTenantNo, tenant);
-    auto entries = keyedrecords::firstRecordsBy(state.gWorkDb, list::kMmc, kEntryNo, ofTenant);
-    if (!entries)
-        return entries.error();
+    auto read = readTenant(state, list::kMmc, tenant);
+    if (!read)
+        return read.error();
+    const PlanIndex& plan = read->plan;
     dao::Recordset& items = storedvalue::itemsOf(context);
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString code = grid.TextMatrix(row, list::kCodeCol);
         if (storedvalue::isBlank(code))
             continue;
-        const keyedrecords::Values stored = entries->value(row - grid.FixedRows());
+        const keyedrecords::Values stored = read->of(grid, row);
         auto site = [&](int col) {
             return saverefusal::Site{list::kMmc, grid, row, col};
         };
@@ -664,7 +678,7 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
                 if (oldPort == list::kBPort)
                     oldPort.reset();
                 auto typed = saverefusal::stationReference(
-                    state, *plan, site(col), list::kNumberTenant, oldPort, QString(), EmptyWord);
+                    state, plan, site(col), list::kNumberTenant, oldPort, QString(), EmptyWord);
                 if (!typed)
                     return typed.error();
                 port = *typed;
@@ -692,7 +706,8 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
                         {list::kFirstPortField + 1, EmptyWord},
                         {list::kOptionField, 0},
                         {list::kNameField, QVariant()}});
-    return keyedrecords::rewriteRecords(state.gWorkDb, list::kMmc, ofTenant, records);
+    return keyedrecords::rewriteRecords(
+        state.gWorkDb, list::kMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
 }
 
 // Per entry two lines: key, code and name; the destinations, the number
