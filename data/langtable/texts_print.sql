@@ -28,3 +28,6 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (416, '<<  Delete All');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (417, '<        Delete');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (418, 'OK');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (419, 'Cancel');
+
+-- The head of a numbered destination in the sheets' print lines (DEST1).
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8177, 'DEST');

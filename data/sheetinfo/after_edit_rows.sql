@@ -8,7 +8,6 @@
 -- Kind 7: the table-217 pairing, with each sheet's own range.
 
 -- Cells the sheets' own rules act on after the table.
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_6") VALUES (7141, 0, '0400004', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (761, 0, '004', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (807, 1, '004', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_11") VALUES (8071, 1, '004000000004', '0', '0');

@@ -69,6 +69,37 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "country") VALUES (157, 7131, 5, 33, 2, 2, 1, 14, 14, '11111111111110111111111111111111111111111111111');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "country") VALUES (157, 7131, 5, 65, 2, 2, 1, 30, 30, '00000000000001000000000000000000000000000000000');
 
+-- 714 DID Translation Table
+-- Up to 999 entries of a tenant, the print's three-digit key: incoming
+-- digits of 16 bytes, six destinations each with the word of its kind in
+-- the hidden column before it, a name of 11 bytes, an option (words from
+-- 19), an extra destination and three numbers. The kind words of codes 4
+-- and 8 are the letters a destination shows without a port. Captions 1 and
+-- 14 to 18 label the print.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19") VALUES (714, '10', 1, 1, 20, 1000, 1000, 350, '0', 600, 1600, 0, 800, 0, 800, 0, 800, 0, 800, 0, 800, 0, 800, 1300, 1000, 1000, 800, 1000, 900);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (714, 0, 'NO'), (714, 1, 'DIGITS'), (714, 2, 'TYPE 1'), (714, 3, 'DEST 1'), (714, 4, 'TYPE 2'), (714, 5, 'DEST 2'), (714, 6, 'TYPE 3'), (714, 7, 'DEST 3'), (714, 8, 'TYPE 4'), (714, 9, 'DEST 4'), (714, 10, 'TYPE 5'), (714, 11, 'DEST 5'), (714, 12, 'TYPE 6'), (714, 13, 'DEST 6'), (714, 14, 'NAME'), (714, 15, 'OPTION'), (714, 16, 'EXTRA'), (714, 17, 'DELETE'), (714, 18, 'MAX CALL'), (714, 19, 'PRIORITY'), (714, 300, 'TENANT');
+-- The row labels 1 to 999, but for id 300, the tenant selector's caption
+-- (the display writes every row's number again).
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999) SELECT 714, 19 + i, CAST(i AS TEXT) FROM n WHERE 19 + i <> 300;
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (714, 1, 'STATION'), (714, 2, 'STN GROUP'), (714, 3, 'TRK GROUP'), (714, 4, 'B'), (714, 5, 'PAGING'), (714, 8, 'D'), (714, 9, 'VM PORT'), (714, 10, 'SPECIAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (714, 19, 'NORMAL'), (714, 20, 'FORWARD'), (714, 21, 'BUSY'), (714, 22, 'DND');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_3", "max_len_5", "max_len_7", "max_len_9", "max_len_11", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18", "max_len_19") VALUES (714, 0, '03010101010101111222', 16, 5, 5, 5, 5, 5, 5, 11, 10, 10, 2, 2, 1);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3", "param_5", "param_7", "param_9", "param_11", "param_13", "param_15", "param_16", "param_17", "param_18", "param_19") VALUES (714, 0, '00010101010101021333', '714', '714', '714', '714', '714', '714', '019022', '714', '000016', '000099', '001008');
+
+-- 7141 DID Translation List
+-- A hundred entries of a tenant: a code of 16 bytes, two destinations in
+-- tenant 1's numbers (or the letter B), a name of 11 bytes, an option word
+-- (stored by its id from 0) and a number. Captions 1 to 6 label the print.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6") VALUES (7141, '10', 1, 1, 7, 101, 1000, 350, '0', 600, 1600, 900, 900, 1300, 1100, 800);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (7141, 0, 'NO'), (7141, 1, 'CODE'), (7141, 2, 'DEST 1'), (7141, 3, 'DEST 2'), (7141, 4, 'NAME'), (7141, 5, 'OPTION'), (7141, 6, 'VALUE'), (7141, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) SELECT 7141, 6 + i, CAST(i AS TEXT) FROM n;
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (7141, 0, 'NORMAL'), (7141, 1, 'FORWARD'), (7141, 2, 'BUSY'), (7141, 3, 'DND');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6") VALUES (7141, 0, '0311112', 16, 5, 5, 11, 10, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_5", "param_6") VALUES (7141, 0, '0011023', '714', '714', '000003', '000254');
+-- Column 1 and column 6 go to the sheet's own rules after the table.
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_6") VALUES (7141, 0, '0400004', '0', '0');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7") VALUES (159, 7141, 8, 37, 2, 2, 1, 16, 2, 2, 1, 11);
+
 -- 715 Message List
 -- Thirty messages of a tenant, texts of up to 16 bytes (9 from message 26
 -- on, the sheet's own rule before the table). A message without a record

@@ -1330,13 +1330,28 @@ CREATE TABLE "737" (
     "cabinet_no" BYTE, "slot_no" BYTE, "gain1" BYTE, "gain2" BYTE
 );
 
--- MMC 714: DID Translation Table; 21 columns.
+-- MMC 714: DID Translation Table; one record per tenant and entry (from 0,
+-- no gaps): the number, the incoming digits (Null in the blank entry of an
+-- empty list), the extra destination (2000 the common one), six
+-- destinations counted by their kinds (32767 none), the option, the name
+-- and the fields of the versions 1.31 and 2.06.
 CREATE TABLE "714" (
-    "entry_no" SHORT, "tenant_no" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT,
+    "entry_no" SHORT, "tenant_no" BYTE, "entry_value" BYTE, "incom_digit" TEXT(16),
+    "extra_destination" SHORT, "destination_1" SHORT, "destination_2" SHORT,
+    "destination_3" SHORT, "destination_4" SHORT, "destination_5" SHORT, "destination_6" SHORT,
+    "destination_kind_1" BYTE, "destination_kind_2" BYTE, "destination_kind_3" BYTE,
+    "destination_kind_4" BYTE, "destination_kind_5" BYTE, "destination_kind_6" BYTE,
+    "option_code" BYTE, "entry_name" TEXT(11),
     "nax_call_count" BYTE DEFAULT 0, "priority" BYTE DEFAULT 0
+);
+
+-- MMC 7141: DID Translation List; one record per tenant and entry (from
+-- 0, no gaps): the number, the code (Null in the blank entry of an empty
+-- list), two ports (137 the letter B, 32767 none), the option's item id
+-- and the name.
+CREATE TABLE "7141" (
+    "entry_no" SHORT, "tenant_no" SHORT, "entry_value" BYTE, "entry_code" TEXT(16),
+    "port1_no" SHORT, "port2_no" SHORT, "option_id" BYTE, "entry_name" TEXT(11)
 );
 
 -- MMC 715: Message List; one record per tenant and message (msg_no from

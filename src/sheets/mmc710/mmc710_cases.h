@@ -37,6 +37,17 @@ Result<void> saveNumberTexts(SheetContext& context, int mmc, int tenant, int gro
 Result<void> printNumberTexts(PrintFileContext& context, int mmc);
 Result<void> previewNumberTexts(PreviewContext& context, int mmc);
 
+// 714 DID translation table and 7141 DID translation list
+// (did_translation.cpp)
+Result<void> displayDidTable(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveDidTable(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printDidTable(PrintFileContext& context, int mmc);
+Result<void> previewDidTable(PreviewContext& context, int mmc);
+Result<void> displayDidList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveDidList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printDidList(PrintFileContext& context, int mmc);
+Result<void> previewDidList(PreviewContext& context, int mmc);
+
 // 715 message list and 719 system text list, and the preview they share
 // (message_lists.cpp)
 Result<void> displayMessages(SheetContext& context, int mmc, int tenant, int group);

@@ -16,6 +16,8 @@ void registerMmc710Family(SheetFamilyRegistry& registry)
     sheets.add({712}, {displayRouteTable, saveRouteTable, printRouteTable, previewRouteTable});
     sheets.add({713, 7131},
                {displayNumberTexts, saveNumberTexts, printNumberTexts, previewNumberTexts});
+    sheets.add({714}, {displayDidTable, saveDidTable, printDidTable, previewDidTable});
+    sheets.add({7141}, {displayDidList, saveDidList, printDidList, previewDidList});
     sheets.add({715}, {displayMessages, saveMessages, printMessages, previewMessageList});
     sheets.add({716}, {displayCodePages, saveCodePages, printCodePages, previewCodePages});
     sheets.add({717}, {displaySystemTexts, saveSystemTexts, printSystemTexts, previewSystemTexts});

@@ -1,0 +1,759 @@
+// The DID translation table of a tenant (714): per entry its incoming
+// digits, six destinations each with the kind of its port, a name, an
+// option, an extra destination and three numbers. Destinations are ports
+// shown as the tenant's station numbers; a station or trunk group counts
+// from the kind's group base, and the letters B and D stand for
+// themselves. The save closes the list up and an empty list keeps the
+// blank entry.
+
+#include <optional>
+
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/tenant_prints.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc710/entry_rows.h"
+#include "sheets/mmc710/mmc710_cases.h"
+#include "shell/app_state.h"
+#include "shell/kind_ports.h"
+#include "shell/lookups.h"
+
+namespace mmc710 {
+
+namespace {
+
+constexpr int kMmc = 714;
+
+// Fields by position.
+constexpr int kEntryField = 0;
+constexpr int kTenantField = 1;
+constexpr int kValueField = 2;
+constexpr int kDigitsField = 3;
+constexpr int kExtraField = 4;
+constexpr int kOptionField = 17;
+constexpr int kNameField = 18;
+constexpr int kCountField = 19;
+constexpr int kPriorityField = 20;
+constexpr int kDestinations = 6;
+int destinationField(int n)
+{
+    return 4 + n;
+}
+int kindField(int n)
+{
+    return 10 + n;
+}
+
+// Columns.
+constexpr int kDigitsCol = 1;
+constexpr int kNameCol = 14;
+constexpr int kOptionCol = 15;
+constexpr int kExtraCol = 16;
+constexpr int kValueCol = 17;
+constexpr int kCountCol = 18;
+constexpr int kPriorityCol = 19;
+int typeCol(int n)
+{
+    return 2 * n;
+}
+int destinationCol(int n)
+{
+    return 2 * n + 1;
+}
+
+// Destination kinds (the item words of their codes).
+constexpr int kNoKind = 0;
+constexpr int kPortKind = 1;
+constexpr int kStationGroupKind = 2;
+constexpr int kTrunkGroupKind = 3;
+constexpr int kBKind = 4;
+constexpr int kPagingKind = 5;
+constexpr int kDKind = 8;
+constexpr int kDevice101Kind = 9;
+constexpr int kDevice100Kind = 10;
+const QString kB = QStringLiteral("B");
+const QString kD = QStringLiteral("D");
+
+// Option words are item words from 19 (the code + 19); the letter B is
+// option 2.
+constexpr int kOptionOffset = 19;
+constexpr int kBOption = 2;
+
+constexpr int kDigitsBytes = 16;
+constexpr int kNameBytes = 11;
+constexpr int kHighestByte = 254;
+constexpr int kDefaultValue = 0;
+constexpr int kDefaultCount = 10;
+constexpr int kDefaultPriority = 1;
+
+constexpr int kNoneText = 10000;
+constexpr int kCommonText = 10001;
+constexpr int kCommonPort = 2000;
+constexpr int kDestinationText = 8177;
+
+constexpr int kPrintKeyWidth = 3;
+constexpr int kPrintDigitsWidth = 37;
+constexpr int kPrintItemWidth = 15;
+const QString kPrintIndent = QStringLiteral("      ");
+constexpr int kPreviewDigitsWidth = 21;
+constexpr int kPreviewCaptionWidth = 9;
+constexpr int kPreviewCellWidth = 8;
+constexpr int kPreviewItemsPerLine = 4;
+const QString kPreviewIndent = QStringLiteral("       ");
+
+bool hasPriority(const AppState& state)
+{
+    return state.gSystemKind < 30 && state.gDbVersion >= 206;
+}
+
+// The port base a group kind counts from; none for other kinds, and on
+// system kinds without group ports.
+std::optional<int> baseOf(const AppState& state, int kind)
+{
+    int base = 0;
+    if (kind == kStationGroupKind)
+        base = GroupPortBase(state.gSystemKind);
+    else if (kind == kTrunkGroupKind)
+        base = kindPorts(state.gSystemKind).keyGroupBase;
+    else
+        return 0;
+    return base > 0 ? std::optional<int>(base) : std::nullopt;
+}
+
+// The port a stored destination stands for: none for no value, kind 0 or a
+// group on a system kind without its base.
+std::optional<int> destinationPort(const AppState& state, const QVariant& kind,
+                                   const QVariant& value)
+{
+    if (storedvalue::isEmptyWord(value))
+        return std::nullopt;
+    const int code = storedvalue::isEmptyByte(kind) ? kPortKind : kind.toInt();
+    if (code == kNoKind)
+        return std::nullopt;
+    const std::optional<int> base = baseOf(state, code);
+    if (!base)
+        return std::nullopt;
+    return value.toInt() + *base;
+}
+
+// A stored kind the entry holds; Null and 255 read as none.
+int storedKind(const QVariant& kind)
+{
+    return storedvalue::isEmptyByte(kind) ? kNoKind : kind.toInt();
+}
+
+int kindOfDevice(std::optional<int> device)
+{
+    switch (device.value_or(-1)) {
+    case 100:
+        return kDevice100Kind;
+    case 101:
+        return kDevice101Kind;
+    case 102:
+        return kStationGroupKind;
+    case 103:
+        return kTrunkGroupKind;
+    case 104:
+    case 105:
+        return kPagingKind;
+    case EmptyByte:
+        return kNoKind;
+    default:
+        return kPortKind;
+    }
+}
+
+void hideLayout(Grid& grid, const AppState& state)
+{
+    const int kind = state.gSystemKind;
+    for (int n = 1; n <= kDestinations; ++n)
+        grid.setColWidth(typeCol(n), 0);
+    grid.setRowHeightMin(0);
+    int firstHidden = grid.Rows();
+    if (inKinds(kind, 1, 4))
+        firstHidden = 401;
+    else if (inKinds(kind, 9, 29))
+        firstHidden = 501;
+    for (int row = firstHidden; row < grid.Rows(); ++row)
+        grid.setRowHeight(row, 0);
+    if (inKinds(kind, 1, 4) || inKinds(kind, 9, 29))
+        grid.setColWidth(kExtraCol, 0);
+    const int version = state.gDbVersion;
+    if (version < 131 || (version <= 205 && kind >= 30))
+        grid.setColWidth(kCountCol, 0);
+    if (!hasPriority(state))
+        grid.setColWidth(kPriorityCol, 0);
+}
+
+QString numberOr(const QVariant& stored, int fallback)
+{
+    return storedvalue::isEmptyByte(stored) ? QString::number(fallback) : stored.toString();
+}
+
+// A number cell: the default for a blank cell, else the number it begins
+// with, which its byte must hold.
+Result<QVariant> typedByte(const AppState& state, const saverefusal::Site& site, int blank)
+{
+    const QString cell = site.grid.TextMatrix(site.row, site.col);
+    if (storedvalue::isBlank(cell))
+        return QVariant(blank);
+    const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, kHighestByte);
+    if (!number)
+        return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, kHighestByte);
+    return QVariant(*number);
+}
+
+struct Destination
+{
+    int value = EmptyWord;
+    int kind = kNoKind;
+};
+
+// A destination cell as its value and kind: the letters, or the port of a
+// station number by the station rule, its kind by the port's device.
+Result<Destination> typedDestination(const AppState& state, const PlanIndex& plan,
+                                     const saverefusal::Site& site, int tenant,
+                                     const QVariant& storedKindValue, const QVariant& stored)
+{
+    const QString cell = site.grid.TextMatrix(site.row, site.col).trimmed();
+    if (cell == kB)
+        return Destination{EmptyWord, kBKind};
+    if (cell == kD)
+        return Destination{EmptyWord, kDKind};
+    const int oldKind = storedKind(storedKindValue);
+    const std::optional<int> oldPort = destinationPort(state, storedKindValue, stored);
+    // A group the kind has no base for showed blank: a blank keeps it.
+    if (cell.isEmpty() && !oldPort && !storedvalue::isEmptyWord(stored) && !baseOf(state, oldKind))
+        return Destination{stored.toInt(), oldKind};
+    auto port =
+        saverefusal::stationReference(state, plan, site, tenant, oldPort, QString(), EmptyWord);
+    if (!port)
+        return port.error();
+    if (*port == EmptyWord)
+        return Destination{};
+    // A blank cell kept a port without a number: its kind stays too.
+    if (cell.isEmpty())
+        return Destination{stored.toInt(), oldKind};
+    const int kind = kindOfDevice(plan.device(*port));
+    if (kind == kNoKind)
+        return Destination{};
+    const std::optional<int> base = baseOf(state, kind);
+    if (!base || *port < *base)
+        return saverefusal::refused(state, site, saverefusal::Reason::NotAStation);
+    return Destination{*port - *base, kind};
+}
+
+// The option cell: blank 0, the letter B 2, else an option word's code.
+Result<int> typedOption(const AppState& state, dao::Recordset& items, const saverefusal::Site& site)
+{
+    const QString cell = site.grid.TextMatrix(site.row, site.col).trimmed();
+    if (cell.isEmpty())
+        return 0;
+    if (cell == kB)
+        return kBOption;
+    const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
+    if (!id || *id < kOptionOffset || *id - kOptionOffset > kHighestByte)
+        return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
+    return *id - kOptionOffset;
+}
+
+keyedrecords::Positioned placeholder(int tenant)
+{
+    keyedrecords::Positioned record{{kEntryField, 0},
+                                    {kTenantField, tenant},
+                                    {kValueField, kDefaultValue},
+                                    {kDigitsField, QVariant()},
+                                    {kExtraField, EmptyWord}};
+    for (int n = 1; n <= kDestinations; ++n) {
+        record.append({destinationField(n), EmptyWord});
+        record.append({kindField(n), kNoKind});
+    }
+    record.append({kOptionField, 0});
+    record.append({kNameField, QVariant()});
+    return record;
+}
+
+// The print's station number of a port: its tenant-1 number, text 10000
+// when it has none.
+QString printedPort(const AppState& state, const PlanIndex& plan, std::optional<int> port)
+{
+    const QString number = port ? plan.number(*port, 0) : QString();
+    return number.isEmpty() ? GetLangText(state, kNoneText) : number;
+}
+
+QString printedDestination(const AppState& state, const PlanIndex& plan, const QVariant& kind,
+                           const QVariant& value)
+{
+    switch (storedKind(kind)) {
+    case kNoKind:
+        return GetLangText(state, kNoneText);
+    case kBKind:
+        return kB;
+    case kDKind:
+        return kD;
+    default:
+        break;
+    }
+    const std::optional<int> base = baseOf(state, storedKind(kind));
+    return printedPort(state, plan,
+                       base && !storedvalue::isEmptyWord(value)
+                           ? std::optional<int>(value.toInt() + *base)
+                           : std::nullopt);
+}
+
+// What a display or save of the sheets reads: the plan and the tenant's
+// entries by number.
+struct TenantEntries
+{
+    PlanIndex plan;
+    QHash<int, keyedrecords::Values> entries;
+
+    keyedrecords::Values of(const Grid& grid, int row) const
+    {
+        return entries.value(row - grid.FixedRows());
+    }
+};
+
+Result<TenantEntries> readTenant(AppState& state, int mmc, int tenant)
+{
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto entries = keyedrecords::firstRecordsBy(
+        state.gWorkDb, mmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    if (!entries)
+        return entries.error();
+    return TenantEntries{std::move(*plan), std::move(*entries)};
+}
+
+// Per shown row with digits: the label, the digits in 21 and the name;
+// then every shown column but the name as "<caption>: <cell>", four to a
+// line.
+void previewDidLines(PreviewContext& context, int nameCol)
+{
+    const Grid& grid = context.grdPrint;
+    const QString separator = QStringLiteral(": ");
+    for (const int row : gridprint::shownRows(grid)) {
+        if (gridprint::cell(grid, row, kDigitsCol).isEmpty())
+            continue;
+        context.doc.addParagraph(
+            previewLabel(grid, row) + gridprint::header(grid, kDigitsCol) + separator +
+            printlines::fillLeft(gridprint::cell(grid, row, kDigitsCol), kPreviewDigitsWidth) +
+            gridprint::header(grid, nameCol) + separator + gridprint::cell(grid, row, nameCol));
+        QString line = kPreviewIndent;
+        int items = 0;
+        for (const int col : gridprint::shownColumns(grid, typeCol(1))) {
+            if (col == nameCol)
+                continue;
+            line += printlines::fillLeft(gridprint::header(grid, col), kPreviewCaptionWidth) +
+                    separator +
+                    printlines::fillLeft(gridprint::cell(grid, row, col), kPreviewCellWidth);
+            if (++items % kPreviewItemsPerLine == 0) {
+                context.doc.addParagraph(line);
+                line = kPreviewIndent;
+            }
+        }
+        if (items % kPreviewItemsPerLine != 0)
+            context.doc.addParagraph(line);
+    }
+}
+
+} // namespace
+
+Result<void> displayDidTable(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    hideLayout(grid, state);
+    auto read = readTenant(state, kMmc, tenant);
+    if (!read)
+        return read.error();
+    const PlanIndex& plan = read->plan;
+    storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
+    const QString common = GetLangText(state, kCommonText);
+    const bool priority = hasPriority(state);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, QString());
+        const keyedrecords::Values record = read->of(grid, row);
+        if (record.isEmpty() || record.value(kDigitsField).isNull())
+            continue;
+        grid.setTextMatrix(row, kDigitsCol, record.value(kDigitsField).toString());
+        for (int n = 1; n <= kDestinations; ++n) {
+            const QVariant kind = record.value(kindField(n));
+            const QString type = storedKind(kind) == kNoKind ? QString() : words.text(kind.toInt());
+            grid.setTextMatrix(row, typeCol(n), type);
+            const QVariant value = record.value(destinationField(n));
+            QString shown;
+            if (storedvalue::isEmptyWord(value)) {
+                if (type.trimmed() == kB || type.trimmed() == kD)
+                    shown = type.trimmed();
+            } else if (const auto port = destinationPort(state, kind, value)) {
+                shown = plan.number(*port, tenant);
+            }
+            grid.setTextMatrix(row, destinationCol(n), shown);
+        }
+        grid.setTextMatrix(row, kNameCol, storedvalue::trimmedText(record.value(kNameField)));
+        const QVariant option = record.value(kOptionField);
+        grid.setTextMatrix(row, kOptionCol,
+                           storedvalue::isEmptyByte(option)
+                               ? QString()
+                               : words.text(option.toInt() + kOptionOffset));
+        const QVariant extra = record.value(kExtraField);
+        QString extraShown;
+        if (const auto port = storedvalue::storedPort(extra))
+            extraShown = *port == kCommonPort ? common : plan.number(*port, tenant);
+        grid.setTextMatrix(row, kExtraCol, extraShown);
+        grid.setTextMatrix(row, kValueCol, numberOr(record.value(kValueField), kDefaultValue));
+        grid.setTextMatrix(row, kCountCol, numberOr(record.value(kCountField), kDefaultCount));
+        if (priority)
+            grid.setTextMatrix(row, kPriorityCol,
+                               numberOr(record.value(kPriorityField), kDefaultPriority));
+    }
+    return {};
+}
+
+Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    auto read = readTenant(state, kMmc, tenant);
+    if (!read)
+        return read.error();
+    const PlanIndex& plan = read->plan;
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    const QString none = GetLangText(state, kNoneText);
+    const QString common = GetLangText(state, kCommonText);
+    const bool priority = hasPriority(state);
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString digits = grid.TextMatrix(row, kDigitsCol);
+        if (storedvalue::isBlank(digits))
+            continue;
+        const keyedrecords::Values stored = read->of(grid, row);
+        auto site = [&](int col) {
+            return saverefusal::Site{kMmc, grid, row, col};
+        };
+        keyedrecords::Positioned record{{kEntryField, int(records.size())}, {kTenantField, tenant}};
+        const auto value = typedByte(state, site(kValueCol), kDefaultValue);
+        if (!value)
+            return value.error();
+        record.append({kValueField, *value});
+        record.append({kDigitsField, storedvalue::textForField(state, digits, kDigitsBytes)});
+        int extra = EmptyWord;
+        const QString extraCell = grid.TextMatrix(row, kExtraCol).trimmed();
+        if (extraCell == common) {
+            extra = kCommonPort;
+        } else {
+            const QVariant oldExtra = stored.value(kExtraField);
+            std::optional<int> oldPort = storedvalue::storedPort(oldExtra);
+            if (oldPort == kCommonPort)
+                oldPort.reset();
+            auto port = saverefusal::stationReference(state, plan, site(kExtraCol), tenant, oldPort,
+                                                      none, EmptyWord);
+            if (!port)
+                return port.error();
+            extra = *port;
+        }
+        record.append({kExtraField, extra});
+        QList<Destination> destinations;
+        for (int n = 1; n <= kDestinations; ++n) {
+            auto destination =
+                typedDestination(state, plan, site(destinationCol(n)), tenant,
+                                 stored.value(kindField(n)), stored.value(destinationField(n)));
+            if (!destination)
+                return destination.error();
+            record.append({destinationField(n), destination->value});
+            destinations.append(*destination);
+        }
+        for (int n = 1; n <= kDestinations; ++n)
+            record.append({kindField(n), destinations.at(n - 1).kind});
+        const auto option = typedOption(state, items, site(kOptionCol));
+        if (!option)
+            return option.error();
+        record.append({kOptionField, *option});
+        record.append({kNameField,
+                       storedvalue::textOrNull(state, grid.TextMatrix(row, kNameCol), kNameBytes)});
+        const auto count = typedByte(state, site(kCountCol), kDefaultCount);
+        if (!count)
+            return count.error();
+        record.append({kCountField, *count});
+        if (priority) {
+            const auto level = typedByte(state, site(kPriorityCol), kDefaultPriority);
+            if (!level)
+                return level.error();
+            record.append({kPriorityField, *level});
+        }
+        records.append(record);
+    }
+    if (records.isEmpty())
+        records.append(placeholder(tenant));
+    return keyedrecords::rewriteRecords(
+        state.gWorkDb, kMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+}
+
+// Per entry four lines: key, digits and name; the numbers, extra
+// destination and option; destinations 1 to 3 and 4 to 6, in tenant-1
+// numbers whatever the tenant.
+Result<void> printDidTable(PrintFileContext& context, int)
+{
+    const AppState& state = context.state;
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    const QString digitsCaption = caption(kDigitsCol) + QStringLiteral(" : ");
+    const QString nameCaption = caption(kNameCol) + QStringLiteral(" : ");
+    const QString valueCaption = caption(kValueCol) + QStringLiteral(": ");
+    const QString extraCaption = caption(kExtraCol) + QStringLiteral(": ");
+    const QString optionCaption = caption(kOptionCol) + QStringLiteral(": ");
+    const QString countCaption = caption(kCountCol) + QStringLiteral(": ");
+    const QString destination = GetLangText(state, kDestinationText);
+    return tenantprints::printTenants(
+        context, kMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
+            const QVariant option = record.value(kOptionField);
+            context.writeLine(
+                u'(' +
+                printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
+                                     kPrintKeyWidth) +
+                QStringLiteral(") ") +
+                printlines::fillLeft(digitsCaption +
+                                         storedvalue::trimmedText(record.value(kDigitsField)),
+                                     kPrintDigitsWidth) +
+                nameCaption + storedvalue::trimmedText(record.value(kNameField)));
+            context.writeLine(
+                kPrintIndent +
+                printlines::fillLeft(valueCaption + shownByte(record.value(kValueField)),
+                                     kPrintItemWidth) +
+                printlines::fillLeft(extraCaption + portsheet::printedReference(
+                                                        state, *plan, record.value(kExtraField)),
+                                     kPrintItemWidth) +
+                printlines::fillLeft(
+                    optionCaption +
+                        GetItemTextById(state, context.items,
+                                        (storedvalue::isEmptyByte(option) ? 0 : option.toInt()) +
+                                            kOptionOffset),
+                    kPrintItemWidth) +
+                countCaption + shownByte(record.value(kCountField)));
+            for (const int first : {1, 4}) {
+                QString line = kPrintIndent;
+                for (int n = first; n < first + 3; ++n)
+                    line += destination + QString::number(n) + u'(' +
+                            printlines::fillLeft(
+                                printedDestination(state, *plan, record.value(kindField(n)),
+                                                   record.value(destinationField(n))),
+                                4) +
+                            QStringLiteral(")    ");
+                context.writeLine(line);
+            }
+        });
+}
+
+Result<void> previewDidTable(PreviewContext& context, int)
+{
+    previewDidLines(context, kNameCol);
+    return {};
+}
+
+// 7141: per tenant a list of entries, each a code, two destinations (ports
+// in tenant-1 numbers whatever the tenant, or the letter B), a name, an
+// option word and a number. The save closes the list up and an empty list
+// keeps the blank entry.
+
+namespace {
+
+namespace list {
+
+constexpr int kMmc = 7141;
+constexpr int kValueField = 2;
+constexpr int kCodeField = 3;
+constexpr int kFirstPortField = 4;
+constexpr int kOptionField = 6;
+constexpr int kNameField = 7;
+constexpr int kCodeCol = 1;
+constexpr int kFirstPortCol = 2;
+constexpr int kNameCol = 4;
+constexpr int kOptionCol = 5;
+constexpr int kValueCol = 6;
+constexpr int kPorts = 2;
+// The letter B is stored as port 137.
+constexpr int kBPort = 137;
+// The list's numbers are tenant 1's, whatever the tenant.
+constexpr int kNumberTenant = 0;
+
+QString shownPort(const PlanIndex& plan, const QVariant& stored)
+{
+    const std::optional<int> port = storedvalue::storedPort(stored);
+    if (!port)
+        return QString();
+    return *port == kBPort ? kB : plan.number(*port, kNumberTenant);
+}
+
+// The option word of a stored id; Null and 255 read as id 0.
+int optionId(const QVariant& stored)
+{
+    return storedvalue::isEmptyByte(stored) ? 0 : stored.toInt();
+}
+
+} // namespace list
+
+} // namespace
+
+Result<void> displayDidList(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    auto read = readTenant(state, list::kMmc, tenant);
+    if (!read)
+        return read.error();
+    const PlanIndex& plan = read->plan;
+    storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, QString());
+        const keyedrecords::Values record = read->of(grid, row);
+        if (storedvalue::trimmedText(record.value(list::kCodeField)).isEmpty())
+            continue;
+        grid.setTextMatrix(row, list::kCodeCol, record.value(list::kCodeField).toString());
+        for (int n = 0; n < list::kPorts; ++n)
+            grid.setTextMatrix(row, list::kFirstPortCol + n,
+                               list::shownPort(plan, record.value(list::kFirstPortField + n)));
+        grid.setTextMatrix(row, list::kNameCol,
+                           storedvalue::trimmedText(record.value(list::kNameField)));
+        grid.setTextMatrix(row, list::kOptionCol,
+                           words.text(list::optionId(record.value(list::kOptionField))));
+        const QVariant value = record.value(list::kValueField);
+        grid.setTextMatrix(row, list::kValueCol,
+                           storedvalue::trimmedText(value).isEmpty() ? QStringLiteral("0")
+                                                                     : value.toString());
+    }
+    return {};
+}
+
+Result<void> saveDidList(SheetContext& context, int, int tenant, int)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    auto read = readTenant(state, list::kMmc, tenant);
+    if (!read)
+        return read.error();
+    const PlanIndex& plan = read->plan;
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString code = grid.TextMatrix(row, list::kCodeCol);
+        if (storedvalue::isBlank(code))
+            continue;
+        const keyedrecords::Values stored = read->of(grid, row);
+        auto site = [&](int col) {
+            return saverefusal::Site{list::kMmc, grid, row, col};
+        };
+        keyedrecords::Positioned record{{kEntryField, int(records.size())}, {kTenantField, tenant}};
+        const auto value = typedByte(state, site(list::kValueCol), kDefaultValue);
+        if (!value)
+            return value.error();
+        record.append({list::kValueField, *value});
+        record.append({list::kCodeField, storedvalue::textForField(state, code, kDigitsBytes)});
+        for (int n = 0; n < list::kPorts; ++n) {
+            const int col = list::kFirstPortCol + n;
+            int port = list::kBPort;
+            if (grid.TextMatrix(row, col).trimmed() != kB) {
+                std::optional<int> oldPort =
+                    storedvalue::storedPort(stored.value(list::kFirstPortField + n));
+                if (oldPort == list::kBPort)
+                    oldPort.reset();
+                auto typed = saverefusal::stationReference(
+                    state, plan, site(col), list::kNumberTenant, oldPort, QString(), EmptyWord);
+                if (!typed)
+                    return typed.error();
+                port = *typed;
+            }
+            record.append({list::kFirstPortField + n, port});
+        }
+        const QString word = grid.TextMatrix(row, list::kOptionCol).trimmed();
+        const std::optional<int> option =
+            word.isEmpty() ? std::optional<int>(0) : storedvalue::itemIdOf(state, items, word);
+        if (!option || *option > kHighestByte)
+            return saverefusal::refused(state, site(list::kOptionCol),
+                                        saverefusal::Reason::NotAWord);
+        record.append({list::kOptionField, *option});
+        record.append(
+            {list::kNameField,
+             storedvalue::textForField(state, grid.TextMatrix(row, list::kNameCol), kNameBytes)});
+        records.append(record);
+    }
+    if (records.isEmpty())
+        records.append({{kEntryField, 0},
+                        {kTenantField, tenant},
+                        {list::kValueField, kDefaultValue},
+                        {list::kCodeField, QVariant()},
+                        {list::kFirstPortField, EmptyWord},
+                        {list::kFirstPortField + 1, EmptyWord},
+                        {list::kOptionField, 0},
+                        {list::kNameField, QVariant()}});
+    return keyedrecords::rewriteRecords(
+        state.gWorkDb, list::kMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+}
+
+// Per entry two lines: key, code and name; the destinations, the number
+// and the option.
+Result<void> printDidList(PrintFileContext& context, int)
+{
+    const AppState& state = context.state;
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id) + QStringLiteral(": ");
+    };
+    return tenantprints::printTenants(
+        context, list::kMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
+            context.writeLine(
+                u'(' +
+                printlines::fillRight(QString::number(record.value(kEntryNo).toInt() + 1),
+                                      kPrintKeyWidth) +
+                QStringLiteral(") ") +
+                printlines::fillLeft(caption(list::kCodeCol) +
+                                         storedvalue::trimmedText(record.value(list::kCodeField)),
+                                     kPrintDigitsWidth) +
+                caption(list::kNameCol) + storedvalue::trimmedText(record.value(list::kNameField)));
+            QString line = kPrintIndent;
+            for (int n = 0; n < list::kPorts; ++n)
+                line += printlines::fillLeft(
+                    caption(list::kFirstPortCol + n) +
+                        list::shownPort(*plan, record.value(list::kFirstPortField + n)),
+                    kPrintItemWidth);
+            line += printlines::fillLeft(caption(list::kValueCol) +
+                                             shownByte(record.value(list::kValueField)),
+                                         kPrintItemWidth);
+            line += printlines::fillLeft(
+                caption(list::kOptionCol) +
+                    GetItemTextById(state, context.items,
+                                    list::optionId(record.value(list::kOptionField))),
+                kPrintItemWidth);
+            context.writeLine(line);
+        });
+}
+
+Result<void> previewDidList(PreviewContext& context, int)
+{
+    previewDidLines(context, list::kNameCol);
+    return {};
+}
+
+} // namespace mmc710
