@@ -28,3 +28,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (416, '<<  Delete All');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (417, '<        Delete');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (418, 'OK');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (419, 'Cancel');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8610, 'DEST');
