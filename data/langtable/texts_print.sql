@@ -31,3 +31,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (419, 'Cancel');
 
 -- The head of a numbered destination in the sheets' print lines (DEST1).
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8177, 'DEST');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8610, 'DEST');

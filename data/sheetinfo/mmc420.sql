@@ -490,3 +490,76 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_24", "param_25", "param_26") VALUES (430, 0, '002222000000000000000000222', '000002', '005008', '010013', '015021', '025027', '030036', '040046');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17", "param_18", "param_19", "param_20", "param_21", "param_22", "param_23", "param_24") VALUES (430, 0, '0000444444444444444444444', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24") VALUES (98, 430, 25, 26, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+
+-- 426 Port-Pair Entry List: a row per pair of ports of device 24 or 32, the
+-- entry of the group selector; column 3 the second port's device and the
+-- destinations' kinds hidden (the kinds follow the numbers).
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19") VALUES (426, '11', 3, 1, 20, 1, 900, 350, '0', 0, 900, 900, 0, 1200, 2000, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 1100, 1100);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 2, 'PARTNER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 3, 'DEVICE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 4, 'NAME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 5, 'MESSAGE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 6, 'KIND 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 7, 'DEST 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 8, 'KIND 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 9, 'DEST 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 10, 'KIND 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 11, 'DEST 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 12, 'KIND 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 13, 'DEST 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 14, 'KIND 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 15, 'DEST 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 16, 'KIND 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 17, 'DEST 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 18, 'MODE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 19, 'PRIVACY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 301, 'ENTRY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 1, 'STATION');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 2, 'GROUP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 3, 'TRUNK GROUP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 4, 'KIND 4');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 5, 'PAGING');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 6, 'KIND 6');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 7, 'KIND 7');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 8, 'KIND 8');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 9, 'VOICE MAIL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 10, 'OPERATOR');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 20, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 21, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 22, 'FORWARD');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 23, 'DIRECT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 30, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 31, 'PUBLIC');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (426, 32, 'PRIVATE');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "country") VALUES (426, 0, '001002', '01000000000000000000000000000000000000000000000');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "country") VALUES (426, 0, '001008', '10111111111111111111111111111111111111111111111');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17") VALUES (91, 426, 18, 63, 2, 1, 20, 20, 1, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1);
+
+-- 4261 Port-Pair Entry List: a row per pair of ports of device 24, the
+-- destinations numbered in tenant 1.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (4261, '11', 3, 1, 9, 1, 900, 350, '0', 0, 900, 900, 1200, 2000, 900, 900, 1100, 1100);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 2, 'PARTNER');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 3, 'NAME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 4, 'MESSAGE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 5, 'DEST 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 6, 'DEST 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 7, 'MODE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 8, 'PRIVACY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 301, 'ENTRY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4261, 0, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4261, 1, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4261, 2, 'DIRECT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4261, 10, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4261, 11, 'PUBLIC');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4261, 12, 'PRIVATE');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "country") VALUES (4261, 0, '001002', '01000000000000000000000000000000000000000000000');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "country") VALUES (4261, 0, '001008', '10111111111111111111111111111111111111111111111');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7") VALUES (92, 4261, 8, 49, 2, 1, 20, 20, 1, 2, 2, 1);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5") VALUES (426, 0, '00009902020202020200', 10, 20);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_9", "param_11", "param_13", "param_15", "param_17", "param_18", "param_19") VALUES (426, 0, '00000001010101010122', '4260', '4260', '4260', '4260', '4260', '4260', '020023', '030032');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4") VALUES (4261, 0, '000992200', 20, 20);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8") VALUES (4261, 0, '000000022', '000002', '010012');

@@ -617,6 +617,21 @@ CREATE TABLE "4251" (
 );
 
 -- MMC 427: Device Port Pairs (All); the kind of each port's pair, 0 for device 32.
+-- MMC 426: Port-Pair Entry List; per entry two equal records a pair, one per
+-- port (32767 no destination, 255 no option or kind).
+CREATE TABLE "426" (
+    "port_no" SHORT, "entry_no" BYTE, "text_1" TEXT(20), "text_2" TEXT(20), "option_1" BYTE,
+    "dest_1" SHORT, "dest_2" SHORT, "dest_3" SHORT, "dest_4" SHORT, "dest_5" SHORT,
+    "dest_6" SHORT, "dest_kind_1" BYTE, "dest_kind_2" BYTE, "dest_kind_3" BYTE,
+    "dest_kind_4" BYTE, "dest_kind_5" BYTE, "dest_kind_6" BYTE, "option_2" BYTE
+);
+
+-- MMC 4261: Port-Pair Entry List of device 24; as 426 with two destinations.
+CREATE TABLE "4261" (
+    "port_no" SHORT, "entry_no" BYTE, "text_1" TEXT(20), "text_2" TEXT(20), "option_1" BYTE,
+    "dest_1" SHORT, "dest_2" SHORT, "option_2" BYTE
+);
+
 CREATE TABLE "427" (
     "port_no" SHORT, "pair_kind" BYTE
 );

@@ -75,6 +75,12 @@ Result<void> saveDeviceSettings(SheetContext& context, int mmc, int tenant, int 
 Result<void> printDeviceSettings(PrintFileContext& context, int mmc);
 Result<void> previewDeviceSettings(PreviewContext& context, int mmc);
 
+// 426 and 4261 an entry of the group selector per pair of device ports
+// (entry_lists.cpp)
+Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printEntryList(PrintFileContext& context, int mmc);
+
 // The preview of 421 and 422: one line a row, headed from fixed row 1
 // (mmc420_family.cpp).
 Result<void> previewHeadedRows(PreviewContext& context, int mmc);

@@ -1,0 +1,380 @@
+// The entry lists 426 and 4261: a row per pair of device ports, showing
+// what the entry of the group selector holds for the pair. Both ports of a
+// pair carry the same entry, so the save writes two equal records.
+
+#include <algorithm>
+
+#include <QColor>
+
+#include "platform/dao/criteria.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/mmc420/mmc420_cases.h"
+#include "sheets/mmc420/port_pairs.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc420 {
+
+namespace {
+
+using storedvalue::isEmptyByte;
+using storedvalue::isEmptyWord;
+
+constexpr int kTextBytes = 20;
+constexpr int kGroupKind = 2;
+constexpr int kPairDevice = 24;
+constexpr int kSingleDevice = 32;
+constexpr int kNoKind = 0;
+constexpr int kBlankOption = 1;
+const QColor kKindBack(240, 240, 240);
+constexpr int kPrintIndent = 12;
+
+struct Option
+{
+    int col = 0;
+    int field = 0;
+    int offset = 0; // item id = stored code + offset
+};
+
+// What 426 and 4261 differ in.
+struct EntrySheet
+{
+    int mmc = 0;
+    QList<int> devices;
+    int firstTextCol = 0;
+    bool trimTexts = false;
+    bool kinds = false;            // a hidden kind column before each destination
+    int destinations = 0;          // fields 5 on, columns after the texts
+    std::optional<int> destTenant; // the destinations' numbering; the sheet's when none
+    Option first;
+    Option second;
+};
+
+const EntrySheet& entrySheet(int mmc)
+{
+    static const EntrySheet sheet426{
+        426,         {kPairDevice, kSingleDevice}, 4, false, true, 6, std::nullopt, {18, 4, 20},
+        {19, 17, 30}};
+    static const EntrySheet sheet4261{4261, {kPairDevice}, 3,         true, false, 2,
+                                      0,    {7, 4, 0},     {8, 7, 10}};
+    return mmc == 426 ? sheet426 : sheet4261;
+}
+
+int destinationCol(const EntrySheet& sheet, int k)
+{
+    return sheet.kinds ? 5 + 2 * k : sheet.firstTextCol + 1 + k;
+}
+
+int kindField(int k)
+{
+    return 10 + k;
+}
+
+int destinationField(int k)
+{
+    return 4 + k;
+}
+
+int destinationTenant(const EntrySheet& sheet, int tenant)
+{
+    return sheet.destTenant.value_or(tenant);
+}
+
+// The port a destination refers to: a group's number counts from the
+// group base, any other kind names the port itself.
+std::optional<int> destinationPort(const AppState& state, const QVariant& stored, int kind)
+{
+    std::optional<int> port = storedvalue::storedPort(stored);
+    if (port && kind == kGroupKind)
+        *port += GroupPortBase(state.gSystemKind);
+    return port;
+}
+
+int storedKind(const QVariantList* record, int k)
+{
+    const QVariant kind = record ? record->value(kindField(k)) : QVariant();
+    return isEmptyByte(kind) ? kNoKind : kind.toInt();
+}
+
+QString optionWord(storedvalue::ItemWords& words, const QVariantList* record, const Option& option)
+{
+    const QVariant code = record ? record->value(option.field) : QVariant();
+    return words.text(isEmptyByte(code) ? kBlankOption + option.offset
+                                        : code.toInt() + option.offset);
+}
+
+QList<int> pairsOf(const PlanIndex& plan, const EntrySheet& sheet)
+{
+    QList<int> pairs = portPairs(plan, {sheet.devices, std::nullopt, true});
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+dao::Criteria ofEntry(int entry)
+{
+    return dao::Criteria().eq(QStringLiteral("entry_no"), entry);
+}
+
+} // namespace
+
+Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int group)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    const EntrySheet& sheet = entrySheet(mmc);
+    grid.setRows(grid.FixedRows());
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    // A table that cannot be read shows every pair without its entry.
+    const QHash<int, keyedrecords::Values> entries =
+        keyedrecords::firstRecordsBy(state.gWorkDb, mmc, QStringLiteral("port_no"), ofEntry(group))
+            .valueOr({});
+    storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
+
+    for (const int port : pairsOf(*plan, sheet)) {
+        const int row = grid.Rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, 0, QString::number(port));
+        grid.setTextMatrix(row, kStationCol, plan->number(port, tenant));
+        grid.setTextMatrix(row, 2, plan->number(port + 1, tenant));
+        const std::optional<int> secondDevice = plan->device(port + 1);
+        if (sheet.kinds && secondDevice)
+            grid.setTextMatrix(row, 3, QString::number(*secondDevice));
+        const auto found = entries.constFind(port);
+        const keyedrecords::Values* record = found == entries.cend() ? nullptr : &*found;
+
+        auto text = [&](int field) {
+            const QVariant stored = record ? record->value(field) : QVariant();
+            if (stored.isNull() || storedvalue::isBlank(stored.toString()))
+                return QString();
+            return sheet.trimTexts ? stored.toString().trimmed() : stored.toString();
+        };
+        const bool single = secondDevice == kSingleDevice && sheet.kinds;
+        grid.setTextMatrix(row, sheet.firstTextCol, single ? QString() : text(2));
+        grid.setTextMatrix(row, sheet.firstTextCol + 1, text(3));
+        for (int k = 1; k <= sheet.destinations; ++k) {
+            const int kind = storedKind(record, k);
+            if (sheet.kinds) {
+                const int kindCol = destinationCol(sheet, k) - 1;
+                grid.setTextMatrix(row, kindCol, kind == kNoKind ? QString() : words.text(kind));
+                grid.setRow(row);
+                grid.setCol(kindCol);
+                grid.setCellBackColor(kKindBack);
+            }
+            const QVariant stored = record ? record->value(destinationField(k)) : QVariant();
+            const std::optional<int> target = destinationPort(state, stored, kind);
+            grid.setTextMatrix(row, destinationCol(sheet, k),
+                               target ? plan->number(*target, destinationTenant(sheet, tenant))
+                                      : QString());
+        }
+        grid.setTextMatrix(row, sheet.first.col, optionWord(words, record, sheet.first));
+        grid.setTextMatrix(row, sheet.second.col, optionWord(words, record, sheet.second));
+    }
+    if (sheet.kinds)
+        for (int k = 1; k <= sheet.destinations; ++k)
+            grid.setColWidth(destinationCol(sheet, k) - 1, 0);
+    return {};
+}
+
+Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    const Grid& grid = context.form.grdForm;
+    const EntrySheet& sheet = entrySheet(mmc);
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    auto entries =
+        keyedrecords::firstRecordsBy(work, mmc, QStringLiteral("port_no"), ofEntry(group));
+    if (!entries)
+        return entries.error();
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    const QString noValue = GetLangText(state, kNoValueText);
+    const int destTenant = destinationTenant(sheet, tenant);
+
+    auto code = [&](int row, int col, int offset, int blank) -> Result<int> {
+        const QString cell = grid.TextMatrix(row, col);
+        if (storedvalue::isBlank(cell))
+            return blank;
+        const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
+        if (!id)
+            return saverefusal::refused(state, siteOf(context, mmc, row, col),
+                                        saverefusal::Reason::NotAWord);
+        return *id - offset;
+    };
+
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        const auto found = entries->constFind(*port);
+        const keyedrecords::Values* record = found == entries->cend() ? nullptr : &*found;
+        keyedrecords::Positioned values;
+        const bool single =
+            sheet.kinds && storedvalue::numberIn(grid.TextMatrix(row, 3), 0, 255) == kSingleDevice;
+        auto text = [&](int col) {
+            return storedvalue::textForField(state, grid.TextMatrix(row, col), kTextBytes);
+        };
+        values.append({2, single ? QVariant() : QVariant(text(sheet.firstTextCol))});
+        values.append({3, text(sheet.firstTextCol + 1)});
+        for (int k = 1; k <= sheet.destinations; ++k) {
+            const int col = destinationCol(sheet, k);
+            int kind = kNoKind;
+            if (sheet.kinds && !single) {
+                auto typed = code(row, col - 1, 0, kNoKind);
+                if (!typed)
+                    return typed.error();
+                kind = *typed;
+            }
+            if (single) {
+                values.append({kindField(k), EmptyByte});
+                values.append({destinationField(k), EmptyWord});
+                continue;
+            }
+            if (sheet.kinds)
+                values.append({kindField(k), kind});
+            const std::optional<int> shown =
+                record ? destinationPort(state, record->value(destinationField(k)),
+                                         storedKind(record, k))
+                       : std::nullopt;
+            auto target =
+                saverefusal::stationReference(state, *plan, siteOf(context, mmc, row, col),
+                                              destTenant, shown, noValue, EmptyWord);
+            if (!target)
+                return target.error();
+            int stored = *target;
+            if (kind == kGroupKind && stored != EmptyWord) {
+                const int base = GroupPortBase(state.gSystemKind);
+                if (base == 0)
+                    return saverefusal::refused(
+                        state, siteOf(context, mmc, row, col),
+                        QStringLiteral("is a group, and this system has no groups."));
+                stored -= base;
+            }
+            values.append({destinationField(k), stored});
+        }
+        for (const Option& option : {sheet.first, sheet.second}) {
+            if (single) {
+                values.append({option.field, EmptyByte});
+                continue;
+            }
+            auto stored = code(row, option.col, option.offset, kBlankOption);
+            if (!stored)
+                return stored.error();
+            values.append({option.field, *stored});
+        }
+        for (const int each : {*port, *port + 1}) {
+            keyedrecords::Positioned full{{0, each}, {1, group}};
+            full.append(values);
+            records.append(full);
+        }
+    }
+    return keyedrecords::rewriteRecords(work, mmc, ofEntry(group), records);
+}
+
+Result<void> printEntryList(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    const EntrySheet& sheet = entrySheet(mmc);
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
+    const int entryCount = state.gCountryCode == 1 ? 2 : 8;
+    QList<QHash<int, keyedrecords::Values>> entries;
+    QList<int> ports;
+    for (int entry = 0; entry < entryCount; ++entry) {
+        auto read =
+            keyedrecords::firstRecordsBy(work, mmc, QStringLiteral("port_no"), ofEntry(entry));
+        if (!read)
+            return read.error();
+        ports.append(read->keys());
+        entries.append(*read);
+    }
+    std::sort(ports.begin(), ports.end());
+    // A pair's first port: the next port of a pair is passed over.
+    QList<int> firsts;
+    for (const int port : ports)
+        if (firsts.isEmpty() || (port != firsts.last() && port != firsts.last() + 1))
+            firsts.append(port);
+
+    storedvalue::ItemWords words(state, context.items);
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    const QString indent(kPrintIndent, u' ');
+    const QString noValue = GetLangText(state, kNoValueText);
+    for (const int port : firsts) {
+        const QString first = plan->number(port, 0);
+        if (first.isEmpty())
+            continue;
+        QString key = printedPairKey(state, first, plan->number(port + 1, 0));
+        for (int entry = 0; entry < entryCount; ++entry) {
+            const QString heading =
+                key + caption(301) + QStringLiteral(" : ") + QString::number(entry + 1);
+            if (!sheet.kinds)
+                key = indent;
+            const auto found = entries.at(entry).constFind(port);
+            if (found == entries.at(entry).cend()) {
+                context.writeLine(heading + QStringLiteral("  ==>  ") + GetLangText(state, 2247));
+                continue;
+            }
+            const keyedrecords::Values& record = *found;
+            context.writeLine(heading);
+            auto destination = [&](int k) {
+                const std::optional<int> target = destinationPort(
+                    state, record.value(destinationField(k)), storedKind(&record, k));
+                return target ? plan->number(*target, 0) : QString();
+            };
+            auto option = [&](const Option& which) {
+                return optionWord(words, &record, which);
+            };
+            if (sheet.kinds) {
+                context.writeLine(
+                    printlines::fillLeft(indent + caption(4) + QStringLiteral(" : ") +
+                                             storedvalue::trimmedText(record.value(2)),
+                                         45) +
+                    caption(5) + QStringLiteral(" : ") + storedvalue::trimmedText(record.value(3)));
+                QString line = indent + GetLangText(state, 8610) + QStringLiteral(": ");
+                for (int k = 1; k <= sheet.destinations; ++k) {
+                    const QString target = destination(k);
+                    line += u'(' + QString::number(k) + u')' +
+                            (isEmptyWord(record.value(destinationField(k)))
+                                 ? noValue
+                                 : printlines::fillLeft(target, 4)) +
+                            QStringLiteral("  ");
+                }
+                context.writeLine(line);
+                context.writeLine(printlines::fillLeft(indent + caption(18) + QStringLiteral(": ") +
+                                                           option(sheet.first),
+                                                       45) +
+                                  caption(19) + QStringLiteral(": ") + option(sheet.second));
+                continue;
+            }
+            auto labelled = [&](int id, const QString& value) {
+                return printlines::fillLeft(caption(id), 9) + QStringLiteral(": ") +
+                       printlines::fillLeft(value, 22);
+            };
+            context.writeLine(indent + labelled(3, storedvalue::trimmedText(record.value(2))));
+            context.writeLine(indent + labelled(5, destination(1)) + labelled(6, destination(2)));
+            context.writeLine(indent + labelled(7, option(sheet.first)) +
+                              printlines::fillLeft(caption(8), 9) + QStringLiteral(": ") +
+                              option(sheet.second));
+        }
+    }
+    return {};
+}
+
+} // namespace mmc420

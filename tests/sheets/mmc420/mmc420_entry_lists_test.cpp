@@ -1,0 +1,245 @@
+// The entry lists 426 and 4261: a row per pair of device ports showing the
+// chosen entry; the save replaces that entry's records, two equal ones a
+// pair, and refuses a number the plan lacks; the print lists the entries
+// of each pair.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc420_fixture.h"
+#include "sheet/sheet_dispatch.h"
+#include "sheet/sheet_layout.h"
+
+namespace mmc420_entry_lists_test {
+
+using namespace mmc420test;
+
+namespace {
+
+// Device-24 pairs 4/5 (201, -) and 10/11 (210, 211), a device-32 pair 6/7
+// (203, 204), lines 12 (212) and 14 (214); port 187 (287) the group 5 of
+// kinds 9 to 16, port 300 (300) group 4 on kind 3, 268 on kind 17.
+QString entryPlan()
+{
+    return planRow(4, 24, "201", "2201") + planRow(5, 24, "") + planRow(6, 32, "203") +
+           planRow(7, 32, "204") + planRow(10, 24, "210", "2210") + planRow(11, 24, "211") +
+           planRow(12, 7, "212", "2212") + planRow(14, 7, "214") + planRow(37, 102, "237") +
+           planRow(44, 102, "244") + planRow(187, 102, "287") + planRow(300, 102, "300");
+}
+
+// A record of 426 or 4261: entry, texts, then the first option, the
+// destinations (426: and their kinds) and the second option.
+QString entryRecord(int mmc, int port, int entry, const QString& texts, const QList<int>& rest)
+{
+    return portRecord(mmc, port, QString::number(entry) + u',' + texts + u',' + byteFields(rest));
+}
+
+QString entry426(int port, int entry, const QString& texts, const QList<int>& rest)
+{
+    return entryRecord(426, port, entry, texts, rest);
+}
+
+QString entry4261(int port, int entry, const QString& texts, const QList<int>& rest)
+{
+    return entryRecord(4261, port, entry, texts, rest);
+}
+
+struct EntrySheet : Sheet420
+{
+    explicit EntrySheet(const QString& rows = QString(), int kind = 1)
+        : Sheet420(rows, kind, entryPlan())
+    {}
+
+    void showEntry(int mmc, int tenant, int entry)
+    {
+        QVERIFY(DrawSheetForm(*context, mmc, tenant, entry));
+    }
+    Result<void> saveEntry(int mmc, int tenant, int entry)
+    {
+        return SaveSheetForEachMMC(*context, mmc, tenant, entry);
+    }
+};
+
+} // namespace
+
+class Mmc420EntryListsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shown_data();
+    void shown();
+    void saveReplacesEntry();
+    void groupDestination_data();
+    void groupDestination();
+    void unknownNumberRefused();
+    void print_data();
+    void print();
+};
+
+void Mmc420EntryListsTest::shown_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("tenant");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("cells");
+
+    const QList<int> none = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    QTest::newRow("426 no record of the entry: options 21 and 31")
+        << entry426(4, 1, "'A', 'B'",
+                    {0, 12, 32767, 32767, 32767, 32767, 32767, 1, 0, 0, 0, 0, 0, 0})
+        << 426 << 1 << 0 << 4 << "201||24|||||||||||||||NORMAL|PUBLIC";
+    QTest::newRow("426 device-32 pair hides its first text")
+        << entry426(6, 0, "'FIRST', 'SECOND'", none) << 426 << 1 << 0 << 6
+        << "203|204|32||SECOND|||||||||||||NORMAL|PUBLIC";
+    QTest::newRow("426 group 5 on kind 12 is port 187, a port kind 1 is port 12")
+        << entry426(4, 0, "'  LEAD', NULL",
+                    {3, 5, 12, 32767, -1, 32767, 32767, 2, 1, 2, 0, 255, 1, 2})
+        << 426 << 12 << 0 << 4
+        << "201||24|  LEAD||GROUP|287|STATION|212|GROUP||||||STATION||DIRECT|PRIVATE";
+    QTest::newRow("426 group 5 on kind 18 is port 37")
+        << entry426(4, 0, "NULL, NULL",
+                    {255, 5, 32767, 32767, 32767, 32767, 32767, 2, 0, 0, 0, 0, 0, 255})
+        << 426 << 18 << 0 << 4 << "201||24|||GROUP|237|||||||||||NORMAL|PUBLIC";
+    QTest::newRow("426 group 5 on kind 20 is port 44")
+        << entry426(4, 0, "NULL, NULL",
+                    {1, 5, 32767, 32767, 32767, 32767, 32767, 2, 0, 0, 0, 0, 0, 1})
+        << 426 << 20 << 0 << 4 << "201||24|||GROUP|244|||||||||||NORMAL|PUBLIC";
+    QTest::newRow("426 tenant 2 numbers the pair and its destinations")
+        << entry426(4, 0, "NULL, NULL",
+                    {1, 12, 32767, 32767, 32767, 32767, 32767, 1, 0, 0, 0, 0, 0, 1})
+        << 426 << 1 << 1 << 4 << "2201||24|||STATION|2212|||||||||||NORMAL|PUBLIC";
+    QTest::newRow("4261 texts trimmed, destinations in tenant 1 on tenant 2")
+        << entry4261(4, 0, "'  LEAD ', ' X'", {2, 12, 32767, 2}) << 4261 << 1 << 1 << 4
+        << "2201||LEAD|X|212||DIRECT|PRIVATE";
+    QTest::newRow("4261 no record: options 1 and 11")
+        << QString() << 4261 << 1 << 0 << 10 << "210|211|||||NORMAL|PUBLIC";
+}
+
+void Mmc420EntryListsTest::shown()
+{
+    QFETCH(QString, records);
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(int, tenant);
+    QFETCH(int, port);
+    QFETCH(QString, cells);
+
+    EntrySheet sheet(records, kind);
+    sheet.showEntry(mmc, tenant, 0);
+    QCOMPARE(portCells(sheet, port, 1), cells);
+    if (mmc == 426)
+        for (const int col : {6, 8, 10, 12, 14, 16})
+            QCOMPARE(sheet.grid().ColWidth(col), 0);
+}
+
+void Mmc420EntryListsTest::saveReplacesEntry()
+{
+    const QList<int> kept = {1, 32767, 32767, 32767, 32767, 32767, 32767, 0, 0, 0, 0, 0, 0, 1};
+    EntrySheet sheet(entry426(4, 2, "'OLD', 'OLD'", kept) + entry426(4, 3, "'OLD', 'OLD'", kept) +
+                     entry426(9, 3, "'GONE', 'GONE'", kept));
+    sheet.showEntry(426, 0, 3);
+    typeAtPort(sheet, 4, 4, QStringLiteral("NEW TEXT OF MORE THAN TWENTY"));
+    typeAtPort(sheet, 4, 6, QStringLiteral("STATION"));
+    typeAtPort(sheet, 4, 7, QStringLiteral("212"));
+    typeAtPort(sheet, 4, 18, QString());
+    typeAtPort(sheet, 6, 5, QStringLiteral("KEPT"));
+    QVERIFY_RESULT(sheet.saveEntry(426, 0, 3));
+
+    const QString blank = QStringLiteral("32767|32767|32767|32767|32767");
+    QCOMPARE(sheet.stored(426),
+             (QStringList{"4|2|OLD|OLD|1|" + blank + "|32767|0|0|0|0|0|0|1",
+                          "4|3|NEW TEXT OF MORE THA|OLD|1|12|" + blank + "|1|0|0|0|0|0|1",
+                          "5|3|NEW TEXT OF MORE THA|OLD|1|12|" + blank + "|1|0|0|0|0|0|1",
+                          "6|3|<null>|KEPT|255|32767|" + blank + "|255|255|255|255|255|255|255",
+                          "7|3|<null>|KEPT|255|32767|" + blank + "|255|255|255|255|255|255|255",
+                          "10|3|||1|32767|" + blank + "|0|0|0|0|0|0|1",
+                          "11|3|||1|32767|" + blank + "|0|0|0|0|0|0|1"}));
+}
+
+void Mmc420EntryListsTest::groupDestination_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("kind 3 group") << 3 << "GROUP"
+                                  << "4";
+    QTest::newRow("kind 3 station") << 3 << "STATION"
+                                    << "300";
+    QTest::newRow("kind 17 group") << 17 << "GROUP"
+                                   << "268";
+}
+
+void Mmc420EntryListsTest::groupDestination()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, word);
+    QFETCH(QString, stored);
+
+    EntrySheet sheet(QString(), kind);
+    sheet.showEntry(426, 0, 0);
+    typeAtPort(sheet, 10, 8, word);
+    typeAtPort(sheet, 10, 9, QStringLiteral("300"));
+    QVERIFY_RESULT(sheet.saveEntry(426, 0, 0));
+    QCOMPARE(sheet.storedOf(426, 10).section(u'|', 6, 6), stored);
+}
+
+void Mmc420EntryListsTest::unknownNumberRefused()
+{
+    const QList<int> kept = {1, 12, 32767, 32767, 32767, 32767, 32767, 1, 0, 0, 0, 0, 0, 1};
+    EntrySheet sheet(entry426(4, 0, "'A', 'B'", kept) + entry426(5, 0, "'A', 'B'", kept));
+    sheet.showEntry(426, 0, 0);
+    typeAtPort(sheet, 4, 9, QStringLiteral("999"));
+    const QStringList before = sheet.stored(426);
+    const Result<void> saved = sheet.saveEntry(426, 0, 0);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(QStringLiteral("no station number")),
+             qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(426), before);
+}
+
+void Mmc420EntryListsTest::print_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QStringList>("lines");
+
+    // Destination 2, group 5 of kind 1, is port 301, which has no record.
+    const QList<int> values = {3, 12, 5, 32767, 32767, 32767, 32767, 1, 2, 0, 0, 0, 0, 2};
+    QTest::newRow("426, the second entry missing")
+        << entry426(4, 0, "'NAME', ' MSG '", values) + entry426(5, 0, "'NAME', ' MSG '", values)
+        << 426
+        << QStringList{"( 201:None) ENTRY : 1",
+                       "            NAME : NAME                      MESSAGE : MSG",
+                       "            : (1)212   (2)      (3)None  (4)None  (5)None  (6)None  ",
+                       "            MODE: DIRECT                     PRIVACY: PRIVATE",
+                       "( 201:None) ENTRY : 2  ==>  No Data"};
+    QTest::newRow("4261, the later entry indented")
+        << entry4261(10, 0, "'NAME', 'X'", {2, 12, 32767, 2}) +
+               entry4261(11, 0, "'NAME', 'X'", {2, 12, 32767, 2})
+        << 4261
+        << QStringList{
+               "( 210: 211) ENTRY : 1", "            NAME     : NAME                  ",
+               "            DEST 1   : 212                   DEST 2   :                       ",
+               "            MODE     : DIRECT                PRIVACY  : PRIVATE",
+               "            ENTRY : 2  ==>  No Data"};
+}
+
+void Mmc420EntryListsTest::print()
+{
+    QFETCH(QString, records);
+    QFETCH(int, mmc);
+    QFETCH(QStringList, lines);
+
+    EntrySheet sheet(records);
+    sheet.state.gCountryCode = 1;
+    QCOMPARE(printedLines(sheet, mmc), lines);
+}
+
+VARNIK_TEST_MAIN(Mmc420EntryListsTest)
+} // namespace mmc420_entry_lists_test
+#include "mmc420_entry_lists_test.moc"
