@@ -6,26 +6,32 @@
 
 namespace {
 
-std::optional<double> numericCell(const QString& text)
+// A cell's place in the grid's generic ascending order, worked out once
+// per cell: a sort compares each cell many times.
+struct SortKey
+{
+    std::optional<double> number;
+    QString text;
+};
+
+SortKey sortKeyOf(const QString& text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return {ok ? std::optional<double>(value) : std::nullopt, text};
 }
 
 // The grid's generic ascending order: numbers as numbers, before any text;
 // texts without regard to case.
-int compareGeneric(const QString& a, const QString& b)
+int compareGeneric(const SortKey& a, const SortKey& b)
 {
-    const auto na = numericCell(a);
-    const auto nb = numericCell(b);
-    if (na && nb)
-        return *na < *nb ? -1 : (*na > *nb ? 1 : 0);
-    if (na)
+    if (a.number && b.number)
+        return *a.number < *b.number ? -1 : (*a.number > *b.number ? 1 : 0);
+    if (a.number)
         return -1;
-    if (nb)
+    if (b.number)
         return 1;
-    return QString::compare(a, b, Qt::CaseInsensitive);
+    return QString::compare(a.text, b.text, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -766,11 +772,19 @@ void Grid::sortSelection(GridColSort order)
     if (range.row1 >= range.row2 || keys.isEmpty())
         return;
 
-    QList<int> rowsInOrder(range.row2 - range.row1 + 1);
+    const int count = range.row2 - range.row1 + 1;
+    QList<SortKey> sortKeys;
+    sortKeys.reserve(qsizetype(count) * keys.size());
+    for (int r = range.row1; r <= range.row2; ++r)
+        for (int c : keys)
+            sortKeys.append(sortKeyOf(d.cells.at(r).at(c).text));
+    QList<int> rowsInOrder(count);
     std::iota(rowsInOrder.begin(), rowsInOrder.end(), range.row1);
     std::stable_sort(rowsInOrder.begin(), rowsInOrder.end(), [&](int a, int b) {
-        for (int c : keys) {
-            const int cmp = compareGeneric(d.cells.at(a).at(c).text, d.cells.at(b).at(c).text);
+        const qsizetype keysOfA = qsizetype(a - range.row1) * keys.size();
+        const qsizetype keysOfB = qsizetype(b - range.row1) * keys.size();
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            const int cmp = compareGeneric(sortKeys.at(keysOfA + k), sortKeys.at(keysOfB + k));
             if (cmp != 0)
                 return cmp < 0;
         }

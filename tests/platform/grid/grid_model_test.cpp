@@ -31,6 +31,7 @@ private slots:
     void findRow();
     void genericSortPutsNumbersFirstAndIgnoresCase();
     void sortByColSortUsesOnlyMarkedColumns();
+    void sortOverSeveralColumnsBreaksTiesInColumnOrder();
     void mergedSpans_data();
     void mergedSpans();
     void hiddenRowsAndColumnsFollowTheMinimums();
@@ -143,6 +144,19 @@ void GridModelTest::sortByColSortUsesOnlyMarkedColumns()
     QCOMPARE(column(grid, 1),
              (QStringList{QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("x")}));
     QCOMPARE(grid.Col(), 0);
+}
+
+void GridModelTest::sortOverSeveralColumnsBreaksTiesInColumnOrder()
+{
+    Grid grid = gridOf({QStringLiteral("id|k1|k2"), QStringLiteral("a|z|1"),
+                        QStringLiteral("b|y|20"), QStringLiteral("c|y|3"), QStringLiteral("d|x|5"),
+                        QStringLiteral("e|x|4"), QStringLiteral("f|w|0")});
+    // Rows 2 to 5 keyed on k1, its ties on k2 as numbers; rows outside stay.
+    grid.Select(2, 1, 5, 2);
+    grid.sortSelection(GridColSort::GenericAscending);
+    QCOMPARE(column(grid, 0),
+             (QStringList{QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("d"),
+                          QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("f")}));
 }
 
 void GridModelTest::mergedSpans_data()
