@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include <QFile>
 #include <QFileInfo>
@@ -377,7 +378,7 @@ Result<void> Database::insertRows(const QString& table, const QList<FieldValues>
         return columns.error();
     // Rows that name the same fields run one prepared statement again.
     Statement statement;
-    QString preparedSql;
+    std::optional<QStringList> preparedNames;
     for (const FieldValues& row : rows) {
         auto assignments = detail::checkedAssignments(*columns, row);
         if (!assignments)
@@ -388,13 +389,12 @@ Result<void> Database::insertRows(const QString& table, const QList<FieldValues>
             names.append(name);
             bound.append(value);
         }
-        const QString sql = detail::insertSql(table, names);
-        if (sql != preparedSql) {
-            auto prepared = Statement::prepare(*m_connection, sql);
+        if (names != preparedNames) {
+            auto prepared = Statement::prepare(*m_connection, detail::insertSql(table, names));
             if (!prepared)
                 return prepared.error();
             statement = std::move(prepared.value());
-            preparedSql = sql;
+            preparedNames = names;
         } else {
             statement.reset();
         }
