@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+
+#include <QHash>
 
 #include "platform/dao/recordset.h"
 #include "platform/text/conversions.h"
@@ -142,11 +145,58 @@ struct CaptionLookup
     std::function<std::optional<QString>(int id, int second)> two;
 };
 
+const QString kTextId = QStringLiteral("text_id");
+
+// The caption a row of mmc_text gives: a language text by number, its own
+// text, or nothing (Null) when the receiver keeps what it shows.
+std::optional<QString> captionOfRow(const SheetContext& context, const dao::Recordset& row)
+{
+    const QVariant number = row.value(3);
+    if (!number.isNull() && number.toInt() != EmptyWord)
+        return GetLangText(context.state, number.toInt());
+    const QVariant text = row.value(2);
+    if (text.isNull())
+        return std::nullopt;
+    return text.toString().trimmed();
+}
+
+// Two captions on two lines; nothing when either is nothing.
+std::optional<QString> onTwoLines(const std::optional<QString>& first,
+                                  const std::optional<QString>& second)
+{
+    if (!first || !second)
+        return std::nullopt;
+    return *first + LfCr + *second;
+}
+
+// Every caption of a sheet by its id, read in one pass: the first row of
+// an id that applies gives it, as GetCaptionText finds it. A sheet with a
+// caption per row would otherwise search its captions once per row.
+QHash<int, std::optional<QString>> captionsById(const SheetContext& context,
+                                                dao::Recordset& captions)
+{
+    QHash<int, std::optional<QString>> byId;
+    if (captions.isEOF() && captions.isBOF())
+        return byId;
+    const int idField = captions.fieldIndex(kTextId);
+    for (captions.moveFirst(); !captions.isEOF(); captions.moveNext()) {
+        const QVariant id = captions.value(idField);
+        if (id.isNull() || byId.contains(id.toInt()) || !rowApplies(context.state, captions))
+            continue;
+        byId.insert(id.toInt(), captionOfRow(context, captions));
+    }
+    return byId;
+}
+
 CaptionLookup lookupIn(SheetContext& context, dao::Recordset& captions)
 {
-    return {[&context, &captions](int id) { return GetCaptionText(context, captions, id); },
-            [&context, &captions](int id, int second) {
-                return GetCaptionText(context, captions, id, true, second);
+    auto byId =
+        std::make_shared<const QHash<int, std::optional<QString>>>(captionsById(context, captions));
+    auto one = [byId](int id) {
+        return byId->value(id, QString());
+    };
+    return {one, [one](int id, int second) {
+                return onTwoLines(one(id), one(second));
             }};
 }
 
@@ -313,27 +363,16 @@ std::optional<QString> GetCaptionText(const SheetContext& context, dao::Recordse
     auto one = [&](int id) -> std::optional<QString> {
         if (captions.isEOF() && captions.isBOF())
             return QString();
-        for (bool found = captions.findFirst(dao::Criteria().eq(QStringLiteral("text_id"), id));
-             found; found = captions.findNext(dao::Criteria().eq(QStringLiteral("text_id"), id))) {
-            if (!rowApplies(context.state, captions))
-                continue;
-            const QVariant number = captions.value(3);
-            if (!number.isNull() && number.toInt() != EmptyWord)
-                return GetLangText(context.state, number.toInt());
-            const QVariant text = captions.value(2);
-            if (text.isNull())
-                return std::nullopt;
-            return text.toString().trimmed();
-        }
+        for (bool found = captions.findFirst(dao::Criteria().eq(kTextId, id)); found;
+             found = captions.findNext(dao::Criteria().eq(kTextId, id)))
+            if (rowApplies(context.state, captions))
+                return captionOfRow(context, captions);
         return QString();
     };
     const auto first = one(textId);
     if (!twoLines || !first)
         return first;
-    const auto second = one(secondId);
-    if (!second)
-        return std::nullopt;
-    return *first + LfCr + *second;
+    return onTwoLines(first, one(secondId));
 }
 
 bool DrawSheetForm(SheetContext& context, int& mmc, int& tenant, int& group)

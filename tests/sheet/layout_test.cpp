@@ -68,6 +68,8 @@ private slots:
     void headerRules_data();
     void headerRules();
     void captionsFromTheLanguageTableOrTheirOwnText();
+    void captionOfTheFirstRowThatApplies_data();
+    void captionOfTheFirstRowThatApplies();
     void selectorsBySystemKind_data();
     void selectorsBySystemKind();
     void sizesAndNullRules();
@@ -151,6 +153,34 @@ INSERT INTO mmc_text (mmc_no, text_id, text, lang_id) VALUES (101, 2, NULL, NULL
     // A text number wins over the row's own text; 32767 means none; a row
     // with neither leaves the cell as it was; no row at all gives "".
     QCOMPARE(cellsOf(h.form.grdForm, 0), QStringLiteral("Language|own text|kept|"));
+}
+
+void LayoutTest::captionOfTheFirstRowThatApplies_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("row0");
+    QTest::newRow("the kind's own rows") << 2 << "kind two|two only|general";
+    QTest::newRow("rows of another kind passed over") << 3 << "general||general";
+}
+
+void LayoutTest::captionOfTheFirstRowThatApplies()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, row0);
+    const QString kindTwoOnly = QStringLiteral("'01") + QString(35, u'0') + u'\'';
+    const QString everyKind = u'\'' + QString(37, u'1') + u'\'';
+    const QString row = QStringLiteral(
+        "INSERT INTO mmc_text (mmc_no, text_id, text, \"System\") VALUES (101, %1, '%2', %3);\n");
+    SheetHarness h(layout(101, "00", 0, 1, "3", "1") +
+                   row.arg(0).arg(QStringLiteral("kind two"), kindTwoOnly) +
+                   row.arg(0).arg(QStringLiteral("general"), everyKind) +
+                   row.arg(1).arg(QStringLiteral("two only"), kindTwoOnly) +
+                   row.arg(2).arg(QStringLiteral("general"), everyKind) +
+                   row.arg(2).arg(QStringLiteral("kind two"), kindTwoOnly));
+    h.state.gSystemKind = quint8(kind);
+    int mmc = 101, tenant = 0, group = 0;
+    QVERIFY(DrawSheetForm(*h.context, mmc, tenant, group));
+    QCOMPARE(cellsOf(h.form.grdForm, 0), row0);
 }
 
 void LayoutTest::selectorsBySystemKind_data()
