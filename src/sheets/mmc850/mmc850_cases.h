@@ -19,6 +19,12 @@ Result<void> saveSystemOptions(SheetContext& context, int mmc, int tenant, int g
 Result<void> printSystemOptions(PrintFileContext& context, int mmc);
 Result<void> previewSystemOptions(PreviewContext& context, int mmc);
 
+// 850 the card and slot status the system reports, shown only
+// (card_status.cpp)
+Result<void> displayCardStatus(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardStatus(PrintFileContext& context, int mmc);
+Result<void> previewCardStatus(PreviewContext& context, int mmc);
+
 // 8511 the two-row choice, one record (choice_sheet.cpp)
 Result<void> displayChoices(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveChoices(SheetContext& context, int mmc, int tenant, int group);
