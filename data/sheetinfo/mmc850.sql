@@ -364,3 +364,75 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (850, 196, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (850, 197, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (850, 198, '');
 
+-- 859 Card Versions, shown only: 20 rows in groups of five, the slot in
+-- column 0, the board in column 1 (caption 5 + 3(r - 1), which the print
+-- takes too), the card in column 2 and the version in column 3 (caption 3).
+-- Rows 3 to 5 of each group are the option slots whose card the system
+-- names; row 6 the second processor the kinds 5 to 8 and 34 to 37 lack.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (859, '00', 3, 1, 4, 21, 1200, 350, '0', 700, 1800, 1500, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 0, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 1, 'BOARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 2, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 3, 'VERSION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 4, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 5, 'MAIN CPU');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 6, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 7, 'M');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 8, 'BOOT ROM');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 9, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 10, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 11, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 12, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 13, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 14, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 15, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 16, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 17, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 18, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 19, 'M');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 20, 'SUB CPU');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 21, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 22, 'M');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 23, 'SUB BOOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 24, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 25, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 26, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 27, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 28, '5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 29, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 30, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 31, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 32, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 33, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 34, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 35, 'EXP 1 CPU');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 36, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 37, 'E');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 38, 'EXP 1 BOOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 39, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 40, '7');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 41, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 42, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 43, '8');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 44, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 45, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 46, '9');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 47, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 48, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 49, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 50, 'EXP 2 CPU');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 51, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 52, 'E');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 53, 'EXP 2 BOOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 54, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 55, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 56, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 57, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 58, '11');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 59, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 60, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 61, '12');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 62, 'OPTION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 63, '');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39") VALUES (250, 859, 40, 40, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+

@@ -25,6 +25,11 @@ Result<void> displayCardStatus(SheetContext& context, int mmc, int tenant, int g
 Result<void> printCardStatus(PrintFileContext& context, int mmc);
 Result<void> previewCardStatus(PreviewContext& context, int mmc);
 
+// 859 the card versions the system reports, shown only (card_versions.cpp)
+Result<void> displayCardVersions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardVersions(PrintFileContext& context, int mmc);
+Result<void> previewCardVersions(PreviewContext& context, int mmc);
+
 // 8511 the two-row choice, one record (choice_sheet.cpp)
 Result<void> displayChoices(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveChoices(SheetContext& context, int mmc, int tenant, int group);
