@@ -436,3 +436,16 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 62, 'OPTION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (859, 63, '');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39") VALUES (250, 859, 40, 40, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
 
+-- 851 System Entry List, shown only: a row per entry the system holds, the
+-- entry number in column 0 and the fields as stored in columns 1 to 5
+-- (the header's captions 1 to 5, which the print takes too). The layout
+-- has no data row: the display adds one per record.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (851, '00', 1, 1, 6, 1, 1200, 350, '0', 800, 1700, 1700, 1200, 1200, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (851, 0, 'ENTRY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (851, 1, 'TEL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (851, 2, 'NAME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (851, 3, 'CODE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (851, 4, 'KIND');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (851, 5, 'STATUS');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (244, 851, 6, 51, 1, 12, 12, 8, 10, 8);
+

@@ -1698,6 +1698,13 @@ CREATE TABLE "8511" (
     "choice_1" BYTE, "choice_2" BYTE
 );
 
+-- MMC 851: System Entry List the system reports; the 0-based entry number,
+-- then its telephone number, name, access code, kind and status as texts.
+CREATE TABLE "851" (
+    "entry_no" BYTE, "tel_no" TEXT(12), "name" TEXT(12), "access_code" TEXT(8),
+    "entry_kind" TEXT(10), "status" TEXT(8)
+);
+
 -- MMC 859: Card Versions the system reports; the card of each of 20 rows,
 -- then the version of each.
 CREATE TABLE "859" (

@@ -25,6 +25,11 @@ Result<void> displayCardStatus(SheetContext& context, int mmc, int tenant, int g
 Result<void> printCardStatus(PrintFileContext& context, int mmc);
 Result<void> previewCardStatus(PreviewContext& context, int mmc);
 
+// 851 the entry list the system reports, shown only (entry_list.cpp)
+Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printEntryList(PrintFileContext& context, int mmc);
+Result<void> previewEntryList(PreviewContext& context, int mmc);
+
 // 859 the card versions the system reports, shown only (card_versions.cpp)
 Result<void> displayCardVersions(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printCardVersions(PrintFileContext& context, int mmc);
