@@ -449,3 +449,19 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (851, 4, 'KIND');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (851, 5, 'STATUS');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (244, 851, 6, 51, 1, 12, 12, 8, 10, 8);
 
+-- 856 Port Time Stamps, shown only: a row per entry, its number in column
+-- 0, the port's station number in column 1, then the two stamps of month,
+-- day, hour and minute in columns 2 to 5 and 6 to 9 (captions 2 and 6
+-- name them in the print too).
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (856, '00', 1, 1, 10, 1, 1200, 350, '0', 800, 1200, 900, 700, 700, 800, 900, 700, 700, 800);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 0, 'ENTRY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 1, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 2, 'IN MONTH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 3, 'IN DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 4, 'IN HOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 5, 'IN MIN');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 6, 'OUT MONTH');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 7, 'OUT DAY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 8, 'OUT HOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 9, 'OUT MIN');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9") VALUES (249, 856, 10, 11, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1);

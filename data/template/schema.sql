@@ -1705,6 +1705,13 @@ CREATE TABLE "851" (
     "entry_kind" TEXT(10), "status" TEXT(8)
 );
 
+-- MMC 856: Port Time Stamps the system reports; the port, the 0-based entry
+-- number, then two stamps of month, day, hour and minute.
+CREATE TABLE "856" (
+    "port_no" SHORT, "entry_no" BYTE, "in_month" BYTE, "in_day" BYTE, "in_hour" BYTE,
+    "in_min" BYTE, "out_month" BYTE, "out_day" BYTE, "out_hour" BYTE, "out_min" BYTE
+);
+
 -- MMC 859: Card Versions the system reports; the card of each of 20 rows,
 -- then the version of each.
 CREATE TABLE "859" (

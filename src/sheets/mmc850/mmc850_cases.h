@@ -30,6 +30,12 @@ Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int gr
 Result<void> printEntryList(PrintFileContext& context, int mmc);
 Result<void> previewEntryList(PreviewContext& context, int mmc);
 
+// 856 the time stamps of ports the system reports, shown only
+// (port_stamps.cpp)
+Result<void> displayPortStamps(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortStamps(PrintFileContext& context, int mmc);
+Result<void> previewPortStamps(PreviewContext& context, int mmc);
+
 // 859 the card versions the system reports, shown only (card_versions.cpp)
 Result<void> displayCardVersions(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printCardVersions(PrintFileContext& context, int mmc);

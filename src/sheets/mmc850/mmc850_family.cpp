@@ -15,6 +15,7 @@ void registerMmc850Family(SheetFamilyRegistry& registry)
     // The status sheets the system fills are shown only: no save.
     statusSheets.add({850}, {displayCardStatus, {}, printCardStatus, previewCardStatus});
     statusSheets.add({851}, {displayEntryList, {}, printEntryList, previewEntryList});
+    statusSheets.add({856}, {displayPortStamps, {}, printPortStamps, previewPortStamps});
     statusSheets.add({859}, {displayCardVersions, {}, printCardVersions, previewCardVersions});
     statusSheets.add(
         {860}, {displaySystemOptions, saveSystemOptions, printSystemOptions, previewSystemOptions});
