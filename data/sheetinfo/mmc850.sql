@@ -453,7 +453,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 0, the port's station number in column 1, then the two stamps of month,
 -- day, hour and minute in columns 2 to 5 and 6 to 9 (captions 2 and 6
 -- name them in the print too).
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (856, '00', 1, 1, 10, 1, 1200, 350, '0', 800, 1200, 900, 700, 700, 800, 900, 700, 700, 800);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (856, '00', 1, 1, 10, 1, 1200, 350, '0', 800, 1200, 1350, 1100, 1100, 1100, 1350, 1100, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 0, 'ENTRY');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 2, 'IN MONTH');
