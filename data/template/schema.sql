@@ -1698,6 +1698,34 @@ CREATE TABLE "8511" (
     "choice_1" BYTE, "choice_2" BYTE
 );
 
+-- MMC 851: System Entry List the system reports; the 0-based entry number,
+-- then its telephone number, name, access code, kind and status as texts.
+CREATE TABLE "851" (
+    "entry_no" BYTE, "tel_no" TEXT(12), "name" TEXT(12), "access_code" TEXT(8),
+    "entry_kind" TEXT(10), "status" TEXT(8)
+);
+
+-- MMC 856: Port Time Stamps the system reports; the port, the 0-based entry
+-- number, then two stamps of month, day, hour and minute.
+CREATE TABLE "856" (
+    "port_no" SHORT, "entry_no" BYTE, "in_month" BYTE, "in_day" BYTE, "in_hour" BYTE,
+    "in_min" BYTE, "out_month" BYTE, "out_day" BYTE, "out_hour" BYTE, "out_min" BYTE
+);
+
+-- MMC 859: Card Versions the system reports; the card of each of 20 rows,
+-- then the version of each.
+CREATE TABLE "859" (
+    "card_00" BYTE, "card_01" BYTE, "card_02" BYTE, "card_03" BYTE, "card_04" BYTE,
+    "card_05" BYTE, "card_06" BYTE, "card_07" BYTE, "card_08" BYTE, "card_09" BYTE,
+    "card_10" BYTE, "card_11" BYTE, "card_12" BYTE, "card_13" BYTE, "card_14" BYTE,
+    "card_15" BYTE, "card_16" BYTE, "card_17" BYTE, "card_18" BYTE, "card_19" BYTE,
+    "version_00" BYTE, "version_01" BYTE, "version_02" BYTE, "version_03" BYTE,
+    "version_04" BYTE, "version_05" BYTE, "version_06" BYTE, "version_07" BYTE,
+    "version_08" BYTE, "version_09" BYTE, "version_10" BYTE, "version_11" BYTE,
+    "version_12" BYTE, "version_13" BYTE, "version_14" BYTE, "version_15" BYTE,
+    "version_16" BYTE, "version_17" BYTE, "version_18" BYTE, "version_19" BYTE
+);
+
 -- MMC 860: System Options; 28 columns.
 CREATE TABLE "860" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,

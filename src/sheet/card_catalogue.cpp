@@ -16,8 +16,10 @@ const QString kName = QStringLiteral("name");
 
 } // namespace
 
-CardCatalogue::CardCatalogue(SheetContext& context)
-    : m_context(context), m_family(cardDefineFamily(context.state.gSystemKind))
+CardCatalogue::CardCatalogue(SheetContext& context) : CardCatalogue(context.state, context.info) {}
+
+CardCatalogue::CardCatalogue(const AppState& state, SheetInfoCache& info)
+    : m_state(state), m_info(info), m_family(cardDefineFamily(state.gSystemKind))
 {}
 
 std::optional<CardType> CardCatalogue::firstCard(const QString& field, const QVariant& value) const
@@ -25,7 +27,7 @@ std::optional<CardType> CardCatalogue::firstCard(const QString& field, const QVa
     if (m_family == 0)
         return std::nullopt;
     const auto row = firstApplicableRow(
-        m_context, kCardDefine,
+        m_state, m_info, kCardDefine,
         dao::Criteria().eq(QStringLiteral("syskind"), m_family).eq(field, value));
     if (!row)
         return std::nullopt;
@@ -58,14 +60,15 @@ QString CardCatalogue::cardName(int id) const
 
 QString CardCatalogue::deviceName(int id) const
 {
-    const auto row = firstApplicableRow(m_context, kDeviceDefine,
+    const auto row = firstApplicableRow(m_state, m_info, kDeviceDefine,
                                         dao::Criteria().eq(QStringLiteral("device_id"), id));
     return row ? row->value(kName).toString() : QString();
 }
 
 std::optional<int> CardCatalogue::deviceNamed(const QString& name) const
 {
-    const auto row = firstApplicableRow(m_context, kDeviceDefine, dao::Criteria().eq(kName, name));
+    const auto row =
+        firstApplicableRow(m_state, m_info, kDeviceDefine, dao::Criteria().eq(kName, name));
     if (!row)
         return std::nullopt;
     return row->value(QStringLiteral("device_id")).toInt();

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct AppState;
+class SheetInfoCache;
 struct SheetContext;
 
 /// A card type of the file's card family.
@@ -27,6 +29,8 @@ class CardCatalogue
 {
 public:
     explicit CardCatalogue(SheetContext& context);
+    /// The same outside a sheet window (a print to file).
+    CardCatalogue(const AppState& state, SheetInfoCache& info);
 
     /// The card family of the system kind; 0 for a kind without cards.
     int family() const { return m_family; }
@@ -46,6 +50,7 @@ public:
 private:
     std::optional<CardType> firstCard(const QString& field, const QVariant& value) const;
 
-    SheetContext& m_context;
+    const AppState& m_state;
+    SheetInfoCache& m_info;
     int m_family;
 };

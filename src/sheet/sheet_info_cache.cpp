@@ -59,9 +59,15 @@ bool SheetInfoCache::hasItems(const AppState& state)
 std::optional<dao::Recordset> firstApplicableRow(SheetContext& context, const QString& table,
                                                  const dao::Criteria& where)
 {
-    dao::Recordset rows = context.info.rows(table, where);
+    return firstApplicableRow(context.state, context.info, table, where);
+}
+
+std::optional<dao::Recordset> firstApplicableRow(const AppState& state, SheetInfoCache& info,
+                                                 const QString& table, const dao::Criteria& where)
+{
+    dao::Recordset rows = info.rows(table, where);
     for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
-        if (rowApplies(context.state, rows))
+        if (rowApplies(state, rows))
             return std::optional<dao::Recordset>(std::move(rows));
     return std::nullopt;
 }

@@ -58,3 +58,6 @@ struct SheetContext;
 /// when no row does.
 std::optional<dao::Recordset> firstApplicableRow(SheetContext& context, const QString& table,
                                                  const dao::Criteria& where);
+/// The same outside a sheet window (a print to file).
+std::optional<dao::Recordset> firstApplicableRow(const AppState& state, SheetInfoCache& info,
+                                                 const QString& table, const dao::Criteria& where);

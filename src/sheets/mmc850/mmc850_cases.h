@@ -19,6 +19,28 @@ Result<void> saveSystemOptions(SheetContext& context, int mmc, int tenant, int g
 Result<void> printSystemOptions(PrintFileContext& context, int mmc);
 Result<void> previewSystemOptions(PreviewContext& context, int mmc);
 
+// 850 the card and slot status the system reports, shown only
+// (card_status.cpp)
+Result<void> displayCardStatus(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardStatus(PrintFileContext& context, int mmc);
+Result<void> previewCardStatus(PreviewContext& context, int mmc);
+
+// 851 the entry list the system reports, shown only (entry_list.cpp)
+Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printEntryList(PrintFileContext& context, int mmc);
+Result<void> previewEntryList(PreviewContext& context, int mmc);
+
+// 856 the time stamps of ports the system reports, shown only
+// (port_stamps.cpp)
+Result<void> displayPortStamps(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortStamps(PrintFileContext& context, int mmc);
+Result<void> previewPortStamps(PreviewContext& context, int mmc);
+
+// 859 the card versions the system reports, shown only (card_versions.cpp)
+Result<void> displayCardVersions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardVersions(PrintFileContext& context, int mmc);
+Result<void> previewCardVersions(PreviewContext& context, int mmc);
+
 // 8511 the two-row choice, one record (choice_sheet.cpp)
 Result<void> displayChoices(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveChoices(SheetContext& context, int mmc, int tenant, int group);

@@ -12,6 +12,11 @@ void registerMmc850Family(SheetFamilyRegistry& registry)
     // 899) shows what its layout drew and saves and prints nothing. 8511
     // prints nothing of its own.
     FamilyTable statusSheets;
+    // The status sheets the system fills are shown only: no save.
+    statusSheets.add({850}, {displayCardStatus, {}, printCardStatus, previewCardStatus});
+    statusSheets.add({851}, {displayEntryList, {}, printEntryList, previewEntryList});
+    statusSheets.add({856}, {displayPortStamps, {}, printPortStamps, previewPortStamps});
+    statusSheets.add({859}, {displayCardVersions, {}, printCardVersions, previewCardVersions});
     statusSheets.add(
         {860}, {displaySystemOptions, saveSystemOptions, printSystemOptions, previewSystemOptions});
     statusSheets.add({8511}, {displayChoices, saveChoices, {}, {}});
