@@ -66,6 +66,7 @@ inline QString sheetInfo()
 inline LangTable texts()
 {
     LangTable texts = portTexts();
+    texts.insert(9425, 0, QStringLiteral("is longer than this field can hold."));
     texts.insert(2247, 0, QStringLiteral("There is no data for this selection."));
     texts.insert(227, 0, QStringLiteral("CAB"));
     texts.insert(228, 0, QStringLiteral("SLOT"));

@@ -80,6 +80,12 @@ void Mmc810StationRecordTest::roundTrip_data()
         << 0 << full << QStringList{"AUTO", "OFF", "201", "NAME", "ON"} << QStringList{"3=301"}
         << unchanged
         << "MMC 825, row 3, column VALUE: \"301\" is no station number of this tenant.";
+    // The text field holds 16 characters.
+    QTest::newRow("a text longer than its field")
+        << 0 << full << QStringList{"AUTO", "OFF", "201", "NAME", "ON"}
+        << QStringList{"4=ABCDEFGHIJKLMNOPQ"} << unchanged
+        << "MMC 825, row 4, column VALUE: \"ABCDEFGHIJKLMNOPQ\" is longer than this field can "
+           "hold.";
     QTest::newRow("no word of the sheet")
         << 0 << full << QStringList{"AUTO", "OFF", "201", "NAME", "ON"} << QStringList{"5=MAYBE"}
         << unchanged
