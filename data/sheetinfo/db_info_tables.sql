@@ -120,8 +120,8 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "Version") VALUES (219, 824, 5, 7, 2, 2, 1, 1, 1, versions('-208'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "Version") VALUES (219, 824, 6, 8, 2, 2, 1, 1, 1, 1, versions('209-'));
 
--- 825 Single Record: two choices, a station, a text, a choice.
-INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (220, 825, 6, 9, 1, 1, 2, 2, 1, 2);
+-- 825 Single Record: two choices, a station, a text of 16, a choice, a word.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (220, 825, 6, 23, 1, 1, 2, 16, 1, 2);
 
 -- 829 Printer Port: the port, choices, an address of four bytes, two numbers, choices and numbers.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25") VALUES (222, 829, 26, 33, 2, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2);

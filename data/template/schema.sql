@@ -1540,6 +1540,19 @@ CREATE TABLE "8202" (
     "ip_type" BYTE DEFAULT 0
 );
 
+-- MMC 811: Single Choice; the command's id.
+CREATE TABLE "811" (
+    "field_00" BYTE
+);
+
+-- MMC 816: Option List; the selector's position, then a byte per row.
+CREATE TABLE "816" (
+    "field_00" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" BYTE, "field_07" BYTE, "field_08" BYTE, "field_09" BYTE,
+    "field_10" BYTE, "field_11" BYTE, "field_12" BYTE, "field_13" BYTE, "field_14" BYTE,
+    "field_15" BYTE
+);
+
 -- MMC 822: Station Type; 3 columns.
 CREATE TABLE "822" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT
@@ -1551,10 +1564,16 @@ CREATE TABLE "824" (
     "station_display" BYTE DEFAULT 0
 );
 
--- MMC 825: Single Record; 6 columns.
+-- MMC 825: Single Record; 6 columns: two choices, a station's port, a
+-- text, a choice, and a field the sheet keeps.
 CREATE TABLE "825" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "field_00" BYTE, "field_01" BYTE, "field_02" SHORT, "field_03" TEXT(16), "field_04" BYTE,
     "field_05" SHORT
+);
+
+-- MMC 826: Numbered Entry List; an entry's cabinet and slot, from 0.
+CREATE TABLE "826" (
+    "entry_no" BYTE, "field_01" BYTE, "field_02" BYTE
 );
 
 -- MMC 829: Printer Port; 26 columns.

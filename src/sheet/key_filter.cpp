@@ -272,6 +272,8 @@ QString kind4Characters(int mmc)
     case 840:
     case 8311:
         return QStringLiteral("ABCDEFabcdef");
+    case 826:
+        return QStringLiteral("SELF");
     default:
         return QString();
     }

@@ -1,0 +1,123 @@
+// The entry list 826: grid row r is entry r - 1 and shows its two numbers
+// from 1; "SELF" stands for an entry without numbers. An entry without a
+// record shows the pair of its position, three entries to each first
+// number. The save rewrites one record per row, numbered from 0.
+
+#include <optional>
+
+#include "platform/dao/criteria.h"
+#include "platform/grid/grid.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc810/mmc810_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc810 {
+
+namespace {
+
+const QString kEntryNo = QStringLiteral("entry_no");
+const QString kSelf = QStringLiteral("SELF");
+constexpr int kFirstField = 1;
+constexpr int kSecondField = 2;
+constexpr int kPerFirst = 3;
+constexpr int kHighest = EmptyByte; // shown from 1: 255 is stored 254
+constexpr int kFirstText = 227;
+constexpr int kSecondText = 228;
+
+bool isSelf(const keyedrecords::Values& entry)
+{
+    return storedvalue::isEmptyByte(entry.value(kFirstField)) ||
+           storedvalue::isEmptyByte(entry.value(kSecondField));
+}
+
+} // namespace
+
+Result<void> displayEntryPairs(SheetContext& context, int mmc, int, int)
+{
+    auto stored = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kEntryNo);
+    const QHash<int, keyedrecords::Values> none;
+    const QHash<int, keyedrecords::Values>& entries = stored ? *stored : none;
+    Grid& grid = context.form.grdForm;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const auto entry = entries.constFind(row - 1);
+        for (const int col : {kFirstField, kSecondField}) {
+            QString shown;
+            if (entry == entries.cend())
+                shown = QString::number(col == kFirstField ? (row - 1) / kPerFirst + 1
+                                                           : (row - 1) % kPerFirst + 1);
+            else if (isSelf(*entry))
+                shown = kSelf;
+            else
+                shown = QString::number(entry->value(col).toInt() + 1);
+            if (col < grid.Cols())
+                grid.setTextMatrix(row, col, shown);
+        }
+    }
+    if (!stored)
+        return stored.error();
+    return {};
+}
+
+Result<void> saveEntryPairs(SheetContext& context, int mmc, int, int)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        keyedrecords::Positioned record{{0, row - 1}};
+        for (const int col : {kFirstField, kSecondField}) {
+            const QString cell =
+                col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
+            if (cell.isEmpty() || cell == kSelf) {
+                record.append({col, EmptyByte});
+                continue;
+            }
+            // A number past 255 would store the empty value or overflow the
+            // byte; one below 1 a negative code.
+            const std::optional<int> number = storedvalue::startingNumberIn(cell, 1, kHighest);
+            if (!number)
+                return saverefusal::refused(state, {mmc, grid, row, col},
+                                            saverefusal::Reason::OutOfRange, 1, kHighest);
+            record.append({col, *number - 1});
+        }
+        records.append(record);
+    }
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+}
+
+Result<void> printEntryPairs(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    auto entries = state.gWorkDb.openTable(QString::number(mmc), {}, {dao::OrderBy{kEntryNo}});
+    if (!entries)
+        return entries.error();
+    const QString caption = GetItemTextById(state, context.captions, 0);
+    for (entries->moveFirst(); !entries->isEOF(); entries->moveNext()) {
+        const keyedrecords::Values entry = keyedrecords::valuesOf(*entries);
+        if (storedvalue::isEmptyByte(entry.value(0)))
+            continue;
+        QString line =
+            caption + QString::number(entry.value(0).toInt() + 1) + QStringLiteral(" : ");
+        // An entry without numbers prints as the sheet shows it.
+        if (isSelf(entry)) {
+            line += kSelf;
+        } else {
+            const int second = entry.value(kSecondField).toInt() + 1;
+            line += GetLangText(state, kFirstText) +
+                    QString::number(entry.value(kFirstField).toInt() + 1) + u'-' +
+                    GetLangText(state, kSecondText) + (second < 10 ? QStringLiteral("0") : "") +
+                    QString::number(second);
+        }
+        context.writeLine(line);
+    }
+    return {};
+}
+
+} // namespace mmc810

@@ -1,0 +1,37 @@
+#pragma once
+
+// The sheets of MMC 810 to 829, one file per sheet (or per pair of sheets
+// of one shape) holding its display, save and print to file side by side;
+// mmc810_family.cpp is the table from MMC number to them.
+
+#include "platform/result.h"
+
+struct SheetContext;
+struct PrintFileContext;
+
+namespace mmc810 {
+
+// 811, a one-shot choice, and 812, the system's country: one word in cell
+// (1, 0), one record (single_choices.cpp)
+Result<void> displayOneShot(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveOneShot(SheetContext& context, int mmc, int tenant, int group);
+Result<void> displayCountry(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCountry(SheetContext& context, int mmc, int tenant, int group);
+
+// 816 two four-bit choices a row, the group selector a value of the sheet
+// (option_list.cpp)
+Result<void> displayOptionList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveOptionList(SheetContext& context, int mmc, int tenant, int group);
+
+// 825 three choices, a station and a text in one record
+// (station_record.cpp)
+Result<void> displayStationRecord(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveStationRecord(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printStationRecord(PrintFileContext& context, int mmc);
+
+// 826 a pair of numbers per entry, "SELF" for none (entry_pairs.cpp)
+Result<void> displayEntryPairs(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveEntryPairs(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printEntryPairs(PrintFileContext& context, int mmc);
+
+} // namespace mmc810

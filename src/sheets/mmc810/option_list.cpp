@@ -1,0 +1,128 @@
+// The option list 816: field r of the table's one record packs the two
+// choices of grid row r, the low four bits in column 2 and the high four
+// in column 3. The rows come in groups of five, numbered from group 3.
+// Field 0 holds the position of the group selector, a value of the sheet
+// rather than a view of it.
+
+#include <optional>
+#include <utility>
+
+#include <QMap>
+
+#include "platform/grid/grid.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/single_record.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc810/mmc810_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc810 {
+
+namespace {
+
+constexpr int kSelectorField = 0;
+constexpr int kLowCol = 2;
+constexpr int kHighCol = 3;
+constexpr int kFirstGroup = 3;
+constexpr int kGroupSize = 5;
+constexpr int kLastChoice = 15;
+constexpr int kRowsHidden[] = {4, 5, 10};
+
+// Puts the selector on `index` without running its change: the display
+// only shows where the stored value stands.
+void positionSelector(Selector& selector, int index)
+{
+    auto handler = std::exchange(selector.onClick, nullptr);
+    selector.setListIndex(index);
+    selector.onClick = std::move(handler);
+}
+
+// The id of a choice word, none for a word that is no choice of the sheet
+// or does not fit its four bits. A blank cell is choice 0.
+std::optional<int> choiceOf(SheetContext& context, const QString& cell)
+{
+    if (storedvalue::isBlank(cell))
+        return 0;
+    const std::optional<int> id = storedvalue::itemIdOf(context.state, *context.items, cell);
+    if (!id || *id < 0 || *id > kLastChoice)
+        return std::nullopt;
+    return id;
+}
+
+} // namespace
+
+Result<void> displayOptionList(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items || !context.defaults)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    auto record = singlerecord::read(state.gWorkDb, mmc);
+    const singlerecord::Record none;
+    const singlerecord::Record& stored = record ? *record : none;
+
+    const QVariant position = stored.value(kSelectorField);
+    const bool second =
+        !stored.exists() || !(storedvalue::isEmptyByte(position) || position.toInt() == 0);
+    positionSelector(context.form.cboGroup, second ? 1 : 0);
+
+    storedvalue::ItemWords words(state, *context.items);
+    Grid& grid = context.form.grdForm;
+    int group = kFirstGroup;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(group));
+        grid.setTextMatrix(row, 1, QString::number((row - 1) % kGroupSize));
+        const QVariant value = stored.value(row);
+        if (storedvalue::isEmptyByte(value)) {
+            grid.setTextMatrix(row, kLowCol,
+                               GetDefaultValue(state, *context.defaults, row, kLowCol, 1, false));
+            grid.setTextMatrix(row, kHighCol,
+                               GetDefaultValue(state, *context.defaults, row, kHighCol, 1, false));
+        } else {
+            grid.setTextMatrix(row, kLowCol, words.text(value.toInt() & 0x0F));
+            grid.setTextMatrix(row, kHighCol, words.text((value.toInt() & 0xF0) >> 4));
+        }
+        if (row % kGroupSize == 0)
+            ++group;
+    }
+    grid.setRowHeightMin(0);
+    for (const int row : kRowsHidden)
+        if (row < grid.Rows())
+            grid.setRowHeight(row, 0);
+    if (!record)
+        return record.error();
+    return {};
+}
+
+Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    auto record = singlerecord::read(state.gWorkDb, mmc);
+    if (!record)
+        return record.error();
+    const Grid& grid = context.form.grdForm;
+    QMap<int, QVariant> changed;
+    changed.insert(kSelectorField, context.form.cboGroup.ListIndex() == 1 ? 1 : 0);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (grid.RowHeight(row) == 0) {
+            changed.insert(row, EmptyByte);
+            continue;
+        }
+        int packed = 0;
+        for (const int col : {kLowCol, kHighCol}) {
+            const std::optional<int> id = choiceOf(context, grid.TextMatrix(row, col));
+            if (!id)
+                return saverefusal::refused(state, {mmc, grid, row, col},
+                                            saverefusal::Reason::NotAWord);
+            packed |= col == kLowCol ? *id : *id << 4;
+        }
+        changed.insert(row, packed);
+    }
+    return singlerecord::write(state.gWorkDb, mmc, *record, changed);
+}
+
+} // namespace mmc810

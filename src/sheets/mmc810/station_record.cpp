@@ -1,0 +1,167 @@
+// The single record 825: three choices of one word list (rows 1, 2 and 5),
+// a station stored as its port (row 3, shown in the window's tenant) and a
+// text (row 4), all in column 1. The fields after the text's choice are
+// not the sheet's and keep what they hold.
+
+#include <optional>
+
+#include <QMap>
+
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/single_record.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc810/mmc810_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc810 {
+
+namespace {
+
+constexpr int kValueCol = 1;
+constexpr int kStationField = 2;
+constexpr int kTextField = 3;
+constexpr int kStationRow = kStationField + 1;
+constexpr int kTextRow = kTextField + 1;
+
+// The choice rows: their field, and what an empty field shows and a blank
+// cell stores.
+struct ChoiceRow
+{
+    int row;
+    int field;
+    int whenEmpty;
+};
+constexpr ChoiceRow kChoices[] = {{1, 0, 1}, {2, 1, 0}, {5, 4, 0}};
+
+// The print's lines: caption ids and widths.
+constexpr int kCaptionWidth = 23;
+constexpr int kValueWidth = 9;
+constexpr int kSecondCaptionWidth = 21;
+constexpr int kTenant1 = 0;
+
+} // namespace
+
+Result<void> displayStationRecord(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    auto record = singlerecord::read(state.gWorkDb, mmc);
+    auto plan = PlanIndex::read(state.gWorkDb);
+    const bool exists = record && record->exists();
+    storedvalue::ItemWords words(state, *context.items);
+    auto show = [&grid](int row, const QString& text) {
+        if (row < grid.Rows() && kValueCol < grid.Cols())
+            grid.setTextMatrix(row, kValueCol, text);
+    };
+    for (const ChoiceRow& choice : kChoices) {
+        // Without a record only the first rows are filled.
+        if (!exists && choice.row > kStationRow)
+            continue;
+        const QVariant value = exists ? record->value(choice.field) : QVariant();
+        show(choice.row,
+             words.text(storedvalue::isEmptyByte(value) ? choice.whenEmpty : value.toInt()));
+    }
+    QString station;
+    if (exists && plan)
+        if (const auto port = storedvalue::storedPort(record->value(kStationField)))
+            station = plan->number(*port, tenant);
+    show(kStationRow, station);
+    if (exists)
+        show(kTextRow, storedvalue::trimmedText(record->value(kTextField)));
+    if (!record)
+        return record.error();
+    if (!plan)
+        return plan.error();
+    return {};
+}
+
+Result<void> saveStationRecord(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    auto record = singlerecord::read(state.gWorkDb, mmc);
+    if (!record)
+        return record.error();
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const Grid& grid = context.form.grdForm;
+    auto cell = [&grid](int row) {
+        return row < grid.Rows() && kValueCol < grid.Cols() ? grid.TextMatrix(row, kValueCol)
+                                                            : QString();
+    };
+    QMap<int, QVariant> changed;
+    for (const ChoiceRow& choice : kChoices) {
+        const QString word = cell(choice.row);
+        if (storedvalue::isBlank(word)) {
+            changed.insert(choice.field, choice.whenEmpty);
+            continue;
+        }
+        const std::optional<int> id = storedvalue::itemIdOf(state, *context.items, word);
+        if (!id)
+            return saverefusal::refused(state, {mmc, grid, choice.row, kValueCol},
+                                        saverefusal::Reason::NotAWord);
+        changed.insert(choice.field, *id);
+    }
+    // A station the plan does not give the tenant is refused; a cell still
+    // showing the stored station keeps its port.
+    const auto port = saverefusal::stationReference(
+        state, *plan, {mmc, grid, kStationRow, kValueCol}, tenant,
+        storedvalue::storedPort(record->value(kStationField)), QString(), EmptyWord);
+    if (!port)
+        return port.error();
+    changed.insert(kStationField, *port);
+
+    const QString text = cell(kTextRow).trimmed();
+    const int bytes = record->fields.value(kTextField).size;
+    if (bytes > 0 && storedvalue::textForField(state, text, bytes) != text)
+        return saverefusal::refused(state, {mmc, grid, kTextRow, kValueCol},
+                                    saverefusal::Reason::TooLong);
+    changed.insert(kTextField, text.isEmpty() ? QVariant() : QVariant(text));
+    return singlerecord::write(state.gWorkDb, mmc, *record, changed);
+}
+
+Result<void> printStationRecord(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    const singlerecord::Record record = singlerecord::first(context.table);
+    storedvalue::ItemWords words(state, context.items);
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    auto word = [&](int field) {
+        const QVariant value = record.value(field);
+        return words.text(storedvalue::isEmptyByte(value) ? 0 : value.toInt());
+    };
+    auto label = [&](int id) {
+        return printlines::fillLeft(caption(id), kCaptionWidth) + ": ";
+    };
+    auto second = [&](int id) {
+        return printlines::fillLeft(caption(id), kSecondCaptionWidth) + ": ";
+    };
+    // The print shows the station in tenant 1, whatever tenant the sheet
+    // was last shown in.
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const auto port = storedvalue::storedPort(record.value(kStationField));
+    const QString station = port ? plan->number(*port, kTenant1) : QString();
+
+    context.writeLine(label(2) + printlines::fillLeft(word(0), kValueWidth) + second(3) + word(1));
+    context.writeLine(label(4) + printlines::fillLeft(station, kValueWidth) + second(5) +
+                      storedvalue::trimmedText(record.value(kTextField)));
+    context.writeLine(label(6) + word(4));
+    return {};
+}
+
+} // namespace mmc810

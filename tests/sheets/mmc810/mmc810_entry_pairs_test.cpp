@@ -1,0 +1,152 @@
+// The entry list 826: each row an entry's two numbers from 1, the pair of
+// its position when it has no record, "SELF" for an entry without numbers;
+// the save rewrites one record per row; the print, one line per entry in
+// entry order.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc810_fixture.h"
+
+namespace mmc810_entry_pairs_test {
+
+namespace m810 = mmc810test;
+
+namespace {
+
+constexpr int kEntries = 9;
+
+// Rows or records by their index, over the ones of the positions.
+using Changes = QMap<int, QString>;
+
+// The rows an empty table shows: three entries to each first number.
+QStringList positionRows()
+{
+    QStringList rows;
+    for (int row = 1; row <= kEntries; ++row)
+        rows << QStringLiteral("%1|%2|%3").arg(row).arg((row - 1) / 3 + 1).arg((row - 1) % 3 + 1);
+    return rows;
+}
+
+// The records a save of those rows writes, with `changed` entries over them.
+QStringList positionRecords(const Changes& changed = {})
+{
+    QStringList records;
+    for (int entry = 0; entry < kEntries; ++entry)
+        records << changed.value(
+            entry, QStringLiteral("%1|%2|%3").arg(entry).arg(entry / 3).arg(entry % 3));
+    return records;
+}
+
+} // namespace
+
+class Mmc810EntryPairsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void refusals_data();
+    void refusals();
+    void print();
+};
+
+void Mmc810EntryPairsTest::roundTrip_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<Changes>("shown");     // row index -> row
+    QTest::addColumn<QStringList>("typed"); // "row,col=text"
+    QTest::addColumn<Changes>("saved");     // entry -> record
+    QTest::addColumn<Changes>("again");     // row index -> row
+
+    QTest::newRow("empty table: the pairs of the positions")
+        << "" << Changes{} << QStringList{} << Changes{} << Changes{};
+    QTest::newRow("a SELF pair") << recordRows(826, {"1, 3, 255"}) << Changes{{1, "2|SELF|SELF"}}
+                                 << QStringList{} << Changes{{1, "1|255|255"}}
+                                 << Changes{{1, "2|SELF|SELF"}};
+    QTest::newRow("SELF typed beside a number")
+        << recordRows(826, {"0, 2, 4"}) << Changes{{0, "1|3|5"}}
+        << QStringList{"1,1=SELF", "1,2= 7"} << Changes{{0, "0|255|6"}}
+        << Changes{{0, "1|SELF|SELF"}};
+    QTest::newRow("blanks store no numbers; an entry past the rows is dropped")
+        << recordRows(826, {"20, 1, 1", "8, 0, 0"}) << Changes{{8, "9|1|1"}}
+        << QStringList{"9,1=", "9,2="} << Changes{{8, "8|255|255"}} << Changes{{8, "9|SELF|SELF"}};
+    QTest::newRow("the highest number") << "" << Changes{} << QStringList{"2,2=255"}
+                                        << Changes{{1, "1|0|254"}} << Changes{{1, "2|1|255"}};
+}
+
+void Mmc810EntryPairsTest::roundTrip()
+{
+    QFETCH(QString, rows);
+    QFETCH(Changes, shown);
+    QFETCH(QStringList, typed);
+    QFETCH(Changes, saved);
+    QFETCH(Changes, again);
+
+    auto expectedRows = [](const Changes& changed) {
+        QStringList expected = positionRows();
+        for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+            expected[it.key()] = it.value();
+        return expected;
+    };
+    m810::Sheet sheet(rows);
+    sheet.show(826);
+    QCOMPARE(dataRows(sheet.grid()), expectedRows(shown));
+    for (const QString& edit : typed) {
+        const QString place = edit.section(u'=', 0, 0);
+        sheet.grid().setTextMatrix(place.section(u',', 0, 0).toInt(),
+                                   place.section(u',', 1, 1).toInt(), edit.section(u'=', 1));
+    }
+    QVERIFY_RESULT(sheet.save(826));
+    QCOMPARE(sheet.stored(826), positionRecords(saved));
+    sheet.show(826);
+    QCOMPARE(dataRows(sheet.grid()), expectedRows(again));
+}
+
+void Mmc810EntryPairsTest::refusals_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+
+    const QString tail = QStringLiteral(" is not a number this field can hold (1 to 255).");
+    QTest::newRow("300") << 1 << "300"
+                         << "MMC 826, row 2, column CAB: \"300\"" + tail;
+    QTest::newRow("abc") << 2 << "abc"
+                         << "MMC 826, row 2, column SLOT: \"abc\"" + tail;
+    QTest::newRow("0") << 2 << "0"
+                       << "MMC 826, row 2, column SLOT: \"0\"" + tail;
+    // Only "SELF" as the sheet writes it stands for no numbers.
+    QTest::newRow("self") << 1 << "self"
+                          << "MMC 826, row 2, column CAB: \"self\"" + tail;
+}
+
+void Mmc810EntryPairsTest::refusals()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+
+    m810::Sheet sheet(recordRows(826, {"1, 0, 4"}));
+    sheet.show(826);
+    sheet.grid().setTextMatrix(2, col, typed);
+    QCOMPARE(sheet.refusalOf(826), refusal);
+    QCOMPARE(sheet.stored(826), QStringList{"1|0|4"});
+}
+
+void Mmc810EntryPairsTest::print()
+{
+    // Out of entry order on purpose; entry 255 is left out, an entry
+    // without numbers prints as the sheet shows it.
+    m810::Sheet sheet(recordRows(826, {"1, 2, 9", "255, 1, 1", "0, 1, 8", "2, 255, 3"}));
+    QCOMPARE(printedLines(sheet, 826),
+             (QStringList{"ENTRY1 : CAB2-SLOT09", "ENTRY2 : CAB3-SLOT10", "ENTRY3 : SELF"}));
+}
+
+VARNIK_TEST_MAIN(Mmc810EntryPairsTest)
+
+} // namespace mmc810_entry_pairs_test
+
+#include "mmc810_entry_pairs_test.moc"
