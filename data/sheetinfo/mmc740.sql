@@ -118,3 +118,102 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (757, 1, 'ON');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (757, 2, 'ALL');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (757, 0, '02', '000002');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9") VALUES (198, 757, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+
+-- 751 Card Options
+-- A row per card of the kind's option cards (the stored records on kinds
+-- without them): cabinet and slot from 1, two options; an unset option
+-- shows its column's default word. Column 3's words are ids 10 up.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (751, '00', 2, 1, 4, 1, 1200, 350, '0', 800, 800, 1200, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (751, 0, 'CAB'), (751, 1, 'SLOT'), (751, 2, 'MODE'), (751, 3, 'LEVEL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (751, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (751, 1, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (751, 10, 'LOW');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (751, 11, 'HIGH');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (751, 2, 1, 'ON');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (751, 3, 1, 'LOW');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (751, 0, '0022', '000001', '010011');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (190, 751, 4, 4, 1, 1, 1, 1);
+
+-- 7511 Station Options
+-- A row per telephone of the tenant with 751's two options; unset shows
+-- words 1 and 10.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (7511, '10', 2, 1, 4, 1, 1200, 350, '0', 0, 1000, 1200, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (7511, 0, 'PORT'), (7511, 1, 'STATION'), (7511, 2, 'MODE'), (7511, 3, 'LEVEL'), (7511, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (7511, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (7511, 1, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (7511, 10, 'LOW');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (7511, 11, 'HIGH');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (7511, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (7511, 0, '0022', '000001', '010011');
+
+-- 752 and 753 Card Selection Lists
+-- A row per listed card, cabinet and slot from 1; word 0 in column 2 takes
+-- the card off the list at the save.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (752, '00', 2, 1, 3, 1, 1200, 350, '0', 800, 800, 1200);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (753, '00', 2, 1, 3, 1, 1200, 350, '0', 800, 800, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (752, 0, 'CAB'), (752, 1, 'SLOT'), (752, 2, 'LISTED');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (753, 0, 'CAB'), (753, 1, 'SLOT'), (753, 2, 'LISTED');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (752, 0, 'NO'), (752, 1, 'YES');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (753, 0, 'NO'), (753, 1, 'YES');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (752, 0, '002', '000001');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (753, 0, '002', '000001');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (192, 752, 2, 2, 1, 1);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (193, 753, 2, 2, 1, 1);
+
+-- 7531 Slot Flags
+-- A row per slot record: cabinet and slot from 1, the row flag and the
+-- flags of bits 0 to 7 ("Yes" set, "None" clear).
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (7531, '00', 2, 1, 11, 1, 700, 350, '0', 700, 700, 900);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (7531, 0, 'CAB'), (7531, 1, 'SLOT'), (7531, 2, 'SLOT'), (7531, 3, 'B0'), (7531, 4, 'B1'), (7531, 5, 'B2'), (7531, 6, 'B3'), (7531, 7, 'B4'), (7531, 8, 'B5'), (7531, 9, 'B6'), (7531, 10, 'B7');
+
+-- 754 Code List
+-- Read only: two codes a record, unset shown as word 0.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (754, '00', 0, 1, 2, 1, 1200, 350, '0', 1400, 1400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (754, 0, 'FIRST'), (754, 1, 'SECOND');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (754, 0, 'NONE'), (754, 1, 'BASIC'), (754, 2, 'EXTENDED');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (195, 754, 2, 2, 1, 1);
+
+-- 755 Flag Grid
+-- Flags 1 to 24, eight a row under the flag numbers; read only. Captions 0
+-- and 1 label the print.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0") VALUES (755, '00', 1, 2, 9, 5, 700, 350, '0', 900);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (755, 0, 'BLOCK'), (755, 1, 'FLAG'), (755, 2, ''), (755, 3, ''), (755, 4, ''), (755, 5, ''), (755, 6, ''), (755, 7, ''), (755, 8, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (755, 9, 'NO'), (755, 10, '1'), (755, 11, '2'), (755, 12, '3'), (755, 13, '4'), (755, 14, '5'), (755, 15, '6'), (755, 16, '7'), (755, 17, '8');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VALUES (196, 755, 1, 24, 24);
+
+-- 760 Tenant Entry List
+-- Eight entries of a tenant: a name of 10 bytes and eight options. Row 0
+-- heads entry, name and options; row 1 numbers the options.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (760, '10', 1, 2, 10, 10, 600, 350, '0', 700, 1400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (760, 0, 'ENTRY'), (760, 1, 'NAME'), (760, 2, 'OPTION'), (760, 3, ''), (760, 4, ''), (760, 5, ''), (760, 6, ''), (760, 7, ''), (760, 8, ''), (760, 9, ''), (760, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (760, 10, ''), (760, 11, ''), (760, 12, '1'), (760, 13, '2'), (760, 14, '3'), (760, 15, '4'), (760, 16, '5'), (760, 17, '6'), (760, 18, '7'), (760, 19, '8');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (760, 0, 'OFF'), (760, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (760, 0, '0111111111', 10);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9") VALUES (760, 0, '0022222222', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11") VALUES (200, 760, 12, 22, 1, 1, 2, 10, 1, 1, 1, 1, 1, 1, 1, 1);
+
+-- 761 Tenant Entry List
+-- Eight entries of a tenant: a type ("%" none), a value in hundredths shown
+-- with its point, and a name of 10 bytes.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (761, '10', 1, 1, 4, 9, 1200, 350, '0', 600, 1200, 1000, 1400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (761, 0, 'ENTRY'), (761, 1, 'TYPE'), (761, 2, 'VALUE'), (761, 3, 'NAME'), (761, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (761, 0, 'NONE'), (761, 1, 'TAX'), (761, 2, 'SERVICE');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3") VALUES (761, 0, '0121', 8, 5, 10);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (761, 0, '02', '000002');
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (761, 0, '004', '0');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (201, 761, 5, 16, 1, 1, 2, 2, 10);
+
+-- 762 Value List
+-- Entries 0 to 6 named in the fixed columns (numbers are captions 3, 5 ...
+-- 15, labels 4, 6 ... 16, which also label the print); "100" for none.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (762, '00', 2, 1, 3, 8, 1200, 350, '0', 500, 1400, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (762, 0, 'NO'), (762, 1, 'ITEM'), (762, 2, 'VALUE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (762, 3, '0'), (762, 4, 'MON'), (762, 5, '1'), (762, 6, 'TUE'), (762, 7, '2'), (762, 8, 'WED'), (762, 9, '3'), (762, 10, 'THU'), (762, 11, '4'), (762, 12, 'FRI'), (762, 13, '5'), (762, 14, 'SAT'), (762, 15, '6'), (762, 16, 'SUN');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (762, 0, '002', 3);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (202, 762, 3, 4, 1, 1, 2);
+
+-- 765 Text List
+-- A hundred numbered texts of 20 bytes, the first 50 on kinds 9 to 16.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (765, '00', 1, 1, 2, 101, 1200, 350, '0', 600, 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (765, 0, 'NO'), (765, 1, 'TEXT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (765, 0, '01', 20);
