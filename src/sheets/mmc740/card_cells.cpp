@@ -28,4 +28,16 @@ Result<int> cardNumberOfCell(SheetContext& context, int mmc, int row, int col)
     return portsheet::numberFromOne(context, mmc, row, col, kHighestCardNumber);
 }
 
+Result<keyedrecords::Positioned> cardOfRow(SheetContext& context, int mmc, int row)
+{
+    keyedrecords::Positioned record;
+    for (const int col : {0, 1}) {
+        auto number = cardNumberOfCell(context, mmc, row, col);
+        if (!number)
+            return number.error();
+        record.append({col, *number});
+    }
+    return record;
+}
+
 } // namespace mmc740

@@ -16,6 +16,7 @@
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc740/card_cells.h"
 #include "sheets/mmc740/mmc740_cases.h"
+#include "sheets/mmc740/small_kinds.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -33,13 +34,6 @@ constexpr int kFirstBitCol = 3;
 constexpr int kBits = 8;
 constexpr int kNoneText = 10000;
 const QString kSetWord = QStringLiteral("Yes");
-// On kinds 9 to 16 the third and fourth slot rows are not used.
-constexpr int kHiddenRows[] = {3, 4};
-
-bool smallKind(int kind)
-{
-    return kind >= 9 && kind <= 16;
-}
 
 Result<dao::Recordset> recordsBy(dao::Database& work, int mmc, const QList<int>& positions)
 {
@@ -101,15 +95,11 @@ Result<void> saveCardList(SheetContext& context, int mmc, int, int)
         if (!keeps && marker.compare(dropped, Qt::CaseInsensitive) != 0)
             return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, kMarkerCol),
                                         saverefusal::Reason::NotAWord);
-        keyedrecords::Positioned record;
-        for (const int col : {0, 1}) {
-            auto number = cardNumberOfCell(context, mmc, row, col);
-            if (!number)
-                return number.error();
-            record.append({col, *number});
-        }
+        auto card = cardOfRow(context, mmc, row);
+        if (!card)
+            return card.error();
         if (keeps)
-            kept.append(record);
+            kept.append(*card);
     }
     return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, kept);
 }
@@ -133,12 +123,7 @@ Result<void> displaySlotFlags(SheetContext& context, int mmc, int, int)
         for (int bit = 0; bit < kBits; ++bit)
             grid.setTextMatrix(row, kFirstBitCol + bit, (mask >> bit) & 1 ? kSetWord : clear);
     }
-    if (smallKind(context.state.gSystemKind)) {
-        grid.setRowHeightMin(0);
-        for (const int row : kHiddenRows)
-            if (row < grid.Rows())
-                grid.setRowHeight(row, 0);
-    }
+    hideRowsOfSmallKind(grid, context.state.gSystemKind);
     return {};
 }
 
@@ -148,13 +133,10 @@ Result<void> saveSlotFlags(SheetContext& context, int mmc, int, int)
     QList<keyedrecords::Positioned> records;
     bool allSet = true;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        keyedrecords::Positioned record;
-        for (const int col : {0, 1}) {
-            auto number = cardNumberOfCell(context, mmc, row, col);
-            if (!number)
-                return number.error();
-            record.append({col, *number});
-        }
+        auto card = cardOfRow(context, mmc, row);
+        if (!card)
+            return card.error();
+        keyedrecords::Positioned record = *card;
         int mask = 0;
         for (int bit = 0; bit < kBits; ++bit)
             if (isSet(grid, row, kFirstBitCol + bit))

@@ -14,6 +14,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc740/mmc740_cases.h"
+#include "sheets/mmc740/small_kinds.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -31,12 +32,6 @@ constexpr int kFlagWordWidth = 6;
 constexpr int kFlagEntryWidth = 10;
 constexpr int kSecondLineIndent = 12;
 constexpr int kPreviewWidth = 7;
-constexpr int kHiddenRows[] = {3, 4};
-
-bool smallKind(int kind)
-{
-    return kind >= 9 && kind <= 16;
-}
 
 // The word of flag `number` (from 1) of the trimmed flag text.
 QString flagWord(const AppState& state, const QString& flags, int number)
@@ -84,12 +79,7 @@ Result<void> displayFlagGrid(SheetContext& context, int mmc, int, int)
             grid.setTextMatrix(row, col,
                                flagWord(context.state, flags, index * kFlagsPerRow + col));
     }
-    if (smallKind(context.state.gSystemKind)) {
-        grid.setRowHeightMin(0);
-        for (const int row : kHiddenRows)
-            if (row < grid.Rows())
-                grid.setRowHeight(row, 0);
-    }
+    hideRowsOfSmallKind(grid, context.state.gSystemKind);
     return {};
 }
 

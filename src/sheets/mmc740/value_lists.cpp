@@ -21,6 +21,7 @@
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc740/mmc740_cases.h"
+#include "sheets/mmc740/small_kinds.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -45,11 +46,6 @@ constexpr int kTextCol = 1;
 constexpr int kTextField = 1;
 constexpr int kSmallKindEntries = 50;
 constexpr int kPreviewNumberWidth = 3;
-
-bool smallKind(int kind)
-{
-    return kind >= 9 && kind <= 16;
-}
 
 } // namespace
 
