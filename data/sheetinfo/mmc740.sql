@@ -185,7 +185,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VA
 -- 760 Tenant Entry List
 -- Eight entries of a tenant: a name of 10 bytes and eight options. Row 0
 -- heads entry, name and options; row 1 numbers the options.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (760, '10', 1, 2, 10, 10, 600, 350, '0', 700, 1400);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (760, '10', 1, 2, 10, 10, 750, 350, '0', 700, 1400);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (760, 0, 'ENTRY'), (760, 1, 'NAME'), (760, 2, 'OPTION'), (760, 3, ''), (760, 4, ''), (760, 5, ''), (760, 6, ''), (760, 7, ''), (760, 8, ''), (760, 9, ''), (760, 300, 'TENANT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (760, 10, ''), (760, 11, ''), (760, 12, '1'), (760, 13, '2'), (760, 14, '3'), (760, 15, '4'), (760, 16, '5'), (760, 17, '6'), (760, 18, '7'), (760, 19, '8');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (760, 20, '0'), (760, 21, '1'), (760, 22, '2'), (760, 23, '3'), (760, 24, '4'), (760, 25, '5'), (760, 26, '6'), (760, 27, '7');
@@ -197,7 +197,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 761 Tenant Entry List
 -- Eight entries of a tenant: a type ("%" none), a value in hundredths shown
 -- with its point, and a name of 10 bytes.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (761, '10', 1, 1, 4, 9, 1200, 350, '0', 600, 1200, 1000, 1400);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (761, '10', 1, 1, 4, 9, 1200, 350, '0', 800, 1200, 1000, 1400);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (761, 0, 'ENTRY'), (761, 1, 'TYPE'), (761, 2, 'VALUE'), (761, 3, 'NAME'), (761, 300, 'TENANT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (761, 4, '1'), (761, 5, '2'), (761, 6, '3'), (761, 7, '4'), (761, 8, '5'), (761, 9, '6'), (761, 10, '7'), (761, 11, '8');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (761, 0, 'NONE'), (761, 1, 'TAX'), (761, 2, 'SERVICE');
