@@ -31,14 +31,16 @@ constexpr int kPortSheetKind = 34;
 constexpr int kPortSheetRuns = 9;
 
 /// What the benchmark of one sheet needs: its number, the SQL that adds a
-/// port's record (the port bound as its one value), its family, and the
-/// devices its rows list (CO and BRI lines unless it lists others).
+/// port's record (the port bound as its one value), its family, the
+/// devices its rows list (CO and BRI lines unless it lists others), and the
+/// column whose text each run types into column 2 (one that column takes).
 struct PortSheet
 {
     int mmc;
     QString recordSql;
     std::function<void(SheetFamilyRegistry& registry)> registerFamily;
     QList<int> devices{7, 24};
+    int typedFrom = 3;
 };
 
 /// Every port below the first station group numbered in tenant 1 as one of
@@ -96,7 +98,7 @@ inline int runPortSheetBench(const PortSheet& sheet)
                      .arg(grid.Rows() - grid.FixedRows())
                      .arg(lines));
         const int row = grid.FixedRows() + edit++ % lines;
-        grid.setTextMatrix(row, 2, grid.TextMatrix(row, 3));
+        grid.setTextMatrix(row, 2, grid.TextMatrix(row, sheet.typedFrom));
         auto tx = checked(db.transaction(), "begin");
         checked(SaveSheetForEachMMC(context, mmc, tenant, group), "save");
         checked(tx.commit(), "commit");

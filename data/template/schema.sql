@@ -1506,6 +1506,33 @@ CREATE TABLE "750" (
     "field_20" BYTE DEFAULT 224, "field_21" BYTE DEFAULT 0, "field_22" BYTE DEFAULT 0
 );
 
+-- MMC 751: Card Options; one record per card: cabinet and slot from 0,
+-- two option codes (item ids of 751, the second less 10; 255 none).
+CREATE TABLE "751" (
+    "cabinet_no" BYTE, "slot_no" BYTE, "field_02" BYTE, "field_03" BYTE
+);
+
+-- MMC 752 and 753: Card Selection Lists; one record per listed card,
+-- cabinet and slot from 0 (255 none).
+CREATE TABLE "752" (
+    "cabinet_no" BYTE, "slot_no" BYTE
+);
+
+CREATE TABLE "753" (
+    "cabinet_no" BYTE, "slot_no" BYTE
+);
+
+-- MMC 754: Code List; read-only records of two codes (item ids of 754; 255
+-- none).
+CREATE TABLE "754" (
+    "field_00" BYTE, "field_01" BYTE
+);
+
+-- MMC 755: Flag Grid; one record, a text of "0" and "1", flag 1 first.
+CREATE TABLE "755" (
+    "field_00" TEXT(24)
+);
+
 -- MMC 756: System Option; one record, an item id of 756 (255 none).
 CREATE TABLE "756" (
     "field_00" BYTE
@@ -1517,20 +1544,48 @@ CREATE TABLE "757" (
     "field_05" BYTE, "field_06" BYTE, "field_07" BYTE, "field_08" BYTE, "field_09" BYTE
 );
 
--- MMC 7511: Card Options (sub-sheet of MMC 751); 4 columns.
+-- MMC 760: Tenant Entry List; one record per named entry of a tenant: a
+-- value the sheet leaves at its default, the entry number, its name and
+-- eight options (item ids of 760; 255 none).
+CREATE TABLE "760" (
+    "tenant_no" BYTE, "field_01" BYTE DEFAULT 0, "entry_no" SHORT, "entry_name" TEXT(10),
+    "option_1" BYTE, "option_2" BYTE, "option_3" BYTE, "option_4" BYTE, "option_5" BYTE,
+    "option_6" BYTE, "option_7" BYTE, "option_8" BYTE
+);
+
+-- MMC 761: Tenant Entry List; one record per entry of a tenant: its type
+-- (an item id of 761; 255 none), entry number, value in hundredths (32767
+-- none) and name.
+CREATE TABLE "761" (
+    "tenant_no" BYTE, "entry_type" BYTE, "entry_no" SHORT, "entry_value" SHORT,
+    "entry_name" TEXT(10)
+);
+
+-- MMC 762: Value List; one record per entry: its number, a value the sheet
+-- leaves at its default, and the entry's value (32767 none).
+CREATE TABLE "762" (
+    "entry_no" BYTE, "field_01" BYTE DEFAULT 0, "entry_value" SHORT
+);
+
+-- MMC 7511: Station Options (sub-sheet of MMC 751); one record per station
+-- port: two option codes (item ids of 7511, the second less 10; 255 none)
+-- and a value the sheet leaves at its default.
 CREATE TABLE "7511" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT
+    "port_no" SHORT, "field_01" BYTE, "field_02" BYTE, "field_03" SHORT DEFAULT 0
 );
 
--- MMC 7531: Card Selection List (sub-sheet of MMC 753); 6 columns.
+-- MMC 7531: Slot Flags (sub-sheet of MMC 753); one record per slot: cabinet
+-- and slot from 0 (255 none), the flag mask, whether every row had its row
+-- flag, the row flag, and the mask again.
 CREATE TABLE "7531" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT
+    "cabinet_no" BYTE, "slot_no" BYTE, "flag_mask" BYTE, "all_set" BYTE, "row_flag" BYTE,
+    "mask_copy" BYTE
 );
 
--- MMC 765: Text List; 4 columns.
+-- MMC 765: Text List; one record per entry, numbered from 0 by each save,
+-- and its text; the last two fields are kept for the file's layout.
 CREATE TABLE "765" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT
+    "entry_no" SHORT, "entry_text" TEXT(20), "field_02" SHORT, "field_03" SHORT
 );
 
 -- MMC 8202: Entry List with Address (sub-sheet of MMC 820); 10 columns.

@@ -54,6 +54,45 @@ Result<void> saveOptionRecord(SheetContext& context, int mmc, int tenant, int gr
 Result<void> printOptionRecord(PrintFileContext& context, int mmc);
 Result<void> previewOptionList(PreviewContext& context, int mmc);
 
+// 751 card options and 7511 station options (card_options.cpp); neither
+// prints
+Result<void> displayCardOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCardOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveStationOptions(SheetContext& context, int mmc, int tenant, int group);
+
+// 752 and 753 card lists and 7531 slot flags (card_lists.cpp); none prints
+Result<void> displayCardList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCardList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> displaySlotFlags(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveSlotFlags(SheetContext& context, int mmc, int tenant, int group);
+
+// 754 code list and 755 flag grid, read only (flag_grid.cpp); 754 prints
+// nothing
+Result<void> displayCodeList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> displayFlagGrid(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printFlagGrid(PrintFileContext& context, int mmc);
+Result<void> previewFlagGrid(PreviewContext& context, int mmc);
+
+// 760 entry names and 761 entry values of a tenant (tenant_entries.cpp)
+Result<void> displayEntryNames(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveEntryNames(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printEntryNames(PrintFileContext& context, int mmc);
+Result<void> previewEntryNames(PreviewContext& context, int mmc);
+Result<void> displayEntryValues(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveEntryValues(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printEntryValues(PrintFileContext& context, int mmc);
+Result<void> previewEntryValues(PreviewContext& context, int mmc);
+
+// 762 value list and 765 text list (value_lists.cpp); 765 prints nothing
+Result<void> displayValueList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveValueList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printValueList(PrintFileContext& context, int mmc);
+Result<void> previewValueList(PreviewContext& context, int mmc);
+Result<void> displayTextList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveTextList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> previewTextList(PreviewContext& context, int mmc);
+
 /// The one line of a one-value sheet (745, 747): "caption : value".
 Result<void> previewSingleValue(PreviewContext& context, int mmc);
 

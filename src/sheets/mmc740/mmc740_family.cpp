@@ -30,5 +30,16 @@ void registerMmc740Family(SheetFamilyRegistry& registry)
                   {displayOptionRecord, saveOptionRecord, printOptionRecord, previewSingleValue});
     sheets750.add({757},
                   {displayOptionRecord, saveOptionRecord, printOptionRecord, previewOptionList});
+    sheets750.add({751}, {displayCardOptions, saveCardOptions, {}, {}});
+    sheets750.add({7511}, {displayStationOptions, saveStationOptions, {}, {}});
+    sheets750.add({752, 753}, {displayCardList, saveCardList, {}, {}});
+    sheets750.add({7531}, {displaySlotFlags, saveSlotFlags, {}, {}});
+    sheets750.add({754}, {displayCodeList, {}, {}, {}});
+    sheets750.add({755}, {displayFlagGrid, {}, printFlagGrid, previewFlagGrid});
+    sheets750.add({760}, {displayEntryNames, saveEntryNames, printEntryNames, previewEntryNames});
+    sheets750.add({761},
+                  {displayEntryValues, saveEntryValues, printEntryValues, previewEntryValues});
+    sheets750.add({762}, {displayValueList, saveValueList, printValueList, previewValueList});
+    sheets750.add({765}, {displayTextList, saveTextList, {}, previewTextList});
     sheets750.registerWith(registry, SheetFamilyId::Mmc750);
 }

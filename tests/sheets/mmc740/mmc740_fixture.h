@@ -4,6 +4,7 @@
 
 #include "case_lines.h"
 #include "family_sheet.h"
+#include "print/print_preview.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_layout.h"
 #include "sheet_fixture.h"
@@ -24,6 +25,7 @@ inline LangTable familyTexts()
     for (const int number : {10000, 9422, 9423, 9424, 9426})
         texts.insert(number, 0, port.text(number, 0));
     texts.insert(8000, 0, QStringLiteral("TENANT"));
+    texts.insert(294, 0, QStringLiteral("ON"));
     texts.insert(2247, 0, QStringLiteral("NO DATA"));
     return texts;
 }
@@ -44,6 +46,23 @@ struct Mmc740Sheet : FamilySheet
     using FamilySheet::type;
     void type(int row, int col, const QString& text) { grid().setTextMatrix(row, col, text); }
     QStringList previewed(int mmc) { return previewedLines(*this, mmc); }
+    // The preview of what the sheet shows with data rows `hidden` (from 0)
+    // left out, as the print range does.
+    QStringList previewedHiding(int mmc, const QList<int>& hidden)
+    {
+        Grid copy;
+        copyForPrint(grid(), copy);
+        for (const int row : hidden)
+            copy.setRowHeight(copy.FixedRows() + row, 0);
+        return previewedLines(*this, mmc, {}, &copy);
+    }
+    // Types "row:col:text" edits.
+    void typeAll(const QStringList& edits)
+    {
+        for (const QString& edit : edits)
+            type(edit.section(u':', 0, 0).toInt(), edit.section(u':', 1, 1).toInt(),
+                 edit.section(u':', 2));
+    }
 };
 
 } // namespace mmc740test

@@ -30,17 +30,6 @@ QString stations()
     return rows + "INSERT INTO \"601\" VALUES (0, 2, 4), (0, 3, 1);\n";
 }
 
-// The preview of what the sheet shows, with data rows `hidden` (from 0)
-// left out as the print range does.
-QStringList previewedHiding(Mmc740Sheet& sheet, int mmc, const QList<int>& hidden)
-{
-    Grid copy;
-    copyForPrint(sheet.grid(), copy);
-    for (const int row : hidden)
-        copy.setRowHeight(copy.FixedRows() + row, 0);
-    return previewedLines(sheet, mmc, {}, &copy);
-}
-
 } // namespace
 
 class Mmc740StationListsTest : public QObject
@@ -264,8 +253,9 @@ void Mmc740StationListsTest::listsPrint_data()
                        "( 205) NORMAL   ( 206) PRIVATE  ( 207) NORMAL   ( 208) PRIVATE  "};
     QTest::newRow("743") << 743
                          << QStringList{"11, 10, 32767, 2", "18, 10, 11, 1", "10, 18, NULL, 255"}
-                         << QStringList{"( 202) FIRST: 201          NEXT:               MODE: SKIP",
-                                        "( 201) FIRST:              NEXT:               MODE: NONE"};
+                         << QStringList{
+                                "( 202) FIRST: 201          NEXT:               MODE: SKIP",
+                                "( 201) FIRST:              NEXT:               MODE: NONE"};
 }
 
 void Mmc740StationListsTest::listsPrint()
@@ -310,7 +300,7 @@ void Mmc740StationListsTest::previews()
     QFETCH(QStringList, lines);
     Mmc740Sheet sheet(stations() + records);
     sheet.show(mmc);
-    QCOMPARE(previewedHiding(sheet, mmc, hidden), lines);
+    QCOMPARE(sheet.previewedHiding(mmc, hidden), lines);
 }
 
 VARNIK_TEST_MAIN(Mmc740StationListsTest)

@@ -1,0 +1,156 @@
+// The card selection lists (752, 753) and the slot flags (7531). The lists
+// show the cards their table holds, each marked with item word 1; the save
+// keeps the rows still marked so and drops those marked with word 0, so an
+// unchanged save keeps the list. 7531 shows a row per slot record: the row
+// flag and the flags of the mask's eight bits, "Yes" for a set flag and
+// text 10000 for a clear one; a flag set only where its cell reads "Yes".
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc740/card_cells.h"
+#include "sheets/mmc740/mmc740_cases.h"
+#include "sheets/mmc740/small_kinds.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc740 {
+
+namespace {
+
+constexpr int kMarkerCol = 2;
+constexpr int kDroppedWord = 0;
+constexpr int kListedWord = 1;
+
+// 7531: the row flag, then the flag of bit b in column b + 3.
+constexpr int kRowFlagCol = 2;
+constexpr int kFirstBitCol = 3;
+constexpr int kBits = 8;
+constexpr int kNoneText = 10000;
+const QString kSetWord = QStringLiteral("Yes");
+
+Result<dao::Recordset> recordsBy(dao::Database& work, int mmc, const QList<int>& positions)
+{
+    auto fields = work.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    QList<dao::OrderBy> order;
+    for (const int position : positions)
+        if (position < fields->size())
+            order.append({fields->at(position).name});
+    return work.openTable(QString::number(mmc), {}, order);
+}
+
+void fillCard(Grid& grid, int row, const dao::Recordset& record)
+{
+    grid.setTextMatrix(row, 0, shownFromOne(record.value(0)));
+    grid.setTextMatrix(row, 1, shownFromOne(record.value(1)));
+}
+
+bool isSet(const Grid& grid, int row, int col)
+{
+    return grid.TextMatrix(row, col).trimmed() == kSetWord;
+}
+
+} // namespace
+
+Result<void> displayCardList(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    grid.setRows(grid.FixedRows());
+    auto cards = recordsBy(context.state.gWorkDb, mmc, {0, 1});
+    if (!cards)
+        return cards.error();
+    const QString listed = GetItemTextById(context.state, *context.items, kListedWord);
+    for (; !cards->isEOF(); cards->moveNext()) {
+        const int row = grid.Rows();
+        grid.setRows(row + 1);
+        fillCard(grid, row, *cards);
+        grid.setTextMatrix(row, kMarkerCol, listed);
+    }
+    return {};
+}
+
+Result<void> saveCardList(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    const QString listed = GetItemTextById(state, *context.items, kListedWord).trimmed();
+    const QString dropped = GetItemTextById(state, *context.items, kDroppedWord).trimmed();
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> kept;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString marker = grid.TextMatrix(row, kMarkerCol).trimmed();
+        const bool keeps = marker.compare(listed, Qt::CaseInsensitive) == 0;
+        if (!keeps && marker.compare(dropped, Qt::CaseInsensitive) != 0)
+            return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, kMarkerCol),
+                                        saverefusal::Reason::NotAWord);
+        auto card = cardOfRow(context, mmc, row);
+        if (!card)
+            return card.error();
+        if (keeps)
+            kept.append(*card);
+    }
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, kept);
+}
+
+Result<void> displaySlotFlags(SheetContext& context, int mmc, int, int)
+{
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    grid.setRows(grid.FixedRows());
+    auto slotRecords = recordsBy(context.state.gWorkDb, mmc, {1});
+    if (!slotRecords)
+        return slotRecords.error();
+    const QString clear = GetLangText(context.state, kNoneText);
+    for (; !slotRecords->isEOF(); slotRecords->moveNext()) {
+        const int row = grid.Rows();
+        grid.setRows(row + 1);
+        fillCard(grid, row, *slotRecords);
+        const QVariant stored = slotRecords->value(2);
+        const int mask = stored.isNull() ? 0 : stored.toInt();
+        grid.setTextMatrix(row, kRowFlagCol, mask != 0 ? kSetWord : clear);
+        for (int bit = 0; bit < kBits; ++bit)
+            grid.setTextMatrix(row, kFirstBitCol + bit, (mask >> bit) & 1 ? kSetWord : clear);
+    }
+    hideRowsOfSmallKind(grid, context.state.gSystemKind);
+    return {};
+}
+
+Result<void> saveSlotFlags(SheetContext& context, int mmc, int, int)
+{
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    bool allSet = true;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        auto card = cardOfRow(context, mmc, row);
+        if (!card)
+            return card.error();
+        keyedrecords::Positioned record = *card;
+        int mask = 0;
+        for (int bit = 0; bit < kBits; ++bit)
+            if (isSet(grid, row, kFirstBitCol + bit))
+                mask |= 1 << bit;
+        const bool rowSet = isSet(grid, row, kRowFlagCol);
+        allSet = allSet && rowSet;
+        record.append({2, mask});
+        record.append({4, rowSet ? 1 : 0});
+        record.append({5, mask});
+        records.append(record);
+    }
+    for (keyedrecords::Positioned& record : records)
+        record.append({3, allSet ? 1 : 0});
+    return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records);
+}
+
+} // namespace mmc740

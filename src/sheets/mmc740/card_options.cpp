@@ -1,0 +1,234 @@
+// The card options (751) and the station options (7511): two option codes
+// each, column 2 showing item word `code`, column 3 item word `code + 10`.
+// 751 lists the option cards of the system kind from the card layout (the
+// stored records on kinds without such cards), an unset option showing its
+// column's default word; its save rewrites the table from the rows, so a
+// card taken out of the layout loses its record. 7511 lists the tenant's
+// stations, an unset option showing words 1 and 10; its save replaces the
+// records of the listed ports and keeps those of the other tenant's.
+
+#include "cards/card_table_names.h"
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc740/card_cells.h"
+#include "sheets/mmc740/mmc740_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc740 {
+
+namespace {
+
+using cardtables::kCabinetNo;
+using cardtables::kSlotNo;
+
+constexpr int kFirstOptionCol = 2;
+constexpr int kSecondOptionCol = 3;
+constexpr int kSecondOffset = 10; // column 3's words are ids 10 up
+// 7511 shows these words for an option without a value.
+constexpr int kStationUnsetFirst = 1;
+constexpr int kStationUnsetSecond = 10;
+// The defaults of 751 are found by the column and this other index.
+constexpr int kDefaultOther = 1;
+
+using Card = QPair<int, int>;
+
+int offsetOf(int col)
+{
+    return col == kSecondOptionCol ? kSecondOffset : 0;
+}
+
+// The option code of a cell whose words are the item words of ids
+// `firstId` to `lastId`, the code being the id less `firstId`: 255 for a
+// blank cell; a refusal for a word that is no item word of the column.
+Result<int> optionOfCell(SheetContext& context, int mmc, int row, int col, int firstId, int lastId)
+{
+    const std::optional<int> code =
+        storedvalue::optionCode(context.state, storedvalue::itemsOf(context),
+                                context.form.grdForm.TextMatrix(row, col), firstId, QString());
+    // The words of the other column lie outside this column's ids.
+    if (!code || (*code != EmptyByte && (*code < 0 || *code > lastId - firstId)))
+        return saverefusal::refused(context.state, portsheet::siteOf(context, mmc, row, col),
+                                    saverefusal::Reason::NotAWord);
+    return *code;
+}
+
+// The option of a cell: column 2 takes the words of ids 0 to 9, column 3
+// those of 10 up to the highest code a byte holds.
+Result<int> optionOf(SheetContext& context, int mmc, int row, int col)
+{
+    return col == kSecondOptionCol
+               ? optionOfCell(context, mmc, row, col, kSecondOffset, kSecondOffset + EmptyByte - 1)
+               : optionOfCell(context, mmc, row, col, 0, kSecondOffset - 1);
+}
+
+// The cards of option cards on the kinds that have them: a pair of card ids.
+std::optional<QPair<int, int>> optionCardsOf(int kind)
+{
+    if (kind >= 9 && kind <= 16)
+        return QPair<int, int>{24, 25};
+    if ((kind >= 1 && kind <= 8) || (kind >= 30 && kind <= 37))
+        return QPair<int, int>{20, 45};
+    return std::nullopt;
+}
+
+Card cardOf(const QVariant& cabinet, const QVariant& slot)
+{
+    auto number = [](const QVariant& stored) {
+        return storedvalue::isEmptyByte(stored) ? EmptyByte : stored.toInt();
+    };
+    return {number(cabinet), number(slot)};
+}
+
+// The cards the sheet lists, in cabinet and slot order from the card
+// layout, or the stored records' cards in table order.
+Result<QList<Card>> listedCards(dao::Database& work, int kind, dao::Recordset& stored)
+{
+    QList<Card> cards;
+    const auto ids = optionCardsOf(kind);
+    if (!ids) {
+        for (stored.moveFirst(); !stored.isEOF(); stored.moveNext())
+            cards.append(cardOf(stored.value(0), stored.value(1)));
+        return cards;
+    }
+    auto layout = work.openTable(cardtables::kSlotTable, {}, {{kCabinetNo}, {kSlotNo}});
+    if (!layout)
+        return layout.error();
+    for (; !layout->isEOF(); layout->moveNext()) {
+        const QVariant card = layout->value(cardtables::kCardId);
+        if (!card.isNull() && (card.toInt() == ids->first || card.toInt() == ids->second))
+            cards.append(cardOf(layout->value(kCabinetNo), layout->value(kSlotNo)));
+    }
+    return cards;
+}
+
+QString stationOption(const AppState& state, dao::Recordset& items, const QVariant& stored, int col)
+{
+    if (storedvalue::isEmptyByte(stored))
+        return GetItemTextById(state, items,
+                               col == kSecondOptionCol ? kStationUnsetSecond : kStationUnsetFirst);
+    return GetItemTextById(state, items, stored.toInt() + offsetOf(col));
+}
+
+} // namespace
+
+Result<void> displayCardOptions(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items || !context.defaults)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    auto stored = state.gWorkDb.openTable(QString::number(mmc));
+    if (!stored)
+        return stored.error();
+    auto cards = listedCards(state.gWorkDb, state.gSystemKind, *stored);
+    if (!cards)
+        return cards.error();
+    QHash<Card, keyedrecords::Values> options;
+    for (stored->moveFirst(); !stored->isEOF(); stored->moveNext()) {
+        const Card card = cardOf(stored->value(0), stored->value(1));
+        if (!options.contains(card))
+            options.insert(card, keyedrecords::valuesOf(*stored));
+    }
+    // No card, no row: a blank row would save as a card of its own.
+    grid.setRows(grid.FixedRows() + int(cards->size()));
+    for (int i = 0; i < cards->size(); ++i) {
+        const int row = grid.FixedRows() + i;
+        const Card card = cards->at(i);
+        grid.setTextMatrix(row, 0, shownFromOne(card.first));
+        grid.setTextMatrix(row, 1, shownFromOne(card.second));
+        const auto found = options.constFind(card);
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            const QVariant value = found == options.cend() ? QVariant() : found->value(col);
+            grid.setTextMatrix(
+                row, col,
+                storedvalue::isEmptyByte(value)
+                    ? GetDefaultValue(state, *context.defaults, col, kDefaultOther, 1, false)
+                    : GetItemTextById(state, *context.items, value.toInt() + offsetOf(col)));
+        }
+    }
+    return {};
+}
+
+Result<void> saveCardOptions(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        keyedrecords::Positioned record;
+        for (int col = 0; col < grid.Cols(); ++col) {
+            auto value = col < grid.FixedCols() ? cardNumberOfCell(context, mmc, row, col)
+                                                : optionOf(context, mmc, row, col);
+            if (!value)
+                return value.error();
+            record.append({col, *value});
+        }
+        records.append(record);
+    }
+    return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records);
+}
+
+Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    const AppState& state = context.state;
+    dao::Recordset& items = *context.items;
+    portsheet::displayPortRows(
+        context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
+            for (const int col : {kFirstOptionCol, kSecondOptionCol})
+                grid.setTextMatrix(row, col,
+                                   stationOption(state, items, recordField(record, col - 1), col));
+        });
+    return {};
+}
+
+Result<void> saveStationOptions(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    dao::Database& work = context.state.gWorkDb;
+    const QString table = QString::number(mmc);
+    auto fields = portsheet::tableFields(work, mmc);
+    if (!fields)
+        return fields.error();
+    const Grid& grid = context.form.grdForm;
+    QList<int> ports;
+    QList<dao::FieldValues> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        dao::FieldValues record;
+        fields->put(record, 0, *port);
+        for (const int col : {kFirstOptionCol, kSecondOptionCol}) {
+            auto code = optionOf(context, mmc, row, col);
+            if (!code)
+                return code.error();
+            fields->put(record, col - 1, *code);
+        }
+        ports.append(*port);
+        records.append(record);
+    }
+    // The listed ports' records are replaced whole, so field 3 takes its
+    // default; the other tenant's ports keep theirs.
+    for (const int port : ports)
+        if (auto deleted = work.deleteRows(table, dao::Criteria().eq(fields->name(0), port));
+            !deleted)
+            return deleted.error();
+    return work.insertRows(table, records);
+}
+
+} // namespace mmc740

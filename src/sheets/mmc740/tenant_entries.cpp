@@ -1,0 +1,334 @@
+// The tenant entry lists. 760: per entry of the tenant a name of 10 bytes
+// and eight options; a row without a name is no entry, and the save keeps
+// each named row's entry number, so gaps stay. 761: per entry a type ("%"
+// for none), a value kept in hundredths and shown as "12.05" (as stored on
+// country 13) and a name of 10 bytes; every row is saved. Both print
+// tenants 1 and 2, 761 always its entries 0 to 7.
+
+#include <cstdlib>
+#include <limits>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "platform/text/conversions.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/tenant_prints.h"
+#include "sheets/common/tenant_records.h"
+#include "sheets/mmc740/mmc740_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc740 {
+
+namespace {
+
+const QString kEntryNo = QStringLiteral("entry_no");
+constexpr int kNameBytes = 10;
+constexpr int kNameCol = 1;
+
+// 760 by position: tenant, a value left to its default, entry, name, and
+// the options of columns 2 to 9 in fields 4 to 11.
+constexpr int kNameField760 = 3;
+constexpr int kOptionFieldShift = 2;
+constexpr int kOptions = 8;
+constexpr int kNumberWidth760 = 5;
+constexpr int kNameWidth760 = 21;
+constexpr int kOptionWidth = 5;
+constexpr int kEntryPreviewWidth = 8;
+constexpr int kNamePreviewWidth = 12;
+
+// 761 by position: tenant, type, entry, value, name; in the grid entry,
+// type, value, name.
+constexpr int kTypeCol = 1;
+constexpr int kValueCol761 = 2;
+constexpr int kNameCol761 = 3;
+constexpr int kTypeField = 1;
+constexpr int kValueField = 3;
+constexpr int kNameField761 = 4;
+constexpr int kPrintedEntries = 8;
+constexpr int kNameWidth761 = 19;
+constexpr int kTypeWidth761 = 20;
+constexpr int kPreviewWidth761 = 15;
+const QString kNoType = QStringLiteral("%");
+constexpr int kNoDataText = 2247;
+constexpr int kPrintedTenants = 2;
+// The country whose values are shown as stored, without a point.
+constexpr int kPlainValueCountry = 13;
+
+Result<QHash<int, keyedrecords::Values>> entriesOf(dao::Database& work, int mmc, int tenant)
+{
+    return keyedrecords::firstRecordsBy(work, mmc, kEntryNo,
+                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+}
+
+QString shownName(const QVariant& stored)
+{
+    return storedvalue::trimmedText(stored);
+}
+
+// "12.05" for 1205: the hundredths after the point.
+QString valueText(int value)
+{
+    return QString::number(value / 100) + u'.' +
+           QStringLiteral("%1").arg(std::abs(value % 100), 2, 10, QChar(u'0'));
+}
+
+// The value a cell of 761 stores: the whole part times 100 and the
+// hundredths after the point; a text without a point as it reads.
+std::optional<int> valueOfCell(const QString& cell)
+{
+    const QString text = cell.trimmed();
+    if (text.isEmpty())
+        return 0;
+    const qsizetype point = text.indexOf(u'.');
+    const qint64 value = point < 0 ? TextConv::leadingInteger(text)
+                                   : TextConv::leadingInteger(text.left(point)) * 100 +
+                                         TextConv::leadingInteger(text.mid(point + 1));
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return int(value);
+}
+
+// The code of an option or type cell: `blank` for a blank cell (or the
+// no-type word), the item id for an item word; none for another word.
+std::optional<int> codeOfCell(const AppState& state, dao::Recordset& items, const QString& cell,
+                              const QString& noneWord = {})
+{
+    const QString word = cell.trimmed();
+    if (word.isEmpty() || (!noneWord.isEmpty() && word == noneWord))
+        return 0;
+    return storedvalue::itemIdOf(state, items, word);
+}
+
+} // namespace
+
+Result<void> displayEntryNames(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    auto entries = entriesOf(context.state.gWorkDb, mmc, tenant);
+    if (!entries)
+        return entries.error();
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    const QString unset = GetItemTextById(context.state, *context.items, 0);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = row - grid.FixedRows();
+        grid.setTextMatrix(row, 0, QString::number(entry));
+        const auto found = entries->constFind(entry);
+        if (found == entries->cend() || shownName(found->value(kNameField760)).isEmpty())
+            continue;
+        grid.setTextMatrix(row, kNameCol, shownName(found->value(kNameField760)));
+        for (int col = grid.FixedCols() + 1; col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col,
+                               storedvalue::optionWord(context.state, *context.items,
+                                                       found->value(col + kOptionFieldShift), 0,
+                                                       unset));
+    }
+    return {};
+}
+
+Result<void> saveEntryNames(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString name = grid.TextMatrix(row, kNameCol);
+        if (storedvalue::isBlank(name))
+            continue;
+        keyedrecords::Positioned record{
+            {0, tenant},
+            {2, int(TextConv::leadingInteger(grid.TextMatrix(row, 0)))},
+            {kNameField760, storedvalue::textForField(state, name, kNameBytes)}};
+        for (int col = grid.FixedCols() + 1; col < grid.Cols(); ++col) {
+            const auto code = codeOfCell(state, *context.items, grid.TextMatrix(row, col));
+            if (!code)
+                return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, col),
+                                            saverefusal::Reason::NotAWord);
+            record.append({col + kOptionFieldShift, *code});
+        }
+        records.append(record);
+    }
+    return keyedrecords::rewriteRecords(
+        state.gWorkDb, mmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+}
+
+Result<void> printEntryNames(PrintFileContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    const QString unset = GetItemTextById(state, context.items, 0);
+    return tenantprints::printTenants(
+        context, mmc, {kEntryNo, EmptyWord, false}, [&](const dao::Recordset& record, int) {
+            context.writeLine(
+                u'(' + caption(0) + QStringLiteral(": ") +
+                printlines::fillLeft(record.value(kEntryNo).toString(), kNumberWidth760) +
+                printlines::fillLeft(caption(1) + QStringLiteral(": ") +
+                                         shownName(record.value(kNameField760)),
+                                     kNameWidth760) +
+                u')');
+            QString options = u' ' + caption(2) + QStringLiteral(" : ");
+            for (int option = 1; option <= kOptions; ++option)
+                options +=
+                    printlines::fillLeft(
+                        QString::number(option) + u'(' +
+                            storedvalue::optionWord(state, context.items,
+                                                    record.value(option + kNameField760), 0, unset),
+                        kOptionWidth) +
+                    QStringLiteral(")  ");
+            context.writeLine(options);
+        });
+}
+
+Result<void> previewEntryNames(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    using gridprint::cell;
+    for (const int row : gridprint::shownRows(grid)) {
+        context.doc.addParagraph(u'(' + cell(grid, 0, 0) + QStringLiteral(" : ") +
+                                 printlines::fillLeft(cell(grid, row, 0), kEntryPreviewWidth) +
+                                 cell(grid, 0, 1) + QStringLiteral(" : ") +
+                                 printlines::fillLeft(cell(grid, row, 1), kNamePreviewWidth) +
+                                 u')');
+        QString options = u' ' + cell(grid, 0, 2) + QStringLiteral("  : ");
+        for (int col = 2; col < grid.Cols(); ++col)
+            options += cell(grid, 1, col) + QStringLiteral(": ") +
+                       printlines::fillLeft(cell(grid, row, col), kOptionWidth);
+        context.doc.addParagraph(options);
+    }
+    return {};
+}
+
+Result<void> displayEntryValues(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    const AppState& state = context.state;
+    auto entries = entriesOf(context.state.gWorkDb, mmc, tenant);
+    if (!entries)
+        return entries.error();
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = row - grid.FixedRows();
+        grid.setTextMatrix(row, 0, QString::number(entry + 1));
+        const auto found = entries->constFind(entry);
+        const keyedrecords::Values record =
+            found == entries->cend() ? keyedrecords::Values() : *found;
+        const QVariant value = record.value(kValueField);
+        grid.setTextMatrix(
+            row, kTypeCol,
+            storedvalue::optionWord(state, *context.items, record.value(kTypeField), 0, kNoType));
+        grid.setTextMatrix(row, kValueCol761,
+                           value.isNull()                             ? QStringLiteral("0")
+                           : state.gCountryCode == kPlainValueCountry ? value.toString()
+                                                                      : valueText(value.toInt()));
+        grid.setTextMatrix(row, kNameCol761, shownName(record.value(kNameField761)));
+    }
+    return {};
+}
+
+Result<void> saveEntryValues(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const auto type =
+            codeOfCell(state, *context.items, grid.TextMatrix(row, kTypeCol), kNoType);
+        if (!type)
+            return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, kTypeCol),
+                                        saverefusal::Reason::NotAWord);
+        const auto value = valueOfCell(grid.TextMatrix(row, kValueCol761));
+        if (!value)
+            return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, kValueCol761),
+                                        saverefusal::Reason::OutOfRange,
+                                        std::numeric_limits<qint16>::min(),
+                                        std::numeric_limits<qint16>::max());
+        records.append(
+            {{0, tenant},
+             {kTypeField, *type},
+             {2, row - grid.FixedRows()},
+             {kValueField, *value},
+             {kNameField761,
+              storedvalue::textForField(state, grid.TextMatrix(row, kNameCol761), kNameBytes)}});
+    }
+    return keyedrecords::rewriteRecords(
+        state.gWorkDb, mmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+}
+
+Result<void> printEntryValues(PrintFileContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
+        auto entries = entriesOf(context.state.gWorkDb, mmc, tenant);
+        if (!entries)
+            return entries.error();
+        QString heading = tenantrecords::heading(state, tenant);
+        heading.chop(1);
+        if (entries->isEmpty()) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        for (int entry = 0; entry < kPrintedEntries; ++entry) {
+            QString line = caption(0) + QString::number(entry + 1) + QStringLiteral(": ");
+            const auto found = entries->constFind(entry);
+            if (found == entries->cend()) {
+                context.writeLine(line + GetLangText(state, kNoDataText));
+                continue;
+            }
+            const QVariant value = found->value(kValueField);
+            line += printlines::fillLeft(caption(3) + u'(' + shownName(found->value(kNameField761)),
+                                         kNameWidth761) +
+                    QStringLiteral(")  ") +
+                    printlines::fillLeft(
+                        caption(1) + u'(' +
+                            storedvalue::optionWord(state, context.items, found->value(kTypeField),
+                                                    0, GetItemTextById(state, context.items, 0)),
+                        kTypeWidth761) +
+                    QStringLiteral(")  ") + caption(2) + u'(' +
+                    (storedvalue::isEmptyWord(value) ? QStringLiteral("00.00")
+                                                     : valueText(value.toInt())) +
+                    u')';
+            context.writeLine(line);
+        }
+    }
+    return {};
+}
+
+Result<void> previewEntryValues(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    using gridprint::cell;
+    for (const int row : gridprint::shownRows(grid)) {
+        QString line = u'(' + cell(grid, row, 0) + QStringLiteral(") ");
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            line += gridprint::header(grid, col) + QStringLiteral(": ") +
+                    printlines::fillLeft(cell(grid, row, col), kPreviewWidth761);
+        context.doc.addParagraph(line);
+    }
+    return {};
+}
+
+} // namespace mmc740

@@ -1,0 +1,182 @@
+// The value list (762): a number per entry named by the layout's fixed
+// columns, "100" for none, every row saved; its print writes entries 0 to
+// 6 on one line. The text list (765): the texts packed into entries 0, 1,
+// 2 ... by each save; on kinds 9 to 16 only the first 50 entries are shown
+// and saved.
+
+#include <limits>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "platform/text/conversions.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc740/mmc740_cases.h"
+#include "sheets/mmc740/small_kinds.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc740 {
+
+namespace {
+
+const QString kEntryNo = QStringLiteral("entry_no");
+
+// 762 by position: entry, a value left to its default, the value.
+constexpr int kValueField = 2;
+constexpr int kValueCol = 2;
+constexpr int kLabelCol = 1;
+constexpr int kNoValue = 100;
+constexpr int kPrintWidth = 3;
+// The print's seven entries and the captions that label them.
+constexpr int kPrintedEntries = 7;
+constexpr int kFirstPrintCaption = 4;
+
+// 765: entry and text.
+constexpr int kTextCol = 1;
+constexpr int kTextField = 1;
+constexpr int kSmallKindEntries = 50;
+constexpr int kPreviewNumberWidth = 3;
+
+} // namespace
+
+Result<void> displayValueList(SheetContext& context, int mmc, int, int)
+{
+    auto entries = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kEntryNo);
+    if (!entries)
+        return entries.error();
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const auto found =
+            entries->constFind(int(TextConv::leadingInteger(grid.TextMatrix(row, 0))));
+        const QVariant value = found == entries->cend() ? QVariant() : found->value(kValueField);
+        grid.setTextMatrix(
+            row, kValueCol,
+            QString::number(storedvalue::isEmptyWord(value) ? kNoValue : value.toInt()));
+    }
+    return {};
+}
+
+Result<void> saveValueList(SheetContext& context, int mmc, int, int)
+{
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString cell = grid.TextMatrix(row, kValueCol);
+        std::optional<int> value = kNoValue;
+        if (!storedvalue::isBlank(cell))
+            value = storedvalue::numberIn(cell, std::numeric_limits<qint16>::min(),
+                                          std::numeric_limits<qint16>::max());
+        if (!value)
+            return saverefusal::refused(
+                context.state, portsheet::siteOf(context, mmc, row, kValueCol),
+                saverefusal::Reason::OutOfRange, std::numeric_limits<qint16>::min(),
+                std::numeric_limits<qint16>::max());
+        records.append(
+            {{0, int(TextConv::leadingInteger(grid.TextMatrix(row, 0)))}, {kValueField, *value}});
+    }
+    return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records);
+}
+
+Result<void> printValueList(PrintFileContext& context, int)
+{
+    const QHash<int, keyedrecords::Values> entries =
+        keyedrecords::firstRecordsBy(context.table, kEntryNo);
+    QString line;
+    for (int entry = 0; entry < kPrintedEntries; ++entry) {
+        const auto found = entries.constFind(entry);
+        const QVariant value = found == entries.cend() ? QVariant() : found->value(kValueField);
+        line += GetItemTextById(context.state, context.captions, kFirstPrintCaption + 2 * entry) +
+                u'(' +
+                printlines::fillRight(
+                    storedvalue::isEmptyWord(value) ? QString() : QString::number(value.toInt()),
+                    kPrintWidth) +
+                QStringLiteral(")  ");
+    }
+    context.writeLine(line);
+    return {};
+}
+
+Result<void> previewValueList(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid))
+        context.doc.addParagraph(gridprint::cell(grid, row, kLabelCol) + QStringLiteral(" : ") +
+                                 gridprint::cell(grid, row, kValueCol));
+    return {};
+}
+
+Result<void> displayTextList(SheetContext& context, int mmc, int, int)
+{
+    auto entries = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kEntryNo);
+    if (!entries)
+        return entries.error();
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = row - grid.FixedRows();
+        grid.setTextMatrix(row, 0, QString::number(entry + 1));
+        const auto found = entries->constFind(entry);
+        grid.setTextMatrix(row, kTextCol,
+                           found == entries->cend()
+                               ? QString()
+                               : storedvalue::trimmedText(found->value(kTextField)));
+    }
+    grid.setRowHeightMin(0);
+    if (smallKind(context.state.gSystemKind))
+        for (int row = grid.FixedRows() + kSmallKindEntries; row < grid.Rows(); ++row)
+            grid.setRowHeight(row, 0);
+    return {};
+}
+
+Result<void> saveTextList(SheetContext& context, int mmc, int, int)
+{
+    AppState& state = context.state;
+    auto fields = state.gWorkDb.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    const int bytes = fields->value(kTextField).size;
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString text = grid.TextMatrix(row, kTextCol).trimmed();
+        // A hidden row's text is not the system's: it is left out.
+        if (text.isEmpty() || grid.RowHeight(row) == 0)
+            continue;
+        if (storedvalue::textForField(state, text, bytes) != text)
+            return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, kTextCol),
+                                        saverefusal::Reason::TooLong);
+        records.append({{0, int(records.size())}, {kTextField, text}});
+    }
+    // An empty list keeps one record, entry 0 without a text.
+    if (records.isEmpty())
+        records.append(keyedrecords::Positioned{{0, 0}});
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records);
+}
+
+Result<void> previewTextList(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    using gridprint::cell;
+    for (const int row : gridprint::shownRows(grid)) {
+        if (cell(grid, row, kTextCol).isEmpty())
+            continue;
+        context.doc.addParagraph(u'(' +
+                                 printlines::fillRight(cell(grid, row, 0), kPreviewNumberWidth) +
+                                 QStringLiteral(") ") + gridprint::header(grid, kTextCol) +
+                                 QStringLiteral(" : ") + cell(grid, row, kTextCol));
+    }
+    return {};
+}
+
+} // namespace mmc740

@@ -1,0 +1,207 @@
+// The card and slot sheets: 751's option cards by system kind with the
+// default words of unset options, rewritten from the rows; 7511's options
+// of the tenant's stations, the other ports' records kept; 752 and 753's
+// listed cards, kept unless marked with word 0; 7531's flag masks and its
+// rows hidden on kinds 9 to 16. None of them prints or previews.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc740_fixture.h"
+
+namespace mmc740_card_sheets_test {
+
+using mmc740test::Mmc740Sheet;
+
+namespace {
+
+// Telephones 201 and 202 of tenant 1 on ports 10 and 11, port 11 also 302
+// in tenant 2; port 18 is 309 in tenant 2 only.
+QString stations()
+{
+    return planRow(10, 0, "201") + planRow(11, 0, "202", "302") + planRow(18, 0, QString(), "309");
+}
+
+QStringList sorted(QStringList rows)
+{
+    rows.sort();
+    return rows;
+}
+
+} // namespace
+
+class Mmc740CardSheetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cardOptionsRoundTrip_data();
+    void cardOptionsRoundTrip();
+    void stationOptionsKeepOtherTenant();
+    void cardListRoundTrip_data();
+    void cardListRoundTrip();
+    void slotFlagsRoundTrip_data();
+    void slotFlagsRoundTrip();
+    void printsTitleOnly_data();
+    void printsTitleOnly();
+};
+
+void Mmc740CardSheetsTest::cardOptionsRoundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("stored");
+
+    // Cards 24 and 25 on kinds 9 to 16, in cabinet and slot order; card 20
+    // is not one of theirs.
+    const QString smallCards = cardRow(0, 4, "25") + cardRow(0, 1, "24") + cardRow(1, 0, "20");
+    QTest::newRow("kind 9, table empty: default words")
+        << 9 << smallCards << QStringList{"1|2|ON|LOW", "1|5|ON|LOW"} << QStringList{}
+        << QStringList{"0|1|1|0", "0|4|1|0"};
+    // A record of a card no longer in the layout is not shown and goes.
+    QTest::newRow("kind 5, a removed card's record")
+        << 5
+        << cardRow(0, 2, "20") + cardRow(0, 3, "45") + cardRow(0, 4, "24") +
+               recordRows(751, {"1, 7, 0, 1", "0, 3, 0, 255", "0, 2, NULL, 1"})
+        << QStringList{"1|3|ON|HIGH", "1|4|OFF|LOW"} << QStringList{"1:2:off", "2:3: "}
+        << QStringList{"0|2|0|1", "0|3|0|255"};
+    // Kinds without option cards list the stored records as they stand.
+    QTest::newRow("kind 20, stored records")
+        << 20 << cardRow(0, 2, "20") + recordRows(751, {"1, 0, 1, 1", "0, 3, 255, 0"})
+        << QStringList{"2|1|ON|HIGH", "1|4|ON|LOW"} << QStringList{"2:3:high"}
+        << QStringList{"1|0|1|1", "0|3|1|1"};
+    QTest::newRow("kind 20, table empty: no row")
+        << 20 << cardRow(0, 2, "20") << QStringList{} << QStringList{} << QStringList{};
+}
+
+void Mmc740CardSheetsTest::cardOptionsRoundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, records);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stored);
+
+    Mmc740Sheet sheet(records, kind);
+    sheet.show(751);
+    QCOMPARE(sheet.shown(), shown);
+    sheet.typeAll(typed);
+    QVERIFY_RESULT(sheet.save(751));
+    QCOMPARE(sheet.stored(751), stored);
+    sheet.show(751);
+    QCOMPARE(sheet.shown().size(), shown.size());
+}
+
+void Mmc740CardSheetsTest::stationOptionsKeepOtherTenant()
+{
+    // Port 11's field 3 goes back to its default as the record is
+    // replaced; port 18 is no station of tenant 1 and keeps its record.
+    Mmc740Sheet sheet(stations() + recordRows(7511, {"11, 0, 1, 7", "18, 1, 1, 7"}));
+    sheet.show(7511);
+    QCOMPARE(sheet.shown(), (QStringList{"10|201|ON|LOW", "11|202|OFF|HIGH"}));
+    sheet.type("201", 2, " ");
+    sheet.type("202", 3, "low");
+    QVERIFY_RESULT(sheet.save(7511));
+    QCOMPARE(sorted(sheet.stored(7511)), (QStringList{"10|255|0|0", "11|0|0|0", "18|1|1|7"}));
+
+    sheet.show(7511, 1);
+    QCOMPARE(sheet.shown(), (QStringList{"11|302|OFF|LOW", "18|309|ON|HIGH"}));
+}
+
+void Mmc740CardSheetsTest::cardListRoundTrip_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("752 unchanged keeps every card")
+        << 752 << QStringList{} << QStringList{"0|0", "0|2", "1|0", "1|1", "255|255"};
+    QTest::newRow("753 two of five dropped")
+        << 753 << QStringList{"1:2:no", "4:2: No "} << QStringList{"0|2", "1|0", "255|255"};
+}
+
+void Mmc740CardSheetsTest::cardListRoundTrip()
+{
+    QFETCH(int, mmc);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stored);
+
+    Mmc740Sheet sheet(recordRows(mmc, {"1, 1", "0, 2", "255, NULL", "0, 0", "1, 0"}));
+    sheet.show(mmc);
+    QCOMPARE(sheet.shown(), (QStringList{"1|1|YES", "1|3|YES", "2|1|YES", "2|2|YES", "||YES"}));
+    sheet.typeAll(typed);
+    QVERIFY_RESULT(sheet.save(mmc));
+    QCOMPARE(sorted(sheet.stored(mmc)), stored);
+}
+
+void Mmc740CardSheetsTest::slotFlagsRoundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<bool>("hidden");
+
+    // Masks 0 and 5: the row without "Yes" in column 2 clears field 3 of
+    // every record.
+    QTest::newRow("kind 8 unchanged")
+        << 8 << QStringList{} << QStringList{"0|0|0|0|0|0", "0|1|5|0|1|5", "0|2|5|0|1|5"} << false;
+    QTest::newRow("kind 12 unchanged, rows 3 and 4 hidden")
+        << 12 << QStringList{} << QStringList{"0|0|0|0|0|0", "0|1|5|0|1|5", "0|2|5|0|1|5"} << true;
+    // "No" and "yes" in other letters store a clear bit.
+    QTest::newRow("kind 8 every row flag set")
+        << 8 << QStringList{"1:2:Yes", "2:3:No", "3:5:yes", "3:10:Yes"}
+        << QStringList{"0|0|0|1|1|0", "0|1|4|1|1|4", "0|2|129|1|1|129"} << false;
+}
+
+void Mmc740CardSheetsTest::slotFlagsRoundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stored);
+    QFETCH(bool, hidden);
+
+    // Rows come by slot; fields 3 to 5 do not count for the display.
+    Mmc740Sheet sheet(
+        recordRows(7531, {"0, 2, 5, 1, 0, 0", "0, 0, 0, 1, 1, 3", "0, 1, 5, 0, 0, 5"}), kind);
+    sheet.show(7531);
+    const QString clear = QStringLiteral("None|None|None|None|None|None|None|None|None");
+    const QString five = QStringLiteral("Yes|Yes|None|Yes|None|None|None|None|None");
+    QCOMPARE(sheet.shown(), (QStringList{"1|1|" + clear, "1|2|" + five, "1|3|" + five}));
+    QCOMPARE(sheet.grid().RowHeight(3) == 0, hidden);
+    QCOMPARE(sheet.grid().RowHeight(2) == 0, false);
+    sheet.typeAll(typed);
+    QVERIFY_RESULT(sheet.save(7531));
+    QCOMPARE(sheet.stored(7531), stored);
+}
+
+void Mmc740CardSheetsTest::printsTitleOnly_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("records");
+
+    QTest::newRow("751") << 751 << recordRows(751, {"0, 0, 1, 1"});
+    QTest::newRow("7511") << 7511 << recordRows(7511, {"10, 1, 1, 0"});
+    QTest::newRow("752") << 752 << recordRows(752, {"0, 0"});
+    QTest::newRow("753") << 753 << recordRows(753, {"0, 0"});
+    QTest::newRow("7531") << 7531 << recordRows(7531, {"0, 0, 5, 1, 1, 5"});
+    QTest::newRow("754") << 754 << recordRows(754, {"1, 2"});
+}
+
+void Mmc740CardSheetsTest::printsTitleOnly()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, records);
+    Mmc740Sheet sheet(stations() + records);
+    QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]", "", ""}));
+    sheet.show(mmc);
+    QCOMPARE(sheet.previewed(mmc), QStringList{});
+}
+
+VARNIK_TEST_MAIN(Mmc740CardSheetsTest)
+
+} // namespace mmc740_card_sheets_test
+
+#include "mmc740_card_sheets_test.moc"

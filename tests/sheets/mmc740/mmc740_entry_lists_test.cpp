@@ -1,0 +1,253 @@
+// The tenant entry lists: 760's named entries with eight options, rows
+// without a name dropped and entry numbers kept; 761's type, value in
+// hundredths and name for every row; their per-tenant prints and their
+// previews; and the cells every save of the family refuses.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc740_fixture.h"
+
+namespace mmc740_entry_lists_test {
+
+using mmc740test::Mmc740Sheet;
+
+namespace {
+
+QStringList sorted(QStringList rows)
+{
+    rows.sort();
+    return rows;
+}
+
+// 760's shown row of an entry without a name.
+QString blankEntry(int entry)
+{
+    return QString::number(entry) + QStringLiteral("|||||||||");
+}
+
+// 761's shown rows of entries without a record, `first` to 8 (from 1).
+QStringList unsetValues(int first)
+{
+    QStringList rows;
+    for (int entry = first; entry <= 8; ++entry)
+        rows << QStringLiteral("%1|%|0|").arg(entry);
+    return rows;
+}
+
+// 761's records such rows store for tenant 0, entries `first` to 7.
+QStringList storedUnset(int first)
+{
+    QStringList rows;
+    for (int entry = first; entry <= 7; ++entry)
+        rows << QStringLiteral("0|0|%1|0|").arg(entry);
+    return rows;
+}
+
+} // namespace
+
+class Mmc740EntryListsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesRoundTrip_data();
+    void namesRoundTrip();
+    void valuesRoundTrip_data();
+    void valuesRoundTrip();
+    void refusedChangesNothing_data();
+    void refusedChangesNothing();
+    void namesLines();
+    void valuesLines();
+};
+
+void Mmc740EntryListsTest::namesRoundTrip_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("shown");
+
+    const QString off8 = QStringLiteral("|OFF|OFF|OFF|OFF|OFF|OFF|OFF|OFF");
+    QTest::newRow("names in entries 0 and 3")
+        << QString() << QStringList{"2:1:home", "5:1:desk", "5:4:on"}
+        << QStringList{"0|0|0|home|0|0|0|0|0|0|0|0", "0|0|3|desk|0|0|1|0|0|0|0|0"}
+        << QStringList{"0|home" + off8, blankEntry(1), blankEntry(2),
+                       "3|desk|OFF|OFF|ON|OFF|OFF|OFF|OFF|OFF"};
+    // Entry 1's blank name hides its options and drops it; entry 9 has no
+    // row; tenant 2 is not touched; a long name is cut to 10 bytes.
+    QTest::newRow("records replaced")
+        << recordRows(760, {"0, 0, 0, ' A ', 1, 255, NULL, 0, 0, 0, 0, 1",
+                            "0, 0, 1, '  ', 1, 1, 1, 1, 1, 1, 1, 1",
+                            "0, 0, 9, 'LOST', 0, 0, 0, 0, 0, 0, 0, 0",
+                            "1, 0, 0, 'OTHER', 1, 1, 1, 1, 1, 1, 1, 1"})
+        << QStringList{"3:1:twelve chars", "2:9:off"}
+        << QStringList{"0|0|0|A|1|0|0|0|0|0|0|0", "0|0|1|twelve cha|0|0|0|0|0|0|0|0",
+                       "1|0|0|OTHER|1|1|1|1|1|1|1|1"}
+        << QStringList{"0|A|ON|OFF|OFF|OFF|OFF|OFF|OFF|OFF", "1|twelve cha" + off8, blankEntry(2),
+                       blankEntry(3)};
+}
+
+void Mmc740EntryListsTest::namesRoundTrip()
+{
+    QFETCH(QString, records);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, shown);
+
+    Mmc740Sheet sheet(records);
+    sheet.show(760);
+    QCOMPARE(sheet.shown().size(), 8);
+    sheet.typeAll(typed);
+    QVERIFY_RESULT(sheet.save(760));
+    QCOMPARE(sorted(sheet.stored(760)), stored);
+    sheet.show(760);
+    QCOMPARE(sheet.shown().mid(0, shown.size()), shown);
+}
+
+void Mmc740EntryListsTest::valuesRoundTrip_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("stored");
+
+    // 32767 shows as 327.67 and is stored again; Null shows "0".
+    QTest::newRow("values 5, 1205, 32767, Null")
+        << 1
+        << recordRows(761, {"0, 1, 0, 5, 'A'", "0, 255, 1, 1205, NULL", "0, 2, 2, 32767, ' B '",
+                            "0, NULL, 3, NULL, ''", "1, 1, 0, 7, 'T2'"})
+        << QStringList{"1|TAX|0.05|A", "2|%|12.05|", "3|SERVICE|327.67|B", "4|%|0|"} +
+               unsetValues(5)
+        << QStringList{}
+        << QStringList{"0|0|1|1205|", "0|0|3|0|", "0|1|0|5|A", "0|2|2|32767|B"} + storedUnset(4) +
+               QStringList{"1|1|0|7|T2"};
+    QTest::newRow("typed values and names")
+        << 1 << QString() << unsetValues(1)
+        << QStringList{"1:2:12.05", "1:1:tax", "2:2:0.5", "2:3:a long name", "3:1:%"}
+        << QStringList{"0|0|1|5|a long nam", "0|0|2|0|", "0|1|0|1205|"} + storedUnset(3);
+    QTest::newRow("country 13 keeps the integer")
+        << 13 << recordRows(761, {"0, 1, 0, 1205, 'A'"})
+        << QStringList{"1|TAX|1205|A"} + unsetValues(2) << QStringList{"2:2:1250"}
+        << QStringList{"0|0|1|1250|", "0|1|0|1205|A"} + storedUnset(2);
+}
+
+void Mmc740EntryListsTest::valuesRoundTrip()
+{
+    QFETCH(int, country);
+    QFETCH(QString, records);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stored);
+
+    Mmc740Sheet sheet(records);
+    sheet.state.gCountryCode = country;
+    sheet.show(761);
+    QCOMPARE(sheet.shown(), shown);
+    sheet.typeAll(typed);
+    QVERIFY_RESULT(sheet.save(761));
+    QCOMPARE(sorted(sheet.stored(761)), sorted(stored));
+}
+
+void Mmc740EntryListsTest::refusedChangesNothing_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+
+    const QString notAWord = QStringLiteral("is not one of the words this column takes.");
+    const QString stations = planRow(10, 0, "201");
+    QTest::newRow("751 no word") << 751 << cardRow(0, 0, "20") << "1:2:maybe" << notAWord;
+    QTest::newRow("751 word of the other column")
+        << 751 << cardRow(0, 0, "20") << "1:2:low" << notAWord;
+    QTest::newRow("7511 no word") << 7511 << stations << "1:3:x" << notAWord;
+    QTest::newRow("752 no marker") << 752 << recordRows(752, {"0, 0"}) << "1:2:perhaps" << notAWord;
+    QTest::newRow("7531 no slot number")
+        << 7531 << recordRows(7531, {"0, 0, 0, 0, 0, 0"}) << "1:1:x"
+        << "is not a number";
+    QTest::newRow("760 no option word")
+        << 760 << recordRows(760, {"0, 0, 0, 'A', 0, 0, 0, 0, 0, 0, 0, 0"}) << "2:5:x" << notAWord;
+    QTest::newRow("761 no type word") << 761 << QString() << "1:1:x" << notAWord;
+    QTest::newRow("761 value beyond 16 bits") << 761 << QString() << "1:2:400.00"
+                                              << "is not a number";
+    QTest::newRow("762 value beyond 16 bits") << 762 << QString() << "1:2:40000"
+                                              << "is not a number";
+    QTest::newRow("765 text longer than its field")
+        << 765 << QString() << "1:1:twenty-one characters"
+        << "MMC 765";
+}
+
+void Mmc740EntryListsTest::refusedChangesNothing()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, records);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+
+    Mmc740Sheet sheet(records);
+    sheet.show(mmc);
+    const QStringList before = sheet.stored(mmc);
+    sheet.typeAll({typed});
+    const Result<void> saved = sheet.save(mmc);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(why), qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(mmc), before);
+}
+
+void Mmc740EntryListsTest::namesLines()
+{
+    // Entry 2's number is unset and left out of the print; tenant 2 has
+    // no record.
+    Mmc740Sheet sheet(recordRows(760, {"0, 0, 3, 'DESK', 0, 1, 0, 0, 0, 0, 0, 0",
+                                       "0, 0, 0, 'HOME', 1, 255, 0, 0, 0, 0, 0, 1",
+                                       "0, 0, 32767, 'GONE', 0, 0, 0, 0, 0, 0, 0, 0"}));
+    QCOMPARE(
+        printedSection(sheet, 760),
+        (QStringList{"[ TITLE ]", "(TENANT1)", "(ENTRY: 0    NAME: HOME           )",
+                     " OPTION : 1(ON )  2(OFF)  3(OFF)  4(OFF)  5(OFF)  6(OFF)  7(OFF)  8(ON )  ",
+                     "(ENTRY: 3    NAME: DESK           )",
+                     " OPTION : 1(OFF)  2(ON )  3(OFF)  4(OFF)  5(OFF)  6(OFF)  7(OFF)  8(OFF)  ",
+                     "(TENANT2)NO DATA", "", ""}));
+    sheet.show(760);
+    QCOMPARE(sheet.previewedHiding(760, {2, 4, 5, 6, 7}),
+             (QStringList{
+                 "(ENTRY : 0       NAME : HOME        )",
+                 " OPTION  : 1: ON   2: OFF  3: OFF  4: OFF  5: OFF  6: OFF  7: OFF  8: ON   ",
+                 "(ENTRY : 1       NAME :             )",
+                 " OPTION  : 1:      2:      3:      4:      5:      6:      7:      8:      ",
+                 "(ENTRY : 3       NAME : DESK        )",
+                 " OPTION  : 1: OFF  2: ON   3: OFF  4: OFF  5: OFF  6: OFF  7: OFF  8: OFF  "}));
+}
+
+void Mmc740EntryListsTest::valuesLines()
+{
+    // Only tenant 2 has records; entry 1 is missing, entry 8 is never
+    // printed.
+    Mmc740Sheet sheet(recordRows(761, {"1, 1, 0, 1205, 'CITY'", "1, NULL, 2, 32767, NULL",
+                                       "1, 2, 3, 5, 'X'", "1, 1, 8, 100, 'LATE'"}));
+    QStringList lines{"[ TITLE ]",
+                      "(TENANT1)NO DATA",
+                      "(TENANT2)",
+                      "ENTRY1: NAME(CITY          )  TYPE(TAX            )  VALUE(12.05)",
+                      "ENTRY2: NO DATA",
+                      "ENTRY3: NAME(              )  TYPE(NONE           )  VALUE(00.00)",
+                      "ENTRY4: NAME(X             )  TYPE(SERVICE        )  VALUE(0.05)"};
+    for (int entry = 5; entry <= 8; ++entry)
+        lines << QStringLiteral("ENTRY%1: NO DATA").arg(entry);
+    QCOMPARE(printedSection(sheet, 761), (lines + QStringList{"", ""}));
+    sheet.show(761, 1);
+    QCOMPARE(sheet.previewedHiding(761, {4, 5, 6, 7}),
+             (QStringList{"(1) TYPE: TAX            VALUE: 12.05          NAME: CITY           ",
+                          "(2) TYPE: %              VALUE: 0              NAME:                ",
+                          "(3) TYPE: %              VALUE: 327.67         NAME:                ",
+                          "(4) TYPE: SERVICE        VALUE: 0.05           NAME: X              "}));
+}
+
+VARNIK_TEST_MAIN(Mmc740EntryListsTest)
+
+} // namespace mmc740_entry_lists_test
+
+#include "mmc740_entry_lists_test.moc"
