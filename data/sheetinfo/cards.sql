@@ -51,6 +51,9 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (52, 'DSP CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 -- 53: the gateway card whose slots the MMC 324 sheet lists.
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (53, 'GATEWAY 16', 16, 2, NULL, 58, 1, kinds('1-8,30-37'));
+-- 48: the digital trunk card whose options the MMC 808 sheet keeps; it
+-- comes with a download, not offered on the card layout sheet.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (48, 'PRI CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 
 -- Kinds 9 to 16.
 -- 0: the base board in slot 0, never chosen.
@@ -77,6 +80,8 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (28, 'DSP CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (29, 'CALLER ID', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (41, 'OPTION CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
+-- 33: the digital trunk card whose options the MMC 808 sheet keeps; not offered.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (33, 'PRI CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 
 -- Kinds 17 and 18: four fixed slots, card = slot number; their processors and the boards they report by codes of their own (38, 39, 100, 101) are named by the version sheet itself.
 -- 0: its four lines.
