@@ -16,6 +16,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (802, 0, 'MMC'), (80
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (802, 0, 'CLOSED');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (802, 1, 'OPEN');
 INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range") VALUES (802, 0, '001009');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (802, 0, '01', 10);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (802, 0, '02', '000001');
 
 -- 803 Card Port Tenants
@@ -38,6 +39,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (808, 2, 'HDB3')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (808, 3, 'AMI');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (808, 2, 1, 'SLAVE');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (808, 3, 1, 'HDB3');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3") VALUES (808, 0, '0011', 10, 10);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (808, 0, '0022', '000001', '002003');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (209, 808, 4, 4, 1, 1, 1, 1);
 
@@ -48,5 +50,6 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (809, 0, 'DIAL MODE'
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (809, 0, 'PULSE');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (809, 1, 'TONE');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (809, 2, 'BOTH');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_0") VALUES (809, 0, '1', 10);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0") VALUES (809, 0, '2', '000002');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VALUES (210, 809, 1, 2, 2);
