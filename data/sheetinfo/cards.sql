@@ -51,8 +51,9 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (52, 'DSP CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 -- 53: the gateway card whose slots the MMC 324 sheet lists.
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (53, 'GATEWAY 16', 16, 2, NULL, 58, 1, kinds('1-8,30-37'));
--- 47-51: the alarm units the card and slot status sheet reports as an
--- eight-bit mask each; modules of their own, never put into a slot.
+-- 47-51: the digital trunk (PRI) units the card and slot status sheet
+-- reports as an eight-bit mask each; 48 is also the card whose options the
+-- MMC 808 sheet keeps. They come with a download, never put into a slot.
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (47, 'QUNAV 1', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (48, 'QUNAV 2', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (49, 'QUNAV 3', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
@@ -90,6 +91,8 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (36, 'QUNAV 3', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (37, 'QUNAV 4', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (38, 'QUNAV 5', 0, NULL, NULL, 255, 2, kinds('9-16'));
+-- 33: the digital trunk card whose options the MMC 808 sheet keeps; not offered.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (33, 'PRI CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 
 -- Kinds 17 and 18: four fixed slots, card = slot number; their processors and the boards they report by codes of their own (38, 39, 100, 101) are named by the version sheet itself.
 -- 0: its four lines.

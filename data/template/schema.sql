@@ -1588,6 +1588,23 @@ CREATE TABLE "765" (
     "entry_no" SHORT, "entry_text" TEXT(20), "field_02" SHORT, "field_03" SHORT
 );
 
+-- MMC 803: Card Port Tenants; one record per port of a card (a card's
+-- records rewritten by each save), the port's tenant from 0 (255 none).
+CREATE TABLE "803" (
+    "cabinet_no" SHORT, "slot_no" BYTE, "port_no" BYTE, "tenant_no" BYTE
+);
+
+-- MMC 808: Card Options; one record per card of the served type, two
+-- option codes (item ids of 808, the second less 2; 255 none).
+CREATE TABLE "808" (
+    "cabinet_no" BYTE, "slot_no" BYTE, "clock" BYTE, "line_code" BYTE
+);
+
+-- MMC 809: System Option; one record, an item id of 809 (255 none).
+CREATE TABLE "809" (
+    "field_00" SHORT
+);
+
 -- MMC 8202: Entry List with Address (sub-sheet of MMC 820); 10 columns.
 CREATE TABLE "8202" (
     "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,

@@ -42,6 +42,7 @@
 #include "sheets/mmc730/mmc730_family.h"
 #include "sheets/mmc740/mmc740_family.h"
 #include "sheets/mmc810/mmc810_family.h"
+#include "sheets/mmc800/mmc800_family.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
@@ -135,6 +136,7 @@ int main(int argc, char* argv[])
     registerMmc710Family(sheets.registry());
     registerMmc740Family(sheets.registry());
     registerMmc810Family(sheets.registry());
+    registerMmc800Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);
     installDisplayOptions(services, state, store, window, &window, [&sheets]() -> Grid* {

@@ -39,3 +39,13 @@ inline QString sheetInfoSource(const QString& file)
         qFatal("no %s", qPrintable(file));
     return writtenOut(QString::fromUtf8(source.readAll()));
 }
+
+// A source file of data/template as it stands: tables the template's
+// schema leaves to another file (the log-in tables).
+inline QString templateSource(const QString& file)
+{
+    QFile source(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/template/") + file);
+    if (!source.open(QIODevice::ReadOnly))
+        qFatal("no %s", qPrintable(file));
+    return QString::fromUtf8(source.readAll());
+}

@@ -1,0 +1,175 @@
+// The tenants of card ports 803: one record per port of a card, keyed by
+// cabinet, slot and the port's place on the card, holding the port's
+// tenant from 0. The sheet shows the card of the chosen cabinet and slot,
+// a row per port with the tenant from 1; the print writes every card.
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/card_catalogue.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc800/mmc800_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc800 {
+
+namespace {
+
+using printlines::fillLeft;
+
+const QString kCabinetNo = QStringLiteral("cabinet_no");
+const QString kSlotNo = QStringLiteral("slot_no");
+const QString kPortNo = QStringLiteral("port_no");
+const QString kTenantNo = QStringLiteral("tenant_no");
+const QString kCards = QStringLiteral("999");
+constexpr int kCardIdField = 2;
+constexpr int kTenantField = 3;
+
+constexpr int kPlaceCol = 0;
+constexpr int kNameCol = 1;
+constexpr int kTenantCol = 2;
+// What the tenant cell takes: tenants from 1, so that the byte holds it less 1.
+constexpr int kFirstTenant = 1;
+constexpr int kLastTenant = 255;
+
+// The print covers cabinets 0 to 2 and slots 0 to 8.
+constexpr int kPrintedCabinets = 3;
+constexpr int kPrintedSlots = 9;
+constexpr int kEntriesPerLine = 4;
+constexpr int kEntryWidth = 17;
+constexpr int kPreviewWidth = 18;
+
+constexpr int kCabinetText = 227;
+constexpr int kSlotText = 228;
+constexpr int kTenantText = 8000;
+
+dao::Criteria cardKey(int cabinet, int slot)
+{
+    return dao::Criteria().eq(kCabinetNo, cabinet).eq(kSlotNo, slot);
+}
+
+// The card in a slot; none for an empty slot or a card the catalogue lacks.
+Result<std::optional<CardType>> cardIn(SheetContext& context, int cabinet, int slot)
+{
+    auto card = context.state.gWorkDb.openTable(kCards, cardKey(cabinet, slot));
+    if (!card)
+        return card.error();
+    if (card->isEOF() || storedvalue::isEmptyByte(card->value(kCardIdField)))
+        return std::optional<CardType>();
+    return CardCatalogue(context).card(card->value(kCardIdField).toInt());
+}
+
+} // namespace
+
+Result<void> displayPortTenants(SheetContext& context, int mmc, int cabinet, int slot)
+{
+    Grid& grid = context.form.grdForm;
+    // A slot whose card cannot be read shows no ports.
+    grid.setRows(grid.FixedRows());
+    auto card = cardIn(context, cabinet, slot);
+    if (!card)
+        return card.error();
+    if (!*card)
+        return {};
+    auto stored = context.state.gWorkDb.openTable(QString::number(mmc), cardKey(cabinet, slot));
+    if (!stored)
+        return stored.error();
+    grid.setRows(grid.FixedRows() + (*card)->portCount);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int place = row - grid.FixedRows();
+        grid.setTextMatrix(row, kPlaceCol, QString::number(place + 1));
+        grid.setTextMatrix(row, kNameCol, (*card)->name);
+        QVariant tenant;
+        if (stored->findFirst(dao::Criteria().eq(kPortNo, place)))
+            tenant = stored->value(kTenantField);
+        grid.setTextMatrix(
+            row, kTenantCol,
+            QString::number(storedvalue::isEmptyByte(tenant) ? kFirstTenant : tenant.toInt() + 1));
+    }
+    return {};
+}
+
+Result<void> savePortTenants(SheetContext& context, int mmc, int cabinet, int slot)
+{
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> rows;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString cell = grid.TextMatrix(row, kTenantCol);
+        // A blank tenant is no tenant, shown as the first.
+        std::optional<int> tenant = int(EmptyByte);
+        if (!storedvalue::isBlank(cell)) {
+            tenant = storedvalue::startingNumberIn(cell, kFirstTenant, kLastTenant);
+            if (!tenant)
+                return saverefusal::refused(context.state, {mmc, grid, row, kTenantCol},
+                                            saverefusal::Reason::OutOfRange, kFirstTenant,
+                                            kLastTenant);
+            *tenant -= 1;
+        }
+        rows.append({{kCabinetNo, cabinet},
+                     {kSlotNo, slot},
+                     {kPortNo, row - grid.FixedRows()},
+                     {kTenantNo, *tenant}});
+    }
+    // The card's records are replaced together; other cards keep theirs.
+    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
+                                    cardKey(cabinet, slot), rows);
+}
+
+Result<void> printPortTenants(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    const QString tenantWord = GetLangText(state, kTenantText);
+    for (int cabinet = 0; cabinet < kPrintedCabinets; ++cabinet) {
+        for (int slot = 0; slot < kPrintedSlots; ++slot) {
+            auto ports =
+                state.gWorkDb.openTable(QString::number(mmc), cardKey(cabinet, slot), {{kPortNo}});
+            if (!ports)
+                return ports.error();
+            if (ports->isEOF())
+                continue;
+            context.writeLine(u'(' + GetLangText(state, kCabinetText) +
+                              QString::number(cabinet + 1) + u'-' + GetLangText(state, kSlotText) +
+                              QString::number(slot + 1) + u')');
+            printlines::EntryLines lines(kEntriesPerLine, context.writeLine);
+            for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
+                const QVariant port = ports->value(kPortNo);
+                if (storedvalue::isEmptyByte(port))
+                    continue;
+                const QVariant tenant = ports->value(kTenantField);
+                const int shown =
+                    storedvalue::isEmptyByte(tenant) ? kFirstTenant : tenant.toInt() + 1;
+                lines.add(fillLeft(QStringLiteral("%1(").arg(port.toInt() + 1, 2, 10, QChar(u'0')) +
+                                       tenantWord + QString::number(shown) + u')',
+                                   kEntryWidth));
+            }
+            lines.finish();
+        }
+    }
+    return {};
+}
+
+Result<void> previewPortTenants(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    context.doc.addParagraph(gridprint::groupLine(context.sheet));
+    for (const int row : gridprint::shownRows(grid)) {
+        QString line;
+        for (int col = 0; col < grid.Cols(); ++col)
+            line += gridprint::header(grid, col) + QStringLiteral(": ") +
+                    fillLeft(gridprint::cell(grid, row, col), kPreviewWidth);
+        context.doc.addParagraph(line);
+    }
+    return {};
+}
+
+} // namespace mmc800

@@ -1,0 +1,79 @@
+// The system passcode 801: one record of four characters, which the
+// passcode dialog checks and the system receives. The sheet never shows,
+// prints or quotes it: a stored passcode shows as "****", and a cell still
+// reading so keeps it.
+
+#include "platform/dao/criteria.h"
+#include "platform/grid/grid.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/single_record.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc800/mmc800_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc800 {
+
+namespace {
+
+constexpr int kValueRow = 1;
+constexpr int kValueCol = 0;
+const QString kMask = QStringLiteral("****");
+constexpr int kPasscodeBytes = 4;
+
+constexpr int kSheetText = 9801;
+constexpr int kNoPasscodeToKeepText = 9802;
+constexpr int kTooLongText = 9803;
+
+bool holdsPasscode(const singlerecord::Record& record)
+{
+    return !storedvalue::trimmedText(record.value(0)).isEmpty();
+}
+
+// The refusal names the sheet, never the text typed.
+Error refusedPasscode(const AppState& state, const QString& why)
+{
+    return Error{std::make_error_code(std::errc::invalid_argument),
+                 GetLangText(state, kSheetText) + u' ' + why};
+}
+
+} // namespace
+
+Result<void> displayPasscode(SheetContext& context, int mmc, int, int)
+{
+    auto record = singlerecord::read(context.state.gWorkDb, mmc);
+    // A table that cannot be read shows no passcode.
+    context.form.grdForm.setTextMatrix(kValueRow, kValueCol,
+                                       record && holdsPasscode(*record) ? kMask : QString());
+    if (!record)
+        return record.error();
+    return {};
+}
+
+Result<void> savePasscode(SheetContext& context, int mmc, int, int)
+{
+    AppState& state = context.state;
+    auto record = singlerecord::read(state.gWorkDb, mmc);
+    if (!record)
+        return record.error();
+    const QString cell = context.form.grdForm.TextMatrix(kValueRow, kValueCol);
+    if (cell.trimmed() == kMask) {
+        if (!holdsPasscode(*record))
+            return refusedPasscode(state, GetLangText(state, kNoPasscodeToKeepText));
+        return {};
+    }
+    // There is no default system passcode: a blank cell keeps what is stored.
+    if (storedvalue::isBlank(cell))
+        return {};
+    // Cut, the passcode would differ from the one typed and lock the
+    // technician out.
+    if (CutTextToBytes(cell, kPasscodeBytes, state.gUseLang) != cell)
+        return refusedPasscode(state, GetLangText(state, kTooLongText).arg(kPasscodeBytes));
+    const QString field = record->fields.isEmpty() ? QString() : record->fields.first().name;
+    return tablewrites::replaceRows(state.gWorkDb, QString::number(mmc), dao::Criteria(),
+                                    {dao::FieldValues{{field, cell}}});
+}
+
+} // namespace mmc800

@@ -1,0 +1,118 @@
+// The system passcode 801: a stored passcode shows masked and survives a
+// save of the mask; a new one replaces every record by one holding it as
+// typed; a blank cell writes nothing. A refusal never quotes the passcode,
+// and nothing of the sheet prints.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc800_fixture.h"
+
+namespace mmc800_passcode_test {
+
+using mmc800test::Mmc800Sheet;
+
+class Mmc800PasscodeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void refused_data();
+    void refused();
+    void neverPrinted();
+};
+
+void Mmc800PasscodeTest::roundTrip_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed"); // null: left as shown
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("reshown");
+
+    QTest::newRow("stored, the mask kept")
+        << recordRows(801, {"'ab12'"}) << "****" << QString() << QStringList{"ab12"} << "****";
+    QTest::newRow("stored, the mask typed again with blanks")
+        << recordRows(801, {"'ab12'"}) << "****"
+        << " **** " << QStringList{"ab12"} << "****";
+    QTest::newRow("several records replaced by the one typed, blanks kept")
+        << recordRows(801, {"'ab12'", "'zz99'", "NULL"}) << "****"
+        << "9 x1" << QStringList{"9 x1"} << "****";
+    QTest::newRow("none stored, a blank writes nothing")
+        << QString() << "" << QString() << QStringList{} << "";
+    QTest::newRow("stored, a cleared cell keeps it") << recordRows(801, {"'ab12'"}) << "****"
+                                                     << "  " << QStringList{"ab12"} << "****";
+    QTest::newRow("none stored, one typed") << QString() << ""
+                                            << "1234" << QStringList{"1234"} << "****";
+    QTest::newRow("a blank record shows none") << recordRows(801, {"'  '"}) << ""
+                                               << "wxyz" << QStringList{"wxyz"} << "****";
+}
+
+void Mmc800PasscodeTest::roundTrip()
+{
+    QFETCH(QString, records);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, reshown);
+
+    Mmc800Sheet sheet(records);
+    sheet.show(801);
+    QCOMPARE(sheet.shown(), QStringList{shown});
+    if (!typed.isNull())
+        sheet.type(1, 0, typed);
+    QVERIFY_RESULT(sheet.save(801));
+    QCOMPARE(sheet.stored(801), stored);
+    sheet.show(801);
+    QCOMPARE(sheet.shown(), QStringList{reshown});
+}
+
+void Mmc800PasscodeTest::refused_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("the mask with none stored")
+        << QString() << "****"
+        << "MMC 801: no system passcode is stored to keep." << QStringList{};
+    QTest::newRow("the mask over a blank record")
+        << recordRows(801, {"' '"}) << "****"
+        << "MMC 801: no system passcode is stored to keep." << QStringList{" "};
+    QTest::newRow("five characters")
+        << recordRows(801, {"'ab12'"}) << "secr3"
+        << "MMC 801: the passcode is longer than 4 characters." << QStringList{"ab12"};
+}
+
+void Mmc800PasscodeTest::refused()
+{
+    QFETCH(QString, records);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QStringList, stored);
+
+    Mmc800Sheet sheet(records);
+    sheet.show(801);
+    sheet.type(1, 0, typed);
+    const Result<void> saved = sheet.save(801);
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().message, message);
+    QCOMPARE(sheet.stored(801), stored);
+    QCOMPARE(sheet.shown(), QStringList{typed});
+}
+
+void Mmc800PasscodeTest::neverPrinted()
+{
+    Mmc800Sheet sheet(recordRows(801, {"'ab12'"}));
+    QCOMPARE(printedSection(sheet, 801), (QStringList{"[ TITLE ]", "", ""}));
+    sheet.show(801);
+    QCOMPARE(sheet.previewed(801), QStringList{});
+}
+
+VARNIK_TEST_MAIN(Mmc800PasscodeTest)
+} // namespace mmc800_passcode_test
+#include "mmc800_passcode_test.moc"
