@@ -493,7 +493,9 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 426 Port-Pair Entry List: a row per pair of ports of device 24 or 32, the
 -- entry of the group selector; column 3 the second port's device and the
--- destinations' kinds hidden (the kinds follow the numbers).
+-- destinations' kinds hidden (the kinds follow the numbers). A hidden kind
+-- column carries its destination's caption: the preview labels each
+-- destination with it.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19") VALUES (426, '11', 3, 1, 20, 1, 900, 350, '0', 0, 900, 900, 0, 1200, 2000, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 1, 'STATION');
@@ -501,17 +503,17 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 2, 'PARTNER');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 3, 'DEVICE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 4, 'NAME');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 5, 'MESSAGE');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 6, 'KIND 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 6, 'DEST 1');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 7, 'DEST 1');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 8, 'KIND 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 8, 'DEST 2');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 9, 'DEST 2');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 10, 'KIND 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 10, 'DEST 3');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 11, 'DEST 3');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 12, 'KIND 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 12, 'DEST 4');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 13, 'DEST 4');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 14, 'KIND 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 14, 'DEST 5');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 15, 'DEST 5');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 16, 'KIND 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 16, 'DEST 6');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 17, 'DEST 6');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 18, 'MODE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 19, 'PRIVACY');

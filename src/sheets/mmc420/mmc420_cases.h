@@ -80,6 +80,8 @@ Result<void> previewDeviceSettings(PreviewContext& context, int mmc);
 Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printEntryList(PrintFileContext& context, int mmc);
+// The preview: the pair and its entry, then two captioned values a line.
+Result<void> previewEntryList(PreviewContext& context, int mmc);
 
 // The preview of 421 and 422: one line a row, headed from fixed row 1
 // (mmc420_family.cpp).

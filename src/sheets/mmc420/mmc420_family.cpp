@@ -26,7 +26,7 @@ FamilyTable sheets420()
     sheets.add({422}, {displayPortOptions, savePortOptions, printPortOptions, previewHeadedRows});
     sheets.add({425, 4251},
                {displayDevicePorts, saveDevicePorts, printDevicePorts, previewDevicePorts});
-    sheets.add({426, 4261}, {displayEntryList, saveEntryList, printEntryList, {}});
+    sheets.add({426, 4261}, {displayEntryList, saveEntryList, printEntryList, previewEntryList});
     sheets.add({427}, {displayDevicePairs, saveDevicePairs, printDevicePairs, previewDevicePairs});
     sheets.add({428}, {displayTenantDestinations, saveTenantDestinations, printTenantDestinations,
                        previewValueRows});
