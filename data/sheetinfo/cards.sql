@@ -52,6 +52,15 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 -- 53: the gateway card whose slots the MMC 324 sheet lists.
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (53, 'GATEWAY 16', 16, 2, NULL, 58, 1, kinds('1-8,30-37'));
 
+-- 18 and 47 to 51: the cards the card sheets 424, 429 and 431 list; they
+-- come with a download and have no ports of their own.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (18, 'ISDN 2', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (47, 'ISDN 4', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (48, 'T1/E1 A', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (49, 'T1/E1 B', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (50, 'ISDN 8', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (51, 'ALARM CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+
 -- Kinds 9 to 16.
 -- 0: the base board in slot 0, never chosen.
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (0, 'MAIN CPU', 18, NULL, NULL, 0, 2, kinds('9-16'));
@@ -77,6 +86,14 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (28, 'DSP CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (29, 'CALLER ID', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (41, 'OPTION CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
+-- 20 and 33 to 38: the cards the card sheets 424, 429 and 431 list.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (20, 'ALARM CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (33, 'ISDN 2', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (34, 'ISDN 4', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (35, 'T1/E1 A', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (36, 'T1/E1 B', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (37, 'ISDN 8', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (38, 'EXP CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 
 -- Kinds 17 and 18: four fixed slots, card = slot number; their processors and the boards they report by codes of their own (38, 39, 100, 101) are named by the version sheet itself.
 -- 0: its four lines.

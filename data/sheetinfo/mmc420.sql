@@ -1,6 +1,7 @@
 -- The sheets of 420 to 499: the tenant sheets 420 and 428, the port
 -- sheets 421, 422 and 434 to 437, and the device-port sheets 425, 4251,
--- 427 and 430. The port sheets have one row per port of
+-- 427 and 430, the entry lists 426 and 4261 and the card sheets 424, 429
+-- and 431. The port sheets have one row per port of
 -- their line types in the tenant chosen, the port (column 0, hidden) and the
 -- station number (column 1) fixed, the values from column 2 on; the display
 -- sets the rows, so their layouts hold their header rows only. The print
@@ -565,3 +566,40 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_9", "param_11", "param_13", "param_15", "param_17", "param_18", "param_19") VALUES (426, 0, '00000001010101010122', '4260', '4260', '4260', '4260', '4260', '4260', '020023', '030032');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4") VALUES (4261, 0, '000992200', 20, 20);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8") VALUES (4261, 0, '000000022', '000002', '010012');
+
+-- 424, 429 and 431 Card Settings: a row per installed card of the kind's
+-- set, its cabinet and slot counted from 1, its name and an item word.
+-- 424 marks cards (word 1 marked); 431 shows "T1" for a card without a
+-- value.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (424, '00', 2, 1, 4, 1, 900, 350, '0', 900, 900, 1600, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (424, 0, 'CABINET');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (424, 1, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (424, 2, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (424, 3, 'MARK');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (424, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (424, 1, 'ON');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (424, 0, '0002', '000001');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (424, 0, '0001', 10);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (429, '00', 2, 1, 4, 1, 900, 350, '0', 900, 900, 1600, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (429, 0, 'CABINET');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (429, 1, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (429, 2, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (429, 3, 'MODE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (429, 0, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (429, 1, 'MODE 1');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (429, 2, 'MODE 2');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (429, 3, 'MODE 3');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (429, 0, '0002', '000003');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (429, 0, '0001', 10);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (431, '00', 2, 1, 4, 1, 900, 350, '0', 900, 900, 1600, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (431, 0, 'CABINET');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (431, 1, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (431, 2, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (431, 3, 'LINE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (431, 0, 'T1');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (431, 1, 'E1');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (431, 0, '0002', '000001');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (431, 0, '0001', 10);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (87, 424, 2, 2, 1, 1);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (97, 429, 3, 3, 1, 1, 1);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (99, 431, 3, 3, 1, 1, 1);
