@@ -1,7 +1,7 @@
 -- The sheets of 420 to 499: the tenant sheets 420 and 428, the port
 -- sheets 421, 422 and 434 to 437, and the device-port sheets 425, 4251,
--- 427 and 430, the entry lists 426 and 4261 and the card sheets 424, 429
--- and 431. The port sheets have one row per port of
+-- 427 and 430, the entry lists 426 and 4261, the card sheets 424, 429
+-- and 431, the overview 432 and the bit matrix 4331. The port sheets have one row per port of
 -- their line types in the tenant chosen, the port (column 0, hidden) and the
 -- station number (column 1) fixed, the values from column 2 on; the display
 -- sets the rows, so their layouts hold their header rows only. The print
@@ -603,3 +603,36 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (43
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (87, 424, 2, 2, 1, 1);
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (97, 429, 3, 3, 1, 1, 1);
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (99, 431, 3, 3, 1, 1, 1);
+
+-- 432 Port Overview, shown only: a row per record of its table, the port
+-- and four values as stored and a state word (word 1 when none), under two
+-- header rows, the captions of the preview in row 1.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (432, '00', 1, 2, 6, 2, 900, 350, '0', 900, 900, 900, 900, 900, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 1, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 2, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 3, 'LINE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 4, 'LINE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 5, 'STATE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 6, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 7, 'CAB');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 8, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 9, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 10, 'DEVICE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 11, 'STATE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (432, 0, 'IN USE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (432, 1, 'IDLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (432, 2, 'BUSY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (432, 3, 'FAULT');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (100, 432, 6, 7, 2, 1, 1, 1, 1, 1);
+
+-- 4331 Bit Matrix: for the number of the group selector (301 to 500, then
+-- the all entry) a row per number 301 to 500 and its flag.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (4331, '01', 0, 1, 2, 201, 1200, 350, '0', 800, 1300);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4331, 0, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4331, 1, 'FLAG');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4331, 301, 'NUMBER');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4331, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4331, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (4331, 0, '01', 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (4331, 0, '02', '000001');

@@ -630,6 +630,13 @@ CREATE TABLE "431" (
     "cabinet_no" BYTE, "slot_no" BYTE, "code" BYTE
 );
 
+-- MMC 432: Port Overview, shown only; the port, four values and a state
+-- code (255 for none).
+CREATE TABLE "432" (
+    "port_no" SHORT, "cabinet_no" BYTE, "slot_no" BYTE, "line_no" BYTE, "device" BYTE,
+    "state" BYTE
+);
+
 -- MMC 427: Device Port Pairs (All); the kind of each port's pair, 0 for device 32.
 -- MMC 426: Port-Pair Entry List; per entry two equal records a pair, one per
 -- port (32767 no destination, 255 no option or kind).

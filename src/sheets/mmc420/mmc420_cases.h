@@ -92,6 +92,14 @@ Result<void> saveCardSheet(SheetContext& context, int mmc, int tenant, int group
 Result<void> printCardCodes(PrintFileContext& context, int mmc);
 Result<void> previewCardCodes(PreviewContext& context, int mmc);
 
+// 432 shown only: a row per record, every data cell grey (overview_rows.cpp)
+Result<void> displayOverviewRows(SheetContext& context, int mmc, int tenant, int group);
+Result<void> previewOverviewRows(PreviewContext& context, int mmc);
+
+// 4331 a flag of the chosen number per number 301 to 500 (flag_matrix.cpp)
+Result<void> displayFlagMatrix(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveFlagMatrix(SheetContext& context, int mmc, int tenant, int group);
+
 // The preview of 421 and 422: one line a row, headed from fixed row 1
 // (mmc420_family.cpp).
 Result<void> previewHeadedRows(PreviewContext& context, int mmc);

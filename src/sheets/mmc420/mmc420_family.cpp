@@ -45,11 +45,14 @@ FamilyTable sheets430()
                        previewDeviceSettings});
     // 431 prints nothing and previews nothing.
     sheets.add({431}, {displayCardSheet, saveCardSheet, {}, {}});
+    sheets.add({432}, {displayOverviewRows, {}, {}, previewOverviewRows});
     sheets.add({434}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewValueRows});
     sheets.add({435}, {displayPortOptions, savePortOptions, printPortOptions, previewValueRows});
     sheets.add({436},
                {displaySpecialCards, saveSpecialCards, printSpecialCards, previewCardOptions});
     sheets.add({437}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewValueRows});
+    // 4331 prints nothing: its print goes to the 900 procedure.
+    sheets.add({4331}, {displayFlagMatrix, saveFlagMatrix, {}, {}});
     return sheets;
 }
 
