@@ -2,7 +2,8 @@
 // the first station group is a numbered CO or BRI line, each with its 422
 // record (port_sheet_bench.h); then sheet 427 opened and saved on a kind-34
 // file whose every such port is one of a pair of device 24 or 32, each
-// port with its records of 427 and the card layout's port list.
+// port with its records of 427 and the card layout's port list; then the
+// all-entry save of 4331, which writes 200 equal records.
 
 #include <cstdio>
 
@@ -105,6 +106,68 @@ int runPairKindsBench()
     return 0;
 }
 
+// 4331 opened on its all entry and saved again and again with one cell
+// changed each time; the baseline reads table 4331 into memory and writes
+// the same 200 records through dao in one transaction.
+int runFlagMatrixBench()
+{
+    using namespace bench;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        fail(QStringLiteral("no temporary folder"));
+    AppState state;
+    openTemplateCopy(state, kPortSheetKind, dir.filePath(QStringLiteral("matrix.wtq")));
+    dao::Database& db = state.gWorkDb;
+    SheetWindow window(state);
+    registerMmc420Family(window.registry);
+    SheetForm& form = window.form;
+
+    int mmc = 4331;
+    int tenant = 0;
+    int group = 0;
+    if (!DrawSheetForm(window.context, mmc, tenant, group))
+        fail(QStringLiteral("no layout for 4331"));
+    group = form.cboGroup.ListCount() - 1;
+    form.cboGroup.setListIndex(group);
+    SetSheetForEachMMC(window.context, mmc, tenant, group);
+    const int rows = form.grdForm.Rows() - form.grdForm.FixedRows();
+    if (rows != 200)
+        fail(QStringLiteral("4331 shows %1 rows").arg(rows));
+
+    int edit = 0;
+    const double timed = medianMs(kPortSheetRuns, [&] {
+        const int row = form.grdForm.FixedRows() + edit++ % rows;
+        form.grdForm.setTextMatrix(row, 1, form.grdForm.TextMatrix(row, 1));
+        auto tx = checked(db.transaction(), "begin");
+        checked(SaveSheetForEachMMC(window.context, mmc, tenant, group), "save");
+        checked(tx.commit(), "commit");
+    });
+    const int records = int(readAll(db, QStringLiteral("4331")).size());
+    if (records != 200)
+        fail(QStringLiteral("the all entry wrote %1 records").arg(records));
+
+    const auto columns = checked(db.fields(QStringLiteral("4331")), "the fields of 4331");
+    const double baseline = medianMs(kPortSheetRuns, [&] {
+        const QList<QVariantList> stored = readAll(db, QStringLiteral("4331"));
+        auto tx = checked(db.transaction(), "begin");
+        checked(db.deleteRows(QStringLiteral("4331")), "empty 4331");
+        for (const QVariantList& fields : stored) {
+            dao::FieldValues record;
+            for (int i = 0; i < columns.size(); ++i)
+                record.append({columns.at(i).name, fields.value(i)});
+            checked(db.insertRow(QStringLiteral("4331"), record), "insert a record");
+        }
+        checked(tx.commit(), "commit");
+    });
+
+    std::printf("Sheet 4331 on its all entry, median of %d runs; the baseline reads 4331 and "
+                "writes its 200 records in one transaction\n",
+                kPortSheetRuns);
+    std::printf("save %.2f ms, baseline %.2f ms\n", timed, baseline);
+    std::printf("4331 all-entry save: %.3f\n", timed / baseline);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -114,5 +177,7 @@ int main(int argc, char* argv[])
             {422, QStringLiteral("INSERT INTO \"422\" VALUES (?, 1, 0, 1, 0, 1, 0, 1, 0)"),
              registerMmc420Family}))
         return failed;
-    return runPairKindsBench();
+    if (const int failed = runPairKindsBench())
+        return failed;
+    return runFlagMatrixBench();
 }

@@ -51,14 +51,16 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (52, 'DSP CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 -- 53: the gateway card whose slots the MMC 324 sheet lists.
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (53, 'GATEWAY 16', 16, 2, NULL, 58, 1, kinds('1-8,30-37'));
--- 47-51: the digital trunk (PRI) units the card and slot status sheet
--- reports as an eight-bit mask each; 48 is also the card whose options the
--- MMC 808 sheet keeps. They come with a download, never put into a slot.
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (47, 'QUNAV 1', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (48, 'QUNAV 2', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (49, 'QUNAV 3', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (50, 'QUNAV 4', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (51, 'QUNAV 5', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+-- 18 and 47 to 51: the digital trunk and alarm cards the card sheets 424,
+-- 429 and 431 list; the card and slot status sheet 850 reports 47-51 by an
+-- eight-bit mask each, and 808 keeps the options of 48. They come with a
+-- download and have no ports of their own.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (18, 'ISDN 2', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (47, 'ISDN 4', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (48, 'T1/E1 A', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (49, 'T1/E1 B', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (50, 'ISDN 8', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (51, 'ALARM CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 
 -- Kinds 9 to 16.
 -- 0: the base board in slot 0, never chosen.
@@ -85,14 +87,15 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (28, 'DSP CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (29, 'CALLER ID', 0, NULL, NULL, 255, 2, kinds('9-16'));
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (41, 'OPTION CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
--- 34-38: the alarm units, as in the other family.
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (34, 'QUNAV 1', 0, NULL, NULL, 255, 2, kinds('9-16'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (35, 'QUNAV 2', 0, NULL, NULL, 255, 2, kinds('9-16'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (36, 'QUNAV 3', 0, NULL, NULL, 255, 2, kinds('9-16'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (37, 'QUNAV 4', 0, NULL, NULL, 255, 2, kinds('9-16'));
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (38, 'QUNAV 5', 0, NULL, NULL, 255, 2, kinds('9-16'));
--- 33: the digital trunk card whose options the MMC 808 sheet keeps; not offered.
-INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (33, 'PRI CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
+-- 20 and 33 to 38: the cards the card sheets 424, 429 and 431 list, as in
+-- the other family; 850 reports 34-38 by mask and 808 keeps the options of 33.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (20, 'ALARM CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (33, 'ISDN 2', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (34, 'ISDN 4', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (35, 'T1/E1 A', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (36, 'T1/E1 B', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (37, 'ISDN 8', 0, NULL, NULL, 255, 2, kinds('9-16'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (38, 'EXP CARD', 0, NULL, NULL, 255, 2, kinds('9-16'));
 
 -- Kinds 17 and 18: four fixed slots, card = slot number; their processors and the boards they report by codes of their own (38, 39, 100, 101) are named by the version sheet itself.
 -- 0: its four lines.

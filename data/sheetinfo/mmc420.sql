@@ -1,6 +1,7 @@
 -- The sheets of 420 to 499: the tenant sheets 420 and 428, the port
 -- sheets 421, 422 and 434 to 437, and the device-port sheets 425, 4251,
--- 427 and 430. The port sheets have one row per port of
+-- 427 and 430, the entry lists 426 and 4261, the card sheets 424, 429
+-- and 431, the overview 432 and the bit matrix 4331. The port sheets have one row per port of
 -- their line types in the tenant chosen, the port (column 0, hidden) and the
 -- station number (column 1) fixed, the values from column 2 on; the display
 -- sets the rows, so their layouts hold their header rows only. The print
@@ -493,7 +494,9 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 426 Port-Pair Entry List: a row per pair of ports of device 24 or 32, the
 -- entry of the group selector; column 3 the second port's device and the
--- destinations' kinds hidden (the kinds follow the numbers).
+-- destinations' kinds hidden (the kinds follow the numbers). A hidden kind
+-- column carries its destination's caption: the preview labels each
+-- destination with it.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19") VALUES (426, '11', 3, 1, 20, 1, 900, 350, '0', 0, 900, 900, 0, 1200, 2000, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 1, 'STATION');
@@ -501,17 +504,17 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 2, 'PARTNER');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 3, 'DEVICE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 4, 'NAME');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 5, 'MESSAGE');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 6, 'KIND 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 6, 'DEST 1');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 7, 'DEST 1');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 8, 'KIND 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 8, 'DEST 2');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 9, 'DEST 2');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 10, 'KIND 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 10, 'DEST 3');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 11, 'DEST 3');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 12, 'KIND 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 12, 'DEST 4');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 13, 'DEST 4');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 14, 'KIND 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 14, 'DEST 5');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 15, 'DEST 5');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 16, 'KIND 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 16, 'DEST 6');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 17, 'DEST 6');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 18, 'MODE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 19, 'PRIVACY');
@@ -563,3 +566,73 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_9", "param_11", "param_13", "param_15", "param_17", "param_18", "param_19") VALUES (426, 0, '00000001010101010122', '4260', '4260', '4260', '4260', '4260', '4260', '020023', '030032');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4") VALUES (4261, 0, '000992200', 20, 20);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8") VALUES (4261, 0, '000000022', '000002', '010012');
+
+-- 424, 429 and 431 Card Settings: a row per installed card of the kind's
+-- set, its cabinet and slot counted from 1, its name and an item word.
+-- 424 marks cards (word 1 marked); 431 shows "T1" for a card without a
+-- value.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (424, '00', 2, 1, 4, 1, 900, 350, '0', 900, 900, 1600, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (424, 0, 'CABINET');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (424, 1, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (424, 2, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (424, 3, 'MARK');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (424, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (424, 1, 'ON');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (424, 0, '0002', '000001');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (424, 0, '0001', 10);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (429, '00', 2, 1, 4, 1, 900, 350, '0', 900, 900, 1600, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (429, 0, 'CABINET');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (429, 1, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (429, 2, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (429, 3, 'MODE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (429, 0, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (429, 1, 'MODE 1');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (429, 2, 'MODE 2');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (429, 3, 'MODE 3');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (429, 0, '0002', '000003');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (429, 0, '0001', 10);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (431, '00', 2, 1, 4, 1, 900, 350, '0', 900, 900, 1600, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (431, 0, 'CABINET');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (431, 1, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (431, 2, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (431, 3, 'LINE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (431, 0, 'T1');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (431, 1, 'E1');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (431, 0, '0002', '000001');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (431, 0, '0001', 10);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (87, 424, 2, 2, 1, 1);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (97, 429, 3, 3, 1, 1, 1);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (99, 431, 3, 3, 1, 1, 1);
+
+-- 432 Port Overview, shown only: a row per record of its table, the port
+-- and four values as stored and a state word (word 1 when none), under two
+-- header rows, the captions of the preview in row 1.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (432, '00', 1, 2, 6, 2, 900, 350, '0', 900, 900, 900, 900, 900, 1200);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 1, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 2, 'CARD');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 3, 'LINE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 4, 'LINE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 5, 'STATE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 6, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 7, 'CAB');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 8, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 9, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 10, 'DEVICE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 11, 'STATE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (432, 0, 'IN USE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (432, 1, 'IDLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (432, 2, 'BUSY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (432, 3, 'FAULT');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (100, 432, 6, 7, 2, 1, 1, 1, 1, 1);
+
+-- 4331 Bit Matrix: for the number of the group selector (301 to 500, then
+-- the all entry) a row per number 301 to 500 and its flag.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (4331, '01', 0, 1, 2, 201, 1200, 350, '0', 800, 1300);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4331, 0, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4331, 1, 'FLAG');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4331, 301, 'NUMBER');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4331, 0, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4331, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (4331, 0, '01', 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (4331, 0, '02', '000001');

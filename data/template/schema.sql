@@ -616,6 +616,27 @@ CREATE TABLE "4251" (
     "setting_18" BYTE, "setting_19" BYTE, "setting_20" BYTE
 );
 
+-- MMC 424: Marked Cards; a record per marked card (cabinet and slot from 0).
+CREATE TABLE "424" (
+    "cabinet_no" BYTE, "slot_no" BYTE
+);
+
+-- MMC 429 and 431: Card Settings; a code per card (cabinet and slot from 0).
+CREATE TABLE "429" (
+    "cabinet_no" BYTE, "slot_no" BYTE, "code" BYTE
+);
+
+CREATE TABLE "431" (
+    "cabinet_no" BYTE, "slot_no" BYTE, "code" BYTE
+);
+
+-- MMC 432: Port Overview, shown only; the port, four values and a state
+-- code (255 for none).
+CREATE TABLE "432" (
+    "port_no" SHORT, "cabinet_no" BYTE, "slot_no" BYTE, "line_no" BYTE, "device" BYTE,
+    "state" BYTE
+);
+
 -- MMC 427: Device Port Pairs (All); the kind of each port's pair, 0 for device 32.
 -- MMC 426: Port-Pair Entry List; per entry two equal records a pair, one per
 -- port (32767 no destination, 255 no option or kind).

@@ -15,6 +15,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
+#include "sheets/common/preview_captions.h"
 #include "sheets/mmc420/device_columns.h"
 #include "sheets/mmc420/mmc420_cases.h"
 #include "sheets/mmc420/port_pairs.h"
@@ -120,13 +121,8 @@ Result<void> printDevicePorts(PrintFileContext& context, int mmc)
 
 Result<void> previewDevicePorts(PreviewContext& context, int mmc)
 {
-    const AppState& state = context.state;
     const Grid& grid = context.grdPrint;
-    dao::Recordset captions = context.info.rows(QStringLiteral("mmc_text"),
-                                                dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
-    auto caption = [&](int id) {
-        return GetItemTextById(state, captions, id);
-    };
+    PreviewCaptions caption(context, mmc);
     const int offset = deviceSheet(mmc).captionOffset;
     const QString indent(kPrintIndent, u' ');
     for (const int row : gridprint::shownRows(grid)) {

@@ -15,6 +15,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
+#include "sheets/common/preview_captions.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/mmc420/device_columns.h"
 #include "sheets/mmc420/mmc420_cases.h"
@@ -95,13 +96,8 @@ Result<void> printDeviceSettings(PrintFileContext& context, int mmc)
 
 Result<void> previewDeviceSettings(PreviewContext& context, int mmc)
 {
-    const AppState& state = context.state;
     const Grid& grid = context.grdPrint;
-    dao::Recordset captions = context.info.rows(QStringLiteral("mmc_text"),
-                                                dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
-    auto caption = [&](int id) {
-        return GetItemTextById(state, captions, id);
-    };
+    PreviewCaptions caption(context, mmc);
     const int offset = deviceSheet(mmc).captionOffset;
     stationlines::LabelLayout layout;
     layout.printIndent = kPrintIndent;

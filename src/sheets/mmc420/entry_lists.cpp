@@ -8,14 +8,17 @@
 
 #include "platform/dao/criteria.h"
 #include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
 #include "print/print_lines.h"
 #include "sheet/plan_index.h"
 #include "sheet/port_rows.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_records.h"
+#include "sheets/common/preview_captions.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/mmc420/mmc420_cases.h"
 #include "sheets/mmc420/port_pairs.h"
@@ -37,6 +40,8 @@ constexpr int kNoKind = 0;
 constexpr int kBlankOption = 1;
 const QColor kKindBack(240, 240, 240);
 constexpr int kPrintIndent = 12;
+constexpr int kPreviewLabel = 12;
+constexpr int kPreviewItem = 36;
 
 struct Option
 {
@@ -373,6 +378,47 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
                               printlines::fillLeft(caption(8), 9) + QStringLiteral(": ") +
                               option(sheet.second));
         }
+    }
+    return {};
+}
+
+Result<void> previewEntryList(PreviewContext& context, int mmc)
+{
+    const Grid& grid = context.grdPrint;
+    PreviewCaptions caption(context, mmc);
+    const bool kinds = entrySheet(mmc).kinds;
+    const QString indent(kPreviewLabel, u' ');
+    // Two values a line; the count runs on from one pair to the next.
+    int item = 1;
+    for (const int row : gridprint::shownRows(grid)) {
+        context.doc.addParagraph(
+            shownPairKey(gridprint::cell(grid, row, kStationCol), gridprint::cell(grid, row, 2)) +
+            caption(301) + QStringLiteral(": ") + context.sheet.groupText);
+        QString line = indent;
+        // 426 moves its caption on over shown columns only, a destination
+        // taking the caption of the hidden kind before it; 4261 over every
+        // column.
+        int n = kinds ? 4 : 3;
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            const bool shown = grid.ColWidth(col) != 0;
+            if (shown) {
+                line +=
+                    printlines::fillLeft(printlines::fillLeft(caption(n), kPreviewLabel) +
+                                             QStringLiteral(": ") + gridprint::cell(grid, row, col),
+                                         kPreviewItem);
+                if (item % 2 == 0) {
+                    context.doc.addParagraph(line);
+                    line = indent;
+                }
+                ++item;
+            }
+            if (!kinds)
+                ++n;
+            else if (shown)
+                n += n >= 6 && n <= 16 ? 2 : 1;
+        }
+        if (line.size() > indent.size())
+            context.doc.addParagraph(line);
     }
     return {};
 }

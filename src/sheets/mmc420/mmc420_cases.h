@@ -80,6 +80,25 @@ Result<void> previewDeviceSettings(PreviewContext& context, int mmc);
 Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printEntryList(PrintFileContext& context, int mmc);
+// The preview: the pair and its entry, then two captioned values a line.
+Result<void> previewEntryList(PreviewContext& context, int mmc);
+
+// 424, 429 and 431 a row per card of the kind's set, its value an item
+// word; 424 the cards marked in its table (card_sheets.cpp)
+Result<void> displayCardSheet(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCardSheet(SheetContext& context, int mmc, int tenant, int group);
+// 429: a line a record in cabinet and slot order; its preview a line a row
+// of every column.
+Result<void> printCardCodes(PrintFileContext& context, int mmc);
+Result<void> previewCardCodes(PreviewContext& context, int mmc);
+
+// 432 shown only: a row per record, every data cell grey (overview_rows.cpp)
+Result<void> displayOverviewRows(SheetContext& context, int mmc, int tenant, int group);
+Result<void> previewOverviewRows(PreviewContext& context, int mmc);
+
+// 4331 a flag of the chosen number per number 301 to 500 (flag_matrix.cpp)
+Result<void> displayFlagMatrix(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveFlagMatrix(SheetContext& context, int mmc, int tenant, int group);
 
 // The preview of 421 and 422: one line a row, headed from fixed row 1
 // (mmc420_family.cpp).

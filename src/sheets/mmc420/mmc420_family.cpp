@@ -24,12 +24,15 @@ FamilyTable sheets420()
                        previewTenantSettings});
     sheets.add({421}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewHeadedRows});
     sheets.add({422}, {displayPortOptions, savePortOptions, printPortOptions, previewHeadedRows});
+    // 424 prints nothing and previews nothing.
+    sheets.add({424}, {displayCardSheet, saveCardSheet, {}, {}});
     sheets.add({425, 4251},
                {displayDevicePorts, saveDevicePorts, printDevicePorts, previewDevicePorts});
-    sheets.add({426, 4261}, {displayEntryList, saveEntryList, printEntryList, {}});
+    sheets.add({426, 4261}, {displayEntryList, saveEntryList, printEntryList, previewEntryList});
     sheets.add({427}, {displayDevicePairs, saveDevicePairs, printDevicePairs, previewDevicePairs});
     sheets.add({428}, {displayTenantDestinations, saveTenantDestinations, printTenantDestinations,
                        previewValueRows});
+    sheets.add({429}, {displayCardSheet, saveCardSheet, printCardCodes, previewCardCodes});
     return sheets;
 }
 
@@ -40,11 +43,16 @@ FamilyTable sheets430()
     FamilyTable sheets;
     sheets.add({430}, {displayDeviceSettings, saveDeviceSettings, printDeviceSettings,
                        previewDeviceSettings});
+    // 431 prints nothing and previews nothing.
+    sheets.add({431}, {displayCardSheet, saveCardSheet, {}, {}});
+    sheets.add({432}, {displayOverviewRows, {}, {}, previewOverviewRows});
     sheets.add({434}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewValueRows});
     sheets.add({435}, {displayPortOptions, savePortOptions, printPortOptions, previewValueRows});
     sheets.add({436},
                {displaySpecialCards, saveSpecialCards, printSpecialCards, previewCardOptions});
     sheets.add({437}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewValueRows});
+    // 4331 prints nothing: its print goes to the 900 procedure.
+    sheets.add({4331}, {displayFlagMatrix, saveFlagMatrix, {}, {}});
     return sheets;
 }
 

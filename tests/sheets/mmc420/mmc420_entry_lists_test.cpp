@@ -1,7 +1,8 @@
 // The entry lists 426 and 4261: a row per pair of device ports showing the
 // chosen entry; the save replaces that entry's records, two equal ones a
 // pair, and refuses a number the plan lacks; the print lists the entries
-// of each pair.
+// of each pair; the preview writes the pair and its entry, then two values
+// a line, counting on from one pair to the next.
 
 #include <QtTest>
 
@@ -76,6 +77,8 @@ private slots:
     void unknownNumberRefused();
     void print_data();
     void print();
+    void preview_data();
+    void preview();
 };
 
 void Mmc420EntryListsTest::shown_data()
@@ -238,6 +241,66 @@ void Mmc420EntryListsTest::print()
     EntrySheet sheet(records);
     sheet.state.gCountryCode = 1;
     QCOMPARE(printedLines(sheet, mmc), lines);
+}
+
+void Mmc420EntryListsTest::preview_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QList<int>>("ports");      // the rows left in the preview
+    QTest::addColumn<QList<int>>("hiddenCols"); // besides the sheet's own
+    QTest::addColumn<QStringList>("lines");
+
+    // Destination 1 port 12 (212), 2 group 5 of kind 1, port 301 (none).
+    const QList<int> values = {3, 12, 5, 32767, 32767, 32767, 32767, 1, 2, 0, 0, 0, 0, 2};
+    QTest::newRow("426: a destination under its own caption, hidden columns left out")
+        << entry426(4, 1, "'NAME', 'MSG'", values) << 426 << QList<int>{4} << QList<int>{}
+        << QStringList{"( 201-    ) ENTRY: 2",
+                       "            NAME        : NAME                  MESSAGE     : MSG          "
+                       "         ",
+                       "            DEST 1      : 212                   DEST 2      :              "
+                       "         ",
+                       "            DEST 3      :                       DEST 4      :              "
+                       "         ",
+                       "            DEST 5      :                       DEST 6      :              "
+                       "         ",
+                       "            MODE        : DIRECT                PRIVACY     : PRIVATE      "
+                       "         "};
+    QTest::newRow("4261: three values in two rows, 2 + 1 then 1 alone")
+        << entry4261(4, 1, "'A', 'B'", {2, 12, 32767, 2}) +
+               entry4261(10, 1, "'C', 'D'", {1, 14, 12, 1})
+        << 4261 << QList<int>{4, 10} << QList<int>{4, 6, 8}
+        << QStringList{"( 201-    ) ENTRY: 2",
+                       "            NAME        : A                     DEST 1      : 212          "
+                       "         ",
+                       "            MODE        : DIRECT                ",
+                       "( 210- 211) ENTRY: 2",
+                       "            NAME        : C                     ",
+                       "            DEST 1      : 214                   MODE        : NORMAL       "
+                       "         "};
+    QTest::newRow("no row left: no line")
+        << QString() << 4261 << QList<int>{} << QList<int>{} << QStringList{};
+}
+
+void Mmc420EntryListsTest::preview()
+{
+    QFETCH(QString, records);
+    QFETCH(int, mmc);
+    QFETCH(QList<int>, ports);
+    QFETCH(QList<int>, hiddenCols);
+    QFETCH(QStringList, lines);
+
+    EntrySheet sheet(records);
+    sheet.showEntry(mmc, 0, 1);
+    Grid& grid = sheet.grid();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (!ports.contains(grid.TextMatrix(row, 0).toInt()))
+            grid.setRowHeight(row, 0);
+    for (const int col : hiddenCols)
+        grid.setColWidth(col, 0);
+    PreviewSheet shown;
+    shown.groupText = QStringLiteral("2");
+    QCOMPARE(previewedLines(sheet, mmc, shown), lines);
 }
 
 VARNIK_TEST_MAIN(Mmc420EntryListsTest)

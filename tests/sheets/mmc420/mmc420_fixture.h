@@ -103,7 +103,7 @@ inline void typeAtPort(Sheet420& sheet, int port, int col, const QString& typed)
 
 // Saves a sheet holding a cell it cannot store: the save is refused with a
 // message saying `said`, and the table is as it was (`before`).
-inline void verifyRefused(Sheet420& sheet, int mmc, int tenant, const QStringList& before,
+inline void verifyRefused(FamilySheet& sheet, int mmc, int tenant, const QStringList& before,
                           const QString& said)
 {
     const Result<void> saved = sheet.save(mmc, tenant);

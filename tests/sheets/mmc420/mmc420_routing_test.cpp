@@ -14,9 +14,16 @@ using namespace mmc420test;
 
 namespace {
 
-// A table of `mmc` with one record, for the numbers the template lacks.
+// A table of `mmc` with one record, for the numbers the template lacks;
+// the tables of 424, 431 and 432 have their own shape.
 QString tableWithRecord(int mmc)
 {
+    if (mmc == 424)
+        return QStringLiteral("INSERT INTO \"424\" VALUES (0, 2);\n");
+    if (mmc == 431)
+        return QStringLiteral("INSERT INTO \"431\" VALUES (0, 2, 1);\n");
+    if (mmc == 432)
+        return QStringLiteral("INSERT INTO \"432\" VALUES (3, 0, 2, 1, 24, 0);\n");
     return QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (\"port_no\" SHORT, \"value\" BYTE);\n"
                           "INSERT INTO \"%1\" (\"port_no\", \"value\") VALUES (3, 1);\n")
         .arg(mmc);

@@ -1,0 +1,235 @@
+// The card sheets 424, 429 and 431: a row per installed card of the kind's
+// set (table 999, by cabinet and slot), its cabinet and slot counted from
+// 1, its name and one item word. 424 marks cards: a card recorded in table
+// 424 shows the word of code 1, the others that of code 0, so an unchanged
+// save keeps the marks. 429 and 431 store the code of each card's word.
+
+#include <QHash>
+
+#include "cards/card_table_names.h"
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/card_catalogue.h"
+#include "sheet/card_slot_cells.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc420/mmc420_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc420 {
+
+namespace {
+
+using printlines::fillLeft;
+using storedvalue::isEmptyByte;
+
+constexpr int kCabinetCol = 0;
+constexpr int kSlotCol = 1;
+constexpr int kNameCol = 2;
+constexpr int kValueCol = 3;
+constexpr int kUnmarked = 0;
+constexpr int kMarked = 1;
+constexpr int kNoCode = 0;
+const QString kNoCode431 = QStringLiteral("T1");
+
+// The card ids a sheet lists on a card family (1: kinds 1-8 and 30-37, 2:
+// 9-16, 3 to 5 the small kinds); none for a family without the sheet.
+QList<int> cardSet(int mmc, int family)
+{
+    auto range = [](int from, int to) {
+        QList<int> ids;
+        for (int id = from; id <= to; ++id)
+            ids << id;
+        return ids;
+    };
+    switch (mmc) {
+    case 424:
+        if (family == 1)
+            return {13, 18, 21, 47, 49, 51};
+        if (family == 2)
+            return QList<int>{16, 17, 20, 22} + range(34, 38);
+        return family >= 3 ? QList<int>{0} : QList<int>{};
+    case 429:
+        if (family == 1)
+            return QList<int>{18} + range(47, 51);
+        return family == 2 ? range(33, 38) : QList<int>{};
+    default:
+        if (family == 1)
+            return {48, 49};
+        return family == 2 ? QList<int>{35, 36} : QList<int>{};
+    }
+}
+
+struct Card
+{
+    int cabinet = 0; // counted from 0, as stored
+    int slot = 0;
+    int id = 0;
+};
+
+// The cards of the sheet's set in cabinet and slot order.
+Result<QList<Card>> cardsOf(dao::Database& work, int mmc, int systemKind)
+{
+    const QList<int> ids = cardSet(mmc, cardDefineFamily(systemKind));
+    QList<Card> cards;
+    if (ids.isEmpty())
+        return cards;
+    auto table = work.openTable(cardtables::kSlotTable, {},
+                                {{cardtables::kCabinetNo}, {cardtables::kSlotNo}});
+    if (!table)
+        return table.error();
+    for (; !table->isEOF(); table->moveNext()) {
+        const QVariant id = table->value(cardtables::kCardId);
+        if (id.isNull() || !ids.contains(id.toInt()))
+            continue;
+        cards.append({table->value(cardtables::kCabinetNo).toInt(),
+                      table->value(cardtables::kSlotNo).toInt(), id.toInt()});
+    }
+    return cards;
+}
+
+int placeKey(int cabinet, int slot)
+{
+    return cabinet * 256 + slot;
+}
+
+// The stored code of each card place of table `mmc` (424: its marks, code
+// 1), the first record of a place counting.
+Result<QHash<int, QVariant>> storedCodes(dao::Database& work, int mmc)
+{
+    auto table = work.openTable(QString::number(mmc));
+    if (!table)
+        return table.error();
+    QHash<int, QVariant> codes;
+    for (; !table->isEOF(); table->moveNext()) {
+        const int key = placeKey(table->value(0).toInt(), table->value(1).toInt());
+        if (!codes.contains(key))
+            codes.insert(key, mmc == 424 ? QVariant(kMarked) : table->value(2));
+    }
+    return codes;
+}
+
+QString codeWord(storedvalue::ItemWords& words, int mmc, const QVariant& code)
+{
+    if (!isEmptyByte(code))
+        return words.text(code.toInt());
+    if (mmc == 431)
+        return kNoCode431;
+    return words.text(mmc == 424 ? kUnmarked : kNoCode);
+}
+
+dao::Criteria everyRecord()
+{
+    return {};
+}
+
+} // namespace
+
+Result<void> displayCardSheet(SheetContext& context, int mmc, int /*tenant*/, int /*group*/)
+{
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    grid.setRows(grid.FixedRows());
+    auto cards = cardsOf(state.gWorkDb, mmc, state.gSystemKind);
+    if (!cards)
+        return cards.error();
+    // A table that cannot be read shows every card without its value.
+    const QHash<int, QVariant> codes = storedCodes(state.gWorkDb, mmc).valueOr({});
+    const CardCatalogue catalogue(context);
+    storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
+    for (const Card& card : *cards) {
+        const int row = grid.Rows();
+        grid.setRows(row + 1);
+        grid.setTextMatrix(row, kCabinetCol, QString::number(card.cabinet + 1));
+        grid.setTextMatrix(row, kSlotCol, QString::number(card.slot + 1));
+        grid.setTextMatrix(row, kNameCol, catalogue.cardName(card.id));
+        grid.setTextMatrix(row, kValueCol,
+                           codeWord(words, mmc, codes.value(placeKey(card.cabinet, card.slot))));
+    }
+    return {};
+}
+
+Result<void> saveCardSheet(SheetContext& context, int mmc, int /*tenant*/, int /*group*/)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> cabinet =
+            storedvalue::numberIn(grid.TextMatrix(row, kCabinetCol), 1, 255);
+        const std::optional<int> slot =
+            storedvalue::numberIn(grid.TextMatrix(row, kSlotCol), 1, 255);
+        if (!cabinet || !slot)
+            continue;
+        const QString cell = grid.TextMatrix(row, kValueCol).trimmed();
+        std::optional<int> code;
+        if (storedvalue::isBlank(cell))
+            code = mmc == 424 ? kUnmarked : kNoCode;
+        else
+            code = storedvalue::itemIdOf(state, items, cell);
+        // 424 knows its two words only; a word the column lacks would
+        // otherwise be stored as a code no card has.
+        if (!code || (mmc == 424 && *code != kUnmarked && *code != kMarked))
+            return saverefusal::refused(state, siteOf(context, mmc, row, kValueCol),
+                                        saverefusal::Reason::NotAWord);
+        keyedrecords::Positioned record{{0, *cabinet - 1}, {1, *slot - 1}};
+        if (mmc == 424) {
+            if (*code == kMarked)
+                records.append(record);
+            continue;
+        }
+        record.append({2, *code});
+        records.append(record);
+    }
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, everyRecord(), records);
+}
+
+Result<void> printCardCodes(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    auto table = state.gWorkDb.openTable(QString::number(mmc), {},
+                                         {{cardtables::kCabinetNo}, {cardtables::kSlotNo}});
+    if (!table)
+        return table.error();
+    storedvalue::ItemWords words(state, context.items);
+    auto caption = [&](int id) {
+        return u'(' + GetItemTextById(state, context.captions, id) + QStringLiteral(") ");
+    };
+    const QString none = GetLangText(state, kNoValueText);
+    auto place = [&](const QVariant& stored) {
+        return fillLeft(isEmptyByte(stored) ? none : QString::number(stored.toInt() + 1), 6);
+    };
+    for (; !table->isEOF(); table->moveNext())
+        context.writeLine(caption(0) + place(table->value(0)) + caption(1) +
+                          place(table->value(1)) + caption(3) +
+                          codeWord(words, mmc, table->value(2)));
+    return {};
+}
+
+Result<void> previewCardCodes(PreviewContext& context, int /*mmc*/)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid)) {
+        QString line;
+        // Every column, hidden or not.
+        for (int col = 0; col < grid.Cols(); ++col)
+            line += gridprint::header(grid, col) + QStringLiteral(": ") +
+                    fillLeft(gridprint::cell(grid, row, col), col == kNameCol ? 15 : 6);
+        context.doc.addParagraph(line);
+    }
+    return {};
+}
+
+} // namespace mmc420

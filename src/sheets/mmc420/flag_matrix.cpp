@@ -1,0 +1,107 @@
+// 4331: for the number 301 to 500 the group selector chooses, a row per
+// number 301 to 500 with an on or off flag (the item words of codes 1 and
+// 0), kept as 25 bytes of the number's record (port_no the number - 1),
+// flag 8k + e in bit e of byte k. The all entry shows every flag on and
+// its save gives every number the flags shown. The flags are packed here,
+// not through a window's BitArray, so a bit-mask sheet open beside it
+// keeps its positions.
+
+#include <QHash>
+
+#include "platform/grid/grid.h"
+#include "sheet/selector_lists.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/port_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc420/mmc420_cases.h"
+#include "shell/app_state.h"
+#include "shell/bitmap_rows.h"
+
+namespace mmc420 {
+
+namespace {
+
+constexpr int kFirstPort = 300;
+constexpr int kFlags = 200;
+constexpr int kBytes = 25;
+constexpr int kOff = 0;
+constexpr int kOn = 1;
+constexpr int kFlagCol = 1;
+
+dao::Criteria ofPort(int port)
+{
+    return dao::Criteria().eq(QStringLiteral("field_00"), port);
+}
+
+} // namespace
+
+Result<void> displayFlagMatrix(SheetContext& context, int /*mmc*/, int /*tenant*/, int group)
+{
+    AppState& state = context.state;
+    QList<bool> flags(kFlags, true);
+    // No record, and the all entry, show every flag on.
+    if (!isAllEntry(state, context.form.cboGroup.List(group))) {
+        auto records = PortRecords::read(state.gWorkDb, 4331);
+        const QVariantList* record = records ? records->of(kFirstPort + group) : nullptr;
+        if (record)
+            flags = UnpackFlagList(record->mid(1, kBytes), kFlags);
+    }
+    storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
+    // A row per flag whatever the layout offers: the save packs flag i from
+    // data row i.
+    Grid& grid = context.form.grdForm;
+    const int first = grid.FixedRows();
+    grid.setRows(first + kFlags);
+    for (int flag = 0; flag < kFlags; ++flag) {
+        grid.setTextMatrix(first + flag, 0, QString::number(kFirstPort + 1 + flag));
+        grid.setTextMatrix(first + flag, kFlagCol, words.text(flags.at(flag) ? kOn : kOff));
+    }
+    return {};
+}
+
+Result<void> saveFlagMatrix(SheetContext& context, int mmc, int /*tenant*/, int group)
+{
+    AppState& state = context.state;
+    const bool all = isAllEntry(state, context.form.cboGroup.List(group));
+    if (!all && (group < 0 || group >= kFlags))
+        return {}; // no number chosen
+    const Grid& grid = context.form.grdForm;
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    // Each text looked up once: the sheet has 200 cells of two words.
+    QHash<QString, std::optional<int>> codes;
+    QList<bool> flags(kFlags, false);
+    for (int flag = 0; flag < kFlags; ++flag) {
+        const int row = grid.FixedRows() + flag;
+        if (row >= grid.Rows())
+            break;
+        const QString cell = grid.TextMatrix(row, kFlagCol).trimmed();
+        auto known = codes.constFind(cell);
+        if (known == codes.cend())
+            known = codes.insert(cell, storedvalue::itemIdOf(state, items, cell));
+        // Only the two words: any other code would carry into the next flag.
+        if (!*known || (**known != kOn && **known != kOff))
+            return saverefusal::refused(state, siteOf(context, mmc, row, kFlagCol),
+                                        saverefusal::Reason::NotAWord);
+        flags[flag] = **known == kOn;
+    }
+    const QList<int> bytes = PackFlagList(flags);
+    auto recordOf = [&bytes](int port) {
+        keyedrecords::Positioned record{{0, port}};
+        for (int k = 0; k < bytes.size(); ++k)
+            record.append({k + 1, bytes.at(k)});
+        return record;
+    };
+    QList<keyedrecords::Positioned> records;
+    if (all) {
+        for (int port = kFirstPort; port < kFirstPort + kFlags; ++port)
+            records << recordOf(port);
+        return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records);
+    }
+    records << recordOf(kFirstPort + group);
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, ofPort(kFirstPort + group), records);
+}
+
+} // namespace mmc420

@@ -1,0 +1,189 @@
+// 4331: a flag per number 301 to 500 for the number chosen, unpacked from
+// 25 bytes (flag 8k + e in bit e of byte k, Null or 255 all on); a number
+// without a record and the all entry show every flag on. The save writes
+// the chosen number's record alone, or 200 equal records for the all
+// entry, refuses a word the column lacks, and leaves the window's bit-mask
+// positions alone.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc420_fixture.h"
+
+namespace mmc420_flag_matrix_test {
+
+using namespace mmc420test;
+
+namespace {
+
+constexpr int kAllEntry = 200;
+
+// A record of 4331: the port, bytes 1 to 25 (0 past those given) and the
+// unnamed last field.
+QString matrixRecord(int port, const QStringList& bytes)
+{
+    QStringList fields{QString::number(port)};
+    for (int k = 0; k < 25; ++k)
+        fields << bytes.value(k, QStringLiteral("0"));
+    fields << QStringLiteral("NULL");
+    return QStringLiteral("INSERT INTO \"4331\" VALUES (%1);\n").arg(fields.join(u','));
+}
+
+struct MatrixSheet : FamilySheet
+{
+    explicit MatrixSheet(const QString& records)
+        : FamilySheet(sheetInfoSource(QStringLiteral("mmc420.sql")), records, 1, 0)
+    {
+        state.gLangTexts = portTexts();
+        state.gLangTexts.insert(8612, 0, QStringLiteral("ALL"));
+        registerMmc420Family(registry);
+    }
+
+    void showEntry(int group)
+    {
+        int mmc = 4331;
+        int tenant = 0;
+        QVERIFY(DrawSheetForm(*context, mmc, tenant, group));
+    }
+    Result<void> saveEntry(int group)
+    {
+        int mmc = 4331;
+        return SaveSheetForEachMMC(*context, mmc, 0, group);
+    }
+
+    // The flags of rows `from` to `to` (counted from 1) as 1 and 0.
+    QString flags(int from, int to)
+    {
+        QString shown;
+        for (int row = from; row <= to; ++row)
+            shown += grid().TextMatrix(row, 1) == QStringLiteral("ON") ? u'1' : u'0';
+        return shown;
+    }
+    // Every row on but the rows given, counted from 1.
+    void setOnly(const QList<int>& rows)
+    {
+        for (int row = 1; row <= 200; ++row)
+            grid().setTextMatrix(row, 1,
+                                 rows.contains(row) ? QStringLiteral("on") : QStringLiteral("OFF"));
+    }
+    // The records as "port|byte 1|...|byte 25".
+    QStringList matrix() { return tableRows(state.gWorkDb, QStringLiteral("4331"), u'|', 26); }
+};
+
+// "port|" and 25 bytes, those of `set` (byte index, value) and 0 elsewhere.
+QString bytesOf(int port, const QHash<int, int>& set)
+{
+    QStringList fields{QString::number(port)};
+    for (int k = 0; k < 25; ++k)
+        fields << QString::number(set.value(k, 0));
+    return fields.join(u'|');
+}
+
+} // namespace
+
+class Mmc420FlagMatrixTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shown_data();
+    void shown();
+    void savesChosenNumber();
+    void allEntryWritesEveryNumber();
+    void refused_data();
+    void refused();
+    void leavesWindowBits();
+};
+
+void Mmc420FlagMatrixTest::shown_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("first32"); // flags of rows 1 to 32
+    QTest::addColumn<QString>("last");    // flag of row 200
+
+    QTest::newRow("301: bytes 255, 0, 5 and Null") << 0 << "11111111000000001010000011111111"
+                                                   << "0";
+    QTest::newRow("302: every byte 0") << 1 << QString(32, u'0') << "0";
+    QTest::newRow("305 without a record: every flag on") << 4 << QString(32, u'1') << "1";
+    QTest::newRow("the all entry: every flag on") << kAllEntry << QString(32, u'1') << "1";
+}
+
+void Mmc420FlagMatrixTest::shown()
+{
+    QFETCH(int, group);
+    QFETCH(QString, first32);
+    QFETCH(QString, last);
+
+    MatrixSheet sheet(matrixRecord(300, {"255", "0", "5", "NULL"}) + matrixRecord(301, {"0"}));
+    sheet.showEntry(group);
+    QCOMPARE(sheet.grid().Rows(), 201);
+    QCOMPARE(sheet.grid().TextMatrix(1, 0), QStringLiteral("301"));
+    QCOMPARE(sheet.grid().TextMatrix(200, 0), QStringLiteral("500"));
+    QCOMPARE(sheet.flags(1, 32), first32);
+    QCOMPARE(sheet.flags(200, 200), last);
+}
+
+void Mmc420FlagMatrixTest::savesChosenNumber()
+{
+    MatrixSheet sheet(matrixRecord(300, {"7"}) + matrixRecord(304, {"255", "255"}));
+    sheet.showEntry(4);
+    // Rows 1, 9 and 200: bit 0 of bytes 1 and 2, bit 7 of byte 25.
+    sheet.setOnly({1, 9, 200});
+    QVERIFY_RESULT(sheet.saveEntry(4));
+    QCOMPARE(sheet.matrix(),
+             (QStringList{bytesOf(300, {{0, 7}}), bytesOf(304, {{0, 1}, {1, 1}, {24, 128}})}));
+
+    // Shown again, the same flags.
+    sheet.showEntry(4);
+    QCOMPARE(sheet.flags(1, 10), QStringLiteral("1000000010"));
+    QCOMPARE(sheet.flags(199, 200), QStringLiteral("01"));
+}
+
+void Mmc420FlagMatrixTest::allEntryWritesEveryNumber()
+{
+    MatrixSheet sheet(matrixRecord(300, {"7"}) + matrixRecord(304, {"255"}));
+    sheet.showEntry(kAllEntry);
+    sheet.setOnly({1, 9, 200});
+    QVERIFY_RESULT(sheet.saveEntry(kAllEntry));
+    QStringList expected;
+    for (int port = 300; port < 500; ++port)
+        expected << bytesOf(port, {{0, 1}, {1, 1}, {24, 128}});
+    QCOMPARE(sheet.matrix(), expected);
+}
+
+void Mmc420FlagMatrixTest::refused_data()
+{
+    QTest::addColumn<QString>("word");
+
+    QTest::newRow("a word of no code here") << "MAYBE";
+    QTest::newRow("blank") << " ";
+}
+
+void Mmc420FlagMatrixTest::refused()
+{
+    QFETCH(QString, word);
+
+    MatrixSheet sheet(matrixRecord(300, {"7"}));
+    sheet.showEntry(0);
+    sheet.grid().setTextMatrix(3, 1, word);
+    verifyRefused(sheet, 4331, 0, sheet.stored(4331), QStringLiteral("is not one of the words"));
+}
+
+void Mmc420FlagMatrixTest::leavesWindowBits()
+{
+    // A bit-mask sheet's positions in the window's data: 4331 neither
+    // clears nor fills them.
+    MatrixSheet sheet(matrixRecord(300, {"0"}));
+    const QList<std::array<quint8, 3>> bits = {{1, 0, 1}, {0, 1, 0}};
+    sheet.context->window.gBitArray = bits;
+    sheet.showEntry(0);
+    QVERIFY_RESULT(sheet.saveEntry(0));
+    sheet.showEntry(kAllEntry);
+    QVERIFY_RESULT(sheet.saveEntry(kAllEntry));
+    QCOMPARE(sheet.context->window.gBitArray, bits);
+}
+
+VARNIK_TEST_MAIN(Mmc420FlagMatrixTest)
+} // namespace mmc420_flag_matrix_test
+#include "mmc420_flag_matrix_test.moc"
