@@ -41,6 +41,7 @@
 #include "sheets/mmc720/mmc720_family.h"
 #include "sheets/mmc730/mmc730_family.h"
 #include "sheets/mmc740/mmc740_family.h"
+#include "sheets/mmc840/mmc840_family.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
@@ -133,6 +134,7 @@ int main(int argc, char* argv[])
     registerMmc730Family(sheets.registry());
     registerMmc710Family(sheets.registry());
     registerMmc740Family(sheets.registry());
+    registerMmc840Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);
     installDisplayOptions(services, state, store, window, &window, [&sheets]() -> Grid* {
