@@ -75,6 +75,9 @@ void Mmc840PhonePortsTest::display_data()
     QTest::addColumn<QString>("shown"); // cells of station 201 from column 2 on
 
     QTest::newRow("every field") << 206 << phone(10, kFullPhone) << kFullShown;
+    // A file without the table shows every port as one without a record.
+    QTest::newRow("no table") << 206 << "DROP TABLE \"840\";\n"
+                              << "||||STANDARD|NONE|DSP 1|G.711 U|G.729|00000000|6000|9000|";
     QTest::newRow("no record") << 206 << QString()
                                << "||||STANDARD|NONE|DSP 1|G.711 U|G.729|00000000|6000|9000|";
     QTest::newRow("empty fields")
