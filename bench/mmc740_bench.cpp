@@ -24,5 +24,7 @@ int main(int argc, char* argv[])
                                      QStringLiteral("INSERT INTO \"7511\" VALUES (?, 1, 1, 0)"),
                                      registerMmc740Family,
                                      {kKeyPhone, kCompactPhone},
+                                     0,
+                                     2,
                                      2});
 }

@@ -6,6 +6,7 @@
 // baseline measured in the same run: the table and 724 read into memory
 // and as many records written through dao::Database in one transaction.
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -32,14 +33,18 @@ constexpr int kPortSheetRuns = 9;
 
 /// What the benchmark of one sheet needs: its number, the SQL that adds a
 /// port's record (the port bound as its one value), its family, the
-/// devices its rows list (CO and BRI lines unless it lists others), and the
-/// column whose text each run types into column 2 (one that column takes).
+/// devices its rows list (CO and BRI lines unless it lists others), how
+/// many ports it numbers (all below the first station group when 0), and
+/// the column each run edits with the text of another (one the edited
+/// column takes).
 struct PortSheet
 {
     int mmc;
     QString recordSql;
     std::function<void(SheetFamilyRegistry& registry)> registerFamily;
     QList<int> devices{7, 24};
+    int lines = 0;
+    int editedCol = 2;
     int typedFrom = 3;
 };
 
@@ -47,7 +52,8 @@ struct PortSheet
 /// the sheet's devices in turn, each with its record; the number of ports.
 inline int numberEveryLine(dao::Database& db, const PortSheet& sheet)
 {
-    const int ports = kindPorts(kPortSheetKind).groupBase;
+    const int below = kindPorts(kPortSheetKind).groupBase;
+    const int ports = sheet.lines > 0 ? std::min(sheet.lines, below) : below;
     if (ports <= 0)
         fail(QStringLiteral("kind %1 has no ports").arg(kPortSheetKind));
     const QString table = QString::number(sheet.mmc);
@@ -98,7 +104,7 @@ inline int runPortSheetBench(const PortSheet& sheet)
                      .arg(grid.Rows() - grid.FixedRows())
                      .arg(lines));
         const int row = grid.FixedRows() + edit++ % lines;
-        grid.setTextMatrix(row, 2, grid.TextMatrix(row, sheet.typedFrom));
+        grid.setTextMatrix(row, sheet.editedCol, grid.TextMatrix(row, sheet.typedFrom));
         auto tx = checked(db.transaction(), "begin");
         checked(SaveSheetForEachMMC(context, mmc, tenant, group), "save");
         checked(tx.commit(), "commit");

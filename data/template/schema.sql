@@ -1770,12 +1770,31 @@ CREATE TABLE "838" (
     "field_05" SHORT
 );
 
--- MMC 840: IP Phone Port Registration; 18 columns.
+-- MMC 840: IP Phone Port Registration; 41 columns, one record per port: the
+-- address, the hardware address, two texts, the choices, from 2.06 on two
+-- more choices, the flags, two numbers and the version as high and low
+-- bytes; the system's reserved bytes after them.
 CREATE TABLE "840" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "dsp_type" BYTE DEFAULT 0, "field_16" SHORT, "field_17" SHORT
+    "port_no" SHORT, "ip_1" BYTE, "ip_2" BYTE, "ip_3" BYTE, "ip_4" BYTE,
+    "mac_1" BYTE, "mac_2" BYTE, "mac_3" BYTE, "mac_4" BYTE, "mac_5" BYTE, "mac_6" BYTE,
+    "text_1" TEXT(16), "text_2" TEXT(8), "choice_1" BYTE, "choice_2" BYTE,
+    "dsp_type" BYTE DEFAULT 0, "choice_3" BYTE, "choice_4" BYTE, "flags" BYTE,
+    "number_1_high" BYTE, "number_1_low" BYTE, "number_2_high" BYTE, "number_2_low" BYTE,
+    "version_high" BYTE, "version_low" BYTE, "field_25" BYTE, "field_26" BYTE,
+    "field_27" BYTE, "field_28" BYTE, "field_29" BYTE, "field_30" BYTE, "field_31" BYTE,
+    "field_32" BYTE, "field_33" BYTE, "field_34" BYTE, "field_35" BYTE, "field_36" BYTE,
+    "field_37" BYTE, "field_38" BYTE, "field_39" BYTE, "field_40" BYTE
+);
+
+-- MMC 846: IP and MAC Registration; 25 columns, one record per port: three
+-- choices, three numbers, the address, the hardware address, three texts,
+-- a 32-bit number most significant byte first and the state.
+CREATE TABLE "846" (
+    "port_no" SHORT, "choice_a" BYTE, "choice_b" BYTE, "number_a" BYTE, "number_b" BYTE,
+    "choice_c" BYTE, "number_c" BYTE, "ip_1" BYTE, "ip_2" BYTE, "ip_3" BYTE, "ip_4" BYTE,
+    "mac_1" BYTE, "mac_2" BYTE, "mac_3" BYTE, "mac_4" BYTE, "mac_5" BYTE, "mac_6" BYTE,
+    "text_1" TEXT(16), "text_2" TEXT(16), "text_3" TEXT(16), "value_1" BYTE, "value_2" BYTE,
+    "value_3" BYTE, "value_4" BYTE, "state" BYTE
 );
 
 -- MMC 841: IP Phone Options; 50 columns.

@@ -43,6 +43,7 @@
 #include "sheets/mmc740/mmc740_family.h"
 #include "sheets/mmc810/mmc810_family.h"
 #include "sheets/mmc800/mmc800_family.h"
+#include "sheets/mmc840/mmc840_family.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
 #include "shell/command_line.h"
@@ -137,6 +138,7 @@ int main(int argc, char* argv[])
     registerMmc740Family(sheets.registry());
     registerMmc810Family(sheets.registry());
     registerMmc800Family(sheets.registry());
+    registerMmc840Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);
     installDisplayOptions(services, state, store, window, &window, [&sheets]() -> Grid* {

@@ -220,7 +220,7 @@ void ProgramDatabasesTest::travellingTablesHaveFittingLayouts()
     // Tables whose template columns still lag the records the system sends:
     // texts where the template has numbers. Their sheets' families lay the
     // columns out; then these pass and leave this list.
-    static const QList<int> kColumnsLagTheWire = {834, 840, 841};
+    static const QList<int> kColumnsLagTheWire = {834, 841};
     static const QRegularExpression table(QStringLiteral(": MMC (\\d+): "));
     QMap<int, QStringList> lagging;
     QStringList problems;
@@ -428,12 +428,12 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
     QTest::newRow("a port-row sheet without its line type")
         << "sheetinfo"
         << "INSERT INTO \"sheet_draw\" (\"mmc_no\", \"fixed_cols\", \"fixed_rows\", "
-           "\"col_count\") VALUES (846, 2, 1, 2);\n"
+           "\"col_count\") VALUES (849, 2, 1, 2);\n"
            "INSERT INTO \"mmc_text\" (\"mmc_no\", \"text_id\", \"text\") VALUES "
-           "(846, 0, 'Port'), (846, 1, 'Station');\n"
+           "(849, 0, 'Port'), (849, 1, 'Station');\n"
         << "line types"
-        << "sheetinfo/zz_broken.sql:1: the layout of MMC 846, whose rows are ports, names line "
-           "type 846";
+        << "sheetinfo/zz_broken.sql:1: the layout of MMC 849, whose rows are ports, names line "
+           "type 849";
     QTest::newRow("a line type row that is never read")
         << "sheetinfo"
         << "INSERT INTO \"LineType\" (\"mmc_no\", \"device_count\", \"device_1\", "

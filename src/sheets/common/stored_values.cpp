@@ -1,5 +1,7 @@
 #include "sheets/common/stored_values.h"
 
+#include <limits>
+
 #include <QRegularExpression>
 
 #include "platform/dao/recordset.h"
@@ -35,14 +37,23 @@ QString optionWord(const AppState& state, dao::Recordset& items, const QVariant&
 
 std::optional<int> itemIdOf(const AppState& state, dao::Recordset& items, const QString& word)
 {
+    return itemIdIn(state, items, word, std::numeric_limits<int>::min(),
+                    std::numeric_limits<int>::max());
+}
+
+std::optional<int> itemIdIn(const AppState& state, dao::Recordset& items, const QString& word,
+                            int low, int high)
+{
     const QString wanted = word.trimmed();
     const int idField = 1;
     const int wordField = 2;
     for (items.moveFirst(); !items.isEOF(); items.moveNext()) {
-        if (QString::compare(items.value(wordField).toString().trimmed(), wanted,
+        const int id = items.value(idField).toInt();
+        if (id >= low && id <= high &&
+            QString::compare(items.value(wordField).toString().trimmed(), wanted,
                              Qt::CaseInsensitive) == 0 &&
             rowApplies(state, items))
-            return items.value(idField).toInt();
+            return id;
     }
     return std::nullopt;
 }

@@ -66,6 +66,11 @@ Error noLookups(int mmc);
 /// (trimmed, without regard to case); none when no row has it.
 std::optional<int> itemIdOf(const AppState& state, dao::Recordset& items, const QString& word);
 
+/// The same among the rows whose text_id lies from `low` to `high`: a
+/// column's own list, where a word also stands in another column's list.
+std::optional<int> itemIdIn(const AppState& state, dao::Recordset& items, const QString& word,
+                            int low, int high);
+
 /// The option code of a cell word, the inverse of optionWord: EmptyByte for
 /// a blank cell or the no-value word, the item's id - offset for an item
 /// word; none for any other word (the save refuses it).

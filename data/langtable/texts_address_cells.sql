@@ -1,0 +1,5 @@
+-- Why a save refuses an address, flag or version cell that is not of its form.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9560, 'is not an IP address: four numbers from 0 to 255 joined by dots, such as 192.168.0.10.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9561, 'is not a hardware address: twelve hexadecimal digits (0 to 9, A to F), such as 00A0C9FFEE01.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9562, 'is not a flag text: up to eight digits 0 or 1.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9563, 'is not a version: V and up to four hexadecimal digits, such as V1.05.');

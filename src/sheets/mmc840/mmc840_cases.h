@@ -1,0 +1,31 @@
+#pragma once
+
+// The IP phone and wireless LAN sheets, one file per sheet holding its
+// display, save, print to file and preview side by side; mmc840_family.cpp
+// is the table from MMC number to them.
+
+#include "platform/result.h"
+
+struct SheetContext;
+struct PrintFileContext;
+struct PreviewContext;
+
+namespace mmc840 {
+
+// 840 the IP phones of the ports: address, hardware address, texts,
+// choices and, from 2.06 on, flags, two numbers and the version
+// (phone_ports.cpp)
+Result<void> displayPhonePorts(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePhonePorts(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPhonePorts(PrintFileContext& context, int mmc);
+
+// 846 the IP and MAC registration of the ports (ip_mac_ports.cpp)
+Result<void> displayIpMacPorts(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveIpMacPorts(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printIpMacPorts(PrintFileContext& context, int mmc);
+
+// 840 and 846 in the preview: each shown row's captioned cells, two a line
+// (registration_preview.cpp)
+Result<void> previewRegistration(PreviewContext& context, int mmc);
+
+} // namespace mmc840

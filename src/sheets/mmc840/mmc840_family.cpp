@@ -1,0 +1,18 @@
+#include "sheets/mmc840/mmc840_family.h"
+
+#include "sheet/sheet_context.h"
+#include "sheets/common/family_table.h"
+#include "sheets/mmc840/mmc840_cases.h"
+
+using namespace mmc840;
+
+void registerMmc840Family(SheetFamilyRegistry& registry)
+{
+    // 842 to 844 show, save and print nothing; 847 and 849 print and preview
+    // nothing of their own. The other sheets of the range come with their
+    // cases.
+    FamilyTable sheets;
+    sheets.add({840}, {displayPhonePorts, savePhonePorts, printPhonePorts, previewRegistration});
+    sheets.add({846}, {displayIpMacPorts, saveIpMacPorts, printIpMacPorts, previewRegistration});
+    sheets.registerWith(registry, SheetFamilyId::Mmc840);
+}

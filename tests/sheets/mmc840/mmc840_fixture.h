@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMap>
+#include <QStringList>
+
+#include "case_lines.h"
+#include "family_sheet.h"
+#include "print/print_preview.h"
+#include "sheet/sheet_dispatch.h"
+#include "sheet/sheet_layout.h"
+#include "sheet_fixture.h"
+#include "sheet_harness.h"
+#include "sheet_sources.h"
+#include "sheets/mmc840/mmc840_family.h"
+#include "support/shell_fixture.h"
+#include "window_harness.h"
+
+namespace mmc840test {
+
+constexpr int kIpStation = 65;
+
+// Every text reads as its number ("#2342"), but those the sheets show and
+// the refusals of a save, which name the cell.
+inline LangTable familyTexts()
+{
+    LangTable texts = numberedTexts();
+    const LangTable port = portTexts();
+    for (const int number : {10000, 9422, 9423, 9424, 9426})
+        texts.insert(number, 0, port.text(number, 0));
+    texts.insert(9560, 0, QStringLiteral("is not an IP address."));
+    texts.insert(9561, 0, QStringLiteral("is not a hardware address."));
+    texts.insert(9562, 0, QStringLiteral("is not a flag text."));
+    texts.insert(9563, 0, QStringLiteral("is not a version."));
+    return texts;
+}
+
+// IP station ports 10 to 12 as 201 to 203 of tenant 1 (port 10 also 301 of
+// tenant 2); port 13 is 309 of tenant 2 only; port 20 is a telephone.
+inline QString ipStations()
+{
+    return planRow(10, kIpStation, "201", "301") + planRow(11, kIpStation, "202") +
+           planRow(12, kIpStation, "203") + planRow(13, kIpStation, QString(), "309") +
+           planRow(20, 0, "220");
+}
+
+// Fields of a record by position, as SQL values.
+using Fields = QMap<int, QString>;
+
+// A record of `count` fields: the port in field 0, the given fields, Null
+// in the others.
+inline QString recordOf(int mmc, int count, int port, const QMap<int, QString>& fields)
+{
+    QStringList values{QString::number(port)};
+    for (int field = 1; field < count; ++field)
+        values << fields.value(field, QStringLiteral("NULL"));
+    return recordRows(mmc, {values.join(QStringLiteral(", "))});
+}
+
+// A record as the tests read it back, "port|f1|...": the given fields
+// unquoted, "<null>" in the others.
+inline QString storedRecord(int count, int port, const Fields& fields)
+{
+    QStringList values{QString::number(port)};
+    for (int field = 1; field < count; ++field) {
+        QString value = fields.value(field, QStringLiteral("<null>"));
+        value.remove(u'\'');
+        values << value;
+    }
+    return values.join(u'|');
+}
+
+// A sheet of the family with the program's own layouts and words, shown as
+// its window shows it and saved as Save does, at database version `version`.
+struct Mmc840Sheet : FamilySheet
+{
+    explicit Mmc840Sheet(const QString& workRows, int version = 206)
+        : FamilySheet(sheetInfoSource(QStringLiteral("mmc840.sql")), workRows)
+    {
+        state.gLangTexts = familyTexts();
+        state.gDbVersion = version;
+        registerMmc840Family(registry);
+    }
+
+    QStringList previewed(int mmc, const Grid* copy = nullptr)
+    {
+        return previewedLines(*this, mmc, {}, copy);
+    }
+};
+
+} // namespace mmc840test
