@@ -8,8 +8,6 @@
 -- Kind 7: the table-217 pairing, with each sheet's own range.
 
 -- Cells the sheets' own rules act on after the table.
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (807, 1, '004', '0');
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_11") VALUES (8071, 1, '004000000004', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8", "param_17", "param_18", "param_23", "param_24") VALUES (837, 1, '0000000440000000044000044', '0', '0', '0', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_15", "param_16") VALUES (8341, 1, '00000000000000044', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_5", "param_7") VALUES (8361, 1, '00000404', '0', '0');

@@ -1615,6 +1615,44 @@ CREATE TABLE "803" (
     "cabinet_no" SHORT, "slot_no" BYTE, "port_no" BYTE, "tenant_no" BYTE
 );
 
+-- MMC 804: Input/Output Ports; one record per shown port (the table
+-- rewritten by each save), option codes (item ids of 804 less the column's
+-- band; 255 none) and two numbers, the last 16-bit (32767 none).
+CREATE TABLE "804" (
+    "ioport" BYTE, "port_use" BYTE, "parity" BYTE, "data_bits" BYTE, "baud_rate" BYTE,
+    "stop_bits" BYTE, "page_lines" BYTE, "flow_control" BYTE, "buffer_size" SHORT
+);
+
+-- MMC 805: Settings Record; one record of 76 settings (255 none), edited
+-- in place by each save.
+CREATE TABLE "805" (
+    "field_00" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE, "field_05" BYTE, "field_06" BYTE,
+    "field_07" BYTE, "field_08" BYTE, "field_09" BYTE, "field_10" BYTE, "field_11" BYTE, "field_12" BYTE, "field_13" BYTE,
+    "field_14" BYTE, "field_15" BYTE, "field_16" BYTE, "field_17" BYTE, "field_18" BYTE, "field_19" BYTE, "field_20" BYTE,
+    "field_21" BYTE, "field_22" BYTE, "field_23" BYTE, "field_24" BYTE, "field_25" BYTE, "field_26" BYTE, "field_27" BYTE,
+    "field_28" BYTE, "field_29" BYTE, "field_30" BYTE, "field_31" BYTE, "field_32" BYTE, "field_33" BYTE, "field_34" BYTE,
+    "field_35" BYTE, "field_36" BYTE, "field_37" BYTE, "field_38" BYTE, "field_39" BYTE, "field_40" BYTE, "field_41" BYTE,
+    "field_42" BYTE, "field_43" BYTE, "field_44" BYTE, "field_45" BYTE, "field_46" BYTE, "field_47" BYTE, "field_48" BYTE,
+    "field_49" BYTE, "field_50" BYTE, "field_51" BYTE, "field_52" BYTE, "field_53" BYTE, "field_54" BYTE, "field_55" BYTE,
+    "field_56" BYTE, "field_57" BYTE, "field_58" BYTE, "field_59" BYTE, "field_60" BYTE, "field_61" BYTE, "field_62" BYTE,
+    "field_63" BYTE, "field_64" BYTE, "field_65" BYTE, "field_66" BYTE, "field_67" BYTE, "field_68" BYTE, "field_69" BYTE,
+    "field_70" BYTE, "field_71" BYTE, "field_72" BYTE, "field_73" BYTE, "field_74" BYTE, "field_75" BYTE
+);
+
+-- MMC 807 and 8071: Type and FX Tables; a record per type and one FX
+-- record (type 11 in 807, 14 in 8071), values stored from 0 (255 none).
+-- Conversion copies 807 into 8071 field by field: one layout.
+CREATE TABLE "807" (
+    "type" BYTE, "value_01" BYTE, "value_02" BYTE, "value_03" BYTE, "value_04" BYTE,
+    "value_05" BYTE, "value_06" BYTE, "value_07" BYTE, "value_08" BYTE, "value_09" BYTE,
+    "value_10" BYTE
+);
+CREATE TABLE "8071" (
+    "type" BYTE, "value_01" BYTE, "value_02" BYTE, "value_03" BYTE, "value_04" BYTE,
+    "value_05" BYTE, "value_06" BYTE, "value_07" BYTE, "value_08" BYTE, "value_09" BYTE,
+    "value_10" BYTE
+);
+
 -- MMC 808: Card Options; one record per card of the served type, two
 -- option codes (item ids of 808, the second less 2; 255 none).
 CREATE TABLE "808" (

@@ -28,6 +28,24 @@ Result<void> savePortTenants(SheetContext& context, int mmc, int cabinet, int sl
 Result<void> printPortTenants(PrintFileContext& context, int mmc);
 Result<void> previewPortTenants(PreviewContext& context, int mmc);
 
+// 804 input/output ports (io_ports.cpp)
+Result<void> displayIoPorts(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveIoPorts(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printIoPorts(PrintFileContext& context, int mmc);
+Result<void> previewIoPorts(PreviewContext& context, int mmc);
+
+// 805 settings record of 76 bytes (settings_record.cpp)
+Result<void> displaySettings(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveSettings(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printSettings(PrintFileContext& context, int mmc);
+Result<void> previewSettings(PreviewContext& context, int mmc);
+
+// 807 and 8071 type records and FX record of one table (type_tables.cpp)
+Result<void> displayTypes(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveTypes(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printTypes(PrintFileContext& context, int mmc);
+Result<void> previewTypes(PreviewContext& context, int mmc);
+
 // 808 two options of each card of one type (card_options.cpp); 821's
 // card list previews as 808
 Result<void> displayCardOptions(SheetContext& context, int mmc, int tenant, int group);
@@ -40,5 +58,9 @@ Result<void> displayOption(SheetContext& context, int mmc, int tenant, int group
 Result<void> saveOption(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printOption(PrintFileContext& context, int mmc);
 Result<void> previewOption(PreviewContext& context, int mmc);
+
+// The previews of 810 to 829, 8201 and 8202, shown and saved by another
+// family (later_sheet_previews.cpp)
+Result<void> previewLaterSheet(PreviewContext& context, int mmc);
 
 } // namespace mmc800

@@ -1,0 +1,290 @@
+// The type and FX tables 807 and 8071: the group selector's "ALL" shows and
+// saves the type records, a column each, "FX" the FX record in the second
+// grid; a save rewrites only its part. Values are stored from 0 and shown
+// from 1. The print writes the types, then the FX record; 807 on kinds 17
+// and 18 reads another arrangement.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc800_fixture.h"
+
+namespace mmc800_type_tables_test {
+
+using mmc800test::Mmc800Sheet;
+
+namespace {
+
+constexpr int kAll = 0;
+constexpr int kFx = 1;
+
+QString types(int mmc, const QStringList& rows)
+{
+    return recordRows(mmc, rows);
+}
+
+QString padded(const QString& text, int width)
+{
+    return text + QString(width - text.size(), u' ');
+}
+
+QStringList column(const Grid& grid, int col, int firstRow)
+{
+    QStringList cells;
+    for (int row = firstRow; row < grid.Rows(); ++row)
+        cells << grid.TextMatrix(row, col);
+    return cells;
+}
+
+QStringList sorted(QStringList rows)
+{
+    rows.sort();
+    return rows;
+}
+
+const QStringList kTypeDefaults{"4", "2", "6", "1", "3", "3", "2", "3", "5", "8"};
+const QStringList kFxDefaults{"8", "2", "6", "1", "3", "3", "2", "3"};
+const QString kStored = QStringLiteral("0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255|"
+                                       "3, 9, NULL, 1, 1, 1, 1, 1, 1, 1, 1|"
+                                       "11, 0, 1, 2, 3, 4, 5, 6, 7, 255, 255");
+
+} // namespace
+
+class Mmc800TypeTablesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyTable_data();
+    void emptyTable();
+    void display();
+    void saveFxKeepsTypes();
+    void saveAllKeepsFx();
+    void hiddenColumn_data();
+    void hiddenColumn();
+    void blankCell();
+    void refused();
+    void print_data();
+    void print();
+    void preview();
+};
+
+void Mmc800TypeTablesTest::emptyTable_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("807") << 807 << 1;
+    QTest::newRow("8071") << 8071 << 34;
+}
+
+void Mmc800TypeTablesTest::emptyTable()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+
+    Mmc800Sheet sheet(QString(), kind);
+    sheet.showView(mmc, 0, kAll);
+    const Grid& grid = sheet.grid();
+    QCOMPARE(grid.RowHeight(0), 0);
+    for (int col = 1; col < grid.Cols(); ++col) {
+        QCOMPARE(grid.TextMatrix(0, col), QString::number(col - 1));
+        QCOMPARE(column(grid, col, 2), kTypeDefaults);
+    }
+    sheet.showView(mmc, 0, kFx);
+    QCOMPARE(column(sheet.form.grdToll, 1, 1), kFxDefaults);
+}
+
+void Mmc800TypeTablesTest::display()
+{
+    // 255 and Null show the default; 0 shows 1.
+    Mmc800Sheet sheet(types(807, kStored.split(u'|')));
+    sheet.showView(807, 0, kAll);
+    QCOMPARE(column(sheet.grid(), 1, 2),
+             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "8"}));
+    QCOMPARE(column(sheet.grid(), 4, 2),
+             (QStringList{"10", "2", "2", "2", "2", "2", "2", "2", "2", "2"}));
+    QCOMPARE(column(sheet.grid(), 2, 2), kTypeDefaults);
+    sheet.showView(807, 0, kFx);
+    QCOMPARE(column(sheet.form.grdToll, 1, 1),
+             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+}
+
+void Mmc800TypeTablesTest::saveFxKeepsTypes()
+{
+    Mmc800Sheet sheet(types(807, kStored.split(u'|')));
+    sheet.showView(807, 0, kFx);
+    sheet.form.grdToll.setTextMatrix(2, 1, "12");
+    QVERIFY_RESULT(sheet.saveView(807, 0, kFx));
+    QCOMPARE(sorted(sheet.stored(807)),
+             (QStringList{"0|0|1|2|3|4|5|6|7|8|255", "11|0|11|2|3|4|5|6|7|<null>|<null>",
+                          "3|9|<null>|1|1|1|1|1|1|1|1"}));
+}
+
+void Mmc800TypeTablesTest::saveAllKeepsFx()
+{
+    // Every type gets its record, stored from 0; the FX record stays.
+    Mmc800Sheet sheet(types(807, kStored.split(u'|')));
+    sheet.showView(807, 0, kAll);
+    QVERIFY_RESULT(sheet.saveView(807, 0, kAll));
+    const QStringList stored = sheet.stored(807);
+    QCOMPARE(stored.size(), 12);
+    QVERIFY(stored.contains("11|0|1|2|3|4|5|6|7|255|255"));
+    QVERIFY(stored.contains("0|0|1|2|3|4|5|6|7|8|7"));
+    QVERIFY(stored.contains("5|3|1|5|0|2|2|1|2|4|7"));
+}
+
+void Mmc800TypeTablesTest::hiddenColumn_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("type3");
+    // 807 keeps a hidden column's record as stored; 8071 writes it.
+    QTest::newRow("807") << 807 << 1 << "3|9|<null>|1|1|1|1|1|1|1|1";
+    QTest::newRow("8071") << 8071 << 34 << "3|0|1|1|1|1|1|1|1|1|1";
+}
+
+void Mmc800TypeTablesTest::hiddenColumn()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(QString, type3);
+
+    Mmc800Sheet sheet(types(mmc, kStored.split(u'|')), kind);
+    sheet.showView(mmc, 0, kAll);
+    sheet.grid().setColWidth(4, 0);
+    sheet.type(2, 4, "1");
+    QVERIFY_RESULT(sheet.saveView(mmc, 0, kAll));
+    const QStringList stored = sheet.stored(mmc);
+    QVERIFY2(stored.contains(type3), qPrintable(stored.join(u' ')));
+}
+
+void Mmc800TypeTablesTest::blankCell()
+{
+    Mmc800Sheet sheet(types(807, kStored.split(u'|')));
+    sheet.showView(807, 0, kAll);
+    sheet.type(3, 1, " ");
+    QVERIFY_RESULT(sheet.saveView(807, 0, kAll));
+    QVERIFY(sheet.stored(807).contains("0|0|255|2|3|4|5|6|7|8|7"));
+    sheet.showView(807, 0, kAll);
+    QCOMPARE(sheet.grid().TextMatrix(3, 1), kTypeDefaults.at(1));
+}
+
+void Mmc800TypeTablesTest::refused()
+{
+    Mmc800Sheet sheet(types(807, kStored.split(u'|')));
+    const QStringList before = sheet.stored(807);
+    sheet.showView(807, 0, kAll);
+    sheet.type(4, 2, "fast");
+    const Result<void> saved = sheet.saveView(807, 0, kAll);
+    QVERIFY(!saved);
+    QVERIFY2(
+        saved.error().message.endsWith("\"fast\" is not a number this field can hold (1 to 255)."),
+        qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(807), before);
+}
+
+void Mmc800TypeTablesTest::print_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("lines");
+
+    auto entry = [](const QString& label, const QString& value) {
+        return padded(label, 16) + ": " + padded(value, 5);
+    };
+    // A missing type prints nothing; no FX record, no FX block.
+    QTest::newRow("807, type 1 missing, no FX")
+        << 807 << 1 << "0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255|2, 9, NULL, 255, 0, 0, 0, 0, 0, 0, 0"
+        << QStringList{"(TYPE 1)",
+                       " " + entry("DIGITS", "1") + entry("PAUSE", "2") + entry("FLASH", "3"),
+                       " " + entry("TONE", "4") + entry("MARK", "5") + entry("SPACE", "6"),
+                       " " + entry("GUARD", "7") + entry("RETRY", "8") + entry("DELAY", "9"),
+                       " " + entry("LEVEL", ""),
+                       "(TYPE 3)",
+                       " " + entry("DIGITS", "10") + entry("PAUSE", "") + entry("FLASH", ""),
+                       " " + entry("TONE", "1") + entry("MARK", "1") + entry("SPACE", "1"),
+                       " " + entry("GUARD", "1") + entry("RETRY", "1") + entry("DELAY", "1"),
+                       " " + entry("LEVEL", "1")};
+    QTest::newRow("807 on kind 17")
+        << 807 << 17
+        << "0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9|3, 255, 0, 1, 2, 3, 4, 5, 6, 7, 255|"
+           "5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"
+        << QStringList{"(TYPE 1)",
+                       " " + entry("PAUSE", "2") + entry("FLASH", "3") + entry("TONE", "4"),
+                       " " + entry("MARK", "5") + entry("SPACE", "6") + entry("GUARD", "7"),
+                       " " + entry("RETRY", "8") + entry("DELAY", "9") + entry("LEVEL", "10"),
+                       "(FX)",
+                       " " + entry("FX DIGITS", "1") + entry("FX PAUSE", "2") +
+                           entry("FX FLASH", "3"),
+                       " " + entry("FX TONE", "4") + entry("FX MARK", "5") + entry("FX SPACE", "6"),
+                       " " + entry("FX GUARD", "7") + entry("FX RETRY", "8")};
+    // Type 11 is a type of 8071; its FX record is type 14.
+    QTest::newRow("8071")
+        << 8071 << 34 << "11, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1|14, 0, 1, 2, 3, 4, 5, 6, NULL, 9, 9"
+        << QStringList{"(TYPE 12)",
+                       " " + entry("DIGITS", "2") + entry("PAUSE", "2") + entry("FLASH", "2"),
+                       " " + entry("TONE", "2") + entry("MARK", "2") + entry("SPACE", "2"),
+                       " " + entry("GUARD", "2") + entry("RETRY", "2") + entry("DELAY", "2"),
+                       " " + entry("LEVEL", "2"),
+                       "(FX)",
+                       " " + entry("FX DIGITS", "1") + entry("FX PAUSE", "2") +
+                           entry("FX FLASH", "3"),
+                       " " + entry("FX TONE", "4") + entry("FX MARK", "5") + entry("FX SPACE", "6"),
+                       " " + entry("FX GUARD", "7") + entry("FX RETRY", "")};
+}
+
+void Mmc800TypeTablesTest::print()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, lines);
+
+    Mmc800Sheet sheet(types(mmc, rows.split(u'|')), kind);
+    QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
+}
+
+void Mmc800TypeTablesTest::preview()
+{
+    auto entry = [](const QString& label, const QString& value) {
+        return padded(label, 15) + ": " + padded(value, 10);
+    };
+    Mmc800Sheet sheet(types(807, kStored.split(u'|')));
+    sheet.showView(807, 0, kAll);
+    // A block per shown column, headed by its title.
+    Grid copy(sheet.grid());
+    for (int col = 3; col < copy.Cols(); ++col)
+        copy.setColWidth(col, 0);
+    copy.setRowHeight(5, 0);
+    PreviewSheet all;
+    all.groupLabel = QStringLiteral(" PART ");
+    all.groupText = QStringLiteral("ALL");
+    all.groupIndex = kAll;
+    QCOMPARE(previewedLines(sheet, 807, all, &copy),
+             (QStringList{"( PART : TYPE 1 )",
+                          "  " + entry("DIGITS", "1") + entry("PAUSE", "2") + entry("FLASH", "3"),
+                          "  " + entry("TONE", "4") + entry("MARK", "5") + entry("SPACE", "6"),
+                          "  " + entry("GUARD", "7") + entry("RETRY", "8") + entry("DELAY", "9"),
+                          "  " + entry("LEVEL", "8"), "( PART : TYPE 2 )",
+                          "  " + entry("DIGITS", "4") + entry("PAUSE", "2") + entry("FLASH", "6"),
+                          "  " + entry("TONE", "1") + entry("MARK", "3") + entry("SPACE", "3"),
+                          "  " + entry("GUARD", "2") + entry("RETRY", "3") + entry("DELAY", "5"),
+                          "  " + entry("LEVEL", "8")}));
+
+    sheet.showView(807, 0, kFx);
+    PreviewSheet fx = all;
+    fx.groupText = QStringLiteral(" FX ");
+    fx.groupIndex = kFx;
+    QCOMPARE(previewedLines(sheet, 807, fx, &sheet.form.grdToll),
+             (QStringList{
+                 "( PART : FX )",
+                 "  " + entry("FX DIGITS", "1") + entry("FX PAUSE", "2") + entry("FX FLASH", "3"),
+                 "  " + entry("FX TONE", "4") + entry("FX MARK", "5") + entry("FX SPACE", "6"),
+                 "  " + entry("FX GUARD", "7") + entry("FX RETRY", "8")}));
+}
+
+VARNIK_TEST_MAIN(Mmc800TypeTablesTest)
+} // namespace mmc800_type_tables_test
+#include "mmc800_type_tables_test.moc"
