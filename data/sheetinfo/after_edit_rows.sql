@@ -17,4 +17,3 @@ INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_11") VALUES (841, 1
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_3", "param_4", "param_7") VALUES (8372, 1, '00044004', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_5", "param_6", "param_7") VALUES (8450, 1, '00000444', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3") VALUES (8451, 1, '0444', '0', '0', '0');
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (854, 0, '04', '0');

@@ -164,6 +164,12 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 848 Address List (kinds 1 to 29).
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "System") VALUES (242, 848, 6, 12, 2, 2, 2, 2, 2, 2, kinds('1-29'));
 
+-- 852 Alarm List: the entry, the two rings, the name and the message.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (246, 852, 5, 31, 1, 1, 1, 12, 16);
+-- 853 State List: the port or entry, the type and the state.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (247, 853, 3, 4, 2, 1, 1);
+-- 854 Time List: the hour and the minute of each row.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (248, 854, 2, 2, 1, 1);
 -- 860 System Options: every field a byte; fields came with 1.04, 2.04, 2.06 and 2.08.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "Version") VALUES (141, 860, 6, 6, 1, 1, 1, 1, 1, 1, versions('-103'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "Version") VALUES (141, 860, 8, 8, 1, 1, 1, 1, 1, 1, 1, 1, versions('104-203'));

@@ -2,6 +2,70 @@
 -- other family takes). The status sheets are filled from the telephone
 -- system; 860 and 902 are one record each, edited on the sheet.
 
+-- 852 Alarm List: a row per entry in table order, the 1-based entry in
+-- column 0, the ring and the recall ring as words 0 to 4 (both columns the
+-- same ids), the name and the message as typed.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4") VALUES (852, '00', 1, 1, 5, 2, 1200, 350, '0', 900, 1500, 1500, 1800, 2600);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 0, 'ENTRY');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 1, 'RING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 2, 'RECALL RING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 3, 'NAME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 4, 'MESSAGE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 0, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 1, 'RING 1');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 2, 'RING 2');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 3, 'RING 3');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 4, 'MELODY');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALUES (852, 0, '022', '000004', '000004');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4") VALUES (852, 0, '00011', 12, 16);
+
+-- 853 State List: the ports or entries of the type chosen in the group
+-- selector (the type names, words 0 to 8; types 0 to 3 and 8 are ports,
+-- 4 to 7 entries) with state 0 or 1: the port or 0-based entry in column 0,
+-- the station or the 1-based entry in column 1, the state as word 10 or 11
+-- in column 2 (word 12, state 2, is printed only).
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (853, '01', 1, 1, 3, 2, 1200, 350, '0', 900, 1500, 1500);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 1, 'STN NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 2, 'STATE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 300, 'TENANT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 301, 'TYPE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 0, 'STATION');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 1, 'TRUNK');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 2, 'DOOR PHONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 3, 'ALARM PORT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 4, 'SPEED DIAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 5, 'PAGE ZONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 6, 'CALL GROUP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 7, 'HUNT GROUP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 8, 'VOICE MAIL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 10, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 11, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 12, 'SYSTEM');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range") VALUES (853, 3, '000008');
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (853, 0, '002', '010011');
+
+-- 854 Time List: ten times, one record per row by position; the label in
+-- column 0 (captions 3 to 12, which the print takes for the records in
+-- order), the hour in column 1 and the minute in column 2, two digits each.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (854, '00', 1, 1, 3, 11, 1200, 350, '0', 1800, 1000, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 0, 'TIME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 1, 'HOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 2, 'MINUTE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 3, 'TIME 1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 4, 'TIME 2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 5, 'TIME 3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 6, 'TIME 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 7, 'TIME 5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 8, 'TIME 6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 9, 'TIME 7');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 10, 'TIME 8');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 11, 'TIME 9');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (854, 12, 'TIME 10');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (854, 0, '022', 2, 2);
+-- A new hour starts its minute again at 0.
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (854, 0, '04', '0');
+
 -- 860 System Options: an option per row, its name in column 0 (caption
 -- r + 1 in row r, so the print's captions 2 to 9 are fields 0 to 7), its
 -- value in column 1. Row r is field r - 1, rows 26 and 27 fields 26 and

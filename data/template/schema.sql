@@ -1874,6 +1874,25 @@ CREATE TABLE "851" (
     "entry_kind" TEXT(10), "status" TEXT(8)
 );
 
+-- MMC 852: Alarm List; the 0-based entry number (255: no entry), the ring
+-- and the recall ring as item ids, the name and the message.
+CREATE TABLE "852" (
+    "entry_no" BYTE, "alarm_ring" BYTE, "recall_ring" BYTE, "alarm_name" TEXT(12),
+    "alarm_message" TEXT(16)
+);
+
+-- MMC 853: State List; a port (types 0 to 3 and 8) or a 0-based entry
+-- (types 4 to 7), its type and its state.
+CREATE TABLE "853" (
+    "port_no" SHORT, "type" BYTE, "state" BYTE
+);
+
+-- MMC 854: Time List; a record per sheet row by position, the hour and the
+-- minute (255 in either: no time).
+CREATE TABLE "854" (
+    "hour" BYTE, "minute" BYTE
+);
+
 -- MMC 856: Port Time Stamps the system reports; the port, the 0-based entry
 -- number, then two stamps of month, day, hour and minute.
 CREATE TABLE "856" (

@@ -12,6 +12,26 @@ struct PreviewContext;
 
 namespace mmc850 {
 
+// 852 the alarm list, a record per entry in table order; printed in the
+// order of its ring (alarm_list.cpp)
+Result<void> displayAlarmList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveAlarmList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printAlarmList(PrintFileContext& context, int mmc);
+Result<void> previewAlarmList(PreviewContext& context, int mmc);
+
+// 853 the state list of the type chosen in the group selector, states 0
+// and 1; printed for every type (state_list.cpp)
+Result<void> displayStateList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveStateList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printStateList(PrintFileContext& context, int mmc);
+Result<void> previewStateList(PreviewContext& context, int mmc);
+
+// 854 the time list, a record per layout row by position (time_list.cpp)
+Result<void> displayTimeList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveTimeList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printTimeList(PrintFileContext& context, int mmc);
+Result<void> previewTimeList(PreviewContext& context, int mmc);
+
 // 860 system options, one record; its save sets the hotel mode
 // (system_options.cpp)
 Result<void> displaySystemOptions(SheetContext& context, int mmc, int tenant, int group);

@@ -15,6 +15,9 @@ void registerMmc850Family(SheetFamilyRegistry& registry)
     // The status sheets the system fills are shown only: no save.
     statusSheets.add({850}, {displayCardStatus, {}, printCardStatus, previewCardStatus});
     statusSheets.add({851}, {displayEntryList, {}, printEntryList, previewEntryList});
+    statusSheets.add({852}, {displayAlarmList, saveAlarmList, printAlarmList, previewAlarmList});
+    statusSheets.add({853}, {displayStateList, saveStateList, printStateList, previewStateList});
+    statusSheets.add({854}, {displayTimeList, saveTimeList, printTimeList, previewTimeList});
     statusSheets.add({856}, {displayPortStamps, {}, printPortStamps, previewPortStamps});
     statusSheets.add({859}, {displayCardVersions, {}, printCardVersions, previewCardVersions});
     statusSheets.add(

@@ -1,0 +1,192 @@
+// The alarm list 852: a record per entry, the 0-based entry number, two
+// codes that are item ids of the sheet (no offset) and two texts. The sheet
+// shows the table order; the print to file follows alarm_ring (field 1).
+
+#include <optional>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc850/mmc850_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc850 {
+
+namespace {
+
+using printlines::fillLeft;
+using printlines::fillRight;
+
+constexpr int kSheet = 852;
+const QString kTable = QStringLiteral("852");
+constexpr int kEntryCol = 0;
+constexpr int kFirstCodeCol = 1;
+constexpr int kLastCodeCol = 2;
+constexpr int kLastCol = 4;
+constexpr int kLeftTextCol = 4;
+// Entry numbers are shown from 1, so the cells run to 256 (a stored 255,
+// no entry, shows as 256 and is kept).
+constexpr int kHighestEntry = 256;
+
+// The word of a code: a code of no value shows word 0.
+QString codeWord(storedvalue::ItemWords& words, const QVariant& stored)
+{
+    return words.text(storedvalue::isEmptyByte(stored) ? 0 : stored.toInt());
+}
+
+// A stored text as the sheet shows it: blanks kept, nothing for one that
+// is blank.
+QString shownText(const QVariant& stored)
+{
+    return storedvalue::isBlank(stored.toString()) ? QString() : stored.toString();
+}
+
+// "(  5) ": the entry right-aligned in three.
+QString entryTag(const QString& entry)
+{
+    return u'(' + fillRight(entry, 3) + QStringLiteral(") ");
+}
+
+QString labelled(const QString& caption, const QString& value)
+{
+    return fillLeft(caption, 12) + QStringLiteral(": ") + value;
+}
+
+} // namespace
+
+// A row per record in table order; no record leaves the layout.
+Result<void> displayAlarmList(SheetContext& context, int, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(kSheet);
+    Grid& grid = context.form.grdForm;
+    auto table = context.state.gWorkDb.openTable(kTable);
+    if (!table)
+        return table.error();
+    if (table->isEOF())
+        return {};
+    const int first = grid.FixedRows();
+    grid.setRows(first + table->recordCount());
+    const int fillStyle = grid.FillStyle();
+    grid.Select(first, kLeftTextCol, grid.Rows() - 1, kLeftTextCol);
+    grid.setFillStyle(1);
+    grid.setCellAlignment(GridAlign::LeftCenter);
+    grid.setFillStyle(fillStyle);
+    grid.Select(0, 0);
+    storedvalue::ItemWords words(context.state, *context.items);
+    int row = first;
+    for (table->moveFirst(); !table->isEOF(); table->moveNext(), ++row) {
+        const QVariant entry = table->value(0);
+        grid.setTextMatrix(row, kEntryCol,
+                           entry.isNull() ? QString() : QString::number(entry.toInt() + 1));
+        for (int col = kFirstCodeCol; col <= kLastCodeCol; ++col)
+            grid.setTextMatrix(row, col, codeWord(words, table->value(col)));
+        for (int col = kLastCodeCol + 1; col <= kLastCol; ++col)
+            grid.setTextMatrix(row, col, shownText(table->value(col)));
+    }
+    return {};
+}
+
+// The table rewritten in grid order. An entry number that no byte holds, a
+// word that is no item word and a text longer than its field refuse.
+Result<void> saveAlarmList(SheetContext& context, int, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(kSheet);
+    dao::Database& work = context.state.gWorkDb;
+    auto fields = work.fields(kTable);
+    if (!fields)
+        return fields.error();
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> rows;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        dao::FieldValues record;
+        const QString entryCell = grid.TextMatrix(row, kEntryCol);
+        const std::optional<int> entry = storedvalue::startingNumberIn(entryCell, 1, kHighestEntry);
+        if (!entry)
+            return saverefusal::refused(context.state, {kSheet, grid, row, kEntryCol},
+                                        saverefusal::Reason::OutOfRange, 1, kHighestEntry);
+        record.append({fields->at(kEntryCol).name, *entry - 1});
+        for (int col = kFirstCodeCol; col <= kLastCodeCol; ++col) {
+            const std::optional<int> id =
+                storedvalue::itemIdOf(context.state, *context.items, grid.TextMatrix(row, col));
+            if (!id)
+                return saverefusal::refused(context.state, {kSheet, grid, row, col},
+                                            saverefusal::Reason::NotAWord);
+            record.append({fields->at(col).name, *id});
+        }
+        for (int col = kLastCodeCol + 1; col <= kLastCol; ++col) {
+            const QString text = grid.TextMatrix(row, col).trimmed();
+            const dao::FieldDef& field = fields->at(col);
+            if (field.size > 0 && text.size() > field.size)
+                return saverefusal::refused(context.state, {kSheet, grid, row, col},
+                                            saverefusal::Reason::TooLong);
+            record.append({field.name, text});
+        }
+        rows.append(record);
+    }
+    return tablewrites::replaceRows(work, kTable, {}, rows);
+}
+
+// Two lines per entry in alarm_ring order: the entry with the texts, then
+// the codes below. A record without an entry is left out.
+Result<void> printAlarmList(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    auto table = state.gWorkDb.openTable(kTable, {}, {dao::OrderBy{QStringLiteral("alarm_ring")}});
+    if (!table)
+        return table.error();
+    storedvalue::ItemWords words(state, context.items);
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
+        const QVariant entry = table->value(0);
+        if (storedvalue::isEmptyByte(entry))
+            continue;
+        context.writeLine(
+            entryTag(QString::number(entry.toInt() + 1)) +
+            fillLeft(labelled(caption(3), storedvalue::trimmedText(table->value(3))), 27) +
+            labelled(caption(4), storedvalue::trimmedText(table->value(4))));
+        context.writeLine(QString(6, u' ') +
+                          fillLeft(labelled(caption(1), codeWord(words, table->value(1))), 27) +
+                          labelled(caption(2), codeWord(words, table->value(2))));
+    }
+    return {};
+}
+
+// One item counter over every row and column: an odd item is filled to
+// 15, an even one ends its line and starts one of six blanks.
+Result<void> previewAlarmList(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    const QString sixBlanks(6, u' ');
+    int item = 1;
+    for (const int row : gridprint::shownRows(grid)) {
+        QString line = entryTag(gridprint::cell(grid, row, kEntryCol));
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col, ++item) {
+            const QString cell = gridprint::cell(grid, row, col);
+            line += fillLeft(gridprint::header(grid, col), 12) + QStringLiteral(": ") +
+                    (item % 2 == 1 ? fillLeft(cell, 15) : cell);
+            if (item % 2 == 0) {
+                context.doc.addParagraph(line);
+                line = sixBlanks;
+            }
+        }
+        if (line.size() > sixBlanks.size())
+            context.doc.addParagraph(line);
+    }
+    return {};
+}
+
+} // namespace mmc850

@@ -1,0 +1,170 @@
+// The time list 854: a record per layout row by position, no key; field 0
+// the hour, field 1 the minute, 255 (or Null) in either for no time.
+
+#include <limits>
+#include <optional>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/clock_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc850/mmc850_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc850 {
+
+namespace {
+
+using printlines::fillLeft;
+
+constexpr int kSheet = 854;
+const QString kTable = QStringLiteral("854");
+constexpr int kHourCol = 1;
+constexpr int kMinuteCol = 2;
+constexpr int kFirstCaption = 3;
+// 255 is the stored mark of no time, so the largest value a time keeps.
+constexpr int kHighest = 254;
+constexpr int kNoTime = 255;
+
+QString timeText(int hour, int minute)
+{
+    return clocktexts::twoDigits(hour) + u':' + clocktexts::twoDigits(minute);
+}
+
+// The number a preview cell begins with; 0 when it begins with none.
+int leadingNumber(const QString& cell)
+{
+    return storedvalue::startingNumberIn(cell, 0, std::numeric_limits<int>::max()).value_or(0);
+}
+
+// The stored fields of the current record, by name, so a record kept past
+// the layout's rows is written back whole.
+dao::FieldValues storedFields(const dao::Recordset& table)
+{
+    dao::FieldValues fields;
+    for (int field = 0; field < table.fieldCount(); ++field)
+        fields.append({table.fields().at(field).name, table.value(field)});
+    return fields;
+}
+
+} // namespace
+
+// One record per data row in order. No record empties every data cell; the
+// rows past the last record keep what the layout put there.
+Result<void> displayTimeList(SheetContext& context, int, int, int)
+{
+    Grid& grid = context.form.grdForm;
+    auto table = context.state.gWorkDb.openTable(kTable);
+    if (!table)
+        return table.error();
+    const int firstRow = grid.FixedRows();
+    const int firstCol = grid.FixedCols();
+    if (table->isEOF()) {
+        for (int row = firstRow; row < grid.Rows(); ++row)
+            for (int col = firstCol; col < grid.Cols(); ++col)
+                grid.setTextMatrix(row, col, QString());
+        return {};
+    }
+    for (int row = firstRow; row < grid.Rows() && !table->isEOF(); ++row, table->moveNext()) {
+        for (int col = firstCol; col < grid.Cols(); ++col) {
+            const QVariant stored =
+                col - 1 < table->fieldCount() ? table->value(col - 1) : QVariant();
+            grid.setTextMatrix(row, col,
+                               storedvalue::isEmptyByte(stored) ? QString()
+                                                                : QString::number(stored.toInt()));
+        }
+    }
+    return {};
+}
+
+// A record per data row, then the records past the layout's last row as
+// they were. A blank hour and minute store no time; a time of only its
+// hour or only its minute refuses the save.
+Result<void> saveTimeList(SheetContext& context, int, int, int)
+{
+    dao::Database& work = context.state.gWorkDb;
+    const Grid& grid = context.form.grdForm;
+    QList<dao::FieldValues> rows;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString hour = grid.TextMatrix(row, kHourCol);
+        const QString minute = grid.TextMatrix(row, kMinuteCol);
+        const bool noHour = storedvalue::isBlank(hour);
+        const bool noMinute = storedvalue::isBlank(minute);
+        if (noHour && noMinute) {
+            rows.append({{QStringLiteral("hour"), kNoTime}, {QStringLiteral("minute"), kNoTime}});
+            continue;
+        }
+        if (noHour || noMinute)
+            return saverefusal::refused(context.state,
+                                        {kSheet, grid, row, noHour ? kHourCol : kMinuteCol},
+                                        saverefusal::Reason::Incomplete);
+        dao::FieldValues record;
+        for (const auto& [col, field] : {std::pair{kHourCol, QStringLiteral("hour")},
+                                         {kMinuteCol, QStringLiteral("minute")}}) {
+            const QString cell = grid.TextMatrix(row, col);
+            const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, kHighest);
+            if (!number)
+                return saverefusal::refused(context.state, {kSheet, grid, row, col},
+                                            saverefusal::Reason::OutOfRange, 0, kHighest);
+            record.append({field, *number});
+        }
+        rows.append(record);
+    }
+    {
+        auto table = work.openTable(kTable);
+        if (!table)
+            return table.error();
+        const int dataRows = static_cast<int>(rows.size());
+        for (int position = 0; !table->isEOF(); table->moveNext(), ++position)
+            if (position >= dataRows)
+                rows.append(storedFields(*table));
+    }
+    return tablewrites::replaceRows(work, kTable, {}, rows);
+}
+
+// One line: for each record its caption, "(", the time (nothing for no
+// time) filled to 5, ") ".
+Result<void> printTimeList(PrintFileContext& context, int)
+{
+    dao::Recordset& table = context.table;
+    QString line;
+    int caption = kFirstCaption;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext(), ++caption) {
+        const QVariant hour = table.value(0);
+        const QVariant minute = table.fieldCount() > 1 ? table.value(1) : QVariant();
+        const bool hasTime = !storedvalue::isEmptyByte(hour) && !storedvalue::isEmptyByte(minute);
+        line += GetItemTextById(context.state, context.captions, caption) + u'(' +
+                fillLeft(hasTime ? timeText(hour.toInt(), minute.toInt()) : QString(), 5) +
+                QStringLiteral(") ");
+    }
+    context.writeLine(line);
+    return {};
+}
+
+// A line per shown row: "( label ) " and the time when both cells hold one.
+Result<void> previewTimeList(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid)) {
+        QString line =
+            QStringLiteral("( ") + gridprint::cell(grid, row, 0).trimmed() + QStringLiteral(" ) ");
+        const QString hour = grid.TextMatrix(row, kHourCol);
+        const QString minute = grid.TextMatrix(row, kMinuteCol);
+        if (!storedvalue::isBlank(hour) && !storedvalue::isBlank(minute))
+            line += timeText(leadingNumber(hour), leadingNumber(minute));
+        context.doc.addParagraph(line);
+    }
+    return {};
+}
+
+} // namespace mmc850

@@ -1,0 +1,140 @@
+// The alarm list 852: the sheet shows the table order and the print to
+// file the order of the ring; a code of no value shows word 0; the save
+// rewrites the table in grid order and refuses what it cannot store.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "lists_fixture.h"
+
+namespace mmc850_alarm_list_test {
+
+using liststest::Sheet;
+
+namespace {
+
+// Entries 5, 1 and 100 in table order; rings 3, 1 and 255 (and Null).
+const QString kAlarms = recordRows(
+    852, {"4, 3, 0, 'KITCHEN  ', NULL", "0, 1, 1, '  ', 'Wake up'", "99, 255, NULL, NULL, 'x'"});
+
+} // namespace
+
+class Mmc850AlarmListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void display_data();
+    void display();
+    void save_data();
+    void save();
+    void printFile();
+    void preview();
+};
+
+void Mmc850AlarmListTest::display_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("no record: the layout") << "" << QStringList{"||||"};
+    QTest::newRow("table order, blanks kept, no value as word 0")
+        << kAlarms
+        << QStringList{"5|CHIME|NONE|KITCHEN  |", "1|BELL|BELL||Wake up", "100|NONE|NONE||x"};
+    QTest::newRow("no entry") << recordRows(852, {"255, 4, 2, 'A', 'B'"})
+                              << QStringList{"256|MELODY|TONE|A|B"};
+}
+
+void Mmc850AlarmListTest::display()
+{
+    QFETCH(QString, rows);
+    QFETCH(QStringList, shown);
+
+    Sheet sheet(rows);
+    sheet.show(852);
+    QCOMPARE(sheet.shown(), shown);
+    if (!rows.isEmpty()) {
+        QCOMPARE(sheet.grid().cellAlignmentAt(1, 4), GridAlign::LeftCenter);
+        QVERIFY(sheet.grid().cellAlignmentAt(1, 3) != GridAlign::LeftCenter);
+    }
+}
+
+void Mmc850AlarmListTest::save_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("typed"); // "row|col|text"
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("refusal");
+
+    const QStringList asStored{"4|3|0|KITCHEN  |<null>", "0|1|1|  |Wake up",
+                               "99|255|<null>|<null>|x"};
+    QTest::newRow("grid order, texts trimmed, no value saved as word 0")
+        << kAlarms << QStringList{} << QStringList{"4|3|0|KITCHEN|", "0|1|1||Wake up", "99|0|0||x"}
+        << "";
+    QTest::newRow("a changed word and entry")
+        << kAlarms << QStringList{"2|2|melody", "2|0|7"}
+        << QStringList{"4|3|0|KITCHEN|", "6|1|4||Wake up", "99|0|0||x"} << "";
+    QTest::newRow("no entry kept") << recordRows(852, {"255, 4, 2, 'A', 'B'"}) << QStringList{}
+                                   << QStringList{"255|4|2|A|B"} << "";
+    QTest::newRow("an emptied row")
+        << kAlarms << QStringList{"3|0|", "3|1|", "3|2|", "3|4|"} << asStored
+        << "MMC 852, row 3, column ENTRY: \"\" is not a number from 1 to 256.";
+    QTest::newRow("no word of the column")
+        << kAlarms << QStringList{"1|2|LOUD"} << asStored
+        << "MMC 852, row 1, column RECALL: \"LOUD\" is not one of the words this column takes.";
+    QTest::newRow("a name longer than its field")
+        << kAlarms << QStringList{"2|3|ABCDEFGHIJKLM"} << asStored
+        << "MMC 852, row 2, column NAME: \"ABCDEFGHIJKLM\" is longer than its field.";
+}
+
+void Mmc850AlarmListTest::save()
+{
+    QFETCH(QString, rows);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, refusal);
+
+    Sheet sheet(rows);
+    sheet.show(852);
+    for (const QString& edit : typed) {
+        const QStringList parts = edit.split(u'|');
+        sheet.grid().setTextMatrix(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2));
+    }
+    const Result<void> saved = sheet.save(852);
+    QCOMPARE(saved ? QString() : saved.error().message, refusal);
+    QCOMPARE(sheet.stored(852), stored);
+}
+
+void Mmc850AlarmListTest::printFile()
+{
+    // Ring order: the record of no entry (ring 0) is left out.
+    Sheet sheet(kAlarms + recordRows(852, {"255, 0, 0, 'HIDDEN', ''"}));
+    QCOMPARE(printedSection(sheet, 852),
+             (QStringList{"[ TITLE ]", "(  1) NAME        :              MESSAGE     : Wake up",
+                          "      RING        : BELL         RECALL      : BELL",
+                          "(  5) NAME        : KITCHEN      MESSAGE     : ",
+                          "      RING        : CHIME        RECALL      : NONE",
+                          "(100) NAME        :              MESSAGE     : x",
+                          "      RING        : NONE         RECALL      : NONE", "", ""}));
+    Sheet empty;
+    QCOMPARE(printedSection(empty, 852),
+             (QStringList{"[ TITLE ]", "There is no data for this selection.", ""}));
+}
+
+void Mmc850AlarmListTest::preview()
+{
+    Sheet sheet(kAlarms);
+    sheet.show(852);
+    // A row left out of the print range.
+    sheet.grid().setRowHeight(2, 0);
+    QCOMPARE(previewedLines(sheet, 852),
+             (QStringList{"(  5) RING        : CHIME          RECALL      : NONE",
+                          "      NAME        : KITCHEN        MESSAGE     : ",
+                          "(100) RING        : NONE           RECALL      : NONE",
+                          "      NAME        :                MESSAGE     : x"}));
+}
+
+VARNIK_TEST_MAIN(Mmc850AlarmListTest)
+} // namespace mmc850_alarm_list_test
+#include "mmc850_alarm_list_test.moc"

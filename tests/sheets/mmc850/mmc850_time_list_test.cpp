@@ -1,0 +1,146 @@
+// The time list 854: a record per layout row by position. The display
+// fills only the rows that have a record, the save writes every row and
+// keeps the records past the last row, refuses half a time, and the print
+// to file writes one line.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "lists_fixture.h"
+
+namespace mmc850_time_list_test {
+
+using liststest::Sheet;
+
+class Mmc850TimeListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void display_data();
+    void display();
+    void save_data();
+    void save();
+    void printFile_data();
+    void printFile();
+    void preview();
+};
+
+void Mmc850TimeListTest::display_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("no record") << "" << QStringList{"WAKE||", "LUNCH||", "CLOSE||", "NIGHT||"};
+    QTest::newRow("fewer records than rows: the rest as laid out")
+        << recordRows(854, {"9, 5", "12, 0"})
+        << QStringList{"WAKE|9|5", "LUNCH|12|0", "CLOSE||", "NIGHT||"};
+    QTest::newRow("no time in either field")
+        << recordRows(854, {"255, 30", "7, NULL", "NULL, NULL", "255, 255"})
+        << QStringList{"WAKE||30", "LUNCH|7|", "CLOSE||", "NIGHT||"};
+    QTest::newRow("more records than rows")
+        << recordRows(854, {"1, 1", "2, 2", "3, 3", "4, 4", "5, 5", "6, 6"})
+        << QStringList{"WAKE|1|1", "LUNCH|2|2", "CLOSE|3|3", "NIGHT|4|4"};
+}
+
+void Mmc850TimeListTest::display()
+{
+    QFETCH(QString, rows);
+    QFETCH(QStringList, shown);
+
+    Sheet sheet(rows);
+    sheet.show(854);
+    QCOMPARE(sheet.shown(), shown);
+}
+
+void Mmc850TimeListTest::save_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("typed"); // per row "row|hour|minute"
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("refusal");
+
+    const QStringList empty{"255|255", "255|255", "255|255", "255|255"};
+    QTest::newRow("no record: a record per row") << "" << QStringList{} << empty << "";
+    QTest::newRow("fewer records: the table grows to the rows")
+        << recordRows(854, {"9, 5"}) << QStringList{"3|22| 45 "}
+        << QStringList{"9|5", "255|255", "22|45", "255|255"} << "";
+    QTest::newRow("a blanked time is no time")
+        << recordRows(854, {"9, 5", "12, 0"}) << QStringList{"1| |"}
+        << QStringList{"255|255", "12|0", "255|255", "255|255"} << "";
+    QTest::newRow("records past the last row stay")
+        << recordRows(854, {"1, 1", "2, 2", "3, 3", "4, 4", "5, 5", "255, 6"})
+        << QStringList{"2|8|30"} << QStringList{"1|1", "8|30", "3|3", "4|4", "5|5", "255|6"} << "";
+
+    const QStringList two{"9|5", "12|0"};
+    QTest::newRow("an hour alone")
+        << recordRows(854, {"9, 5", "12, 0"}) << QStringList{"2|7|"} << two
+        << "MMC 854, row 2, column MINUTE: \"\" is half of its entry.";
+    QTest::newRow("a minute alone")
+        << recordRows(854, {"9, 5", "12, 0"}) << QStringList{"4||15"} << two
+        << "MMC 854, row 4, column HOUR: \"\" is half of its entry.";
+    QTest::newRow("no number")
+        << recordRows(854, {"9, 5", "12, 0"}) << QStringList{"1|ab|5"} << two
+        << "MMC 854, row 1, column HOUR: \"ab\" is not a number from 0 to 254.";
+    QTest::newRow("the no-time mark typed")
+        << recordRows(854, {"9, 5", "12, 0"}) << QStringList{"1|9|255"} << two
+        << "MMC 854, row 1, column MINUTE: \"255\" is not a number from 0 to 254.";
+}
+
+void Mmc850TimeListTest::save()
+{
+    QFETCH(QString, rows);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, refusal);
+
+    Sheet sheet(rows);
+    sheet.show(854);
+    for (const QString& edit : typed) {
+        const QStringList cells = edit.split(u'|');
+        sheet.grid().setTextMatrix(cells.at(0).toInt(), 1, cells.at(1));
+        sheet.grid().setTextMatrix(cells.at(0).toInt(), 2, cells.at(2));
+    }
+    const Result<void> saved = sheet.save(854);
+    QCOMPARE(saved ? QString() : saved.error().message, refusal);
+    QCOMPARE(sheet.stored(854), stored);
+}
+
+void Mmc850TimeListTest::printFile_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("no record") << ""
+                               << QStringList{"[ TITLE ]", "There is no data for this selection.",
+                                              ""};
+    // The fifth record has no caption of the layout.
+    QTest::newRow("one line, no time as blanks")
+        << recordRows(854, {"9, 5", "255, 30", "12, NULL", "7, 30", "23, 59"})
+        << QStringList{"[ TITLE ]", "WAKE(09:05) LUNCH(     ) CLOSE(     ) NIGHT(07:30) (23:59) ",
+                       "", ""};
+}
+
+void Mmc850TimeListTest::printFile()
+{
+    QFETCH(QString, rows);
+    QFETCH(QStringList, lines);
+
+    Sheet sheet(rows);
+    QCOMPARE(printedSection(sheet, 854), lines);
+}
+
+void Mmc850TimeListTest::preview()
+{
+    Sheet sheet(recordRows(854, {"9, 5", "255, 30", "12, 0"}));
+    sheet.show(854);
+    // An hour typed and not yet saved, its minute blank: no time.
+    sheet.grid().setTextMatrix(4, 1, QStringLiteral("6"));
+    QCOMPARE(previewedLines(sheet, 854),
+             (QStringList{"( WAKE ) 09:05", "( LUNCH ) ", "( CLOSE ) 12:00", "( NIGHT ) "}));
+}
+
+VARNIK_TEST_MAIN(Mmc850TimeListTest)
+} // namespace mmc850_time_list_test
+#include "mmc850_time_list_test.moc"
