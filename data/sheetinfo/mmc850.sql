@@ -529,3 +529,71 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 7, 'OUT DAY');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 8, 'OUT HOUR');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (856, 9, 'OUT MIN');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9") VALUES (249, 856, 10, 11, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+
+-- 997 Event Log: the restart log (group 0) and the software exception log
+-- (group 1), an entry per row. Column 1 is the clear word (ids 0 and 1),
+-- the only one written back; column 4 the event word (id code + 10);
+-- columns 6 to 21 eight data bytes each, 32 characters. Caption 2c + r
+-- heads column c in header row r; row 1 of the data columns shows the
+-- range of four-bit values it holds.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (997, '01', 1, 2, 22, 2, 3400, 350, '0', 700, 1100, 1300, 1100, 2800, 900);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 0, 'NO');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 1, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 2, 'CLEAR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 3, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 4, 'DATE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 5, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 6, 'TIME');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 7, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 8, 'EVENT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 9, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 10, 'VALUE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 11, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 12, 'DATA');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 13, '00 ~ 0F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 14, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 15, '10 ~ 1F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 16, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 17, '20 ~ 2F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 18, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 19, '30 ~ 3F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 20, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 21, '40 ~ 4F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 22, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 23, '50 ~ 5F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 24, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 25, '60 ~ 6F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 26, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 27, '70 ~ 7F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 28, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 29, '80 ~ 8F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 30, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 31, '90 ~ 9F');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 32, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 33, 'A0 ~ AF');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 34, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 35, 'B0 ~ BF');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 36, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 37, 'C0 ~ CF');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 38, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 39, 'D0 ~ DF');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 40, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 41, 'E0 ~ EF');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 42, '');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 43, 'F0 ~ FF');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (997, 301, 'LOG');
+-- The event words: codes 0 to 4 the causes of a restart, 16 to 19 the
+-- software exceptions.
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 0, 'KEEP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 1, 'CLEAR');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 10, 'POWER ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 11, 'WATCHDOG RESET');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 12, 'MANUAL RESET');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 13, 'REMOTE RESET');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 14, 'SOFTWARE RESET');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 26, 'ADDRESS ERROR');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 27, 'ILLEGAL INSTRUCTION');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 28, 'DIVIDE BY ZERO');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 29, 'STACK OVERFLOW');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (997, 0, '0100000000000000000000', 20);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (997, 0, '0200000000000000000000', '000001');

@@ -11,6 +11,7 @@
 #include "link/telephone_link.h"
 #include "platform/settings/registry_store.h"
 #include "sheet/window_harness.h"
+#include "sheets/mmc850/mmc850_family.h"
 #include "shell/settings.h"
 #include "simulated_system.h"
 #include "transfer/online_sheets.h"
@@ -172,6 +173,8 @@ private slots:
     void savedSheetArrivesByteForByte();
     void eventLogSaveSendsItsWindowsItem_data();
     void eventLogSaveSendsItsWindowsItem();
+    void eventLogSheetSendsItsMarks_data();
+    void eventLogSheetSendsItsMarks();
     void refusedUploadSendsNothing_data();
     void refusedUploadSendsNothing();
 };
@@ -427,6 +430,50 @@ void OnlineSheetsTest::eventLogSaveSendsItsWindowsItem()
     QCOMPARE(rig.h.messages(), QStringList());
     QVERIFY(window->edit().gSheetSent);
     QVERIFY(!rig.h.ui.wait.up);
+}
+
+// The event log sheet itself: the word typed into an entry's row marks it,
+// and the save sends the shown log's marked entries alone.
+void OnlineSheetsTest::eventLogSheetSendsItsMarks_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("marked"); // the index of the entry marked; -1 none
+    QTest::addColumn<QByteArray>("sent");
+
+    QTest::newRow("TCP, log 1") << kLan << 1 << 1 << logEntry(1, 1, 1);
+    QTest::newRow("serial, log 0") << kSerial << 0 << 0 << logEntry(0, 1, 0);
+    QTest::newRow("TCP, nothing marked") << kLan << 1 << -1 << QByteArray();
+}
+
+void OnlineSheetsTest::eventLogSheetSendsItsMarks()
+{
+    QFETCH(int, line);
+    QFETCH(int, page);
+    QFETCH(int, marked);
+    QFETCH(QByteArray, sent);
+    OnlineRig rig(line,
+                  layoutRow(997, 2, 22, QStringLiteral("01")) + treeRow(997, kEventLogMsg) +
+                      eventLogLayout() +
+                      QStringLiteral("INSERT INTO item_english (mmc_no, text_id, text) VALUES "
+                                     "(997, 0, 'KEEP'), (997, 1, 'CLEAR');\n"),
+                  {mmcItem(997, 1, kEventLogMsg)});
+    rig.system.config().tables.insert(kEventLogMsg,
+                                      logEntry(1, 0, 1) + logEntry(0, 0, 0) + logEntry(1, 0, 0));
+    registerMmc850Family(rig.h.workspace->registry());
+    QVERIFY(rig.goOnLine());
+    SheetWindow* window = rig.h.open(0);
+    QVERIFY(window);
+    window->form().cboGroup.userPick(page);
+    Grid& grid = window->form().grdForm;
+    QCOMPARE(grid.Rows(), grid.FixedRows() + (page == 1 ? 2 : 1));
+    if (marked >= 0)
+        grid.setTextMatrix(grid.FixedRows() + marked, 1, QStringLiteral("clear"));
+
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    QCOMPARE(rig.system.engine().uploads.value(kEventLogMsg).toHex(' '), sent.toHex(' '));
+    QCOMPARE(rig.h.messages(), QStringList());
 }
 
 void OnlineSheetsTest::refusedUploadSendsNothing_data()

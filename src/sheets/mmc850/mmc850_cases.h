@@ -75,6 +75,14 @@ Result<void> previewTimeSettings(PreviewContext& context, int mmc);
 Result<void> displayMemoryDump(SheetContext& context, int mmc, int tenant, int group);
 Result<void> previewMemoryDump(PreviewContext& context, int mmc);
 
+// 997 the event log: the restart and software exception logs, one shown
+// at a time by the group index; the save writes the clear marks alone
+// (event_log.cpp)
+Result<void> displayEventLog(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveEventLog(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printEventLog(PrintFileContext& context, int mmc);
+Result<void> previewEventLog(PreviewContext& context, int mmc);
+
 // 999 the card layout of a cabinet and the ports of its slot-0 card, from
 // the layout in memory; saved into 999, 9991 and the numbering plan's
 // devices (card_layout.cpp)

@@ -31,6 +31,7 @@ void registerMmc850Family(SheetFamilyRegistry& registry)
     otherSheets.add(
         {902}, {displayTimeSettings, saveTimeSettings, printTimeSettings, previewTimeSettings});
     otherSheets.add({990}, {displayMemoryDump, {}, {}, previewMemoryDump});
+    otherSheets.add({997}, {displayEventLog, saveEventLog, printEventLog, previewEventLog});
     otherSheets.add({999}, {displayCardLayout, saveCardLayout, printCardLayout, previewCardLayout});
     otherSheets.registerWith(registry, SheetFamilyId::Mmc900);
 }
