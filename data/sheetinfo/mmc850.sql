@@ -4,13 +4,15 @@
 
 -- 852 Alarm List: a row per entry in table order, the 1-based entry in
 -- column 0, the ring and the recall ring as words 0 to 4 (both columns the
--- same ids), the name and the message as typed.
+-- same ids), the name and the message as typed; the display writes the
+-- entry cells, their captions are blank.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4") VALUES (852, '00', 1, 1, 5, 2, 1200, 350, '0', 900, 1500, 1500, 1800, 2600);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 0, 'ENTRY');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 1, 'RING');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 2, 'RECALL RING');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 3, 'NAME');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 4, 'MESSAGE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (852, 5, '');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 0, 'NONE');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 1, 'RING 1');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 2, 'RING 2');
@@ -23,11 +25,13 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4
 -- selector (the type names, words 0 to 8; types 0 to 3 and 8 are ports,
 -- 4 to 7 entries) with state 0 or 1: the port or 0-based entry in column 0,
 -- the station or the 1-based entry in column 1, the state as word 10 or 11
--- in column 2 (word 12, state 2, is printed only).
+-- in column 2 (word 12, state 2, is printed only); the display writes the
+-- port cells, their caption is blank.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (853, '01', 1, 1, 3, 2, 1200, 350, '0', 900, 1500, 1500);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 1, 'STN NO');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 2, 'STATE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 3, '');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 300, 'TENANT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (853, 301, 'TYPE');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (853, 0, 'STATION');
