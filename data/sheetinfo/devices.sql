@@ -62,5 +62,11 @@ INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (112, 'NETWORK 
 INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (113, 'NETWORK GROUP 2', 0);
 INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (114, 'NETWORK GROUP 3', 0);
 
+-- Station types the station type sheet gives a port, beside the
+-- telephones above.
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (55, 'WIRELESS PHONE', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (57, 'ATTENDANT CONSOLE', 0);
+INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (59, 'IP PHONE', 0);
+
 -- No device (255): the name a port without one shows where one is shown.
 INSERT INTO "device_define" ("device_id", "name", "kind") VALUES (255, 'None', 0);

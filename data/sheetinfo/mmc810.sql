@@ -147,3 +147,128 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (826, 10, '8');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (826, 11, '9');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (826, 0, '044', 4, 4);
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (221, 826, 3, 3, 1, 1, 1);
+
+-- 822 Station Type: a row per station port of the kind's range with a
+-- number in the window's tenant: the port, its device, the number and the
+-- type word (ids 0 to 11, one per device the save gives the port).
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (822, '10', 1, 1, 4, 1, 1200, 350, '0', 1000, 1000, 1200, 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (822, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (822, 1, 'DEVICE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (822, 2, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (822, 3, 'TYPE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (822, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 0, 'DOOR PHONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 1, 'SINGLE LINE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 2, 'SINGLE LINE CID');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 3, 'KEY PHONE 8');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 4, 'KEY PHONE 12');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 5, 'DISPLAY PHONE 28');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 6, 'DISPLAY PHONE 18');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 7, 'KEY PHONE 24');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 8, 'WIRELESS PHONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 9, 'ATTENDANT CONSOLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 10, 'IP PHONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (822, 11, 'KEY PHONE 18');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (822, 0, '0001', 20);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (822, 0, '0002', '000011');
+
+-- 821 Card List: a row per installed card of the kind's two families, its
+-- cabinet and slot from 1 and its setting.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (821, '00', 2, 1, 3, 1, 1200, 350, '0', 1000, 1000, 2000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (821, 0, 'CAB');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (821, 1, 'SLOT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (821, 2, 'MODE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (821, 0, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (821, 1, 'LOOP START');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (821, 2, 'GROUND START');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (821, 0, '001', 20);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (821, 0, '002', '000002');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (216, 821, 3, 3, 1, 1, 1);
+
+-- 810 Halt Status: the group selector's view lays the grid out itself; the
+-- layout rows give the cards view's shape: twelve slots of one cabinet, or
+-- of three on the kinds with three cabinets, each row captioned with its
+-- cabinet and slot.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "System") VALUES (810, '01', 2, 1, 4, 37, 1200, 350, '0', 1200, 1000, 2000, 1500, kinds('5-8,34-37'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (810, '01', 2, 1, 4, 13, 1200, 350, '0', 1200, 1000, 2000, 1500);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 0, 'Cabinet No');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 1, 'Slot No');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 2, 'Card Name');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 3, 'Status');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 4, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 5, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 6, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 7, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 8, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 9, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 10, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 11, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 12, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 13, '5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 14, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 15, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 16, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 17, '7');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 18, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 19, '8');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 20, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 21, '9');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 22, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 23, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 24, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 25, '11');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 26, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 27, '12');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 28, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 29, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 30, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 31, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 32, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 33, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 34, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 35, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 36, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 37, '5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 38, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 39, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 40, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 41, '7');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 42, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 43, '8');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 44, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 45, '9');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 46, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 47, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 48, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 49, '11');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 50, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 51, '12');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 52, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 53, '1');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 54, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 55, '2');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 56, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 57, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 58, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 59, '4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 60, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 61, '5');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 62, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 63, '6');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 64, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 65, '7');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 66, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 67, '8');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 68, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 69, '9');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 70, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 71, '10');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 72, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 73, '11');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 74, '3');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 75, '12');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (810, 0, 'RUN');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (810, 1, 'HALT');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_3") VALUES (810, 0, '0101', 20, 20);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_3") VALUES (810, 0, '0202', '000001', '000001');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (211, 810, 3, 3, 1, 1, 1);

@@ -1671,6 +1671,13 @@ CREATE TABLE "8202" (
     "ip_type" BYTE DEFAULT 0
 );
 
+-- MMC 810: Halt Status; the records of the view saved last: the halt type
+-- (1 system, 2 cabinet, 3 card, 0 none), the cabinet and slot from 0 (255
+-- where the view has none).
+CREATE TABLE "810" (
+    "type" BYTE, "cabinet_no" BYTE, "slot_no" BYTE
+);
+
 -- MMC 811: Single Choice; the command's id.
 CREATE TABLE "811" (
     "field_00" BYTE
@@ -1684,9 +1691,15 @@ CREATE TABLE "816" (
     "field_15" BYTE
 );
 
--- MMC 822: Station Type; 3 columns.
+-- MMC 821: Card List; a setting per installed card, by cabinet and slot
+-- from 0.
+CREATE TABLE "821" (
+    "cabinet_no" BYTE, "slot_no" BYTE, "field_02" BYTE
+);
+
+-- MMC 822: Station Type; a port and its type code (0 to 11).
 CREATE TABLE "822" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT
+    "field_00" SHORT, "field_01" BYTE, "field_02" SHORT
 );
 
 -- MMC 824: Port Entry List; 6 columns.

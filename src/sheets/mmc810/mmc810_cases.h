@@ -11,6 +11,11 @@ struct PrintFileContext;
 
 namespace mmc810 {
 
+// 810 the halt status of the system, its cabinets or its cards, by the
+// group selector's view (halt_status.cpp)
+Result<void> displayHaltStatus(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveHaltStatus(SheetContext& context, int mmc, int tenant, int group);
+
 // 811, a one-shot choice, and 812, the system's country: one word in cell
 // (1, 0), one record (single_choices.cpp)
 Result<void> displayOneShot(SheetContext& context, int mmc, int tenant, int group);
@@ -22,6 +27,17 @@ Result<void> saveCountry(SheetContext& context, int mmc, int tenant, int group);
 // (option_list.cpp)
 Result<void> displayOptionList(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveOptionList(SheetContext& context, int mmc, int tenant, int group);
+
+// 821 a setting for each installed card of the kind's families
+// (card_list.cpp)
+Result<void> displayCardList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCardList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardList(PrintFileContext& context, int mmc);
+
+// 822 the station type of each station port of the kind's range; the save
+// hands the port its device in 724, 9991 and gPortArray (station_type.cpp)
+Result<void> displayStationType(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveStationType(SheetContext& context, int mmc, int tenant, int group);
 
 // 825 three choices, a station and a text in one record
 // (station_record.cpp)

@@ -12,9 +12,12 @@ void registerMmc810Family(SheetFamilyRegistry& registry)
     // its layout drew and saves and prints nothing. 811, 812 and 816 print
     // with the 800 procedure, as every preview of this range does.
     FamilyTable sheets;
+    sheets.add({810}, {displayHaltStatus, saveHaltStatus, {}, {}});
     sheets.add({811}, {displayOneShot, saveOneShot, {}, {}});
     sheets.add({812}, {displayCountry, saveCountry, {}, {}});
     sheets.add({816}, {displayOptionList, saveOptionList, {}, {}});
+    sheets.add({821}, {displayCardList, saveCardList, printCardList, {}});
+    sheets.add({822}, {displayStationType, saveStationType, {}, {}});
     sheets.add({825}, {displayStationRecord, saveStationRecord, printStationRecord, {}});
     sheets.add({826}, {displayEntryPairs, saveEntryPairs, printEntryPairs, {}});
     sheets.registerWith(registry, SheetFamilyId::Mmc810);

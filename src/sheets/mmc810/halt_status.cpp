@@ -1,0 +1,284 @@
+// The halt status sheet (810): the group selector chooses a view of the
+// system, of its cabinets or of its installed cards, each laying its own
+// grid out. The table holds the records of the view saved last: every save
+// replaces all of them by the view's.
+
+#include <algorithm>
+#include <optional>
+
+#include <QList>
+
+#include "platform/grid/grid.h"
+#include "sheet/card_catalogue.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc810/mmc810_cases.h"
+#include "sheets/mmc810/table_values.h"
+#include "shell/app_state.h"
+
+namespace mmc810 {
+
+namespace {
+
+enum class View
+{
+    System,
+    Cabinets,
+    Cards,
+};
+
+constexpr int kTypeField = 0;
+constexpr int kCabinetField = 1;
+constexpr int kSlotField = 2;
+
+constexpr int kSystemHalted = 1;
+constexpr int kCabinetHalted = 2;
+constexpr int kCardHalted = 3;
+constexpr int kNotHalted = 0;
+constexpr int kNoKey = 255;
+
+constexpr int kRunningWord = 0;
+constexpr int kHaltedWord = 1;
+
+constexpr int kCabinets = 3;
+constexpr int kSlotsPerCabinet = 12;
+constexpr int kShownRowHeight = 400;
+
+// The columns of each view: the status is the last.
+constexpr int kStatusColOfCabinets = 1;
+constexpr int kSlotCol = 1;
+constexpr int kNameCol = 2;
+constexpr int kStatusColOfCards = 3;
+
+bool hasThreeCabinets(int kind)
+{
+    return (kind >= 5 && kind <= 8) || (kind >= 34 && kind <= 37);
+}
+
+View viewOf(int kind, int group)
+{
+    if (hasThreeCabinets(kind))
+        return group == 1 ? View::Cabinets : group == 2 ? View::Cards : View::System;
+    return group == 1 ? View::Cards : View::System;
+}
+
+int intOf(const QVariant& value, int whenNull)
+{
+    return value.isNull() ? whenNull : value.toInt();
+}
+
+// Whether a record of `type` stands for the cabinet (and slot, when given).
+bool holds(const QList<keyedrecords::Values>& records, int type, int cabinet,
+           std::optional<int> slot = std::nullopt)
+{
+    for (const keyedrecords::Values& record : records) {
+        if (intOf(fieldOf(record, kCabinetField), -1) != cabinet)
+            continue;
+        if (slot && intOf(fieldOf(record, kSlotField), -1) != *slot)
+            continue;
+        // The first record of the place decides.
+        return intOf(fieldOf(record, kTypeField), -1) == type;
+    }
+    return false;
+}
+
+void setText(Grid& grid, int row, int col, const QString& text)
+{
+    if (row < grid.Rows() && col < grid.Cols())
+        grid.setTextMatrix(row, col, text);
+}
+
+void showSystem(SheetContext& context, const QList<keyedrecords::Values>& records,
+                storedvalue::ItemWords& words)
+{
+    Grid& grid = context.form.grdForm;
+    grid.setRows(1);
+    grid.setCols(2);
+    grid.setFixedRows(0);
+    grid.setFixedCols(1);
+    grid.setColWidth(0, 2000);
+    grid.setColWidth(1, 1500);
+    grid.setTextMatrix(0, 0, QStringLiteral("System Halt"));
+    const bool halted =
+        !records.isEmpty() && intOf(fieldOf(records.first(), kTypeField), kNoKey) == kSystemHalted;
+    grid.setTextMatrix(0, 1, words.text(halted ? kHaltedWord : kRunningWord));
+    // While the system is halted no other view can be chosen.
+    context.form.cboGroup.setEnabled(!halted);
+}
+
+void showCabinets(Grid& grid, const QList<keyedrecords::Values>& records,
+                  storedvalue::ItemWords& words)
+{
+    grid.setRows(kCabinets + 1);
+    grid.setCols(2);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setColWidth(0, 1500);
+    grid.setColWidth(1, 1500);
+    grid.setTextMatrix(0, 0, QStringLiteral("Cabinet No"));
+    grid.setTextMatrix(0, 1, QStringLiteral("Status"));
+    for (int row = 1; row <= kCabinets; ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        grid.setTextMatrix(
+            row, kStatusColOfCabinets,
+            words.text(holds(records, kCabinetHalted, row - 1) ? kHaltedWord : kRunningWord));
+    }
+}
+
+// The cards view takes its shape from the sheet's layout row; without one
+// the grid keeps the shape it has.
+void layCards(SheetContext& context, int mmc)
+{
+    Grid& grid = context.form.grdForm;
+    auto layout = firstApplicableRow(context, QStringLiteral("sheet_draw"),
+                                     dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
+    if (layout) {
+        grid.setCols(intOf(layout->value(QStringLiteral("col_count")), grid.Cols()));
+        grid.setRows(intOf(layout->value(QStringLiteral("row_count")), grid.Rows()));
+        grid.setFixedRows(intOf(layout->value(QStringLiteral("fixed_rows")), grid.FixedRows()));
+        grid.setFixedCols(intOf(layout->value(QStringLiteral("fixed_cols")), grid.FixedCols()));
+        for (int col = 0; col < grid.Cols(); ++col) {
+            const QVariant width = layout->value(QStringLiteral("col_width_%1").arg(col));
+            if (!width.isNull())
+                grid.setColWidth(col, width.toInt());
+            grid.setColAlignment(col, GridAlign::CenterCenter);
+        }
+    }
+    const QStringList headers{QStringLiteral("Cabinet No"), QStringLiteral("Slot No"),
+                              QStringLiteral("Card Name"), QStringLiteral("Status")};
+    for (int col = 0; col < headers.size(); ++col)
+        setText(grid, 0, col, headers.at(col));
+    grid.setRowHeightMin(0);
+}
+
+Result<void> showCards(SheetContext& context, int mmc, const QList<keyedrecords::Values>& records,
+                       storedvalue::ItemWords& words)
+{
+    layCards(context, mmc);
+    Grid& grid = context.form.grdForm;
+    auto layout = recordsOf(context.state.gWorkDb, QStringLiteral("999"));
+    if (!layout)
+        return layout.error();
+    const CardCatalogue catalogue(context);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int cabinet = std::min((row - 1) / kSlotsPerCabinet, kCabinets - 1);
+        const int slot = row - 1 - cabinet * kSlotsPerCabinet;
+        setText(grid, row, 0, QString::number(cabinet + 1));
+        setText(grid, row, kSlotCol, QString::number(slot + 1));
+        setText(grid, row, kStatusColOfCards, words.text(kRunningWord));
+        std::optional<CardType> card;
+        for (const keyedrecords::Values& place : *layout)
+            if (intOf(fieldOf(place, 0), -1) == cabinet && intOf(fieldOf(place, 1), -1) == slot) {
+                card = catalogue.card(intOf(fieldOf(place, 2), kNoKey));
+                break;
+            }
+        // An empty slot, or a card the family does not know, is no row.
+        if (!card) {
+            grid.setRowHeight(row, 0);
+            continue;
+        }
+        grid.setRowHeight(row, kShownRowHeight);
+        setText(grid, row, kNameCol, card->name);
+        if (holds(records, kCardHalted, cabinet, slot))
+            setText(grid, row, kStatusColOfCards, words.text(kHaltedWord));
+    }
+    return {};
+}
+
+// The status word of a cell: its id, 0 for a blank cell; none for a word of
+// no list.
+std::optional<int> statusOf(SheetContext& context, const QString& cell)
+{
+    if (storedvalue::isBlank(cell))
+        return kRunningWord;
+    return storedvalue::itemIdOf(context.state, *context.items, cell);
+}
+
+} // namespace
+
+Result<void> displayHaltStatus(SheetContext& context, int mmc, int, int group)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    auto records = recordsOf(state.gWorkDb, QString::number(mmc));
+    if (!records)
+        return records.error();
+    storedvalue::ItemWords words(state, *context.items);
+    grid.clearScrollable();
+    switch (viewOf(state.gSystemKind, group)) {
+    case View::System:
+        showSystem(context, *records, words);
+        return {};
+    case View::Cabinets:
+        showCabinets(grid, *records, words);
+        return {};
+    case View::Cards:
+        return showCards(context, mmc, *records, words);
+    }
+    return {};
+}
+
+Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    const View view = viewOf(state.gSystemKind, group);
+    const int statusCol = view == View::Cards      ? kStatusColOfCards
+                          : view == View::Cabinets ? kStatusColOfCabinets
+                                                   : 1;
+
+    QList<keyedrecords::Positioned> records;
+    const int first = view == View::System ? 0 : grid.FixedRows();
+    const int end = view == View::System ? std::min(1, grid.Rows()) : grid.Rows();
+    for (int row = first; row < end; ++row) {
+        // Hidden card rows are no cards.
+        if (view == View::Cards && grid.RowHeight(row) <= 0)
+            continue;
+        const QString cell = statusCol < grid.Cols() ? grid.TextMatrix(row, statusCol) : QString();
+        const std::optional<int> status = statusOf(context, cell);
+        if (!status)
+            return saverefusal::refused(state, {mmc, grid, row, statusCol},
+                                        saverefusal::Reason::NotAWord);
+        if (view == View::System) {
+            records.append({{kTypeField, *status}, {kCabinetField, kNoKey}, {kSlotField, kNoKey}});
+            continue;
+        }
+        std::optional<int> keys[2];
+        const int keyCols = view == View::Cards ? 2 : 1;
+        for (int col = 0; col < keyCols; ++col) {
+            keys[col] = storedvalue::numberIn(grid.TextMatrix(row, col), 1, kNoKey);
+            if (!keys[col])
+                return saverefusal::refused(state, {mmc, grid, row, col},
+                                            saverefusal::Reason::OutOfRange, 1, kNoKey);
+        }
+        const bool halted = *status == kHaltedWord;
+        if (view == View::Cabinets)
+            records.append({{kTypeField, halted ? kCabinetHalted : kNotHalted},
+                            {kCabinetField, *keys[0] - 1},
+                            {kSlotField, kNoKey}});
+        else
+            records.append({{kTypeField, halted ? kCardHalted : kNotHalted},
+                            {kCabinetField, *keys[0] - 1},
+                            {kSlotField, *keys[1] - 1}});
+    }
+    if (auto written = keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+        !written)
+        return written;
+    // A system halt locks the group selector once it is in the file.
+    if (view == View::System && !records.isEmpty()) {
+        const bool halted = records.first().first().second.toInt() == kSystemHalted;
+        context.afterCommit.add(
+            [&form = context.form, halted] { form.cboGroup.setEnabled(!halted); });
+    }
+    return {};
+}
+
+} // namespace mmc810
