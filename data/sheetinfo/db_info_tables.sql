@@ -201,9 +201,10 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 7531 Card Selection List: two numbers, the flags and the flag mask, a byte each.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (194, 7531, 6, 6, 1, 1, 1, 1, 1, 1);
 
--- 8202 Entry List with Address (kinds 30 to 37): the address type from 2.01.
-INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "System", "Version") VALUES (215, 8202, 9, 17, 2, 2, 2, 2, 2, 2, 2, 1, 2, kinds('30-37'), versions('-200'));
-INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "System", "Version") VALUES (215, 8202, 10, 18, 2, 2, 2, 2, 2, 2, 2, 1, 2, 1, kinds('30-37'), versions('201-'));
+-- 8202 Entry List with Address (kinds 30 to 37): a value of 12, the entry,
+-- a word, four octets, the choice, a word; the address type from 2.01.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "System", "Version") VALUES (215, 8202, 9, 23, 12, 2, 2, 1, 1, 1, 1, 1, 2, kinds('30-37'), versions('-200'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "System", "Version") VALUES (215, 8202, 10, 24, 12, 2, 2, 1, 1, 1, 1, 1, 2, 1, kinds('30-37'), versions('201-'));
 
 -- 8301 LAN IP Settings (kinds 30 to 37): addresses of four bytes; IP change and public IP from 2.01.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "System", "Version") VALUES (223, 8301, 22, 27, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, kinds('30-37'), versions('-200'));

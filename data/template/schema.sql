@@ -1664,10 +1664,32 @@ CREATE TABLE "809" (
     "field_00" SHORT
 );
 
--- MMC 8202: Entry List with Address (sub-sheet of MMC 820); 10 columns.
+-- MMC 820: Entry List; one record per entry, numbered from 0 by each save:
+-- a value of 12 characters, the entry, a field the sheet leaves alone.
+CREATE TABLE "820" (
+    "entry_value" TEXT(12), "entry_no" SHORT, "field_02" SHORT
+);
+
+-- MMC 8201: Entry List with Addresses (sub-sheet of MMC 820); the value,
+-- the entry, a field the sheet leaves alone, and six addresses of four
+-- octets each.
+CREATE TABLE "8201" (
+    "entry_value" TEXT(12), "entry_no" SHORT, "field_02" SHORT,
+    "addr1_a" BYTE, "addr1_b" BYTE, "addr1_c" BYTE, "addr1_d" BYTE,
+    "addr2_a" BYTE, "addr2_b" BYTE, "addr2_c" BYTE, "addr2_d" BYTE,
+    "addr3_a" BYTE, "addr3_b" BYTE, "addr3_c" BYTE, "addr3_d" BYTE,
+    "addr4_a" BYTE, "addr4_b" BYTE, "addr4_c" BYTE, "addr4_d" BYTE,
+    "addr5_a" BYTE, "addr5_b" BYTE, "addr5_c" BYTE, "addr5_d" BYTE,
+    "addr6_a" BYTE, "addr6_b" BYTE, "addr6_c" BYTE, "addr6_d" BYTE
+);
+
+-- MMC 8202: Entry List with Address (sub-sheet of MMC 820); the value, the
+-- entry, a field the sheet leaves alone, the address's four octets and the
+-- choice (an item id of 8202); the last two fields are kept for the file's
+-- layout.
 CREATE TABLE "8202" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT,
+    "entry_value" TEXT(12), "entry_no" SHORT, "field_02" SHORT, "addr_a" BYTE, "addr_b" BYTE,
+    "addr_c" BYTE, "addr_d" BYTE, "choice" BYTE, "field_08" SHORT,
     "ip_type" BYTE DEFAULT 0
 );
 
@@ -1720,13 +1742,15 @@ CREATE TABLE "826" (
     "entry_no" BYTE, "field_01" BYTE, "field_02" BYTE
 );
 
--- MMC 829: Printer Port; 26 columns.
+-- MMC 829: Printer Port; one record per printer port: the port, three
+-- choices, the printer's IP address (four octets), two 16-bit numbers,
+-- choices and byte numbers, and four words the sheet leaves alone.
 CREATE TABLE "829" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
-    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
+    "prt_port" SHORT, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" BYTE, "field_07" BYTE, "field_08" SHORT, "field_09" SHORT,
+    "field_10" BYTE, "field_11" BYTE, "field_12" BYTE, "field_13" BYTE, "field_14" BYTE,
+    "field_15" BYTE, "field_16" BYTE, "field_17" BYTE, "field_18" BYTE, "field_19" BYTE,
+    "field_20" BYTE, "field_21" BYTE, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
     "field_25" SHORT
 );
 

@@ -50,4 +50,16 @@ Result<void> displayEntryPairs(SheetContext& context, int mmc, int tenant, int g
 Result<void> saveEntryPairs(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printEntryPairs(PrintFileContext& context, int mmc);
 
+// 820, 8201 and 8202 an entry a row: a value, and six addresses (8201) or
+// one address and a choice (8202) (entry_list.cpp)
+Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printEntryList(PrintFileContext& context, int mmc);
+
+// 829 a printer port's record in eighteen rows, the port chosen by the
+// group selector (printer_port.cpp)
+Result<void> displayPrinterPort(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePrinterPort(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPrinterPort(PrintFileContext& context, int mmc);
+
 } // namespace mmc810

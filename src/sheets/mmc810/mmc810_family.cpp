@@ -20,5 +20,7 @@ void registerMmc810Family(SheetFamilyRegistry& registry)
     sheets.add({822}, {displayStationType, saveStationType, {}, {}});
     sheets.add({825}, {displayStationRecord, saveStationRecord, printStationRecord, {}});
     sheets.add({826}, {displayEntryPairs, saveEntryPairs, printEntryPairs, {}});
+    sheets.add({820, 8201, 8202}, {displayEntryList, saveEntryList, printEntryList, {}});
+    sheets.add({829}, {displayPrinterPort, savePrinterPort, printPrinterPort, {}});
     sheets.registerWith(registry, SheetFamilyId::Mmc810);
 }

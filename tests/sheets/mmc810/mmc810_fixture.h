@@ -32,6 +32,13 @@ inline QString defaultOf816(int row, int col)
     return col == 2 ? QStringLiteral("OFF") : QStringLiteral("ON");
 }
 
+// 829's default words of rows 1 to 18.
+inline QStringList defaultsOf829()
+{
+    return {"AUTO", "NONE", "NONE", "",     "9100", "30", "OFF",  "66",    "0",
+            "NO",   "9600", "8",    "NONE", "NO",   "1",  "NONE", "ASCII", "60"};
+}
+
 inline QString sheetInfo()
 {
     QString sql;
@@ -60,6 +67,43 @@ inline QString sheetInfo()
     sql += itemWordRow(825, 0, "OFF") + itemWordRow(825, 1, "ON") + itemWordRow(825, 2, "AUTO");
 
     sql += layoutRows(826, "00", 1, 1, 3, 10, {"ENTRY", "CAB", "SLOT"});
+
+    // The entry lists, shorter than the program's: 820 entries 0 to 5,
+    // 8201 and 8202 entries 0 to 2.
+    sql += layoutRows(820, "00", 1, 1, 2, 7, {"ENTRY", "VALUE"});
+    sql +=
+        layoutRows(8201, "00", 1, 1, 8, 4,
+                   {"ENTRY", "NAME", "ADDR 1", "ADDR 2", "ADDR 3", "ADDR 4", "ADDR 5", "ADDR 6"});
+    sql += layoutRows(8202, "00", 1, 1, 4, 4, {"ENTRY", "NAME", "ADDRESS", "USE"});
+    sql += itemWordRow(8202, 0, "NONE") + itemWordRow(8202, 1, "PRIMARY") +
+           itemWordRow(8202, 2, "BACKUP");
+
+    // 829: ports 19 to 22, 21 without a name; "NONE" stands in three lists.
+    sql += layoutRows(829, "01", 1, 1, 2, 19,
+                      {"ITEM",      "VALUE",        "PORT USE",      "INTERFACE",
+                       "PROTOCOL",  "IP ADDRESS",   "TCP PORT",      "TIMEOUT (SEC)",
+                       "FORM FEED", "PAGE LENGTH",  "LEFT MARGIN",   "HEADER",
+                       "BAUD RATE", "DATA BITS",    "PARITY",        "FOOTER",
+                       "STOP BITS", "FLOW CONTROL", "CHARACTER SET", "IDLE TIME (MIN)"});
+    sql += captionRow(829, 301, "PRINTER PORT");
+    sql += excepRow(829, 0, "019022");
+    const QMap<int, QStringList> lists829{{0, {"NONE", "RAW", "LPR"}},
+                                          {10, {"OFF", "ON", "AUTO"}},
+                                          {20, {"NO", "YES"}},
+                                          {30, {"1200", "2400", "4800", "9600", "19200"}},
+                                          {40, {"7", "8"}},
+                                          {50, {"NONE", "ODD", "EVEN"}},
+                                          {60, {"1", "2"}},
+                                          {70, {"NONE", "XON/XOFF"}},
+                                          {80, {"ASCII", "LATIN-1"}}};
+    for (auto it = lists829.cbegin(); it != lists829.cend(); ++it)
+        for (int i = 0; i < it->size(); ++i)
+            sql += itemWordRow(829, it.key() + i, it->at(i));
+    for (const int port : {19, 20, 22})
+        sql += itemWordRow(829, 100 + port, QStringLiteral("PRINTER %1").arg(port - 18));
+    const QStringList defaults829 = defaultsOf829();
+    for (int row = 1; row <= defaults829.size(); ++row)
+        sql += defaultRow(829, row, 1, defaults829.at(row - 1));
     return sql;
 }
 
@@ -72,6 +116,9 @@ inline LangTable texts()
     texts.insert(228, 0, QStringLiteral("SLOT"));
     texts.insert(294, 0, QStringLiteral("ON"));
     texts.insert(295, 0, QStringLiteral("OFF"));
+    texts.insert(9229, 0, QStringLiteral("DFLT"));
+    texts.insert(9230, 0, QStringLiteral("NO."));
+    texts.insert(9560, 0, QStringLiteral("is not an IP address."));
     return texts;
 }
 

@@ -1,0 +1,217 @@
+// The entry lists 820, 8201 and 8202: grid row r is entry r - 1, a value
+// and (8201) six addresses or (8202) one address and a choice. The save
+// rewrites the list with its filled entries moved up and fills it to one
+// record per row.
+
+#include "platform/grid/grid.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/address_texts.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc810/mmc810_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc810 {
+
+namespace {
+
+const QString kEntryNo = QStringLiteral("entry_no");
+constexpr int kValueField = 0;
+constexpr int kEntryField = 1;
+constexpr int kFirstOctet = 3;
+constexpr int kChoiceField = 7;
+constexpr int kValueBytes = 12;
+constexpr int kFirstLabel = 9229;
+constexpr int kLaterLabel = 9230;
+constexpr int kAddresses8201 = 6;
+constexpr int kChoiceCol = 3;
+constexpr int kPrinted820 = 20;
+constexpr int kPrintedSub = 50;
+
+// The address columns of a sheet, column 2 on.
+int addressCount(int mmc)
+{
+    if (mmc == 8201)
+        return kAddresses8201;
+    return mmc == 8202 ? 1 : 0;
+}
+
+QVariantList octetsOf(const keyedrecords::Values& entry, int address)
+{
+    QVariantList octets;
+    for (int i = 0; i < addresstexts::kOctets; ++i)
+        octets << entry.value(kFirstOctet + addresstexts::kOctets * address + i);
+    return octets;
+}
+
+QString choiceWord(const AppState& state, dao::Recordset& items, const QVariant& stored)
+{
+    return GetItemTextById(state, items, storedvalue::isEmptyByte(stored) ? 0 : stored.toInt());
+}
+
+QString cellOf(const Grid& grid, int row, int col)
+{
+    return col < grid.Cols() ? grid.TextMatrix(row, col) : QString();
+}
+
+// Whether a row after the first holds anything worth keeping: its value,
+// an address or a choice other than the first word.
+bool holdsSomething(const AppState& state, dao::Recordset& items, int mmc, const Grid& grid,
+                    int row)
+{
+    for (int col = 1; col <= 1 + addressCount(mmc); ++col)
+        if (!storedvalue::isBlank(cellOf(grid, row, col)))
+            return true;
+    if (mmc != 8202)
+        return false;
+    const QString choice = cellOf(grid, row, kChoiceCol).trimmed();
+    return !choice.isEmpty() && choice != GetItemTextById(state, items, 0);
+}
+
+QString printLabel(const AppState& state, int entry)
+{
+    if (entry == 0)
+        return GetLangText(state, kFirstLabel);
+    return GetLangText(state, kLaterLabel) + (entry < 10 ? QStringLiteral("0") : QString()) +
+           QString::number(entry);
+}
+
+} // namespace
+
+Result<void> displayEntryList(SheetContext& context, int mmc, int, int)
+{
+    AppState& state = context.state;
+    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryNo);
+    const QHash<int, keyedrecords::Values> none;
+    const QHash<int, keyedrecords::Values>& entries = stored ? *stored : none;
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = row - 1;
+        grid.setTextMatrix(row, 0,
+                           entry == 0 ? GetLangText(state, kFirstLabel)
+                                      : GetLangText(state, kLaterLabel) + QString::number(entry));
+        const auto found = entries.constFind(entry);
+        if (found == entries.cend()) {
+            if (mmc == 8202 && kChoiceCol < grid.Cols())
+                grid.setTextMatrix(row, kChoiceCol, GetItemTextById(state, items, 0));
+            continue;
+        }
+        const QVariant value = found->value(kValueField);
+        if (1 < grid.Cols())
+            grid.setTextMatrix(
+                row, 1, storedvalue::isBlank(value.toString()) ? QString() : value.toString());
+        for (int address = 0; address < addressCount(mmc) && address + 2 < grid.Cols(); ++address)
+            grid.setTextMatrix(row, address + 2, addresstexts::dotted(octetsOf(*found, address)));
+        if (mmc == 8202 && kChoiceCol < grid.Cols())
+            grid.setTextMatrix(row, kChoiceCol,
+                               choiceWord(state, items, found->value(kChoiceField)));
+    }
+    if (!stored)
+        return stored.error();
+    return {};
+}
+
+Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
+{
+    AppState& state = context.state;
+    dao::Recordset& items = storedvalue::itemsOf(context);
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        // A row keeps its addresses and choice though its value is blank.
+        if (row > grid.FixedRows() && !holdsSomething(state, items, mmc, grid, row))
+            continue;
+        keyedrecords::Positioned record{
+            {kValueField, storedvalue::textOrNull(state, cellOf(grid, row, 1), kValueBytes)},
+            {kEntryField, int(records.size())}};
+        for (int address = 0; address < addressCount(mmc); ++address) {
+            auto octets = addresstexts::storedOctets(state, {mmc, grid, row, address + 2});
+            if (!octets)
+                return octets.error();
+            for (int i = 0; i < addresstexts::kOctets; ++i)
+                record.append({kFirstOctet + addresstexts::kOctets * address + i, octets->at(i)});
+        }
+        if (mmc == 8202) {
+            // A blank choice stores the first word's code, 0.
+            const QString word = cellOf(grid, row, kChoiceCol);
+            int code = 0;
+            if (!storedvalue::isBlank(word)) {
+                const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
+                if (!id)
+                    return saverefusal::refused(state, {mmc, grid, row, kChoiceCol},
+                                                saverefusal::Reason::NotAWord);
+                code = *id;
+            }
+            record.append({kChoiceField, code});
+        }
+        records.append(record);
+    }
+    for (int entry = int(records.size()); entry < grid.Rows() - grid.FixedRows(); ++entry) {
+        keyedrecords::Positioned record{{kValueField, QVariant()}, {kEntryField, entry}};
+        if (mmc == 8202)
+            record.append({kChoiceField, 0});
+        records.append(record);
+    }
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+}
+
+Result<void> printEntryList(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryNo);
+    if (!stored)
+        return stored.error();
+    const QString line = QStringLiteral("%1: %2");
+    if (mmc == 820) {
+        QString text;
+        for (int entry = 0; entry < kPrinted820; ++entry) {
+            const auto found = stored->constFind(entry);
+            if (found == stored->cend())
+                continue;
+            text += printLabel(state, entry).leftJustified(6) + QStringLiteral(": ") +
+                    storedvalue::trimmedText(found->value(kValueField)).leftJustified(16);
+            if ((entry + 1) % 3 == 0) {
+                context.writeLine(text);
+                text.clear();
+            }
+        }
+        if (!text.isEmpty())
+            context.writeLine(text);
+        return {};
+    }
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    for (int entry = 0; entry < kPrintedSub; ++entry) {
+        const auto found = stored->constFind(entry);
+        if (found == stored->cend())
+            continue;
+        context.writeLine((u'(' + printLabel(state, entry)).leftJustified(9) +
+                          line.arg(caption(1), storedvalue::trimmedText(found->value(kValueField)))
+                              .leftJustified(23) +
+                          u')');
+        if (mmc == 8201) {
+            for (int pair = 0; pair < kAddresses8201 / 2; ++pair) {
+                QString text = QStringLiteral(" ");
+                for (const int address : {2 * pair, 2 * pair + 1})
+                    text += caption(address + 2).leftJustified(11) + QStringLiteral(": ") +
+                            addresstexts::dotted(octetsOf(*found, address)).leftJustified(20);
+                context.writeLine(text);
+            }
+            context.writeLine(QStringLiteral(" "));
+        } else {
+            context.writeLine(u' ' + caption(2).leftJustified(11) + QStringLiteral(": ") +
+                              addresstexts::dotted(octetsOf(*found, 0)).leftJustified(25) +
+                              caption(3).leftJustified(8) + QStringLiteral(": ") +
+                              choiceWord(state, context.items, found->value(kChoiceField)));
+        }
+    }
+    return {};
+}
+
+} // namespace mmc810

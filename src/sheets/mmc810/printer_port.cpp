@@ -1,0 +1,258 @@
+// The printer port sheet 829: the group selector chooses the port (group g
+// is port g + 19), its record shown as eighteen rows in column 1: choices
+// from blocks of ten words, numbers and an IP address. The save writes the
+// port's record in place; the print lists every named port.
+
+#include <optional>
+
+#include "platform/dao/criteria.h"
+#include "platform/grid/grid.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/address_texts.h"
+#include "sheets/common/grid_rows.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc810/mmc810_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc810 {
+
+namespace {
+
+const QString kPort = QStringLiteral("prt_port");
+constexpr int kFirstPort = 19;
+constexpr int kPortNames = 100;
+constexpr int kPortCaption = 301;
+constexpr int kValueCol = 1;
+constexpr int kListSize = 10;
+constexpr int kHighestWord = 32767;
+constexpr int kPrintLines = 9;
+
+enum class Kind
+{
+    Choice,
+    Address,
+    Word,
+    Byte,
+};
+
+// A grid row's field and how it shows: a choice's list starts at `base`;
+// an empty choice shows item `emptyItem` (none: the row's default) and a
+// blank cell stores `blank`; an empty number shows `emptyText` (null: the
+// row's default), and a blank cell stores the number it shows.
+struct Row
+{
+    int field;
+    Kind kind;
+    int base = 0;
+    std::optional<int> emptyItem = std::nullopt;
+    int blank = 0;
+    QString emptyText = QString();
+};
+
+const Row kRows[] = {
+    {1, Kind::Choice, 10, 12, 2},
+    {2, Kind::Choice, 0, 0},
+    {3, Kind::Choice, 0, 0},
+    {4, Kind::Address},
+    {8, Kind::Word},
+    {9, Kind::Word},
+    {10, Kind::Choice, 10, 10},
+    {11, Kind::Byte},
+    {12, Kind::Byte},
+    {13, Kind::Choice, 20},
+    {14, Kind::Choice, 30},
+    {15, Kind::Choice, 40},
+    {16, Kind::Choice, 50},
+    {17, Kind::Choice, 20},
+    {18, Kind::Choice, 60},
+    {19, Kind::Choice, 70},
+    {20, Kind::Choice, 80},
+    {21, Kind::Byte, 0, std::nullopt, 0, QStringLiteral("60")},
+};
+constexpr int kRowCount = int(std::size(kRows));
+
+bool isEmpty(const Row& row, const QVariant& stored)
+{
+    return row.kind == Kind::Word ? storedvalue::isEmptyWord(stored)
+                                  : storedvalue::isEmptyByte(stored);
+}
+
+QVariantList octetsOf(const keyedrecords::Values& record, int first)
+{
+    QVariantList octets;
+    for (int i = 0; i < addresstexts::kOctets; ++i)
+        octets << record.value(first + i);
+    return octets;
+}
+
+// What a row shows when its field is empty.
+QString emptyShown(SheetContext& context, const Row& row, int gridRow)
+{
+    if (row.kind == Kind::Choice && row.emptyItem)
+        return GetItemTextById(context.state, *context.items, *row.emptyItem);
+    if (!row.emptyText.isNull())
+        return row.emptyText;
+    return GetDefaultValue(context.state, *context.defaults, gridRow, 1, 1, false);
+}
+
+QString shown(SheetContext& context, const Row& row, int gridRow,
+              const keyedrecords::Values& record)
+{
+    if (row.kind == Kind::Address)
+        return addresstexts::dotted(octetsOf(record, row.field));
+    const QVariant stored = record.value(row.field);
+    if (isEmpty(row, stored))
+        return emptyShown(context, row, gridRow);
+    if (row.kind == Kind::Choice)
+        return GetItemTextById(context.state, *context.items, row.base + stored.toInt());
+    return QString::number(stored.toInt());
+}
+
+// The value a row's cell stores, or the save's refusal.
+Result<QVariant> storedOf(SheetContext& context, int mmc, const Row& row, int gridRow)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    const saverefusal::Site site{mmc, grid, gridRow, kValueCol};
+    const QString cell = grid.TextMatrix(gridRow, kValueCol).trimmed();
+    if (row.kind == Kind::Choice) {
+        if (cell.isEmpty())
+            return QVariant(row.blank);
+        // A word of another block would store a code below 0 or past the
+        // list; it is refused.
+        const std::optional<int> id =
+            storedvalue::itemIdIn(state, *context.items, cell, row.base, row.base + kListSize - 1);
+        if (!id)
+            return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
+        return QVariant(*id - row.base);
+    }
+    const int highest = row.kind == Kind::Word ? kHighestWord : EmptyByte;
+    if (cell.isEmpty()) {
+        const QString shownEmpty = emptyShown(context, row, gridRow);
+        return QVariant(storedvalue::startingNumberIn(shownEmpty, 0, highest).value_or(0));
+    }
+    const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, highest);
+    if (!number)
+        return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, highest);
+    return QVariant(*number);
+}
+
+QString printedOf(const AppState& state, dao::Recordset& items, const Row& row,
+                  const keyedrecords::Values& record)
+{
+    if (row.kind == Kind::Address)
+        return addresstexts::dotted(octetsOf(record, row.field));
+    const QVariant stored = record.value(row.field);
+    if (row.kind == Kind::Choice)
+        return GetItemTextById(state, items,
+                               row.base + (isEmpty(row, stored) ? 0 : stored.toInt()));
+    return isEmpty(row, stored) ? QString() : QString::number(stored.toInt());
+}
+
+} // namespace
+
+Result<void> displayPrinterPort(SheetContext& context, int mmc, int, int group)
+{
+    if (!context.items || !context.defaults)
+        return storedvalue::noLookups(mmc);
+    auto stored = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kPort,
+                                               dao::Criteria().eq(kPort, group + kFirstPort));
+    Grid& grid = context.form.grdForm;
+    grid.clearScrollable();
+    gridrows::alignLeft(grid, kValueCol);
+    const bool found = stored && stored->contains(group + kFirstPort);
+    for (int gridRow = grid.FixedRows(); gridRow < grid.Rows() && kValueCol < grid.Cols();
+         ++gridRow) {
+        if (!found || gridRow > kRowCount) {
+            grid.setTextMatrix(
+                gridRow, kValueCol,
+                GetDefaultValue(context.state, *context.defaults, gridRow, 1, 1, false));
+            continue;
+        }
+        grid.setTextMatrix(
+            gridRow, kValueCol,
+            shown(context, kRows[gridRow - 1], gridRow, stored->value(group + kFirstPort)));
+    }
+    if (!stored)
+        return stored.error();
+    return {};
+}
+
+Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
+{
+    if (!context.items || !context.defaults)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    // Every cell is read before anything is written, so a refusal leaves
+    // the table as it was.
+    QList<std::pair<int, QVariant>> changed;
+    for (int gridRow = 1; gridRow <= kRowCount && gridRow < grid.Rows(); ++gridRow) {
+        const Row& row = kRows[gridRow - 1];
+        if (row.kind == Kind::Address) {
+            auto octets = addresstexts::storedOctets(state, {mmc, grid, gridRow, kValueCol});
+            if (!octets)
+                return octets.error();
+            for (int i = 0; i < addresstexts::kOctets; ++i)
+                changed.append({row.field + i, octets->at(i)});
+            continue;
+        }
+        auto value = storedOf(context, mmc, row, gridRow);
+        if (!value)
+            return value.error();
+        changed.append({row.field, *value});
+    }
+    const int port = group + kFirstPort;
+    auto table = state.gWorkDb.openTable(QString::number(mmc), dao::Criteria().eq(kPort, port));
+    if (!table)
+        return table.error();
+    table->moveFirst();
+    const bool adding = table->isEOF();
+    if (auto begun = adding ? table->addNew() : table->edit(); !begun)
+        return begun;
+    if (adding)
+        if (auto set = table->setValue(0, port); !set)
+            return set;
+    for (const auto& [field, value] : changed)
+        if (auto set = table->setValue(field, value); !set)
+            return set;
+    return table->update();
+}
+
+Result<void> printPrinterPort(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    auto ports = state.gWorkDb.openTable(QString::number(mmc), {}, {dao::OrderBy{kPort}});
+    if (!ports)
+        return ports.error();
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
+        const keyedrecords::Values record = keyedrecords::valuesOf(*ports);
+        const QString name =
+            GetItemTextById(state, context.items, kPortNames + record.value(0).toInt());
+        if (name.isEmpty())
+            continue;
+        context.writeLine(QStringLiteral("(") + caption(kPortCaption) + QStringLiteral(" : ") +
+                          name + QStringLiteral(" )"));
+        // Caption r + 1 labels grid row r; two rows a line.
+        for (int line = 0; line < kPrintLines; ++line) {
+            const int left = 2 * line + 1;
+            const int right = left + 1;
+            context.writeLine(
+                u' ' + caption(left + 1).leftJustified(20) + QStringLiteral(": ") +
+                printedOf(state, context.items, kRows[left - 1], record).leftJustified(12) +
+                caption(right + 1).leftJustified(22) + QStringLiteral(": ") +
+                printedOf(state, context.items, kRows[right - 1], record));
+        }
+    }
+    return {};
+}
+
+} // namespace mmc810

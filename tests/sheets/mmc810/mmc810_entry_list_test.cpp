@@ -1,0 +1,249 @@
+// The entry lists 820, 8201 and 8202: a row an entry, a value and (8201)
+// six addresses or (8202) an address and a choice; the save moves the
+// filled entries up and fills the list to a record a row; the print walks
+// the entries in order.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc810_fixture.h"
+
+namespace mmc810_entry_list_test {
+
+namespace m810 = mmc810test;
+
+namespace {
+
+const QString kNull = QStringLiteral("<null>");
+
+// The four stored octets of an address cell: four Nulls for "".
+QStringList octets(const QString& address)
+{
+    return address.isEmpty() ? QStringList(4, kNull) : address.split(u'.');
+}
+
+QString valueOf(const QString& value)
+{
+    return value.isNull() ? kNull : value;
+}
+
+// A stored record of each table, a Null value for a null QString; field 2
+// is never written.
+QString record820(const QString& value, int entry)
+{
+    return QStringLiteral("%1|%2|%3").arg(valueOf(value)).arg(entry).arg(kNull);
+}
+
+QString record8201(const QString& value, int entry, const QStringList& addresses = {})
+{
+    QStringList fields{valueOf(value), QString::number(entry), kNull};
+    for (int address = 0; address < 6; ++address)
+        fields << octets(addresses.value(address));
+    return fields.join(u'|');
+}
+
+QString record8202(const QString& value, int entry, const QString& address, int choice)
+{
+    return (QStringList{valueOf(value), QString::number(entry), kNull} + octets(address) +
+            QStringList{QString::number(choice), kNull, QStringLiteral("0")})
+        .join(u'|');
+}
+
+// Types "row,col=text" edits into the sheet.
+void typeEdits(m810::Sheet& sheet, const QStringList& typed)
+{
+    for (const QString& edit : typed) {
+        const QString place = edit.section(u'=', 0, 0);
+        sheet.grid().setTextMatrix(place.section(u',', 0, 0).toInt(),
+                                   place.section(u',', 1, 1).toInt(), edit.section(u'=', 1));
+    }
+}
+
+} // namespace
+
+class Mmc810EntryListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void refusals_data();
+    void refusals();
+    void print_data();
+    void print();
+};
+
+void Mmc810EntryListTest::roundTrip_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("typed"); // "row,col=text"
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QStringList>("again");
+
+    const QString none;
+    QTest::newRow("820 empty table: labels only, a record a row")
+        << 820 << QString() << QStringList{"DFLT|", "NO.1|", "NO.2|", "NO.3|", "NO.4|", "NO.5|"}
+        << QStringList{} << QStringList{record820(none, 0), record820(none, 1), record820(none, 2),
+                                        record820(none, 3), record820(none, 4), record820(none, 5)}
+        << QStringList{"DFLT|", "NO.1|", "NO.2|", "NO.3|", "NO.4|", "NO.5|"};
+    QTest::newRow("820 values at 0, 2 and 5 move up")
+        << 820 << recordRows(820, {"'A', 0, 0", "'B', 2, 0", "'C', 5, 0"})
+        << QStringList{"DFLT|A", "NO.1|", "NO.2|B", "NO.3|", "NO.4|", "NO.5|C"} << QStringList{}
+        << QStringList{record820("A", 0),  record820("B", 1),  record820("C", 2),
+                       record820(none, 3), record820(none, 4), record820(none, 5)}
+        << QStringList{"DFLT|A", "NO.1|B", "NO.2|C", "NO.3|", "NO.4|", "NO.5|"};
+    QTest::newRow("820 blank entry 0 kept, value trimmed, entry past the rows dropped")
+        << 820 << recordRows(820, {"'far', 9, 0", "'  X  ', 1, 0", "NULL, 0, 0", "'   ', 2, 0"})
+        << QStringList{"DFLT|", "NO.1|  X  ", "NO.2|", "NO.3|", "NO.4|", "NO.5|"}
+        << QStringList{"4,1= typed "}
+        << QStringList{record820(none, 0), record820("X", 1),  record820("typed", 2),
+                       record820(none, 3), record820(none, 4), record820(none, 5)}
+        << QStringList{"DFLT|", "NO.1|X", "NO.2|typed", "NO.3|", "NO.4|", "NO.5|"};
+    QTest::newRow("8201 a blank value with an address is kept")
+        << 8201
+        << recordRows(8201, {"'n0', 0, 7, 10, 0, 0, 1, 192, 168, NULL, 1" +
+                             QString(", NULL").repeated(16)})
+        << QStringList{"DFLT|n0|10.0.0.1|||||", "NO.1|||||||", "NO.2|||||||"}
+        << QStringList{"2,3=172.16.0.254", "3,7= 1.2.3.4 "}
+        << QStringList{record8201("n0", 0, {"10.0.0.1"}), record8201(none, 1, {"", "172.16.0.254"}),
+                       record8201(none, 2, {"", "", "", "", "", "1.2.3.4"})}
+        << QStringList{"DFLT|n0|10.0.0.1|||||", "NO.1|||172.16.0.254||||", "NO.2|||||||1.2.3.4"};
+    QTest::newRow("8202 blank choice stores 0; a row of the first word alone is dropped")
+        << 8202 << recordRows(8202, {"'a', 0, 0, 10, 0, 0, 1, 255, 0, 0"})
+        << QStringList{"DFLT|a|10.0.0.1|NONE", "NO.1|||NONE", "NO.2|||NONE"}
+        << QStringList{"1,3=", "3,3=BACKUP"}
+        << QStringList{record8202("a", 0, "10.0.0.1", 0), record8202(none, 1, "", 2),
+                       record8202(none, 2, "", 0)}
+        << QStringList{"DFLT|a|10.0.0.1|NONE", "NO.1|||BACKUP", "NO.2|||NONE"};
+}
+
+void Mmc810EntryListTest::roundTrip()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, saved);
+    QFETCH(QStringList, again);
+
+    m810::Sheet sheet(rows);
+    sheet.show(mmc);
+    QCOMPARE(dataRows(sheet.grid()), shown);
+    typeEdits(sheet, typed);
+    QVERIFY_RESULT(sheet.save(mmc));
+    QCOMPARE(sheet.stored(mmc), saved);
+    sheet.show(mmc);
+    QCOMPARE(dataRows(sheet.grid()), again);
+}
+
+void Mmc810EntryListTest::refusals_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+
+    const QString address = QStringLiteral("\" is not an IP address.");
+    QTest::newRow("8201 too few dots") << 8201 << 3 << "10.20"
+                                       << "MMC 8201, row 2, column ADDR 2: \"10.20" + address;
+    QTest::newRow("8201 an octet past 255")
+        << 8201 << 2 << "1.2.3.256"
+        << "MMC 8201, row 2, column ADDR 1: \"1.2.3.256" + address;
+    QTest::newRow("8202 letters") << 8202 << 2 << "1.2.x.4"
+                                  << "MMC 8202, row 2, column ADDRESS: \"1.2.x.4" + address;
+    QTest::newRow("8202 a word of no list")
+        << 8202 << 3 << "LATER"
+        << "MMC 8202, row 2, column USE: \"LATER\" is not one of the words this column takes.";
+}
+
+void Mmc810EntryListTest::refusals()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+
+    const QString kept = mmc == 8201 ? "'kept', 0, 0" + QString(", 1").repeated(24)
+                                     : QStringLiteral("'kept', 0, 0, 1, 1, 1, 1, 1, 0, 0");
+    m810::Sheet sheet(recordRows(mmc, {kept}));
+    const QStringList before = sheet.stored(mmc);
+    sheet.show(mmc);
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("named"));
+    sheet.grid().setTextMatrix(2, col, typed);
+    QCOMPARE(sheet.refusalOf(mmc), refusal);
+    QCOMPARE(sheet.stored(mmc), before);
+}
+
+void Mmc810EntryListTest::print_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("lines");
+
+    QStringList nine;
+    for (int entry = 0; entry <= 8; ++entry)
+        if (entry != 5)
+            nine << QStringLiteral("'V%1', %1, 0").arg(entry);
+    // Entry 5 missing: the break after it is not taken.
+    QTest::newRow("820 entry 5 missing")
+        << 820 << nine
+        << QStringList{"DFLT  : V0              NO.01 : V1              NO.02 : V2              ",
+                       "NO.03 : V3              NO.04 : V4              NO.06 : V6              "
+                       "NO.07 : V7              NO.08 : V8              "};
+    QStringList twenty;
+    for (int entry = 19; entry >= 0; --entry)
+        twenty << QStringLiteral("'V%1', %1, 0").arg(entry);
+    twenty << QStringLiteral("' spaced ', 25, 0");
+    QTest::newRow("820 all twenty entries, in entry order")
+        << 820 << twenty
+        << QStringList{"DFLT  : V0              NO.01 : V1              NO.02 : V2              ",
+                       "NO.03 : V3              NO.04 : V4              NO.05 : V5              ",
+                       "NO.06 : V6              NO.07 : V7              NO.08 : V8              ",
+                       "NO.09 : V9              NO.10 : V10             NO.11 : V11             ",
+                       "NO.12 : V12             NO.13 : V13             NO.14 : V14             ",
+                       "NO.15 : V15             NO.16 : V16             NO.17 : V17             ",
+                       "NO.18 : V18             NO.19 : V19             "};
+    QTest::newRow("8201 blocks")
+        << 8201
+        << QStringList{"' gate ', 7, 0, 10, 0, 0, 1, 192, 168, NULL, 1" +
+                           QString(", 2").repeated(16),
+                       "NULL, 10, 0" + QString(", NULL").repeated(24)}
+        << QStringList{"(NO.07   NAME: gate             )",
+                       " ADDR 1     : 10.0.0.1            ADDR 2     :                     ",
+                       " ADDR 3     : 2.2.2.2             ADDR 4     : 2.2.2.2             ",
+                       " ADDR 5     : 2.2.2.2             ADDR 6     : 2.2.2.2             ",
+                       " ",
+                       "(NO.10   NAME:                  )",
+                       " ADDR 1     :                     ADDR 2     :                     ",
+                       " ADDR 3     :                     ADDR 4     :                     ",
+                       " ADDR 5     :                     ADDR 6     :                     ",
+                       " "};
+    QTest::newRow("8202 blocks") << 8202
+                                 << QStringList{"'gw', 7, 0, 10, 0, 0, 1, 2, 0, 0",
+                                                "'', 0, 0, 10, NULL, 0, 1, 255, 0, 0"}
+                                 << QStringList{
+                                        "(DFLT    NAME:                  )",
+                                        " ADDRESS    :                          USE     : NONE",
+                                        "(NO.07   NAME: gw               )",
+                                        " ADDRESS    : 10.0.0.1                 USE     : BACKUP"};
+}
+
+void Mmc810EntryListTest::print()
+{
+    QFETCH(int, mmc);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, lines);
+
+    m810::Sheet sheet(recordRows(mmc, records));
+    QCOMPARE(printedLines(sheet, mmc), lines);
+}
+
+VARNIK_TEST_MAIN(Mmc810EntryListTest)
+
+} // namespace mmc810_entry_list_test
+
+#include "mmc810_entry_list_test.moc"
