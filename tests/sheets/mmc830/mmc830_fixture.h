@@ -38,6 +38,13 @@ struct Mmc830Sheet : FamilySheet
     }
 
     QStringList rows() { return dataRows(grid()); }
+    // Shown again on a grid of `rows` rows, the layout's fixed row among them.
+    void showRows(int mmc, int rows)
+    {
+        show(mmc);
+        grid().setRows(rows);
+        SetSheetForEachMMC(*context, mmc, 0, 0);
+    }
     // The messages shown since the last call.
     QStringList messages() { return std::exchange(ui.scripted.shown, {}); }
 };
