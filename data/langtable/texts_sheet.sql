@@ -20,3 +20,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (8180, 'DEVICE');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8558, 'ZONE ');
 -- The value column of the codes' option page.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8534, 'VALUE');
+
+-- The LAN IP sheets' question on an on-line save.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2330, 'The system will use the new IP settings. Drop the link after sending them?');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2331, 'IP Change');

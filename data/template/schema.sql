@@ -1754,14 +1754,26 @@ CREATE TABLE "829" (
     "field_25" SHORT
 );
 
--- MMC 8301: LAN IP Settings (sub-sheet of MMC 830); 24 columns.
+-- MMC 830: LAN IP Settings; 17 columns, one record: four addresses of four
+-- octets, then the IP change request of the last on-line save.
+CREATE TABLE "830" (
+    "ip1_1" BYTE, "ip1_2" BYTE, "ip1_3" BYTE, "ip1_4" BYTE,
+    "ip2_1" BYTE, "ip2_2" BYTE, "ip2_3" BYTE, "ip2_4" BYTE,
+    "ip3_1" BYTE, "ip3_2" BYTE, "ip3_3" BYTE, "ip3_4" BYTE,
+    "ip4_1" BYTE, "ip4_2" BYTE, "ip4_3" BYTE, "ip4_4" BYTE,
+    "ip_change" BYTE DEFAULT 0
+);
+
+-- MMC 8301: LAN IP Settings (sub-sheet of MMC 830); 22 columns, one record:
+-- three addresses, four bytes the sheet does not show, the IP change
+-- request, a choice and the public address.
 CREATE TABLE "8301" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
-    "field_20" SHORT, "field_21" SHORT, "ip_change" BYTE DEFAULT 0,
-    "public_ip" TEXT(15) DEFAULT ''
+    "ip1_1" BYTE, "ip1_2" BYTE, "ip1_3" BYTE, "ip1_4" BYTE,
+    "ip2_1" BYTE, "ip2_2" BYTE, "ip2_3" BYTE, "ip2_4" BYTE,
+    "ip3_1" BYTE, "ip3_2" BYTE, "ip3_3" BYTE, "ip3_4" BYTE,
+    "field_12" BYTE, "field_13" BYTE, "field_14" BYTE, "field_15" BYTE,
+    "ip_change" BYTE DEFAULT 0, "choice" BYTE DEFAULT 0,
+    "public_ip_1" BYTE, "public_ip_2" BYTE, "public_ip_3" BYTE, "public_ip_4" BYTE
 );
 
 -- MMC 831: VoIP Card Settings; 33 columns.
@@ -1839,10 +1851,17 @@ CREATE TABLE "836" (
     "gk_ras" BYTE DEFAULT 0
 );
 
--- MMC 838: IP Address Entries; 6 columns.
+-- MMC 838: IP Address Entries; 6 columns, one record per entry: its
+-- number, a byte the sheet does not show, the address's four octets.
 CREATE TABLE "838" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT
+    "entry_no" SHORT, "field_01" BYTE, "ip_1" BYTE, "ip_2" BYTE, "ip_3" BYTE, "ip_4" BYTE
+);
+
+-- MMC 839: Table List; 7 columns, one record per table: its number, a byte
+-- the sheet does not show, two texts, a number and two choices.
+CREATE TABLE "839" (
+    "table" SHORT, "field_01" BYTE, "text_1" TEXT(16), "text_2" TEXT(16), "number" SHORT,
+    "choice_1" BYTE, "choice_2" BYTE
 );
 
 -- MMC 840: IP Phone Port Registration; 41 columns, one record per port: the

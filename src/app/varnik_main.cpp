@@ -41,8 +41,9 @@
 #include "sheets/mmc720/mmc720_family.h"
 #include "sheets/mmc730/mmc730_family.h"
 #include "sheets/mmc740/mmc740_family.h"
-#include "sheets/mmc810/mmc810_family.h"
 #include "sheets/mmc800/mmc800_family.h"
+#include "sheets/mmc810/mmc810_family.h"
+#include "sheets/mmc830/mmc830_family.h"
 #include "sheets/mmc840/mmc840_family.h"
 #include "sheets/mmc850/mmc850_family.h"
 #include "shell/app_state.h"
@@ -138,6 +139,7 @@ int main(int argc, char* argv[])
     registerMmc740Family(sheets.registry());
     registerMmc810Family(sheets.registry());
     registerMmc800Family(sheets.registry());
+    registerMmc830Family(sheets.registry());
     registerMmc840Family(sheets.registry());
     SheetWorkspaceView sheetViews(sheets, window, services, sheetServices);
     sheetViews.setMouseWheelForwarding(!commandLine.noMouseWheel);

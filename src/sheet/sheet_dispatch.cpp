@@ -89,6 +89,11 @@ void finishDisplay(SheetContext& context, int mmc, int group)
                           " If you want to set conference group, You must assigned the MMC612");
             form.lblInfo.visible = true;
         }
+    } else if ((mmc == 830 || mmc == 8301) && context.state.gSystemKind >= 9 &&
+               context.state.gSystemKind <= 12) {
+        // These systems have no LAN IP settings: the sheet keeps its layout
+        // with nothing in it, and a save would clear the stored addresses.
+        checkForData(context, true);
     } else if (mmc == 8351) {
         if (context.state.gDbVersion < 213) {
             form.lblInfo.caption =

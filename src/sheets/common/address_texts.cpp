@@ -62,6 +62,15 @@ QString dotted(const QVariantList& octets)
     return parts.join(u'.');
 }
 
+std::optional<int> octet(const QString& cell)
+{
+    const QString text = cell.trimmed();
+    // Leading zeros are allowed (010.001.002.003), more than three digits are not.
+    if (!allDigits(text) || text.size() > 3 || text.toInt() > kHighestOctet)
+        return std::nullopt;
+    return text.toInt();
+}
+
 std::optional<QVariantList> dottedOctets(const QString& cell)
 {
     const QString text = cell.trimmed();
@@ -72,10 +81,11 @@ std::optional<QVariantList> dottedOctets(const QString& cell)
         return std::nullopt;
     QVariantList octets;
     for (const QString& part : parts) {
-        // Leading zeros are allowed (010.001.002.003), more than three digits are not.
-        if (!allDigits(part) || part.size() > 3 || part.toInt() > kHighestOctet)
+        // A blank between the dots is no octet either: the part is not trimmed.
+        const auto value = part == part.trimmed() ? octet(part) : std::nullopt;
+        if (!value)
             return std::nullopt;
-        octets << part.toInt();
+        octets << *value;
     }
     return octets;
 }

@@ -23,6 +23,9 @@ constexpr int kHardwareBytes = 6;
 
 /// The four octets joined by "." in order; "" as soon as one is Null.
 QString dotted(const QVariantList& octets);
+/// One octet typed alone: a whole number 0 to 255 (leading zeros allowed);
+/// none for anything else, a blank cell included.
+std::optional<int> octet(const QString& cell);
 /// The octets of a cell: four Nulls for a blank cell, else exactly four
 /// whole numbers 0 to 255 joined by three dots; none for anything else.
 std::optional<QVariantList> dottedOctets(const QString& cell);

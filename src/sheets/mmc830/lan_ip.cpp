@@ -1,0 +1,282 @@
+// 830 and 8301, the LAN IP settings, each one record. 830 shows four
+// addresses as rows of four octet cells; 8301 shows three addresses, a
+// choice and the public address as dotted cells of one value column, and
+// keeps the four bytes it does not show. An on-line save asks whether the
+// link is to drop once the system has the new settings.
+
+#include <QList>
+
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/address_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/grid_rows.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/single_record.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc830/card_list.h"
+#include "sheets/mmc830/mmc830_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+#include "shell/shell_ui.h"
+#include "shell/user_messages.h"
+
+namespace mmc830 {
+
+namespace {
+
+using addresstexts::kOctets;
+
+constexpr int kOctetSheet = 830;
+constexpr int kAddressRows = 4;
+constexpr int kIpChangeField = 16;
+
+// 8301: the value column, the rows of its addresses with their first
+// field, and the choice.
+constexpr int kValueCol = 1;
+struct AddressRow
+{
+    int row;
+    int field;
+};
+constexpr AddressRow kAddresses8301[] = {{1, 0}, {2, 4}, {3, 8}, {5, 18}};
+constexpr int kChoiceRow = 4;
+constexpr int kChoiceField = 17;
+constexpr int kChoiceListEnd = 99;
+
+constexpr int kQuestionText = 2330;
+constexpr int kQuestionTitle = 2331;
+
+// The print: three addresses, each a caption from 5 (830) or 2 (8301) on.
+constexpr int kPrintedAddresses = 3;
+constexpr int kLabelWidth = 14;
+constexpr int kFirstCaption830 = 5;
+constexpr int kFirstCaption8301 = 2;
+constexpr int kChoiceCaption = 5;
+constexpr int kPublicCaption = 6;
+constexpr int kPreviewWidth = 12;
+
+bool octetSheet(int mmc)
+{
+    return mmc == kOctetSheet;
+}
+
+QVariantList octetsOf(const singlerecord::Record& record, int first)
+{
+    QVariantList octets;
+    for (int i = 0; i < kOctets; ++i)
+        octets << record.value(first + i);
+    return octets;
+}
+
+// The record, or none when the table cannot be read: it then shows empty.
+singlerecord::Record storedRecord(SheetContext& context, int mmc)
+{
+    auto record = singlerecord::read(context.state.gWorkDb, mmc);
+    return record ? *record : singlerecord::Record{};
+}
+
+void showOctets(Grid& grid, const singlerecord::Record& record)
+{
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+            const QVariant stored = record.value(4 * r + c - 5);
+            grid.setTextMatrix(
+                r, c, stored.isNull() ? QStringLiteral("0") : QString::number(stored.toInt()));
+        }
+}
+
+void showValues(SheetContext& context, const singlerecord::Record& record)
+{
+    Grid& grid = context.form.grdForm;
+    for (const AddressRow& address : kAddresses8301)
+        grid.setTextMatrix(address.row, kValueCol,
+                           addresstexts::dotted(octetsOf(record, address.field)));
+    const QVariant choice = record.value(kChoiceField);
+    grid.setTextMatrix(kChoiceRow, kValueCol,
+                       GetItemTextById(context.state, *context.items,
+                                       storedvalue::isEmptyByte(choice) ? 0 : choice.toInt()));
+}
+
+// A table without a record shows its defaults when the system has a card
+// the sheet goes by, else no data rows.
+void showEmpty(SheetContext& context, int mmc)
+{
+    Grid& grid = context.form.grdForm;
+    if (cardList(context.state.gWorkDb, mmc, context.state.gSystemKind).isEmpty()) {
+        grid.setRows(grid.FixedRows());
+        return;
+    }
+    if (octetSheet(mmc)) {
+        showOctets(grid, {});
+        return;
+    }
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, kValueCol, QString());
+    grid.setTextMatrix(kChoiceRow, kValueCol, GetItemTextById(context.state, *context.items, 0));
+}
+
+// The four octets of an 830 row: a row left blank stores four Nulls; a row
+// with only some octets is refused, as is an octet out of 0 to 255.
+Result<QVariantList> rowOctets(SheetContext& context, int mmc, int row)
+{
+    const Grid& grid = context.form.grdForm;
+    QList<int> blank;
+    for (int c = 1; c <= kOctets; ++c)
+        if (storedvalue::isBlank(grid.TextMatrix(row, c)))
+            blank << c;
+    if (blank.size() == kOctets)
+        return QVariantList(kOctets, QVariant());
+    if (!blank.isEmpty())
+        return saverefusal::refused(context.state, {mmc, grid, row, blank.first()},
+                                    saverefusal::Reason::Incomplete);
+    QVariantList octets;
+    for (int c = 1; c <= kOctets; ++c) {
+        const auto octet = addresstexts::octet(grid.TextMatrix(row, c));
+        if (!octet)
+            return saverefusal::refused(context.state, {mmc, grid, row, c},
+                                        saverefusal::Reason::OutOfRange, 0, 255);
+        octets << *octet;
+    }
+    return octets;
+}
+
+Result<void> octetFields(SheetContext& context, int mmc, QMap<int, QVariant>& fields)
+{
+    const Grid& grid = context.form.grdForm;
+    for (int r = grid.FixedRows(); r < grid.Rows() && r <= kAddressRows; ++r) {
+        auto octets = rowOctets(context, mmc, r);
+        if (!octets)
+            return octets.error();
+        for (int i = 0; i < kOctets; ++i)
+            fields.insert(4 * (r - 1) + i, octets->at(i));
+    }
+    return {};
+}
+
+Result<void> valueFields(SheetContext& context, int mmc, QMap<int, QVariant>& fields)
+{
+    const Grid& grid = context.form.grdForm;
+    for (const AddressRow& address : kAddresses8301) {
+        auto octets =
+            addresstexts::storedOctets(context.state, {mmc, grid, address.row, kValueCol});
+        if (!octets)
+            return octets.error();
+        for (int i = 0; i < kOctets; ++i)
+            fields.insert(address.field + i, octets->at(i));
+    }
+    const QString choice = grid.TextMatrix(kChoiceRow, kValueCol);
+    if (storedvalue::isBlank(choice)) {
+        fields.insert(kChoiceField, 0);
+        return {};
+    }
+    const auto id = storedvalue::itemIdIn(context.state, storedvalue::itemsOf(context), choice, 0,
+                                          kChoiceListEnd);
+    if (!id)
+        return saverefusal::refused(context.state, {mmc, grid, kChoiceRow, kValueCol},
+                                    saverefusal::Reason::NotAWord);
+    fields.insert(kChoiceField, *id);
+    return {};
+}
+
+// On-line, whether the link drops once the system has the settings; the
+// flag follows only a save that is written.
+int askIpChange(SheetContext& context)
+{
+    AppState& state = context.state;
+    if (!state.gOnLine)
+        return 0;
+    if (!context.ui.messages().askYesNo(GetLangText(state, kQuestionText),
+                                        GetLangText(state, kQuestionTitle)))
+        return 0;
+    context.afterCommit.add([&state] { state.gDropLinkAfterSave = true; });
+    return 1;
+}
+
+QString entry(const QString& label, const QString& value)
+{
+    return printlines::fillLeft(u' ' + label, kLabelWidth) + QStringLiteral(": ") + value;
+}
+
+} // namespace
+
+Result<void> displayLanIp(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    // Kinds without a card list show nothing; the dispatcher says so.
+    if (!hasCardList(mmc, context.state.gSystemKind))
+        return {};
+    Grid& grid = context.form.grdForm;
+    gridrows::alignLeft(grid);
+    const singlerecord::Record record = storedRecord(context, mmc);
+    if (!record.exists())
+        showEmpty(context, mmc);
+    else if (octetSheet(mmc))
+        showOctets(grid, record);
+    else
+        showValues(context, record);
+    return {};
+}
+
+Result<void> saveLanIp(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    context.state.gDropLinkAfterSave = false;
+    auto stored = singlerecord::read(context.state.gWorkDb, mmc);
+    if (!stored)
+        return stored.error();
+    QMap<int, QVariant> fields;
+    if (auto read =
+            octetSheet(mmc) ? octetFields(context, mmc, fields) : valueFields(context, mmc, fields);
+        !read)
+        return read;
+    fields.insert(kIpChangeField, askIpChange(context));
+    return singlerecord::write(context.state.gWorkDb, mmc, *stored, fields);
+}
+
+Result<void> printLanIp(PrintFileContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    const singlerecord::Record record = singlerecord::first(context.table);
+    const bool octets = octetSheet(mmc);
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    auto address = [&](int field) {
+        const QString dotted = addresstexts::dotted(octetsOf(record, field));
+        return dotted.isEmpty() && octets ? QStringLiteral("0.0.0.0") : dotted;
+    };
+    const int firstCaption = octets ? kFirstCaption830 : kFirstCaption8301;
+    for (int i = 0; i < kPrintedAddresses; ++i)
+        context.writeLine(entry(caption(firstCaption + i), address(4 * i)));
+    if (octets)
+        return {};
+    const QVariant choice = record.value(kChoiceField);
+    context.writeLine(
+        entry(caption(kChoiceCaption),
+              GetItemTextById(state, context.items,
+                              storedvalue::isEmptyByte(choice) ? 0 : choice.toInt())));
+    context.writeLine(entry(caption(kPublicCaption), address(kAddresses8301[3].field)));
+    return {};
+}
+
+Result<void> previewLanIp(PreviewContext& context, int mmc)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid)) {
+        const QString value =
+            octetSheet(mmc) ? gridprint::ip(grid, row, 1) : gridprint::cell(grid, row, kValueCol);
+        context.doc.addParagraph(
+            printlines::fillLeft(gridprint::cell(grid, row, 0), kPreviewWidth) +
+            QStringLiteral(": ") + value);
+    }
+    return {};
+}
+
+} // namespace mmc830

@@ -1,0 +1,33 @@
+#pragma once
+
+// The network sheets, one file per sheet holding its display, save, print
+// to file and preview side by side; mmc830_family.cpp is the table from MMC
+// number to them.
+
+#include "platform/result.h"
+
+struct SheetContext;
+struct PrintFileContext;
+struct PreviewContext;
+
+namespace mmc830 {
+
+// 830 four addresses as rows of four octets, 8301 three addresses, a
+// choice and the public address in one value column (lan_ip.cpp)
+Result<void> displayLanIp(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveLanIp(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printLanIp(PrintFileContext& context, int mmc);
+Result<void> previewLanIp(PreviewContext& context, int mmc);
+
+// 838 a numbered list of IP addresses, kept by entry number
+// (address_entries.cpp)
+Result<void> displayAddressEntries(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveAddressEntries(SheetContext& context, int mmc, int tenant, int group);
+Result<void> previewAddressEntries(PreviewContext& context, int mmc);
+
+// 839 a numbered list of tables with two texts, a number and two choices
+// (table_list.cpp)
+Result<void> displayTableList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveTableList(SheetContext& context, int mmc, int tenant, int group);
+
+} // namespace mmc830

@@ -1,0 +1,18 @@
+#include "sheets/mmc830/mmc830_family.h"
+
+#include "sheet/sheet_context.h"
+#include "sheets/common/family_table.h"
+#include "sheets/mmc830/mmc830_cases.h"
+
+using namespace mmc830;
+
+void registerMmc830Family(SheetFamilyRegistry& registry)
+{
+    // 838 and 839 print nothing of their own; 839 has no preview. The other sheets of the range
+    // come with their cases.
+    FamilyTable sheets;
+    sheets.add({830, 8301}, {displayLanIp, saveLanIp, printLanIp, previewLanIp});
+    sheets.add({838}, {displayAddressEntries, saveAddressEntries, nullptr, previewAddressEntries});
+    sheets.add({839}, {displayTableList, saveTableList, nullptr, nullptr});
+    sheets.registerWith(registry, SheetFamilyId::Mmc830);
+}

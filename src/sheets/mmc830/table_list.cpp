@@ -1,0 +1,142 @@
+// 839: a numbered list of tables, grid row r showing table r - 1 with two
+// texts, a number and two choices; a table without a record shows 3600 and
+// the first word of each list. The save writes one record per row and
+// nothing else, each keeping what its table held in the field the sheet
+// does not show.
+
+#include <QList>
+
+#include "platform/dao/database.h"
+#include "platform/grid/grid.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc830/mmc830_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc830 {
+
+namespace {
+
+const QString kKeyField = QStringLiteral("table");
+constexpr int kKeptField = 1;
+constexpr int kTextCount = 2;
+constexpr int kFirstTextField = 2;
+constexpr int kTextBytes = 16;
+constexpr int kNumberCol = 3;
+constexpr int kNumberField = 4;
+constexpr int kUnsetNumber = 3600;
+constexpr int kEmptyWord = 32767;
+constexpr int kChoiceCount = 2;
+constexpr int kFirstChoiceCol = 4;
+constexpr int kFirstChoiceField = 5;
+constexpr int kListSize = 10;
+
+QString choiceWord(SheetContext& context, const QVariant& stored, int k)
+{
+    const int value = storedvalue::isEmptyByte(stored) ? 0 : stored.toInt();
+    return GetItemTextById(context.state, *context.items, value + kListSize * k);
+}
+
+void showRow(SheetContext& context, int r, const keyedrecords::Values* record)
+{
+    Grid& grid = context.form.grdForm;
+    grid.setTextMatrix(r, 0, QString::number(r));
+    for (int k = 0; k < kTextCount; ++k)
+        grid.setTextMatrix(r, 1 + k,
+                           record ? storedvalue::trimmedText(record->value(kFirstTextField + k))
+                                  : QString());
+    const QVariant number = record ? record->value(kNumberField) : QVariant(kUnsetNumber);
+    grid.setTextMatrix(r, kNumberCol,
+                       storedvalue::isEmptyWord(number) ? QString()
+                                                        : QString::number(number.toInt()));
+    for (int k = 0; k < kChoiceCount; ++k)
+        grid.setTextMatrix(
+            r, kFirstChoiceCol + k,
+            choiceWord(context, record ? record->value(kFirstChoiceField + k) : QVariant(), k));
+}
+
+// The stored values of one row, or the refusal of its first cell that
+// cannot be stored.
+Result<keyedrecords::Positioned> rowValues(SheetContext& context, int mmc, int r)
+{
+    const Grid& grid = context.form.grdForm;
+    keyedrecords::Positioned values{{0, r - 1}};
+    for (int k = 0; k < kTextCount; ++k) {
+        const QString cell = grid.TextMatrix(r, 1 + k).trimmed();
+        // A text its field cannot hold is refused rather than lost.
+        if (storedvalue::textForField(context.state, cell, kTextBytes) != cell)
+            return saverefusal::refused(context.state, {mmc, grid, r, 1 + k},
+                                        saverefusal::Reason::TooLong);
+        values.append({kFirstTextField + k, cell.isEmpty() ? QVariant() : QVariant(cell)});
+    }
+    const QString number = grid.TextMatrix(r, kNumberCol);
+    if (storedvalue::isBlank(number)) {
+        values.append({kNumberField, kEmptyWord});
+    } else if (const auto typed = storedvalue::startingNumberIn(number, 0, kEmptyWord)) {
+        values.append({kNumberField, *typed});
+    } else {
+        return saverefusal::refused(context.state, {mmc, grid, r, kNumberCol},
+                                    saverefusal::Reason::OutOfRange, 0, kEmptyWord);
+    }
+    for (int k = 0; k < kChoiceCount; ++k) {
+        const int col = kFirstChoiceCol + k;
+        const QString cell = grid.TextMatrix(r, col);
+        if (storedvalue::isBlank(cell)) {
+            values.append({kFirstChoiceField + k, 0});
+            continue;
+        }
+        const int offset = kListSize * k;
+        const auto id = storedvalue::itemIdIn(context.state, storedvalue::itemsOf(context), cell,
+                                              offset, offset + kListSize - 1);
+        if (!id)
+            return saverefusal::refused(context.state, {mmc, grid, r, col},
+                                        saverefusal::Reason::NotAWord);
+        values.append({kFirstChoiceField + k, *id - offset});
+    }
+    return values;
+}
+
+} // namespace
+
+Result<void> displayTableList(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    // A table that cannot be read shows every row's defaults.
+    QHash<int, keyedrecords::Values> tables;
+    if (auto read = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kKeyField))
+        tables = *read;
+    const Grid& grid = context.form.grdForm;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        const auto found = tables.constFind(r - 1);
+        showRow(context, r, found == tables.constEnd() ? nullptr : &*found);
+    }
+    return {};
+}
+
+Result<void> saveTableList(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    dao::Database& work = context.state.gWorkDb;
+    auto stored = keyedrecords::firstRecordsBy(work, mmc, kKeyField);
+    if (!stored)
+        return stored.error();
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        auto values = rowValues(context, mmc, r);
+        if (!values)
+            return values.error();
+        if (const auto kept = stored->constFind(r - 1); kept != stored->constEnd())
+            values->append({kKeptField, kept->value(kKeptField)});
+        records << *values;
+    }
+    return keyedrecords::rewriteRecords(work, mmc, {}, records);
+}
+
+} // namespace mmc830

@@ -1,0 +1,329 @@
+// 830 and 8301, the LAN IP settings: the one record shown, saved and shown
+// again on the kinds that have the sheets, what an empty table shows by the
+// card layout, the kinds without the sheets, refused cells that leave the
+// table as it was, the on-line question, the print and the preview.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc830_fixture.h"
+
+namespace mmc830_lan_ip_test {
+
+using mmc830test::Mmc830Sheet;
+
+namespace {
+
+const QString kOctetRecord =
+    recordRows(830, {"192, 168, 1, 10, 10, 0, 0, 255, 255, 255, 255, 0, 1, 2, 3, 4, 0"});
+const QStringList kOctetRows = {"SYSTEM IP|192|168|1|10", "GATEWAY|10|0|0|255",
+                                "SUBNET MASK|255|255|255|0", "SERVER IP|1|2|3|4"};
+const QString kOctetStored = "192|168|1|10|10|0|0|255|255|255|255|0|1|2|3|4|0";
+
+// 8301 with fields 12 to 15 the sheet does not show.
+const QString kValueRecord = recordRows(
+    8301, {"10, 0, 0, 1, 255, 255, 255, 0, 10, 0, 0, 254, 7, 8, 9, 6, 0, 1, 1, 2, 3, 4"});
+const QStringList kValueRows = {"SYSTEM IP|10.0.0.1", "GATEWAY|255.255.255.0",
+                                "SUBNET MASK|10.0.0.254", "IP MODE|DHCP", "PUBLIC IP|1.2.3.4"};
+const QString kValueStored = "10|0|0|1|255|255|255|0|10|0|0|254|7|8|9|6|0|1|1|2|3|4";
+
+QString storedOf(Mmc830Sheet& sheet, int mmc)
+{
+    return sheet.stored(mmc).join(u'/');
+}
+
+} // namespace
+
+class Mmc830LanIpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void octetsRoundTrip_data();
+    void octetsRoundTrip();
+    void nullOctets();
+    void valuesRoundTrip();
+    void blankCellsStored();
+    void emptyTable_data();
+    void emptyTable();
+    void kindWithoutSheet_data();
+    void kindWithoutSheet();
+    void refusedLeavesTable_data();
+    void refusedLeavesTable();
+    void ipChange_data();
+    void ipChange();
+    void print_data();
+    void print();
+    void preview_data();
+    void preview();
+};
+
+// With a record, the card layout plays no part.
+void Mmc830LanIpTest::octetsRoundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("cards");
+    QTest::newRow("kind 1 with card 41") << 1 << cardRow(0, 2, "41");
+    QTest::newRow("kind 1 without card 41") << 1 << cardRow(0, 2, "31");
+    QTest::newRow("kind 13") << 13 << QString();
+    QTest::newRow("kind 20") << 20 << QString();
+}
+
+void Mmc830LanIpTest::octetsRoundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, cards);
+    Mmc830Sheet sheet(kOctetRecord + cards, kind);
+    sheet.show(830);
+    QCOMPARE(sheet.rows(), kOctetRows);
+    QVERIFY(sheet.form.buttonEnabled(SheetForm::kSaveButton));
+    QVERIFY_RESULT(sheet.save(830));
+    QCOMPARE(storedOf(sheet, 830), kOctetStored);
+    sheet.show(830);
+    QCOMPARE(sheet.rows(), kOctetRows);
+}
+
+// A Null octet shows "0" and is stored so; a row left blank stores Nulls.
+void Mmc830LanIpTest::nullOctets()
+{
+    Mmc830Sheet sheet(recordRows(830, {"1, NULL, 3, 4, 5, 6, 7, 8, NULL, NULL, NULL, NULL, 9, 9, "
+                                       "9, 9, 1"}));
+    sheet.show(830);
+    QCOMPARE(sheet.rows().mid(0, 3),
+             (QStringList{"SYSTEM IP|1|0|3|4", "GATEWAY|5|6|7|8", "SUBNET MASK|0|0|0|0"}));
+    for (int c = 1; c <= 4; ++c)
+        sheet.grid().setTextMatrix(4, c, QString());
+    QVERIFY_RESULT(sheet.save(830));
+    QCOMPARE(storedOf(sheet, 830), "1|0|3|4|5|6|7|8|0|0|0|0|<null>|<null>|<null>|<null>|0");
+}
+
+void Mmc830LanIpTest::valuesRoundTrip()
+{
+    Mmc830Sheet sheet(kValueRecord, 30);
+    sheet.show(8301);
+    QCOMPARE(sheet.rows(), kValueRows);
+    QVERIFY_RESULT(sheet.save(8301));
+    QCOMPARE(storedOf(sheet, 8301), kValueStored);
+    sheet.show(8301);
+    QCOMPARE(sheet.rows(), kValueRows);
+}
+
+// Blank address cells store four Nulls, a blank choice 0; the four bytes the
+// sheet does not show keep theirs. A Null octet blanks its address.
+void Mmc830LanIpTest::blankCellsStored()
+{
+    Mmc830Sheet sheet(recordRows(8301, {"10, 0, NULL, 1, 1, 1, 1, 1, 2, 2, 2, 2, 7, 8, 9, 6, 1, "
+                                        "255, 1, 2, 3, 4"}),
+                      30);
+    sheet.show(8301);
+    QCOMPARE(sheet.rows(), (QStringList{"SYSTEM IP|", "GATEWAY|1.1.1.1", "SUBNET MASK|2.2.2.2",
+                                        "IP MODE|STATIC", "PUBLIC IP|1.2.3.4"}));
+    for (int row = 2; row <= 5; ++row)
+        sheet.grid().setTextMatrix(row, 1, QStringLiteral("  "));
+    QVERIFY_RESULT(sheet.save(8301));
+    QCOMPARE(storedOf(sheet, 8301), "<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
+                                    "<null>|<null>|<null>|<null>|7|8|9|6|0|0|<null>|<null>|<null>|"
+                                    "<null>");
+}
+
+void Mmc830LanIpTest::emptyTable_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("cards");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList zeros = {"SYSTEM IP|0|0|0|0", "GATEWAY|0|0|0|0", "SUBNET MASK|0|0|0|0",
+                               "SERVER IP|0|0|0|0"};
+    const QStringList defaults = {"SYSTEM IP|", "GATEWAY|", "SUBNET MASK|", "IP MODE|STATIC",
+                                  "PUBLIC IP|"};
+    QTest::newRow("830 kind 1 card 41") << 830 << 1 << cardRow(1, 3, "41") << zeros;
+    QTest::newRow("830 kind 1 other cards") << 830 << 1 << cardRow(1, 3, "31") << QStringList();
+    QTest::newRow("830 kind 13 any card") << 830 << 13 << cardRow(0, 0, "31") << zeros;
+    QTest::newRow("830 kind 13 no card") << 830 << 13 << QString() << QStringList();
+    QTest::newRow("830 kind 20 own table") << 830 << 20 << cardRow(0, 0, "41") << QStringList();
+    QTest::newRow("8301 kind 30 any card") << 8301 << 30 << cardRow(0, 0, "12") << defaults;
+    QTest::newRow("8301 kind 30 no card") << 8301 << 30 << QString() << QStringList();
+}
+
+void Mmc830LanIpTest::emptyTable()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(QString, cards);
+    QFETCH(QStringList, rows);
+    Mmc830Sheet sheet(cards, kind);
+    sheet.show(mmc);
+    QCOMPARE(sheet.rows(), rows);
+    QCOMPARE(sheet.messages(), rows.isEmpty() ? QStringList{"#2247"} : QStringList());
+    QCOMPARE(sheet.form.buttonEnabled(SheetForm::kSaveButton), !rows.isEmpty());
+}
+
+void Mmc830LanIpTest::kindWithoutSheet_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("830 kind 9") << 830 << 9;
+    QTest::newRow("830 kind 12") << 830 << 12;
+    QTest::newRow("8301 kind 10") << 8301 << 10;
+}
+
+// One notice, the layout's rows blank, and no Save that would clear the
+// stored addresses.
+void Mmc830LanIpTest::kindWithoutSheet()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    Mmc830Sheet sheet(kOctetRecord + kValueRecord + cardRow(0, 0, "41"), kind);
+    sheet.show(mmc);
+    QCOMPARE(sheet.messages(), QStringList{"#2247"});
+    QVERIFY(!sheet.form.buttonEnabled(SheetForm::kSaveButton));
+    QVERIFY(!sheet.form.buttonEnabled(SheetForm::kPrintButton));
+    for (const QString& row : sheet.rows())
+        QCOMPARE(row.section(u'|', 1).remove(u'|'), QString());
+}
+
+void Mmc830LanIpTest::refusedLeavesTable_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("830 partly blank row") << 830 << 2 << 3 << ""
+                                          << "row 2, column OCTET 3";
+    QTest::newRow("830 octet 300") << 830 << 1 << 4 << "300"
+                                   << "row 1, column OCTET 4";
+    QTest::newRow("830 octet of letters") << 830 << 3 << 1 << "1a"
+                                          << "row 3, column OCTET 1";
+    QTest::newRow("8301 two octets") << 8301 << 1 << 1 << "10.20"
+                                     << "\"10.20\"";
+    QTest::newRow("8301 octet 256") << 8301 << 3 << 1 << "1.2.3.256"
+                                    << "\"1.2.3.256\"";
+    QTest::newRow("8301 letters") << 8301 << 5 << 1 << "a.b.c.d"
+                                  << "\"a.b.c.d\"";
+    QTest::newRow("8301 word of no list") << 8301 << 4 << 1 << "PPPOE"
+                                          << "\"PPPOE\"";
+}
+
+// Refused before the question: nothing asked, nothing written, no drop.
+void Mmc830LanIpTest::refusedLeavesTable()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    Mmc830Sheet sheet(kOctetRecord + kValueRecord, mmc == 830 ? 1 : 30);
+    sheet.show(mmc);
+    sheet.messages();
+    sheet.state.gOnLine = true;
+    sheet.state.gDropLinkAfterSave = true;
+    sheet.grid().setTextMatrix(row, col, typed);
+    const Result<void> saved = sheet.save(mmc);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(refusal), qPrintable(saved.error().message));
+    QCOMPARE(sheet.messages(), QStringList());
+    QVERIFY(!sheet.state.gDropLinkAfterSave);
+    QCOMPARE(storedOf(sheet, mmc), mmc == 830 ? kOctetStored : kValueStored);
+}
+
+void Mmc830LanIpTest::ipChange_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("830 off-line") << 830 << false << true << "0";
+    QTest::newRow("830 on-line yes") << 830 << true << true << "1";
+    QTest::newRow("830 on-line no") << 830 << true << false << "0";
+    QTest::newRow("8301 off-line") << 8301 << false << true << "0";
+    QTest::newRow("8301 on-line yes") << 8301 << true << true << "1";
+    QTest::newRow("8301 on-line no") << 8301 << true << false << "0";
+}
+
+// Asked on every on-line save; the flag is set only by a Yes of this save.
+void Mmc830LanIpTest::ipChange()
+{
+    QFETCH(int, mmc);
+    QFETCH(bool, online);
+    QFETCH(bool, yes);
+    QFETCH(QString, change);
+    Mmc830Sheet sheet(kOctetRecord + kValueRecord, mmc == 830 ? 1 : 30);
+    sheet.show(mmc);
+    sheet.messages();
+    sheet.state.gOnLine = online;
+    sheet.state.gDropLinkAfterSave = true;
+    sheet.ui.scripted.answers << (yes ? UserMessages::Answer::Yes : UserMessages::Answer::No);
+    QVERIFY_RESULT(sheet.save(mmc));
+    QCOMPARE(sheet.messages(), online ? QStringList{"#2330"} : QStringList());
+    QCOMPARE(sheet.state.gDropLinkAfterSave, online && yes);
+    QCOMPARE(sheet.stored(mmc).join(u'/').section(u'|', 16, 16), change);
+}
+
+void Mmc830LanIpTest::print_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("830") << 830 << kOctetRecord
+                         << QStringList{" SYSTEM IP    : 192.168.1.10",
+                                        " GATEWAY      : 10.0.0.255",
+                                        " SUBNET MASK  : 255.255.255.0"};
+    QTest::newRow("830 Null octet")
+        << 830 << recordRows(830, {"1, 2, 3, 4, 5, NULL, 7, 8, 9, 9, 9, 9, 0, 0, 0, 0, 0"})
+        << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : 0.0.0.0",
+                       " SUBNET MASK  : 9.9.9.9"};
+    QTest::newRow("8301") << 8301 << kValueRecord
+                          << QStringList{" SYSTEM IP    : 10.0.0.1",
+                                         " GATEWAY      : 255.255.255.0",
+                                         " SUBNET MASK  : 10.0.0.254", " IP MODE      : DHCP",
+                                         " PUBLIC IP    : 1.2.3.4"};
+    QTest::newRow("8301 Null octets")
+        << 8301
+        << recordRows(8301, {"1, 2, 3, 4, 5, NULL, 7, 8, 9, 9, 9, 9, 0, 0, 0, 0, 0, 255, NULL, "
+                             "NULL, NULL, NULL"})
+        << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : ", " SUBNET MASK  : 9.9.9.9",
+                       " IP MODE      : STATIC", " PUBLIC IP    : "};
+}
+
+void Mmc830LanIpTest::print()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, record);
+    QFETCH(QStringList, lines);
+    Mmc830Sheet sheet(record, mmc == 830 ? 1 : 30);
+    const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
+    QCOMPARE(printedSection(sheet, mmc), section);
+}
+
+void Mmc830LanIpTest::preview_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QStringList>("lines");
+    // An address with a blank octet ends its line with ": ".
+    QTest::newRow("830") << 830
+                         << QStringList{"SYSTEM IP   : 192.168.1.10",
+                                        "GATEWAY     : ", "SUBNET MASK : 255.255.255.0",
+                                        "SERVER IP   : 1.2.3.4"};
+    QTest::newRow("8301") << 8301
+                          << QStringList{"SYSTEM IP   : 10.0.0.1",
+                                         "GATEWAY     : ", "SUBNET MASK : 10.0.0.254",
+                                         "IP MODE     : DHCP", "PUBLIC IP   : 1.2.3.4"};
+}
+
+void Mmc830LanIpTest::preview()
+{
+    QFETCH(int, mmc);
+    QFETCH(QStringList, lines);
+    Mmc830Sheet sheet(kOctetRecord + kValueRecord, mmc == 830 ? 1 : 30);
+    sheet.show(mmc);
+    sheet.grid().setTextMatrix(2, mmc == 830 ? 2 : 1, QString());
+    QCOMPARE(previewedLines(sheet, mmc), lines);
+}
+
+VARNIK_TEST_MAIN(Mmc830LanIpTest)
+
+} // namespace mmc830_lan_ip_test
+
+#include "mmc830_lan_ip_test.moc"

@@ -1,0 +1,157 @@
+// 838 and 839, the numbered lists: rows matched by their key, not by record
+// order; 838 edited in place with entries past the grid kept; 839 written
+// afresh with the defaults of a missing table; refused cells; their print
+// sections hold the title alone; the 838 preview three entries a line.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc830_fixture.h"
+
+namespace mmc830_lists_test {
+
+using mmc830test::Mmc830Sheet;
+
+class Mmc830ListsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entriesByKey();
+    void entriesPastGridKept();
+    void entryRefused();
+    void tablesRoundTrip();
+    void tableRefused_data();
+    void tableRefused();
+    void titlesOnly_data();
+    void titlesOnly();
+    void entriesPreview();
+};
+
+// Entries 0 and 5 only, stored out of order; field 1 is kept, a cleared
+// address keeps its record with Null octets, and every shown row gets one.
+void Mmc830ListsTest::entriesByKey()
+{
+    Mmc830Sheet sheet(recordRows(838, {"5, 9, 10, 0, 0, 1", "0, 8, 192, 168, NULL, 1"}));
+    sheet.showRows(838, 8);
+    QCOMPARE(sheet.rows(), (QStringList{"1|", "2|", "3|", "4|", "5|", "6|10.0.0.1", "7|"}));
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("1.2.3.4"));
+    sheet.grid().setTextMatrix(6, 1, QString());
+    QVERIFY_RESULT(sheet.save(838));
+    QStringList stored = sheet.stored(838);
+    QCOMPARE(stored.size(), 7);
+    QCOMPARE(stored.at(0), QStringLiteral("5|9|<null>|<null>|<null>|<null>"));
+    QCOMPARE(stored.at(1), QStringLiteral("0|8|1|2|3|4"));
+    QVERIFY(stored.contains(QStringLiteral("2|<null>|<null>|<null>|<null>|<null>")));
+    sheet.show(838);
+    QCOMPARE(sheet.rows().at(0), QStringLiteral("1|1.2.3.4"));
+}
+
+void Mmc830ListsTest::entriesPastGridKept()
+{
+    Mmc830Sheet sheet(recordRows(838, {"0, 0, 1, 1, 1, 1", "3, 0, 2, 2, 2, 2"}));
+    sheet.showRows(838, 3);
+    QVERIFY_RESULT(sheet.save(838));
+    QVERIFY(sheet.stored(838).contains(QStringLiteral("3|0|2|2|2|2")));
+}
+
+void Mmc830ListsTest::entryRefused()
+{
+    Mmc830Sheet sheet(recordRows(838, {"0, 0, 1, 1, 1, 1"}));
+    sheet.show(838);
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("10.20"));
+    const Result<void> saved = sheet.save(838);
+    QVERIFY(!saved);
+    QVERIFY(saved.error().message.contains(QStringLiteral("row 2")));
+    QCOMPARE(sheet.stored(838), QStringList{"0|0|1|1|1|1"});
+}
+
+// Blank rows, a missing table's 3600 saved unchanged, a blank number and
+// the second list's word; records past the grid are gone and each kept
+// record keeps its field 1.
+void Mmc830ListsTest::tablesRoundTrip()
+{
+    Mmc830Sheet sheet(
+        recordRows(839, {"1, 7, ' WEST ', NULL, 32767, 1, 1",
+                         "0, 6, 'EAST', 'EAST.LAN', 60, 255, 2", "9, 0, 'X', NULL, 1, 0, 0"}));
+    sheet.showRows(839, 4);
+    QCOMPARE(sheet.rows(), (QStringList{"1|EAST|EAST.LAN|60|DISABLE|", "2|WEST|||ENABLE|TCP",
+                                        "3|||3600|DISABLE|UDP"}));
+    sheet.grid().setTextMatrix(1, 5, QStringLiteral("tcp"));
+    QVERIFY_RESULT(sheet.save(839));
+    QCOMPARE(sheet.stored(839),
+             (QStringList{"0|6|EAST|EAST.LAN|60|0|1", "1|7|WEST|<null>|32767|1|1",
+                          "2|<null>|<null>|<null>|3600|0|0"}));
+    sheet.showRows(839, 4);
+    QCOMPARE(sheet.rows(), (QStringList{"1|EAST|EAST.LAN|60|DISABLE|TCP", "2|WEST|||ENABLE|TCP",
+                                        "3|||3600|DISABLE|UDP"}));
+    for (int col = 1; col <= 5; ++col)
+        sheet.grid().setTextMatrix(3, col, QString());
+    QVERIFY_RESULT(sheet.save(839));
+    QCOMPARE(sheet.stored(839).at(2), QStringLiteral("2|<null>|<null>|<null>|32767|0|0"));
+}
+
+void Mmc830ListsTest::tableRefused_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("text too long") << 1 << "ABCDEFGHIJKLMNOPQ";
+    QTest::newRow("number too large") << 3 << "40000";
+    QTest::newRow("number of letters") << 3 << "abc";
+    QTest::newRow("word of the other list") << 4 << "TCP";
+}
+
+void Mmc830ListsTest::tableRefused()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    Mmc830Sheet sheet(recordRows(839, {"0, 0, 'EAST', NULL, 60, 0, 0"}));
+    sheet.show(839);
+    sheet.grid().setTextMatrix(1, col, typed);
+    const Result<void> saved = sheet.save(839);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(u'"' + typed + u'"'),
+             qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(839), QStringList{"0|0|EAST|<null>|60|0|0"});
+}
+
+void Mmc830ListsTest::titlesOnly_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("838") << 838 << recordRows(838, {"0, 0, 1, 2, 3, 4"});
+    QTest::newRow("839") << 839 << recordRows(839, {"0, 0, 'EAST', NULL, 60, 0, 0"});
+}
+
+void Mmc830ListsTest::titlesOnly()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, record);
+    Mmc830Sheet sheet(record);
+    QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]", "", ""}));
+}
+
+// Keys 7 and 12: a "0" before a key below 10, entries padded to 25 and
+// three a line, the count running on across rows.
+void Mmc830ListsTest::entriesPreview()
+{
+    Mmc830Sheet sheet(recordRows(838, {"6, 0, 10, 0, 0, 7", "11, 0, 10, 0, 0, 12"}));
+    sheet.showRows(838, 13);
+    const QStringList lines = previewedLines(sheet, 838);
+    QCOMPARE(lines.size(), 4);
+    auto entries = [](const QStringList& three) {
+        QString line;
+        for (const QString& entry : three)
+            line += entry.leftJustified(25);
+        return line;
+    };
+    QCOMPARE(lines.at(2), entries({"07: 10.0.0.7", "08: ", "09: "}));
+    QCOMPARE(lines.at(3), entries({"10: ", "11: ", "12: 10.0.0.12"}));
+}
+
+VARNIK_TEST_MAIN(Mmc830ListsTest)
+
+} // namespace mmc830_lists_test
+
+#include "mmc830_lists_test.moc"
