@@ -27,8 +27,8 @@ constexpr int kRangeTitle = 2028;
 constexpr int kLowestPort = 1024;
 constexpr int kHighestPort = 65535;
 
-// Sheet 8301: the one row that holds a number, not an address.
-constexpr int kNumberRow8301 = 4;
+// Sheet 8301: the one row that holds no address (the address choice).
+constexpr int kChoiceRow8301 = 4;
 
 // Sheet 834.
 constexpr int kNumberKind834 = 745;
@@ -73,7 +73,7 @@ void checkRange834(AfterEditCheck& check, int minimum, const QString& shownMinim
 
 void rule8301(AfterEditCheck& check)
 {
-    if (check.row != kNumberRow8301)
+    if (check.row != kChoiceRow8301)
         checkAddress(check);
 }
 
