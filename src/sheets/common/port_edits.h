@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <QHash>
+#include <QSet>
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -20,5 +23,13 @@ namespace portedits {
 /// false when the table has no record of the port, which is left alone.
 Result<bool> editFirstOfPort(dao::Database& work, const QString& table, int port,
                              const QList<std::pair<int, QVariant>>& values);
+
+/// Field values a save sets in one port's record.
+using FieldEdits = QList<std::pair<int, QVariant>>;
+
+/// editFirstOfPort for many ports with the table read once, for saves that
+/// hand every port of a plan its device: gives the ports that had a record.
+Result<QSet<int>> editFirstOfPorts(dao::Database& work, const QString& table,
+                                   const QHash<int, FieldEdits>& editsByPort);
 
 } // namespace portedits

@@ -120,18 +120,18 @@ Result<void> saveDevicePairs(SheetContext& context, int mmc, int, int)
         !written)
         return written;
 
+    QHash<int, portedits::FieldEdits> devices;
+    for (const auto& [port, device] : ports)
+        devices.insert(port, {{kDeviceField, device}});
+    if (auto carded = portedits::editFirstOfPorts(work, kCardPortTable, devices); !carded)
+        return carded.error();
+    auto inPlan = portedits::editFirstOfPorts(work, kPlanTable, devices);
+    if (!inPlan)
+        return inPlan.error();
     QList<std::pair<int, int>> planned;
-    for (const auto& [port, device] : ports) {
-        auto carded =
-            portedits::editFirstOfPort(work, kCardPortTable, port, {{kDeviceField, device}});
-        if (!carded)
-            return carded.error();
-        auto inPlan = portedits::editFirstOfPort(work, kPlanTable, port, {{kDeviceField, device}});
-        if (!inPlan)
-            return inPlan.error();
-        if (*inPlan)
+    for (const auto& [port, device] : ports)
+        if (inPlan->contains(port))
             planned.append({port, device});
-    }
     // The plan in memory follows once every write went through.
     context.afterCommit.add([&data = context.data, planned] {
         QList<PortEntry>& inMemory = data.gPortArray;

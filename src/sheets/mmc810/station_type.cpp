@@ -159,19 +159,18 @@ Result<void> saveStationType(SheetContext& context, int mmc, int, int)
         !written)
         return written;
 
+    QHash<int, portedits::FieldEdits> devices;
+    for (const TypedPort& typed : rows)
+        devices.insert(typed.port, {{kDeviceField, typed.device}});
+    auto inPlan = portedits::editFirstOfPorts(work, kPlanTable, devices);
+    if (!inPlan)
+        return inPlan.error();
+    if (auto carded = portedits::editFirstOfPorts(work, kCardPortTable, devices); !carded)
+        return carded.error();
     QList<TypedPort> planned;
-    for (const TypedPort& typed : rows) {
-        auto inPlan = portedits::editFirstOfPort(work, kPlanTable, typed.port,
-                                                 {{kDeviceField, typed.device}});
-        if (!inPlan)
-            return inPlan.error();
-        if (*inPlan)
+    for (const TypedPort& typed : rows)
+        if (inPlan->contains(typed.port))
             planned.append(typed);
-        if (auto carded = portedits::editFirstOfPort(work, kCardPortTable, typed.port,
-                                                     {{kDeviceField, typed.device}});
-            !carded)
-            return carded.error();
-    }
 
     for (int row = grid.FixedRows(), at = 0; row < grid.Rows() && at < rows.size(); ++row)
         if (portOfRow(grid, row) && kDeviceCol < grid.Cols())

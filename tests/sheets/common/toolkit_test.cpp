@@ -5,6 +5,7 @@
 #include "sheet/plan_index.h"
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
+#include "sheets/common/port_edits.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -73,6 +74,7 @@ private slots:
     void stationReference_data();
     void stationReference();
     void updateOrAddByKey();
+    void firstRecordOfEachPortEdited();
 };
 
 void ToolkitTest::optionWordsBothWays_data()
@@ -217,6 +219,25 @@ void ToolkitTest::updateOrAddByKey()
     QCOMPARE(tableRows(db, QStringLiteral("724")),
              (QStringList{"3|1|301|<null>", "7|1| 201 |<null>", "9|<null>|2'1|<null>",
                           "4|2|<null>|401", "5|8|<null>|<null>"}));
+}
+
+void ToolkitTest::firstRecordOfEachPortEdited()
+{
+    Toolkit sheet;
+    dao::Database& db = sheet.state.gWorkDb;
+    // A second record of port 3 after the first: only the first takes the device.
+    QVERIFY_RESULT(db.insertRow(QStringLiteral("724"), {{"port_no", 3}, {"device", 1}}));
+    const int deviceField = 1;
+    const QHash<int, portedits::FieldEdits> edits{
+        {3, {{deviceField, 5}}}, {5, {{deviceField, 6}}}, {9, {{deviceField, 7}}}};
+
+    auto edited = portedits::editFirstOfPorts(db, QStringLiteral("724"), edits);
+    QVERIFY_RESULT(edited);
+
+    QCOMPARE(*edited, (QSet<int>{3, 9})); // port 5 has no record and gets none
+    QCOMPARE(tableRows(db, QStringLiteral("724")),
+             (QStringList{"3|5|201|<null>", "7|1| 201 |<null>", "9|7|2'1|<null>", "4|2|<null>|401",
+                          "3|1|<null>|<null>"}));
 }
 
 VARNIK_TEST_GUILESS_MAIN(ToolkitTest)
