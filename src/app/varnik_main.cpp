@@ -20,6 +20,7 @@
 #include "platform/settings/registry_store.h"
 #include "print/print_file_dialog.h"
 #include "print/print_preview_window.h"
+#include "print/report_window.h"
 #include "sheet/cell_rules.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
@@ -150,6 +151,7 @@ int main(int argc, char* argv[])
     installAboutAndHistory(services, state, window, &window);
     installPrintFile(services, state, window, sheets.info(), sheets.registry(), &window);
     installPrintPreview(sheetServices, state, window, sheets.info(), sheets.registry(), &window);
+    installReportWindow(services, state, window, sheets.info(), &window);
     installLinkSetup(services, state, store, &window);
     sheetServices.fillMissing(messages);
     services.fillMissing(messages);

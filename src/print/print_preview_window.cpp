@@ -2,11 +2,11 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 #include "platform/preview/preview_view.h"
 #include "platform/preview/preview_widget.h"
 #include "platform/preview/printer_output.h"
+#include "print/preview_window_body.h"
 #include "print/select_range_dialog.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_services.h"
@@ -45,14 +45,8 @@ PrintPreviewWindow::PrintPreviewWindow(AppState& state, ShellUi& ui, SheetInfoCa
     menu->addSeparator();
     QAction* cancel = menu->addAction(GetLangText(state, kCancelText));
 
-    m_preview = new preview::PreviewWidget(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(m_preview);
-    resize(815, 612); // 12225 by 9180 twips
+    m_preview = layOutPreviewWindow(*this, menuBar, m_model.document());
     centreOnScreen(*this);
-    m_preview->view()->setDocument(&m_model.document());
 
     connect(print, &QAction::triggered, this, [this] {
         if (m_model.document().pageCount() == 0)

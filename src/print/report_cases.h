@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/result.h"
+
+struct ReportRun;
+
+/// The part of a report that differs per MMC.
+struct ReportCase
+{
+    Result<void> (*run)(ReportRun& run) = nullptr;
+    /// The case reads two tables of its own and decides on no data itself;
+    /// the frame opens no table for it.
+    bool ownTables = false;
+};
+
+/// The case of an MMC number; none for a number without one.
+const ReportCase* reportCaseOf(int mmc);
+
+// The cases, each in its own file.
+Result<void> reportExtensionList(ReportRun& run);    // 104
+Result<void> reportExtensionDetails(ReportRun& run); // 100
+Result<void> reportKeyProgramming(ReportRun& run);   // 722
+Result<void> reportTrunkList(ReportRun& run);        // 404
+Result<void> reportPickupGroups(ReportRun& run);     // 302
