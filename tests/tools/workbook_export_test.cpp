@@ -101,13 +101,6 @@ Grid namedGrid(int fixedRows, int cols, int dataRows)
     return grid;
 }
 
-void writeOldFile(const QString& path)
-{
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("the old workbook");
-}
-
 } // namespace
 
 class WorkbookExportTest : public QObject
@@ -260,8 +253,8 @@ void WorkbookExportTest::existingWorkbook()
     QFETCH(bool, replace);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("MMC409.xlsx"));
-    writeOldFile(path);
-    const QByteArray old = bytesOf(path);
+    const QByteArray old("the old workbook");
+    writeBytes(path, old);
 
     Run run;
     run.messages.answers << (replace ? UserMessages::Answer::Yes : UserMessages::Answer::No);
@@ -287,8 +280,8 @@ void WorkbookExportTest::unwritableFolder()
     const QString folder = dir.filePath(QStringLiteral("data"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/MMC108.xlsx");
-    writeOldFile(path);
-    const QByteArray old = bytesOf(path);
+    const QByteArray old("the old workbook");
+    writeBytes(path, old);
     giveToOrdinaryUser(dir.path());
     setMode(folder, 0555);
 

@@ -152,11 +152,7 @@ void WriterTest::replacesTheTarget()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("book.xlsx"));
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(kOldBytes);
-    }
+    writeBytes(path, kOldBytes);
     setMode(path, 0640);
     QCOMPARE(writeWorkbook(path, {{{1, 1}, "new"}}), QString());
     QCOMPARE(readWorkbook(path).sheets.value(0).text(1, 1), QStringLiteral("new"));
@@ -187,11 +183,7 @@ void WriterTest::failedSaveKeepsTheOldFile()
     const QString folder = dir.filePath(QStringLiteral("data"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/book.xlsx");
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(kOldBytes);
-    }
+    writeBytes(path, kOldBytes);
     // Many rows, so that the file outgrows the limit whatever it packs.
     Cells cells;
     for (int row = 1; row <= 200; ++row)
