@@ -60,6 +60,7 @@
 #include "transfer/online_sheets.h"
 #include "transfer/record_codec.h"
 #include "transfer/transfer_dialogs.h"
+#include "tools/workbook_export.h"
 
 int main(int argc, char* argv[])
 {
@@ -153,6 +154,7 @@ int main(int argc, char* argv[])
     installPrintPreview(sheetServices, state, window, sheets.info(), sheets.registry(), &window);
     installReportWindow(services, state, window, sheets.info(), &window);
     installLinkSetup(services, state, store, &window);
+    installWorkbookExport(sheetServices, state, messages);
     sheetServices.fillMissing(messages);
     services.fillMissing(messages);
     window.Load(commandLine);

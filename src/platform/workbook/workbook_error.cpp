@@ -1,0 +1,34 @@
+#include "platform/workbook/workbook_error.h"
+
+#include <string>
+
+namespace workbook {
+namespace {
+
+class WorkbookCategory final : public std::error_category
+{
+public:
+    const char* name() const noexcept override { return "workbook"; }
+    std::string message(int value) const override
+    {
+        switch (static_cast<WorkbookErrc>(value)) {
+        case WorkbookErrc::CannotCreate:
+            return "the workbook cannot be created";
+        case WorkbookErrc::CellRefused:
+            return "the cell cannot be written";
+        case WorkbookErrc::CannotSave:
+            return "the workbook cannot be saved";
+        }
+        return "workbook error";
+    }
+};
+
+} // namespace
+
+const std::error_category& workbookCategory()
+{
+    static const WorkbookCategory category;
+    return category;
+}
+
+} // namespace workbook
