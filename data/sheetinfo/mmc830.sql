@@ -16,6 +16,82 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8301, 1, 'DHCP'
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_5") VALUES (8301, 1, '011101', 15, 15, 15, 15);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_4") VALUES (8301, 1, '000020', '000001');
 
+-- 834 H.323 Options (kinds 1 to 29): one option a row in the value column,
+-- row 22 a station in the tenant of the selector. Rows 16 and 21 share the
+-- words from 20; the facility row is shown with the words from 35 and read
+-- back and printed with those from 30, so the two pairs are the same words.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (834, '10', 1, 1, 2, 24, 1200, 350, '0', 2400, 2000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (834, 0, 'ITEM'), (834, 1, 'VALUE'), (834, 2, 'SIGNAL TYPE'), (834, 3, 'FAST START'), (834, 4, 'PREFIX'), (834, 5, 'CALL MODE'), (834, 6, 'VOICE CODEC'), (834, 7, 'TRANSPORT'), (834, 8, 'DTMF RELAY'), (834, 9, 'FRAME SIZE'), (834, 10, 'SILENCE SUPP'), (834, 11, 'GATEKEEPER ID'), (834, 12, 'GATEKEEPER IP'), (834, 13, 'RAS PORT'), (834, 14, 'SIGNAL PORT'), (834, 15, 'RTP PORT'), (834, 16, 'TTL TIME'), (834, 17, 'EARLY H245'), (834, 18, 'VIRTUAL RBT'), (834, 19, 'NOANS TIME'), (834, 20, 'ISP TYPE'), (834, 21, 'FACILITY'), (834, 22, 'RELAY RINGBACK'), (834, 23, 'WARNING DEST'), (834, 24, 'H245 TUNNELING');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (834, 300, 'TENANT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 0, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 1, 'ENABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 2, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 3, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 4, 'DIRECT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 5, 'GATEKEEPER');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 6, 'G.711');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 7, 'G.723');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 8, 'G.729');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 9, 'TCP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 10, 'UDP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 11, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 12, 'RFC2833');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 13, 'H245 ALPHA');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 14, 'H245 SIGNAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 15, '10 MS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 16, '20 MS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 17, '30 MS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 18, '40 MS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 19, '60 MS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 20, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 21, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 25, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 26, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 30, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 31, 'ENABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 35, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 36, 'ENABLE');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (834, 1, 1, 'DISABLE'), (834, 2, 1, 'OFF'), (834, 3, 1, ''), (834, 4, 1, 'DIRECT'), (834, 5, 1, 'G.711'), (834, 6, 1, 'TCP'), (834, 7, 1, 'NONE'), (834, 8, 1, '20 MS'), (834, 9, 1, 'OFF'), (834, 10, 1, ''), (834, 11, 1, '0.0.0.0'), (834, 12, 1, '1719'), (834, 13, 1, '1720'), (834, 14, 1, '5000'), (834, 15, 1, '64'), (834, 16, 1, 'ON'), (834, 17, 1, 'OFF'), (834, 18, 1, '90'), (834, 19, 1, 'DISABLE'), (834, 20, 1, 'DISABLE'), (834, 21, 1, 'OFF'), (834, 22, 1, ''), (834, 23, 1, 'OFF');
+-- Codes are picked from their lists; texts, the address and numbers typed.
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (834, 1, '000100000011222200200020', 4);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_16", "param_17", "param_19", "param_20", "param_21", "param_23") VALUES (834, 1, '022022222200000022022202', '000001', '002003', '004005', '006008', '009010', '011014', '015019', '002003', '020021', '025026', '030031', '035036', '020021', '002003');
+
+-- 8341 H.323 Option List (kinds 30 to 37): one option a row, texts in rows
+-- 1 and 8, 16-bit numbers in rows 15 and 16. Row 9 is shown with the words
+-- from 35 and read back against word 0, so word 35 is word 0. A blank row
+-- stores its default: the number of the default text, else the code in its
+-- option column.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (8341, '00', 1, 1, 2, 21, 1200, 350, '0', 3000, 2000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8341, 0, 'ITEM'), (8341, 1, 'VALUE'), (8341, 2, 'GATEKEEPER ID'), (8341, 3, 'GATEKEEPER USE'), (8341, 4, 'SECURITY'), (8341, 5, 'VOICE CODEC'), (8341, 6, 'RESERVED 1'), (8341, 7, 'RESERVED 2'), (8341, 8, 'FAST START'), (8341, 9, 'H323 ID'), (8341, 10, 'GK REGISTER'), (8341, 11, 'TTL TIME'), (8341, 12, 'RESERVED 3'), (8341, 13, 'MEDIA BYPASS'), (8341, 14, 'RESERVED 4'), (8341, 15, 'H245 TUNNEL'), (8341, 16, 'SIGNAL PORT'), (8341, 17, 'RESERVED 5'), (8341, 18, 'RESERVED 6'), (8341, 19, 'RETRY COUNT'), (8341, 20, 'CALL TYPE'), (8341, 21, 'GATEWAY IP CHECK');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 0, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 1, 'ENABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 5, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 6, 'H.235');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 7, 'TLS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 10, 'AUTO');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 11, 'G.711 A');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 12, 'G.711 U');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 13, 'G.729');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 20, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 21, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 25, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 26, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 30, 'NO');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 31, 'YES');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 35, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 36, 'ENABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 40, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 41, 'PRIMARY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 42, 'SECONDARY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 45, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 46, 'EXTENDED');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text", "option") VALUES (8341, 2, 1, 'DISABLE', 0), (8341, 3, 1, 'NONE', 0), (8341, 4, 1, 'AUTO', 0), (8341, 5, 1, 'OFF', 0), (8341, 6, 1, 'OFF', 0), (8341, 7, 1, 'ENABLE', 1), (8341, 9, 1, 'DISABLE', 0), (8341, 10, 1, '60', 0), (8341, 11, 1, 'NONE', 0), (8341, 12, 1, 'NO', 0), (8341, 13, 1, 'NO', 0), (8341, 14, 1, 'YES', 1), (8341, 15, 1, '1720', 0), (8341, 16, 1, '1719', 0), (8341, 17, 1, '3', 0), (8341, 18, 1, '1', 0), (8341, 19, 1, 'NORMAL', 0), (8341, 20, 1, 'NO', 0);
+-- Codes are picked from their lists; texts and numbers typed.
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (8341, 1, '010000001020000222200', 16);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7", "param_9", "param_11", "param_12", "param_13", "param_14", "param_19", "param_20") VALUES (8341, 1, '002222220202222000022', '000001', '005007', '010013', '020021', '025026', '000001', '035036', '040042', '030031', '030031', '030031', '045046', '030031');
+-- The two-byte ports of rows 15 and 16 have a check of the sheet's own.
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_15", "param_16") VALUES (8341, 1, '00000000000000044', '0', '0');
+
 -- 838 IP Address Entries: 32 entries, the row number in column 0.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (838, '00', 1, 1, 2, 33, 1200, 350, '0', 800, 2000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (838, 0, 'NO'), (838, 1, 'IP ADDRESS');

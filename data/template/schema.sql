@@ -1802,24 +1802,36 @@ CREATE TABLE "832" (
     "gk_use" BYTE DEFAULT 0
 );
 
--- MMC 834: H.323 Options; 26 columns.
+-- MMC 834: H.323 Options; 49 columns, one record: option codes, a prefix
+-- and a gatekeeper name, an address in four octets, four 16-bit numbers,
+-- the options the version-ups add with the warning port, and the bytes
+-- from 2.06 that only the system reads.
 CREATE TABLE "834" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
+    "field_00" BYTE, "field_01" BYTE, "field_02" TEXT(4), "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" BYTE, "field_07" BYTE, "field_08" BYTE, "field_09" TEXT(16),
+    "field_10" BYTE, "field_11" BYTE, "field_12" BYTE, "field_13" BYTE, "field_14" SHORT,
     "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "early_h245" BYTE DEFAULT 0,
-    "virtual_rbt" BYTE DEFAULT 0, "noans_time" BYTE DEFAULT 0, "isp_type" BYTE DEFAULT 0,
-    "facility" BYTE DEFAULT 0, "relay_ringback" BYTE DEFAULT 0, "warning_dest" BYTE DEFAULT 0,
-    "h245_tunneling" BYTE DEFAULT 0
+    "virtual_rbt" BYTE DEFAULT 0, "noans_time" BYTE DEFAULT 90, "isp_type" BYTE DEFAULT 0,
+    "facility" BYTE DEFAULT 0, "relay_ringback" BYTE DEFAULT 0, "warning_dest" SHORT DEFAULT 32767,
+    "h245_tunneling" BYTE DEFAULT 0, "field_26" BYTE DEFAULT 0, "field_27" BYTE DEFAULT 0,
+    "field_28" BYTE DEFAULT 0, "field_29" BYTE DEFAULT 0, "field_30" BYTE DEFAULT 0,
+    "field_31" BYTE DEFAULT 0, "field_32" BYTE DEFAULT 0, "field_33" BYTE DEFAULT 0,
+    "field_34" BYTE DEFAULT 0, "field_35" BYTE DEFAULT 0, "field_36" BYTE DEFAULT 0,
+    "field_37" BYTE DEFAULT 0, "field_38" BYTE DEFAULT 0, "field_39" BYTE DEFAULT 0,
+    "field_40" BYTE DEFAULT 0, "field_41" BYTE DEFAULT 0, "field_42" BYTE DEFAULT 0,
+    "field_43" BYTE DEFAULT 0, "field_44" BYTE DEFAULT 0, "field_45" BYTE DEFAULT 0,
+    "field_46" BYTE DEFAULT 0, "field_47" BYTE DEFAULT 0, "field_48" BYTE DEFAULT 0
 );
 
--- MMC 8341: H.323 Option List (sub-sheet of MMC 834); 22 columns.
+-- MMC 8341: H.323 Option List (sub-sheet of MMC 834); 22 columns, one
+-- record: two texts, option codes and numbers, two 16-bit ports as a high
+-- and a low byte each (14-15, 16-17).
 CREATE TABLE "8341" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
-    "field_20" SHORT, "allow_gateway_ip_check" BYTE DEFAULT 0
+    "field_00" TEXT(16), "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" BYTE, "field_07" TEXT(16), "field_08" BYTE, "field_09" BYTE,
+    "field_10" BYTE, "field_11" BYTE, "field_12" BYTE, "field_13" BYTE, "field_14" BYTE,
+    "field_15" BYTE, "field_16" BYTE, "field_17" BYTE, "field_18" BYTE, "field_19" BYTE,
+    "field_20" BYTE, "allow_gateway_ip_check" BYTE DEFAULT 0
 );
 
 -- MMC 835: VoIP and Fax Options; 20 columns.

@@ -30,4 +30,11 @@ Result<void> previewAddressEntries(PreviewContext& context, int mmc);
 Result<void> displayTableList(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveTableList(SheetContext& context, int mmc, int tenant, int group);
 
+// 834 the H.323 options and 8341 its option list, item sheets of one
+// record (h323_options.cpp)
+Result<void> displayH323Options(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveH323Options(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printH323Options(PrintFileContext& context, int mmc);
+Result<void> previewH323Options(PreviewContext& context, int mmc);
+
 } // namespace mmc830

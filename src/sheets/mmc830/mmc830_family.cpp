@@ -12,6 +12,8 @@ void registerMmc830Family(SheetFamilyRegistry& registry)
     // come with their cases.
     FamilyTable sheets;
     sheets.add({830, 8301}, {displayLanIp, saveLanIp, printLanIp, previewLanIp});
+    sheets.add({834, 8341},
+               {displayH323Options, saveH323Options, printH323Options, previewH323Options});
     sheets.add({838}, {displayAddressEntries, saveAddressEntries, nullptr, previewAddressEntries});
     sheets.add({839}, {displayTableList, saveTableList, nullptr, nullptr});
     sheets.registerWith(registry, SheetFamilyId::Mmc830);

@@ -1,0 +1,304 @@
+#include "sheets/mmc830/item_rows.h"
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "sheet/plan_index.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/address_texts.h"
+#include "sheets/common/stored_values.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace itemrows {
+
+namespace {
+
+constexpr int kDefaultOther = 1;
+constexpr int kDefaultText = 3;
+constexpr int kDefaultOption = 4;
+constexpr int kPairHigh = 65535;
+constexpr int kByte = 256;
+
+bool isNone(const Row& row, const QVariant& value)
+{
+    return value.isNull() || value.toInt() == row.none;
+}
+
+int printOffset(const Row& row)
+{
+    return row.printOffset < 0 ? row.offset : row.printOffset;
+}
+
+// A Null octet shows 0, so a partly set address still reads as four parts.
+QString octets(const singlerecord::Record& record, int first)
+{
+    QStringList parts;
+    for (int i = 0; i < addresstexts::kOctets; ++i) {
+        const QVariant octet = record.value(first + i);
+        parts << (octet.isNull() ? QStringLiteral("0") : QString::number(octet.toInt()));
+    }
+    return parts.join(u'.');
+}
+
+QString station(const Row& row, const singlerecord::Record& record, const Lookups& lookups,
+                int tenant)
+{
+    const auto port = storedvalue::storedPort(record.value(row.field));
+    return port && lookups.plan ? lookups.plan->number(*port, tenant) : QString();
+}
+
+QVariant whenBlank(const Row& row, const singlerecord::Record& stored, Lookups& lookups)
+{
+    switch (row.blank) {
+    case Blank::RowDefault:
+        return lookups.defaults ? defaultRowValue(*lookups.defaults, row.row) : QVariant();
+    case Blank::Value:
+        return row.blankValue;
+    case Blank::EmptyText:
+        return QStringLiteral("");
+    case Blank::Null:
+        return QVariant();
+    case Blank::Kept:
+        return stored.value(row.field);
+    }
+    return QVariant();
+}
+
+Result<QVariant> code(const Row& row, const saverefusal::Site& site, const QString& cell,
+                      Lookups& lookups)
+{
+    if (row.zeroWord >= 0 &&
+        cell.compare(lookups.words.text(row.zeroWord).trimmed(), Qt::CaseInsensitive) == 0)
+        return QVariant(0);
+    if (row.kind == Kind::TwoValued) {
+        if (cell.compare(lookups.words.text(row.offset + 1).trimmed(), Qt::CaseInsensitive) == 0)
+            return QVariant(1);
+        return saverefusal::refused(lookups.state, site, saverefusal::Reason::NotAWord);
+    }
+    const auto id = storedvalue::itemIdIn(lookups.state, lookups.items, cell, row.offset,
+                                          row.offset + row.words - 1);
+    if (!id)
+        return saverefusal::refused(lookups.state, site, saverefusal::Reason::NotAWord);
+    return QVariant(*id - row.offset);
+}
+
+Result<QVariant> text(const Row& row, const saverefusal::Site& site, const QString& cell,
+                      const singlerecord::Record& stored, const Lookups& lookups)
+{
+    if (row.textBytes > 0)
+        return QVariant(storedvalue::textForField(lookups.state, cell, row.textBytes));
+    const int bytes = stored.fields.value(row.field).size;
+    if (bytes > 0 && storedvalue::textForField(lookups.state, cell, bytes) != cell)
+        return saverefusal::refused(lookups.state, site, saverefusal::Reason::TooLong);
+    return QVariant(cell);
+}
+
+Result<QVariant> number(const Row& row, const saverefusal::Site& site, const QString& cell,
+                        const Lookups& lookups)
+{
+    const auto value = storedvalue::numberIn(cell, row.low, row.high);
+    if (!value)
+        return saverefusal::refused(lookups.state, site, saverefusal::Reason::OutOfRange, row.low,
+                                    row.high);
+    return QVariant(row.kind == Kind::OneBased ? *value - 1 : *value);
+}
+
+} // namespace
+
+const Row* find(Rows rows, int row)
+{
+    for (const Row& each : rows)
+        if (each.row == row)
+            return &each;
+    return nullptr;
+}
+
+QString rowDefault(Lookups& lookups, int row)
+{
+    return lookups.defaults
+               ? GetDefaultValue(lookups.state, *lookups.defaults, row, kDefaultOther, 0, false)
+               : QString();
+}
+
+QVariant defaultRowValue(dao::Recordset& defaults, int row)
+{
+    if (!defaults.findFirst(dao::Criteria().eq(QStringLiteral("mmc_field_index"), row)))
+        return QVariant();
+    bool numeric = false;
+    const double value = defaults.value(kDefaultText).toString().trimmed().toDouble(&numeric);
+    return numeric ? QVariant(qRound(value)) : defaults.value(kDefaultOption);
+}
+
+int pairValue(const singlerecord::Record& record, int field)
+{
+    return record.value(field).toInt() * kByte + record.value(field + 1).toInt();
+}
+
+std::optional<QString> shown(const Row& row, const singlerecord::Record& record, Lookups& lookups)
+{
+    const QVariant value = record.value(row.field);
+    switch (row.kind) {
+    case Kind::Address:
+        return octets(record, row.field);
+    case Kind::Pair:
+        return QString::number(pairValue(record, row.field));
+    case Kind::Station:
+        return station(row, record, lookups, lookups.tenant);
+    case Kind::Text:
+        return storedvalue::trimmedText(value);
+    default:
+        break;
+    }
+    if (row.empty == Empty::NoTest && value.isNull())
+        return std::nullopt;
+    if (row.empty != Empty::NoTest && isNone(row, value)) {
+        switch (row.empty) {
+        case Empty::RowDefault:
+            return rowDefault(lookups, row.row);
+        case Empty::Word:
+            return lookups.words.text(row.emptyWord);
+        case Empty::Literal:
+            return QString::number(row.emptyWord);
+        default:
+            return QString();
+        }
+    }
+    switch (row.kind) {
+    case Kind::Number:
+        return QString::number(value.toInt());
+    case Kind::OneBased:
+        return QString::number(value.toInt() + 1);
+    default:
+        return lookups.words.text(value.toInt() + row.offset);
+    }
+}
+
+Result<void> store(const Row& row, const saverefusal::Site& site,
+                   const singlerecord::Record& stored, Lookups& lookups,
+                   QMap<int, QVariant>& fields)
+{
+    const Grid& grid = site.grid;
+    const QString cell = site.row < grid.Rows() && site.col < grid.Cols()
+                             ? grid.TextMatrix(site.row, site.col).trimmed()
+                             : QString();
+    switch (row.kind) {
+    case Kind::Address: {
+        auto parts = addresstexts::storedOctets(lookups.state, site);
+        if (!parts)
+            return parts.error();
+        for (int i = 0; i < addresstexts::kOctets; ++i)
+            fields.insert(row.field + i, parts->at(i));
+        return {};
+    }
+    case Kind::Pair: {
+        int value = kPairHigh;
+        if (!cell.isEmpty()) {
+            const auto typed = storedvalue::numberIn(cell, 0, kPairHigh);
+            if (!typed)
+                return saverefusal::refused(lookups.state, site, saverefusal::Reason::OutOfRange, 0,
+                                            kPairHigh);
+            value = *typed;
+        }
+        fields.insert(row.field, value / kByte);
+        fields.insert(row.field + 1, value % kByte);
+        return {};
+    }
+    case Kind::Station: {
+        if (!lookups.plan)
+            return saverefusal::refused(lookups.state, site, saverefusal::Reason::NotAStation);
+        auto port = saverefusal::stationReference(
+            lookups.state, *lookups.plan, site, lookups.tenant,
+            storedvalue::storedPort(stored.value(row.field)), QString(), row.blankValue);
+        if (!port)
+            return port.error();
+        fields.insert(row.field, *port);
+        return {};
+    }
+    default:
+        break;
+    }
+    if (cell.isEmpty()) {
+        fields.insert(row.field, whenBlank(row, stored, lookups));
+        return {};
+    }
+    Result<QVariant> value = QVariant();
+    switch (row.kind) {
+    case Kind::Text:
+        value = text(row, site, cell, stored, lookups);
+        break;
+    case Kind::Number:
+    case Kind::OneBased:
+        value = number(row, site, cell, lookups);
+        break;
+    default:
+        value = code(row, site, cell, lookups);
+        break;
+    }
+    if (!value)
+        return value.error();
+    fields.insert(row.field, *value);
+    return {};
+}
+
+QString printed(const Row& row, const singlerecord::Record& record, Lookups& lookups)
+{
+    const QVariant value = record.value(row.field);
+    switch (row.kind) {
+    case Kind::Address: {
+        QVariantList parts;
+        for (int i = 0; i < addresstexts::kOctets; ++i)
+            parts << record.value(row.field + i);
+        return addresstexts::dotted(parts);
+    }
+    case Kind::Pair:
+        return QString::number(pairValue(record, row.field));
+    case Kind::Station:
+        return station(row, record, lookups, 0);
+    case Kind::Text:
+        return storedvalue::trimmedText(value);
+    case Kind::Number:
+        return isNone(row, value) ? QString() : QString::number(value.toInt());
+    case Kind::OneBased:
+        return isNone(row, value) ? QString() : QString::number(value.toInt() + 1);
+    default:
+        break;
+    }
+    if (storedvalue::isEmptyByte(value))
+        return lookups.words.text(row.printEmpty < 0 ? printOffset(row) : row.printEmpty);
+    return lookups.words.text(value.toInt() + printOffset(row));
+}
+
+void showRows(SheetContext& context, Rows rows, const singlerecord::Record& record,
+              Lookups& lookups, const OtherRow& other)
+{
+    Grid& grid = context.form.grdForm;
+    if (grid.Cols() <= kValueCol)
+        return;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        std::optional<QString> text;
+        if (!record.exists())
+            text = rowDefault(lookups, r);
+        else if (const Row* row = find(rows, r))
+            text = shown(*row, record, lookups);
+        else if (other)
+            text = other(r);
+        if (text)
+            grid.setTextMatrix(r, kValueCol, *text);
+    }
+}
+
+Result<QMap<int, QVariant>> storeRows(SheetContext& context, int mmc, Rows rows,
+                                      const singlerecord::Record& stored, Lookups& lookups)
+{
+    const Grid& grid = context.form.grdForm;
+    QMap<int, QVariant> fields;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (const Row* row = find(rows, r))
+            if (auto done = store(*row, {mmc, grid, r, kValueCol}, stored, lookups, fields); !done)
+                return done.error();
+    return fields;
+}
+
+} // namespace itemrows
