@@ -220,7 +220,7 @@ void ProgramDatabasesTest::travellingTablesHaveFittingLayouts()
     // Tables whose template columns still lag the records the system sends:
     // texts where the template has numbers. Their sheets' families lay the
     // columns out; then these pass and leave this list.
-    static const QList<int> kColumnsLagTheWire = {834, 841};
+    static const QList<int> kColumnsLagTheWire = {834};
     static const QRegularExpression table(QStringLiteral(": MMC (\\d+): "));
     QMap<int, QStringList> lagging;
     QStringList problems;
