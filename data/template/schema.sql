@@ -1903,19 +1903,27 @@ CREATE TABLE "846" (
     "value_3" BYTE, "value_4" BYTE, "state" BYTE
 );
 
--- MMC 841: IP Phone Options; 50 columns.
+-- MMC 841: IP Phone Options; one record of 72 fields as the system sends
+-- it: ten 16-bit versions (field 5 a number), the server address, bytes,
+-- two texts of 8, then bytes: the real IP byte (20), the options of 2.06,
+-- the alive time of 2.09 (46) and the gain levels of 2.13 (48 to 71).
 CREATE TABLE "841" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
-    "real_ip" TEXT(15) DEFAULT '', "field_21" SHORT, "field_22" SHORT, "field_23" SHORT,
-    "field_24" SHORT, "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT,
-    "field_29" SHORT, "field_30" SHORT, "field_31" SHORT, "field_32" SHORT, "field_33" SHORT,
-    "field_34" SHORT, "field_35" SHORT, "field_36" SHORT, "field_37" SHORT, "field_38" SHORT,
-    "field_39" SHORT, "field_40" SHORT, "field_41" SHORT, "field_42" SHORT, "field_43" SHORT,
-    "field_44" SHORT, "field_45" SHORT, "tvx_alive_time" BYTE DEFAULT 0, "field_47" SHORT,
-    "bzf_tx_gain" BYTE DEFAULT 0, "bzf_rx_gain" BYTE DEFAULT 0
+    "version_0" SHORT, "version_1" SHORT, "version_2" SHORT, "version_3" SHORT, "version_4" SHORT,
+    "version_5" SHORT, "version_6" SHORT, "version_7" SHORT, "version_8" SHORT, "version_9" SHORT,
+    "ip_1" BYTE, "ip_2" BYTE, "ip_3" BYTE, "ip_4" BYTE, "codec" BYTE, "frames" BYTE,
+    "code_1" TEXT(8), "code_2" TEXT(8), "choice_1" BYTE, "choice_2" BYTE, "real_ip" BYTE,
+    "alive_tenths" BYTE, "tx_level_1" BYTE, "tx_level_2" BYTE, "tx_level_3" BYTE,
+    "tx_level_4" BYTE, "tx_level_5" BYTE, "tx_level_6" BYTE, "tx_level_7" BYTE, "tx_level_8" BYTE,
+    "rx_level_1" BYTE, "rx_level_2" BYTE, "rx_level_3" BYTE, "rx_level_4" BYTE, "rx_level_5" BYTE,
+    "rx_level_6" BYTE, "rx_level_7" BYTE, "rx_level_8" BYTE, "choice_3" BYTE, "choice_4" BYTE,
+    "flags" BYTE, "choice_5" BYTE, "choice_6" BYTE, "number_1" BYTE, "pair_1" BYTE, "pair_2" BYTE,
+    "tvx_alive_time" BYTE, "field_47" BYTE, "bzf_tx_gain_1" BYTE, "bzf_tx_gain_2" BYTE,
+    "bzf_tx_gain_3" BYTE, "bzf_tx_gain_4" BYTE, "bzf_tx_gain_5" BYTE, "bzf_tx_gain_6" BYTE,
+    "bzf_tx_gain_7" BYTE, "bzf_tx_gain_8" BYTE, "bzf_rx_gain_1" BYTE, "bzf_rx_gain_2" BYTE,
+    "bzf_rx_gain_3" BYTE, "bzf_rx_gain_4" BYTE, "bzf_rx_gain_5" BYTE, "bzf_rx_gain_6" BYTE,
+    "bzf_rx_gain_7" BYTE, "bzf_rx_gain_8" BYTE, "bzf_rx_gain_9" BYTE, "bzf_rx_gain_10" BYTE,
+    "bzf_rx_gain_11" BYTE, "bzf_rx_gain_12" BYTE, "bzf_rx_gain_13" BYTE, "bzf_rx_gain_14" BYTE,
+    "bzf_rx_gain_15" BYTE, "bzf_rx_gain_16" BYTE
 );
 
 -- MMC 848: Address List; 6 columns.

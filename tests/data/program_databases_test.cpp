@@ -217,26 +217,9 @@ void ProgramDatabasesTest::travellingTablesHaveFittingLayouts()
     const QStringList missing = checks::travellingTablesHaveLayouts(sheetInfo, templateDb);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
 
-    // Tables whose template columns still lag the records the system sends:
-    // texts where the template has numbers. Their sheets' families lay the
-    // columns out; then these pass and leave this list.
-    static const QList<int> kColumnsLagTheWire = {841};
-    static const QRegularExpression table(QStringLiteral(": MMC (\\d+): "));
-    QMap<int, QStringList> lagging;
-    QStringList problems;
-    for (const QString& problem : checks::transferLayoutsFitTables(sheetInfo, templateDb)) {
-        const int mmc = table.match(problem).captured(1).toInt();
-        if (kColumnsLagTheWire.contains(mmc))
-            lagging[mmc] << problem;
-        else
-            problems << problem;
-    }
+    // Every table that travels has the columns its records carry.
+    const QStringList problems = checks::transferLayoutsFitTables(sheetInfo, templateDb);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-    for (const int mmc : kColumnsLagTheWire) {
-        QEXPECT_FAIL("", qPrintable(QStringLiteral("MMC %1: template columns lag").arg(mmc)),
-                     Continue);
-        QVERIFY2(lagging.value(mmc).isEmpty(), qPrintable(lagging.value(mmc).join(u'\n')));
-    }
 }
 
 // --- rows authored apart agree ---------------------------------------------------

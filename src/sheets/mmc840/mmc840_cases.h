@@ -19,6 +19,13 @@ Result<void> displayPhonePorts(SheetContext& context, int mmc, int tenant, int g
 Result<void> savePhonePorts(SheetContext& context, int mmc, int tenant, int group);
 Result<void> printPhonePorts(PrintFileContext& context, int mmc);
 
+// 841 the options of the IP phones, one record in the layout of the
+// file's version (ip_phone_options.cpp)
+Result<void> displayIpPhoneOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveIpPhoneOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printIpPhoneOptions(PrintFileContext& context, int mmc);
+Result<void> previewIpPhoneOptions(PreviewContext& context, int mmc);
+
 // 846 the IP and MAC registration of the ports (ip_mac_ports.cpp)
 Result<void> displayIpMacPorts(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveIpMacPorts(SheetContext& context, int mmc, int tenant, int group);

@@ -13,6 +13,8 @@ void registerMmc840Family(SheetFamilyRegistry& registry)
     // cases.
     FamilyTable sheets;
     sheets.add({840}, {displayPhonePorts, savePhonePorts, printPhonePorts, previewRegistration});
+    sheets.add({841}, {displayIpPhoneOptions, saveIpPhoneOptions, printIpPhoneOptions,
+                       previewIpPhoneOptions});
     sheets.add({846}, {displayIpMacPorts, saveIpMacPorts, printIpMacPorts, previewRegistration});
     sheets.registerWith(registry, SheetFamilyId::Mmc840);
 }

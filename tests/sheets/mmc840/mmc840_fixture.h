@@ -27,6 +27,7 @@ inline LangTable familyTexts()
     const LangTable port = portTexts();
     for (const int number : {10000, 9422, 9423, 9424, 9426})
         texts.insert(number, 0, port.text(number, 0));
+    texts.insert(9425, 0, QStringLiteral("is longer than this field can hold."));
     texts.insert(9560, 0, QStringLiteral("is not an IP address."));
     texts.insert(9561, 0, QStringLiteral("is not a hardware address."));
     texts.insert(9562, 0, QStringLiteral("is not a flag text."));
