@@ -32,3 +32,65 @@ inline QByteArray listBlock(int dataLen, bool last, const QByteArray& entries,
 }
 
 } // namespace program_files
+
+#include <memory>
+
+#include "link/link_fixture.h"
+#include "transfer/program_file_link.h"
+
+namespace program_files {
+
+// Waits short enough for tests, long enough for a sanitized build.
+inline ProgramFileTimings fastFileTimings()
+{
+    ProgramFileTimings t;
+    t.connectWait = 1000ms;
+    t.listWait = 600ms;
+    t.startWait = 600ms;
+    t.finalWait = 600ms;
+    t.progressWait = 600ms;
+    t.checkWait = 600ms;
+    t.deleteWait = 600ms;
+    t.pace = 0ms;
+    return t;
+}
+
+// Nine stored files, the store's list in three blocks.
+inline QList<peer::StoredFile> nineFiles()
+{
+    QList<peer::StoredFile> list;
+    for (int i = 1; i <= 9; ++i)
+        list.append({"F" + QByteArray::number(i) + ".PGM", quint32(i * 1000),
+                     "2024-01-0" + QByteArray::number(i)});
+    return list;
+}
+
+// A link to the simulated system on one line kind, on-line on serial and
+// modem lines, with the program store listening on its own TCP port.
+struct ProgramStoreRig : LinkRig
+{
+    std::unique_ptr<ProgramFileLink> files;
+
+    explicit ProgramStoreRig(LinkKind kind) : LinkRig(kind)
+    {
+        if (!system.listenProgramStore())
+            qFatal("no TCP port for the program store");
+        Settings::write(store, Settings::kCommSetup, Settings::kFilePort,
+                        QString::number(system.programStore().port()));
+        files = std::make_unique<ProgramFileLink>(state, link.get(), fastFileTimings());
+    }
+
+    peer::ProgramStore& programStore() { return system.programStore(); }
+
+    // On LAN the store's connection, else the main link logged in.
+    bool connect()
+    {
+        if (state.gLinkKind == LinkKind::Lan)
+            return files->connectLan(state.gIpAddr, system.programStore().port());
+        if (state.gLinkKind == LinkKind::Modem && !link->DialModem(true, QStringLiteral("1")))
+            return false;
+        return goOnLine();
+    }
+};
+
+} // namespace program_files
