@@ -1,6 +1,7 @@
 #include "program_store.h"
 
 #include "peer_bytes.h"
+#include "tcp_peer.h"
 
 namespace peer {
 namespace {
@@ -149,17 +150,12 @@ void ProgramStore::drop()
 
 void ProgramStore::onNewConnection()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        if (m_socket)
-            m_socket->abort();
-        m_socket = socket;
-        socket->setParent(this);
+    while (QTcpSocket* socket = takeConnection(m_server, m_socket, this)) {
         m_in.clear();
         m_outQueue.clear();
         m_dataLeft = 0;
         ++m_connections;
         connect(socket, &QTcpSocket::readyRead, this, &ProgramStore::onReadyRead);
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 }
 
