@@ -57,6 +57,7 @@
 #include "shell/single_instance.h"
 #include "shell/start_dialog.h"
 #include "shell/version_history_window.h"
+#include "transfer/file_upload_window.h"
 #include "transfer/online_sheets.h"
 #include "transfer/record_codec.h"
 #include "transfer/transfer_dialogs.h"
@@ -115,6 +116,7 @@ int main(int argc, char* argv[])
     installLogInLink(passcode, link, state);
     installPasscodeDialog(services, passcode, state, window, &window);
     installTransferDialogs(services, state, link, window, &window);
+    installFileUpload(services, state, window, link, store, &window);
     SheetServices sheetServices;
     installCellRules(sheetServices);
     installNumberKindCheck(sheetServices);

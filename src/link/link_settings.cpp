@@ -4,12 +4,25 @@
 
 namespace LinkSettings {
 
-quint16 tcpPort(const RegistryStore& store)
+namespace {
+
+quint16 portSetting(const RegistryStore& store, const QString& name, quint16 fallback)
 {
     bool ok = false;
-    const uint port =
-        Settings::read(store, Settings::kCommSetup, Settings::kTcpPort).trimmed().toUInt(&ok);
-    return ok && port >= 1 && port <= 65535 ? quint16(port) : Settings::kDefaultTcpPort;
+    const uint port = Settings::read(store, Settings::kCommSetup, name).trimmed().toUInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? quint16(port) : fallback;
+}
+
+} // namespace
+
+quint16 tcpPort(const RegistryStore& store)
+{
+    return portSetting(store, Settings::kTcpPort, Settings::kDefaultTcpPort);
+}
+
+quint16 filePort(const RegistryStore& store)
+{
+    return portSetting(store, Settings::kFilePort, Settings::kDefaultFilePort);
 }
 
 QString serialDevice(const RegistryStore& store, int comPort)

@@ -43,6 +43,8 @@ inline const QString kComDevice = QStringLiteral("COMDEVICE");
 /// The TCP port (Settings::kTcpPort); the default when the value is empty
 /// or no port number.
 quint16 tcpPort(const RegistryStore& store);
+/// The program store's port (Settings::kFilePort), likewise.
+quint16 filePort(const RegistryStore& store);
 /// The device of COM `comPort`; "" for a port number below 1.
 QString serialDevice(const RegistryStore& store, int comPort);
 

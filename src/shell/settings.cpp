@@ -62,6 +62,7 @@ void WriteDefaultSettings(RegistryStore& store)
         {kCommSetup, "LINKKIND", QStringLiteral("0")},
         {kCommSetup, "IP_ADDR", QString()},
         {kCommSetup, "TCP_PORT", QString::number(kDefaultTcpPort)},
+        {kCommSetup, "FILE_PORT", QString::number(kDefaultFilePort)},
         {kOption, "FIXEDBACK", buttonFace},
         {kOption, "FIXEDFONT", buttonText},
         {kOption, "FIELDBACK", window},

@@ -24,6 +24,9 @@ inline const QString kDefaultModem = QStringLiteral("U.S. Robotics 56K Faxmodem"
 /// COMMSETUP "TCP_PORT": the telephone system's TCP port.
 inline const QString kTcpPort = QStringLiteral("TCP_PORT");
 constexpr quint16 kDefaultTcpPort = 5000;
+/// COMMSETUP "FILE_PORT": the port of the system's program store.
+inline const QString kFilePort = QStringLiteral("FILE_PORT");
+constexpr quint16 kDefaultFilePort = 5003;
 /// The passcode a station gets when its passcode cell is cleared (OPTION
 /// STNPASSCODE), unless the setting holds another.
 inline const QString kDefaultStationPasscode = QStringLiteral("8062");

@@ -44,8 +44,19 @@ int main(int argc, char* argv[])
         QStringLiteral("alter"),
         QStringLiteral("Serve a table with one byte changed: message id, colon, byte offset."),
         QStringLiteral("id:offset"));
-    parser.addOptions(
-        {tcpPort, serial, modem, nibble, code, passcode, configFile, table, baud, alter});
+    const QCommandLineOption storePort(QStringLiteral("store-port"),
+                                       QStringLiteral("Program store's TCP port (default 5003)."),
+                                       QStringLiteral("port"), QStringLiteral("5003"));
+    const QCommandLineOption storedFile(
+        QStringLiteral("stored-file"),
+        QStringLiteral("A file of the program store: name, colon, size, colon, date."),
+        QStringLiteral("name:size:date"));
+    const QCommandLineOption storeName(QStringLiteral("store-system"),
+                                       QStringLiteral("The system's name in the program store's "
+                                                      "list (default KELT500)."),
+                                       QStringLiteral("name"), QStringLiteral("KELT500"));
+    parser.addOptions({tcpPort, serial, modem, nibble, code, passcode, configFile, table, baud,
+                       alter, storePort, storedFile, storeName});
     parser.process(app);
 
     peer::PeerConfig config;
@@ -90,6 +101,23 @@ int main(int argc, char* argv[])
         return 1;
     }
     out << "tcp port " << system.tcpPort() << Qt::endl;
+    peer::ProgramStoreConfig& store = system.programStore().config();
+    store.systemName = parser.value(storeName).toLatin1();
+    for (const QString& entry : parser.values(storedFile)) {
+        const QStringList parts = entry.split(u':');
+        bool sizeOk = false;
+        const uint size = parts.value(1).toUInt(&sizeOk);
+        if (parts.size() != 3 || !sizeOk) {
+            out << "bad stored file: " << entry << Qt::endl;
+            return 2;
+        }
+        store.files.append({parts[0].toLatin1(), size, parts[2].toLatin1()});
+    }
+    if (!system.listenProgramStore(quint16(parser.value(storePort).toUInt()))) {
+        out << "cannot listen on port " << parser.value(storePort) << Qt::endl;
+        return 1;
+    }
+    out << "program store port " << system.programStore().port() << Qt::endl;
     if (parser.isSet(serial) || parser.isSet(modem)) {
         if (!system.openSerial(parser.isSet(modem))) {
             out << "cannot open a pseudo-terminal" << Qt::endl;

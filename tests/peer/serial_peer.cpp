@@ -86,8 +86,13 @@ void SerialPeer::onFrame()
         return;
     }
     m_write(QByteArray(1, kAck));
-    const PeerEngine::Answer answer =
-        m_engine.handle(received.mid(3, received.size() - 5), PeerEngine::Line::Serial);
+    const QByteArray payload = received.mid(3, received.size() - 5);
+    if (m_fileHandler && byteAt(payload, 0) == 0xFA) {
+        if (const QList<QByteArray> blocks = m_fileHandler(payload); !blocks.isEmpty())
+            m_reply.start({blocks, {}}, [this] { sendEnq(); });
+        return;
+    }
+    const PeerEngine::Answer answer = m_engine.handle(payload, PeerEngine::Line::Serial);
     if (answer.kind == PeerEngine::Kind::DropLine)
         drop();
     else if (answer.kind == PeerEngine::Kind::Continue && m_reply.acknowledge())

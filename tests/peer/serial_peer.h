@@ -15,8 +15,12 @@ class SerialPeer
 {
 public:
     using Writer = std::function<void(const QByteArray&)>;
+    /// Answers the frames of the program store's messages (marker 0xFA).
+    using FileHandler = std::function<QList<QByteArray>(const QByteArray&)>;
 
     SerialPeer(PeerEngine& engine, PeerFaults& faults, Writer write);
+
+    void setFileHandler(FileHandler handler) { m_fileHandler = std::move(handler); }
 
     /// Bytes from the PC.
     void receive(const QByteArray& bytes);
@@ -50,6 +54,7 @@ private:
     PeerEngine& m_engine;
     PeerFaults& m_faults;
     Writer m_write;
+    FileHandler m_fileHandler;
     ReplyCursor m_reply;
     State m_state = State::Idle;
     QByteArray m_frame;

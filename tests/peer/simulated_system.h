@@ -6,6 +6,7 @@
 
 #include "modem_emulator.h"
 #include "peer_engine.h"
+#include "program_store.h"
 #include "pty_port.h"
 #include "serial_peer.h"
 #include "tcp_peer.h"
@@ -45,6 +46,10 @@ public:
     /// How many bytes the system has given the serial line for the PC.
     qint64 serialToPcCount() const { return m_serialToPcCount; }
 
+    /// The program store, on its own TCP port and in frames of the serial line.
+    ProgramStore& programStore() { return m_store; }
+    bool listenProgramStore(quint16 port = 0) { return m_store.listen(port); }
+
     /// Releases the link of the system's own accord, on whichever line is up.
     void releaseLink();
 
@@ -57,6 +62,7 @@ private:
     ModemConfig m_modemConfig;
     PeerEngine m_engine;
     TcpPeer m_tcp;
+    ProgramStore m_store;
     PtyPort m_pty;
     std::unique_ptr<SerialPeer> m_serial;
     std::unique_ptr<ModemEmulator> m_modem;

@@ -18,18 +18,26 @@ bool TcpPeer::isConnected() const
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
+QTcpSocket* takeConnection(QTcpServer& server, QPointer<QTcpSocket>& current, QObject* owner)
+{
+    QTcpSocket* socket = server.nextPendingConnection();
+    if (!socket)
+        return nullptr;
+    if (current)
+        current->abort();
+    current = socket;
+    socket->setParent(owner);
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    return socket;
+}
+
 void TcpPeer::onNewConnection()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        if (m_socket)
-            m_socket->abort();
-        m_socket = socket;
-        socket->setParent(this);
+    while (QTcpSocket* socket = takeConnection(m_server, m_socket, this)) {
         m_in.clear();
         m_reply.clear();
         ++m_connections;
         connect(socket, &QTcpSocket::readyRead, this, &TcpPeer::onReadyRead);
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 }
 

@@ -9,6 +9,11 @@
 
 namespace peer {
 
+/// Takes the next connection of `server` as the one `current` holds, owned
+/// by `owner` and gone once closed; a connection already there is cut.
+/// None when no connection waits.
+QTcpSocket* takeConnection(QTcpServer& server, QPointer<QTcpSocket>& current, QObject* owner);
+
 /// The telephone system's TCP port on the loopback interface: bare 80-byte
 /// messages, one connection at a time.
 class TcpPeer : public QObject

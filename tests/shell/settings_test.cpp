@@ -52,6 +52,7 @@ void SettingsTest::firstRunWritesEveryDefaultAsText()
         {kCommSetup, "LINKKIND", "0"},
         {kCommSetup, "IP_ADDR", ""},
         {kCommSetup, "TCP_PORT", "5000"},
+        {kCommSetup, "FILE_PORT", "5003"},
         {kCommSetup, "SELECTMODEM", "U.S. Robotics 56K Faxmodem"},
         {kOption, "FIXEDBACK", "-2147483633"},
         {kOption, "FIXEDFONT", "-2147483630"},
