@@ -14,5 +14,8 @@ void registerMmc840Family(SheetFamilyRegistry& registry)
     FamilyTable sheets;
     sheets.add({840}, {displayPhonePorts, savePhonePorts, printPhonePorts, previewRegistration});
     sheets.add({846}, {displayIpMacPorts, saveIpMacPorts, printIpMacPorts, previewRegistration});
+    sheets.add({848, 8480},
+               {displayAddressList, saveAddressList, printAddressList, previewAddressList});
+    sheets.add({849}, {displayPortFlags, savePortFlags, {}, {}});
     sheets.registerWith(registry, SheetFamilyId::Mmc840);
 }
