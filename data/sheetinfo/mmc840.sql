@@ -119,3 +119,46 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_12", "param_16", "param_17", "Version") VALUES (841, 1, '000000000000200022', '010012', '000001', '000001', versions('-205'));
 -- Row 11 of 2.05 is the address the sheet's own rule checks after the table.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_11") VALUES (841, 1, '000000000004', '0');
+
+-- 848 Address List: 32 entries, each a word and an IP address; the address
+-- is typed as twelve digits and shown dotted.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (848, '00', 1, 1, 3, 33, 1200, 350, '0', 800, 1000, 2000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (848, 0, 'NO'), (848, 1, 'TYPE'), (848, 2, 'IP ADDRESS');
+-- The entry numbers in column 0, as the sheet shows them.
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (848, 3, '1'), (848, 4, '2'), (848, 5, '3'), (848, 6, '4'), (848, 7, '5'), (848, 8, '6'), (848, 9, '7'), (848, 10, '8'), (848, 11, '9'), (848, 12, '10'), (848, 13, '11'), (848, 14, '12'), (848, 15, '13'), (848, 16, '14'), (848, 17, '15'), (848, 18, '16'), (848, 19, '17'), (848, 20, '18'), (848, 21, '19'), (848, 22, '20'), (848, 23, '21'), (848, 24, '22'), (848, 25, '23'), (848, 26, '24'), (848, 27, '25'), (848, 28, '26'), (848, 29, '27'), (848, 30, '28'), (848, 31, '29'), (848, 32, '30'), (848, 33, '31'), (848, 34, '32');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (848, 0, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (848, 1, 'GATEWAY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (848, 2, 'DNS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (848, 3, 'NTP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (848, 4, 'SIP');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (848, 0, '011', 7, 15);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (848, 0, '020', '000004');
+
+-- 8480 Address Lists: the group selector chooses the IP list (100 entries,
+-- as 848) or the MAC list (40 entries, shown only); the display sets the
+-- rows and the widths of columns 1 to 3.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (8480, '01', 1, 1, 4, 101, 1200, 350, '0', 800, 1000, 2000, 0);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8480, 0, 'NO'), (8480, 1, 'TYPE'), (8480, 2, 'IP ADDRESS'), (8480, 3, 'MAC ADDRESS');
+-- The entry numbers in column 0 of the longer list.
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8480, 4, '1'), (8480, 5, '2'), (8480, 6, '3'), (8480, 7, '4'), (8480, 8, '5'), (8480, 9, '6'), (8480, 10, '7'), (8480, 11, '8'), (8480, 12, '9'), (8480, 13, '10'), (8480, 14, '11'), (8480, 15, '12'), (8480, 16, '13'), (8480, 17, '14'), (8480, 18, '15'), (8480, 19, '16'), (8480, 20, '17'), (8480, 21, '18'), (8480, 22, '19'), (8480, 23, '20'), (8480, 24, '21'), (8480, 25, '22'), (8480, 26, '23'), (8480, 27, '24'), (8480, 28, '25'), (8480, 29, '26'), (8480, 30, '27'), (8480, 31, '28'), (8480, 32, '29'), (8480, 33, '30'), (8480, 34, '31'), (8480, 35, '32'), (8480, 36, '33'), (8480, 37, '34'), (8480, 38, '35'), (8480, 39, '36'), (8480, 40, '37'), (8480, 41, '38'), (8480, 42, '39'), (8480, 43, '40'), (8480, 44, '41'), (8480, 45, '42'), (8480, 46, '43'), (8480, 47, '44'), (8480, 48, '45'), (8480, 49, '46'), (8480, 50, '47'), (8480, 51, '48'), (8480, 52, '49'), (8480, 53, '50'), (8480, 54, '51'), (8480, 55, '52'), (8480, 56, '53'), (8480, 57, '54'), (8480, 58, '55'), (8480, 59, '56'), (8480, 60, '57'), (8480, 61, '58'), (8480, 62, '59'), (8480, 63, '60'), (8480, 64, '61'), (8480, 65, '62'), (8480, 66, '63'), (8480, 67, '64'), (8480, 68, '65'), (8480, 69, '66'), (8480, 70, '67'), (8480, 71, '68'), (8480, 72, '69'), (8480, 73, '70'), (8480, 74, '71'), (8480, 75, '72'), (8480, 76, '73'), (8480, 77, '74'), (8480, 78, '75'), (8480, 79, '76'), (8480, 80, '77'), (8480, 81, '78'), (8480, 82, '79'), (8480, 83, '80'), (8480, 84, '81'), (8480, 85, '82'), (8480, 86, '83'), (8480, 87, '84'), (8480, 88, '85'), (8480, 89, '86'), (8480, 90, '87'), (8480, 91, '88'), (8480, 92, '89'), (8480, 93, '90'), (8480, 94, '91'), (8480, 95, '92'), (8480, 96, '93'), (8480, 97, '94'), (8480, 98, '95'), (8480, 99, '96'), (8480, 100, '97'), (8480, 101, '98'), (8480, 102, '99'), (8480, 103, '100');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8480, 0, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8480, 1, 'GW');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8480, 2, 'DNS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8480, 3, 'NTP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8480, 4, 'SIP');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (8480, 0, '0110', 5, 15);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (8480, 0, '0200', '000004');
+
+-- 849 Per-Port Flags: the QRN card's row (port 0) first, then the wireless
+-- phones of the tenant; captions of two lines, entries 2c and 2c + 1.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "row_height_0", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (849, '10', 2, 1, 4, 1, 1200, 350, '0', 600, 0, 1000, 1200, 1400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (849, 0, 'PORT'), (849, 1, 'NO'), (849, 2, 'STATION'), (849, 3, 'NUMBER'), (849, 4, 'QRN'), (849, 5, 'SETTING'), (849, 6, 'PHONE'), (849, 7, 'ALERT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (849, 0, 'RING');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (849, 1, 'VIBRATE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (849, 2, 'SILENT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (849, 10, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (849, 11, 'ON');
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1") VALUES (849, 1, 55);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3") VALUES (849, 0, '0011', 3, 7);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (849, 0, '0022', '010011', '000002');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (243, 849, 3, 4, 2, 1, 1);

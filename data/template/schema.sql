@@ -1938,6 +1938,12 @@ CREATE TABLE "8480" (
     "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT
 );
 
+-- MMC 849: Per-Port Flags; a record per port (port 0 the QRN card), the
+-- port's word and the card's setting (0 or 1).
+CREATE TABLE "849" (
+    "port_no" SHORT, "field_01" BYTE, "field_02" BYTE
+);
+
 -- MMC 8511: Two-Row Choice; 2 columns, the item ids of the two rows.
 CREATE TABLE "8511" (
     "choice_1" BYTE, "choice_2" BYTE

@@ -281,6 +281,11 @@ Verdict ruleOfSheet(RuleCell& cell)
         if (col == 3)
             return cell.value(0) != 0;
         break;
+    case 8480:
+        // The MAC list is shown only: its save writes nothing.
+        if (cell.context.form.cboGroup.ListIndex() == 1)
+            return false;
+        break;
     case 853: {
         const QString group = cell.context.form.cboGroup.Text().trimmed();
         if (group == cell.item(6) || group == cell.item(4))

@@ -410,13 +410,9 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
         << "sheetinfo/zz_broken.sql:4: BeforeEdit of MMC 9999 lists item words \"000003\"";
     QTest::newRow("a port-row sheet without its line type")
         << "sheetinfo"
-        << "INSERT INTO \"sheet_draw\" (\"mmc_no\", \"fixed_cols\", \"fixed_rows\", "
-           "\"col_count\") VALUES (849, 2, 1, 2);\n"
-           "INSERT INTO \"mmc_text\" (\"mmc_no\", \"text_id\", \"text\") VALUES "
-           "(849, 0, 'Port'), (849, 1, 'Station');\n"
+        << "DELETE FROM \"LineType\" WHERE mmc_no = 849;\n"
         << "line types"
-        << "sheetinfo/zz_broken.sql:1: the layout of MMC 849, whose rows are ports, names line "
-           "type 849";
+        << ": the layout of MMC 849, whose rows are ports, names line type 849";
     QTest::newRow("a line type row that is never read")
         << "sheetinfo"
         << "INSERT INTO \"LineType\" (\"mmc_no\", \"device_count\", \"device_1\", "

@@ -35,4 +35,15 @@ Result<void> printIpMacPorts(PrintFileContext& context, int mmc);
 // (registration_preview.cpp)
 Result<void> previewRegistration(PreviewContext& context, int mmc);
 
+// 848 and 8480 the address lists: an IP list, and in 8480 a read-only MAC
+// list beside it (address_lists.cpp)
+Result<void> displayAddressList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveAddressList(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printAddressList(PrintFileContext& context, int mmc);
+Result<void> previewAddressList(PreviewContext& context, int mmc);
+
+// 849 the QRN card's setting and a word per port (port_flags.cpp)
+Result<void> displayPortFlags(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortFlags(SheetContext& context, int mmc, int tenant, int group);
+
 } // namespace mmc840

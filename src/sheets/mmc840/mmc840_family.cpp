@@ -16,5 +16,8 @@ void registerMmc840Family(SheetFamilyRegistry& registry)
     sheets.add({841}, {displayIpPhoneOptions, saveIpPhoneOptions, printIpPhoneOptions,
                        previewIpPhoneOptions});
     sheets.add({846}, {displayIpMacPorts, saveIpMacPorts, printIpMacPorts, previewRegistration});
+    sheets.add({848, 8480},
+               {displayAddressList, saveAddressList, printAddressList, previewAddressList});
+    sheets.add({849}, {displayPortFlags, savePortFlags, {}, {}});
     sheets.registerWith(registry, SheetFamilyId::Mmc840);
 }

@@ -1,0 +1,325 @@
+// The address lists: 848, one list of entries pairing a word with an IP
+// address, and 8480, which keeps two lists told apart by `item`: list 0
+// the IP list (as 848) and list 1 the MAC list, read only. Grid row r is
+// entry r - 1, found by `index`. A save rewrites its whole list, a record
+// per grid row, blank rows included.
+
+#include <functional>
+#include <utility>
+
+#include <QHash>
+#include <QList>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/address_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc840/mmc840_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc840 {
+
+namespace {
+
+const QString kIndexField = QStringLiteral("index");
+const QString kListField = QStringLiteral("item");
+
+constexpr int kOldList = 848;
+constexpr int kMacList = 1;
+constexpr int kIpList = 0;
+
+constexpr int kWordCol = 1;
+constexpr int kAddressCol = 2;
+constexpr int kHardwareCol = 3;
+
+// Where each table keeps an entry's index, its word and its address.
+struct ListFields
+{
+    int index;
+    int word;
+    int address;
+};
+constexpr ListFields kOldFields{0, 1, 2};
+constexpr ListFields kListFields{1, 2, 4};
+
+// The fields of an IP entry of 8480 the sheet never writes: kept from the
+// record the save replaces.
+constexpr int kKeptFields[] = {3, 8, 9};
+
+// The grid each list of 8480 lays out: rows and the widths of columns 1-3.
+struct ListShape
+{
+    int rows;
+    int widths[3];
+};
+constexpr ListShape kMacShape{41, {0, 0, 2000}};
+constexpr ListShape kIpShape{101, {1000, 2000, 0}};
+
+constexpr int kWordLabel = 1;
+constexpr int kAddressLabel = 2;
+constexpr int kMacLabel = 3;
+constexpr int kNoDataText = 2247;
+
+constexpr int kKeyWidth = 3;
+
+bool isNewList(int mmc)
+{
+    return mmc != kOldList;
+}
+
+ListFields fieldsOf(int mmc)
+{
+    return isNewList(mmc) ? kListFields : kOldFields;
+}
+
+const QVariant& field(const keyedrecords::Values& record, int position)
+{
+    static const QVariant none;
+    return position < record.size() ? record.at(position) : none;
+}
+
+// The word of a stored code: Null and 255 are the word of id 0.
+QString wordOf(storedvalue::ItemWords& words, const QVariant& code)
+{
+    return words.text(storedvalue::isEmptyByte(code) ? 0 : code.toInt());
+}
+
+QString addressOf(const keyedrecords::Values& record, int first)
+{
+    return addresstexts::dotted(record.mid(first, addresstexts::kOctets));
+}
+
+QString hardwareOf(const keyedrecords::Values& record, int first)
+{
+    QVariantList bytes = record.mid(first, addresstexts::kHardwareBytes);
+    while (bytes.size() < addresstexts::kHardwareBytes)
+        bytes.append(QVariant());
+    return addresstexts::hardware(bytes);
+}
+
+// "(  1) ": an entry's number from 1, right-aligned in 3.
+QString entryKey(const QVariant& index)
+{
+    return QStringLiteral("(") +
+           printlines::fillRight(QString::number(index.toInt() + 1), kKeyWidth) +
+           QStringLiteral(") ");
+}
+
+// An index the print counts: not Null, not 255.
+bool printable(const dao::Recordset& table)
+{
+    return !storedvalue::isEmptyByte(table.value(kIndexField));
+}
+
+Result<dao::Recordset> inIndexOrder(dao::Database& work, int mmc, const dao::Criteria& where = {})
+{
+    return work.openTable(QString::number(mmc), where, {dao::OrderBy{kIndexField}});
+}
+
+} // namespace
+
+Result<void> displayAddressList(SheetContext& context, int mmc, int, int group)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    Grid& grid = context.form.grdForm;
+    const bool macList = isNewList(mmc) && group == kMacList;
+    if (isNewList(mmc)) {
+        const ListShape& shape = macList ? kMacShape : kIpShape;
+        grid.setRows(shape.rows);
+        for (int i = 0; i < 3 && kWordCol + i < grid.Cols(); ++i)
+            grid.setColWidth(kWordCol + i, shape.widths[i]);
+    }
+    const dao::Criteria where =
+        isNewList(mmc) ? dao::Criteria().eq(kListField, group) : dao::Criteria();
+    // A table that cannot be read shows every entry with its defaults.
+    QHash<int, keyedrecords::Values> entries;
+    if (auto read = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kIndexField, where))
+        entries = *read;
+
+    const ListFields fields = fieldsOf(mmc);
+    const int shownCol = macList ? kHardwareCol : kAddressCol;
+    storedvalue::ItemWords words(context.state, *context.items);
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        grid.setTextMatrix(r, 0, QString::number(r));
+        const auto found = entries.constFind(r - 1);
+        if (found == entries.constEnd()) {
+            grid.setTextMatrix(r, kWordCol, words.text(0));
+            for (const int col : {kAddressCol, kHardwareCol})
+                if (col < grid.Cols())
+                    grid.setTextMatrix(r, col, QString());
+            continue;
+        }
+        grid.setTextMatrix(r, kWordCol, wordOf(words, field(*found, fields.word)));
+        if (shownCol < grid.Cols())
+            grid.setTextMatrix(r, shownCol,
+                               macList ? hardwareOf(*found, fields.address)
+                                       : addressOf(*found, fields.address));
+    }
+    return {};
+}
+
+Result<void> saveAddressList(SheetContext& context, int mmc, int, int group)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    // The MAC list is shown, never written.
+    if (isNewList(mmc) && group == kMacList)
+        return {};
+    AppState& state = context.state;
+    dao::Database& work = state.gWorkDb;
+    const dao::Criteria list =
+        isNewList(mmc) ? dao::Criteria().eq(kListField, kIpList) : dao::Criteria();
+    QHash<int, keyedrecords::Values> replaced;
+    if (isNewList(mmc)) {
+        auto read = keyedrecords::firstRecordsBy(work, mmc, kIndexField, list);
+        if (!read)
+            return read.error();
+        replaced = *read;
+    }
+
+    const ListFields fields = fieldsOf(mmc);
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        const QString word = grid.TextMatrix(r, kWordCol).trimmed();
+        int code = 0;
+        if (!word.isEmpty()) {
+            const auto id = storedvalue::itemIdOf(state, *context.items, word);
+            if (!id)
+                return saverefusal::refused(state, {mmc, grid, r, kWordCol},
+                                            saverefusal::Reason::NotAWord);
+            code = *id;
+        }
+        auto octets = addresstexts::storedOctets(state, {mmc, grid, r, kAddressCol});
+        if (!octets)
+            return octets.error();
+
+        keyedrecords::Positioned record;
+        if (isNewList(mmc))
+            record.append({0, kIpList});
+        record.append({fields.index, r - 1});
+        record.append({fields.word, code});
+        for (int i = 0; i < addresstexts::kOctets; ++i)
+            record.append({fields.address + i, octets->at(i)});
+        if (const auto old = replaced.constFind(r - 1); old != replaced.constEnd())
+            for (const int kept : kKeptFields)
+                record.append({kept, field(*old, kept)});
+        records.append(record);
+    }
+    return keyedrecords::rewriteRecords(work, mmc, list, records);
+}
+
+Result<void> printAddressList(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    storedvalue::ItemWords words(state, context.items);
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    const ListFields fields = fieldsOf(mmc);
+
+    if (!isNewList(mmc)) {
+        auto table = inIndexOrder(state.gWorkDb, mmc);
+        if (!table)
+            return table.error();
+        for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
+            if (!printable(*table))
+                continue;
+            const keyedrecords::Values record = keyedrecords::valuesOf(*table);
+            context.writeLine(
+                entryKey(table->value(kIndexField)) + caption(kWordLabel) + QStringLiteral(": ") +
+                printlines::fillLeft(wordOf(words, field(record, fields.word)), 7) +
+                caption(kAddressLabel) + QStringLiteral(": ") + addressOf(record, fields.address));
+        }
+        return {};
+    }
+
+    // Each list under its heading; an empty list says so on the heading's line.
+    struct PrintedList
+    {
+        int list;
+        int heading;
+        int perLine;
+        std::function<QString(const keyedrecords::Values& record)> entry;
+    };
+    const PrintedList lists[] = {
+        {kIpList, kAddressLabel, 2,
+         [&](const keyedrecords::Values& record) {
+             return caption(kWordLabel) + QStringLiteral(": ") +
+                    printlines::fillLeft(wordOf(words, field(record, fields.word)), 5) +
+                    printlines::fillLeft(addressOf(record, fields.address), 20);
+         }},
+        {kMacList, kMacLabel, 3,
+         [&](const keyedrecords::Values& record) {
+             return printlines::fillLeft(hardwareOf(record, fields.address), 20);
+         }},
+    };
+    bool first = true;
+    for (const PrintedList& printed : lists) {
+        if (!std::exchange(first, false))
+            context.writeLine(QString());
+        auto table = inIndexOrder(state.gWorkDb, mmc, dao::Criteria().eq(kListField, printed.list));
+        if (!table)
+            return table.error();
+        const QString heading =
+            QStringLiteral("( ") + caption(printed.heading) + QStringLiteral(" )");
+        if (table->recordCount() == 0) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        printlines::EntryLines lines(printed.perLine, context.writeLine);
+        for (table->moveFirst(); !table->isEOF(); table->moveNext())
+            if (printable(*table))
+                lines.add(entryKey(table->value(kIndexField)) +
+                          printed.entry(keyedrecords::valuesOf(*table)));
+        lines.finish();
+    }
+    return {};
+}
+
+Result<void> previewAddressList(PreviewContext& context, int mmc)
+{
+    const Grid& grid = context.grdPrint;
+    auto write = [&context](const QString& line) {
+        context.doc.addParagraph(line);
+    };
+    if (isNewList(mmc))
+        write(gridprint::groupLine(context.sheet));
+
+    // The list the sheet showed when printing: the MAC list four to a line.
+    if (context.sheet.groupIndex == kMacList) {
+        printlines::EntryLines lines(4, write);
+        for (const int row : gridprint::shownRows(grid))
+            lines.add(gridprint::key(gridprint::cell(grid, row, 0), kKeyWidth) +
+                      printlines::fillLeft(gridprint::cell(grid, row, kHardwareCol), 16));
+        lines.finish();
+        return {};
+    }
+    const int first = grid.FixedCols();
+    const QList<int> cols = gridprint::shownColumns(grid, first);
+    for (const int row : gridprint::shownRows(grid)) {
+        QString line = gridprint::key(gridprint::cell(grid, row, 0), kKeyWidth);
+        for (const int col : cols) {
+            const QString value = gridprint::cell(grid, row, col);
+            line += gridprint::header(grid, col) + QStringLiteral(": ") +
+                    (col == first ? printlines::fillLeft(value, 8) : value);
+        }
+        write(line);
+    }
+    return {};
+}
+
+} // namespace mmc840
