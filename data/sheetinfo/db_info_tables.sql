@@ -116,9 +116,9 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 822 Station Type: the port and its type code.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (217, 822, 3, 5, 2, 1, 2);
 
--- 824 Port Entry List: the station display from 2.09.
-INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "Version") VALUES (219, 824, 5, 7, 2, 2, 1, 1, 1, versions('-208'));
-INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "Version") VALUES (219, 824, 6, 8, 2, 2, 1, 1, 1, 1, versions('209-'));
+-- 824 Port Entry List: the entry, a name of 8, a choice and two numbers; the station display from 2.09.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "Version") VALUES (219, 824, 5, 13, 2, 8, 1, 1, 1, versions('-208'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "Version") VALUES (219, 824, 6, 14, 2, 8, 1, 1, 1, 1, versions('209-'));
 
 -- 825 Single Record: two choices, a station, a text of 16, a choice, a word.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (220, 825, 6, 23, 1, 1, 2, 16, 1, 2);

@@ -1724,9 +1724,26 @@ CREATE TABLE "822" (
     "field_00" SHORT, "field_01" BYTE, "field_02" SHORT
 );
 
--- MMC 824: Port Entry List; 6 columns.
+-- MMC 823: Class-of-Service Items; a record per class (0 to 29), then a
+-- byte per item 0 to 53 (255 = no value).
+CREATE TABLE "823" (
+    "cos_no" BYTE, "item_00" BYTE, "item_01" BYTE, "item_02" BYTE, "item_03" BYTE,
+    "item_04" BYTE, "item_05" BYTE, "item_06" BYTE, "item_07" BYTE, "item_08" BYTE,
+    "item_09" BYTE, "item_10" BYTE, "item_11" BYTE, "item_12" BYTE, "item_13" BYTE,
+    "item_14" BYTE, "item_15" BYTE, "item_16" BYTE, "item_17" BYTE, "item_18" BYTE,
+    "item_19" BYTE, "item_20" BYTE, "item_21" BYTE, "item_22" BYTE, "item_23" BYTE,
+    "item_24" BYTE, "item_25" BYTE, "item_26" BYTE, "item_27" BYTE, "item_28" BYTE,
+    "item_29" BYTE, "item_30" BYTE, "item_31" BYTE, "item_32" BYTE, "item_33" BYTE,
+    "item_34" BYTE, "item_35" BYTE, "item_36" BYTE, "item_37" BYTE, "item_38" BYTE,
+    "item_39" BYTE, "item_40" BYTE, "item_41" BYTE, "item_42" BYTE, "item_43" BYTE,
+    "item_44" BYTE, "item_45" BYTE, "item_46" BYTE, "item_47" BYTE, "item_48" BYTE,
+    "item_49" BYTE, "item_50" BYTE, "item_51" BYTE, "item_52" BYTE, "item_53" BYTE
+);
+
+-- MMC 824: Port Entry List; an entry per port from the kind's base on: a
+-- name of 8 bytes, a choice, two numbers and the station display choice.
 CREATE TABLE "824" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
+    "entry_no" SHORT, "field_01" TEXT(8), "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
     "station_display" BYTE DEFAULT 0
 );
 

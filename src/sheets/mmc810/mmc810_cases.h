@@ -39,6 +39,19 @@ Result<void> printCardList(PrintFileContext& context, int mmc);
 Result<void> displayStationType(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveStationType(SheetContext& context, int mmc, int tenant, int group);
 
+// 823 the items of a class of service, or of all 30 classes, a row each
+// (class_items.cpp)
+Result<void> displayClassItems(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveClassItems(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printClassItems(PrintFileContext& context, int mmc);
+
+// 824 an entry a row for the ports from the kind's base on: a name, two
+// choices and two numbers beside the port's station number
+// (port_entries.cpp)
+Result<void> displayPortEntries(SheetContext& context, int mmc, int tenant, int group);
+Result<void> savePortEntries(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printPortEntries(PrintFileContext& context, int mmc);
+
 // 825 three choices, a station and a text in one record
 // (station_record.cpp)
 Result<void> displayStationRecord(SheetContext& context, int mmc, int tenant, int group);

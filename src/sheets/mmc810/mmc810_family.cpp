@@ -18,6 +18,8 @@ void registerMmc810Family(SheetFamilyRegistry& registry)
     sheets.add({816}, {displayOptionList, saveOptionList, {}, {}});
     sheets.add({821}, {displayCardList, saveCardList, printCardList, {}});
     sheets.add({822}, {displayStationType, saveStationType, {}, {}});
+    sheets.add({823}, {displayClassItems, saveClassItems, printClassItems, {}});
+    sheets.add({824}, {displayPortEntries, savePortEntries, printPortEntries, {}});
     sheets.add({825}, {displayStationRecord, saveStationRecord, printStationRecord, {}});
     sheets.add({826}, {displayEntryPairs, saveEntryPairs, printEntryPairs, {}});
     sheets.add({820, 8201, 8202}, {displayEntryList, saveEntryList, printEntryList, {}});

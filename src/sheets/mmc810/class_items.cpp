@@ -1,0 +1,301 @@
+// The class-of-service items 823: a row per item of the layout, the item
+// number in column 0 and its value in column 2, for the class the group
+// selector names (position g is class g) or, on its last entry, for all
+// 30 classes at once. A record holds the class and a byte per item 0 to 53.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include <QList>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc810/mmc810_cases.h"
+#include "sheets/mmc810/table_values.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc810 {
+
+namespace {
+
+const QString kClassField = QStringLiteral("cos_no");
+constexpr int kClasses = 30;
+constexpr int kItems = 54;
+constexpr int kItemCol = 0;
+constexpr int kValueCol = 2;
+
+// Items below 48 are choices of the list at 10; item 50 a choice of the
+// list at 0 (ids 0 to 9); the others numbers.
+constexpr int kFirstNumberItem = 48;
+constexpr int kLevelItem = 50;
+constexpr int kChoiceBase = 10;
+constexpr int kLastLevelWord = 9;
+
+// An empty choice shows the word of the value 1 on the sheet (and is saved
+// so); the print shows item 10 for an empty choice, item 0 for an empty
+// level.
+constexpr int kShownNoChoice = 1;
+constexpr int kPrintedNoChoice = 10;
+constexpr int kPrintedNoLevel = 0;
+
+constexpr int kAllClassesText = 8612;
+constexpr int kNoDataText = 2247;
+constexpr int kClassCaption = 301;
+
+// Print widths: the first and second name of a line, and a value.
+constexpr int kFirstNameWidth = 34;
+constexpr int kSecondNameWidth = 26;
+constexpr int kValueWidth = 6;
+
+enum class Kind
+{
+    Choice,
+    Level,
+    Number,
+};
+
+Kind kindOf(int item)
+{
+    if (item < kFirstNumberItem)
+        return Kind::Choice;
+    return item == kLevelItem ? Kind::Level : Kind::Number;
+}
+
+// Whether the group index is the selector's all-classes entry. Its entry's
+// text is compared, not the selector's current text: the save offered on a
+// selector change runs for the entry shown before the change, while the
+// selector already names the new one.
+bool allClasses(const SheetContext& context, int group)
+{
+    const Selector& selector = context.form.cboGroup;
+    const QString all = GetLangText(context.state, kAllClassesText);
+    return !all.isEmpty() && group >= 0 && group < selector.ListCount() &&
+           selector.List(group).trimmed() == all;
+}
+
+// The item number a row's column 0 holds; none outside 0 to 53.
+std::optional<int> itemOfRow(const Grid& grid, int row)
+{
+    return storedvalue::numberIn(grid.TextMatrix(row, kItemCol), 0, kItems - 1);
+}
+
+QString defaultOf(const AppState& state, storedvalue::ItemWords& words, dao::Recordset* defaults,
+                  int item)
+{
+    if (item < kFirstNumberItem)
+        return words.text(kChoiceBase + kShownNoChoice);
+    return defaults ? GetDefaultValue(state, *defaults, item, 1, 1, false) : QString();
+}
+
+// The cell text of a stored item value; none for an empty one.
+std::optional<QString> shownOf(storedvalue::ItemWords& words, int item, const QVariant& stored)
+{
+    if (storedvalue::isEmptyByte(stored))
+        return std::nullopt;
+    const int value = stored.toInt();
+    switch (kindOf(item)) {
+    case Kind::Choice:
+        return words.text(value + kChoiceBase);
+    case Kind::Level:
+        return words.text(value);
+    case Kind::Number:
+        break;
+    }
+    return QString::number(value);
+}
+
+// The byte a value cell stores. A blank choice has no value (255); a blank
+// number stores 0, the number it reads as.
+Result<int> storedOf(SheetContext& context, int mmc, int row, int item)
+{
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    const QString cell = kValueCol < grid.Cols() ? grid.TextMatrix(row, kValueCol) : QString();
+    const saverefusal::Site site{mmc, grid, row, kValueCol};
+    const Kind kind = kindOf(item);
+    if (kind == Kind::Number) {
+        if (storedvalue::isBlank(cell))
+            return 0;
+        if (const auto number = storedvalue::startingNumberIn(cell, 0, EmptyByte))
+            return *number;
+        return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, EmptyByte);
+    }
+    if (storedvalue::isBlank(cell))
+        return EmptyByte;
+    const int base = kind == Kind::Choice ? kChoiceBase : 0;
+    const int last = kind == Kind::Choice ? kChoiceBase + EmptyByte - 1 : kLastLevelWord;
+    if (const auto id = storedvalue::itemIdIn(state, *context.items, cell, base, last))
+        return *id - base;
+    return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
+}
+
+// The print's items: id and name of the item_info rows of the MMC that
+// apply to the country and system kind, whatever their versions, by id.
+struct PrintedItem
+{
+    int id = 0;
+    QString name;
+};
+
+QList<PrintedItem> printedItems(PrintFileContext& context, int mmc)
+{
+    static const QString kAnyVersion = QStringLiteral("0000099999");
+    dao::Recordset rows = context.info.rows(QStringLiteral("item_info"),
+                                            dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
+    QList<PrintedItem> items;
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
+        if (CheckCountrySystemVersion(context.state, rows.value(3).toString(),
+                                      rows.value(4).toString(), kAnyVersion))
+            items.append({rows.value(1).toInt(), rows.value(2).toString().trimmed()});
+    std::stable_sort(items.begin(), items.end(),
+                     [](const PrintedItem& a, const PrintedItem& b) { return a.id < b.id; });
+    return items;
+}
+
+QString printedValue(const AppState& state, dao::Recordset& words, int item,
+                     const keyedrecords::Values& record)
+{
+    const QVariant stored = fieldOf(record, item + 1);
+    const bool empty = storedvalue::isEmptyByte(stored);
+    switch (kindOf(item)) {
+    case Kind::Choice:
+        return GetItemTextById(state, words,
+                               empty ? kPrintedNoChoice : stored.toInt() + kChoiceBase);
+    case Kind::Level:
+        return GetItemTextById(state, words, empty ? kPrintedNoLevel : stored.toInt());
+    case Kind::Number:
+        break;
+    }
+    return empty ? QStringLiteral("0") : QString::number(stored.toInt());
+}
+
+} // namespace
+
+Result<void> displayClassItems(SheetContext& context, int mmc, int, int group)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    auto table = state.gWorkDb.openTable(QString::number(mmc));
+    if (!table)
+        return table.error();
+    // On-line an empty table is one the system has not sent: nothing to show.
+    if (state.gOnLine && table->recordCount() == 0) {
+        grid.setRows(grid.FixedRows());
+        return {};
+    }
+    std::optional<keyedrecords::Values> record;
+    if (!allClasses(context, group)) {
+        const QHash<int, keyedrecords::Values> classes =
+            keyedrecords::firstRecordsBy(*table, kClassField);
+        if (const auto found = classes.constFind(group); found != classes.cend())
+            record = *found;
+    }
+
+    storedvalue::ItemWords words(state, *context.items);
+    if (kValueCol >= grid.Cols())
+        return {};
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        // A row of no item keeps what its layout gave it.
+        const std::optional<int> item = itemOfRow(grid, row);
+        if (!item)
+            continue;
+        const std::optional<QString> shown =
+            record ? shownOf(words, *item, fieldOf(*record, *item + 1)) : std::nullopt;
+        grid.setTextMatrix(row, kValueCol,
+                           shown ? *shown : defaultOf(state, words, context.defaults, *item));
+    }
+    return {};
+}
+
+Result<void> saveClassItems(SheetContext& context, int mmc, int, int group)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+
+    // Every row is read before the table is touched; an item without a row
+    // keeps no value.
+    std::array<int, kItems> values;
+    values.fill(EmptyByte);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> item = itemOfRow(grid, row);
+        if (!item)
+            return saverefusal::refused(state, {mmc, grid, row, kItemCol},
+                                        saverefusal::Reason::OutOfRange, 0, kItems - 1);
+        auto value = storedOf(context, mmc, row, *item);
+        if (!value)
+            return value.error();
+        values[std::size_t(*item)] = *value;
+    }
+
+    auto recordOf = [&values](int cls) {
+        keyedrecords::Positioned record{{0, cls}};
+        for (int item = 0; item < kItems; ++item)
+            record.append({item + 1, values[std::size_t(item)]});
+        return record;
+    };
+    if (allClasses(context, group)) {
+        QList<keyedrecords::Positioned> records;
+        for (int cls = 0; cls < kClasses; ++cls)
+            records.append(recordOf(cls));
+        return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+    }
+    if (group < 0 || group >= kClasses)
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("MMC %1 has no class %2").arg(mmc).arg(group + 1)};
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria().eq(kClassField, group),
+                                        {recordOf(group)});
+}
+
+Result<void> printClassItems(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    const QList<PrintedItem> items = printedItems(context, mmc);
+    const QHash<int, keyedrecords::Values> classes =
+        keyedrecords::firstRecordsBy(context.table, kClassField);
+    const QString caption = GetItemTextById(state, context.captions, kClassCaption);
+
+    for (int cls = 1; cls <= kClasses; ++cls) {
+        const QString heading = QStringLiteral("(") + caption + QStringLiteral(" : ") +
+                                QStringLiteral("%1").arg(cls, 2, 10, QLatin1Char('0')) +
+                                QStringLiteral(") ");
+        const auto record = classes.constFind(cls - 1);
+        if (record == classes.cend()) {
+            context.writeLine(heading + GetLangText(state, kNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        // Two items a line; a name or value longer than its width is
+        // written whole.
+        QString line = QStringLiteral(" ");
+        for (qsizetype at = 0; at < items.size(); ++at) {
+            const bool first = at % 2 == 0;
+            const PrintedItem& item = items.at(at);
+            line += item.name.leftJustified(first ? kFirstNameWidth : kSecondNameWidth) +
+                    QStringLiteral(": ") +
+                    printedValue(state, context.items, item.id, *record).leftJustified(kValueWidth);
+            if (!first) {
+                context.writeLine(line);
+                line = QStringLiteral(" ");
+            }
+        }
+        if (!line.trimmed().isEmpty())
+            context.writeLine(line);
+    }
+    return {};
+}
+
+} // namespace mmc810

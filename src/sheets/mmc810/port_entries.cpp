@@ -1,0 +1,244 @@
+// The port entry list 824: grid row r is entry r - 1, which belongs to the
+// port of the kind's base + r; the row shows that port's station number in
+// the window's tenant (shown only, never stored), then the entry's name of
+// up to 8 bytes, two choices of one word list and two numbers. An entry
+// without a name shows nothing. The save rewrites one record per row.
+
+#include <optional>
+
+#include "platform/dao/criteria.h"
+#include "platform/grid/grid.h"
+#include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc810/mmc810_cases.h"
+#include "sheets/mmc810/table_values.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc810 {
+
+namespace {
+
+const QString kEntryField = QStringLiteral("entry_no");
+constexpr int kNameBytes = 8;
+constexpr int kNoStationText = 10000;
+constexpr int kHighestEntry = 32767;
+
+constexpr int kStationCol = 1;
+constexpr int kNameCol = 2;
+constexpr int kFirstChoiceCol = 3;
+constexpr int kSecondChoiceCol = 6;
+
+constexpr int kNameField = 1;
+constexpr int kFirstChoiceField = 2;
+constexpr int kFirstNumberField = 3;
+constexpr int kSecondNumberField = 4;
+constexpr int kDisplayField = 5;
+
+// The station display is the sheet's from this database version; below it
+// the save keeps what each entry holds.
+constexpr int kDisplayVersion = 301;
+constexpr int kBlankDisplay = 1;
+
+// Print widths of the name, the first choice and the first number, each
+// with its caption.
+constexpr int kEntryWidth = 2;
+constexpr int kNameWidth = 20;
+constexpr int kChoiceWidth = 16;
+constexpr int kNumberWidth = 18;
+
+int basePortOf(int kind)
+{
+    if (kind >= 1 && kind <= 4)
+        return 471;
+    if (kind >= 5 && kind <= 8)
+        return 1167;
+    if (kind >= 9 && kind <= 16)
+        return 360;
+    if (kind >= 30 && kind <= 33)
+        return 903;
+    if (kind >= 34 && kind <= 37)
+        return 1783;
+    return 0;
+}
+
+bool isChoiceCol(int col)
+{
+    return col == kFirstChoiceCol || col == kSecondChoiceCol;
+}
+
+QString cellOf(const Grid& grid, int row, int col)
+{
+    return col < grid.Cols() ? grid.TextMatrix(row, col) : QString();
+}
+
+// The code a choice cell stores: `blank` for a blank cell, else the id of
+// its word; a word of no list refuses the save.
+Result<int> choiceOf(SheetContext& context, const saverefusal::Site& site, int blank)
+{
+    const QString cell = cellOf(site.grid, site.row, site.col);
+    if (storedvalue::isBlank(cell))
+        return blank;
+    if (const auto id =
+            storedvalue::itemIdIn(context.state, *context.items, cell, 0, EmptyByte - 1))
+        return *id;
+    return saverefusal::refused(context.state, site, saverefusal::Reason::NotAWord);
+}
+
+// The byte a number cell stores: 0 for a blank cell.
+Result<int> numberOf(const AppState& state, const saverefusal::Site& site)
+{
+    const QString cell = cellOf(site.grid, site.row, site.col);
+    if (storedvalue::isBlank(cell))
+        return 0;
+    if (const auto number = storedvalue::startingNumberIn(cell, 0, EmptyByte))
+        return *number;
+    return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, EmptyByte);
+}
+
+} // namespace
+
+Result<void> displayPortEntries(SheetContext& context, int mmc, int tenant, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    auto entries = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryField);
+    if (!entries)
+        return entries.error();
+    storedvalue::ItemWords words(state, *context.items);
+    const int base = basePortOf(state.gSystemKind);
+
+    grid.clearScrollable();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        grid.setTextMatrix(row, 0, QString::number(row));
+        const QString number = plan->number(base + row, tenant);
+        if (kStationCol < grid.Cols())
+            grid.setTextMatrix(row, kStationCol,
+                               number.isEmpty() ? GetLangText(state, kNoStationText) : number);
+
+        const auto entry = entries->constFind(row - 1);
+        if (entry == entries->cend() ||
+            storedvalue::trimmedText(fieldOf(*entry, kNameField)).isEmpty()) {
+            for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+                grid.setTextMatrix(row, col, QString());
+            continue;
+        }
+        if (kNameCol < grid.Cols())
+            grid.setTextMatrix(row, kNameCol, fieldOf(*entry, kNameField).toString());
+        for (int col = kFirstChoiceCol; col < grid.Cols(); ++col) {
+            const QVariant stored = fieldOf(*entry, col - 1);
+            const bool empty = storedvalue::isEmptyByte(stored);
+            if (isChoiceCol(col))
+                grid.setTextMatrix(row, col, words.text(empty ? 0 : stored.toInt()));
+            else
+                grid.setTextMatrix(row, col, empty ? QStringLiteral("0") : stored.toString());
+        }
+    }
+    return {};
+}
+
+Result<void> savePortEntries(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    const bool displayShown = state.gDbVersion >= kDisplayVersion;
+    QHash<int, keyedrecords::Values> stored;
+    if (!displayShown) {
+        auto read = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryField);
+        if (!read)
+            return read.error();
+        stored = *read;
+    }
+
+    // Every row is read before the table is touched: a refused cell leaves
+    // the table as it was.
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        auto site = [&](int col) {
+            return saverefusal::Site{mmc, grid, row, col};
+        };
+        const std::optional<int> shownEntry =
+            storedvalue::numberIn(grid.TextMatrix(row, 0), 1, kHighestEntry + 1);
+        if (!shownEntry)
+            return saverefusal::refused(state, site(0), saverefusal::Reason::OutOfRange, 1,
+                                        kHighestEntry + 1);
+        const int entry = *shownEntry - 1;
+        keyedrecords::Positioned record{
+            {0, entry},
+            {kNameField, storedvalue::textOrNull(state, cellOf(grid, row, kNameCol), kNameBytes)}};
+
+        auto first = choiceOf(context, site(kFirstChoiceCol), EmptyByte);
+        if (!first)
+            return first.error();
+        record.append({kFirstChoiceField, *first});
+        for (const int field : {kFirstNumberField, kSecondNumberField}) {
+            auto number = numberOf(state, site(field + 1));
+            if (!number)
+                return number.error();
+            record.append({field, *number});
+        }
+        if (displayShown) {
+            auto display = choiceOf(context, site(kSecondChoiceCol), kBlankDisplay);
+            if (!display)
+                return display.error();
+            record.append({kDisplayField, *display});
+        } else if (const auto kept = stored.constFind(entry);
+                   kept != stored.cend() && kept->size() > kDisplayField) {
+            record.append({kDisplayField, kept->at(kDisplayField)});
+        }
+        records.append(record);
+    }
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+}
+
+Result<void> printPortEntries(PrintFileContext& context, int mmc)
+{
+    AppState& state = context.state;
+    auto entries = state.gWorkDb.openTable(QString::number(mmc), {}, {dao::OrderBy{kEntryField}});
+    if (!entries)
+        return entries.error();
+    auto captioned = [&](int caption, const QString& value) {
+        return GetItemTextById(state, context.captions, caption) + QStringLiteral(" : ") + value;
+    };
+    auto number = [](const QVariant& stored) {
+        return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt());
+    };
+    using printlines::fillLeft;
+    // Caption c heads column c, which shows field c - 1.
+    for (entries->moveFirst(); !entries->isEOF(); entries->moveNext()) {
+        const keyedrecords::Values entry = keyedrecords::valuesOf(*entries);
+        const QVariant key = fieldOf(entry, 0);
+        if (storedvalue::isEmptyByte(key))
+            continue;
+        const QVariant choice = fieldOf(entry, kFirstChoiceField);
+        const int word = storedvalue::isEmptyByte(choice) ? 0 : choice.toInt();
+        context.writeLine(
+            QStringLiteral("(") +
+            printlines::fillRight(QString::number(key.toInt() + 1), kEntryWidth) +
+            QStringLiteral(") ") +
+            fillLeft(
+                captioned(kNameField + 1, storedvalue::trimmedText(fieldOf(entry, kNameField))),
+                kNameWidth) +
+            fillLeft(captioned(kFirstChoiceField + 1, GetItemTextById(state, context.items, word)),
+                     kChoiceWidth) +
+            fillLeft(captioned(kFirstNumberField + 1, number(fieldOf(entry, kFirstNumberField))),
+                     kNumberWidth) +
+            captioned(kSecondNumberField + 1, number(fieldOf(entry, kSecondNumberField))));
+    }
+    return {};
+}
+
+} // namespace mmc810

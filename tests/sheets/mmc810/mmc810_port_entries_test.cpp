@@ -1,0 +1,250 @@
+// The port entry list 824: row r is entry r - 1 beside the station number
+// of the port base + r in the window's tenant; an entry without a name
+// shows nothing; the save rewrites a record per row, keeping the station
+// display below the version that shows it; the print by entry.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc810_fixture.h"
+
+namespace mmc810_port_entries_test {
+
+namespace m810 = mmc810test;
+
+namespace {
+
+constexpr int kMmc = 824;
+constexpr int kEntries = 10;
+
+// Rows by index, over the rows of entries without a record.
+using Changes = QMap<int, QString>;
+
+QString layout824()
+{
+    QString sql = layoutRows(kMmc, "10", 2, 1, 7, kEntries + 1,
+                             {"ENTRY", "STATION", "NAME", "MODE", "DIGITS", "LENGTH", "DISPLAY"});
+    return sql + itemWordRow(kMmc, 0, "OFF") + itemWordRow(kMmc, 1, "ON") +
+           itemWordRow(kMmc, 2, "AUTO") + itemWordRow(kMmc, 3, "AUTOMATIC MODE");
+}
+
+// Ports of kind 3 from 472 (472 both tenants, 473 tenant 1 only, 481 the
+// tenth), and 361 the first of kind 12. Entry 0 named, entry 1 with fields
+// but no name, entry 2 a blank name, entry 9 empty fields, entry 20 past
+// the last row.
+QString records()
+{
+    return planRow(472, 0, "201", "301") + planRow(473, 0, "202", " ") + planRow(481, 0, "210") +
+           planRow(361, 0, "2001", "3001") +
+           recordRows(kMmc, {"0, 'ALPHA', 1, 3, 4, 2", "1, NULL, 1, 2, 2, 2", "2, '  ', 0, 1, 1, 0",
+                             "9, 'KAPPA', 255, 255, NULL, 255", "20, 'LAST', 1, 1, 1, 1"});
+}
+
+struct EntrySheet : m810::Sheet
+{
+    explicit EntrySheet(int kind = 3, int version = kCurrentDbVersion)
+        : m810::Sheet(records(), kind)
+    {
+        state.gDbVersion = version;
+        QVERIFY(state.gSheetInfoDb.executeScript(layout824(), QStringLiteral("824")));
+        reread();
+    }
+};
+
+// The rows shown, "r|station|name|mode|digits|length|display", with
+// `changed` rows over rows without a station or a record.
+QStringList rowsOf(const Changes& changed)
+{
+    QStringList rows;
+    for (int row = 1; row <= kEntries; ++row)
+        rows << changed.value(row - 1, QStringLiteral("%1|None|||||").arg(row));
+    return rows;
+}
+
+// The records a save writes, with `changed` records over blank rows.
+QStringList recordsOf(const Changes& changed, const QString& blankTail)
+{
+    QStringList stored;
+    for (int entry = 0; entry < kEntries; ++entry)
+        stored << changed.value(entry, QStringLiteral("%1|<null>|255|0|0|").arg(entry) + blankTail);
+    return stored;
+}
+
+} // namespace
+
+class Mmc810PortEntriesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void display_data();
+    void display();
+    void save_data();
+    void save();
+    void textCutToEightBytes_data();
+    void textCutToEightBytes();
+    void refusals_data();
+    void refusals();
+    void print();
+};
+
+void Mmc810PortEntriesTest::display_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("tenant");
+    QTest::addColumn<Changes>("shown");
+
+    QTest::newRow("kind 3, tenant 1: ports 472 to 481") << 3 << 0
+                                                        << Changes{{0, "1|201|ALPHA|ON|3|4|AUTO"},
+                                                                   {1, "2|202|||||"},
+                                                                   {2, "3|None|||||"},
+                                                                   {9, "10|210|KAPPA|OFF|0|0|OFF"}};
+    QTest::newRow("kind 3, tenant 2: a blank number shows None")
+        << 3 << 1
+        << Changes{{0, "1|301|ALPHA|ON|3|4|AUTO"},
+                   {1, "2|None|||||"},
+                   {9, "10|None|KAPPA|OFF|0|0|OFF"}};
+    QTest::newRow("kind 12: from port 361")
+        << 12 << 0 << Changes{{0, "1|2001|ALPHA|ON|3|4|AUTO"}, {9, "10|None|KAPPA|OFF|0|0|OFF"}};
+    QTest::newRow("a kind without ports: base 0")
+        << 20 << 0 << Changes{{0, "1|None|ALPHA|ON|3|4|AUTO"}, {9, "10|None|KAPPA|OFF|0|0|OFF"}};
+}
+
+void Mmc810PortEntriesTest::display()
+{
+    QFETCH(int, kind);
+    QFETCH(int, tenant);
+    QFETCH(Changes, shown);
+
+    EntrySheet sheet(kind);
+    sheet.show(kMmc, tenant);
+    QCOMPARE(dataRows(sheet.grid()), rowsOf(shown));
+    // A name typed away and shown again: the row is emptied, the old
+    // texts do not stay behind.
+    sheet.grid().setTextMatrix(1, 2, QString());
+    QVERIFY_RESULT(sheet.save(kMmc, tenant));
+    sheet.show(kMmc, tenant);
+    QCOMPARE(dataRows(sheet.grid()).first(),
+             rowsOf(shown).first().section(u'|', 0, 1) + QStringLiteral("|||||"));
+}
+
+void Mmc810PortEntriesTest::save_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("typed"); // "row,col=text"
+    QTest::addColumn<Changes>("saved");
+
+    QTest::newRow("every row written, blank rows Null 255 0 0 1; entry 20 dropped")
+        << 301 << QStringList{"3,2=gamma", "3,3=ON", "3,4=5", "10,6="}
+        << Changes{{0, "0|ALPHA|1|3|4|2"}, {2, "2|gamma|1|5|0|1"}, {9, "9|KAPPA|0|0|0|1"}};
+    QTest::newRow("below 301 the station display is kept")
+        << 300 << QStringList{"3,2=gamma", "1,6=OFF"}
+        << Changes{{0, "0|ALPHA|1|3|4|2"},
+                   {1, "1|<null>|255|0|0|2"},
+                   {2, "2|gamma|255|0|0|0"},
+                   {9, "9|KAPPA|0|0|0|255"}};
+}
+
+void Mmc810PortEntriesTest::save()
+{
+    QFETCH(int, version);
+    QFETCH(QStringList, typed);
+    QFETCH(Changes, saved);
+
+    EntrySheet sheet(3, version);
+    sheet.show(kMmc);
+    for (const QString& edit : typed) {
+        const QString place = edit.section(u'=', 0, 0);
+        sheet.grid().setTextMatrix(place.section(u',', 0, 0).toInt(),
+                                   place.section(u',', 1, 1).toInt(), edit.section(u'=', 1));
+    }
+    QVERIFY_RESULT(sheet.save(kMmc));
+    QCOMPARE(sheet.stored(kMmc), recordsOf(saved, version >= 301 ? "1" : "0"));
+}
+
+void Mmc810PortEntriesTest::textCutToEightBytes_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("ten single-byte characters") << 0 << "ABCDEFGHIJ"
+                                                << "ABCDEFGH";
+    QTest::newRow("double-byte: the fifth character would split")
+        << 1 << QStringLiteral("A가나다라") << QStringLiteral("A가나다");
+    QTest::newRow("double-byte: exactly eight bytes")
+        << 1 << QStringLiteral("가나다라") << QStringLiteral("가나다라");
+}
+
+void Mmc810PortEntriesTest::textCutToEightBytes()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+
+    EntrySheet sheet;
+    sheet.state.gUseLang = quint8(language);
+    sheet.show(kMmc);
+    sheet.grid().setTextMatrix(1, 2, typed);
+    QVERIFY_RESULT(sheet.save(kMmc));
+    QCOMPARE(sheet.stored(kMmc).first(),
+             QStringLiteral("0|") + stored + QStringLiteral("|1|3|4|2"));
+}
+
+void Mmc810PortEntriesTest::refusals_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+
+    const QString byte = QStringLiteral(" is not a number this field can hold (0 to 255).");
+    QTest::newRow("a word of no list")
+        << 3 << "MAYBE"
+        << "MMC 824, row 1, column MODE: \"MAYBE\" is not one of the words this column takes.";
+    QTest::newRow("a display word of no list")
+        << 6 << "MAYBE"
+        << "MMC 824, row 1, column DISPLAY: \"MAYBE\" is not one of the words this column takes.";
+    QTest::newRow("a number past a byte") << 4 << "256"
+                                          << "MMC 824, row 1, column DIGITS: \"256\"" + byte;
+    QTest::newRow("no number") << 5 << "x"
+                               << "MMC 824, row 1, column LENGTH: \"x\"" + byte;
+}
+
+void Mmc810PortEntriesTest::refusals()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+
+    EntrySheet sheet;
+    sheet.show(kMmc);
+    const QStringList before = sheet.stored(kMmc);
+    sheet.grid().setTextMatrix(1, col, typed);
+    QCOMPARE(sheet.refusalOf(kMmc), refusal);
+    QCOMPARE(sheet.stored(kMmc), before);
+}
+
+void Mmc810PortEntriesTest::print()
+{
+    // Out of entry order; entry 255 left out; entry 11 without a name and
+    // with empty fields; a text longer than its width written whole.
+    EntrySheet sheet;
+    QVERIFY(sheet.state.gWorkDb.execute(QStringLiteral("DELETE FROM \"824\"")));
+    QVERIFY(sheet.state.gWorkDb.executeScript(
+        recordRows(kMmc, {"11, NULL, 255, 255, NULL, 1", "255, 'HIDDEN', 1, 1, 1, 1",
+                          "0, ' ALPHA ', 1, 3, 4, 1", "3, 'LONGNAME', 3, 12, 20, 0"}),
+        QStringLiteral("records")));
+    QCOMPARE(printedLines(sheet, kMmc),
+             (QStringList{
+                 "( 1) NAME : ALPHA        MODE : ON       DIGITS : 3        LENGTH : 4",
+                 "( 4) NAME : LONGNAME     MODE : AUTOMATIC MODEDIGITS : 12       LENGTH : 20",
+                 "(12) NAME :              MODE : OFF      DIGITS :          LENGTH : ",
+             }));
+}
+
+VARNIK_TEST_MAIN(Mmc810PortEntriesTest)
+
+} // namespace mmc810_port_entries_test
+
+#include "mmc810_port_entries_test.moc"
