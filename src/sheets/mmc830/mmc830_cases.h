@@ -30,4 +30,19 @@ Result<void> previewAddressEntries(PreviewContext& context, int mmc);
 Result<void> displayTableList(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveTableList(SheetContext& context, int mmc, int tenant, int group);
 
+// 831 and 8311 one row per card, its record found by cabinet and slot
+// (card_rows.cpp)
+Result<void> displayCardRows(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCardRows(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardRows(PrintFileContext& context, int mmc);
+Result<void> printGatewayRows(PrintFileContext& context, int mmc);
+Result<void> previewCardRows(PreviewContext& context, int mmc);
+Result<void> previewGatewayRows(PreviewContext& context, int mmc);
+
+// 836 one column per card, the settings as rows (card_columns.cpp)
+Result<void> displayCardColumns(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCardColumns(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardColumns(PrintFileContext& context, int mmc);
+Result<void> previewCardColumns(PreviewContext& context, int mmc);
+
 } // namespace mmc830

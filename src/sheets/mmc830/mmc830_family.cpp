@@ -12,6 +12,9 @@ void registerMmc830Family(SheetFamilyRegistry& registry)
     // come with their cases.
     FamilyTable sheets;
     sheets.add({830, 8301}, {displayLanIp, saveLanIp, printLanIp, previewLanIp});
+    sheets.add({831}, {displayCardRows, saveCardRows, printCardRows, previewCardRows});
+    sheets.add({8311}, {displayCardRows, saveCardRows, printGatewayRows, previewGatewayRows});
+    sheets.add({836}, {displayCardColumns, saveCardColumns, printCardColumns, previewCardColumns});
     sheets.add({838}, {displayAddressEntries, saveAddressEntries, nullptr, previewAddressEntries});
     sheets.add({839}, {displayTableList, saveTableList, nullptr, nullptr});
     sheets.registerWith(registry, SheetFamilyId::Mmc830);
