@@ -51,7 +51,7 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_17") VALUES (831, 
 -- 8311 Media Gateway Card Settings (kinds 30 to 37): one row per card, its
 -- cabinet and slot fixed; three addresses, a number, the version (cards 56
 -- and 57 only), two choices and the public address.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (8311, '00', 2, 1, 10, 2, 1200, 350, '0', 900, 900, 1600, 1600, 1600, 1000, 1000, 1100, 1100, 1600);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (8311, '00', 2, 1, 10, 1, 1200, 350, '0', 900, 900, 1600, 1600, 1600, 1000, 1000, 1100, 1100, 1600);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8311, 0, 'CABINET'), (8311, 1, 'SLOT'), (8311, 2, 'CARD IP'), (8311, 3, 'GATEWAY'), (8311, 4, 'SUBNET'), (8311, 5, 'RTP PORT'), (8311, 6, 'VERSION'), (8311, 7, 'MODE'), (8311, 8, 'CODEC'), (8311, 9, 'PUBLIC IP');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 0, 'NORMAL');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 1, 'BYPASS');

@@ -1785,10 +1785,10 @@ CREATE TABLE "831" (
     "ip1_1" BYTE, "ip1_2" BYTE, "ip1_3" BYTE, "ip1_4" BYTE,
     "ip2_1" BYTE, "ip2_2" BYTE, "ip2_3" BYTE, "ip2_4" BYTE,
     "ip3_1" BYTE, "ip3_2" BYTE, "ip3_3" BYTE, "ip3_4" BYTE,
-    "field_14" BYTE, "field_15" BYTE, "field_16" SHORT, "version" BYTE, "field_18" SHORT,
-    "field_19" BYTE, "field_20" BYTE, "field_21" BYTE, "field_22" BYTE, "field_23" BYTE,
-    "field_24" BYTE, "field_25" BYTE, "field_26" BYTE, "field_27" BYTE, "field_28" BYTE,
-    "field_29" BYTE, "field_30" BYTE, "voip_number" BYTE, "card_type" BYTE
+    "field_14" SHORT, "field_15" SHORT, "field_16" SHORT, "version" BYTE, "field_18" SHORT,
+    "field_19" SHORT, "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT,
+    "field_24" SHORT, "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT,
+    "field_29" SHORT, "field_30" SHORT, "voip_number" BYTE, "card_type" BYTE
 );
 
 -- MMC 8311: Media Gateway Card Settings (sub-sheet of MMC 831); 22
@@ -1855,11 +1855,11 @@ CREATE TABLE "8351" (
 -- none), a second address, two choices, two bytes the sheet does not show,
 -- and the gatekeeper route and RAS choices.
 CREATE TABLE "836" (
-    "cabinet_no" SHORT, "slot_no" SHORT, "choice_1" BYTE, "choice_2" BYTE,
-    "ip1_1" BYTE, "ip1_2" BYTE, "ip1_3" BYTE, "ip1_4" BYTE,
+    "cabinet_no" SHORT, "slot_no" SHORT, "choice_1" SHORT, "choice_2" SHORT,
+    "ip1_1" SHORT, "ip1_2" SHORT, "ip1_3" SHORT, "ip1_4" SHORT,
     "text_1" TEXT(16), "text_2" TEXT(16), "text_3" TEXT(16), "number" SHORT,
-    "ip2_1" BYTE, "ip2_2" BYTE, "ip2_3" BYTE, "ip2_4" BYTE,
-    "choice_3" BYTE, "choice_4" BYTE, "field_18" BYTE DEFAULT 0, "field_19" BYTE DEFAULT 0,
+    "ip2_1" SHORT, "ip2_2" SHORT, "ip2_3" SHORT, "ip2_4" SHORT,
+    "choice_3" SHORT, "choice_4" SHORT, "field_18" BYTE DEFAULT 0, "field_19" BYTE DEFAULT 0,
     "gk_route" BYTE DEFAULT 0, "gk_ras" BYTE DEFAULT 0
 );
 
