@@ -79,14 +79,6 @@ QString choiceWord(const AppState& state, dao::Recordset& items, const QVariant&
                            (storedvalue::isEmptyByte(code) ? 0 : code.toInt()) + offset);
 }
 
-QString dottedAt(const Values& record, int first)
-{
-    QVariantList octets = record.mid(first, addresstexts::kOctets);
-    while (octets.size() < addresstexts::kOctets)
-        octets.append(QVariant());
-    return addresstexts::dotted(octets);
-}
-
 void showColumn(SheetContext& context, int c, const Values* record)
 {
     Grid& grid = context.form.grdForm;

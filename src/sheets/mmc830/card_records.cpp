@@ -4,6 +4,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "sheets/common/address_texts.h"
 #include "sheets/common/stored_values.h"
 #include "shell/lookups.h"
 
@@ -94,6 +95,14 @@ std::optional<int> nibbleVersionValue(const QString& cell)
     if (high >= kNibble || low >= kNibble || kNibble * high + low >= kNoVersion)
         return std::nullopt;
     return kNibble * high + low;
+}
+
+QString dottedAt(const keyedrecords::Values& record, int first)
+{
+    QVariantList octets = record.mid(first, addresstexts::kOctets);
+    while (octets.size() < addresstexts::kOctets)
+        octets.append(QVariant());
+    return addresstexts::dotted(octets);
 }
 
 Result<void> rewriteCards(dao::Database& work, int mmc,

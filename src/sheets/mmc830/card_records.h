@@ -53,6 +53,10 @@ QString nibbleVersion(const QVariant& stored);
 /// with h and l from 0 to 15, 16h + l below 255; none for any other text.
 std::optional<int> nibbleVersionValue(const QString& cell);
 
+/// The address of fields `first` to `first` + 3 of a record, dotted; ""
+/// when one is Null or missing.
+QString dottedAt(const keyedrecords::Values& record, int first);
+
 /// Rewrites table `mmc` as `records`, each the fields its card keeps with
 /// the sheet's fields written over them. Positions the table lacks (an older
 /// file's table) are left out.

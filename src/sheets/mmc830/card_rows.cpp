@@ -85,19 +85,6 @@ QString numberOrEmpty(const QVariant& stored, const QString& empty)
     return storedvalue::isEmptyByte(stored) ? empty : QString::number(stored.toInt());
 }
 
-QVariantList octetsAt(const Values& record, int first)
-{
-    return record.mid(first, addresstexts::kOctets);
-}
-
-QString dottedAt(const Values& record, int first)
-{
-    QVariantList octets = octetsAt(record, first);
-    while (octets.size() < addresstexts::kOctets)
-        octets.append(QVariant());
-    return addresstexts::dotted(octets);
-}
-
 // The card rows of the list; a grid without one shows no data row.
 QList<CardSlot> showCardKeys(SheetContext& context, int mmc)
 {
