@@ -112,6 +112,47 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (839, 11, 'TCP')
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3") VALUES (839, 0, '011200', 16, 16, 5);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_5") VALUES (839, 0, '000022', '000001', '010011');
 
+-- 831 VoIP Card Settings: one row per card, its cabinet and slot fixed;
+-- columns 2 to 13 three addresses of four octets, then two numbers, the
+-- VoIP number (field 31), the card type word (field 32) and the card
+-- version (field 17). Each column is captioned by texts 2c and 2c + 1.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (831, '00', 2, 1, 19, 2, 900, 350, '0', 900, 900, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 900, 900, 900, 1000, 900);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (831, 0, 'CABINET'), (831, 1, 'NO'), (831, 2, 'SLOT'), (831, 3, 'NO'), (831, 4, 'CARD IP'), (831, 5, '(1)'), (831, 6, 'CARD IP'), (831, 7, '(2)'), (831, 8, 'CARD IP'), (831, 9, '(3)'), (831, 10, 'CARD IP'), (831, 11, '(4)'), (831, 12, 'GATEWAY'), (831, 13, '(1)'), (831, 14, 'GATEWAY'), (831, 15, '(2)'), (831, 16, 'GATEWAY'), (831, 17, '(3)'), (831, 18, 'GATEWAY'), (831, 19, '(4)'), (831, 20, 'SUBNET MASK'), (831, 21, '(1)'), (831, 22, 'SUBNET MASK'), (831, 23, '(2)'), (831, 24, 'SUBNET MASK'), (831, 25, '(3)'), (831, 26, 'SUBNET MASK'), (831, 27, '(4)'), (831, 28, 'JITTER'), (831, 29, 'BUF'), (831, 30, 'VOICE'), (831, 31, 'VOL'), (831, 32, 'VOIP'), (831, 33, 'NO'), (831, 34, 'CARD'), (831, 35, 'TYPE'), (831, 36, 'CARD'), (831, 37, 'VER');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (831, 0, 'VOIP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (831, 1, 'LAN');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (831, 2, 'MGI');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_18") VALUES (831, 0, '0022222222222222201', 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_17") VALUES (831, 0, '000000000000000002', '000002');
+
+-- 8311 Media Gateway Card Settings (kinds 30 to 37): one row per card, its
+-- cabinet and slot fixed; three addresses, a number, the version (cards 56
+-- and 57 only), two choices and the public address.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (8311, '00', 2, 1, 10, 1, 1200, 350, '0', 900, 900, 1600, 1600, 1600, 1000, 1000, 1100, 1100, 1600);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8311, 0, 'CABINET'), (8311, 1, 'SLOT'), (8311, 2, 'CARD IP'), (8311, 3, 'GATEWAY'), (8311, 4, 'SUBNET'), (8311, 5, 'RTP PORT'), (8311, 6, 'VERSION'), (8311, 7, 'MODE'), (8311, 8, 'CODEC'), (8311, 9, 'PUBLIC IP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 0, 'NORMAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 1, 'BYPASS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 10, 'G.711');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 11, 'G.729');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 12, 'G.723');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_9") VALUES (8311, 0, '0011121001', 15, 15, 15, 2, 6, 15);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8") VALUES (8311, 0, '0000000220', '000001', '010012');
+
+-- 836 Gatekeeper Card Settings: one column per card (the display adds
+-- them), its cabinet and slot in the fixed rows 0 and 1; the settings as
+-- rows 2 to 13, named in column 0. Rows 8 to 11 are hidden by the display.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0") VALUES (836, '00', 1, 2, 1, 14, 2000, 350, '0', 1800);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (836, 0, 'CABINET'), (836, 1, 'SLOT'), (836, 2, 'GK USE'), (836, 3, 'GK MODE'), (836, 4, 'GK IP'), (836, 5, 'GK ID'), (836, 6, 'ALIAS'), (836, 7, 'PASSWORD'), (836, 8, 'TTL'), (836, 9, 'GK IP 2'), (836, 10, 'RAS MODE'), (836, 11, 'DISCOVERY'), (836, 12, 'GK ROUTE'), (836, 13, 'GK RAS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 0, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 1, 'ENABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 2, 'STATIC');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 3, 'AUTO');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 4, 'UNICAST');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 5, 'MULTICAST');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 6, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 7, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9") VALUES (836, 1, '00001111210000', 15, 16, 16, 16, 3, 15);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_10", "param_11", "param_12", "param_13") VALUES (836, 1, '00220000002222', '000001', '002003', '004005', '006007', '000001', '000001');
+
 -- What a save sends of them.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "System") VALUES (223, 830, 17, 17, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('1-29'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "System") VALUES (223, 8301, 22, 22, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, kinds('30-37'));

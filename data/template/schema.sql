@@ -1793,23 +1793,31 @@ CREATE TABLE "8301" (
     "public_ip_1" BYTE, "public_ip_2" BYTE, "public_ip_3" BYTE, "public_ip_4" BYTE
 );
 
--- MMC 831: VoIP Card Settings; 33 columns.
+-- MMC 831: VoIP Card Settings; 33 columns, one record per card: its
+-- cabinet and slot, three addresses of four octets, numbers, the card's
+-- version (high nibble major, low nibble minor; 255 none), a number (255
+-- none) and an item code.
 CREATE TABLE "831" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
-    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
-    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
-    "field_30" SHORT, "voip_string" TEXT(32) DEFAULT '', "card_version" TEXT(16) DEFAULT ''
+    "cabinet_no" SHORT, "slot_no" SHORT,
+    "ip1_1" BYTE, "ip1_2" BYTE, "ip1_3" BYTE, "ip1_4" BYTE,
+    "ip2_1" BYTE, "ip2_2" BYTE, "ip2_3" BYTE, "ip2_4" BYTE,
+    "ip3_1" BYTE, "ip3_2" BYTE, "ip3_3" BYTE, "ip3_4" BYTE,
+    "field_14" SHORT, "field_15" SHORT, "field_16" SHORT, "version" BYTE, "field_18" SHORT,
+    "field_19" SHORT, "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT,
+    "field_24" SHORT, "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT,
+    "field_29" SHORT, "field_30" SHORT, "voip_number" BYTE, "card_type" BYTE
 );
 
--- MMC 8311: Media Gateway Card Settings (sub-sheet of MMC 831); 19 columns.
+-- MMC 8311: Media Gateway Card Settings (sub-sheet of MMC 831); 22
+-- columns, one record per card: its cabinet and slot, three addresses, a
+-- number, the version (as in 831), two option codes and the public address.
 CREATE TABLE "8311" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "public_ip" TEXT(15) DEFAULT ''
+    "cabinet_no" SHORT, "slot_no" SHORT,
+    "ip1_1" BYTE, "ip1_2" BYTE, "ip1_3" BYTE, "ip1_4" BYTE,
+    "ip2_1" BYTE, "ip2_2" BYTE, "ip2_3" BYTE, "ip2_4" BYTE,
+    "ip3_1" BYTE, "ip3_2" BYTE, "ip3_3" BYTE, "ip3_4" BYTE,
+    "field_14" SHORT, "version" BYTE, "option_1" BYTE, "option_2" BYTE,
+    "public_ip_1" BYTE, "public_ip_2" BYTE, "public_ip_3" BYTE, "public_ip_4" BYTE
 );
 
 -- MMC 832: VoIP Tables; 10 columns.
@@ -1871,13 +1879,17 @@ CREATE TABLE "8351" (
     "field_30" SHORT, "field_31" SHORT
 );
 
--- MMC 836: Gatekeeper Card Settings; 20 columns.
+-- MMC 836: Gatekeeper Card Settings; 22 columns, one record per card: its
+-- cabinet and slot, two choices, an address, three texts, a number (32767
+-- none), a second address, two choices, two bytes the sheet does not show,
+-- and the gatekeeper route and RAS choices.
 CREATE TABLE "836" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "gk_route" BYTE DEFAULT 0,
-    "gk_ras" BYTE DEFAULT 0
+    "cabinet_no" SHORT, "slot_no" SHORT, "choice_1" SHORT, "choice_2" SHORT,
+    "ip1_1" SHORT, "ip1_2" SHORT, "ip1_3" SHORT, "ip1_4" SHORT,
+    "text_1" TEXT(16), "text_2" TEXT(16), "text_3" TEXT(16), "number" SHORT,
+    "ip2_1" SHORT, "ip2_2" SHORT, "ip2_3" SHORT, "ip2_4" SHORT,
+    "choice_3" SHORT, "choice_4" SHORT, "field_18" BYTE DEFAULT 0, "field_19" BYTE DEFAULT 0,
+    "gk_route" BYTE DEFAULT 0, "gk_ras" BYTE DEFAULT 0
 );
 
 -- MMC 838: IP Address Entries; 6 columns, one record per entry: its

@@ -37,4 +37,19 @@ Result<void> saveH323Options(SheetContext& context, int mmc, int tenant, int gro
 Result<void> printH323Options(PrintFileContext& context, int mmc);
 Result<void> previewH323Options(PreviewContext& context, int mmc);
 
+// 831 and 8311 one row per card, its record found by cabinet and slot
+// (card_rows.cpp)
+Result<void> displayCardRows(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCardRows(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardRows(PrintFileContext& context, int mmc);
+Result<void> printGatewayRows(PrintFileContext& context, int mmc);
+Result<void> previewCardRows(PreviewContext& context, int mmc);
+Result<void> previewGatewayRows(PreviewContext& context, int mmc);
+
+// 836 one column per card, the settings as rows (card_columns.cpp)
+Result<void> displayCardColumns(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveCardColumns(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printCardColumns(PrintFileContext& context, int mmc);
+Result<void> previewCardColumns(PreviewContext& context, int mmc);
+
 } // namespace mmc830

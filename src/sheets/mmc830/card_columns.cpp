@@ -1,0 +1,288 @@
+// 836, settings per card turned on its side: one grid column per card of
+// the kind's list, its cabinet and slot in the fixed rows 0 and 1, the
+// settings as rows 2 to 13 with their names in column 0. The save rewrites
+// the table, one record per card column, each keeping the two fields the
+// sheet does not show.
+
+#include <QList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/address_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/grid_rows.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc830/card_records.h"
+#include "sheets/mmc830/mmc830_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc830 {
+
+namespace {
+
+using keyedrecords::Positioned;
+using keyedrecords::Values;
+
+constexpr int kCabinetRow = 0;
+constexpr int kSlotRow = 1;
+constexpr int kCardColWidth = 2000;
+
+// The choices: their row, field and the text id their words count from.
+struct Choice
+{
+    int row;
+    int field;
+    int offset;
+};
+constexpr Choice kChoices[] = {{2, 2, 0}, {3, 3, 2}, {10, 16, 4}, {11, 17, 6}};
+constexpr Choice kLaterChoices[] = {{12, 20, 0}, {13, 21, 0}};
+constexpr int kChoiceWords = 2;
+constexpr int kLaterChoicesVersion = 108;
+
+struct Address
+{
+    int row;
+    int field;
+};
+constexpr Address kAddresses[] = {{4, 4}, {9, 12}};
+
+constexpr int kFirstTextRow = 5;
+constexpr int kTextRows = 3;
+constexpr int kFirstTextField = 8;
+constexpr int kTextBytes = 16;
+
+constexpr int kNumberRow = 8;
+constexpr int kNumberField = 11;
+constexpr int kEmptyWord = 32767;
+constexpr int kHiddenNumberVersion = 121;
+constexpr int kFirstHiddenRow = 9;
+constexpr int kLastHiddenRow = 11;
+
+constexpr int kKeptFields[] = {18, 19};
+
+// The print: the rows it gives, each labelled by its caption.
+constexpr int kPrintedRows[] = {2, 3, 4, 5, 6, 7, 12, 13};
+constexpr int kPrintLabel = 12;
+constexpr int kPreviewLabel = 11;
+
+QString choiceWord(const AppState& state, dao::Recordset& items, const QVariant& code, int offset)
+{
+    return GetItemTextById(state, items,
+                           (storedvalue::isEmptyByte(code) ? 0 : code.toInt()) + offset);
+}
+
+void showColumn(SheetContext& context, int c, const Values* record)
+{
+    Grid& grid = context.form.grdForm;
+    const AppState& state = context.state;
+    auto field = [record](int f) {
+        return record ? record->value(f) : QVariant();
+    };
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, c, QString());
+    for (const Choice& choice : kChoices)
+        grid.setTextMatrix(choice.row, c,
+                           choiceWord(state, *context.items, field(choice.field), choice.offset));
+    // Before 1.08 a card without a record still shows the first word.
+    if (!record || state.gDbVersion >= kLaterChoicesVersion)
+        for (const Choice& choice : kLaterChoices)
+            grid.setTextMatrix(choice.row, c,
+                               choiceWord(state, *context.items, field(choice.field), 0));
+    if (!record)
+        return;
+    for (const Address& address : kAddresses)
+        grid.setTextMatrix(address.row, c, dottedAt(*record, address.field));
+    for (int k = 0; k < kTextRows; ++k)
+        grid.setTextMatrix(kFirstTextRow + k, c,
+                           storedvalue::trimmedText(field(kFirstTextField + k)));
+    const QVariant number = field(kNumberField);
+    grid.setTextMatrix(kNumberRow, c,
+                       storedvalue::isEmptyWord(number) ? QString()
+                                                        : QString::number(number.toInt()));
+}
+
+// The code of a choice cell among its two words; a blank cell keeps
+// `blank`.
+Result<QVariant> choiceCode(SheetContext& context, int mmc, int c, const Choice& choice,
+                            const QVariant& blank)
+{
+    const Grid& grid = context.form.grdForm;
+    const QString cell = grid.TextMatrix(choice.row, c);
+    if (storedvalue::isBlank(cell))
+        return blank;
+    const auto id = storedvalue::itemIdIn(context.state, storedvalue::itemsOf(context), cell,
+                                          choice.offset, choice.offset + kChoiceWords - 1);
+    if (!id)
+        return saverefusal::refused(context.state, {mmc, grid, choice.row, c},
+                                    saverefusal::Reason::NotAWord);
+    return QVariant(*id - choice.offset);
+}
+
+Result<Positioned> columnValues(SheetContext& context, int mmc, int c, const Values* stored)
+{
+    const Grid& grid = context.form.grdForm;
+    const AppState& state = context.state;
+    Positioned values;
+    auto kept = [stored](int f) {
+        return stored ? stored->value(f) : QVariant();
+    };
+    // A cleared choice has no word for none: it keeps its code.
+    for (const Choice& choice : kChoices) {
+        auto code = choiceCode(context, mmc, c, choice, kept(choice.field));
+        if (!code)
+            return code.error();
+        values.append({choice.field, *code});
+    }
+    for (const Choice& choice : kLaterChoices) {
+        // Before 1.08 the rows show nothing of the record.
+        const QVariant blank =
+            state.gDbVersion >= kLaterChoicesVersion ? QVariant(0) : kept(choice.field);
+        auto code = choiceCode(context, mmc, c, choice, blank);
+        if (!code)
+            return code.error();
+        values.append({choice.field, *code});
+    }
+    for (const Address& address : kAddresses) {
+        auto octets = addresstexts::storedOctets(state, {mmc, grid, address.row, c});
+        if (!octets)
+            return octets.error();
+        for (int i = 0; i < addresstexts::kOctets; ++i)
+            values.append({address.field + i, octets->at(i)});
+    }
+    for (int k = 0; k < kTextRows; ++k)
+        values.append(
+            {kFirstTextField + k,
+             storedvalue::textForField(state, grid.TextMatrix(kFirstTextRow + k, c), kTextBytes)});
+    const QString number = grid.TextMatrix(kNumberRow, c);
+    if (storedvalue::isBlank(number)) {
+        values.append({kNumberField, kEmptyWord});
+    } else if (const auto typed = storedvalue::startingNumberIn(number, 0, kEmptyWord - 1)) {
+        values.append({kNumberField, *typed});
+    } else {
+        return saverefusal::refused(state, {mmc, grid, kNumberRow, c},
+                                    saverefusal::Reason::OutOfRange, 0, kEmptyWord - 1);
+    }
+    return withKept(values, stored, {std::begin(kKeptFields), std::end(kKeptFields)});
+}
+
+} // namespace
+
+Result<void> displayCardColumns(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    dao::Database& work = context.state.gWorkDb;
+    Grid& grid = context.form.grdForm;
+    gridrows::alignLeft(grid);
+    const QList<CardSlot> cards = cardList(work, mmc, context.state.gSystemKind);
+    const QHash<CardPlace, Values> records = recordsByPlace(work, mmc);
+    if (!cards.isEmpty())
+        grid.setCols(grid.FixedCols() + int(cards.size()));
+    for (int i = 0; i < cards.size(); ++i) {
+        const int c = grid.FixedCols() + i;
+        const CardSlot& card = cards.at(i);
+        grid.setColWidth(c, kCardColWidth);
+        grid.setColAlignment(c, GridAlign::CenterCenter);
+        grid.setTextMatrix(kCabinetRow, c,
+                           card.cabinet.isNull() ? QString()
+                                                 : QString::number(card.cabinet.toInt() + 1));
+        grid.setTextMatrix(kSlotRow, c,
+                           card.slot.isNull() ? QString() : QString::number(card.slot.toInt() + 1));
+        const auto place = placeOf(card);
+        const auto found = place ? records.constFind(*place) : records.constEnd();
+        showColumn(context, c, found == records.constEnd() ? nullptr : &*found);
+    }
+    grid.setRowHeightMin(0);
+    if (context.state.gDbVersion >= kHiddenNumberVersion)
+        grid.setRowHeight(kNumberRow, 0);
+    for (int r = kFirstHiddenRow; r <= kLastHiddenRow; ++r)
+        grid.setRowHeight(r, 0);
+    grid.setMergeRow(kCabinetRow, true);
+    return {};
+}
+
+Result<void> saveCardColumns(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    dao::Database& work = context.state.gWorkDb;
+    const QHash<CardPlace, Values> stored = recordsByPlace(work, mmc);
+    const Grid& grid = context.form.grdForm;
+    QList<Positioned> records;
+    for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+        const CardPlace place =
+            placeOfCells(grid.TextMatrix(kCabinetRow, c), grid.TextMatrix(kSlotRow, c));
+        const auto found = stored.constFind(place);
+        auto values = columnValues(context, mmc, c, found == stored.constEnd() ? nullptr : &*found);
+        if (!values)
+            return values.error();
+        values->prepend({1, place.second});
+        values->prepend({0, place.first});
+        records << *values;
+    }
+    return rewriteCards(work, mmc, records);
+}
+
+Result<void> printCardColumns(PrintFileContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    auto table = context.state.gWorkDb.openTable(
+        QString::number(mmc), {}, {{QStringLiteral("cabinet_no")}, {QStringLiteral("slot_no")}});
+    if (!table)
+        return table.error();
+    auto word = [&](const QVariant& code, int offset) {
+        return choiceWord(state, context.items, code, offset);
+    };
+    for (; !table->isEOF(); table->moveNext()) {
+        const Values record = keyedrecords::valuesOf(*table);
+        const auto heading = cardHeading(state, record.value(0), record.value(1));
+        if (!heading)
+            continue;
+        context.writeLine(*heading);
+        for (const int row : kPrintedRows) {
+            QString value;
+            if (row == 2 || row == 3)
+                value = word(record.value(row), 2 * (row - 2));
+            else if (row == kAddresses[0].row)
+                value = dottedAt(record, kAddresses[0].field);
+            else if (row >= kFirstTextRow && row < kFirstTextRow + kTextRows)
+                value =
+                    storedvalue::trimmedText(record.value(row + kFirstTextField - kFirstTextRow));
+            else
+                value = word(record.value(row + kLaterChoices[0].field - kLaterChoices[0].row), 0);
+            context.writeLine(
+                printlines::fillLeft(u' ' + GetItemTextById(state, context.captions, row),
+                                     kPrintLabel) +
+                QStringLiteral(": ") + value);
+        }
+    }
+    return {};
+}
+
+Result<void> previewCardColumns(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    const QString gap(5, u' ');
+    // One block per card column the sheet shows.
+    for (const int c : gridprint::shownColumns(grid, grid.FixedCols())) {
+        context.doc.addParagraph(QStringLiteral("( ") + gridprint::cell(grid, kCabinetRow, 0) +
+                                 QStringLiteral(": ") + gridprint::cell(grid, kCabinetRow, c) +
+                                 gap + gridprint::cell(grid, kSlotRow, 0) + QStringLiteral(": ") +
+                                 gridprint::cell(grid, kSlotRow, c) + QStringLiteral(" )"));
+        for (const int row : gridprint::shownRows(grid))
+            context.doc.addParagraph(
+                printlines::fillLeft(gridprint::cell(grid, row, 0), kPreviewLabel) +
+                QStringLiteral(": ") + gridprint::cell(grid, row, c));
+    }
+    return {};
+}
+
+} // namespace mmc830

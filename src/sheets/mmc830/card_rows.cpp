@@ -1,0 +1,493 @@
+// 831 and 8311, settings per card: one grid row per card of the kind's
+// list, its cabinet and slot in the two fixed columns, its record (found by
+// cabinet and slot, the first that matches) in the others. The saves
+// rewrite the table, one record per card row, each keeping the fields the
+// sheet does not show. With no card the sheet shows no data row.
+
+#include <QList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/address_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/preview_captions.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc830/card_records.h"
+#include "sheets/mmc830/mmc830_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc830 {
+
+namespace {
+
+using keyedrecords::Positioned;
+using keyedrecords::Values;
+
+constexpr int kGatewaySheet = 8311;
+constexpr int kCabinetCol = 0;
+constexpr int kSlotCol = 1;
+constexpr int kNoByte = 255;
+
+// 831: the columns that do not show the field of their own number.
+constexpr int kFirstZeroCol = 14; // 14, 15 and 19 on show "0" for none
+constexpr int kNumberCol = 16;    // field 31
+constexpr int kWordCol = 17;      // field 32, an item word
+constexpr int kVersionCol = 18;   // field 17
+constexpr int kNumberField = 31;
+constexpr int kWordField = 32;
+constexpr int kVersionField = 17;
+constexpr int kLastNumberField = 30;
+
+// 8311: three addresses, a number, the version, two choices, the public
+// address.
+constexpr int kGatewayAddressCols[] = {2, 3, 4};
+constexpr int kPublicCol = 9;
+constexpr int kPublicField = 18;
+constexpr int kGatewayNumberCol = 5;
+constexpr int kGatewayNumberField = 14;
+constexpr int kGatewayVersionCol = 6;
+constexpr int kGatewayVersionField = 15;
+constexpr int kFirstChoiceCol = 7;
+constexpr int kFirstChoiceField = 16;
+constexpr int kChoiceList = 10; // the second choice's words count from 10
+constexpr int kHiddenChoiceVersion = 200;
+constexpr int kVersionedCards[] = {56, 57};
+constexpr int kVersionRefusalText = 9568;
+
+// The prints: card blocks of two entries a line.
+constexpr int kValueColumn = 22;
+constexpr int kLabel831 = 12;
+constexpr int kLabel8311 = 11;
+constexpr int kPreviewValue = 19;
+constexpr int kPreviewPerLine = 3;
+
+int addressField(int col)
+{
+    return col == kPublicCol ? kPublicField : 4 * col - 6;
+}
+
+bool versionedCard(int cardId)
+{
+    return std::find(std::begin(kVersionedCards), std::end(kVersionedCards), cardId) !=
+           std::end(kVersionedCards);
+}
+
+QString numberOrEmpty(const QVariant& stored, const QString& empty)
+{
+    return storedvalue::isEmptyByte(stored) ? empty : QString::number(stored.toInt());
+}
+
+// The card rows of the list; a grid without one shows no data row.
+QList<CardSlot> showCardKeys(SheetContext& context, int mmc)
+{
+    Grid& grid = context.form.grdForm;
+    const QList<CardSlot> cards = cardList(context.state.gWorkDb, mmc, context.state.gSystemKind);
+    grid.setRows(grid.FixedRows() + int(cards.size()));
+    for (int i = 0; i < cards.size(); ++i) {
+        const int r = grid.FixedRows() + i;
+        const CardSlot& card = cards.at(i);
+        grid.setTextMatrix(r, kCabinetCol,
+                           card.cabinet.isNull() ? QString()
+                                                 : QString::number(card.cabinet.toInt() + 1));
+        grid.setTextMatrix(r, kSlotCol,
+                           card.slot.isNull() ? QString() : QString::number(card.slot.toInt() + 1));
+    }
+    return cards;
+}
+
+const Values* recordOf(const QHash<CardPlace, Values>& records, const CardSlot& card)
+{
+    const auto place = placeOf(card);
+    if (!place)
+        return nullptr;
+    const auto found = records.constFind(*place);
+    return found == records.constEnd() ? nullptr : &*found;
+}
+
+QString cell831(SheetContext& context, int col, const Values* record)
+{
+    auto field = [record](int f) {
+        return record->value(f);
+    };
+    if (col == kWordCol)
+        return GetItemTextById(
+            context.state, *context.items,
+            !record || storedvalue::isEmptyByte(field(kWordField)) ? 0 : field(kWordField).toInt());
+    if (!record)
+        return col == kFirstZeroCol || col == kFirstZeroCol + 1 ? QStringLiteral("0") : QString();
+    if (col < kFirstZeroCol)
+        return field(col).isNull() ? QString() : QString::number(field(col).toInt());
+    if (col == kNumberCol)
+        return numberOrEmpty(field(kNumberField), QString());
+    if (col == kVersionCol)
+        return nibbleVersion(field(kVersionField));
+    return numberOrEmpty(field(col), QStringLiteral("0"));
+}
+
+void showGatewayRow(SheetContext& context, int r, const Values* record, bool versioned)
+{
+    Grid& grid = context.form.grdForm;
+    auto word = [&context](const QVariant& code, int offset) {
+        return GetItemTextById(context.state, *context.items,
+                               (storedvalue::isEmptyByte(code) ? 0 : code.toInt()) + offset);
+    };
+    for (const int col : kGatewayAddressCols)
+        grid.setTextMatrix(r, col, record ? dottedAt(*record, addressField(col)) : QString());
+    grid.setTextMatrix(r, kPublicCol, record ? dottedAt(*record, kPublicField) : QString());
+    grid.setTextMatrix(r, kGatewayNumberCol,
+                       record ? numberOrEmpty(record->value(kGatewayNumberField), QString())
+                              : QString());
+    grid.setTextMatrix(r, kGatewayVersionCol,
+                       record && versioned ? nibbleVersion(record->value(kGatewayVersionField))
+                                           : QString());
+    for (int k = 0; k < 2; ++k)
+        grid.setTextMatrix(
+            r, kFirstChoiceCol + k,
+            word(record ? record->value(kFirstChoiceField + k) : QVariant(), kChoiceList * k));
+}
+
+// Whether the row's card shows its version: by the card layout, or on the
+// kinds without one by the record's own field 2, as the sheet always did.
+bool showsVersion(const SheetContext& context, const QHash<CardPlace, int>& cardIds,
+                  const std::optional<CardPlace>& place, const Values* record)
+{
+    if (!listsCardLayout(context.state.gSystemKind))
+        return record && versionedCard(record->value(2).toInt());
+    return place && versionedCard(cardIds.value(*place, -1));
+}
+
+// A number cell of a byte: blank gives `blank`, else a number from 0 to
+// `high`; refused otherwise.
+Result<QVariant> byteCell(SheetContext& context, int mmc, int r, int c, const QVariant& blank,
+                          int high = kNoByte)
+{
+    const Grid& grid = context.form.grdForm;
+    const QString cell = grid.TextMatrix(r, c);
+    if (storedvalue::isBlank(cell))
+        return blank;
+    if (const auto number = storedvalue::startingNumberIn(cell, 0, high))
+        return QVariant(*number);
+    return saverefusal::refused(context.state, {mmc, grid, r, c}, saverefusal::Reason::OutOfRange,
+                                0, high);
+}
+
+Result<int> versionCell(SheetContext& context, int mmc, int r, int c)
+{
+    const Grid& grid = context.form.grdForm;
+    if (const auto value = nibbleVersionValue(grid.TextMatrix(r, c)))
+        return *value;
+    return saverefusal::refused(context.state, {mmc, grid, r, c},
+                                GetLangText(context.state, kVersionRefusalText));
+}
+
+// The code of a word cell among text ids `low` to `high`, less `low`.
+Result<int> wordCell(SheetContext& context, int mmc, int r, int c, int low, int high)
+{
+    const Grid& grid = context.form.grdForm;
+    const auto id = storedvalue::itemIdIn(context.state, storedvalue::itemsOf(context),
+                                          grid.TextMatrix(r, c), low, high);
+    if (!id)
+        return saverefusal::refused(context.state, {mmc, grid, r, c},
+                                    saverefusal::Reason::NotAWord);
+    return *id - low;
+}
+
+Result<Positioned> row831(SheetContext& context, int mmc, int r, const Values* stored)
+{
+    const Grid& grid = context.form.grdForm;
+    Positioned values;
+    QList<int> written;
+    auto set = [&](int field, const QVariant& value) {
+        values.append({field, value});
+        written << field;
+    };
+    for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+        const QString cell = grid.TextMatrix(r, c);
+        if (c == kNumberCol) {
+            auto number = byteCell(context, mmc, r, c, kNoByte, kNoByte - 1);
+            if (!number)
+                return number.error();
+            set(kNumberField, *number);
+        } else if (c == kWordCol) {
+            if (storedvalue::isBlank(cell)) {
+                // No word of its own stands for none: a cleared cell keeps the code.
+                continue;
+            }
+            auto code = wordCell(context, mmc, r, c, 0, kNoByte - 1);
+            if (!code)
+                return code.error();
+            set(kWordField, *code);
+        } else if (c == kVersionCol) {
+            if (storedvalue::isBlank(cell)) {
+                set(kVersionField, kNoByte);
+                continue;
+            }
+            auto version = versionCell(context, mmc, r, c);
+            if (!version)
+                return version.error();
+            set(kVersionField, *version);
+        } else if (c <= kLastNumberField) {
+            auto number = byteCell(context, mmc, r, c, 0);
+            if (!number)
+                return number.error();
+            set(c, *number);
+        }
+    }
+    QList<int> kept;
+    for (int field = 2; field <= kWordField; ++field)
+        if (!written.contains(field))
+            kept << field;
+    return withKept(values, stored, kept);
+}
+
+Result<Positioned> row8311(SheetContext& context, int mmc, int r, const Values* stored,
+                           bool versioned)
+{
+    const Grid& grid = context.form.grdForm;
+    Positioned values;
+    auto setOctets = [&](int col, int first) -> Result<void> {
+        auto octets = addresstexts::storedOctets(context.state, {mmc, grid, r, col});
+        if (!octets)
+            return octets.error();
+        for (int i = 0; i < addresstexts::kOctets; ++i)
+            values.append({first + i, octets->at(i)});
+        return {};
+    };
+    for (const int col : kGatewayAddressCols)
+        if (auto set = setOctets(col, addressField(col)); !set)
+            return set.error();
+    auto number = byteCell(context, mmc, r, kGatewayNumberCol, QVariant(), kNoByte - 1);
+    if (!number)
+        return number.error();
+    values.append({kGatewayNumberField, *number});
+    if (!storedvalue::isBlank(grid.TextMatrix(r, kGatewayVersionCol))) {
+        auto version = versionCell(context, mmc, r, kGatewayVersionCol);
+        if (!version)
+            return version.error();
+        values.append({kGatewayVersionField, *version});
+    } else if (!versioned) {
+        // A card that shows no version keeps the one stored for it.
+        if (stored)
+            values.append({kGatewayVersionField, stored->value(kGatewayVersionField)});
+    } else {
+        values.append({kGatewayVersionField, QVariant()});
+    }
+    for (int k = 0; k < 2; ++k) {
+        const int col = kFirstChoiceCol + k;
+        if (storedvalue::isBlank(grid.TextMatrix(r, col))) {
+            values.append({kFirstChoiceField + k, 0});
+            continue;
+        }
+        auto code = wordCell(context, mmc, r, col, kChoiceList * k, kChoiceList * k + 9);
+        if (!code)
+            return code.error();
+        values.append({kFirstChoiceField + k, *code});
+    }
+    if (auto set = setOctets(kPublicCol, kPublicField); !set)
+        return set.error();
+    return values;
+}
+
+QString entry(const QString& label, int width, const QString& value, int valueWidth = 0)
+{
+    return printlines::fillLeft(label, width) + QStringLiteral(": ") +
+           printlines::fillLeft(value, valueWidth);
+}
+
+} // namespace
+
+Result<void> displayCardRows(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    dao::Database& work = context.state.gWorkDb;
+    Grid& grid = context.form.grdForm;
+    const QList<CardSlot> cards = showCardKeys(context, mmc);
+    const QHash<CardPlace, Values> records = recordsByPlace(work, mmc);
+    const QHash<CardPlace, int> cardIds = cardIdsByPlace(work);
+    for (int i = 0; i < cards.size(); ++i) {
+        const int r = grid.FixedRows() + i;
+        const Values* record = recordOf(records, cards.at(i));
+        if (mmc == kGatewaySheet) {
+            showGatewayRow(context, r, record,
+                           showsVersion(context, cardIds, placeOf(cards.at(i)), record));
+            continue;
+        }
+        for (int c = grid.FixedCols(); c < grid.Cols(); ++c)
+            grid.setTextMatrix(r, c, cell831(context, c, record));
+    }
+    // The first choice is no longer set from 2.00 on; its column stays saved.
+    if (mmc == kGatewaySheet && context.state.gDbVersion >= kHiddenChoiceVersion)
+        grid.setColWidth(kFirstChoiceCol, 0);
+    return {};
+}
+
+Result<void> saveCardRows(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    dao::Database& work = context.state.gWorkDb;
+    const QHash<CardPlace, Values> stored = recordsByPlace(work, mmc);
+    const QHash<CardPlace, int> cardIds = cardIdsByPlace(work);
+    const Grid& grid = context.form.grdForm;
+    QList<Positioned> records;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        const CardPlace place =
+            placeOfCells(grid.TextMatrix(r, kCabinetCol), grid.TextMatrix(r, kSlotCol));
+        const auto found = stored.constFind(place);
+        const Values* kept = found == stored.constEnd() ? nullptr : &*found;
+        auto values = mmc == kGatewaySheet ? row8311(context, mmc, r, kept,
+                                                     showsVersion(context, cardIds, place, kept))
+                                           : row831(context, mmc, r, kept);
+        if (!values)
+            return values.error();
+        values->prepend({1, place.second});
+        values->prepend({0, place.first});
+        records << *values;
+    }
+    return rewriteCards(work, mmc, records);
+}
+
+Result<void> printCardRows(PrintFileContext& context, int)
+{
+    const AppState& state = context.state;
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    auto captions = [&](int id) {
+        return caption(id) + u' ' + caption(id + 1);
+    };
+    auto word = [&](const QVariant& code) {
+        return GetItemTextById(state, context.items,
+                               storedvalue::isEmptyByte(code) ? 0 : code.toInt());
+    };
+    auto e = [](const QString& label, const QString& value, int valueWidth = 0) {
+        return entry(label, kLabel831, value, valueWidth);
+    };
+    dao::Recordset& table = context.table;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        const Values record = keyedrecords::valuesOf(table);
+        const auto heading = cardHeading(state, record.value(0), record.value(1));
+        if (!heading)
+            continue;
+        const QVariant version = record.value(kLastNumberField);
+        context.writeLine(*heading);
+        context.writeLine(u' ' + e(captions(4), dottedAt(record, 2), kValueColumn) +
+                          e(captions(12), dottedAt(record, 6), kValueColumn));
+        context.writeLine(u' ' + e(caption(20), dottedAt(record, 10), kValueColumn) +
+                          e(captions(28), numberOrEmpty(record.value(14), QString())));
+        context.writeLine(
+            u' ' + e(captions(30), numberOrEmpty(record.value(15), QString()), kValueColumn) +
+            e(captions(32), numberOrEmpty(record.value(kNumberField), QString())));
+        context.writeLine(u' ' + e(captions(34), word(record.value(kWordField)), kValueColumn) +
+                          e(captions(36), storedvalue::isEmptyByte(version)
+                                              ? QString()
+                                              : u'V' + QString::number(version.toInt())));
+    }
+    return {};
+}
+
+Result<void> printGatewayRows(PrintFileContext& context, int mmc)
+{
+    const AppState& state = context.state;
+    auto table = context.state.gWorkDb.openTable(
+        QString::number(mmc), {}, {{QStringLiteral("cabinet_no")}, {QStringLiteral("slot_no")}});
+    if (!table)
+        return table.error();
+    const QHash<CardPlace, int> cardIds = cardIdsByPlace(context.state.gWorkDb);
+    auto caption = [&](int id) {
+        return GetItemTextById(state, context.captions, id);
+    };
+    auto word = [&](const QVariant& code, int offset) {
+        return GetItemTextById(state, context.items,
+                               (storedvalue::isEmptyByte(code) ? 0 : code.toInt()) + offset);
+    };
+    auto e = [&](int id, const QString& value, int valueWidth = 0) {
+        return entry(caption(id), kLabel8311, value, valueWidth);
+    };
+    for (; !table->isEOF(); table->moveNext()) {
+        const Values record = keyedrecords::valuesOf(*table);
+        const auto heading = cardHeading(state, record.value(0), record.value(1));
+        if (!heading)
+            continue;
+        const bool versioned =
+            versionedCard(cardIds.value({record.value(0).toInt(), record.value(1).toInt()}, -1));
+        context.writeLine(*heading);
+        context.writeLine(u' ' + e(2, dottedAt(record, 2), kValueColumn) +
+                          e(3, dottedAt(record, 6), kValueColumn));
+        context.writeLine(u' ' + e(4, dottedAt(record, 10), kValueColumn) +
+                          e(5, numberOrEmpty(record.value(kGatewayNumberField), QString())));
+        context.writeLine(
+            u' ' +
+            e(6, versioned ? nibbleVersion(record.value(kGatewayVersionField)) : QString(),
+              kValueColumn) +
+            e(7, word(record.value(kFirstChoiceField), 0)));
+        context.writeLine(
+            u' ' + e(8, word(record.value(kFirstChoiceField + 1), kChoiceList), kValueColumn) +
+            e(9, dottedAt(record, kPublicField)));
+    }
+    return {};
+}
+
+Result<void> previewCardRows(PreviewContext& context, int mmc)
+{
+    const Grid& grid = context.grdPrint;
+    PreviewCaptions caption(context, mmc);
+    auto captions = [&](int id) {
+        return caption(id) + u' ' + caption(id + 1);
+    };
+    auto write = [&context](const QString& line) {
+        context.doc.addParagraph(line);
+    };
+    const QString gap(5, u' ');
+    for (const int row : gridprint::shownRows(grid)) {
+        write(u'(' + captions(0) + QStringLiteral(": ") + gridprint::cell(grid, row, 0) + gap +
+              captions(2) + QStringLiteral(": ") + gridprint::cell(grid, row, 1) + u')');
+        write(u' ' + captions(4) + QStringLiteral(" : ") +
+              printlines::fillLeft(gridprint::ip(grid, row, 2), kPreviewValue) + captions(12) +
+              QStringLiteral(" : ") +
+              printlines::fillLeft(gridprint::ip(grid, row, 6), kPreviewValue) + caption(20) +
+              QStringLiteral(": ") + gridprint::ip(grid, row, 10));
+        printlines::EntryLines lines(kPreviewPerLine, write, QStringLiteral(" "),
+                                     printlines::EndRule::longerThan(1));
+        lines.startLine(QStringLiteral(" "));
+        // A hidden column is passed over; its captions stay its own.
+        for (const int c : gridprint::shownColumns(grid, kFirstZeroCol)) {
+            const int count = lines.count();
+            const bool middle = count % kPreviewPerLine == 2;
+            const bool last = count % kPreviewPerLine == 0;
+            lines.add(
+                printlines::fillLeft(captions(2 * c), middle ? kLabel831 : kLabel831 - 1) +
+                QStringLiteral(": ") +
+                printlines::fillLeft(gridprint::cell(grid, row, c), last ? 0 : kPreviewValue));
+        }
+        lines.finish();
+    }
+    return {};
+}
+
+Result<void> previewGatewayRows(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    const QString gap(5, u' ');
+    for (const int row : gridprint::shownRows(grid)) {
+        context.doc.addParagraph(u'(' + gridprint::header(grid, 0) + QStringLiteral(": ") +
+                                 gridprint::cell(grid, row, 0) + gap + gridprint::header(grid, 1) +
+                                 QStringLiteral(": ") + gridprint::cell(grid, row, 1) + u')');
+        for (const int c : gridprint::shownColumns(grid, 2))
+            context.doc.addParagraph(
+                printlines::fillLeft(u' ' + gridprint::header(grid, c), kLabel8311) +
+                QStringLiteral(": ") + gridprint::cell(grid, row, c));
+    }
+    return {};
+}
+
+} // namespace mmc830

@@ -1,0 +1,206 @@
+// 836, one column per card: the cards of the kind's list with and without
+// records by database version, shown, saved and shown again; cleared
+// choices and the fields the sheet does not show kept; refused cells that
+// leave the table as it was; the sheet without cards; the print and the
+// preview.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc830_fixture.h"
+
+namespace mmc830_card_columns_test {
+
+using mmc830test::Mmc830Sheet;
+
+namespace {
+
+// Card 31 in cabinet 0, slot 4 with a record (fields 18 and 19 not shown);
+// card 46 in cabinet 1, slot 2 without; card 41 not listed.
+const QString kRecord = recordRows(836, {"0, 4, 1, 1, 10, 0, 0, 1, 'GK1', ' ALIAS ', NULL, 60, "
+                                         "1, 2, 3, 4, 1, 0, 5, 6, 1, 1"});
+const QString kCards = cardRow(0, 4, "31") + cardRow(1, 2, "46") + cardRow(0, 6, "41");
+const QString kStored = "0|4|1|1|10|0|0|1|GK1|ALIAS||60|1|2|3|4|1|0|5|6|1|1";
+const QString kNewStored = "1|2|0|0|<null>|<null>|<null>|<null>||||32767|<null>|<null>|<null>|"
+                           "<null>|0|0|0|0|0|0";
+
+// Rows 2 to 13, the carded column then the bare one; `later` and `bareLater`
+// are what their rows 12 and 13 show.
+QStringList shownRows(const QString& later, const QString& bareLater = QStringLiteral("DISABLE"))
+{
+    return {"GK USE|ENABLE|DISABLE",
+            "GK MODE|AUTO|STATIC",
+            "GK IP|10.0.0.1|",
+            "GK ID|GK1|",
+            "ALIAS|ALIAS|",
+            "PASSWORD||",
+            "TTL|60|",
+            "GK IP 2|1.2.3.4|",
+            "RAS MODE|MULTICAST|UNICAST",
+            "DISCOVERY|OFF|OFF",
+            "GK ROUTE|" + later + u'|' + bareLater,
+            "GK RAS|" + later + u'|' + bareLater};
+}
+
+QList<int> hiddenRows(const Grid& grid)
+{
+    QList<int> hidden;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (grid.RowHeight(r) == 0)
+            hidden << r;
+    return hidden;
+}
+
+} // namespace
+
+class Mmc830CardColumnsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void ownRecordsAsCards();
+    void clearedCells();
+    void refusedLeavesTable_data();
+    void refusedLeavesTable();
+    void noCard();
+    void print();
+    void preview();
+};
+
+void Mmc830CardColumnsTest::roundTrip_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::newRow("1.07, rows 12 and 13 not from the record") << 107 << "" << QList<int>{9, 10, 11};
+    QTest::newRow("1.08") << 108 << "ENABLE" << QList<int>{9, 10, 11};
+    QTest::newRow("1.21, row 8 hidden") << 121 << "ENABLE" << QList<int>{8, 9, 10, 11};
+}
+
+// Before 1.08 rows 12 and 13 show nothing of a record, and left blank keep
+// the stored choices; a card without a record shows the first words.
+void Mmc830CardColumnsTest::roundTrip()
+{
+    QFETCH(int, version);
+    QFETCH(QString, later);
+    QFETCH(QList<int>, hidden);
+    Mmc830Sheet sheet(kRecord + kCards);
+    sheet.state.gDbVersion = version;
+    sheet.show(836);
+    const Grid& grid = sheet.grid();
+    QCOMPARE(grid.Cols(), 3);
+    QCOMPARE(QStringList({grid.TextMatrix(0, 1), grid.TextMatrix(1, 1), grid.TextMatrix(0, 2),
+                          grid.TextMatrix(1, 2)}),
+             (QStringList{"1", "5", "2", "3"}));
+    QCOMPARE(grid.ColWidth(1), 2000);
+    QVERIFY(grid.MergeRow(0));
+    QCOMPARE(sheet.rows(), shownRows(later));
+    QCOMPARE(hiddenRows(grid), hidden);
+    QVERIFY_RESULT(sheet.save(836));
+    QCOMPARE(sheet.stored(836), (QStringList{kStored, kNewStored}));
+    sheet.show(836);
+    QCOMPARE(sheet.rows(), shownRows(later, version < 108 ? QString() : QStringLiteral("DISABLE")));
+}
+
+// Kinds without a card layout: the table's records are the cards.
+void Mmc830CardColumnsTest::ownRecordsAsCards()
+{
+    Mmc830Sheet sheet(kRecord + kCards, 20);
+    sheet.show(836);
+    QCOMPARE(sheet.grid().Cols(), 2);
+    QVERIFY_RESULT(sheet.save(836));
+    QCOMPARE(sheet.stored(836), QStringList{kStored});
+}
+
+// A cleared choice of no blank word keeps its code; a text is cut to 16
+// bytes; blank rows 8, 12 and 13 store their none values.
+void Mmc830CardColumnsTest::clearedCells()
+{
+    Mmc830Sheet sheet(kRecord + kCards);
+    sheet.show(836);
+    for (const int row : {2, 3, 8, 10, 11, 12, 13})
+        sheet.grid().setTextMatrix(row, 1, QStringLiteral(" "));
+    sheet.grid().setTextMatrix(5, 1, QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+    QVERIFY_RESULT(sheet.save(836));
+    QCOMPARE(sheet.stored(836).first(),
+             "0|4|1|1|10|0|0|1|ABCDEFGHIJKLMNOP|ALIAS||32767|1|2|3|4|1|0|5|6|0|0");
+}
+
+void Mmc830CardColumnsTest::refusedLeavesTable_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("three octets") << 4 << "10.0.0";
+    QTest::newRow("word of another row") << 2 << "AUTO";
+    QTest::newRow("word of no list") << 12 << "MAYBE";
+    QTest::newRow("number of letters") << 8 << "ttl";
+}
+
+void Mmc830CardColumnsTest::refusedLeavesTable()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    Mmc830Sheet sheet(kRecord + kCards);
+    const QStringList before = sheet.stored(836);
+    sheet.show(836);
+    sheet.grid().setTextMatrix(row, 2, typed);
+    const Result<void> saved = sheet.save(836);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(u'"' + typed + u'"'),
+             qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(836), before);
+}
+
+// The layout has no card column: the notice, Save and Print off.
+void Mmc830CardColumnsTest::noCard()
+{
+    Mmc830Sheet sheet(kRecord + cardRow(0, 4, "41"));
+    sheet.show(836);
+    QCOMPARE(sheet.grid().Cols(), 1);
+    QCOMPARE(sheet.messages(), QStringList{"#2247"});
+    QVERIFY(!sheet.form.buttonEnabled(SheetForm::kSaveButton));
+    QVERIFY(!sheet.form.buttonEnabled(SheetForm::kPrintButton));
+}
+
+// Sorted by cabinet and slot, a cabinet of 255 left out, no blank line.
+void Mmc830CardColumnsTest::print()
+{
+    Mmc830Sheet sheet(recordRows(836, {"1, 2, 255, NULL, 1, 2, 3, NULL, NULL, 'X', '  ', 1, 0, "
+                                       "0, 0, 0, 0, 0, 0, 0, 255, NULL",
+                                       "255, 0, 1, 1, 1, 1, 1, 1, 'A', 'B', 'C', 1, 1, 1, 1, 1, 1, "
+                                       "1, 1, 1, 1, 1"}) +
+                      kRecord);
+    sheet.state.gLangTexts.insert(227, 0, QStringLiteral("CAB "));
+    sheet.state.gLangTexts.insert(228, 0, QStringLiteral("SLOT "));
+    QCOMPARE(printedLines(sheet, 836),
+             (QStringList{"(CAB 1 - SLOT 5)", " GK USE     : ENABLE", " GK MODE    : AUTO",
+                          " GK IP      : 10.0.0.1", " GK ID      : GK1", " ALIAS      : ALIAS",
+                          " PASSWORD   : ", " GK ROUTE   : ENABLE", " GK RAS     : ENABLE",
+                          "(CAB 2 - SLOT 3)", " GK USE     : DISABLE", " GK MODE    : STATIC",
+                          " GK IP      : ", " GK ID      : ", " ALIAS      : X",
+                          " PASSWORD   : ", " GK ROUTE   : DISABLE", " GK RAS     : DISABLE"}));
+}
+
+// One block per card column, the hidden rows left out.
+void Mmc830CardColumnsTest::preview()
+{
+    Mmc830Sheet sheet(kRecord + kCards);
+    sheet.show(836);
+    sheet.grid().setRowHeight(7, 0);
+    const QStringList lines = previewedLines(sheet, 836);
+    QCOMPARE(lines, (QStringList{"( CABINET: 1     SLOT: 5 )", "GK USE     : ENABLE",
+                                 "GK MODE    : AUTO", "GK IP      : 10.0.0.1", "GK ID      : GK1",
+                                 "ALIAS      : ALIAS", "GK ROUTE   : ENABLE", "GK RAS     : ENABLE",
+                                 "( CABINET: 2     SLOT: 3 )", "GK USE     : DISABLE",
+                                 "GK MODE    : STATIC", "GK IP      : ", "GK ID      : ",
+                                 "ALIAS      : ", "GK ROUTE   : DISABLE", "GK RAS     : DISABLE"}));
+}
+
+VARNIK_TEST_MAIN(Mmc830CardColumnsTest)
+
+} // namespace mmc830_card_columns_test
+
+#include "mmc830_card_columns_test.moc"

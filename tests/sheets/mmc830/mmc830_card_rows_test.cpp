@@ -1,0 +1,330 @@
+// 831 and 8311, one row per card: the cards of the kind's list with and
+// without records, shown, saved and shown again; version cells read back as
+// the display writes them; refused cells that leave the table as it was;
+// the sheet without cards; the print and the preview.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc830_fixture.h"
+
+namespace mmc830_card_rows_test {
+
+using mmc830test::Mmc830Sheet;
+
+namespace {
+
+// Card 31 in cabinet 0, slot 4 with a record (field 15 Null, 17 the
+// version 0x12, 16 and 18 not shown); card 46 in cabinet 1, slot 2 without.
+const QString kVoipRecord = recordRows(
+    831, {"0, 4, 10, 0, 0, 1, 10, 0, 0, 254, 255, 255, 255, 0, 20, NULL, 7, 18, 99, 1, 2, 3, 4, "
+          "5, 6, 7, 8, 9, 10, 11, 12, 5, 1"});
+const QString kVoipCards = cardRow(0, 4, "31") + cardRow(1, 2, "46") + cardRow(0, 6, "41");
+const QString kVoipShown = "1|5|10|0|0|1|10|0|0|254|255|255|255|0|20|0|5|LAN|V1.2";
+const QString kVoipStored =
+    "0|4|10|0|0|1|10|0|0|254|255|255|255|0|20|0|7|18|99|1|2|3|4|5|6|7|8|9|10|11|12|5|1";
+
+// 8311: card 53 in cabinet 0, slot 1 (its version not shown, kept), card 56
+// in cabinet 0, slot 3.
+const QString kGatewayRecords =
+    recordRows(8311, {"0, 3, 10, 1, 1, 1, 10, 1, 1, 254, 255, 255, 0, 0, 30, 18, 1, 2, 1, 2, "
+                      "3, 4",
+                      "0, 1, 10, 2, 2, 2, NULL, 1, 1, 1, 255, 255, 0, 0, NULL, 33, 0, 0, NULL, "
+                      "NULL, NULL, NULL"});
+const QString kGatewayCards = cardRow(0, 1, "53") + cardRow(0, 3, "56");
+
+QString storedText(Mmc830Sheet& sheet, int mmc)
+{
+    return sheet.stored(mmc).join(u'/');
+}
+
+void useCardTexts(Mmc830Sheet& sheet)
+{
+    sheet.state.gLangTexts.insert(227, 0, QStringLiteral("CAB "));
+    sheet.state.gLangTexts.insert(228, 0, QStringLiteral("SLOT "));
+    sheet.state.gLangTexts.insert(9568, 0, QStringLiteral("is not a card version."));
+}
+
+} // namespace
+
+class Mmc830CardRowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void voipRoundTrip_data();
+    void voipRoundTrip();
+    void voipVersions_data();
+    void voipVersions();
+    void gatewayRoundTrip_data();
+    void gatewayRoundTrip();
+    void refusedLeavesTable_data();
+    void refusedLeavesTable();
+    void noCard_data();
+    void noCard();
+    void print_data();
+    void print();
+    void voipPreview();
+    void gatewayPreview();
+};
+
+void Mmc830CardRowsTest::voipRoundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("cards");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("again");
+    QTest::addColumn<QString>("stored");
+    const QString bare = "2|3|||||||||||||0|0||VOIP|";
+    const QString saved = "2|3|0|0|0|0|0|0|0|0|0|0|0|0|0|0||VOIP|";
+    const QString newStored = "1|2|0|0|0|0|0|0|0|0|0|0|0|0|0|0|<null>|255|<null>|<null>|<null>|"
+                              "<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
+                              "<null>|255|0";
+    QTest::newRow("kind 1, cards 31 and 46")
+        << 1 << kVoipCards << QStringList{kVoipShown, bare} << QStringList{kVoipShown, saved}
+        << kVoipStored + u'/' + newStored;
+    QTest::newRow("kind 9, card 46 not listed")
+        << 9 << kVoipCards << QStringList{kVoipShown} << QStringList{kVoipShown} << kVoipStored;
+    QTest::newRow("kind 13, card 32") << 13 << cardRow(0, 4, "32") << QStringList{kVoipShown}
+                                      << QStringList{kVoipShown} << kVoipStored;
+    QTest::newRow("kind 20, the table's own records")
+        << 20 << QString() << QStringList{kVoipShown} << QStringList{kVoipShown} << kVoipStored;
+}
+
+// The shown fields are written back, the others kept (16, 18, 19 to 30 and
+// the version); a card without a record gets one.
+void Mmc830CardRowsTest::voipRoundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, cards);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, again);
+    QFETCH(QString, stored);
+    Mmc830Sheet sheet(kVoipRecord + cards, kind);
+    sheet.show(831);
+    QCOMPARE(sheet.rows(), shown);
+    QVERIFY_RESULT(sheet.save(831));
+    QCOMPARE(storedText(sheet, 831), stored);
+    sheet.show(831);
+    QCOMPARE(sheet.rows(), again);
+}
+
+void Mmc830CardRowsTest::voipVersions_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("V1.2") << "V1.2"
+                          << "18"
+                          << "V1.2";
+    QTest::newRow("V0.10") << "V0.10"
+                           << "10"
+                           << "V0.10";
+    QTest::newRow("V15.14") << "V15.14"
+                            << "254"
+                            << "V15.14";
+    QTest::newRow("lower case") << "v2.3"
+                                << "35"
+                                << "V2.3";
+    QTest::newRow("blank is none") << " "
+                                   << "255"
+                                   << "";
+}
+
+void Mmc830CardRowsTest::voipVersions()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    Mmc830Sheet sheet(kVoipRecord + kVoipCards);
+    sheet.show(831);
+    sheet.grid().setTextMatrix(1, 18, typed);
+    QVERIFY_RESULT(sheet.save(831));
+    QCOMPARE(sheet.stored(831).first().section(u'|', 17, 18), stored + QStringLiteral("|99"));
+    sheet.show(831);
+    QCOMPARE(sheet.grid().TextMatrix(1, 18), shown);
+}
+
+void Mmc830CardRowsTest::gatewayRoundTrip_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("choiceWidth");
+    QTest::newRow("1.99, the first choice shown") << 199 << 1100;
+    QTest::newRow("2.00, the first choice hidden") << 200 << 0;
+}
+
+// Card 56 shows its version, card 53 none and keeps it; "V2.15" stores 0x2F;
+// the hidden first choice is saved all the same.
+void Mmc830CardRowsTest::gatewayRoundTrip()
+{
+    QFETCH(int, version);
+    QFETCH(int, choiceWidth);
+    Mmc830Sheet sheet(kGatewayRecords + kGatewayCards, 30);
+    sheet.state.gDbVersion = version;
+    sheet.show(8311);
+    const QStringList shown = {"1|2|10.2.2.2||255.255.0.0|||NORMAL|G.711|",
+                               "1|4|10.1.1.1|10.1.1.254|255.255.0.0|30|V1.2|BYPASS|G.723|1.2.3.4"};
+    QCOMPARE(sheet.rows(), shown);
+    QCOMPARE(sheet.grid().ColWidth(7), choiceWidth);
+    sheet.grid().setTextMatrix(2, 6, QStringLiteral("V2.15"));
+    QVERIFY_RESULT(sheet.save(8311));
+    QCOMPARE(sheet.stored(8311),
+             (QStringList{"0|1|10|2|2|2|<null>|<null>|<null>|<null>|255|255|0|0|<null>|33|0|0|"
+                          "<null>|<null>|<null>|<null>",
+                          "0|3|10|1|1|1|10|1|1|254|255|255|0|0|30|47|1|2|1|2|3|4"}));
+    sheet.show(8311);
+    QCOMPARE(sheet.rows().last(),
+             "1|4|10.1.1.1|10.1.1.254|255.255.0.0|30|V2.15|BYPASS|G.723|1.2.3.4");
+}
+
+void Mmc830CardRowsTest::refusedLeavesTable_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("831 V1") << 831 << 18 << "V1"
+                            << "\"V1\" is not a card version.";
+    QTest::newRow("831 V16.0") << 831 << 18 << "V16.0"
+                               << "\"V16.0\"";
+    QTest::newRow("831 V15.15 is none") << 831 << 18 << "V15.15"
+                                        << "\"V15.15\"";
+    QTest::newRow("831 word of no list") << 831 << 17 << "SIP"
+                                         << "\"SIP\"";
+    QTest::newRow("831 300 in column 14") << 831 << 14 << "300"
+                                          << "\"300\"";
+    QTest::newRow("831 octet of letters") << 831 << 3 << "x"
+                                          << "\"x\"";
+    QTest::newRow("8311 three octets") << 8311 << 2 << "10.0.0"
+                                       << "\"10.0.0\"";
+    QTest::newRow("8311 version 1.2") << 8311 << 6 << "1.2"
+                                      << "\"1.2\"";
+    QTest::newRow("8311 word of the other list") << 8311 << 8 << "BYPASS"
+                                                 << "\"BYPASS\"";
+}
+
+void Mmc830CardRowsTest::refusedLeavesTable()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    Mmc830Sheet sheet(kVoipRecord + kVoipCards + kGatewayRecords + kGatewayCards,
+                      mmc == 831 ? 1 : 30);
+    useCardTexts(sheet);
+    const QString before = storedText(sheet, mmc);
+    sheet.show(mmc);
+    sheet.grid().setTextMatrix(1, col, typed);
+    const Result<void> saved = sheet.save(mmc);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(refusal), qPrintable(saved.error().message));
+    QCOMPARE(storedText(sheet, mmc), before);
+}
+
+void Mmc830CardRowsTest::noCard_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("cards");
+    QTest::newRow("831 kind 1, card 41 only") << 831 << 1 << cardRow(0, 4, "41");
+    QTest::newRow("8311 kind 30, card 31 only") << 8311 << 30 << cardRow(0, 1, "31");
+}
+
+// No data row, the notice, Save and Print off: nothing to write over the
+// stored records. 8311 hides its first choice all the same.
+void Mmc830CardRowsTest::noCard()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(QString, cards);
+    Mmc830Sheet sheet(kVoipRecord + kGatewayRecords + cards, kind);
+    sheet.show(mmc);
+    QCOMPARE(sheet.rows(), QStringList());
+    QCOMPARE(sheet.messages(), QStringList{"#2247"});
+    QVERIFY(!sheet.form.buttonEnabled(SheetForm::kSaveButton));
+    QVERIFY(!sheet.form.buttonEnabled(SheetForm::kPrintButton));
+    if (mmc == 8311)
+        QCOMPARE(sheet.grid().ColWidth(7), 0);
+}
+
+void Mmc830CardRowsTest::print_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("lines");
+    // A record with cabinet 255 prints nothing; a Null octet empties its address.
+    QTest::newRow("831")
+        << 831
+        << recordRows(831,
+                      {"255, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, "
+                       "1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1",
+                       "0, 4, 10, 0, 0, 1, 10, 0, NULL, 254, 255, 255, 255, 0, 20, 255, 7, 18, "
+                       "99, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 255, 1"})
+        << QStringList{"(CAB 1 - SLOT 5)",
+                       " CARD IP (1) : 10.0.0.1              GATEWAY (1) :                       ",
+                       " SUBNET MASK : 255.255.255.0         JITTER BUF  : 20",
+                       " VOICE VOL   :                       VOIP NO     : ",
+                       " CARD TYPE   : LAN                   CARD VER    : V18"};
+    // Sorted by cabinet and slot; card 53 prints no version, card 56 as shown.
+    QTest::newRow("8311") << 8311 << kGatewayRecords + kGatewayCards
+                          << QStringList{
+                                 "(CAB 1 - SLOT 2)",
+                                 " CARD IP    : 10.2.2.2              GATEWAY    :        "
+                                 "               ",
+                                 " SUBNET     : 255.255.0.0           RTP PORT   : ",
+                                 " VERSION    :                       MODE       : NORMAL",
+                                 " CODEC      : G.711                 PUBLIC IP  : ",
+                                 "(CAB 1 - SLOT 4)",
+                                 " CARD IP    : 10.1.1.1              GATEWAY    : "
+                                 "10.1.1.254            ",
+                                 " SUBNET     : 255.255.0.0           RTP PORT   : 30",
+                                 " VERSION    : V1.2                  MODE       : BYPASS",
+                                 " CODEC      : G.723                 PUBLIC IP  : 1.2.3.4"};
+}
+
+void Mmc830CardRowsTest::print()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, records);
+    QFETCH(QStringList, lines);
+    Mmc830Sheet sheet(records, mmc == 831 ? 1 : 30);
+    useCardTexts(sheet);
+    QCOMPARE(printedLines(sheet, mmc), lines);
+}
+
+// Column 16 hidden: four settings, three on the first line (the middle
+// label padded to 12, the third value unpadded), one on the second, whose
+// value is padded as every value but a line's third.
+void Mmc830CardRowsTest::voipPreview()
+{
+    Mmc830Sheet sheet(kVoipRecord + kVoipCards);
+    sheet.show(831);
+    sheet.grid().setRowHeight(2, 0);
+    sheet.grid().setColWidth(16, 0);
+    QCOMPARE(previewedLines(sheet, 831),
+             (QStringList{"(CABINET NO: 1     SLOT NO: 5)",
+                          " CARD IP (1) : 10.0.0.1           GATEWAY (1) : 10.0.0.254         "
+                          "SUBNET MASK: 255.255.255.0",
+                          " JITTER BUF : 20                 VOICE VOL   : 0                  "
+                          "CARD TYPE  : LAN",
+                          " CARD VER   : V1.2               "}));
+}
+
+// The first row hidden; the first choice, hidden from 2.00, left out.
+void Mmc830CardRowsTest::gatewayPreview()
+{
+    Mmc830Sheet sheet(kGatewayRecords + kGatewayCards, 30);
+    sheet.show(8311);
+    sheet.grid().setRowHeight(1, 0);
+    QCOMPARE(previewedLines(sheet, 8311),
+             (QStringList{"(CABINET: 1     SLOT: 4)", " CARD IP   : 10.1.1.1",
+                          " GATEWAY   : 10.1.1.254", " SUBNET    : 255.255.0.0", " RTP PORT  : 30",
+                          " VERSION   : V1.2", " CODEC     : G.723", " PUBLIC IP : 1.2.3.4"}));
+}
+
+VARNIK_TEST_MAIN(Mmc830CardRowsTest)
+
+} // namespace mmc830_card_rows_test
+
+#include "mmc830_card_rows_test.moc"
