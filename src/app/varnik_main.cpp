@@ -18,6 +18,7 @@
 #include "link/telephone_link.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
+#include "print/key_label_window.h"
 #include "print/print_file_dialog.h"
 #include "print/print_preview_window.h"
 #include "sheet/cell_rules.h"
@@ -150,6 +151,7 @@ int main(int argc, char* argv[])
     installAboutAndHistory(services, state, window, &window);
     installPrintFile(services, state, window, sheets.info(), sheets.registry(), &window);
     installPrintPreview(sheetServices, state, window, sheets.info(), sheets.registry(), &window);
+    installKeyLabelDialog(sheetServices, state, window, store, &window);
     installLinkSetup(services, state, store, &window);
     sheetServices.fillMissing(messages);
     services.fillMissing(messages);
