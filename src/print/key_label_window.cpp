@@ -37,6 +37,8 @@ constexpr int kTopMarginText = 318;
 constexpr int kLeftMarginText = 319;
 constexpr int kNumberLength = 10;
 constexpr int kMarginLength = 2;
+// Each grid is 3345 twips wide, its two columns 3000 of them.
+constexpr int kGridWidth = 223;
 
 // Prints the page on the system's printer, measured from the corner of the
 // area it can print on, as one job.
@@ -66,6 +68,7 @@ KeyLabelWindow::KeyLabelWindow(AppState& state, ShellUi& ui, RegistryStore& stor
         auto* column = new QVBoxLayout;
         column->addWidget(new QLabel(GetLangText(m_state, title), this));
         view = new GridView(grid, this);
+        view->setMinimumWidth(kGridWidth);
         column->addWidget(view, 1);
         return column;
     };

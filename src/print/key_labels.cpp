@@ -81,12 +81,16 @@ bool KeyLabels::load(const SheetForm& sheet)
     if (m_mmc == 722) {
         // Falling back to the first station would put the labels on a
         // station the technician did not choose.
-        if (sheet.cboGroup.ListIndex() < 0 || sheet.cboGroup.Text().trimmed().isEmpty()) {
+        if (sheet.cboGroup.ListCount() == 0 || sheet.cboGroup.Text().trimmed().isEmpty()) {
             m_messages.inform(GetLangText(m_state, kNoStationText), QString(),
                               UserMessages::Icon::Exclamation);
             return false;
         }
-        const QString station = sheet.cboGroup.List(m_groupIndex).trimmed();
+        // The sheet shows its first station by text alone, with no entry
+        // chosen: that is the station the technician sees.
+        const int chosen = sheet.cboGroup.ListIndex();
+        const QString station =
+            (chosen >= 0 ? sheet.cboGroup.List(chosen) : sheet.cboGroup.Text()).trimmed();
         auto plan = PlanIndex::read(m_state.gWorkDb);
         if (!plan) {
             fail(kFileFailedText, plan.error().message);

@@ -353,7 +353,7 @@ void KeyLabelsTest::stationThatCannotBeFoundDoesNotOpen()
     sheet.cboGroup.Clear();
     sheet.cboGroup.AddItem(station);
     if (chosen)
-        sheet.cboGroup.setListIndex(0);
+        sheet.cboGroup.setText(station);
     KeyLabels labels(h.state, h.store, h.messages);
     QVERIFY(!labels.load(sheet));
     QCOMPARE(h.messages.shown, QStringList{message});
