@@ -46,6 +46,22 @@ CREATE TABLE "723" (
     "key_feat" BYTE
 );
 
+-- Key labels: the printed label of each programmable key and four telephone
+-- numbers, per station (by its port) and per key set (by its place in the
+-- 723 sheet's list). key_no 0 up is the label of key key_no + 1, 100 to 103
+-- the numbers 1 to 4; one row per owner and key_no. A label holds a key's
+-- function and extension texts copied whole, hence 32 characters.
+CREATE TABLE "stn_key" (
+    "port_no"  SHORT,
+    "key_no"   SHORT,
+    "key_text" TEXT(32)
+);
+CREATE TABLE "sys_key" (
+    "keyset"   BYTE,
+    "key_no"   SHORT,
+    "key_text" TEXT(32)
+);
+
 -- Station sheets: one record per station port. Option fields hold the code
 -- of the sheet's word (255: none); texts hold at most their width in bytes.
 -- The transfer and the sheets read the fields by position.

@@ -18,6 +18,7 @@
 #include "link/telephone_link.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
+#include "print/key_label_window.h"
 #include "print/print_file_dialog.h"
 #include "print/print_preview_window.h"
 #include "print/report_window.h"
@@ -155,6 +156,7 @@ int main(int argc, char* argv[])
     installPrintFile(services, state, window, sheets.info(), sheets.registry(), &window);
     installPrintPreview(sheetServices, state, window, sheets.info(), sheets.registry(), &window);
     installReportWindow(services, state, window, sheets.info(), &window);
+    installKeyLabelDialog(sheetServices, state, window, store, &window);
     installLinkSetup(services, state, store, &window);
     installWorkbookExport(sheetServices, state, messages);
     sheetServices.fillMissing(messages);

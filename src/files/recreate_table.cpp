@@ -36,7 +36,12 @@ Result<void> appendRows(dao::Database& db, const QString& table, const QList<dao
 Result<void> RecreateTable(dao::Database& file, dao::Database& templateDb, int table, int first,
                            int last)
 {
-    const QString name = QString::number(table);
+    return RecreateTable(file, templateDb, QString::number(table), first, last);
+}
+
+Result<void> RecreateTable(dao::Database& file, dao::Database& templateDb, const QString& name,
+                           int first, int last)
+{
     auto layout = templateDb.fields(name);
     if (!layout)
         return Error{

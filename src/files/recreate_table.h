@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/result.h"
 
 namespace dao {
@@ -19,3 +21,6 @@ class Database;
 /// table or has fewer than `last` + 1 columns.
 Result<void> RecreateTable(dao::Database& file, dao::Database& templateDb, int table, int first,
                            int last);
+/// The same for a table named otherwise than by its MMC number.
+Result<void> RecreateTable(dao::Database& file, dao::Database& templateDb, const QString& table,
+                           int first, int last);

@@ -1,0 +1,24 @@
+-- The key label dialog of the key programming sheets and its messages.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (310, 'Print for Key Program');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (311, 'Key Program Status');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (312, 'Input Key Program for Printt');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (313, 'Add  All   >>');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (314, 'Add          >');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (315, 'Delete All');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (316, 'Tel  No ( Ext )');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (317, 'Margin');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (318, 'Top  margin');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (319, 'Left  margin');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (320, 'Print');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (321, 'Cancel');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (323, 'Label');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8294, 'Key');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2190, 'Do you want to delete all labels?');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2191, 'Delete All');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2192, 'Enter the top and left margins as numbers of millimetres.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9680, 'No station is chosen on this sheet, so it has no key labels.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9681, 'Station %1 has no record in the numbering plan, so its key labels cannot be kept.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9682, 'The label of key %1 is longer than %2 characters. Nothing was saved.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9683, 'Telephone number %1 is longer than %2 characters. Nothing was saved.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9684, 'The key labels could not be read or saved:');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9685, 'The key labels could not be printed:');

@@ -1,0 +1,140 @@
+// The key label dialog on screen: it opens from a 722 sheet of 9 rows and
+// from a 723 sheet of 45, a second Print only brings it forward, Print with
+// a blank margin prints nothing, and going off-line closes it through the
+// save question.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "key_label_fixture.h"
+#include "platform/grid/grid_input.h"
+#include "platform/grid/grid_view.h"
+#include "print/key_label_window.h"
+
+namespace key_label_window_test {
+
+class KeyLabelWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensFromEitherSheet_data();
+    void opensFromEitherSheet();
+    void secondPrintOnlyBringsItForward();
+    void printWithBlankMarginPrintsNothing();
+    void goingOffLineAsksAndSaves();
+};
+
+void KeyLabelWindowTest::opensFromEitherSheet_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("keys");
+    QTest::newRow("722 of 8 keys") << 722 << 8;
+    QTest::newRow("723 of 44 keys") << 723 << 44;
+}
+
+void KeyLabelWindowTest::opensFromEitherSheet()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, keys);
+    KeyLabelHarness h;
+    FakeShellUi ui;
+    SheetForm sheet;
+    fillKeySheet(sheet, mmc, keys);
+    KeyLabelWindow window(h.state, ui, h.store);
+    window.showFor(sheet);
+
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowTitle(), QStringLiteral("#310"));
+    QVERIFY(ui.dialogs().isOpen(KeyLabels::kDialogIndex));
+    QCOMPARE(window.model().statusGrid().Rows(), keys + 1);
+    QCOMPARE(window.model().labelGrid().TextMatrix(0, 1), QStringLiteral("#323"));
+    QVERIFY(window.button(KeyLabelWindow::AddAll)->isEnabled());
+    QVERIFY(!window.button(KeyLabelWindow::Add)->isEnabled());
+    QCOMPARE(window.infoBox(0)->maxLength(), 10);
+    QCOMPARE(window.infoBox(KeyLabels::kLeftMarginBox)->maxLength(), 2);
+
+    GridInput(window.model().statusGrid()).click(2, 1);
+    QVERIFY(window.button(KeyLabelWindow::Add)->isEnabled());
+    window.button(KeyLabelWindow::Add)->click();
+    QCOMPARE(window.model().labelGrid().TextMatrix(2, 1),
+             window.model().statusGrid().TextMatrix(2, 1));
+
+    ui.scripted.answers << UserMessages::Answer::No;
+    window.button(KeyLabelWindow::Cancel)->click();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(ui.scripted.shown, QStringList{QStringLiteral("#2010")});
+    QVERIFY(!ui.dialogs().isOpen(KeyLabels::kDialogIndex));
+}
+
+void KeyLabelWindowTest::secondPrintOnlyBringsItForward()
+{
+    KeyLabelHarness h;
+    FakeShellUi ui;
+    SheetForm first;
+    fillKeySheet(first, 722, 8);
+    SheetForm other;
+    fillKeySheet(other, 723, 44);
+    KeyLabelWindow window(h.state, ui, h.store);
+    window.showFor(first);
+    window.model().labelGrid().setTextMatrix(1, 1, QStringLiteral("kept"));
+    window.showFor(other);
+    QCOMPARE(window.model().mmc(), 722);
+    QCOMPARE(window.model().labelGrid().TextMatrix(1, 1), QStringLiteral("kept"));
+
+    window.close();
+    window.showFor(other);
+    QCOMPARE(window.model().mmc(), 723);
+    QCOMPARE(window.model().sheetRows(), 45);
+}
+
+void KeyLabelWindowTest::printWithBlankMarginPrintsNothing()
+{
+    KeyLabelHarness h;
+    FakeShellUi ui;
+    SheetForm sheet;
+    fillKeySheet(sheet, 722, 8);
+    KeyLabelWindow window(h.state, ui, h.store);
+    window.showFor(sheet);
+    QList<int> jobs;
+    window.model().printPage = [&jobs](const preview::PreviewDoc& page) -> Result<void> {
+        jobs << page.pageCount();
+        return {};
+    };
+    QTest::keyClicks(window.infoBox(KeyLabels::kTopMarginBox), QStringLiteral("5"));
+    window.button(KeyLabelWindow::Print)->click();
+    QCOMPARE(ui.scripted.shown, QStringList{QStringLiteral("#2192")});
+    QCOMPARE(ui.scripted.titles, QStringList{QStringLiteral("#2024")});
+    QVERIFY(jobs.isEmpty());
+
+    QTest::keyClicks(window.infoBox(KeyLabels::kLeftMarginBox), QStringLiteral("-5"));
+    window.button(KeyLabelWindow::Print)->click();
+    window.button(KeyLabelWindow::Print)->click();
+    QCOMPARE(jobs, (QList<int>{1, 1}));
+    QVERIFY(window.model().changed());
+}
+
+void KeyLabelWindowTest::goingOffLineAsksAndSaves()
+{
+    KeyLabelHarness h;
+    FakeShellUi ui;
+    SheetForm sheet;
+    fillKeySheet(sheet, 722, 8);
+    KeyLabelWindow window(h.state, ui, h.store);
+    window.showFor(sheet);
+    QTest::keyClicks(window.infoBox(1), QStringLiteral("301"));
+
+    ui.dialogs().closeOpenDialogs();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(ui.scripted.shown, QStringList{QStringLiteral("#2010")});
+    QVERIFY(h.rows(QStringLiteral("stn_key")).contains(QStringLiteral("5|101|301")));
+}
+
+VARNIK_TEST_MAIN(KeyLabelWindowTest)
+
+} // namespace key_label_window_test
+
+#include "key_label_window_test.moc"
