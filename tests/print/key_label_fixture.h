@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "platform/settings/registry_store.h"
 #include "print/key_labels.h"
 #include "sheet/sheet_form.h"
