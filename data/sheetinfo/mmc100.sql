@@ -339,6 +339,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (1081, 11, 'YES'
 -- kinds 30 to 33 show groups 0 to 39.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "row_height_0") VALUES (1082, '01', 1, 1, 81, 1, 450, 300, '0', 900, 300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1082, 0, 'STATION');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1082, 301, 'VIEW');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1082, 1, '0');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1082, 2, '1');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1082, 3, '2');

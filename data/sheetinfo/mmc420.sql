@@ -499,6 +499,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- destination with it.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19") VALUES (426, '11', 3, 1, 20, 1, 900, 350, '0', 0, 900, 900, 0, 1200, 2000, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 300, 'TENANT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 2, 'PARTNER');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 3, 'DEVICE');
@@ -544,6 +545,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- destinations numbered in tenant 1.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (4261, '11', 3, 1, 9, 1, 900, 350, '0', 0, 900, 900, 1200, 2000, 900, 900, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 0, 'PORT');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 300, 'TENANT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 2, 'PARTNER');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 3, 'NAME');

@@ -192,6 +192,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "System") VALUES (810, '01', 2, 1, 4, 37, 1200, 350, '0', 1200, 1000, 2000, 1500, kinds('5-8,34-37'));
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (810, '01', 2, 1, 4, 13, 1200, 350, '0', 1200, 1000, 2000, 1500);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 0, 'Cabinet No');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 301, 'HALT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 1, 'Slot No');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 2, 'Card Name');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (810, 3, 'Status');

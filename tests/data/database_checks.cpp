@@ -1,6 +1,7 @@
 #include "database_checks.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QDirIterator>
 #include <QFile>
@@ -327,6 +328,32 @@ QString columnText(const dao::FieldDef& column)
 }
 
 } // namespace
+
+QStringList selectorCaptions(Database& sheetInfo)
+{
+    const Origins origins(sheetInfo);
+    QStringList problems;
+    Recordset rows = tableRows(sheetInfo, QStringLiteral("sheet_draw"));
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        const int mmc = rows.value(0).toInt();
+        const QString flags = rows.value(QStringLiteral("selector_flags")).toString();
+        for (const auto& [place, id, name] :
+             {std::tuple{0, 300, "tenant"}, std::tuple{1, 301, "group"}}) {
+            if (flags.size() <= place || flags.at(place) == u'0')
+                continue;
+            if (!hasRow(sheetInfo,
+                        QStringLiteral("SELECT 1 FROM mmc_text WHERE mmc_no = ? AND text_id = ?"),
+                        {mmc, id}))
+                problems << QStringLiteral("%1: the layout of MMC %2 shows the %3 selector, "
+                                           "whose label text id %4 has no mmc_text row")
+                                .arg(origins.of(QStringLiteral("sheet_draw"), rows.rowId()))
+                                .arg(mmc)
+                                .arg(QLatin1String(name))
+                                .arg(id);
+        }
+    }
+    return problems;
+}
 
 QStringList headerCaptions(Database& sheetInfo)
 {

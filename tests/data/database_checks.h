@@ -12,6 +12,10 @@ namespace checks {
 
 /// Every header cell a layout draws has its caption row.
 QStringList headerCaptions(dao::Database& sheetInfo);
+
+/// A layout that shows the tenant or the group selector has the caption of
+/// its label (300, 301), which the print preview's heading repeats.
+QStringList selectorCaptions(dao::Database& sheetInfo);
 /// Every column a BeforeEdit row makes a list of item words has such words.
 QStringList pickListWords(dao::Database& sheetInfo);
 /// Every default text of the sheets whose save stores the code of the word

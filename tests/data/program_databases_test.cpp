@@ -239,6 +239,7 @@ QList<std::pair<const char*, Check>> agreementChecks()
     };
     return {
         {"header captions", onSheetInfo(checks::headerCaptions)},
+        {"selector captions", onSheetInfo(checks::selectorCaptions)},
         {"pick-list words", onSheetInfo(checks::pickListWords)},
         {"defaults saved as words", onSheetInfo(checks::defaultsAreItemWords)},
         {"rule kinds within the layout", onSheetInfo(checks::ruleKindsWithinLayout)},
@@ -402,6 +403,15 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
            "'Port');\n"
         << "header captions"
         << "sheetinfo/zz_broken.sql:2: the layout of MMC 9999 draws header text id 1";
+    QTest::newRow("a group selector without its label")
+        << "sheetinfo"
+        << "\nINSERT INTO \"sheet_draw\" (\"mmc_no\", \"selector_flags\", \"fixed_cols\", "
+           "\"fixed_rows\", \"col_count\") VALUES (9999, '01', 1, 1, 2);\n"
+           "INSERT INTO \"mmc_text\" (\"mmc_no\", \"text_id\", \"text\") VALUES (9999, 0, "
+           "'No'), (9999, 1, 'Value');\n"
+        << "selector captions"
+        << "sheetinfo/zz_broken.sql:2: the layout of MMC 9999 shows the group selector, whose "
+           "label text id 301 has no mmc_text row";
     QTest::newRow("a pick-list without its words")
         << "sheetinfo"
         << sheet + "INSERT INTO \"BeforeEdit\" (\"mmc_no\", \"by_row\", \"kinds\", "
