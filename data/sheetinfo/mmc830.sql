@@ -109,7 +109,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (839, 0, 'DISABL
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (839, 1, 'ENABLE');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (839, 10, 'UDP');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (839, 11, 'TCP');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3") VALUES (839, 0, '011200', 16, 16, 5);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5") VALUES (839, 0, '011211', 16, 16, 5, 7, 3);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_5") VALUES (839, 0, '000022', '000001', '010011');
 
 -- 831 VoIP Card Settings: one row per card, its cabinet and slot fixed;

@@ -24,8 +24,8 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (840, 31, 'G.711
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (840, 32, 'G.729');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (840, 33, 'G.723');
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1") VALUES (840, 1, 65);
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "Version") VALUES (840, 0, '001441000', 15, 12, 16, 8, versions('-205'));
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "Version") VALUES (840, 0, '001441000022221', 15, 12, 16, 8, 8, 5, 5, 6, versions('206-'));
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "Version") VALUES (840, 0, '001441111', 15, 12, 16, 8, 12, 12, 12, versions('-205'));
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "Version") VALUES (840, 0, '001441111112221', 15, 12, 16, 8, 12, 12, 12, 12, 12, 8, 5, 5, 6, versions('206-'));
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_6", "param_7", "param_8", "Version") VALUES (840, 0, '000000222', '000002', '010012', '020022', versions('-205'));
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_6", "param_7", "param_8", "param_9", "param_10", "Version") VALUES (840, 0, '00000022222', '000002', '010012', '020022', '030033', '030033', versions('206-'));
 
@@ -42,7 +42,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (846, 11, 'DHCP'
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (846, 20, 'OFFLINE');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (846, 21, 'ONLINE');
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1") VALUES (846, 1, 65);
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13") VALUES (846, 0, '000220211111120', 3, 3, 3, 15, 12, 16, 16, 16, 10);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14") VALUES (846, 0, '001122121111121', 10, 10, 3, 3, 10, 3, 15, 12, 16, 16, 16, 10, 10);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_6", "param_14") VALUES (846, 0, '002200200000002', '000001', '010011', '000001', '020021');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24") VALUES (239, 846, 25, 71, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 16, 16, 16, 1, 1, 1, 1, 1);
 

@@ -8,6 +8,7 @@
 #include "support/test_main.h"
 
 #include "mmc830_fixture.h"
+#include "sheet/editable_cells.h"
 
 namespace mmc830_lists_test {
 
@@ -27,6 +28,7 @@ private slots:
     void titlesOnly_data();
     void titlesOnly();
     void entriesPreview();
+    void tableCellsEditable();
 };
 
 // Entries 0 and 5 only, stored out of order; field 1 is kept, a cleared
@@ -148,6 +150,19 @@ void Mmc830ListsTest::entriesPreview()
     };
     QCOMPARE(lines.at(2), entries({"07: 10.0.0.7", "08: ", "09: "}));
     QCOMPARE(lines.at(3), entries({"10: ", "11: ", "12: 10.0.0.12"}));
+}
+
+void Mmc830ListsTest::tableCellsEditable()
+{
+    // Every column but the table's number takes the technician's entry,
+    // the word columns through their pick lists.
+    Mmc830Sheet sheet(QString{});
+    sheet.show(839);
+    for (int col = 1; col < sheet.grid().Cols(); ++col) {
+        SetEditableOfCell(*sheet.context, 839, 1, col);
+        QVERIFY2(sheet.grid().Editable() == GridEditable::KbdMouse,
+                 qPrintable(QStringLiteral("column %1").arg(col)));
+    }
 }
 
 VARNIK_TEST_MAIN(Mmc830ListsTest)

@@ -8,6 +8,7 @@
 
 #include "mmc840_fixture.h"
 #include "print/print_preview.h"
+#include "sheet/editable_cells.h"
 #include "sheet/sheet_registry.h"
 
 namespace mmc840_routing_test {
@@ -24,6 +25,8 @@ private slots:
     void numbersWithoutCase();
     void previewWithoutCase_data();
     void previewWithoutCase();
+    void valueColumnsEditable_data();
+    void valueColumnsEditable();
 };
 
 void Mmc840RoutingTest::numbersWithoutCase_data()
@@ -83,6 +86,35 @@ void Mmc840RoutingTest::previewWithoutCase()
     sheet.form.txtMmc = QStringLiteral("840");
     QVERIFY_RESULT(preview.load(sheet.form));
     QCOMPARE(preview.document().lines().size(), 3 * 7);
+}
+
+void Mmc840RoutingTest::valueColumnsEditable_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QList<int>>("fixed"); // columns the sheet keeps
+
+    QTest::newRow("840 to 2.05") << 840 << 205 << QList<int>{0, 1};
+    QTest::newRow("840 from 2.06") << 840 << 206 << QList<int>{0, 1, 12, 13};
+    QTest::newRow("846") << 846 << 206 << QList<int>{0, 1};
+}
+
+void Mmc840RoutingTest::valueColumnsEditable()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, version);
+    QFETCH(QList<int>, fixed);
+
+    // The word columns take their pick lists' words as the others take text.
+    Mmc840Sheet sheet(ipStations(), version);
+    sheet.show(mmc);
+    for (int col = 0; col < sheet.grid().Cols(); ++col) {
+        SetEditableOfCell(*sheet.context, mmc, 1, col);
+        const GridEditable expected =
+            fixed.contains(col) ? GridEditable::None : GridEditable::KbdMouse;
+        QVERIFY2(sheet.grid().Editable() == expected,
+                 qPrintable(QStringLiteral("column %1").arg(col)));
+    }
 }
 
 VARNIK_TEST_MAIN(Mmc840RoutingTest)
