@@ -19,7 +19,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 2, 'RING 2
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 3, 'RING 3');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (852, 4, 'MELODY');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2") VALUES (852, 0, '022', '000004', '000004');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4") VALUES (852, 0, '00011', 12, 16);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4") VALUES (852, 0, '01111', 6, 6, 12, 16);
 
 -- 853 State List: the ports or entries of the type chosen in the group
 -- selector (the type names, words 0 to 8; types 0 to 3 and 8 are ports,

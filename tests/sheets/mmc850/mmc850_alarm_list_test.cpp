@@ -7,6 +7,8 @@
 #include "support/test_main.h"
 
 #include "lists_fixture.h"
+#include "sheet/editable_cells.h"
+#include "sheet_sources.h"
 
 namespace mmc850_alarm_list_test {
 
@@ -31,6 +33,7 @@ private slots:
     void save();
     void printFile();
     void preview();
+    void cellsEditable();
 };
 
 void Mmc850AlarmListTest::display_data()
@@ -133,6 +136,21 @@ void Mmc850AlarmListTest::preview()
                           "      NAME        : KITCHEN        MESSAGE     : ",
                           "(100) RING        : NONE           RECALL      : NONE",
                           "      NAME        :                MESSAGE     : x"}));
+}
+
+void Mmc850AlarmListTest::cellsEditable()
+{
+    // The rings are picked from their lists, the texts typed, by the key
+    // rules the program ships.
+    FamilySheet sheet(sheetInfoSource(QStringLiteral("mmc850.sql")), kAlarms);
+    sheet.state.gLangTexts = mmc850test::texts();
+    registerMmc850Family(sheet.registry);
+    sheet.show(852);
+    for (int col = 1; col < sheet.grid().Cols(); ++col) {
+        SetEditableOfCell(*sheet.context, 852, 1, col);
+        QVERIFY2(sheet.grid().Editable() == GridEditable::KbdMouse,
+                 qPrintable(QStringLiteral("column %1").arg(col)));
+    }
 }
 
 VARNIK_TEST_MAIN(Mmc850AlarmListTest)
