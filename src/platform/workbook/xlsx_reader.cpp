@@ -118,7 +118,7 @@ XlsxReader::~XlsxReader()
 Result<std::unique_ptr<WorkbookReader>> XlsxReader::open(const QString& path, ReadLimits limits)
 {
     int code = 0;
-    zip* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     if (!archive) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
