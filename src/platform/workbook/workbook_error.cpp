@@ -18,6 +18,20 @@ public:
             return "the cell cannot be written";
         case WorkbookErrc::CannotSave:
             return "the workbook cannot be saved";
+        case WorkbookErrc::CannotOpen:
+            return "the workbook cannot be opened";
+        case WorkbookErrc::NotAWorkbook:
+            return "not a workbook this program reads";
+        case WorkbookErrc::Malformed:
+            return "the workbook is damaged";
+        case WorkbookErrc::TooLarge:
+            return "the workbook is too large to read";
+        case WorkbookErrc::BadReference:
+            return "not a cell reference";
+        case WorkbookErrc::RangeTooLarge:
+            return "the range is too large";
+        case WorkbookErrc::NoSuchSheet:
+            return "no such worksheet";
         }
         return "workbook error";
     }

@@ -4,12 +4,19 @@
 
 namespace workbook {
 
-/// Failures of writing a workbook file.
+/// Failures of writing or reading a workbook file.
 enum class WorkbookErrc
 {
     CannotCreate = 1,
     CellRefused,
     CannotSave,
+    CannotOpen,
+    NotAWorkbook,
+    Malformed,
+    TooLarge,
+    BadReference,
+    RangeTooLarge,
+    NoSuchSheet,
 };
 
 const std::error_category& workbookCategory();

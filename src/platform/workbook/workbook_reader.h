@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "platform/result.h"
+#include "platform/workbook/workbook_error.h"
+
+namespace workbook {
+
+/// How much a workbook may cost to read. A zip part can inflate a thousand
+/// times over, so the inflated bytes are counted and capped.
+struct ReadLimits
+{
+    qint64 inflatedBytes = qint64(256) * 1024 * 1024;
+};
+
+/// Rows of cell texts, top to bottom, each row left to right.
+using CellRows = QList<QStringList>;
+
+/// A spreadsheet workbook opened read-only: .xlsx/.xlsm or .xls, told apart
+/// by content, never by the file's name. Cells come back as texts: numbers
+/// with up to 15 significant digits and "." as separator, dates as
+/// "yyyy-MM-dd" (with " hh:mm:ss" when they hold a time), booleans as
+/// "TRUE"/"FALSE", errors as shown, formulas as their cached value.
+class WorkbookReader
+{
+public:
+    [[nodiscard]] static Result<std::unique_ptr<WorkbookReader>> open(const QString& path,
+                                                                      ReadLimits limits = {});
+    virtual ~WorkbookReader() = default;
+
+    /// The worksheets in workbook order, hidden ones included, chart sheets
+    /// left out.
+    virtual QStringList sheetNames() const = 0;
+    /// The cells between two corner references ("A1", "c10"; either corner
+    /// first) of the worksheet at `sheet` in sheetNames(). A range beyond
+    /// the format's grid or too large to hold is refused before any cell is
+    /// read.
+    [[nodiscard]] Result<CellRows> readRange(int sheet, const QString& ref1, const QString& ref2);
+
+protected:
+    WorkbookReader() = default;
+    virtual int lastRow() const = 0;
+    virtual int lastColumn() const = 0;
+    /// Fills `rows` (already sized, all texts empty) from 1-based `top`,
+    /// `left`.
+    [[nodiscard]] virtual Result<void> fill(int sheet, int top, int left, CellRows& rows) = 0;
+};
+
+} // namespace workbook

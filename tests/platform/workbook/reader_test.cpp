@@ -1,0 +1,182 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "platform/workbook/workbook_reader.h"
+
+Q_DECLARE_METATYPE(workbook::WorkbookErrc)
+
+namespace reader_test {
+
+namespace {
+
+using workbook::CellRows;
+using workbook::ReadLimits;
+using workbook::WorkbookErrc;
+using workbook::WorkbookReader;
+
+// Far above what the fixtures need, far below what the inflating one holds.
+constexpr ReadLimits kLimits{1 << 20};
+
+enum Sheet
+{
+    Numbers,
+    Hidden,
+    Cells,
+};
+
+} // namespace
+
+class ReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sheetNamesInOrder();
+    void rangeTexts_data();
+    void rangeTexts();
+    void refused_data();
+    void refused();
+
+private:
+    QString fixture(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+void ReaderTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QProcess make;
+    make.start(QStringLiteral(VARNIK_PYTHON3),
+               {QStringLiteral(VARNIK_MAKE_WORKBOOKS), m_dir.path()});
+    QVERIFY(make.waitForFinished(-1));
+    QVERIFY2(make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0,
+             make.readAllStandardError().constData());
+}
+
+void ReaderTest::sheetNamesInOrder()
+{
+    auto reader = WorkbookReader::open(fixture(QStringLiteral("cells.xlsx")), kLimits);
+    QVERIFY2(reader.ok(), qPrintable(reader.ok() ? QString() : reader.error().message));
+    // The chart sheet between "Numbers" and "Hidden" is left out.
+    QCOMPARE((*reader)->sheetNames(),
+             (QStringList{QStringLiteral("Numbers"), QStringLiteral("Hidden"),
+                          QStringLiteral("Cells")}));
+}
+
+void ReaderTest::rangeTexts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("ref1");
+    QTest::addColumn<QString>("ref2");
+    QTest::addColumn<CellRows>("texts");
+
+    const CellRows kinds{
+        {"201", "1.5", "0201", "Rich text", "inline"},
+        {"202", "", "2026-12-14", "", ""},
+        {"TRUE", "#N/A", "2026-12-14 08:30:05", "", ""},
+        {"1.23456789012346E+17", "0.3", "-2.5", "1E+15", "999999999999999"},
+    };
+    QTest::newRow("every kind of cell") << "cells.xlsx" << int(Cells) << "B2"
+                                        << "F5" << kinds;
+    QTest::newRow("corners reversed, lower case") << "cells.xlsx" << int(Cells) << "f5"
+                                                  << "b2" << kinds;
+    QTest::newRow("corners across the other diagonal")
+        << "cells.xlsx" << int(Cells) << "B5"
+        << "C4" << CellRows{{"TRUE", "#N/A"}, {"1.23456789012346E+17", "0.3"}};
+    QTest::newRow("dates of the 1904 system")
+        << "cells1904.xlsx" << int(Cells) << "D3"
+        << "D4" << CellRows{{"2026-12-14"}, {"2026-12-14 08:30:05"}};
+    QTest::newRow("cells without their reference") << "cells.xlsx" << int(Numbers) << "A1"
+                                                   << "D1" << CellRows{{"7", "8", "9", ""}};
+    QTest::newRow("a hidden sheet") << "cells.xlsx" << int(Hidden) << "A1"
+                                    << "A1" << CellRows{{"hidden"}};
+    QTest::newRow("past the data") << "cells.xlsx" << int(Cells) << "XFD1048576"
+                                   << "XFC1048575" << CellRows{{"", ""}, {"", ""}};
+}
+
+void ReaderTest::rangeTexts()
+{
+    QFETCH(QString, file);
+    QFETCH(int, sheet);
+    QFETCH(QString, ref1);
+    QFETCH(QString, ref2);
+    QFETCH(CellRows, texts);
+
+    auto reader = WorkbookReader::open(fixture(file), kLimits);
+    QVERIFY2(reader.ok(), qPrintable(reader.ok() ? QString() : reader.error().message));
+    auto rows = (*reader)->readRange(sheet, ref1, ref2);
+    QVERIFY2(rows.ok(), qPrintable(rows.ok() ? QString() : rows.error().message));
+    QCOMPARE(*rows, texts);
+}
+
+void ReaderTest::refused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("ref1");
+    QTest::addColumn<QString>("ref2");
+    QTest::addColumn<WorkbookErrc>("error");
+
+    QTest::newRow("no such file") << "gone.xlsx" << 0 << "A1"
+                                  << "A1" << WorkbookErrc::CannotOpen;
+    QTest::newRow("a CSV file") << "table.csv" << 0 << "A1"
+                                << "A1" << WorkbookErrc::NotAWorkbook;
+    QTest::newRow("a truncated zip") << "truncated.xlsx" << 0 << "A1"
+                                     << "A1" << WorkbookErrc::Malformed;
+    QTest::newRow("a damaged compound file") << "damaged.xls" << 0 << "A1"
+                                             << "A1" << WorkbookErrc::Malformed;
+    QTest::newRow("a document type declaration") << "dtd.xlsx" << int(Cells) << "A1"
+                                                 << "B2" << WorkbookErrc::Malformed;
+    QTest::newRow("a part inflating past the cap") << "bomb.xlsx" << int(Cells) << "A1"
+                                                   << "B2" << WorkbookErrc::TooLarge;
+    QTest::newRow("a large range is refused before the part is read")
+        << "bomb.xlsx" << int(Cells) << "A1"
+        << "A32768" << WorkbookErrc::RangeTooLarge;
+    QTest::newRow("every column of 62 rows") << "cells.xlsx" << int(Cells) << "XFD1"
+                                             << "A62" << WorkbookErrc::RangeTooLarge;
+    QTest::newRow("too many cells") << "cells.xlsx" << int(Cells) << "A1"
+                                    << "ZZ5000" << WorkbookErrc::RangeTooLarge;
+    QTest::newRow("no sheet of that number") << "cells.xlsx" << 3 << "A1"
+                                             << "A1" << WorkbookErrc::NoSuchSheet;
+    QTest::newRow("no digits") << "cells.xlsx" << int(Cells) << "A"
+                               << "B2" << WorkbookErrc::BadReference;
+    QTest::newRow("row 0") << "cells.xlsx" << int(Cells) << "A1"
+                           << "A0" << WorkbookErrc::BadReference;
+    QTest::newRow("past the last column") << "cells.xlsx" << int(Cells) << "XFE1"
+                                          << "A1" << WorkbookErrc::BadReference;
+    QTest::newRow("past the last row") << "cells.xlsx" << int(Cells) << "A1"
+                                       << "A1048577" << WorkbookErrc::BadReference;
+    QTest::newRow("digits first") << "cells.xlsx" << int(Cells) << "1A"
+                                  << "A1" << WorkbookErrc::BadReference;
+    QTest::newRow("empty") << "cells.xlsx" << int(Cells) << ""
+                           << "A1" << WorkbookErrc::BadReference;
+}
+
+void ReaderTest::refused()
+{
+    QFETCH(QString, file);
+    QFETCH(int, sheet);
+    QFETCH(QString, ref1);
+    QFETCH(QString, ref2);
+    QFETCH(WorkbookErrc, error);
+
+    auto reader = WorkbookReader::open(fixture(file), kLimits);
+    if (!reader) {
+        QCOMPARE(reader.error().code, make_error_code(error));
+        QVERIFY(!reader.error().message.isEmpty());
+        return;
+    }
+    auto rows = (*reader)->readRange(sheet, ref1, ref2);
+    QVERIFY(!rows.ok());
+    QCOMPARE(rows.error().code, make_error_code(error));
+}
+
+VARNIK_TEST_MAIN(ReaderTest)
+} // namespace reader_test
+#include "reader_test.moc"
