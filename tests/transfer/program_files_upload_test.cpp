@@ -93,6 +93,8 @@ private slots:
     void startFails();
     void writing_data();
     void writing();
+    void withoutStore_data();
+    void withoutStore();
     void elapsedTime();
     void fileChangedAfterOpen_data();
     void fileChangedAfterOpen();
@@ -207,6 +209,37 @@ void ProgramFilesUploadTest::writing()
     QCOMPARE(rig.messages().value(0), box);
     // The elapsed times follow the writing, never a failed data phase.
     QCOMPARE(rig.messages().size(), shownLines.isEmpty() ? 1 : 2);
+    QVERIFY(!rig.state.gOnLine);
+}
+
+void ProgramFilesUploadTest::withoutStore_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("progress");
+    for (const LinkKind kind : {LinkKind::Lan, LinkKind::DirectSerial}) {
+        const char* line = kind == LinkKind::Lan ? "TCP" : "serial";
+        QTest::addRow("%s, progress sent", line) << int(kind) << true;
+        QTest::addRow("%s, no progress", line) << int(kind) << false;
+    }
+}
+
+void ProgramFilesUploadTest::withoutStore()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, progress);
+    UploadRig rig{LinkKind(kind)};
+    rig.state.gFileStoreAvailable = false;
+    if (progress)
+        rig.programStore().config().progress = {{0xEF, 2000}};
+    const QByteArray bytes = programFile(2000);
+    QVERIFY(rig.write(bytes));
+    QVERIFY(rig.goOnLine());
+
+    QCOMPARE(rig.run(), End::Ended);
+    QCOMPARE(rig.programStore().uploaded, bytes);
+    // Without a store no elapsed times are shown, whatever came.
+    QCOMPARE(rig.messages(), QStringList{kDone});
+    QCOMPARE(rig.ui.wait.lines.contains(QStringLiteral("9172     [0/2000]|343")), progress);
     QVERIFY(!rig.state.gOnLine);
 }
 
