@@ -37,3 +37,17 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9179, 'The system does n
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9180, 'The program store could not close the file.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9181, 'The program store is busy with another file.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9182, 'The program store stopped writing the file.');
+
+-- Choosing and uploading a program file.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2151, 'All Files');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2152, 'Program Files ');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2153, 'Choose a program file with Open first.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2154, 'No Program File');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2155, 'The program file could not be uploaded to the system.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2156, 'Program File Upload');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2159, 'The program file has been uploaded.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2160, 'Program File Upload');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2169, 'This program file is not for a KELT500 system.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9171, 'This program file is not for a KELT100 system.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9172, 'The system is writing the file');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9184, 'Sending the program file');

@@ -92,6 +92,11 @@ ProgramFileLink::Outcome ProgramFileLink::awaitReply(milliseconds wait)
     return waitLan(wait);
 }
 
+bool ProgramFileLink::sendData(const QByteArray& bytes)
+{
+    return onLan() ? sendLan(bytes) : m_link->sio().TxSioFrame(bytes);
+}
+
 bool ProgramFileLink::sendLan(const QByteArray& msg)
 {
     return m_sckFile.isOpen() && m_sckFile.write(msg).ok();

@@ -74,6 +74,9 @@ public:
     /// reply counts first.
     Outcome awaitReply(std::chrono::milliseconds wait);
     const QByteArray& lastReply() const { return m_rxData; }
+    /// Sends one piece of an upload's data, awaiting nothing: raw bytes on
+    /// LAN, a frame on serial lines.
+    bool sendData(const QByteArray& bytes);
 
     /// Write progress arrived from a system without a program store.
     bool progressSeen() const { return m_progressSeen; }

@@ -94,6 +94,26 @@ QByteArray ProgramStore::answer(quint8 msgId, bool accepted) const
     return header(msgId, 0xFF, accepted ? 0xE1 : 0x02);
 }
 
+QByteArray ProgramStore::progressRecords() const
+{
+    QByteArray records;
+    for (const auto& [status, written] : m_config.progress) {
+        records.append(header(kProgress, 0xFF, status));
+        append32(records, written);
+    }
+    return records;
+}
+
+QList<QByteArray> ProgramStore::endReplies() const
+{
+    if (m_faults.end == StoreReply::Silent)
+        return {};
+    QList<QByteArray> replies{answer(kUpload, m_faults.end == StoreReply::Accept)};
+    if (m_faults.end == StoreReply::Accept && !m_config.progress.isEmpty())
+        replies.append(progressRecords());
+    return replies;
+}
+
 QList<QByteArray> ProgramStore::handle(const QByteArray& msg)
 {
     received.append(msg);
@@ -114,16 +134,24 @@ QList<QByteArray> ProgramStore::handle(const QByteArray& msg)
             m_dataLeft -= msg.size() - 8;
             if (m_dataLeft > 0 && byteAt(msg, 7) != kLast)
                 return {};
-            return {answer(kUpload, true)};
+            return endReplies();
+        }
+        uploaded.clear();
+        if (m_faults.start != StoreReply::Accept) {
+            m_dataLeft = 0;
+            return m_faults.start == StoreReply::Refuse ? QList{answer(kUpload, false)}
+                                                        : QList<QByteArray>{};
         }
         QByteArray accepted = answer(kUpload, true);
         m_dataLeft = read32(msg, 24);
-        uploaded.clear();
         if (m_faults.answerWithProgress) {
             QByteArray progress = header(kProgress, 0xFF, kLast);
             append32(progress, read32(msg, 24));
             accepted.append(progress);
         }
+        // An empty file has no data to wait for: its end follows at once.
+        if (m_dataLeft == 0)
+            return QList{accepted} + endReplies();
         return {accepted};
     }
     case kDelete: {
@@ -171,7 +199,8 @@ void ProgramStore::onReadyRead()
             m_in.remove(0, take);
             m_dataLeft -= take;
             if (m_dataLeft == 0)
-                m_socket->write(answer(kUpload, true));
+                for (const QByteArray& reply : endReplies())
+                    m_socket->write(reply);
             continue;
         }
         const int size = messageSize(byteAt(m_in, 1));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -28,6 +30,17 @@ struct ProgramStoreConfig
     bool zeroPadded = false;
     bool storeFlag = true;
     QList<StoredFile> files;
+    /// Write-progress records (status, bytes written) that follow an
+    /// accepted end of an upload.
+    QList<std::pair<quint8, quint32>> progress;
+};
+
+/// How the store answers a message of the upload.
+enum class StoreReply
+{
+    Accept,
+    Refuse,
+    Silent
 };
 
 /// Misbehaviour on request.
@@ -44,6 +57,8 @@ struct ProgramStoreFaults
     bool answerWithProgress = false;
     /// Over TCP, the connection closes on the next list request.
     bool dropOnList = false;
+    StoreReply start = StoreReply::Accept;
+    StoreReply end = StoreReply::Accept;
 };
 
 /// The system's program store: it answers the program-file messages, on a
@@ -80,6 +95,10 @@ private:
     void onReadyRead();
     void sendQueued();
     QByteArray answer(quint8 msgId, bool accepted) const;
+    /// The answer to an upload's end and the progress records behind it.
+    QList<QByteArray> endReplies() const;
+    /// The progress records as one run of bytes.
+    QByteArray progressRecords() const;
 
     ProgramStoreConfig m_config;
     ProgramStoreFaults m_faults;

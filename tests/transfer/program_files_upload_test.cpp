@@ -1,0 +1,343 @@
+// Uploading a program file into the simulated system's program store over
+// TCP and the serial line: the start, the logoff, the data, the final
+// answer and the writing followed.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "program_files_fixture.h"
+#include "transfer/program_upload.h"
+
+namespace program_files_upload_test {
+
+namespace {
+
+using namespace program_files;
+using End = ProgramUpload::End;
+using peer::StoreReply;
+
+// A program file of `size` bytes named "Kelt 500-KVD", its bytes counting.
+QByteArray programFile(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + i / 251);
+    const QByteArray name = "Kelt 500-KVD";
+    for (int i = 0; i < name.size() && i < size; ++i)
+        bytes[i] = name[i];
+    return bytes;
+}
+
+struct UploadRig : ProgramStoreRig
+{
+    QString path;
+    ProgramUpload upload;
+
+    explicit UploadRig(LinkKind kind)
+        : ProgramStoreRig(kind), upload(state, ui, link.get(), *files, system.programStore().port())
+    {
+        for (const int number : {341, 343, 2155, 2156, 2159, 2160, 2261, 9172, 9174, 9175, 9176,
+                                 9177, 9178, 9179, 9180, 9181, 9182, 9184})
+            state.gLangTexts.insert(number, 0, QString::number(number));
+        state.gFileStoreAvailable = true;
+        path = dir.filePath(QStringLiteral("KVD.pgm"));
+    }
+
+    bool write(const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    // On-line on every line, the store connected on LAN.
+    bool connectAll()
+    {
+        if (!goOnLine())
+            return false;
+        return state.gLinkKind != LinkKind::Lan || connect();
+    }
+
+    End run(UploadMode mode = UploadMode::UploadOnly)
+    {
+        const Result<ProgramFileHeader> header = readProgramFileHeader(path);
+        if (!header)
+            qFatal("the program file cannot be read");
+        return upload.run(path, QStringLiteral("KVD.pgm"), header.value(), ProgramFileKind::Kvd,
+                          mode);
+    }
+
+    QStringList messages() const { return ui.messageLog.shown; }
+    int starts()
+    {
+        int n = 0;
+        for (const QByteArray& msg : programStore().received)
+            n += msg.size() == kFileUploadStartSize && quint8(msg[1]) == kFileMsgUpload;
+        return n;
+    }
+};
+
+const QString kDone = QStringLiteral("2159 / 2160");
+const QString kFailed = QStringLiteral("2155 / 2156");
+
+} // namespace
+
+class ProgramFilesUploadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arrivesWhole_data();
+    void arrivesWhole();
+    void startFails_data();
+    void startFails();
+    void writing_data();
+    void writing();
+    void withoutStore_data();
+    void withoutStore();
+    void elapsedTime();
+    void fileChangedAfterOpen_data();
+    void fileChangedAfterOpen();
+    void names_data();
+    void names();
+    void headerOfAShortFile();
+};
+
+void ProgramFilesUploadTest::arrivesWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("size");
+    for (const LinkKind kind : {LinkKind::Lan, LinkKind::DirectSerial})
+        for (const int size : {0, 480, 481, 1024, 2000})
+            if (kind == LinkKind::Lan || size > 0)
+                QTest::addRow("%s, %d bytes", kind == LinkKind::Lan ? "TCP" : "serial", size)
+                    << int(kind) << size;
+}
+
+void ProgramFilesUploadTest::arrivesWhole()
+{
+    QFETCH(int, kind);
+    QFETCH(int, size);
+    UploadRig rig{LinkKind(kind)};
+    rig.programStore().config().progress = {{0xEF, quint32(size)}};
+    const QByteArray bytes = programFile(size);
+    QVERIFY(rig.write(bytes));
+    QVERIFY(rig.connectAll());
+    const int logoffsBefore = rig.system.engine().logoffs;
+
+    QCOMPARE(rig.run(), End::Ended);
+    QCOMPARE(rig.programStore().uploaded, bytes);
+    QCOMPARE(rig.starts(), 1);
+    QTRY_COMPARE(rig.system.engine().logoffs, logoffsBefore + 1);
+    QVERIFY(!rig.state.gOnLine);
+    QVERIFY2(rig.messages().size() == 2, qPrintable(rig.messages().join(u',')));
+    QCOMPARE(rig.messages().at(0), kDone);
+    QVERIFY(rig.messages().at(1).endsWith(QStringLiteral(" / 2261")));
+}
+
+void ProgramFilesUploadTest::startFails_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("reply");
+    for (const LinkKind kind : {LinkKind::Lan, LinkKind::DirectSerial}) {
+        const char* line = kind == LinkKind::Lan ? "TCP" : "serial";
+        QTest::addRow("%s, refused", line) << int(kind) << int(StoreReply::Refuse);
+        QTest::addRow("%s, silent", line) << int(kind) << int(StoreReply::Silent);
+    }
+}
+
+void ProgramFilesUploadTest::startFails()
+{
+    QFETCH(int, kind);
+    QFETCH(int, reply);
+    UploadRig rig{LinkKind(kind)};
+    rig.programStore().faults().start = StoreReply(reply);
+    QVERIFY(rig.write(programFile(1000)));
+    QVERIFY(rig.connectAll());
+    const int logoffsBefore = rig.system.engine().logoffs;
+
+    QCOMPARE(rig.run(), End::StartFailed);
+    QCOMPARE(rig.messages(), QStringList{kFailed});
+    QVERIFY(rig.state.gOnLine);
+    QCOMPARE(rig.system.engine().logoffs, logoffsBefore);
+    QVERIFY(rig.programStore().uploaded.isEmpty());
+    // Still logged in: the main link answers.
+    QVERIFY(rig.link->LoginToSystem());
+}
+
+void ProgramFilesUploadTest::writing_data()
+{
+    using Records = QList<std::pair<quint8, quint32>>;
+    QTest::addColumn<Records>("progress");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QStringList>("shownLines");
+    QTest::addColumn<QString>("box");
+    const QString writing = QStringLiteral("9172     [%1/2000]|343");
+    QTest::newRow("1000 and 2000 written, then finished")
+        << Records{{0xFF, 1000}, {0xFF, 2000}, {0xEF, 2000}} << int(StoreReply::Accept)
+        << QStringList{writing.arg(0), writing.arg(1000)} << kDone;
+    QTest::newRow("write error 3")
+        << Records{{0xFF, 500}, {3, 500}} << int(StoreReply::Accept)
+        << QStringList{writing.arg(0), writing.arg(500)} << QStringLiteral("9177 / 2160");
+    QTest::newRow("no progress in time")
+        << Records{} << int(StoreReply::Accept) << QStringList{writing.arg(0)} << kFailed;
+    QTest::newRow("final answer refused")
+        << Records{{0xEF, 2000}} << int(StoreReply::Refuse) << QStringList{} << kFailed;
+    QTest::newRow("no final answer")
+        << Records{{0xEF, 2000}} << int(StoreReply::Silent) << QStringList{} << kFailed;
+}
+
+void ProgramFilesUploadTest::writing()
+{
+    using Records = QList<std::pair<quint8, quint32>>;
+    QFETCH(Records, progress);
+    QFETCH(int, end);
+    QFETCH(QStringList, shownLines);
+    QFETCH(QString, box);
+    UploadRig rig{LinkKind::Lan};
+    rig.programStore().config().progress = progress;
+    rig.programStore().faults().end = StoreReply(end);
+    QVERIFY(rig.write(programFile(2000)));
+    QVERIFY(rig.connectAll());
+
+    QCOMPARE(rig.run(), End::Ended);
+    QStringList writingLines;
+    for (const QString& line : rig.ui.wait.lines)
+        if (line.startsWith(QStringLiteral("9172")))
+            writingLines << line;
+    QCOMPARE(writingLines, shownLines);
+    QCOMPARE(rig.messages().value(0), box);
+    // The elapsed times follow the writing, never a failed data phase.
+    QCOMPARE(rig.messages().size(), shownLines.isEmpty() ? 1 : 2);
+    QVERIFY(!rig.state.gOnLine);
+}
+
+void ProgramFilesUploadTest::withoutStore_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("progress");
+    for (const LinkKind kind : {LinkKind::Lan, LinkKind::DirectSerial}) {
+        const char* line = kind == LinkKind::Lan ? "TCP" : "serial";
+        QTest::addRow("%s, progress sent", line) << int(kind) << true;
+        QTest::addRow("%s, no progress", line) << int(kind) << false;
+    }
+}
+
+void ProgramFilesUploadTest::withoutStore()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, progress);
+    UploadRig rig{LinkKind(kind)};
+    rig.state.gFileStoreAvailable = false;
+    if (progress)
+        rig.programStore().config().progress = {{0xEF, 2000}};
+    const QByteArray bytes = programFile(2000);
+    QVERIFY(rig.write(bytes));
+    QVERIFY(rig.goOnLine());
+
+    QCOMPARE(rig.run(), End::Ended);
+    QCOMPARE(rig.programStore().uploaded, bytes);
+    // Without a store no elapsed times are shown, whatever came.
+    QCOMPARE(rig.messages(), QStringList{kDone});
+    QCOMPARE(rig.ui.wait.lines.contains(QStringLiteral("9172     [0/2000]|343")), progress);
+    QVERIFY(!rig.state.gOnLine);
+}
+
+void ProgramFilesUploadTest::elapsedTime()
+{
+    const QString text = ProgramUpload::elapsedText(125'000, 7'999);
+    QCOMPARE(text, QStringLiteral("Elapsed time for file transmission  [ 2 : 5 ]\r\n"
+                                  "Elapsed time for file writting [ 0 : 7 ]"));
+}
+
+void ProgramFilesUploadTest::fileChangedAfterOpen_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("grown") << QStringLiteral("grow");
+    QTest::newRow("header rewritten") << QStringLiteral("rewrite");
+    QTest::newRow("removed") << QStringLiteral("remove");
+    QTest::newRow("replaced by a folder") << QStringLiteral("folder");
+}
+
+void ProgramFilesUploadTest::fileChangedAfterOpen()
+{
+    QFETCH(QString, change);
+    UploadRig rig{LinkKind::Lan};
+    const QByteArray bytes = programFile(1000);
+    QVERIFY(rig.write(bytes));
+    QVERIFY(rig.connectAll());
+    const Result<ProgramFileHeader> opened = readProgramFileHeader(rig.path);
+    QVERIFY(opened.ok());
+
+    if (change == u"grow") {
+        QVERIFY(rig.write(bytes + "more"));
+    } else if (change == u"rewrite") {
+        QByteArray other = bytes;
+        other[20] = 'X';
+        QVERIFY(rig.write(other));
+    } else {
+        QVERIFY(QFile::remove(rig.path));
+        if (change == u"folder")
+            QVERIFY(QDir(rig.dir.path()).mkdir(QStringLiteral("KVD.pgm")));
+    }
+
+    QCOMPARE(rig.upload.run(rig.path, QStringLiteral("KVD.pgm"), opened.value(),
+                            ProgramFileKind::Kvd, UploadMode::UploadOnly),
+             End::StartFailed);
+    QCOMPARE(rig.starts(), 0);
+    QCOMPARE(rig.messages().size(), 2);
+    QVERIFY2(rig.messages().at(0).contains(QStringLiteral("KVD.pgm")),
+             qPrintable(rig.messages().at(0)));
+    QCOMPARE(rig.messages().at(1), kFailed);
+    QVERIFY(rig.state.gOnLine);
+}
+
+void ProgramFilesUploadTest::names_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("any system's file on a KELT500") << "Kelt xxx-GXR" << 1 << 0;
+    QTest::newRow("any system's file on a KELT100") << "Kelt xxx-GXR" << 2 << 0;
+    QTest::newRow("KELT100 file on a KELT500") << "Kelt 100-KVD" << 1 << 2169;
+    QTest::newRow("KELT500 file on a KELT100") << "Kelt 500-KVD" << 2 << 9171;
+    QTest::newRow("KELT500 file on a KELT500") << " Kelt 500-KVD " << 1 << 0;
+    QTest::newRow("anything on an unknown system") << "Orbel PLUS" << 0 << 0;
+    QTest::newRow("anything on a KELT500P") << "Kelt 100-KVD" << 3 << 0;
+}
+
+void ProgramFilesUploadTest::names()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(int, refusal);
+    QCOMPARE(programNameRefusal(name, SystemSizeCode(size)), refusal);
+}
+
+void ProgramFilesUploadTest::headerOfAShortFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("short.pgm"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray bytes(34, '\0');
+    bytes.replace(0, 6, QByteArray("Ke\0lt ", 6));
+    bytes.replace(16, 4, "V1.2");
+    bytes.replace(32, 2, "20");
+    file.write(bytes);
+    file.close();
+
+    const Result<ProgramFileHeader> header = readProgramFileHeader(path);
+    QVERIFY(header.ok());
+    QCOMPARE(header.value().length, 34);
+    QCOMPARE(header.value().raw.size(), kProgramHeaderSize);
+    QCOMPARE(header.value().raw.mid(34), QByteArray(kProgramHeaderSize - 34, '\0'));
+    QCOMPARE(header.value().name, QStringLiteral("Kelt "));
+    QCOMPARE(header.value().version, QStringLiteral("V1.2"));
+    QCOMPARE(header.value().date, QStringLiteral("20"));
+}
+
+VARNIK_TEST_MAIN(ProgramFilesUploadTest)
+} // namespace program_files_upload_test
+
+#include "program_files_upload_test.moc"
