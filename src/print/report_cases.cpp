@@ -7,9 +7,10 @@ namespace {
 const std::map<int, ReportCase>& cases()
 {
     static const std::map<int, ReportCase> table = {
-        {100, {reportExtensionDetails, true}}, {104, {reportExtensionList, false}},
-        {302, {reportPickupGroups, false}},    {404, {reportTrunkList, true}},
-        {722, {reportKeyProgramming, false}},
+        {100, {reportExtensionDetails, true}},     {104, {reportExtensionList, false}},
+        {302, {reportPickupGroups, false}},        {404, {reportTrunkList, true}},
+        {714, {reportDidTranslation, false}},      {722, {reportKeyProgramming, false}},
+        {7141, {reportDidTranslationList, false}},
     };
     return table;
 }

@@ -17,8 +17,10 @@ struct ReportCase
 const ReportCase* reportCaseOf(int mmc);
 
 // The cases, each in its own file.
-Result<void> reportExtensionList(ReportRun& run);    // 104
-Result<void> reportExtensionDetails(ReportRun& run); // 100
-Result<void> reportKeyProgramming(ReportRun& run);   // 722
-Result<void> reportTrunkList(ReportRun& run);        // 404
-Result<void> reportPickupGroups(ReportRun& run);     // 302
+Result<void> reportExtensionList(ReportRun& run);      // 104
+Result<void> reportExtensionDetails(ReportRun& run);   // 100
+Result<void> reportKeyProgramming(ReportRun& run);     // 722
+Result<void> reportTrunkList(ReportRun& run);          // 404
+Result<void> reportPickupGroups(ReportRun& run);       // 302
+Result<void> reportDidTranslation(ReportRun& run);     // 714
+Result<void> reportDidTranslationList(ReportRun& run); // 7141
