@@ -7,10 +7,11 @@ namespace {
 const std::map<int, ReportCase>& cases()
 {
     static const std::map<int, ReportCase> table = {
-        {100, {reportExtensionDetails, true}},     {104, {reportExtensionList, false}},
-        {302, {reportPickupGroups, false}},        {404, {reportTrunkList, true}},
-        {714, {reportDidTranslation, false}},      {722, {reportKeyProgramming, false}},
-        {7141, {reportDidTranslationList, false}},
+        {100, {reportExtensionDetails, true}},   {104, {reportExtensionList, false}},
+        {302, {reportPickupGroups, false}},      {404, {reportTrunkList, true}},
+        {601, {reportStationGroups, false}},     {714, {reportDidTranslation, false}},
+        {722, {reportKeyProgramming, false}},    {7141, {reportDidTranslationList, false}},
+        {6011, {reportStationGroupList, false}},
     };
     return table;
 }

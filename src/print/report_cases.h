@@ -22,5 +22,7 @@ Result<void> reportExtensionDetails(ReportRun& run);   // 100
 Result<void> reportKeyProgramming(ReportRun& run);     // 722
 Result<void> reportTrunkList(ReportRun& run);          // 404
 Result<void> reportPickupGroups(ReportRun& run);       // 302
+Result<void> reportStationGroups(ReportRun& run);      // 601
+Result<void> reportStationGroupList(ReportRun& run);   // 6011
 Result<void> reportDidTranslation(ReportRun& run);     // 714
 Result<void> reportDidTranslationList(ReportRun& run); // 7141

@@ -58,15 +58,20 @@ void ReportFilesTest::everyReportOnANewFile()
           QStringLiteral("INSERT INTO \"302\" SELECT port_no, 3"),
           QStringLiteral("INSERT INTO \"404\" SELECT port_no, 'TRUNK'"),
           QStringLiteral("INSERT INTO \"722\" SELECT port_no, 0, 17, port_no"),
-          QStringLiteral("INSERT INTO \"714\" (entry_no, tenant_no, incom_digit, extra_destination, "
-                         "destination_1, destination_kind_1) SELECT port_no, 0, '1', port_no, 3, 2"),
+          QStringLiteral(
+              "INSERT INTO \"714\" (entry_no, tenant_no, incom_digit, extra_destination, "
+              "destination_1, destination_kind_1) SELECT port_no, 0, '1', port_no, 3, 2"),
+          QStringLiteral("INSERT INTO \"601\" (tenant_no, grp_no, field_07) SELECT 0, 0, port_no"),
+          QStringLiteral("INSERT INTO \"601\" (tenant_no, grp_no, field_07) SELECT 0, 1, port_no"),
+          QStringLiteral("INSERT INTO \"6011\" (tenant_no, grp_no, member_1) SELECT 1, 0, port_no"),
           QStringLiteral("INSERT INTO \"7141\" (entry_no, tenant_no, entry_code, port1_no) "
                          "SELECT port_no, 1, '2', port_no")})
         QVERIFY_RESULT(state.gWorkDb.execute(fill + stations));
 
     SheetInfoCache info(state.gSheetInfoDb);
     ReportFrame frame(state, info);
-    const int reports[][3] = {{104, 0, 0}, {100, 0, 1}, {722, 0, 2}, {404, 1, 3}, {302, 2, 5}, {714, 1, 4}, {7141, 1, 4}};
+    const int reports[][3] = {{104, 0, 0}, {100, 0, 1},  {722, 0, 2}, {404, 1, 3}, {302, 2, 5},
+                              {714, 1, 4}, {7141, 1, 4}, {601, 2, 6}, {6011, 2, 6}};
     for (const auto& report : reports) {
         QVERIFY_RESULT(frame.ReportForEachMMC(report[0], report[1], report[2]));
         QVERIFY2(!frame.document().lines().isEmpty(), qPrintable(QString::number(report[0])));
