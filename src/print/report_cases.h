@@ -24,5 +24,8 @@ Result<void> reportTrunkList(ReportRun& run);          // 404
 Result<void> reportPickupGroups(ReportRun& run);       // 302
 Result<void> reportStationGroups(ReportRun& run);      // 601
 Result<void> reportStationGroupList(ReportRun& run);   // 6011
+Result<void> reportAuthorisationCodes(ReportRun& run); // 707
+Result<void> reportAccountCodes(ReportRun& run);       // 708
+Result<void> reportClipTranslation(ReportRun& run);    // 728
 Result<void> reportDidTranslation(ReportRun& run);     // 714
 Result<void> reportDidTranslationList(ReportRun& run); // 7141

@@ -3,15 +3,14 @@
 
 #include "print/print_lines.h"
 #include "print/report_cases.h"
-#include "print/report_lines.h"
 #include "print/report_run.h"
+#include "print/report_tenants.h"
 #include "shell/app_state.h"
 #include "shell/kind_ports.h"
 #include "shell/lookups.h"
 
 namespace {
 
-constexpr int kNoDataText = 2247;
 constexpr int kDestinationText = 8177;
 constexpr int kNoneText = 10000;
 constexpr int kOwnText = 10001;
@@ -24,8 +23,6 @@ constexpr int kOptionWordBase = 19;
 constexpr int kDestinations = 6;
 
 const QString kIndent = QStringLiteral("      ");
-
-using EntryPrinter = void (*)(ReportRun& run, const dao::Recordset& row);
 
 // Both layouts show tenant-1 numbers for either tenant's entries.
 QString numberOrNone(ReportRun& run, std::optional<int> port)
@@ -125,38 +122,16 @@ void printShort(ReportRun& run, const dao::Recordset& row)
     run.addLine(line);
 }
 
-Result<void> reportEachTenant(ReportRun& run, const QString& table, bool spacedHeading,
-                              EntryPrinter print)
-{
-    const QList<dao::OrderBy> byEntry = {{QStringLiteral("entry_no")}};
-    for (int tenant = 0; tenant < 2; ++tenant) {
-        auto rows =
-            run.open(table, byEntry, dao::Criteria().eq(QStringLiteral("tenant_no"), tenant));
-        if (!rows)
-            return rows.error();
-        QString heading = reportlines::tenantHeading(run.state, tenant);
-        if (!spacedHeading)
-            heading.chop(1);
-        if (rows->recordCount() == 0) {
-            run.addLine(heading + GetLangText(run.state, kNoDataText));
-            continue;
-        }
-        run.addLine(heading);
-        for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
-            if (storedValue(*rows, 0, EmptyWord))
-                print(run, *rows);
-    }
-    return {};
-}
-
 } // namespace
 
 Result<void> reportDidTranslation(ReportRun& run)
 {
-    return reportEachTenant(run, QStringLiteral("714"), false, printFull);
+    return forEachTenantEntry(run, QStringLiteral("714"), false,
+                              [&run](const dao::Recordset& row) { printFull(run, row); });
 }
 
 Result<void> reportDidTranslationList(ReportRun& run)
 {
-    return reportEachTenant(run, QStringLiteral("7141"), true, printShort);
+    return forEachTenantEntry(run, QStringLiteral("7141"), true,
+                              [&run](const dao::Recordset& row) { printShort(run, row); });
 }
