@@ -27,5 +27,7 @@ Result<void> reportStationGroupList(ReportRun& run);   // 6011
 Result<void> reportAuthorisationCodes(ReportRun& run); // 707
 Result<void> reportAccountCodes(ReportRun& run);       // 708
 Result<void> reportClipTranslation(ReportRun& run);    // 728
+Result<void> reportHolidaySchedule(ReportRun& run);    // 512
+Result<void> reportSystemSpeedDial(ReportRun& run);    // 606
 Result<void> reportDidTranslation(ReportRun& run);     // 714
 Result<void> reportDidTranslationList(ReportRun& run); // 7141
