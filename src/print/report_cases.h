@@ -29,5 +29,7 @@ Result<void> reportAccountCodes(ReportRun& run);       // 708
 Result<void> reportClipTranslation(ReportRun& run);    // 728
 Result<void> reportHolidaySchedule(ReportRun& run);    // 512
 Result<void> reportSystemSpeedDial(ReportRun& run);    // 606
+Result<void> reportInternalPageZones(ReportRun& run);  // 604
+Result<void> reportExternalPageZones(ReportRun& run);  // 605
 Result<void> reportDidTranslation(ReportRun& run);     // 714
 Result<void> reportDidTranslationList(ReportRun& run); // 7141
