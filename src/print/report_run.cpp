@@ -24,9 +24,10 @@ QString ReportRun::itemWord(int value)
     return GetItemTextById(state, items, value);
 }
 
-Result<dao::Recordset> ReportRun::open(const QString& table, const QList<dao::OrderBy>& order)
+Result<dao::Recordset> ReportRun::open(const QString& table, const QList<dao::OrderBy>& order,
+                                       const dao::Criteria& where)
 {
-    auto rows = work.openTable(table, {}, order);
+    auto rows = work.openTable(table, where, order);
     if (!rows)
         return cannotRead(table, rows.error());
     return rows;

@@ -49,10 +49,11 @@ struct ReportRun
     QString captionText(int textId);
     /// The MMC's word for a stored value.
     QString itemWord(int value);
-    /// The rows of a table of the file, in table order or by `order`; a
-    /// table that is missing or cannot be read fails with a message naming
-    /// the report and the table.
-    Result<dao::Recordset> open(const QString& table, const QList<dao::OrderBy>& order = {});
+    /// The rows of a table of the file (those `where` picks), in table order
+    /// or by `order`; a table that is missing or cannot be read fails with a
+    /// message naming the report and the table.
+    Result<dao::Recordset> open(const QString& table, const QList<dao::OrderBy>& order = {},
+                                const dao::Criteria& where = {});
     /// That message.
     Error cannotRead(const QString& table, const Error& cause) const;
 };

@@ -57,16 +57,36 @@ void ReportFilesTest::everyReportOnANewFile()
           QStringLiteral("INSERT INTO \"301\" SELECT port_no, 0, 1, 2, 3, 4, 5"),
           QStringLiteral("INSERT INTO \"302\" SELECT port_no, 3"),
           QStringLiteral("INSERT INTO \"404\" SELECT port_no, 'TRUNK'"),
-          QStringLiteral("INSERT INTO \"722\" SELECT port_no, 0, 17, port_no")})
+          QStringLiteral("INSERT INTO \"722\" SELECT port_no, 0, 17, port_no"),
+          QStringLiteral(
+              "INSERT INTO \"714\" (entry_no, tenant_no, incom_digit, extra_destination, "
+              "destination_1, destination_kind_1) SELECT port_no, 0, '1', port_no, 3, 2"),
+          QStringLiteral("INSERT INTO \"601\" (tenant_no, grp_no, field_07) SELECT 0, 0, port_no"),
+          QStringLiteral("INSERT INTO \"601\" (tenant_no, grp_no, field_07) SELECT 0, 1, port_no"),
+          QStringLiteral("INSERT INTO \"6011\" (tenant_no, grp_no, member_1) SELECT 1, 0, port_no"),
+          QStringLiteral("INSERT INTO \"707\" SELECT port_no, 0, '1234', 0"),
+          QStringLiteral("INSERT INTO \"708\" SELECT port_no, 1, 'ACC'"),
+          QStringLiteral("INSERT INTO \"728\" SELECT port_no, '0123', 'HOME'"),
+          QStringLiteral("INSERT INTO \"512\" SELECT 0, port_no % 20, 1, 2"),
+          QStringLiteral("INSERT INTO \"606\" SELECT port_no, 2"),
+          QStringLiteral("INSERT INTO \"604\" (tenant_no, zone_no, field_02) SELECT 0, 0, port_no"),
+          QStringLiteral("INSERT INTO \"605\" (tenant_no, zone_no, field_02) SELECT 0, 5, port_no"),
+          QStringLiteral("INSERT INTO \"7141\" (entry_no, tenant_no, entry_code, port1_no) "
+                         "SELECT port_no, 1, '2', port_no")})
         QVERIFY_RESULT(state.gWorkDb.execute(fill + stations));
 
     SheetInfoCache info(state.gSheetInfoDb);
     ReportFrame frame(state, info);
-    const int reports[][3] = {{104, 0, 0}, {100, 0, 1}, {722, 0, 2}, {404, 1, 3}, {302, 2, 5}};
+    const int reports[][3] = {{104, 0, 0},  {100, 0, 1},  {722, 0, 2},  {404, 1, 3},
+                              {302, 2, 5},  {714, 1, 4},  {7141, 1, 4}, {601, 2, 6},
+                              {6011, 2, 6}, {604, 2, 7},  {605, 2, 8},  {512, 3, 9},
+                              {606, 3, 10}, {707, 3, 11}, {708, 3, 12}, {728, 3, 13}};
     for (const auto& report : reports) {
         QVERIFY_RESULT(frame.ReportForEachMMC(report[0], report[1], report[2]));
         QVERIFY2(!frame.document().lines().isEmpty(), qPrintable(QString::number(report[0])));
-        QVERIFY2(!frame.document().lines().contains(GetLangText(state, 2247)),
+        // The page zones show the no-data text under each zone without a
+        // record; no report may be the frame's no-data line alone.
+        QVERIFY2(frame.document().lines() != QStringList{GetLangText(state, 2247)},
                  qPrintable(QString::number(report[0])));
     }
     qunsetenv("VARNIK_DATA_DIR");

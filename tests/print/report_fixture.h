@@ -45,14 +45,16 @@ inline QString recordOf(int table, const QString& values)
 
 struct ReportFixture
 {
-    explicit ReportFixture(const QString& workRows, int kind = 1)
+    // `infoRows`: further sheet information rows (a report's own captions).
+    explicit ReportFixture(const QString& workRows, int kind = 1,
+                           const QString& infoRows = QString())
     {
         setIdentity(state, 0, kind);
         state.gWorkDb =
             makeFromSchema(dir.filePath(QStringLiteral("file.wtq")), QStringLiteral("template"),
                            QStringLiteral("DELETE FROM \"724\";\n") + workRows);
         sheetInfo = makeFromSchema(dir.filePath(QStringLiteral("info.db")),
-                                   QStringLiteral("sheetinfo"), reportSheetInfo());
+                                   QStringLiteral("sheetinfo"), reportSheetInfo() + infoRows);
         info = std::make_unique<SheetInfoCache>(sheetInfo);
         for (int group = 0; group < 4; ++group)
             state.gLangTexts.insert(500 + group, 0, QStringLiteral("Group %1").arg(group));
