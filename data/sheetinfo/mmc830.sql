@@ -92,6 +92,54 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "pa
 -- The two-byte ports of rows 15 and 16 have a check of the sheet's own.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_15", "param_16") VALUES (8341, 1, '00000000000000044', '0', '0');
 
+-- 835 VoIP and Fax Options (kinds 1 to 29): one option a row. The choice
+-- rows 2 to 5, 10, 17 and 18 share one list of words, from 4 in files up to
+-- 1.07 and from 10 after; row 19 is a byte of flags typed as eight digits.
+-- A blank row stores its default: the number of the default text, else the
+-- code in its option column.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (835, '00', 1, 1, 2, 21, 1200, 350, '0', 2400, 2000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (835, 0, 'ITEM'), (835, 1, 'VALUE'), (835, 2, 'FAX CODEC'), (835, 3, 'VAD'), (835, 4, 'ECHO CANCEL'), (835, 5, 'FAX RELAY'), (835, 6, 'DTMF RELAY'), (835, 7, 'JITTER MIN'), (835, 8, 'JITTER MAX'), (835, 9, 'VOICE GAIN'), (835, 10, 'FAX GAIN'), (835, 11, 'T38 REDUNDANCY'), (835, 12, 'TX GAIN'), (835, 13, 'RX GAIN'), (835, 14, 'FRAME SIZE'), (835, 15, 'FAX RATE'), (835, 16, 'RTP TTL'), (835, 17, 'PACKET SIZE'), (835, 18, 'ECM MODE'), (835, 19, 'DTMF TYPE'), (835, 20, 'TOS FIELD'), (835, 21, 'FAX RETRY COUNT');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (835, 0, 'G.711 A');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (835, 1, 'G.711 U');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (835, 2, 'G.729');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text", "Version") VALUES (835, 4, 'DISABLE', versions('-107'));
+INSERT INTO "item_english" ("mmc_no", "text_id", "text", "Version") VALUES (835, 5, 'ENABLE', versions('-107'));
+INSERT INTO "item_english" ("mmc_no", "text_id", "text", "Version") VALUES (835, 10, 'DISABLE', versions('108-'));
+INSERT INTO "item_english" ("mmc_no", "text_id", "text", "Version") VALUES (835, 11, 'ENABLE', versions('108-'));
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text", "option") VALUES (835, 1, 1, 'G.729', 2), (835, 2, 1, 'DISABLE', 0), (835, 3, 1, 'ENABLE', 1), (835, 4, 1, 'ENABLE', 1), (835, 5, 1, 'DISABLE', 0), (835, 6, 1, '40', 0), (835, 7, 1, '120', 0), (835, 8, 1, '0', 0), (835, 9, 1, '0', 0), (835, 10, 1, 'DISABLE', 0), (835, 11, 1, '0', 0), (835, 12, 1, '0', 0), (835, 13, 1, '20', 0), (835, 14, 1, '9600', 0), (835, 15, 1, '64', 0), (835, 16, 1, '160', 0), (835, 17, 1, 'ENABLE', 1), (835, 18, 1, 'DISABLE', 0), (835, 19, 1, '00000000', 0), (835, 20, 1, '3', 0);
+-- Codes are picked from their lists; numbers typed, the flags as 0 and 1 only.
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_19", "max_len_20") VALUES (835, 1, '000000222202222220042', 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 8, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4", "param_5", "param_10", "param_17", "param_18", "Version") VALUES (835, 1, '022222000020000002200', '000002', '004005', '004005', '004005', '004005', '004005', '004005', '004005', versions('-107'));
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4", "param_5", "param_10", "param_17", "param_18", "Version") VALUES (835, 1, '022222000020000002200', '000002', '010011', '010011', '010011', '010011', '010011', '010011', '010011', versions('108-'));
+
+-- 8361 Gatekeeper Options (kinds 30 to 37): one setting a row, addresses in
+-- rows 5 and 7, texts in rows 6, 8 and 9; rows 2, 3 and 13 hidden. Rows 14
+-- and 16 share the words from 30. A blank code stores its default: the
+-- number of the default text, else the code in its option column.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (8361, '00', 1, 1, 2, 17, 1200, 350, '0', 2400, 3000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8361, 0, 'ITEM'), (8361, 1, 'VALUE'), (8361, 2, 'GK USE'), (8361, 3, 'RESERVED 1'), (8361, 4, 'RESERVED 2'), (8361, 5, 'SECURITY'), (8361, 6, 'GK IP 1'), (8361, 7, 'GK ID 1'), (8361, 8, 'GK IP 2'), (8361, 9, 'GK ID 2'), (8361, 10, 'ALIAS'), (8361, 11, 'RAS PORT'), (8361, 12, 'REGISTER'), (8361, 13, 'DISCOVERY'), (8361, 14, 'RESERVED 3'), (8361, 15, 'KEEP ALIVE'), (8361, 16, 'TTL TIME'), (8361, 17, 'ALIAS TYPE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 0, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 1, 'ENABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 5, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 6, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 10, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 11, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 15, 'MANUAL');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 16, 'AUTO');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 20, 'UNICAST');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 21, 'MULTICAST');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 25, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 26, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 30, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 31, 'H323 ID');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 32, 'E164');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text", "option") VALUES (8361, 1, 1, 'DISABLE', 0), (8361, 2, 1, 'OFF', 0), (8361, 3, 1, 'OFF', 0), (8361, 4, 1, 'DISABLE', 0), (8361, 5, 1, '', 0), (8361, 6, 1, '', 0), (8361, 7, 1, '', 0), (8361, 8, 1, '', 0), (8361, 9, 1, '', 0), (8361, 10, 1, '1719', 0), (8361, 11, 1, 'AUTO', 1), (8361, 12, 1, 'UNICAST', 0), (8361, 13, 1, 'OFF', 0), (8361, 14, 1, 'NONE', 0), (8361, 15, 1, '30', 0), (8361, 16, 1, 'H323 ID', 1);
+-- Codes are picked from their lists; addresses, texts and numbers typed.
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_15") VALUES (8361, 1, '00000111112000020', 15, 34, 15, 34, 18, 5, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4", "param_11", "param_12", "param_13", "param_14", "param_16") VALUES (8361, 1, '02222000000222202', '000001', '005006', '010011', '000001', '015016', '020021', '025026', '030032', '030032');
+-- The addresses of rows 5 and 7 have a check of the sheet's own.
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_5", "param_7") VALUES (8361, 1, '00000404', '0', '0');
+
 -- 838 IP Address Entries: 32 entries, the row number in column 0.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (838, '00', 1, 1, 2, 33, 1200, 350, '0', 800, 2000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (838, 0, 'NO'), (838, 1, 'IP ADDRESS');

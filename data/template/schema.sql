@@ -1895,6 +1895,20 @@ CREATE TABLE "8351" (
     "field_30" SHORT, "field_31" SHORT
 );
 
+-- MMC 8361: Gatekeeper Options; 44 columns, laid out as the record the
+-- telephone system sends: fields 22 to 43 are its own.
+CREATE TABLE "8361" (
+    "field_00" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" BYTE, "field_07" BYTE, "field_08" TEXT(34), "field_09" BYTE,
+    "field_10" BYTE, "field_11" BYTE, "field_12" BYTE, "field_13" TEXT(34), "field_14" TEXT(18),
+    "field_15" SHORT, "field_16" BYTE, "field_17" BYTE, "field_18" BYTE, "field_19" BYTE,
+    "field_20" BYTE, "field_21" BYTE, "field_22" BYTE, "field_23" BYTE, "field_24" BYTE,
+    "field_25" BYTE, "field_26" BYTE, "field_27" BYTE, "field_28" BYTE, "field_29" BYTE,
+    "field_30" BYTE, "field_31" BYTE, "field_32" BYTE, "field_33" BYTE, "field_34" BYTE,
+    "field_35" BYTE, "field_36" BYTE, "field_37" BYTE, "field_38" BYTE, "field_39" BYTE,
+    "field_40" BYTE, "field_41" BYTE, "field_42" BYTE, "field_43" BYTE
+);
+
 -- MMC 836: Gatekeeper Card Settings; 22 columns, one record per card: its
 -- cabinet and slot, two choices, an address, three texts, a number (32767
 -- none), a second address, two choices, two bytes the sheet does not show,

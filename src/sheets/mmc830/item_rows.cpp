@@ -3,10 +3,14 @@
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
 #include "sheet/plan_index.h"
+#include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/address_texts.h"
+#include "sheets/common/grid_print.h"
 #include "sheets/common/stored_values.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -23,7 +27,8 @@ constexpr int kByte = 256;
 
 bool isNone(const Row& row, const QVariant& value)
 {
-    return value.isNull() || value.toInt() == row.none;
+    return value.isNull() || value.toInt() == row.none ||
+           (row.anyEmpty && (storedvalue::isEmptyByte(value) || storedvalue::isEmptyWord(value)));
 }
 
 int printOffset(const Row& row)
@@ -141,7 +146,8 @@ std::optional<QString> shown(const Row& row, const singlerecord::Record& record,
     const QVariant value = record.value(row.field);
     switch (row.kind) {
     case Kind::Address:
-        return octets(record, row.field);
+        return row.empty == Empty::Blank ? printed(row, record, lookups)
+                                         : octets(record, row.field);
     case Kind::Pair:
         return QString::number(pairValue(record, row.field));
     case Kind::Station:
@@ -299,6 +305,14 @@ Result<QMap<int, QVariant>> storeRows(SheetContext& context, int mmc, Rows rows,
             if (auto done = store(*row, {mmc, grid, r, kValueCol}, stored, lookups, fields); !done)
                 return done.error();
     return fields;
+}
+
+void previewRows(PreviewContext& context, int width)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid))
+        context.doc.addParagraph(printlines::fillLeft(gridprint::cell(grid, row, 0), width) +
+                                 QStringLiteral(": ") + gridprint::cell(grid, row, kValueCol));
 }
 
 } // namespace itemrows

@@ -14,6 +14,7 @@
 #include <functional>
 
 struct AppState;
+struct PreviewContext;
 struct SheetContext;
 class PlanIndex;
 namespace dao {
@@ -38,7 +39,7 @@ enum class Kind
     Text,      // a trimmed text
     Number,    // a number `low` to `high`
     OneBased,  // a number stored one less than shown
-    Address,   // four octets from `field`, a Null one shown as 0
+    Address,   // four octets from `field`, a Null one shown as 0 (Empty::Blank: all blank)
     Pair,      // a 16-bit number in two bytes from `field`, the high first
     Station,   // a 16-bit port shown as its station number
 };
@@ -77,11 +78,12 @@ struct Row
     int zeroWord = -1; // Code: an item word that stores 0 whatever its id
     int low = 0;       // Number, OneBased: the range as shown
     int high = 255;
-    int none = 255;       // the stored value that means no value
-    int textBytes = 0;    // Text: cut to so many bytes; 0 refuses a text longer than the field
-    int caption = 0;      // the print's caption; 0 not printed
-    int printOffset = -1; // Code, TwoValued: the print's words from here (-1 offset)
-    int printEmpty = -1;  // Code, TwoValued: the print's word for no value (-1 printOffset)
+    int none = 255;        // the stored value that means no value
+    bool anyEmpty = false; // 255 and 32767 both mean no value
+    int textBytes = 0;     // Text: cut to so many bytes; 0 refuses a text longer than the field
+    int caption = 0;       // the print's caption; 0 not printed
+    int printOffset = -1;  // Code, TwoValued: the print's words from here (-1 offset)
+    int printEmpty = -1;   // Code, TwoValued: the print's word for no value (-1 printOffset)
     bool printPadded = true;
 };
 
@@ -133,6 +135,10 @@ void showRows(SheetContext& context, Rows rows, const singlerecord::Record& reco
 /// nothing. The first refused cell refuses the whole save.
 Result<QMap<int, QVariant>> storeRows(SheetContext& context, int mmc, Rows rows,
                                       const singlerecord::Record& stored, Lookups& lookups);
+
+/// The preview of an item sheet: each shown row's caption padded to
+/// `width`, ": " and its value.
+void previewRows(PreviewContext& context, int width);
 
 /// A 16-bit number kept as two bytes, high first; a Null byte counts 0.
 int pairValue(const singlerecord::Record& record, int field);

@@ -37,6 +37,20 @@ Result<void> saveH323Options(SheetContext& context, int mmc, int tenant, int gro
 Result<void> printH323Options(PrintFileContext& context, int mmc);
 Result<void> previewH323Options(PreviewContext& context, int mmc);
 
+// 835 the voice-over-IP and fax options, an item sheet of one record
+// with a byte of flags (fax_options.cpp)
+Result<void> displayFaxOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveFaxOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printFaxOptions(PrintFileContext& context, int mmc);
+Result<void> previewFaxOptions(PreviewContext& context, int mmc);
+
+// 8361 the gatekeeper options, an item sheet of one record with two
+// addresses (gatekeeper_options.cpp)
+Result<void> displayGatekeeperOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveGatekeeperOptions(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printGatekeeperOptions(PrintFileContext& context, int mmc);
+Result<void> previewGatekeeperOptions(PreviewContext& context, int mmc);
+
 // 831 and 8311 one row per card, its record found by cabinet and slot
 // (card_rows.cpp)
 Result<void> displayCardRows(SheetContext& context, int mmc, int tenant, int group);

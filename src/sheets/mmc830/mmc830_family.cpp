@@ -14,6 +14,9 @@ void registerMmc830Family(SheetFamilyRegistry& registry)
     sheets.add({830, 8301}, {displayLanIp, saveLanIp, printLanIp, previewLanIp});
     sheets.add({834, 8341},
                {displayH323Options, saveH323Options, printH323Options, previewH323Options});
+    sheets.add({835}, {displayFaxOptions, saveFaxOptions, printFaxOptions, previewFaxOptions});
+    sheets.add({8361}, {displayGatekeeperOptions, saveGatekeeperOptions, printGatekeeperOptions,
+                        previewGatekeeperOptions});
     sheets.add({831}, {displayCardRows, saveCardRows, printCardRows, previewCardRows});
     sheets.add({8311}, {displayCardRows, saveCardRows, printGatewayRows, previewGatewayRows});
     sheets.add({836}, {displayCardColumns, saveCardColumns, printCardColumns, previewCardColumns});
