@@ -4,3 +4,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9561, 'is not a hardware
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9562, 'is not a flag text: up to eight digits 0 or 1.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9563, 'is not a version: V and up to four hexadecimal digits, such as V1.05.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9568, 'is not a card version: V, a number from 0 to 15, a dot and a number from 0 to 15, such as V1.2 (V15.15 stands for none).');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9569, 'holds a character the telephone system cannot store: each character must be one byte of the language''s code page.');

@@ -29,6 +29,29 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_6", "param_7", "param_8", "Version") VALUES (840, 0, '000000222', '000002', '010012', '020022', versions('-205'));
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_6", "param_7", "param_8", "param_9", "param_10", "Version") VALUES (840, 0, '00000022222', '000002', '010012', '020022', '030033', '030033', versions('206-'));
 
+-- 845 Wireless LAN, shown as page 8450 (the QRN card, group 0) and page
+-- 8451 (base stations PZK 1 to 8). Row r is captioned by entry r + 1;
+-- rows 3, 4, 8 and 13 of 8450 are kept hidden by the display.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (8450, '01', 1, 1, 2, 14, 1200, 350, '0', 2600, 2400);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (8451, '01', 1, 1, 2, 7, 1200, 350, '0', 2600, 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8450, 0, 'ITEM'), (8450, 1, 'VALUE'), (8450, 2, 'NETWORK ID'), (8450, 3, 'AREA CODE'), (8450, 4, 'REGION'), (8450, 5, 'SERVICE NAME'), (8450, 6, 'IP ADDRESS'), (8450, 7, 'SUBNET MASK'), (8450, 8, 'GATEWAY'), (8450, 9, 'ACCESS KEY'), (8450, 10, 'RATE 1'), (8450, 11, 'RATE 2'), (8450, 12, 'RATE 3'), (8450, 13, 'RATE 4'), (8450, 14, 'FLAGS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8451, 0, 'ITEM'), (8451, 1, 'VALUE'), (8451, 2, 'IP ADDRESS'), (8451, 3, 'SUBNET MASK'), (8451, 4, 'GATEWAY'), (8451, 5, 'MAC ADDRESS'), (8451, 6, 'LOCATION'), (8451, 7, 'CHANNEL');
+-- The region (row 3) from id 0; the rates (rows 9 to 12) from id 20,
+-- stored less 20; id 40 is a rate with no value (stored 255).
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 0, 'EUROPE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 1, 'AMERICA');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 2, 'ASIA');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 20, 'AUTO');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 21, '1 MBPS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 22, '2 MBPS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 23, '5.5 MBPS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 24, '11 MBPS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 40, 'NONE');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8") VALUES (8450, 1, '01101444100000', 6, 5, 16, 15, 15, 15, 8);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6") VALUES (8451, 1, '0444112', 15, 15, 15, 12, 20, 2);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3", "param_9", "param_10", "param_11", "param_12") VALUES (8450, 1, '00020000022220', '000002', '020040', '020040', '020040', '020040');
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55") VALUES (238, 845, 56, 56, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+
 -- 846 IP and MAC Registration
 -- Numbers A and B show counting from 1; a port without a state shows the
 -- word of text 10000.

@@ -1951,6 +1951,18 @@ CREATE TABLE "840" (
     "field_37" BYTE, "field_38" BYTE, "field_39" BYTE, "field_40" BYTE
 );
 
+-- MMC 845: Wireless LAN; a record per unit (pzk_no 0 the QRN card, 1 to 8
+-- the base stations), every field a byte: characters, octets, item codes.
+CREATE TABLE "845" (
+    "pzk_no" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE, "field_05" BYTE, "field_06" BYTE, "field_07" BYTE,
+    "field_08" BYTE, "field_09" BYTE, "field_10" BYTE, "field_11" BYTE, "field_12" BYTE, "field_13" BYTE, "field_14" BYTE, "field_15" BYTE,
+    "field_16" BYTE, "field_17" BYTE, "field_18" BYTE, "field_19" BYTE, "field_20" BYTE, "field_21" BYTE, "field_22" BYTE, "field_23" BYTE,
+    "field_24" BYTE, "field_25" BYTE, "field_26" BYTE, "field_27" BYTE, "field_28" BYTE, "field_29" BYTE, "field_30" BYTE, "field_31" BYTE,
+    "field_32" BYTE, "field_33" BYTE, "field_34" BYTE, "field_35" BYTE, "field_36" BYTE, "field_37" BYTE, "field_38" BYTE, "field_39" BYTE,
+    "field_40" BYTE, "field_41" BYTE, "field_42" BYTE, "field_43" BYTE, "field_44" BYTE, "field_45" BYTE, "field_46" BYTE, "field_47" BYTE,
+    "field_48" BYTE, "field_49" BYTE, "field_50" BYTE, "field_51" BYTE, "field_52" BYTE, "field_53" BYTE, "field_54" BYTE, "field_55" BYTE
+);
+
 -- MMC 846: IP and MAC Registration; 25 columns, one record per port: three
 -- choices, three numbers, the address, the hardware address, three texts,
 -- a 32-bit number most significant byte first and the state.

@@ -26,6 +26,13 @@ Result<void> saveIpPhoneOptions(SheetContext& context, int mmc, int tenant, int 
 Result<void> printIpPhoneOptions(PrintFileContext& context, int mmc);
 Result<void> previewIpPhoneOptions(PreviewContext& context, int mmc);
 
+// 845 the wireless LAN: the QRN card on page 8450 (group 0), base
+// stations PZK 1 to 8 on page 8451 (wireless_lan.cpp)
+Result<void> displayWirelessLan(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveWirelessLan(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printWirelessLan(PrintFileContext& context, int mmc);
+Result<void> previewWirelessLan(PreviewContext& context, int mmc);
+
 // 846 the IP and MAC registration of the ports (ip_mac_ports.cpp)
 Result<void> displayIpMacPorts(SheetContext& context, int mmc, int tenant, int group);
 Result<void> saveIpMacPorts(SheetContext& context, int mmc, int tenant, int group);

@@ -15,6 +15,10 @@ void registerMmc840Family(SheetFamilyRegistry& registry)
     sheets.add({840}, {displayPhonePorts, savePhonePorts, printPhonePorts, previewRegistration});
     sheets.add({841}, {displayIpPhoneOptions, saveIpPhoneOptions, printIpPhoneOptions,
                        previewIpPhoneOptions});
+    // 845 is shown and saved as its pages 8450 and 8451, printed and
+    // previewed as 845.
+    sheets.add({845}, {{}, {}, printWirelessLan, previewWirelessLan});
+    sheets.add({8450, 8451}, {displayWirelessLan, saveWirelessLan, {}, {}});
     sheets.add({846}, {displayIpMacPorts, saveIpMacPorts, printIpMacPorts, previewRegistration});
     sheets.add({848, 8480},
                {displayAddressList, saveAddressList, printAddressList, previewAddressList});

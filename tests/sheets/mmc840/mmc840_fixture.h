@@ -32,6 +32,7 @@ inline LangTable familyTexts()
     texts.insert(9561, 0, QStringLiteral("is not a hardware address."));
     texts.insert(9562, 0, QStringLiteral("is not a flag text."));
     texts.insert(9563, 0, QStringLiteral("is not a version."));
+    texts.insert(9569, 0, QStringLiteral("holds a character the telephone system cannot store."));
     return texts;
 }
 
