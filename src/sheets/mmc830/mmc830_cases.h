@@ -37,6 +37,13 @@ Result<void> saveH323Options(SheetContext& context, int mmc, int tenant, int gro
 Result<void> printH323Options(PrintFileContext& context, int mmc);
 Result<void> previewH323Options(PreviewContext& context, int mmc);
 
+// 8351 the media gateway codec, one list or three pages of one record
+// (gateway_codec.cpp)
+Result<void> displayGatewayCodec(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveGatewayCodec(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printGatewayCodec(PrintFileContext& context, int mmc);
+Result<void> previewGatewayCodec(PreviewContext& context, int mmc);
+
 // 831 and 8311 one row per card, its record found by cabinet and slot
 // (card_rows.cpp)
 Result<void> displayCardRows(SheetContext& context, int mmc, int tenant, int group);

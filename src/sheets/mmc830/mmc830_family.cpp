@@ -14,6 +14,8 @@ void registerMmc830Family(SheetFamilyRegistry& registry)
     sheets.add({830, 8301}, {displayLanIp, saveLanIp, printLanIp, previewLanIp});
     sheets.add({834, 8341},
                {displayH323Options, saveH323Options, printH323Options, previewH323Options});
+    sheets.add({8351},
+               {displayGatewayCodec, saveGatewayCodec, printGatewayCodec, previewGatewayCodec});
     sheets.add({831}, {displayCardRows, saveCardRows, printCardRows, previewCardRows});
     sheets.add({8311}, {displayCardRows, saveCardRows, printGatewayRows, previewGatewayRows});
     sheets.add({836}, {displayCardColumns, saveCardColumns, printCardColumns, previewCardColumns});
