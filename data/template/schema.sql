@@ -1884,15 +1884,19 @@ CREATE TABLE "835" (
     "tos_field" BYTE DEFAULT 0, "fax_retry_count" BYTE DEFAULT 0
 );
 
--- MMC 8351: Media Gateway Codec (sub-sheet of MMC 835); 32 columns.
+-- MMC 8351: Media Gateway Codec (sub-sheet of MMC 835); 41 columns of one
+-- record: bytes but for the 16-bit fields 10 to 12 and 27 to 30, as the
+-- system exchanges them.
 CREATE TABLE "8351" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT, "field_09" SHORT,
-    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" SHORT, "field_14" SHORT,
-    "field_15" SHORT, "field_16" SHORT, "field_17" SHORT, "field_18" SHORT, "field_19" SHORT,
-    "field_20" SHORT, "field_21" SHORT, "field_22" SHORT, "field_23" SHORT, "field_24" SHORT,
-    "field_25" SHORT, "field_26" SHORT, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
-    "field_30" SHORT, "field_31" SHORT
+    "field_00" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE,
+    "field_05" BYTE, "field_06" BYTE, "field_07" BYTE, "field_08" BYTE, "field_09" BYTE,
+    "field_10" SHORT, "field_11" SHORT, "field_12" SHORT, "field_13" BYTE, "field_14" BYTE,
+    "field_15" BYTE, "field_16" BYTE, "field_17" BYTE, "field_18" BYTE, "field_19" BYTE,
+    "field_20" BYTE, "field_21" BYTE, "field_22" BYTE, "field_23" BYTE, "field_24" BYTE,
+    "field_25" BYTE, "field_26" BYTE, "field_27" SHORT, "field_28" SHORT, "field_29" SHORT,
+    "field_30" SHORT, "field_31" BYTE, "field_32" BYTE, "field_33" BYTE, "field_34" BYTE,
+    "field_35" BYTE, "field_36" BYTE, "field_37" BYTE, "field_38" BYTE, "field_39" BYTE,
+    "field_40" BYTE
 );
 
 -- MMC 8361: Gatekeeper Options; 44 columns, laid out as the record the

@@ -51,6 +51,13 @@ Result<void> saveGatekeeperOptions(SheetContext& context, int mmc, int tenant, i
 Result<void> printGatekeeperOptions(PrintFileContext& context, int mmc);
 Result<void> previewGatekeeperOptions(PreviewContext& context, int mmc);
 
+// 8351 the media gateway codec, one list or three pages of one record
+// (gateway_codec.cpp)
+Result<void> displayGatewayCodec(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveGatewayCodec(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printGatewayCodec(PrintFileContext& context, int mmc);
+Result<void> previewGatewayCodec(PreviewContext& context, int mmc);
+
 // 831 and 8311 one row per card, its record found by cabinet and slot
 // (card_rows.cpp)
 Result<void> displayCardRows(SheetContext& context, int mmc, int tenant, int group);

@@ -17,6 +17,8 @@ void registerMmc830Family(SheetFamilyRegistry& registry)
     sheets.add({835}, {displayFaxOptions, saveFaxOptions, printFaxOptions, previewFaxOptions});
     sheets.add({8361}, {displayGatekeeperOptions, saveGatekeeperOptions, printGatekeeperOptions,
                         previewGatekeeperOptions});
+    sheets.add({8351},
+               {displayGatewayCodec, saveGatewayCodec, printGatewayCodec, previewGatewayCodec});
     sheets.add({831}, {displayCardRows, saveCardRows, printCardRows, previewCardRows});
     sheets.add({8311}, {displayCardRows, saveCardRows, printGatewayRows, previewGatewayRows});
     sheets.add({836}, {displayCardColumns, saveCardColumns, printCardColumns, previewCardColumns});
