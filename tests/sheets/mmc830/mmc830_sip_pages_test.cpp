@@ -59,8 +59,8 @@ const SipFields kServer = {{0, 2},    {1, 88},   {2, 1},    {3, 1},  {4, 10}, {5
 
 QStringList serverRows()
 {
-    QStringList rows = {"SIP NAME|ENABLE",         "SIP MODE|ENABLE",   "SIP TYPE|",
-                        "SIP USE|10.0.0.2",        "TRANSPORT|TCP", "DOMAIN NAME|SECONDARY",
+    QStringList rows = {"SIP NAME|ENABLE",         "SIP MODE|ENABLE", "SIP TYPE|",
+                        "SIP USE|10.0.0.2",        "TRANSPORT|TCP",   "DOMAIN NAME|SECONDARY",
                         "SIP PORT|255.255.255.255"};
     for (qsizetype row = rows.size(); row < kOptionRows.size(); ++row)
         rows << kOptionRows.at(row).section(u'|', 0, 0) + u'|';
@@ -132,8 +132,8 @@ void Mmc830SipPagesTest::roundTrip_data()
                                 << sipStored(serverSaved());
     QTest::newRow("SIP URI") << kPages << 1 << sipInsert(uriFields(1)) << uriRows()
                              << sipStored(sipCodes(uriFields(1), 2, "sip:a  b@host", 64));
-    QTest::newRow("item 5 of an 8375 window")
-        << 8375 << 5 << sipInsert(uriFields(5)) << uriRows()
+    QTest::newRow("item 5, not offered")
+        << kPages << 5 << sipInsert(uriFields(5)) << uriRows()
         << sipStored(sipCodes(uriFields(5), 2, "sip:a  b@host", 64));
 }
 

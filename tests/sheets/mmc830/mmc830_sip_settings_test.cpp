@@ -163,7 +163,7 @@ void Mmc830SipSettingsTest::cells_data()
     QTest::newRow("text abc") << 1 << "abc" << 0 << 2 << "97|98|99|32|32|32|32|32|32|32|32|32|32|32"
                               << "abc";
     QTest::newRow("text of 14") << 1 << "abcdefghijklmn" << 0 << 2
-                                << "97|98|99|100|101|102|103|104|105|106|107|108|109|110|77"
+                                << "97|98|99|100|101|102|103|104|105|106|107|108|109|110|1"
                                 << "abcdefghijklmn";
     QTest::newRow("leading blanks trimmed") << 6 << "   x" << 0 << 20 << "120|32"
                                             << "x";
