@@ -223,3 +223,62 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text", "Version") VALUES (8351, 61
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8351, 0, 'G.711 A-LAW'), (8351, 1, 'G.711 U-LAW'), (8351, 2, 'G.723.1'), (8351, 3, 'G.729'), (8351, 4, 'G.729A'), (8351, 10, 'OFF'), (8351, 11, 'ON'), (8351, 30, 'DISABLE'), (8351, 31, 'ENABLE'), (8351, 33, 'G.729a 20ms'), (8351, 61, '10 ms'), (8351, 62, '20 ms'), (8351, 64, '40 ms'), (8351, 66, '60 ms'), (8351, 68, '80 ms'), (8351, 116, 'G.711 10ms'), (8351, 117, 'G.711 20ms'), (8351, 118, 'G.729a 20ms'), (8351, 119, 'G.723 30ms'), (8351, 120, 'G.729a 40ms'), (8351, 121, 'G.723 60ms'), (8351, 122, 'G.729a 60ms'), (8351, 123, 'G.723 90ms'), (8351, 124, 'G.729a 70ms'), (8351, 132, 'G.711 20ms'), (8351, 149, 'G.729a 20ms'), (8351, 150, 'G.723 30ms'), (8351, 151, 'G.729a 40ms'), (8351, 152, 'G.723 60ms'), (8351, 153, 'G.729a 60ms'), (8351, 154, 'G.723 90ms'), (8351, 155, 'G.729a 70ms'), (8351, 165, 'AUTO');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text", "option", "Version") VALUES (8351, 1, 1, 'G.711 U-LAW', 1, versions('-202')), (8351, 2, 1, 'OFF', 0, versions('-202')), (8351, 3, 1, 'OFF', 0, versions('-202')), (8351, 4, 1, 'OFF', 0, versions('-202')), (8351, 5, 1, 'OFF', 0, versions('-202')), (8351, 6, 1, '0', 0, versions('-202')), (8351, 7, 1, '0', 0, versions('-202')), (8351, 8, 1, '3', 0, versions('-202')), (8351, 9, 1, 'OFF', 0, versions('-202')), (8351, 10, 1, '60', 0, versions('-202')), (8351, 11, 1, '20', 0, versions('-202')), (8351, 12, 1, '200', 0, versions('-202')), (8351, 13, 1, '0', 0, versions('-202')), (8351, 14, 1, '0', 0, versions('-202')), (8351, 15, 1, '0', 0, versions('-202')), (8351, 16, 1, 'OFF', 0, versions('-202')), (8351, 17, 1, 'ON', 1, versions('-202')), (8351, 18, 1, '184', 0, versions('-202')), (8351, 19, 1, 'G.729A', 4, versions('-202')), (8351, 20, 1, 'DISABLE', 0, versions('-202')), (8351, 21, 1, '20 ms', 2, versions('-202')), (8351, 22, 1, '20 ms', 2, versions('-202')), (8351, 23, 1, 'DISABLE', 0, versions('-202')), (8351, 24, 1, 'DISABLE', 0, versions('-202')), (8351, 25, 1, '00000', 0, versions('-202')), (8351, 26, 1, '00000', 0, versions('-202')), (8351, 27, 1, '00000', 0, versions('-202'));
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text", "option", "Version") VALUES (8351, 1, 1, 'G.711 U-LAW', 1, versions('203-')), (8351, 2, 1, 'OFF', 0, versions('203-')), (8351, 3, 1, 'OFF', 0, versions('203-')), (8351, 4, 1, 'OFF', 0, versions('203-')), (8351, 5, 1, 'OFF', 0, versions('203-')), (8351, 6, 1, '0', 0, versions('203-')), (8351, 7, 1, '0', 0, versions('203-')), (8351, 8, 1, '3', 0, versions('203-')), (8351, 9, 1, 'OFF', 0, versions('203-')), (8351, 10, 1, '60', 0, versions('203-')), (8351, 11, 1, '20', 0, versions('203-')), (8351, 12, 1, '200', 0, versions('203-')), (8351, 13, 1, '0', 0, versions('203-')), (8351, 14, 1, '0', 0, versions('203-')), (8351, 15, 1, '0', 0, versions('203-')), (8351, 16, 1, 'OFF', 0, versions('203-')), (8351, 17, 1, 'ON', 1, versions('203-')), (8351, 18, 1, '184', 0, versions('203-')), (8351, 19, 1, 'ENABLE', 1, versions('203-')), (8351, 20, 1, '00000000', 0, versions('203-')), (8351, 21, 1, '0', 0, versions('203-')), (8351, 41, 1, 'G.729A', 4, versions('203-')), (8351, 45, 1, '20', 0, versions('203-')), (8351, 46, 1, '200', 0, versions('203-')), (8351, 47, 1, 'OFF', 0, versions('203-')), (8351, 64, 1, '20', 0, versions('203-')), (8351, 65, 1, '200', 0, versions('203-')), (8351, 66, 1, 'OFF', 0, versions('203-'));
+-- 837 SIP Settings: the SIP option record (item 0) in rows 1 to 20 and 28,
+-- the server record (item 2) in rows 21 to 27; rows 1 to 4, 16, 18, 22 and
+-- 24 to 27 are kept out of sight.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (837, '00', 1, 1, 2, 29, 1200, 350, '0', 2400, 2400);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (837, 0, 'ITEM'), (837, 1, 'VALUE'), (837, 2, 'SIP NAME'), (837, 3, 'SIP MODE'), (837, 4, 'SIP TYPE'), (837, 5, 'SIP USE'), (837, 6, 'TRANSPORT'), (837, 7, 'DOMAIN NAME'), (837, 8, 'SIP PORT'), (837, 9, 'RTP PORT'), (837, 10, 'REG TIMER'), (837, 11, 'SESSION TIMER'), (837, 12, 'RETRY COUNT'), (837, 13, 'INVITE TIMER'), (837, 14, 'EXPIRE TIME'), (837, 15, 'MIN SESSION'), (837, 16, 'MAX SESSION'), (837, 17, 'RESERVED 1'), (837, 18, 'REGISTER PORT'), (837, 19, 'RESERVED 2'), (837, 20, 'RETRY TIME'), (837, 21, 'DTMF MODE'), (837, 22, 'PROXY USE'), (837, 23, 'RESERVED 3'), (837, 24, 'PROXY IP'), (837, 25, 'RESERVED 4'), (837, 26, 'RESERVED 5'), (837, 27, 'RESERVED 6'), (837, 28, 'RESERVED 7'), (837, 29, 'SESSION REFRESH');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 0, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 1, 'ENABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 10, 'UDP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 11, 'TCP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 20, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 21, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 25, 'UDP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 26, 'TCP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 27, 'TLS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 30, 'INBAND');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 31, 'RFC2833');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 35, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 36, 'ENABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 40, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 41, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 45, 'NO');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 46, 'YES');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 50, 'NO');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 51, 'YES');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 55, 'UAC');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 56, 'UAS');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (837, 1, 1, ''), (837, 2, 1, 'DISABLE'), (837, 3, 1, 'UDP'), (837, 4, 1, 'OFF'), (837, 5, 1, 'UDP'), (837, 6, 1, ''), (837, 7, 1, '5060'), (837, 8, 1, ''), (837, 9, 1, '60'), (837, 10, 1, '90'), (837, 11, 1, '3'), (837, 12, 1, ''), (837, 13, 1, ''), (837, 14, 1, ''), (837, 15, 1, ''), (837, 16, 1, '4'), (837, 17, 1, ''), (837, 18, 1, ''), (837, 19, 1, ''), (837, 20, 1, 'INBAND'), (837, 21, 1, 'DISABLE'), (837, 22, 1, 'OFF'), (837, 23, 1, ''), (837, 24, 1, ''), (837, 25, 1, 'NO'), (837, 26, 1, 'NO'), (837, 27, 1, ''), (837, 28, 1, 'UAC');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18", "max_len_19", "max_len_23", "max_len_24", "max_len_27") VALUES (837, 1, '01000012222222222222000110010', 14, 18, 5, 5, 3, 3, 3, 5, 5, 5, 5, 3, 5, 5, 3, 15, 15, 15);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_20", "param_21", "param_22", "param_25", "param_26", "param_28") VALUES (837, 1, '00222200000000000000222002202', '000001', '010011', '020021', '025027', '030031', '035036', '040041', '045046', '050051', '055056');
+-- Rows 7, 8, 17 and 18 take ports, 23 and 24 addresses, by the sheet's own rule.
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8", "param_17", "param_18", "param_23", "param_24") VALUES (837, 1, '0000000440000000044000044', '0', '0', '0', '0', '0', '0');
+
+-- 8370 SIP Option Pages: one record of table 837 a page, chosen by the
+-- group selector; the layout is the largest page, the SIP options. A page
+-- without its record shows the defaults of every row, so the defaults of
+-- rows 1 to 7 are blank or words the server page's lists hold too.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (8370, '01', 1, 1, 2, 21, 1200, 350, '0', 2400, 4800);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8370, 0, 'ITEM'), (8370, 1, 'VALUE'), (8370, 2, 'SIP NAME'), (8370, 3, 'SIP MODE'), (8370, 4, 'SIP TYPE'), (8370, 5, 'SIP USE'), (8370, 6, 'TRANSPORT'), (8370, 7, 'DOMAIN NAME'), (8370, 8, 'SIP PORT'), (8370, 9, 'RTP PORT'), (8370, 10, 'REG TIMER'), (8370, 11, 'SESSION TIMER'), (8370, 12, 'RETRY COUNT'), (8370, 13, 'INVITE TIMER'), (8370, 14, 'EXPIRE TIME'), (8370, 15, 'MIN SESSION'), (8370, 16, 'MAX SESSION'), (8370, 17, 'RESERVED 1'), (8370, 18, 'REGISTER PORT'), (8370, 19, 'RESERVED 2'), (8370, 20, 'RETRY TIME'), (8370, 21, 'DTMF MODE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 0, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 1, 'ENABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 5, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 6, 'ENABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 10, 'UDP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 11, 'TCP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 15, 'NONE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 16, 'PRIMARY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 17, 'SECONDARY');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 20, 'OFF');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 21, 'ON');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 25, 'UDP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 26, 'TCP');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 27, 'TLS');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 30, 'INBAND');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 31, 'RFC2833');
+INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (8370, 1, 1, ''), (8370, 2, 1, 'DISABLE'), (8370, 3, 1, ''), (8370, 4, 1, ''), (8370, 5, 1, 'UDP'), (8370, 6, 1, ''), (8370, 7, 1, ''), (8370, 8, 1, ''), (8370, 9, 1, '60'), (8370, 10, 1, '90'), (8370, 11, 1, '3'), (8370, 12, 1, '32'), (8370, 13, 1, ''), (8370, 14, 1, ''), (8370, 15, 1, '0'), (8370, 16, 1, '4'), (8370, 17, 1, ''), (8370, 18, 1, ''), (8370, 19, 1, ''), (8370, 20, 1, 'INBAND');
+-- Each page by its own number: ports on the SIP options, addresses on the
+-- server options.
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8", "param_17", "param_18") VALUES (8370, 1, '0000000440000000044', '0', '0', '0', '0');
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_3", "param_4", "param_7") VALUES (8372, 1, '00044004', '0', '0', '0');

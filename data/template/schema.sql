@@ -1926,6 +1926,21 @@ CREATE TABLE "836" (
     "gk_route" BYTE DEFAULT 0, "gk_ras" BYTE DEFAULT 0
 );
 
+-- MMC 837: SIP Settings; one record per item (0 SIP option, 1 SIP URI,
+-- 2 server option, 3 and 4 server URIs), 66 one-byte fields: texts as one
+-- character code a field, large numbers as a high and a low byte.
+CREATE TABLE "837" (
+    "item" BYTE, "field_01" BYTE, "field_02" BYTE, "field_03" BYTE, "field_04" BYTE, "field_05" BYTE, "field_06" BYTE, "field_07" BYTE,
+    "field_08" BYTE, "field_09" BYTE, "field_10" BYTE, "field_11" BYTE, "field_12" BYTE, "field_13" BYTE, "field_14" BYTE, "field_15" BYTE,
+    "field_16" BYTE, "field_17" BYTE, "field_18" BYTE, "field_19" BYTE, "field_20" BYTE, "field_21" BYTE, "field_22" BYTE, "field_23" BYTE,
+    "field_24" BYTE, "field_25" BYTE, "field_26" BYTE, "field_27" BYTE, "field_28" BYTE, "field_29" BYTE, "field_30" BYTE, "field_31" BYTE,
+    "field_32" BYTE, "field_33" BYTE, "field_34" BYTE, "field_35" BYTE, "field_36" BYTE, "field_37" BYTE, "field_38" BYTE, "field_39" BYTE,
+    "field_40" BYTE, "field_41" BYTE, "field_42" BYTE, "field_43" BYTE, "field_44" BYTE, "field_45" BYTE, "field_46" BYTE, "field_47" BYTE,
+    "field_48" BYTE, "field_49" BYTE, "field_50" BYTE, "field_51" BYTE, "field_52" BYTE, "field_53" BYTE, "field_54" BYTE, "field_55" BYTE,
+    "field_56" BYTE, "field_57" BYTE, "field_58" BYTE, "field_59" BYTE, "field_60" BYTE, "field_61" BYTE, "field_62" BYTE, "field_63" BYTE,
+    "field_64" BYTE, "field_65" BYTE
+);
+
 -- MMC 838: IP Address Entries; 6 columns, one record per entry: its
 -- number, a byte the sheet does not show, the address's four octets.
 CREATE TABLE "838" (

@@ -44,6 +44,8 @@ private slots:
     void rules840To899();
     void blocks853_data();
     void blocks853();
+    void sipPages_data();
+    void sipPages();
 
 private:
     void addColumns();
@@ -362,6 +364,49 @@ void Rules830To899Test::blocks853()
     QCOMPARE(now, expected);
     QVERIFY(sheet.valid());
     QCOMPARE(sheet.messages(), QStringList());
+}
+
+// A SIP page window checks the page its selector shows by that page's
+// rules: ports on the option page, addresses on the server page.
+void Rules830To899Test::sipPages_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("option page row 7 takes a port") << 8370 << 0 << 7 << "5060"
+                                                    << "5060" << true;
+    QTest::newRow("option page row 7 refuses 1023") << 8370 << 0 << 7 << "1023"
+                                                    << "old" << false;
+    QTest::newRow("server page row 7 takes an address") << 8370 << 2 << 7 << "192168001010"
+                                                        << "192.168.1.10" << true;
+    QTest::newRow("server page row 7 refuses a short address") << 8370 << 2 << 7 << "1.2.3.4"
+                                                               << "old" << false;
+    QTest::newRow("server page of an 8371 window") << 8371 << 2 << 3 << "010000000001"
+                                                   << "10.0.0.1" << true;
+    QTest::newRow("URI page row 7 unchecked") << 8370 << 1 << 7 << "1023"
+                                              << "1023" << true;
+}
+
+void Rules830To899Test::sipPages()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, page);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    QFETCH(bool, valid);
+    AfterEditSheet sheet(namedRows(8370, 1) + namedRows(8372, 1), 21, 2);
+    for (const QString& name : {"SIP Option", "SIP URI", "SVR Option", "SVR URI 1", "SVR URI 2"})
+        sheet.form.cboGroup.AddItem(name);
+    sheet.form.cboGroup.setListIndex(page);
+
+    sheet.edit(mmc, row, 1, typed);
+
+    QCOMPARE(sheet.cell(row, 1), cell);
+    QCOMPARE(sheet.valid(), valid);
 }
 
 VARNIK_TEST_GUILESS_MAIN(Rules830To899Test)

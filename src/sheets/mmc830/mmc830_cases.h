@@ -73,4 +73,16 @@ Result<void> saveCardColumns(SheetContext& context, int mmc, int tenant, int gro
 Result<void> printCardColumns(PrintFileContext& context, int mmc);
 Result<void> previewCardColumns(PreviewContext& context, int mmc);
 
+// 837 the SIP settings, records 0 and 2 of table 837 on one grid
+// (sip_settings.cpp)
+Result<void> displaySipSettings(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveSipSettings(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printSipSettings(PrintFileContext& context, int mmc);
+Result<void> previewSipSettings(PreviewContext& context, int mmc);
+
+// 8370 to 8375 the SIP pages, one record of table 837 a page by the group
+// selector; no print of their own, no preview (sip_pages.cpp)
+Result<void> displaySipPage(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveSipPage(SheetContext& context, int mmc, int tenant, int group);
+
 } // namespace mmc830

@@ -24,5 +24,8 @@ void registerMmc830Family(SheetFamilyRegistry& registry)
     sheets.add({836}, {displayCardColumns, saveCardColumns, printCardColumns, previewCardColumns});
     sheets.add({838}, {displayAddressEntries, saveAddressEntries, nullptr, previewAddressEntries});
     sheets.add({839}, {displayTableList, saveTableList, nullptr, nullptr});
+    sheets.add({837}, {displaySipSettings, saveSipSettings, printSipSettings, previewSipSettings});
+    sheets.add({8370, 8371, 8372, 8373, 8374, 8375},
+               {displaySipPage, saveSipPage, nullptr, nullptr});
     sheets.registerWith(registry, SheetFamilyId::Mmc830);
 }

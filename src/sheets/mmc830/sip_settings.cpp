@@ -1,0 +1,244 @@
+// 837, the SIP settings: the SIP option record (item 0) and the server
+// record (item 2) of table 837 on one grid, a setting a row. Fields the
+// sheet has no row for keep what they hold.
+
+#include <optional>
+
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/grid_rows.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc830/item_rows.h"
+#include "sheets/mmc830/mmc830_cases.h"
+#include "sheets/mmc830/sip_values.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc830 {
+
+namespace {
+
+using itemrows::Blank;
+using itemrows::Empty;
+using itemrows::Kind;
+using itemrows::Row;
+
+constexpr int kOption = 0;
+constexpr int kServer = 2;
+constexpr int kSpanRow1 = 14;
+constexpr int kSpanRow6 = 18;
+
+// The print's captions follow their rows.
+constexpr int captionOf(int row)
+{
+    return row + 1;
+}
+
+constexpr Row span(int row, int field, int count, int caption = 0)
+{
+    return {.row = row, .field = field, .kind = Kind::Text, .textBytes = count, .caption = caption};
+}
+
+constexpr Row code(int row, int field, int offset, int words, int blank, int caption = 0)
+{
+    return {.row = row,
+            .field = field,
+            .offset = offset,
+            .words = words,
+            .blank = Blank::Value,
+            .blankValue = blank,
+            .caption = caption};
+}
+
+// Two words: the first stores 0, the second 1.
+constexpr Row twoWords(int row, int field, int offset, int caption = 0)
+{
+    return {.row = row,
+            .field = field,
+            .kind = Kind::TwoValued,
+            .offset = offset,
+            .blank = Blank::Value,
+            .zeroWord = offset,
+            .caption = caption};
+}
+
+constexpr Row number(int row, int field)
+{
+    return {.row = row, .field = field, .kind = Kind::Number, .caption = captionOf(row)};
+}
+
+constexpr Row pair(int row, int field, int caption = 0)
+{
+    return {.row = row, .field = field, .kind = Kind::Pair, .caption = caption};
+}
+
+constexpr Row address(int row, int field, int caption = 0)
+{
+    return {.row = row, .field = field, .kind = Kind::Address, .caption = caption};
+}
+
+// Record 0 in the order the print writes it.
+constexpr Row kOptionRows[] = {
+    span(1, 2, kSpanRow1),
+    code(2, 16, 0, 2, 0),
+    code(3, 17, 10, 2, 0),
+    // Item word 21 stores 1, item word 20 stores 0.
+    {.row = 4,
+     .field = 18,
+     .kind = Kind::TwoValued,
+     .offset = 20,
+     .blank = Blank::Value,
+     .zeroWord = 20},
+    // Item word 25 stores 0 like its code.
+    {.row = 5,
+     .field = 19,
+     .offset = 25,
+     .words = 3,
+     .blank = Blank::Value,
+     .zeroWord = 25,
+     .caption = captionOf(5)},
+    span(6, 20, kSpanRow6, captionOf(6)),
+    pair(7, 38, captionOf(7)),
+    pair(8, 40, captionOf(8)),
+    number(9, 42),
+    number(10, 43),
+    number(11, 52),
+    pair(12, 44, captionOf(12)),
+    pair(13, 46, captionOf(13)),
+    pair(14, 48, captionOf(14)),
+    pair(15, 50, captionOf(15)),
+    {.row = 16, .field = 53, .kind = Kind::Number},
+    pair(17, 54, captionOf(17)),
+    pair(18, 56),
+    {.row = 19,
+     .field = 58,
+     .kind = Kind::OneBased,
+     .empty = Empty::Blank,
+     .blank = Blank::Value,
+     .blankValue = EmptyByte,
+     .low = 1,
+     .high = 256,
+     .caption = captionOf(19)},
+    code(20, 59, 30, 2, 1, captionOf(20)),
+    code(28, 64, 55, 2, 1),
+};
+
+constexpr Row kServerRows[] = {
+    twoWords(21, 2, 35, captionOf(21)),
+    twoWords(22, 3, 40),
+    address(23, 4, captionOf(23)),
+    address(24, 8),
+    code(25, 12, 45, 2, 0),
+    code(26, 13, 50, 2, 0),
+    address(27, 14),
+};
+
+constexpr int kHidden[] = {1, 2, 3, 4, 16, 18, 22, 24, 25, 26, 27};
+constexpr int kLabel = 26;
+
+// What a record holds; a table that cannot be read shows like an empty one.
+singlerecord::Record itemRecord(SheetContext& context, int item)
+{
+    auto record = sipvalues::readItem(context.state.gWorkDb, item);
+    return record ? *record : singlerecord::Record{};
+}
+
+// A missing record prints its lines with nothing after ": ".
+QString printedValue(const Row& row, const singlerecord::Record& record, itemrows::Lookups& lookups)
+{
+    if (!record.exists())
+        return QString();
+    switch (row.kind) {
+    case Kind::Text:
+        return sipvalues::spanText(lookups.state, record, row.field, row.textBytes);
+    case Kind::Pair: {
+        const int value = itemrows::pairValue(record, row.field);
+        return value == 0 ? QString() : QString::number(value);
+    }
+    default:
+        return itemrows::printed(row, record, lookups);
+    }
+}
+
+} // namespace
+
+Result<void> displaySipSettings(SheetContext& context, int, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(sipvalues::kTable);
+    AppState& state = context.state;
+    Grid& grid = context.form.grdForm;
+    gridrows::alignLeft(grid);
+    storedvalue::ItemWords words(state, *context.items);
+    itemrows::Lookups lookups{state, words, *context.items, context.defaults};
+    sipvalues::showRows(context, kOptionRows, itemRecord(context, kOption), lookups);
+    sipvalues::showRows(context, kServerRows, itemRecord(context, kServer), lookups);
+    grid.setRowHeightMin(0);
+    for (const int row : kHidden)
+        if (row < grid.Rows())
+            grid.setRowHeight(row, 0);
+    return {};
+}
+
+// Both records are read from the grid before either is written, so a
+// refused cell leaves the table as it was.
+Result<void> saveSipSettings(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    auto option = sipvalues::readItem(state.gWorkDb, kOption);
+    if (!option)
+        return option.error();
+    auto server = sipvalues::readItem(state.gWorkDb, kServer);
+    if (!server)
+        return server.error();
+    storedvalue::ItemWords words(state, *context.items);
+    itemrows::Lookups lookups{state, words, *context.items, context.defaults};
+    auto optionFields = sipvalues::storedFields(context, mmc, kOptionRows, *option, lookups);
+    if (!optionFields)
+        return optionFields.error();
+    auto serverFields = sipvalues::storedFields(context, mmc, kServerRows, *server, lookups);
+    if (!serverFields)
+        return serverFields.error();
+    if (auto done = sipvalues::writeItem(state.gWorkDb, kOption, *option, *optionFields); !done)
+        return done;
+    return sipvalues::writeItem(state.gWorkDb, kServer, *server, *serverFields);
+}
+
+Result<void> printSipSettings(PrintFileContext& context, int)
+{
+    AppState& state = context.state;
+    storedvalue::ItemWords words(state, context.items);
+    itemrows::Lookups lookups{state, words, context.items};
+    for (const auto& [item, rows] : {std::pair{kOption, itemrows::Rows(kOptionRows)},
+                                     std::pair{kServer, itemrows::Rows(kServerRows)}}) {
+        auto read = sipvalues::readItem(state.gWorkDb, item);
+        const singlerecord::Record record = read ? *read : singlerecord::Record{};
+        for (const Row& row : rows)
+            if (row.caption != 0)
+                context.writeLine(
+                    printlines::fillLeft(QStringLiteral(" ") +
+                                             GetItemTextById(state, context.captions, row.caption),
+                                         kLabel) +
+                    QStringLiteral(": ") + printedValue(row, record, lookups));
+    }
+    return {};
+}
+
+Result<void> previewSipSettings(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    for (const int row : gridprint::shownRows(grid))
+        context.doc.addParagraph(printlines::fillLeft(gridprint::cell(grid, row, 0), kLabel) +
+                                 QStringLiteral(": ") +
+                                 gridprint::cell(grid, row, itemrows::kValueCol));
+    return {};
+}
+
+} // namespace mmc830

@@ -1,0 +1,131 @@
+#include "sheets/mmc830/sip_values.h"
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/text/code_page.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/table_writes.h"
+#include "sheets/mmc830/card_records.h"
+#include "shell/app_state.h"
+
+namespace sipvalues {
+
+namespace {
+
+const QString kItem = QStringLiteral("item");
+
+dao::Criteria itemIs(int item)
+{
+    return dao::Criteria().eq(kItem, item);
+}
+
+} // namespace
+
+Result<singlerecord::Record> readItem(dao::Database& work, int item)
+{
+    auto rows = work.openTable(QString::number(kTable), itemIs(item));
+    if (!rows)
+        return rows.error();
+    return singlerecord::first(*rows);
+}
+
+Result<void> writeItem(dao::Database& work, int item, const singlerecord::Record& stored,
+                       const QMap<int, QVariant>& changed)
+{
+    dao::FieldValues values;
+    for (int position = 0; position < stored.fields.size(); ++position) {
+        QVariant value = changed.value(position, stored.value(position));
+        if (!stored.exists()) {
+            if (position == 0)
+                value = item;
+            else if (!changed.contains(position))
+                continue;
+        }
+        values.append({stored.fields.at(position).name, value});
+    }
+    return tablewrites::replaceRows(work, QString::number(kTable), itemIs(item), {values});
+}
+
+QString spanText(const AppState& state, const singlerecord::Record& record, int first, int count)
+{
+    QByteArray bytes;
+    for (int field = first; field < first + count; ++field)
+        if (const QVariant code = record.value(field); !code.isNull())
+            bytes.append(char(code.toInt()));
+    return CodePage::forLanguage(state.gUseLang).decode(bytes);
+}
+
+Result<void> storeSpan(const AppState& state, const saverefusal::Site& site, int first, int count,
+                       QMap<int, QVariant>& fields)
+{
+    const QString cell = site.row < site.grid.Rows() && site.col < site.grid.Cols()
+                             ? site.grid.TextMatrix(site.row, site.col).trimmed()
+                             : QString();
+    const CodePage codePage = CodePage::forLanguage(state.gUseLang);
+    const QByteArray codes = codePage.encode(cell);
+    // A character of two bytes, or one the code page lacks, cannot come back
+    // from one field.
+    if (codes.size() > count || codes.size() != cell.size() || codePage.decode(codes) != cell)
+        return saverefusal::refused(state, site, saverefusal::Reason::TooLong);
+    for (int i = 0; i < count; ++i)
+        fields.insert(first + i, i < codes.size() ? int(quint8(codes.at(i))) : kCharBlank);
+    return {};
+}
+
+QString pairText(const singlerecord::Record& record, int high)
+{
+    if (record.value(high).isNull() && record.value(high + 1).isNull())
+        return QString();
+    return QString::number(itemrows::pairValue(record, high));
+}
+
+std::optional<QString> shown(const itemrows::Row& row, const singlerecord::Record& record,
+                             itemrows::Lookups& lookups)
+{
+    switch (row.kind) {
+    case itemrows::Kind::Text:
+        return spanText(lookups.state, record, row.field, row.textBytes).trimmed();
+    case itemrows::Kind::Pair:
+        return pairText(record, row.field);
+    case itemrows::Kind::Address:
+        return mmc830::dottedAt(record.values, row.field);
+    default:
+        return itemrows::shown(row, record, lookups);
+    }
+}
+
+void showRows(SheetContext& context, itemrows::Rows rows, const singlerecord::Record& record,
+              itemrows::Lookups& lookups)
+{
+    Grid& grid = context.form.grdForm;
+    for (const itemrows::Row& row : rows) {
+        if (row.row >= grid.Rows())
+            continue;
+        const auto text = record.exists() ? sipvalues::shown(row, record, lookups)
+                                          : itemrows::rowDefault(lookups, row.row);
+        if (text)
+            grid.setTextMatrix(row.row, itemrows::kValueCol, *text);
+    }
+}
+
+Result<QMap<int, QVariant>> storedFields(SheetContext& context, int mmc, itemrows::Rows rows,
+                                         const singlerecord::Record& stored,
+                                         itemrows::Lookups& lookups)
+{
+    const Grid& grid = context.form.grdForm;
+    QMap<int, QVariant> fields;
+    for (const itemrows::Row& row : rows) {
+        const saverefusal::Site site{mmc, grid, row.row, itemrows::kValueCol};
+        const auto done = row.kind == itemrows::Kind::Text
+                              ? storeSpan(lookups.state, site, row.field, row.textBytes, fields)
+                              : itemrows::store(row, site, stored, lookups, fields);
+        if (!done)
+            return done.error();
+    }
+    return fields;
+}
+
+} // namespace sipvalues

@@ -1,0 +1,244 @@
+// 8370 to 8375, the SIP pages: each page shows and saves its record of
+// table 837 by the group selector, adds it when missing and keeps the
+// fields it has no row for; a page switch clears what the last page
+// showed; refused cells leave the table as it was.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc830_fixture.h"
+#include "mmc830_sip_fixture.h"
+
+namespace mmc830_sip_pages_test {
+
+using mmc830test::Mmc830Sheet;
+using mmc830test::sipCodes;
+using mmc830test::SipFields;
+using mmc830test::sipInsert;
+using mmc830test::sipRecordOf;
+using mmc830test::sipStored;
+
+namespace {
+
+constexpr int kPages = 8370;
+
+// Record 0 as page 0 maps it; fields 58 up hold what the page must keep.
+SipFields optionFields()
+{
+    SipFields fields = sipCodes({{0, 0}, {1, 77}}, 2, "NAME", 14);
+    fields = sipCodes(fields, 20, "sip", 18);
+    fields.insert({{16, 1},   {17, 1},   {18, 1},   {19, 2},  {38, 19}, {39, 196}, {40, 1},
+                   {42, 30},  {43, 255}, {44, 7},   {45, 8},  {46, 0},  {47, 80},  {48, 255},
+                   {49, 255}, {50, 9},   {51, 255}, {52, 20}, {53, 0},  {55, 7},   {56, 255},
+                   {57, 1},   {58, 1},   {59, 2},   {60, 3},  {64, 4},  {65, 5}});
+    return fields;
+}
+
+const QStringList kOptionRows = {
+    "SIP NAME|NAME",      "SIP MODE|ENABLE",   "SIP TYPE|TCP",  "SIP USE|ON",
+    "TRANSPORT|TLS",      "DOMAIN NAME|sip",   "SIP PORT|5060", "RTP PORT|256",
+    "REG TIMER|30",       "SESSION TIMER|90",  "RETRY COUNT|7", "INVITE TIMER|8",
+    "EXPIRE TIME|80",     "MIN SESSION|65535", "MAX SESSION|9", "RESERVED 1|4",
+    "REGISTER PORT|5120", "RESERVED 2|7",      "RETRY TIME|",   "DTMF MODE|RFC2833"};
+
+// The half-Null pairs come back as two bytes, the empty numbers as their
+// defaults, the empty byte of row 19 as 255.
+SipFields optionSaved()
+{
+    SipFields fields = optionFields();
+    fields.insert({{41, 0}, {43, 90}, {51, 4}, {54, 0}});
+    return fields;
+}
+
+// Record 2: an address with a Null octet shows and saves empty; fields 18
+// up are kept.
+const SipFields kServer = {{0, 2},    {1, 88},   {2, 1},    {3, 1},  {4, 10}, {5, 0},  {7, 1},
+                           {8, 10},   {9, 0},    {10, 0},   {11, 2}, {12, 1}, {13, 2}, {14, 255},
+                           {15, 255}, {16, 255}, {17, 255}, {18, 5}, {30, 6}};
+
+QStringList serverRows()
+{
+    QStringList rows = {"SIP NAME|ENABLE",         "SIP MODE|ENABLE", "SIP TYPE|",
+                        "SIP USE|10.0.0.2",        "TRANSPORT|TCP",   "DOMAIN NAME|SECONDARY",
+                        "SIP PORT|255.255.255.255"};
+    for (qsizetype row = rows.size(); row < kOptionRows.size(); ++row)
+        rows << kOptionRows.at(row).section(u'|', 0, 0) + u'|';
+    return rows;
+}
+
+SipFields serverSaved()
+{
+    SipFields fields = kServer;
+    fields.remove(4);
+    fields.remove(5);
+    fields.remove(7);
+    return fields;
+}
+
+// A URI: leading blanks and a Null code dropped, two blanks inside kept.
+SipFields uriFields(int item)
+{
+    SipFields fields = sipCodes({{0, item}, {1, 99}}, 2, "  sip:a  b@host", 64);
+    fields.remove(20);
+    return fields;
+}
+
+QStringList uriRows()
+{
+    QStringList rows{"SIP NAME|sip:a  b@host"};
+    for (qsizetype row = 1; row < kOptionRows.size(); ++row)
+        rows << kOptionRows.at(row).section(u'|', 0, 0) + u'|';
+    return rows;
+}
+
+void showPage(Mmc830Sheet& sheet, int page, int mmc = kPages)
+{
+    sheet.show(mmc);
+    SetSheetForEachMMC(*sheet.context, mmc, 0, page);
+}
+
+Result<void> savePage(Mmc830Sheet& sheet, int page, int mmc = kPages)
+{
+    return SaveSheetForEachMMC(*sheet.context, mmc, 0, page);
+}
+
+} // namespace
+
+class Mmc830SipPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void missingRecord_data();
+    void missingRecord();
+    void pageSwitchClears();
+    void refusedLeavesTable_data();
+    void refusedLeavesTable();
+};
+
+void Mmc830SipPagesTest::roundTrip_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("SIP Option") << kPages << 0 << sipInsert(optionFields()) << kOptionRows
+                                << sipStored(optionSaved());
+    QTest::newRow("SVR Option") << kPages << 2 << sipInsert(kServer) << serverRows()
+                                << sipStored(serverSaved());
+    QTest::newRow("SIP URI") << kPages << 1 << sipInsert(uriFields(1)) << uriRows()
+                             << sipStored(sipCodes(uriFields(1), 2, "sip:a  b@host", 64));
+    QTest::newRow("item 5, not offered")
+        << kPages << 5 << sipInsert(uriFields(5)) << uriRows()
+        << sipStored(sipCodes(uriFields(5), 2, "sip:a  b@host", 64));
+}
+
+// Each page saves only its own record.
+void Mmc830SipPagesTest::roundTrip()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, page);
+    QFETCH(QString, table);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, saved);
+    const QString other = page == 0 ? sipInsert(kServer) : sipInsert(optionFields());
+    Mmc830Sheet sheet(table + other);
+    const QString otherBefore = sipRecordOf(sheet.stored(837), page == 0 ? 2 : 0);
+    showPage(sheet, page, mmc);
+    QCOMPARE(sheet.rows(), rows);
+    QVERIFY_RESULT(savePage(sheet, page, mmc));
+    QCOMPARE(sipRecordOf(sheet.stored(837), page), saved);
+    QCOMPARE(sipRecordOf(sheet.stored(837), page == 0 ? 2 : 0), otherBefore);
+    QCOMPARE(sheet.stored(837).size(), 2);
+    showPage(sheet, page, mmc);
+    QCOMPARE(sheet.rows(), rows);
+}
+
+// An option page without its record shows every row's default, a URI
+// page nothing; the save adds the record with its item.
+void Mmc830SipPagesTest::missingRecord_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("row1");
+    QTest::addColumn<QString>("row7");
+    QTest::addColumn<QString>("saved"); // fields 0 to 3
+    QTest::newRow("SIP Option") << 0 << "SIP NAME|"
+                                << "SIP PORT|"
+                                << "0|<null>|32|32";
+    QTest::newRow("SVR Option") << 2 << "SIP NAME|"
+                                << "SIP PORT|"
+                                << "2|<null>|0|0";
+    QTest::newRow("SVR URI 2") << 4 << "SIP NAME|"
+                               << "SIP PORT|"
+                               << "4|<null>|32|32";
+}
+
+void Mmc830SipPagesTest::missingRecord()
+{
+    QFETCH(int, page);
+    QFETCH(QString, row1);
+    QFETCH(QString, row7);
+    QFETCH(QString, saved);
+    Mmc830Sheet sheet{QString()};
+    showPage(sheet, page);
+    QCOMPARE(sheet.rows().value(0), row1);
+    QCOMPARE(sheet.rows().value(6), row7);
+    QVERIFY_RESULT(savePage(sheet, page));
+    QCOMPARE(sheet.stored(837).size(), 1);
+    QCOMPARE(sheet.stored(837).value(0).section(u'|', 0, 3), saved);
+}
+
+// A URI page leaves rows 2 to 20 empty; back on the options they fill
+// again; a page the selector does not have shows a cleared grid.
+void Mmc830SipPagesTest::pageSwitchClears()
+{
+    Mmc830Sheet sheet(sipInsert(optionFields()) + sipInsert(uriFields(1)));
+    showPage(sheet, 0);
+    SetSheetForEachMMC(*sheet.context, kPages, 0, 1);
+    QCOMPARE(sheet.rows(), uriRows());
+    SetSheetForEachMMC(*sheet.context, kPages, 0, 0);
+    QCOMPARE(sheet.rows(), kOptionRows);
+    SetSheetForEachMMC(*sheet.context, kPages, 0, -1);
+    QStringList cleared;
+    for (const QString& row : kOptionRows)
+        cleared << row.section(u'|', 0, 0) + u'|';
+    QCOMPARE(sheet.rows(), cleared);
+}
+
+void Mmc830SipPagesTest::refusedLeavesTable_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("65 characters of a URI") << 1 << 1 << QString(65, u'a');
+    QTest::newRow("70000 in row 17") << 0 << 17 << "70000";
+    QTest::newRow("256 in row 11") << 0 << 11 << "256";
+    QTest::newRow("a word of another list") << 2 << 2 << "TLS";
+    QTest::newRow("two octets") << 2 << 7 << "10.1";
+}
+
+void Mmc830SipPagesTest::refusedLeavesTable()
+{
+    QFETCH(int, page);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    Mmc830Sheet sheet(sipInsert(optionFields()) + sipInsert(kServer) + sipInsert(uriFields(1)));
+    const QStringList before = sheet.stored(837);
+    showPage(sheet, page);
+    sheet.grid().setTextMatrix(row, 1, typed);
+    const Result<void> saved = savePage(sheet, page);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.contains(QStringLiteral("row %1,").arg(row)),
+             qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(837), before);
+}
+
+VARNIK_TEST_MAIN(Mmc830SipPagesTest)
+
+} // namespace mmc830_sip_pages_test
+
+#include "mmc830_sip_pages_test.moc"
