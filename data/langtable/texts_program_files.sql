@@ -39,6 +39,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9181, 'The program store
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9182, 'The program store stopped writing the file.');
 
 -- Choosing and uploading a program file.
+-- The file dialogs' filter of every file (program files, workbooks).
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2151, 'All Files');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2152, 'Program Files ');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2153, 'Choose a program file with Open first.');
@@ -46,7 +47,8 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2154, 'No Program File')
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2155, 'The program file could not be uploaded to the system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2156, 'Program File Upload');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2159, 'The program file has been uploaded.');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2160, 'Program File Upload');
+-- The title of the information boxes of the upload and of the workbook import.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2160, 'Information');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2169, 'This program file is not for a KELT500 system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9171, 'This program file is not for a KELT100 system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9172, 'The system is writing the file');

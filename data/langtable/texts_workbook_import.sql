@@ -11,8 +11,6 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (288, 'Close');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (289, 'Select Database Field ');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (290, 'Field');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (291, 'Column');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2151, 'All Files');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2160, 'Import');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2170, 'Enter the start cell.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2171, 'Enter the end cell.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2172, 'The start cell must begin with a column letter.');

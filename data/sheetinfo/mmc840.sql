@@ -35,7 +35,9 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_6", "param_7", "pa
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (8450, '01', 1, 1, 2, 14, 1200, 350, '0', 2600, 2400);
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (8451, '01', 1, 1, 2, 7, 1200, 350, '0', 2600, 2400);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8450, 0, 'ITEM'), (8450, 1, 'VALUE'), (8450, 2, 'NETWORK ID'), (8450, 3, 'AREA CODE'), (8450, 4, 'REGION'), (8450, 5, 'SERVICE NAME'), (8450, 6, 'IP ADDRESS'), (8450, 7, 'SUBNET MASK'), (8450, 8, 'GATEWAY'), (8450, 9, 'ACCESS KEY'), (8450, 10, 'RATE 1'), (8450, 11, 'RATE 2'), (8450, 12, 'RATE 3'), (8450, 13, 'RATE 4'), (8450, 14, 'FLAGS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8450, 301, 'UNIT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8451, 0, 'ITEM'), (8451, 1, 'VALUE'), (8451, 2, 'IP ADDRESS'), (8451, 3, 'SUBNET MASK'), (8451, 4, 'GATEWAY'), (8451, 5, 'MAC ADDRESS'), (8451, 6, 'LOCATION'), (8451, 7, 'CHANNEL');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8451, 301, 'UNIT');
 -- The region (row 3) from id 0; the rates (rows 9 to 12) from id 20,
 -- stored less 20; id 40 is a rate with no value (stored 255).
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 0, 'EUROPE');

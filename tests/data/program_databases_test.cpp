@@ -147,9 +147,11 @@ void ProgramDatabasesTest::everyLaidOutSheetHasTransferLayoutAndTable()
     auto tree = sheetInfo.openTable(QStringLiteral("TREE_TEXT"));
     QVERIFY(tree.ok());
     for (tree->moveFirst(); !tree->isEOF(); tree->moveNext()) {
-        const int mmc = tree->value(QStringLiteral("mmc_no")).toInt();
-        if (!layouts.contains(mmc))
+        const int listed = tree->value(QStringLiteral("mmc_no")).toInt();
+        if (!layouts.contains(listed))
             continue;
+        // The SIP pages keep their records in the SIP sheet's table, by item.
+        const int mmc = listed == 8370 ? 837 : listed;
         if (!transfers.contains(mmc))
             problems.append(QStringLiteral("MMC %1 has no db_info row").arg(mmc));
         if (!templateDb.hasTable(QString::number(mmc)))
