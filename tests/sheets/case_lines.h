@@ -28,6 +28,16 @@ inline QStringList dataRows(const Grid& grid)
     return rows;
 }
 
+// The data rows the grid hides (shown 0 high, its minimum height counted).
+inline QList<int> hiddenRows(const Grid& grid)
+{
+    QList<int> hidden;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (grid.effectiveRowHeight(row) == 0)
+            hidden << row;
+    return hidden;
+}
+
 // The lines of the print-to-file case, with the MMC's table and captions
 // opened as the print frame opens them; a text written without a line end
 // is an entry of its own.

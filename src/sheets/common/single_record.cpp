@@ -25,6 +25,12 @@ Result<Record> read(dao::Database& work, int mmc)
     return first(*rows);
 }
 
+Record readOrEmpty(dao::Database& work, int mmc)
+{
+    auto record = read(work, mmc);
+    return record ? *record : Record{};
+}
+
 Result<void> write(dao::Database& work, int mmc, const Record& stored,
                    const QMap<int, QVariant>& changed)
 {

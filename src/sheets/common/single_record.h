@@ -31,6 +31,9 @@ struct Record
 
 /// The first record of table `mmc`.
 Result<Record> read(dao::Database& work, int mmc);
+/// The same for a display: a table that cannot be read shows as empty (its
+/// defaults).
+Record readOrEmpty(dao::Database& work, int mmc);
 /// The same from a table already open (the print's recordset).
 Record first(dao::Recordset& table);
 

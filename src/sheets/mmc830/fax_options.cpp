@@ -121,12 +121,6 @@ Result<QVariant> maskStored(SheetContext& context, int mmc, itemrows::Lookups& l
     return fallback ? QVariant(*fallback) : QVariant();
 }
 
-singlerecord::Record storedRecord(SheetContext& context, int mmc)
-{
-    auto record = singlerecord::read(context.state.gWorkDb, mmc);
-    return record ? *record : singlerecord::Record{};
-}
-
 } // namespace
 
 Result<void> displayFaxOptions(SheetContext& context, int mmc, int tenant, int)
@@ -136,7 +130,7 @@ Result<void> displayFaxOptions(SheetContext& context, int mmc, int tenant, int)
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     gridrows::alignLeft(grid);
-    const singlerecord::Record record = storedRecord(context, mmc);
+    const singlerecord::Record record = singlerecord::readOrEmpty(context.state.gWorkDb, mmc);
     storedvalue::ItemWords words(state, *context.items);
     itemrows::Lookups lookups{state, words, *context.items, context.defaults, nullptr, tenant};
     const std::vector<Row> rows = rowsFor(state.gDbVersion);

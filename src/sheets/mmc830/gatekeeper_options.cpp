@@ -87,12 +87,6 @@ constexpr Row kRows[] = {
 constexpr int kHidden[] = {2, 3, 13};
 constexpr int kLabel = 26;
 
-singlerecord::Record storedRecord(SheetContext& context, int mmc)
-{
-    auto record = singlerecord::read(context.state.gWorkDb, mmc);
-    return record ? *record : singlerecord::Record{};
-}
-
 } // namespace
 
 Result<void> displayGatekeeperOptions(SheetContext& context, int mmc, int tenant, int)
@@ -102,7 +96,7 @@ Result<void> displayGatekeeperOptions(SheetContext& context, int mmc, int tenant
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     gridrows::alignLeft(grid);
-    const singlerecord::Record record = storedRecord(context, mmc);
+    const singlerecord::Record record = singlerecord::readOrEmpty(context.state.gWorkDb, mmc);
     storedvalue::ItemWords words(state, *context.items);
     itemrows::Lookups lookups{state, words, *context.items, context.defaults, nullptr, tenant};
     itemrows::showRows(context, kRows, record, lookups, nullptr);

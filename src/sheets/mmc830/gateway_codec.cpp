@@ -348,12 +348,6 @@ void showShortPage(Grid& grid, Sheet& sheet, const singlerecord::Record& record,
     setHeight(grid, 1, kPageTwoFirstHeight);
 }
 
-singlerecord::Record storedRecord(SheetContext& context)
-{
-    auto record = singlerecord::read(context.state.gWorkDb, 8351);
-    return record ? *record : singlerecord::Record{};
-}
-
 // --- save -----------------------------------------------------------------
 
 QString cellText(const Grid& grid, int row)
@@ -593,7 +587,7 @@ Result<void> displayGatewayCodec(SheetContext& context, int mmc, int, int group)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     Grid& grid = gridOf(context);
-    const singlerecord::Record record = storedRecord(context);
+    const singlerecord::Record record = singlerecord::readOrEmpty(context.state.gWorkDb, 8351);
     Sheet sheet(state, *context.items, context.defaults);
     if (state.gDbVersion < kPagesFrom) {
         showList(grid, sheet, record);

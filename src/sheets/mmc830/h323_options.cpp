@@ -248,13 +248,6 @@ void hideRows(const AppState& state, Grid& grid, int mmc)
         hide(grid, kListLastRow);
 }
 
-// A table that cannot be read shows like an empty one.
-singlerecord::Record storedRecord(SheetContext& context, int mmc)
-{
-    auto record = singlerecord::read(context.state.gWorkDb, mmc);
-    return record ? *record : singlerecord::Record{};
-}
-
 itemrows::OtherRow otherRow(const singlerecord::Record& record, itemrows::Lookups& lookups, int mmc)
 {
     if (mmc == kOptions)
@@ -284,7 +277,7 @@ Result<void> displayH323Options(SheetContext& context, int mmc, int tenant, int)
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     gridrows::alignLeft(grid);
-    const singlerecord::Record record = storedRecord(context, mmc);
+    const singlerecord::Record record = singlerecord::readOrEmpty(context.state.gWorkDb, mmc);
     storedvalue::ItemWords words(state, *context.items);
     // Without the plan the station shows blank.
     auto plan = PlanIndex::read(state.gWorkDb);

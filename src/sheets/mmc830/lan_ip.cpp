@@ -73,13 +73,6 @@ QVariantList octetsOf(const singlerecord::Record& record, int first)
     return octets;
 }
 
-// The record, or none when the table cannot be read: it then shows empty.
-singlerecord::Record storedRecord(SheetContext& context, int mmc)
-{
-    auto record = singlerecord::read(context.state.gWorkDb, mmc);
-    return record ? *record : singlerecord::Record{};
-}
-
 void showOctets(Grid& grid, const singlerecord::Record& record)
 {
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
@@ -213,7 +206,7 @@ Result<void> displayLanIp(SheetContext& context, int mmc, int, int)
         return {};
     Grid& grid = context.form.grdForm;
     gridrows::alignLeft(grid);
-    const singlerecord::Record record = storedRecord(context, mmc);
+    const singlerecord::Record record = singlerecord::readOrEmpty(context.state.gWorkDb, mmc);
     if (!record.exists())
         showEmpty(context, mmc);
     else if (octetSheet(mmc))

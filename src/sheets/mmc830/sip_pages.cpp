@@ -146,8 +146,7 @@ Result<void> displaySipPage(SheetContext& context, int mmc, int, int group)
     if (page == Page::None)
         return {};
     // A table that cannot be read shows like one without the record.
-    auto read = sipvalues::readItem(state.gWorkDb, group);
-    const singlerecord::Record record = read ? *read : singlerecord::Record{};
+    const singlerecord::Record record = sipvalues::readItemOrEmpty(state.gWorkDb, group);
     storedvalue::ItemWords words(state, *context.items);
     itemrows::Lookups lookups{state, words, *context.items, context.defaults};
     if (page == Page::Uri) {

@@ -141,13 +141,6 @@ constexpr Row kServerRows[] = {
 constexpr int kHidden[] = {1, 2, 3, 4, 16, 18, 22, 24, 25, 26, 27};
 constexpr int kLabel = 26;
 
-// What a record holds; a table that cannot be read shows like an empty one.
-singlerecord::Record itemRecord(SheetContext& context, int item)
-{
-    auto record = sipvalues::readItem(context.state.gWorkDb, item);
-    return record ? *record : singlerecord::Record{};
-}
-
 // A missing record prints its lines with nothing after ": ".
 QString printedValue(const Row& row, const singlerecord::Record& record, itemrows::Lookups& lookups)
 {
@@ -176,8 +169,10 @@ Result<void> displaySipSettings(SheetContext& context, int, int, int)
     gridrows::alignLeft(grid);
     storedvalue::ItemWords words(state, *context.items);
     itemrows::Lookups lookups{state, words, *context.items, context.defaults};
-    sipvalues::showRows(context, kOptionRows, itemRecord(context, kOption), lookups);
-    sipvalues::showRows(context, kServerRows, itemRecord(context, kServer), lookups);
+    sipvalues::showRows(context, kOptionRows, sipvalues::readItemOrEmpty(state.gWorkDb, kOption),
+                        lookups);
+    sipvalues::showRows(context, kServerRows, sipvalues::readItemOrEmpty(state.gWorkDb, kServer),
+                        lookups);
     grid.setRowHeightMin(0);
     for (const int row : kHidden)
         if (row < grid.Rows())
@@ -218,8 +213,7 @@ Result<void> printSipSettings(PrintFileContext& context, int)
     itemrows::Lookups lookups{state, words, context.items};
     for (const auto& [item, rows] : {std::pair{kOption, itemrows::Rows(kOptionRows)},
                                      std::pair{kServer, itemrows::Rows(kServerRows)}}) {
-        auto read = sipvalues::readItem(state.gWorkDb, item);
-        const singlerecord::Record record = read ? *read : singlerecord::Record{};
+        const singlerecord::Record record = sipvalues::readItemOrEmpty(state.gWorkDb, item);
         for (const Row& row : rows)
             if (row.caption != 0)
                 context.writeLine(

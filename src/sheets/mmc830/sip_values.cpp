@@ -32,6 +32,12 @@ Result<singlerecord::Record> readItem(dao::Database& work, int item)
     return singlerecord::first(*rows);
 }
 
+singlerecord::Record readItemOrEmpty(dao::Database& work, int item)
+{
+    auto record = readItem(work, item);
+    return record ? *record : singlerecord::Record{};
+}
+
 Result<void> writeItem(dao::Database& work, int item, const singlerecord::Record& stored,
                        const QMap<int, QVariant>& changed)
 {

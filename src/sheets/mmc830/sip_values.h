@@ -25,6 +25,9 @@ constexpr int kCharBlank = 32;
 
 /// The record of `item`; no values when the table lacks one.
 Result<singlerecord::Record> readItem(dao::Database& work, int item);
+/// The same for a display or a print: a table that cannot be read shows as
+/// one without the record.
+singlerecord::Record readItemOrEmpty(dao::Database& work, int item);
 
 /// Writes the record of `item` with `changed` over what it holds; a record
 /// the table lacks is added with `item` set.

@@ -483,8 +483,7 @@ Result<void> displayIpPhoneOptions(SheetContext& context, int mmc, int, int)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     // A table that cannot be read shows the sheet's defaults.
-    auto read = singlerecord::read(state.gWorkDb, mmc);
-    const singlerecord::Record record = read ? *read : singlerecord::Record{};
+    const singlerecord::Record record = singlerecord::readOrEmpty(state.gWorkDb, mmc);
     Grid& grid = context.form.grdForm;
     gridrows::alignLeft(grid, 1);
     storedvalue::ItemWords words(state, *context.items);

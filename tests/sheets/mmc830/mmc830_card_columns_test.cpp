@@ -43,15 +43,6 @@ QStringList shownRows(const QString& later, const QString& bareLater = QStringLi
             "GK RAS|" + later + u'|' + bareLater};
 }
 
-QList<int> hiddenRows(const Grid& grid)
-{
-    QList<int> hidden;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
-        if (grid.RowHeight(r) == 0)
-            hidden << r;
-    return hidden;
-}
-
 } // namespace
 
 class Mmc830CardColumnsTest : public QObject

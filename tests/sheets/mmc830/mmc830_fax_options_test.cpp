@@ -56,15 +56,6 @@ const QStringList kDefaultRows = {
     "PACKET SIZE|160",        "ECM MODE|ENABLE",    "DTMF TYPE|DISABLE",
     "TOS FIELD|00000000",     "FAX RETRY COUNT|3"};
 
-QList<int> hiddenRows(Mmc830Sheet& sheet)
-{
-    QList<int> hidden;
-    for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row)
-        if (sheet.grid().effectiveRowHeight(row) == 0)
-            hidden << row;
-    return hidden;
-}
-
 QString storedField(Mmc830Sheet& sheet, int field)
 {
     return sheet.stored(kMmc).value(0).section(u'|', field, field);
@@ -148,7 +139,7 @@ void Mmc830FaxOptionsTest::roundTrip()
     sheet.state.gDbVersion = version;
     sheet.show(kMmc);
     QCOMPARE(sheet.rows(), faxRows(digits, count));
-    QCOMPARE(hiddenRows(sheet), hidden);
+    QCOMPARE(hiddenRows(sheet.grid()), hidden);
     QVERIFY_RESULT(sheet.save(kMmc));
     QCOMPARE(sheet.stored(kMmc), QStringList{saved});
     sheet.show(kMmc);
@@ -263,7 +254,7 @@ void Mmc830FaxOptionsTest::emptyTable()
     sheet.state.gDbVersion = version;
     sheet.show(kMmc);
     QCOMPARE(sheet.rows(), kDefaultRows);
-    QCOMPARE(hiddenRows(sheet), hidden);
+    QCOMPARE(hiddenRows(sheet.grid()), hidden);
     QVERIFY_RESULT(sheet.save(kMmc));
     QCOMPARE(sheet.stored(kMmc), QStringList{"2|0|1|1|0|40|120|0|0|0|0|0|20|9600|64|160|1|0|0|3"});
 }

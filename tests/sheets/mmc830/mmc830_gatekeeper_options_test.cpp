@@ -52,15 +52,6 @@ const QStringList kFullRows = {
 const QString kEmpties = "1, 0, 1, 1, 192, NULL, 1, 10, '   ', 10, 0, 0, 1, 'GK-TWO', NULL, "
                          "32767, 1, 0, 1, 2, 255, 1";
 
-QList<int> hiddenRows(Mmc830Sheet& sheet)
-{
-    QList<int> hidden;
-    for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row)
-        if (sheet.grid().effectiveRowHeight(row) == 0)
-            hidden << row;
-    return hidden;
-}
-
 } // namespace
 
 class Mmc830GatekeeperOptionsTest : public QObject
@@ -107,7 +98,7 @@ void Mmc830GatekeeperOptionsTest::roundTrip()
     Mmc830Sheet sheet(gatekeeperRecord(fields), kKind);
     sheet.show(kMmc);
     QCOMPARE(sheet.rows(), rows);
-    QCOMPARE(hiddenRows(sheet), (QList<int>{2, 3, 13}));
+    QCOMPARE(hiddenRows(sheet.grid()), (QList<int>{2, 3, 13}));
     QVERIFY_RESULT(sheet.save(kMmc));
     QCOMPARE(sheet.stored(kMmc), QStringList{saved});
     sheet.show(kMmc);
@@ -157,7 +148,7 @@ void Mmc830GatekeeperOptionsTest::emptyTable()
         "ALIAS|",         "RAS PORT|1719",   "REGISTER|AUTO",  "DISCOVERY|UNICAST",
         "RESERVED 3|OFF", "KEEP ALIVE|NONE", "TTL TIME|30",    "ALIAS TYPE|H323 ID"};
     QCOMPARE(sheet.rows(), defaults);
-    QCOMPARE(hiddenRows(sheet), (QList<int>{2, 3, 13}));
+    QCOMPARE(hiddenRows(sheet.grid()), (QList<int>{2, 3, 13}));
     QVERIFY_RESULT(sheet.save(kMmc));
     const QStringList stored = sheet.stored(kMmc);
     QCOMPARE(stored.size(), 1);

@@ -64,15 +64,6 @@ struct CodecSheet : Mmc830Sheet
     QString record() { return stored(kMmc).join(u'/'); }
 };
 
-QList<int> hiddenRows(Grid& grid)
-{
-    QList<int> hidden;
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        if (grid.effectiveRowHeight(row) == 0)
-            hidden << row;
-    return hidden;
-}
-
 } // namespace
 
 class Mmc830GatewayCodecTest : public QObject
@@ -103,55 +94,34 @@ void Mmc830GatewayCodecTest::pages_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QList<int>>("hidden");
     QTest::addColumn<QString>("changes");
+    // The list and page 0 share their first 18 rows.
+    const QStringList firstRows = {"CODEC TYPE|G.711 U-LAW",
+                                   "VAD|ON",
+                                   "ECHO CANCEL|OFF",
+                                   "DTMF RELAY|ON",
+                                   "FAX RELAY|OFF",
+                                   "TX GAIN|6",
+                                   "RX GAIN|7",
+                                   "MULTIFRAME CNT|32",
+                                   "RESERVED 1|OFF",
+                                   "JITTER BUFFER|60",
+                                   "MIN DELAY|20",
+                                   "MAX DELAY|200",
+                                   "RESERVED 2|0",
+                                   "RESERVED 3|0",
+                                   "RESERVED 4|0",
+                                   "RESERVED 5|OFF",
+                                   "CNG|ON",
+                                   "TOS VALUE|184"};
     QTest::newRow("2.02 list") << 202 << 0
-                               << QStringList{"CODEC TYPE|G.711 U-LAW",
-                                              "VAD|ON",
-                                              "ECHO CANCEL|OFF",
-                                              "DTMF RELAY|ON",
-                                              "FAX RELAY|OFF",
-                                              "TX GAIN|6",
-                                              "RX GAIN|7",
-                                              "MULTIFRAME CNT|32",
-                                              "RESERVED 1|OFF",
-                                              "JITTER BUFFER|60",
-                                              "MIN DELAY|20",
-                                              "MAX DELAY|200",
-                                              "RESERVED 2|0",
-                                              "RESERVED 3|0",
-                                              "RESERVED 4|0",
-                                              "RESERVED 5|OFF",
-                                              "CNG|ON",
-                                              "TOS VALUE|184",
-                                              "CODEC TYPE 2|G.729A",
-                                              "MODEM PASS|ENABLE",
-                                              "PACKET TIME 1|20 ms",
-                                              "PACKET TIME 2|60 ms",
-                                              "RESERVED 6|DISABLE",
-                                              "RESERVED 7|DISABLE",
-                                              "BIT FLAGS 1|10100",
-                                              "BIT FLAGS 2|11111",
-                                              "BIT FLAGS 3|00000"}
+                               << firstRows +
+                                      QStringList{"CODEC TYPE 2|G.729A", "MODEM PASS|ENABLE",
+                                                  "PACKET TIME 1|20 ms", "PACKET TIME 2|60 ms",
+                                                  "RESERVED 6|DISABLE",  "RESERVED 7|DISABLE",
+                                                  "BIT FLAGS 1|10100",   "BIT FLAGS 2|11111",
+                                                  "BIT FLAGS 3|00000"}
                                << QList<int>{9, 13, 14, 15, 16} << "";
-    const QStringList pageZero = {"CODEC TYPE|G.711 U-LAW",
-                                  "VAD|ON",
-                                  "ECHO CANCEL|OFF",
-                                  "DTMF RELAY|ON",
-                                  "FAX RELAY|OFF",
-                                  "TX GAIN|6",
-                                  "RX GAIN|7",
-                                  "MULTIFRAME CNT|32",
-                                  "RESERVED 1|OFF",
-                                  "JITTER BUFFER|60",
-                                  "MIN DELAY|20",
-                                  "MAX DELAY|200",
-                                  "RESERVED 2|0",
-                                  "RESERVED 3|0",
-                                  "RESERVED 4|0",
-                                  "RESERVED 5|OFF",
-                                  "CNG|ON",
-                                  "TOS VALUE|184",
-                                  "MODEM PASS|ENABLE",
-                                  "BIT FLAGS|00000101"};
+    const QStringList pageZero = firstRows + QStringList{"MODEM PASS|ENABLE", "BIT FLAGS|00000101"};
     QTest::newRow("2.05 page 0") << 205 << 0 << pageZero << QList<int>{9, 13, 14, 15, 16} << "";
     QStringList longZero = pageZero;
     longZero << "SILENCE LEVEL|9";

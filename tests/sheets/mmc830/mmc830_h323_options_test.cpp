@@ -82,16 +82,6 @@ QString storedOf(Mmc830Sheet& sheet, int mmc)
     return sheet.stored(mmc).join(u'/');
 }
 
-// The rows of the grid with height 0.
-QList<int> hiddenRows(Mmc830Sheet& sheet)
-{
-    QList<int> hidden;
-    for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row)
-        if (sheet.grid().effectiveRowHeight(row) == 0)
-            hidden << row;
-    return hidden;
-}
-
 } // namespace
 
 class Mmc830H323OptionsTest : public QObject
@@ -169,7 +159,7 @@ void Mmc830H323OptionsTest::optionsRoundTrip()
     rows[21] = "WARNING DEST|" + station;
     sheet.show(834, tenant);
     QCOMPARE(sheet.rows(), rows);
-    QCOMPARE(hiddenRows(sheet), hidden);
+    QCOMPARE(hiddenRows(sheet.grid()), hidden);
     QVERIFY_RESULT(sheet.save(834, tenant));
     QString stored = kOptionsStored;
     stored.replace("|30|1|1|0|5|", "|30|1|" + facility + "|0|" + port + "|");
@@ -238,7 +228,7 @@ void Mmc830H323OptionsTest::listRoundTrip()
     sheet.state.gDbVersion = version;
     sheet.show(8341);
     QCOMPARE(sheet.rows(), kListRows);
-    QCOMPARE(hiddenRows(sheet), hidden);
+    QCOMPARE(hiddenRows(sheet.grid()), hidden);
     QVERIFY_RESULT(sheet.save(8341));
     QCOMPARE(storedOf(sheet, 8341), kListStored);
     sheet.show(8341);
@@ -351,7 +341,7 @@ void Mmc830H323OptionsTest::emptyTable()
     Mmc830Sheet sheet(QString(), kindOf(mmc));
     sheet.show(mmc);
     QCOMPARE(sheet.rows(), rows);
-    QCOMPARE(hiddenRows(sheet), hidden);
+    QCOMPARE(hiddenRows(sheet.grid()), hidden);
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.stored(mmc).size(), 1);
     sheet.show(mmc);

@@ -78,16 +78,6 @@ Fields optionSaved()
     return fields;
 }
 
-// The rows of the grid with height 0.
-QList<int> hiddenRows(Mmc830Sheet& sheet)
-{
-    QList<int> hidden;
-    for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row)
-        if (sheet.grid().effectiveRowHeight(row) == 0)
-            hidden << row;
-    return hidden;
-}
-
 const QList<int> kHidden = {1, 2, 3, 4, 16, 18, 22, 24, 25, 26, 27};
 
 } // namespace
@@ -132,7 +122,7 @@ void Mmc830SipSettingsTest::roundTrip()
                              QStringList{option ? kOptionLast : kDefaultOptionLast};
     sheet.show(837);
     QCOMPARE(sheet.rows(), rows);
-    QCOMPARE(hiddenRows(sheet), kHidden);
+    QCOMPARE(hiddenRows(sheet.grid()), kHidden);
     QVERIFY_RESULT(sheet.save(837));
     const QStringList stored = sheet.stored(837);
     QCOMPARE(stored.size(), 2);
