@@ -8,6 +8,7 @@
 #include "support/test_main.h"
 
 #include "mmc830_fixture.h"
+#include "window_harness.h"
 
 namespace mmc830_gateway_codec_test {
 
@@ -83,6 +84,8 @@ private slots:
     void print();
     void preview_data();
     void preview();
+    void shownDefaultsPassTheirRowChecks_data();
+    void shownDefaultsPassTheirRowChecks();
 };
 
 // Each page as it shows the record; saved unchanged it stores what it
@@ -204,8 +207,8 @@ void Mmc830GatewayCodecTest::cells_data()
                                            << "1=0"
                                            << "OFF";
     QTest::newRow("page 0 blank number row") << 206 << 0 << 10 << ""
-                                             << "9=60"
-                                             << "60";
+                                             << "9=6"
+                                             << "6";
     QTest::newRow("page 0 blank row 8 at 2.12") << 212 << 0 << 8 << ""
                                                 << "7=3"
                                                 << "3";
@@ -415,6 +418,42 @@ void Mmc830GatewayCodecTest::preview()
     shown.groupLabel = QStringLiteral("GROUP");
     shown.groupText = QStringLiteral("TVX 2");
     QCOMPARE(previewedLines(sheet, kMmc, shown), lines);
+}
+
+void Mmc830GatewayCodecTest::shownDefaultsPassTheirRowChecks_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("TVX 3") << 0;
+    QTest::newRow("TVX 2") << 1;
+    QTest::newRow("TVX 1") << 2;
+}
+
+// An empty table shows the program's own defaults; each of them, typed
+// back into its cell, passes the check of its row, so no shown value is
+// one the technician could never enter.
+void Mmc830GatewayCodecTest::shownDefaultsPassTheirRowChecks()
+{
+    QFETCH(int, page);
+    WindowHarness windows(sheetInfoSource(QStringLiteral("mmc830.sql")), QString(), kKind);
+    windows.state.gDbVersion = 303;
+    registerMmc830Family(windows.workspace->registry());
+    windows.setList({mmcItem(kMmc, 4, 230)});
+    SheetWindow* window = windows.open(0);
+    QVERIFY(window);
+    window->form().cboGroup.setListIndex(page);
+    Grid& grid = window->form().grdForm;
+    QVERIFY(grid.Rows() > grid.FixedRows());
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const QString shown = grid.TextMatrix(row, 1);
+        if (grid.RowHeight(row) == 0 || shown.isEmpty())
+            continue;
+        window->edit().gOldCellText = QStringLiteral("-");
+        window->edit().gEditValid = true;
+        window->grdForm_AfterEdit(row, 1);
+        QVERIFY2(window->edit().gEditValid, qPrintable(QStringLiteral("row %1 (%2): \"%3\" refused")
+                                                           .arg(row)
+                                                           .arg(grid.TextMatrix(row, 0), shown)));
+    }
 }
 
 VARNIK_TEST_MAIN(Mmc830GatewayCodecTest)
