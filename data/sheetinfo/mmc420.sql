@@ -564,9 +564,9 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4261, 12, 'PRIV
 INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "country") VALUES (4261, 0, '001002', '01000000000000000000000000000000000000000000000');
 INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "country") VALUES (4261, 0, '001008', '10111111111111111111111111111111111111111111111');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7") VALUES (92, 4261, 8, 49, 2, 1, 20, 20, 1, 2, 2, 1);
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5") VALUES (426, 0, '00009902020202020200', 10, 20);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5") VALUES (426, 0, '00009902020202020211', 10, 20);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_9", "param_11", "param_13", "param_15", "param_17", "param_18", "param_19") VALUES (426, 0, '00000001010101010122', '4260', '4260', '4260', '4260', '4260', '4260', '020023', '030032');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4") VALUES (4261, 0, '000992200', 20, 20);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3", "max_len_4") VALUES (4261, 0, '000992211', 20, 20);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8") VALUES (4261, 0, '000000022', '000002', '010012');
 
 -- 424, 429 and 431 Card Settings: a row per installed card of the kind's

@@ -71,7 +71,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (733, 21, 'PRIOR
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (733, 22, 'ALTERNATE');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (733, 23, 'BLOCKED');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (733, 22, 1, 'NORMAL');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_11", "max_len_12", "max_len_14", "max_len_15", "max_len_17", "max_len_18", "max_len_20", "max_len_21", "max_len_23", "max_len_24", "max_len_25") VALUES (733, 0, '02222222220420420420420222', 2, 2, 2, 2, 2, 2, 2, 2, 2, 5, 2, 5, 2, 5, 2, 5, 2, 2, 2, 2);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_11", "max_len_12", "max_len_14", "max_len_15", "max_len_17", "max_len_18", "max_len_20", "max_len_21", "max_len_23", "max_len_24", "max_len_25") VALUES (733, 0, '02222222220420420420421222', 2, 2, 2, 2, 2, 2, 2, 2, 2, 5, 2, 5, 2, 5, 2, 5, 2, 2, 2, 2);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_10", "param_13", "param_16", "param_19", "param_22") VALUES (733, 0, '00000000002002002002002000', '001012', '001012', '001012', '001012', '020023');
 
 -- 734 Tenant Table List

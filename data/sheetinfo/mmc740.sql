@@ -40,7 +40,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (743, 0, 'NONE')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (743, 1, 'RING');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (743, 2, 'SKIP');
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (743, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3") VALUES (743, 0, '00330', 5, 5);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3") VALUES (743, 0, '00331', 5, 5);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4") VALUES (743, 0, '00112', '7431', '7432', '000002');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (743, 0, '0077', '7431', '7432');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (183, 743, 4, 7, 2, 2, 2, 1);

@@ -502,7 +502,7 @@ INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (829, 17, 1, 'ASCII');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (829, 18, 1, '60');
 INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range") VALUES (829, 0, '019022');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5", "max_len_6", "max_len_8", "max_len_9", "max_len_18") VALUES (829, 1, '0000422022000000002', 15, 5, 5, 3, 3, 3);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5", "max_len_6", "max_len_8", "max_len_9", "max_len_18") VALUES (829, 1, '0111422122111111112', 15, 5, 5, 3, 3, 3);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_7", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17") VALUES (829, 1, '0222000200222222220', '010012', '000003', '000003', '010012', '020021', '030034', '040041', '050052', '020021', '060061', '070072', '080081');
 
 -- 823 Class-of-Service Items: the group selector's classes 1 to 30, then

@@ -13,7 +13,7 @@ INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows"
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8301, 0, 'ITEM'), (8301, 1, 'VALUE'), (8301, 2, 'SYSTEM IP'), (8301, 3, 'GATEWAY'), (8301, 4, 'SUBNET MASK'), (8301, 5, 'IP MODE'), (8301, 6, 'PUBLIC IP');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8301, 0, 'STATIC');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8301, 1, 'DHCP');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_5") VALUES (8301, 1, '011101', 15, 15, 15, 15);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_5") VALUES (8301, 1, '011111', 15, 15, 15, 15);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_4") VALUES (8301, 1, '000020', '000001');
 
 -- 834 H.323 Options (kinds 1 to 29): one option a row in the value column,
@@ -53,7 +53,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 35, 'DISAB
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (834, 36, 'ENABLE');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (834, 1, 1, 'DISABLE'), (834, 2, 1, 'OFF'), (834, 3, 1, ''), (834, 4, 1, 'DIRECT'), (834, 5, 1, 'G.711'), (834, 6, 1, 'TCP'), (834, 7, 1, 'NONE'), (834, 8, 1, '20 MS'), (834, 9, 1, 'OFF'), (834, 10, 1, ''), (834, 11, 1, '0.0.0.0'), (834, 12, 1, '1719'), (834, 13, 1, '1720'), (834, 14, 1, '5000'), (834, 15, 1, '64'), (834, 16, 1, 'ON'), (834, 17, 1, 'OFF'), (834, 18, 1, '90'), (834, 19, 1, 'DISABLE'), (834, 20, 1, 'DISABLE'), (834, 21, 1, 'OFF'), (834, 22, 1, ''), (834, 23, 1, 'OFF');
 -- Codes are picked from their lists; texts, the address and numbers typed.
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (834, 1, '000100000011222200200020', 4);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (834, 1, '011111111111222211211121', 4);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_16", "param_17", "param_19", "param_20", "param_21", "param_23") VALUES (834, 1, '022022222200000022022202', '000001', '002003', '004005', '006008', '009010', '011014', '015019', '002003', '020021', '025026', '030031', '035036', '020021', '002003');
 
 -- 8341 H.323 Option List (kinds 30 to 37): one option a row, texts in rows
@@ -87,7 +87,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 45, 'NORM
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8341, 46, 'EXTENDED');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text", "option") VALUES (8341, 2, 1, 'DISABLE', 0), (8341, 3, 1, 'NONE', 0), (8341, 4, 1, 'AUTO', 0), (8341, 5, 1, 'OFF', 0), (8341, 6, 1, 'OFF', 0), (8341, 7, 1, 'ENABLE', 1), (8341, 9, 1, 'DISABLE', 0), (8341, 10, 1, '60', 0), (8341, 11, 1, 'NONE', 0), (8341, 12, 1, 'NO', 0), (8341, 13, 1, 'NO', 0), (8341, 14, 1, 'YES', 1), (8341, 15, 1, '1720', 0), (8341, 16, 1, '1719', 0), (8341, 17, 1, '3', 0), (8341, 18, 1, '1', 0), (8341, 19, 1, 'NORMAL', 0), (8341, 20, 1, 'NO', 0);
 -- Codes are picked from their lists; texts and numbers typed.
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (8341, 1, '010000001020000222200', 16);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (8341, 1, '011111111121111222211', 16);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7", "param_9", "param_11", "param_12", "param_13", "param_14", "param_19", "param_20") VALUES (8341, 1, '002222220202222000022', '000001', '005007', '010013', '020021', '025026', '000001', '035036', '040042', '030031', '030031', '030031', '045046', '030031');
 -- The two-byte ports of rows 15 and 16 have a check of the sheet's own.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_15", "param_16") VALUES (8341, 1, '00000000000000044', '0', '0');
@@ -108,7 +108,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text", "Version") VALUES (835,
 INSERT INTO "item_english" ("mmc_no", "text_id", "text", "Version") VALUES (835, 11, 'ENABLE', versions('108-'));
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text", "option") VALUES (835, 1, 1, 'G.729', 2), (835, 2, 1, 'DISABLE', 0), (835, 3, 1, 'ENABLE', 1), (835, 4, 1, 'ENABLE', 1), (835, 5, 1, 'DISABLE', 0), (835, 6, 1, '40', 0), (835, 7, 1, '120', 0), (835, 8, 1, '0', 0), (835, 9, 1, '0', 0), (835, 10, 1, 'DISABLE', 0), (835, 11, 1, '0', 0), (835, 12, 1, '0', 0), (835, 13, 1, '20', 0), (835, 14, 1, '9600', 0), (835, 15, 1, '64', 0), (835, 16, 1, '160', 0), (835, 17, 1, 'ENABLE', 1), (835, 18, 1, 'DISABLE', 0), (835, 19, 1, '00000000', 0), (835, 20, 1, '3', 0);
 -- Codes are picked from their lists; numbers typed, the flags as 0 and 1 only.
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_19", "max_len_20") VALUES (835, 1, '000000222202222220042', 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 8, 3);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_19", "max_len_20") VALUES (835, 1, '011111222212222221142', 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 8, 3);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4", "param_5", "param_10", "param_17", "param_18", "Version") VALUES (835, 1, '022222000020000002200', '000002', '004005', '004005', '004005', '004005', '004005', '004005', '004005', versions('-107'));
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4", "param_5", "param_10", "param_17", "param_18", "Version") VALUES (835, 1, '022222000020000002200', '000002', '010011', '010011', '010011', '010011', '010011', '010011', '010011', versions('108-'));
 
@@ -135,7 +135,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 31, 'H323
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8361, 32, 'E164');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text", "option") VALUES (8361, 1, 1, 'DISABLE', 0), (8361, 2, 1, 'OFF', 0), (8361, 3, 1, 'OFF', 0), (8361, 4, 1, 'DISABLE', 0), (8361, 5, 1, '', 0), (8361, 6, 1, '', 0), (8361, 7, 1, '', 0), (8361, 8, 1, '', 0), (8361, 9, 1, '', 0), (8361, 10, 1, '1719', 0), (8361, 11, 1, 'AUTO', 1), (8361, 12, 1, 'UNICAST', 0), (8361, 13, 1, 'OFF', 0), (8361, 14, 1, 'NONE', 0), (8361, 15, 1, '30', 0), (8361, 16, 1, 'H323 ID', 1);
 -- Codes are picked from their lists; addresses, texts and numbers typed.
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_15") VALUES (8361, 1, '00000111112000020', 15, 34, 15, 34, 18, 5, 3);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_15") VALUES (8361, 1, '01111111112111121', 15, 34, 15, 34, 18, 5, 3);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_3", "param_4", "param_11", "param_12", "param_13", "param_14", "param_16") VALUES (8361, 1, '02222000000222202', '000001', '005006', '010011', '000001', '015016', '020021', '025026', '030032', '030032');
 -- The addresses of rows 5 and 7 have a check of the sheet's own.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_5", "param_7") VALUES (8361, 1, '00000404', '0', '0');
@@ -169,7 +169,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (831, 0, 'CABINET'),
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (831, 0, 'VOIP');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (831, 1, 'LAN');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (831, 2, 'MGI');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_18") VALUES (831, 0, '0022222222222222201', 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_18") VALUES (831, 0, '0022222222222222211', 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_17") VALUES (831, 0, '000000000000000002', '000002');
 
 -- 8311 Media Gateway Card Settings (kinds 30 to 37): one row per card, its
@@ -182,7 +182,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 1, 'BYPAS
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 10, 'G.711');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 11, 'G.729');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8311, 12, 'G.723');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_9") VALUES (8311, 0, '0011121001', 15, 15, 15, 2, 6, 15);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_9") VALUES (8311, 0, '0011121111', 15, 15, 15, 2, 6, 15);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8") VALUES (8311, 0, '0000000220', '000001', '010012');
 
 -- 836 Gatekeeper Card Settings: one column per card (the display adds
@@ -198,7 +198,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 4, 'UNICAS
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 5, 'MULTICAST');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 6, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (836, 7, 'ON');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9") VALUES (836, 1, '00001111210000', 15, 16, 16, 16, 3, 15);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9") VALUES (836, 1, '00111111211111', 15, 16, 16, 16, 3, 15);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_10", "param_11", "param_12", "param_13") VALUES (836, 1, '00220000002222', '000001', '002003', '004005', '006007', '000001', '000001');
 
 -- What a save sends of them.
@@ -251,7 +251,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 51, 'YES')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 55, 'UAC');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 56, 'UAS');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (837, 1, 1, ''), (837, 2, 1, 'DISABLE'), (837, 3, 1, 'UDP'), (837, 4, 1, 'OFF'), (837, 5, 1, 'UDP'), (837, 6, 1, ''), (837, 7, 1, '5060'), (837, 8, 1, ''), (837, 9, 1, '60'), (837, 10, 1, '90'), (837, 11, 1, '3'), (837, 12, 1, ''), (837, 13, 1, ''), (837, 14, 1, ''), (837, 15, 1, ''), (837, 16, 1, '4'), (837, 17, 1, ''), (837, 18, 1, ''), (837, 19, 1, ''), (837, 20, 1, 'INBAND'), (837, 21, 1, 'DISABLE'), (837, 22, 1, 'OFF'), (837, 23, 1, ''), (837, 24, 1, ''), (837, 25, 1, 'NO'), (837, 26, 1, 'NO'), (837, 27, 1, ''), (837, 28, 1, 'UAC');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18", "max_len_19", "max_len_23", "max_len_24", "max_len_27") VALUES (837, 1, '01000012222222222222000110010', 14, 18, 5, 5, 3, 3, 3, 5, 5, 5, 5, 3, 5, 5, 3, 15, 15, 15);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18", "max_len_19", "max_len_23", "max_len_24", "max_len_27") VALUES (837, 1, '01111112222222222222111111111', 14, 18, 5, 5, 3, 3, 3, 5, 5, 5, 5, 3, 5, 5, 3, 15, 15, 15);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_20", "param_21", "param_22", "param_25", "param_26", "param_28") VALUES (837, 1, '00222200000000000000222002202', '000001', '010011', '020021', '025027', '030031', '035036', '040041', '045046', '050051', '055056');
 -- Rows 7, 8, 17 and 18 take ports, 23 and 24 addresses, by the sheet's own rule.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8", "param_17", "param_18", "param_23", "param_24") VALUES (837, 1, '0000000440000000044000044', '0', '0', '0', '0', '0', '0');

@@ -49,7 +49,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 22, '2 MB
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 23, '5.5 MBPS');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 24, '11 MBPS');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8450, 40, 'NONE');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8") VALUES (8450, 1, '01101444100000', 6, 5, 16, 15, 15, 15, 8);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8") VALUES (8450, 1, '01111444111110', 6, 5, 16, 15, 15, 15, 8);
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6") VALUES (8451, 1, '0444112', 15, 15, 15, 12, 20, 2);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3", "param_9", "param_10", "param_11", "param_12") VALUES (8450, 1, '00020000022220', '000002', '020040', '020040', '020040', '020040');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17", "w18", "w19", "w20", "w21", "w22", "w23", "w24", "w25", "w26", "w27", "w28", "w29", "w30", "w31", "w32", "w33", "w34", "w35", "w36", "w37", "w38", "w39", "w40", "w41", "w42", "w43", "w44", "w45", "w46", "w47", "w48", "w49", "w50", "w51", "w52", "w53", "w54", "w55") VALUES (238, 845, 56, 56, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
@@ -142,7 +142,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (841, 62, 'YY/MM
 -- To 2.05 the rows take versions (V, digits, "."), the address, digits and
 -- texts of 8; the three choices pick from their lists. From 2.06 the
 -- sheet window rules the rows itself.
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_13", "max_len_14", "max_len_15", "Version") VALUES (841, 1, '044444444444021100', 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 15, 3, 8, 8, versions('-205'));
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_13", "max_len_14", "max_len_15", "Version") VALUES (841, 1, '044444444444121111', 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 15, 3, 8, 8, versions('-205'));
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_12", "param_16", "param_17", "Version") VALUES (841, 1, '000000000000200022', '010012', '000001', '000001', versions('-205'));
 -- Row 11 of 2.05 is the address the sheet's own rule checks after the table.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_11") VALUES (841, 1, '000000000004', '0');

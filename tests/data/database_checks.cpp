@@ -409,6 +409,70 @@ QStringList pickListWords(Database& sheetInfo)
     return problems;
 }
 
+QStringList pickListsOpen(Database& sheetInfo)
+{
+    struct Rule
+    {
+        int mmc;
+        bool byRow;
+        QString kinds;
+        Masks masks;
+        QString where;
+    };
+    const Origins origins(sheetInfo);
+    auto rulesOf = [&](const QString& table) {
+        QList<Rule> list;
+        Recordset rows = tableRows(sheetInfo, table);
+        for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
+            list << Rule{rows.value(0).toInt(), rows.value(1).toInt() != 0,
+                         rows.value(2).toString().trimmed(), Masks(rows),
+                         origins.of(table, rows.rowId())};
+        return list;
+    };
+    // Whether some layout of the sheet that applies alike shows column `col`.
+    auto columnShown = [&](const Rule& rule, int col) {
+        Recordset layouts = tableRows(sheetInfo, QStringLiteral("sheet_draw"));
+        const QString width = QStringLiteral("col_width_%1").arg(col);
+        bool any = false;
+        for (layouts.moveFirst(); !layouts.isEOF(); layouts.moveNext()) {
+            const int mmc = layouts.value(0).toInt();
+            if (mmc != rule.mmc && mmc != rule.mmc / 10)
+                continue;
+            if (!overlap(Masks(layouts), rule.masks))
+                continue;
+            any = true;
+            if (col >= numberAt(layouts, 4, 0))
+                continue;
+            if (layouts.fieldIndex(width) < 0 || layouts.value(width).isNull() ||
+                layouts.value(width).toInt() != 0)
+                return true;
+        }
+        return !any;
+    };
+    const QList<Rule> keys = rulesOf(QStringLiteral("KeyPressEdit"));
+    QStringList problems;
+    for (const Rule& list : rulesOf(QStringLiteral("BeforeEdit"))) {
+        for (const Rule& key : keys) {
+            if (key.mmc != list.mmc || key.byRow != list.byRow || !overlap(key.masks, list.masks))
+                continue;
+            for (int i = 0; i < list.kinds.size(); ++i) {
+                if (kindAt(list.kinds, i) != 2 || kindAt(key.kinds, i) > 0)
+                    continue;
+                if (!list.byRow && !columnShown(list, i))
+                    continue;
+                problems << QStringLiteral("%1: the pick list of MMC %2 at %3 %4 never opens: "
+                                           "the KeyPressEdit row at %5 locks it")
+                                .arg(list.where)
+                                .arg(list.mmc)
+                                .arg(list.byRow ? QStringLiteral("row") : QStringLiteral("column"))
+                                .arg(i)
+                                .arg(key.where);
+            }
+        }
+    }
+    return problems;
+}
+
 QStringList defaultsAreItemWords(Database& sheetInfo)
 {
     static const QList<int> kSavedAsWords = {300, 400, 413};

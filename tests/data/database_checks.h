@@ -18,6 +18,10 @@ QStringList headerCaptions(dao::Database& sheetInfo);
 QStringList selectorCaptions(dao::Database& sheetInfo);
 /// Every column a BeforeEdit row makes a list of item words has such words.
 QStringList pickListWords(dao::Database& sheetInfo);
+/// Every cell a BeforeEdit row makes a pick list takes keys by the
+/// KeyPressEdit row that applies alike, so its list can open; columns
+/// every layout hides are left out.
+QStringList pickListsOpen(dao::Database& sheetInfo);
 /// Every default text of the sheets whose save stores the code of the word
 /// a cell shows, defaults included (300, 400, 413), is an item word of the
 /// sheet.

@@ -243,6 +243,7 @@ QList<std::pair<const char*, Check>> agreementChecks()
         {"header captions", onSheetInfo(checks::headerCaptions)},
         {"selector captions", onSheetInfo(checks::selectorCaptions)},
         {"pick-list words", onSheetInfo(checks::pickListWords)},
+        {"pick lists open", onSheetInfo(checks::pickListsOpen)},
         {"defaults saved as words", onSheetInfo(checks::defaultsAreItemWords)},
         {"rule kinds within the layout", onSheetInfo(checks::ruleKindsWithinLayout)},
         {"after-edit parameters", onSheetInfo(checks::afterEditParameters)},
@@ -420,6 +421,15 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
                    "\"param_2\") VALUES (9999, 0, '002', '000003');\n"
         << "pick-list words"
         << "sheetinfo/zz_broken.sql:4: BeforeEdit of MMC 9999 lists item words \"000003\"";
+    QTest::newRow("a pick list its key rule locks")
+        << "sheetinfo"
+        << sheet + "INSERT INTO \"KeyPressEdit\" (\"mmc_no\", \"by_row\", \"kinds\") VALUES "
+                   "(9999, 0, '010');\n"
+                   "INSERT INTO \"BeforeEdit\" (\"mmc_no\", \"by_row\", \"kinds\", "
+                   "\"param_2\") VALUES (9999, 0, '002', '000001');\n"
+        << "pick lists open"
+        << "sheetinfo/zz_broken.sql:5: the pick list of MMC 9999 at column 2 never opens: the "
+           "KeyPressEdit row at sheetinfo/zz_broken.sql:4 locks it";
     QTest::newRow("a port-row sheet without its line type")
         << "sheetinfo"
         << "DELETE FROM \"LineType\" WHERE mmc_no = 849;\n"
