@@ -1,7 +1,8 @@
 -- File information rows of the template: one per system kind a configuration
--- file can be made for, each admitting every country. The new-file dialog marks
--- the row of the chosen kind and country as the row in force, with the country
--- and the passcode; the version columns give every new file version 3.03.
+-- file can be made or converted for, each admitting every country. The
+-- new-file dialog and the conversion mark the row of the kind as the row in
+-- force, with the country and the passcode; the version columns give every
+-- new file version 3.03.
 
 INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500M Standard', 1, NULL, 0);
 INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500M Enhanced', 2, NULL, 0);
@@ -11,3 +12,19 @@ INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "co
 INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500L Enhanced', 6, NULL, 0);
 INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500L Hotel', 7, NULL, 0);
 INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500L All', 8, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt100 MEM3 Standard', 9, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt100 MEM3 Enhanced', 10, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt100 MEM3 Hotel', 11, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt100 MEM3 All', 12, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt100 MEM4 Standard', 13, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt100 MEM4 Enhanced', 14, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt100 MEM4 Hotel', 15, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt100 MEM4 All', 16, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500MP Standard', 30, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500MP Enhanced', 31, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500MP Hotel', 32, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500MP All', 33, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500LP Standard', 34, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500LP Enhanced', 35, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500LP Hotel', 36, NULL, 0);
+INSERT INTO "file_info" ("ver_prefix", "ver_major", "ver_minor", "ver_date", "country_id", "country_name", "system_name", "System_id", "passcode", "use") VALUES ('V', '3', '03', '2005.11.29', NULL, NULL, 'Kelt500LP All', 37, NULL, 0);

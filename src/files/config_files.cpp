@@ -52,6 +52,8 @@ QString canonical(const QString& path)
     return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
+} // namespace
+
 bool isOpenDatabase(const AppState& state, const QString& path)
 {
     for (const dao::Database* db :
@@ -60,8 +62,6 @@ bool isOpenDatabase(const AppState& state, const QString& path)
             return true;
     return false;
 }
-
-} // namespace
 
 bool isSameFile(const QString& a, const QString& b)
 {

@@ -36,6 +36,10 @@ template <> struct std::is_error_code_enum<FilesErrc> : std::true_type
 /// Whether two paths name one file (links and relative paths resolved).
 bool isSameFile(const QString& a, const QString& b);
 
+/// Whether `path` is one of the databases the program has open (the working
+/// database or a program database).
+bool isOpenDatabase(const AppState& state, const QString& path);
+
 /// The path of a chosen file name: ".wtq" is added when the name has no dot
 /// anywhere (folders included), as the file dialogs always did.
 QString userFilePathFor(const QString& chosenName);

@@ -61,8 +61,13 @@ void fillConversionLogPreview(preview::PreviewDoc& doc, const AppState& state,
 }
 
 ConversionLogWindow::ConversionLogWindow(AppState& state, ShellUi& ui, QWidget* parent)
+    : ConversionLogWindow(state, ui, conversionLogPath(), kDialogIndex, parent)
+{}
+
+ConversionLogWindow::ConversionLogWindow(AppState& state, ShellUi& ui, const QString& logPath,
+                                         int dialogIndex, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_state(state),
-      m_ui(ui)
+      m_ui(ui), m_dialogIndex(dialogIndex)
 {
     setObjectName(QStringLiteral("frmLogPrint"));
     setWindowTitle(GetLangText(state, 400));
@@ -89,7 +94,7 @@ ConversionLogWindow::ConversionLogWindow(AppState& state, ShellUi& ui, QWidget* 
 
     // The main window opens the log only when it exists; one that cannot be
     // read leaves the preview empty, and says why.
-    auto text = readConversionLog(state, conversionLogPath());
+    auto text = readConversionLog(state, logPath);
     if (text)
         fillConversionLogPreview(m_doc, state, text.value(), QDate::currentDate());
     else
@@ -101,18 +106,21 @@ ConversionLogWindow::ConversionLogWindow(AppState& state, ShellUi& ui, QWidget* 
 
 ConversionLogWindow::~ConversionLogWindow()
 {
-    m_ui.dialogs().markClosed(kDialogIndex);
+    if (m_dialogIndex != kNoDialogEntry)
+        m_ui.dialogs().markClosed(m_dialogIndex);
 }
 
 void ConversionLogWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    m_ui.dialogs().markOpen(kDialogIndex, this);
+    if (m_dialogIndex != kNoDialogEntry)
+        m_ui.dialogs().markOpen(m_dialogIndex, this);
 }
 
 void ConversionLogWindow::done(int result)
 {
-    m_ui.dialogs().markClosed(kDialogIndex);
+    if (m_dialogIndex != kNoDialogEntry)
+        m_ui.dialogs().markClosed(m_dialogIndex);
     QDialog::done(result);
 }
 

@@ -32,7 +32,14 @@ class ConversionLogWindow : public QDialog
     Q_OBJECT
 
 public:
+    /// The window has no entry in the table of open dialogs.
+    static constexpr int kNoDialogEntry = -1;
+
     ConversionLogWindow(AppState& state, ShellUi& ui, QWidget* parent = nullptr);
+    /// The window over another log of the same kind, `logPath`, with the
+    /// entry `dialogIndex` in the table of open dialogs.
+    ConversionLogWindow(AppState& state, ShellUi& ui, const QString& logPath, int dialogIndex,
+                        QWidget* parent = nullptr);
     ~ConversionLogWindow() override;
 
     const preview::PreviewDoc& document() const { return m_doc; }
@@ -54,6 +61,7 @@ protected:
 private:
     AppState& m_state;
     ShellUi& m_ui;
+    int m_dialogIndex;
     preview::PreviewDoc m_doc;
     preview::PreviewWidget* m_preview = nullptr;
     QAction* m_print = nullptr;

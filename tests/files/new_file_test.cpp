@@ -240,10 +240,10 @@ void NewFileTest::newFileReadsBack()
 void NewFileTest::aFileThatCannotBeCompletedIsRemoved()
 {
     FakeShellUi ui;
-    m_state->gUserFilePath = m_dir->filePath(QStringLiteral("kind12.wtq"));
-    // The template has no file information for kind 12.
+    m_state->gUserFilePath = m_dir->filePath(QStringLiteral("kind20.wtq"));
+    // The template has no file information for kind 20.
     auto created =
-        NewFile::create(*m_state, ui, 5, QStringLiteral("X"), 12, QStringLiteral("1234"));
+        NewFile::create(*m_state, ui, 5, QStringLiteral("X"), 20, QStringLiteral("1234"));
     QVERIFY(!created.ok());
     QVERIFY(created.error().code == FilesErrc::NoRowForKindAndCountry);
     QVERIFY(!QFile::exists(m_state->gUserFilePath));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+
+#include "platform/result.h"
+
+namespace dao {
+class Database;
+}
+
+/// One MMC table a conversion carries, with the text number of its title.
+struct ConvMmcEntry
+{
+    qint16 mmc_no = 0;
+    qint16 string_id = 0;
+};
+
+/// The MMC tables the target kind has in the source's country, ascending:
+/// the TREE_TEXT rows whose country mask has "1" at `sourceCountry` + 1 and
+/// whose system mask has "1" at `targetKind` (positions from 1). A mask that
+/// is Null or too short admits nothing; versions are not looked at.
+Result<QList<ConvMmcEntry>> makeConvMmcList(dao::Database& sheetInfo, int sourceCountry,
+                                            int targetKind);

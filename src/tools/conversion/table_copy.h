@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/result.h"
+
+struct ConversionContext;
+
+/// Carries the source's rows of table `mmc` into the new file, field k to
+/// field k, in the source's order. When the source has rows they take the
+/// place of the template's, so a table the template fills (802, 860) holds
+/// the source's rows alone. A value the target refuses (too long, out of
+/// range, of another type, no field at its position) leaves the field at
+/// its default and goes into the outcome; the row is stored. A source table
+/// with rows that the target lacks goes into the outcome; a table the source
+/// lacks adds nothing. Any other failure of the database ends the copy.
+Result<void> copyTableRows(ConversionContext& context, int mmc);
+
+/// The conversion within one family: every listed table copied, each in a
+/// transaction of its own, then the numbering plan rid of the ports from 120
+/// on without station numbers. Progress after each MMC.
+Result<void> CopyEveryTable(ConversionContext& context);
