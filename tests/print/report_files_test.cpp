@@ -2,6 +2,7 @@
 // with the program's own databases; and a report on paper, read back from
 // its PDF.
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -12,43 +13,116 @@
 
 #include "files/config_files.h"
 #include "files/initial_numbering_plan.h"
+#include "platform/settings/program_paths.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 #include "shell/program_databases.h"
 
 namespace report_files_test {
 
-class ReportFilesTest : public QObject
-{
-    Q_OBJECT
+namespace {
 
-private slots:
-    void everyReportOnANewFile_data();
-    void everyReportOnANewFile();
-    void reportOnPaper();
+// A report as the Report menu calls it: its MMC, group and item.
+struct MenuReport
+{
+    int mmc;
+    int group;
+    int item;
 };
 
-void ReportFilesTest::everyReportOnANewFile_data()
+const MenuReport kReports[] = {{104, 0, 0},  {100, 0, 1},  {722, 0, 2},  {404, 1, 3},
+                               {302, 2, 5},  {714, 1, 4},  {7141, 1, 4}, {601, 2, 6},
+                               {6011, 2, 6}, {604, 2, 7},  {605, 2, 8},  {512, 3, 9},
+                               {606, 3, 10}, {707, 3, 11}, {708, 3, 12}, {728, 3, 13}};
+
+// Whether the Report menu offers the report of `mmc` on `kind`: the DID
+// translation is 7141 on kind 18 alone, the station groups 6011 on 17 and 18.
+bool offeredOn(int mmc, int kind)
 {
-    QTest::addColumn<int>("kind");
-    for (const int kind : {1, 5, 9, 17, 19, 30, 34})
-        QTest::addRow("kind %d", kind) << kind;
+    switch (mmc) {
+    case 714:
+        return kind != 18;
+    case 7141:
+        return kind == 18;
+    case 601:
+        return kind != 17 && kind != 18;
+    case 6011:
+        return kind == 17 || kind == 18;
+    default:
+        return true;
+    }
 }
 
-void ReportFilesTest::everyReportOnANewFile()
+// What a caption, word or language text the program databases lack (or
+// hold blank) shows as in a report's lines.
+const QString kMissing = QStringLiteral("<missing ");
+
+// The program's sheet information copied into `dir` with a marker behind
+// every caption and word of the reports' MMCs: a report that asks for a
+// text the real rows do not give (for the file's kind) prints the marker.
+dao::Database markedSheetInfo(const AppState& state, const QString& dir)
 {
-    QFETCH(int, kind);
-    QTemporaryDir dir;
-    qputenv("VARNIK_DATA_DIR", dir.path().toUtf8());
-    AppState state;
+    const QString path = dir + QStringLiteral("/marked.db");
+    if (auto copied = dao::Database::copyFile(ProgramPaths::sheetInfoDbPath(), path); !copied)
+        qFatal("%s", qPrintable(copied.error().message));
+    auto db = dao::Database::open(path);
+    if (!db)
+        qFatal("%s", qPrintable(db.error().message));
+    QStringList mmcs;
+    for (const MenuReport& report : kReports)
+        mmcs.append(QStringLiteral("(%1)").arg(report.mmc));
+    QString script;
+    for (const auto& [table, kindOfText] :
+         {std::pair{QStringLiteral("mmc_text"), QStringLiteral("caption")},
+          std::pair{state.gItemTable, QStringLiteral("word")}})
+        script +=
+            QStringLiteral("UPDATE \"%1\" SET text = '%2' || mmc_no || '.' || text_id || '>' "
+                           "WHERE mmc_no IN (SELECT column1 FROM (VALUES %3)) "
+                           "AND trim(coalesce(text, '')) = '';\n"
+                           "WITH RECURSIVE ids(id) AS (SELECT 0 UNION ALL SELECT id + 1 FROM ids "
+                           "WHERE id < 400) "
+                           "INSERT INTO \"%1\" (mmc_no, text_id, text) "
+                           "SELECT m.column1, ids.id, '%2' || m.column1 || '.' || ids.id || '>' "
+                           "FROM ids, (VALUES %3) AS m;\n")
+                .arg(table, kMissing + kindOfText + u' ', mmcs.join(u','));
+    if (auto marked = db->executeScript(script, path); !marked)
+        qFatal("%s", qPrintable(marked.error().message));
+    return std::move(db.value());
+}
+
+// Language texts the program lacks, or holds blank in English, as markers.
+void markMissingTexts(AppState& state)
+{
+    for (int number = 0; number < 20000; ++number)
+        if (state.gLangTexts.text(number, 0).trimmed().isEmpty())
+            state.gLangTexts.insert(number, 0, kMissing + QStringLiteral("text %1>").arg(number));
+}
+
+// A file as File New makes it on `kind`, with the program's own databases,
+// and a record in each table a report reads: a new file numbers no station
+// before its cards are laid out, so the first ports with a device take
+// numbers, and so do station groups 0 and 1.
+void makeNewFile(AppState& state, const QTemporaryDir& dir, int kind)
+{
     setIdentity(state, 1, kind);
     QVERIFY_RESULT(openProgramDatabases(state));
     QVERIFY_RESULT(CopyTemplateDatabase(state, dir.filePath(QStringLiteral("new.wtq"))));
     QVERIFY_RESULT(InitialDialNumberPlan(state));
-    // A new file numbers no station before its cards are laid out: the
-    // first ports with a device take numbers, and records in each table.
     QVERIFY_RESULT(state.gWorkDb.execute(QStringLiteral(
         "UPDATE \"724\" SET tenant1_no = port_no + 100 WHERE trim(coalesce(tenant1_no, '')) = '' "
         "AND rowid IN (SELECT rowid FROM \"724\" WHERE device <> 255 ORDER BY port_no LIMIT 7)")));
+    // Not every kind's new plan holds its group ports: they are put in.
+    const int groupBase = kindPorts(kind).groupBase;
+    for (const int port : {groupBase, groupBase + 1}) {
+        QVERIFY_RESULT(state.gWorkDb.execute(
+            QStringLiteral("DELETE FROM \"724\" WHERE port_no = %1").arg(port)));
+        QVERIFY_RESULT(state.gWorkDb.execute(
+            QStringLiteral("INSERT INTO \"724\" (port_no, device, tenant1_no, tenant2_no) "
+                           "VALUES (%1, 102, '%2', '%3')")
+                .arg(port)
+                .arg(port + 5000)
+                .arg(port + 6000)));
+    }
     const QString stations =
         QStringLiteral(" FROM \"724\" WHERE trim(tenant1_no) <> '' ORDER BY port_no LIMIT 7");
     for (const QString& fill :
@@ -74,22 +148,140 @@ void ReportFilesTest::everyReportOnANewFile()
           QStringLiteral("INSERT INTO \"7141\" (entry_no, tenant_no, entry_code, port1_no) "
                          "SELECT port_no, 1, '2', port_no")})
         QVERIFY_RESULT(state.gWorkDb.execute(fill + stations));
+    // Group 1 of each tenant with every setting set, so the words of the
+    // set values are asked for beside those of the empty ones.
+    QVERIFY_RESULT(state.gWorkDb.execute(
+        QStringLiteral("UPDATE \"601\" SET type = 1, field_03 = 1, group_busy = 1, group_camp = 1 "
+                       "WHERE grp_no = 1")));
+    QVERIFY_RESULT(state.gWorkDb.execute(QStringLiteral(
+        "INSERT INTO \"6011\" (tenant_no, grp_no, type, option) VALUES (0, 1, 1, 1)")));
+    QVERIFY_RESULT(state.gWorkDb.execute(
+        QStringLiteral("INSERT INTO \"714\" (entry_no, tenant_no, option_code) VALUES (0, 1, 1)")));
+    QVERIFY_RESULT(state.gWorkDb.execute(
+        QStringLiteral("INSERT INTO \"7141\" (entry_no, tenant_no, option_id) VALUES (0, 0, 1)")));
+    QVERIFY_RESULT(state.gWorkDb.execute(
+        QStringLiteral("INSERT INTO \"512\" VALUES (0, 200, 0, 255), (1, 200, 1, 255)")));
+}
+
+// A new file of a kind in a data folder of its own, for one test function.
+struct NewFile
+{
+    explicit NewFile(int kind)
+    {
+        qputenv("VARNIK_DATA_DIR", dir.path().toUtf8());
+        makeNewFile(state, dir, kind);
+    }
+    ~NewFile() { qunsetenv("VARNIK_DATA_DIR"); }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    QTemporaryDir dir;
+    AppState state;
+};
+
+// The markers in a report's lines.
+QStringList missingTexts(const QStringList& lines)
+{
+    QStringList missing;
+    static const QRegularExpression marker(QStringLiteral("<missing [^>]*>"));
+    for (const QString& line : lines)
+        for (const auto& match : marker.globalMatch(line))
+            missing.append(match.captured());
+    missing.removeDuplicates();
+    return missing;
+}
+
+} // namespace
+
+class ReportFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyReportOnANewFile_data();
+    void everyReportOnANewFile();
+    void everyTextInTheProgramDatabases_data();
+    void everyTextInTheProgramDatabases();
+    void reportOnPaper();
+};
+
+void ReportFilesTest::everyReportOnANewFile_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const int kind : {1, 5, 9, 17, 18, 19, 30, 34})
+        QTest::addRow("kind %d", kind) << kind;
+}
+
+void ReportFilesTest::everyReportOnANewFile()
+{
+    QFETCH(int, kind);
+    NewFile file(kind);
+    if (QTest::currentTestFailed())
+        return;
+    AppState& state = file.state;
 
     SheetInfoCache info(state.gSheetInfoDb);
     ReportFrame frame(state, info);
-    const int reports[][3] = {{104, 0, 0},  {100, 0, 1},  {722, 0, 2},  {404, 1, 3},
-                              {302, 2, 5},  {714, 1, 4},  {7141, 1, 4}, {601, 2, 6},
-                              {6011, 2, 6}, {604, 2, 7},  {605, 2, 8},  {512, 3, 9},
-                              {606, 3, 10}, {707, 3, 11}, {708, 3, 12}, {728, 3, 13}};
-    for (const auto& report : reports) {
-        QVERIFY_RESULT(frame.ReportForEachMMC(report[0], report[1], report[2]));
-        QVERIFY2(!frame.document().lines().isEmpty(), qPrintable(QString::number(report[0])));
+    for (const auto& report : kReports) {
+        QVERIFY_RESULT(frame.ReportForEachMMC(report.mmc, report.group, report.item));
+        QVERIFY2(!frame.document().lines().isEmpty(), qPrintable(QString::number(report.mmc)));
         // The page zones show the no-data text under each zone without a
         // record; no report may be the frame's no-data line alone.
         QVERIFY2(frame.document().lines() != QStringList{GetLangText(state, 2247)},
-                 qPrintable(QString::number(report[0])));
+                 qPrintable(QString::number(report.mmc)));
     }
-    qunsetenv("VARNIK_DATA_DIR");
+}
+
+void ReportFilesTest::everyTextInTheProgramDatabases_data()
+{
+    everyReportOnANewFile_data();
+}
+
+// Every caption, word and language text the reports the menu offers on a
+// kind ask for is in the program databases, not blank; and the file reaches
+// them: without their captions and words each labelled report shows a gap.
+void ReportFilesTest::everyTextInTheProgramDatabases()
+{
+    QFETCH(int, kind);
+    NewFile file(kind);
+    if (QTest::currentTestFailed())
+        return;
+    AppState& state = file.state;
+    markMissingTexts(state);
+    dao::Database marked = markedSheetInfo(state, file.dir.path());
+
+    QStringList missing;
+    for (const auto& report : kReports) {
+        if (!offeredOn(report.mmc, kind))
+            continue;
+        SheetInfoCache info(marked);
+        ReportFrame frame(state, info);
+        QVERIFY_RESULT(frame.ReportForEachMMC(report.mmc, report.group, report.item));
+        const QStringList shown = QStringList{frame.document().header()} + frame.document().lines();
+        for (const QString& text : missingTexts(shown))
+            missing.append(QStringLiteral("%1: %2").arg(report.mmc).arg(text));
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+
+    // The same reports without the real captions and words of their MMCs.
+    QVERIFY_RESULT(
+        marked.execute(QStringLiteral("DELETE FROM mmc_text WHERE text NOT LIKE '<missing %'")));
+    QVERIFY_RESULT(marked.execute(QStringLiteral("DELETE FROM \"%1\" WHERE text NOT LIKE "
+                                                 "'<missing %'")
+                                      .arg(state.gItemTable)));
+    for (const auto& report : kReports) {
+        // These five print no caption and no word, nor does the holiday
+        // schedule of kinds 17 and 18 (no setting line).
+        const bool unlabelled = QList{104, 722, 404, 302, 708}.contains(report.mmc) ||
+                                (report.mmc == 512 && (kind == 17 || kind == 18));
+        if (!offeredOn(report.mmc, kind) || unlabelled)
+            continue;
+        SheetInfoCache info(marked);
+        ReportFrame frame(state, info);
+        QVERIFY_RESULT(frame.ReportForEachMMC(report.mmc, report.group, report.item));
+        QVERIFY2(!missingTexts(frame.document().lines()).isEmpty(),
+                 qPrintable(QString::number(report.mmc) + frame.document().lines().join(u'\n')));
+    }
 }
 
 void ReportFilesTest::reportOnPaper()

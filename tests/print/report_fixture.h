@@ -43,6 +43,13 @@ inline QString recordOf(int table, const QString& values)
     return QStringLiteral("INSERT INTO \"%1\" VALUES (%2);\n").arg(table).arg(values);
 }
 
+// The file's table 6011 comes with the log-in tables, which the bare
+// template schema lacks.
+inline const QString kTable6011 = QStringLiteral(
+    "CREATE TABLE \"6011\" (tenant_no BYTE, grp_no BYTE, type BYTE, option BYTE, f4 BYTE, "
+    "f5 BYTE, port SHORT, m1 SHORT, m2 SHORT, m3 SHORT, m4 SHORT, m5 SHORT, m6 SHORT, "
+    "m7 SHORT, m8 SHORT, name TEXT(11));\n");
+
 struct ReportFixture
 {
     // `infoRows`: further sheet information rows (a report's own captions).

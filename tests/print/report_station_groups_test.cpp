@@ -57,13 +57,6 @@ QString group601(const QString& head, const QString& port, const QStringList& me
                              QStringLiteral(", 0, 0"));
 }
 
-// The file's table 6011 comes with the log-in tables, which the bare
-// template schema lacks.
-const QString kTable6011 = QStringLiteral(
-    "CREATE TABLE \"6011\" (tenant_no BYTE, grp_no BYTE, type BYTE, option BYTE, f4 BYTE, "
-    "f5 BYTE, port SHORT, m1 SHORT, m2 SHORT, m3 SHORT, m4 SHORT, m5 SHORT, m6 SHORT, "
-    "m7 SHORT, m8 SHORT, name TEXT(11));\n");
-
 QString group6011(const QString& head, const QString& port, const QStringList& members,
                   const QString& text)
 {
