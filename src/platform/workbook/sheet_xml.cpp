@@ -62,6 +62,27 @@ char* putEscaped(char* out, char byte)
     }
 }
 
+// The part up to its rows, with `padding` blanks inside the extent's tag.
+QByteArray headOf(const QByteArray& extent, qsizetype padding)
+{
+    return QByteArrayLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+               "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+               "<dimension ref=\"") +
+           extent + '"' + QByteArray(padding, ' ') +
+           QByteArrayLiteral(
+               "/><sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
+               "<sheetFormatPr defaultRowHeight=\"15\"/><sheetData>");
+}
+
+// The head of the widest extent there is.
+qsizetype headRoom()
+{
+    static const qsizetype room = headOf("A1:XFD1048576", 0).size();
+    return room;
+}
+
 bool isAscii(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -73,6 +94,11 @@ bool isBlank(QChar c)
 }
 
 } // namespace
+
+SheetXml::SheetXml()
+{
+    advance(room(headRoom()) + headRoom());
+}
 
 void SheetXml::setCell(int row, int column, const QString& text)
 {
@@ -162,7 +188,7 @@ void SheetXml::writeRow()
     m_cells.clear();
 }
 
-QList<QByteArray> SheetXml::finish()
+QByteArray SheetXml::finish()
 {
     writeRow();
     QString extent = QStringLiteral("A1");
@@ -171,17 +197,13 @@ QList<QByteArray> SheetXml::finish()
         if (m_bottom > m_top || m_right > m_left)
             extent += u':' + lettersOfColumn(m_right) + QString::number(m_bottom);
     }
-    const QByteArray head =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-        "<dimension ref=\"" +
-        extent.toLatin1() +
-        "\"/><sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
-        "<sheetFormatPr defaultRowHeight=\"15\"/><sheetData>";
+    const QByteArray unpadded = headOf(extent.toLatin1(), 0);
+    const QByteArray head = headOf(extent.toLatin1(), headRoom() - unpadded.size());
+    std::memcpy(m_rows.data(), head.constData(), size_t(head.size()));
+    advance(put(room(32), "</sheetData></worksheet>"));
     m_rows.truncate(m_used);
     m_used = 0;
-    return {head, std::exchange(m_rows, {}), QByteArrayLiteral("</sheetData></worksheet>")};
+    return std::exchange(m_rows, {});
 }
 
 } // namespace workbook

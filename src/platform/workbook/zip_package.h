@@ -8,17 +8,15 @@
 
 namespace workbook {
 
-/// One file of a zip package: its name inside the archive and its bytes,
-/// given as consecutive fragments so that a large part need not be joined
-/// into one buffer first.
+/// One file of a zip package: its name inside the archive and its bytes.
 struct ZipPart
 {
     QString name;
-    QList<QByteArray> fragments;
+    QByteArray bytes;
 };
 
 /// The zip archive holding `parts` in order, each deflated at the fastest
-/// level, built in memory; libzip's error text when it cannot be.
+/// level, built in memory; the reason when it cannot be.
 [[nodiscard]] Result<QByteArray> zipParts(const QList<ZipPart>& parts);
 
 } // namespace workbook
