@@ -16,6 +16,14 @@ int columnOfLetters(QStringView letters)
     return column;
 }
 
+QString lettersOfColumn(int column)
+{
+    QString letters;
+    for (; column > 0; column = (column - 1) / 26)
+        letters.prepend(QChar(u'A' + (column - 1) % 26));
+    return letters;
+}
+
 std::optional<CellAt> parseCellReference(const QString& text, int lastRow, int lastColumn)
 {
     qsizetype split = 0;

@@ -20,4 +20,7 @@ std::optional<CellAt> parseCellReference(const QString& text, int lastRow, int l
 /// The column of the letters "A".."XFD" (1-based); 0 when they are not.
 int columnOfLetters(QStringView letters);
 
+/// The letters of a 1-based column: 1 "A", 27 "AA", 16384 "XFD".
+QString lettersOfColumn(int column);
+
 } // namespace workbook

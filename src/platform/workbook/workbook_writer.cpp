@@ -8,29 +8,91 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <xlsxwriter.h>
+#include "platform/workbook/sheet_xml.h"
+#include "platform/workbook/zip_package.h"
 
 namespace workbook {
 namespace {
 
-QString libraryText(lxw_error error)
+// The grid of a worksheet and the longest text a cell holds.
+constexpr int kLastRow = 1048576;
+constexpr int kLastColumn = 16384;
+constexpr qsizetype kLongestText = 32767;
+
+constexpr char kXmlDeclaration[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+
+// The parts around the worksheet: what each part is, how they hang
+// together, the one worksheet "Sheet1" and the plain cell format that
+// spreadsheet programs expect to find.
+const QList<ZipPart>& fixedParts()
 {
-    return QString::fromUtf8(lxw_strerror(error));
+    static const QList<ZipPart> parts{
+        {QStringLiteral("[Content_Types].xml"),
+         QByteArray(kXmlDeclaration) +
+             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+             "<Default Extension=\"rels\" "
+             "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+             "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/"
+             "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+             "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/"
+             "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+             "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/"
+             "vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+             "</Types>"},
+        {QStringLiteral("_rels/.rels"),
+         QByteArray(kXmlDeclaration) +
+             "<Relationships "
+             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
+             "officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+             "</Relationships>"},
+        {QStringLiteral("xl/workbook.xml"),
+         QByteArray(kXmlDeclaration) +
+             "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+             "<bookViews><workbookView/></bookViews>"
+             "<sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
+             "</workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         QByteArray(kXmlDeclaration) +
+             "<Relationships "
+             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
+             "officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+             "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/"
+             "officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+             "</Relationships>"},
+        {QStringLiteral("xl/styles.xml"),
+         QByteArray(kXmlDeclaration) +
+             "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+             "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+             "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+             "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+             "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/>"
+             "</border></borders>"
+             "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+             "borderId=\"0\"/></cellStyleXfs>"
+             "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" "
+             "xfId=\"0\"/></cellXfs>"
+             "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+             "</cellStyles>"
+             "</styleSheet>"},
+    };
+    return parts;
 }
 
 } // namespace
 
 WorkbookWriter::WorkbookWriter(QString path, std::unique_ptr<QTemporaryFile> temporary)
-    : m_path(std::move(path)), m_temporary(std::move(temporary))
+    : m_path(std::move(path)), m_temporary(std::move(temporary)),
+      m_sheet(std::make_unique<SheetXml>())
 {}
 
-WorkbookWriter::~WorkbookWriter()
-{
-    // An unsaved workbook is dropped without writing; the temporary file
-    // goes with m_temporary.
-    if (m_workbook)
-        lxw_workbook_free(m_workbook);
-}
+// An unsaved workbook is dropped without writing; the temporary file goes
+// with m_temporary.
+WorkbookWriter::~WorkbookWriter() = default;
 
 Result<std::unique_ptr<WorkbookWriter>> WorkbookWriter::create(const QString& path)
 {
@@ -41,46 +103,28 @@ Result<std::unique_ptr<WorkbookWriter>> WorkbookWriter::create(const QString& pa
     if (!temporary->open())
         return makeError(WorkbookErrc::CannotCreate,
                          QStringLiteral("%1: %2").arg(path, temporary->errorString()));
-    temporary->close();
-
-    std::unique_ptr<WorkbookWriter> writer(new WorkbookWriter(path, std::move(temporary)));
-    const QByteArray name = QFile::encodeName(writer->m_temporary->fileName());
-    lxw_workbook_options options{};
-    // Rows are written in order, each straight to its file: the title row
-    // and the data rows of an overview never come back to an earlier row.
-    options.constant_memory = LXW_TRUE;
-    writer->m_workbook = workbook_new_opt(name.constData(), &options);
-    if (!writer->m_workbook)
-        return makeError(WorkbookErrc::CannotCreate,
-                         QStringLiteral("%1: the workbook cannot be started").arg(path));
-    writer->m_worksheet = workbook_add_worksheet(writer->m_workbook, nullptr);
-    if (!writer->m_worksheet)
-        return makeError(WorkbookErrc::CannotCreate,
-                         QStringLiteral("%1: the worksheet cannot be added").arg(path));
-    return writer;
+    return std::unique_ptr<WorkbookWriter>(new WorkbookWriter(path, std::move(temporary)));
 }
 
 Result<void> WorkbookWriter::setCell(int row, int column, const QString& text)
 {
-    if (!m_workbook)
+    if (!m_sheet)
         return makeError(WorkbookErrc::CellRefused,
                          QStringLiteral("%1: the workbook is already saved").arg(m_path));
-    if (row < 1 || row > LXW_ROW_MAX || column < 1 || column > LXW_COL_MAX)
-        return makeError(WorkbookErrc::CellRefused,
-                         QStringLiteral("%1: there is no cell in row %2, column %3")
-                             .arg(m_path)
-                             .arg(row)
-                             .arg(column));
-    const QByteArray utf8 = text.toUtf8();
-    const lxw_error error =
-        worksheet_write_string(m_worksheet, static_cast<lxw_row_t>(row - 1),
-                               static_cast<lxw_col_t>(column - 1), utf8.constData(), nullptr);
-    if (error != LXW_NO_ERROR)
+    const auto refused = [&](const QString& reason) {
         return makeError(WorkbookErrc::CellRefused, QStringLiteral("%1: row %2, column %3: %4")
                                                         .arg(m_path)
                                                         .arg(row)
                                                         .arg(column)
-                                                        .arg(libraryText(error)));
+                                                        .arg(reason));
+    };
+    if (row < 1 || row > kLastRow || column < 1 || column > kLastColumn)
+        return refused(QStringLiteral("there is no such cell"));
+    if (row < m_sheet->lastRow())
+        return refused(QStringLiteral("row %1 is written already").arg(m_sheet->lastRow()));
+    if (text.size() > kLongestText)
+        return refused(QStringLiteral("the text is longer than %1 characters").arg(kLongestText));
+    m_sheet->setCell(row, column, text);
     return {};
 }
 
@@ -89,17 +133,10 @@ Error WorkbookWriter::saveError(const QString& reason) const
     return makeError(WorkbookErrc::CannotSave, QStringLiteral("%1: %2").arg(m_path, reason));
 }
 
-Result<void> WorkbookWriter::save()
+Result<void> WorkbookWriter::writeTemporary(const QByteArray& bytes)
 {
-    if (!m_workbook)
-        return saveError(QStringLiteral("the workbook is already saved"));
-    // workbook_close frees the workbook whatever it returns.
-    const lxw_error error = workbook_close(m_workbook);
-    m_workbook = nullptr;
-    m_worksheet = nullptr;
-    if (error != LXW_NO_ERROR)
-        return saveError(libraryText(error));
-
+    if (m_temporary->write(bytes) != bytes.size() || !m_temporary->flush())
+        return saveError(m_temporary->errorString());
     // The temporary file was made readable by its owner alone; the workbook
     // keeps the rights of the file it replaces, else those of a new file.
     const QFileInfo target(m_path);
@@ -109,13 +146,36 @@ Result<void> WorkbookWriter::save()
                               QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (!m_temporary->setPermissions(rights))
         return saveError(m_temporary->errorString());
+    m_temporary->close();
+    if (m_temporary->error() != QFileDevice::NoError)
+        return saveError(m_temporary->errorString());
     // rename() replaces the target in one step; QFile::rename would not
     // replace an existing file.
     const QByteArray from = QFile::encodeName(m_temporary->fileName());
     const QByteArray to = QFile::encodeName(m_path);
     if (std::rename(from.constData(), to.constData()) != 0)
         return saveError(QString::fromLocal8Bit(std::strerror(errno)));
+    // The file is the target now; nothing is left to remove.
+    m_temporary->setAutoRemove(false);
     return {};
+}
+
+Result<void> WorkbookWriter::save()
+{
+    if (!m_sheet)
+        return saveError(QStringLiteral("the workbook is already saved"));
+    QList<ZipPart> parts = fixedParts();
+    parts.append({QStringLiteral("xl/worksheets/sheet1.xml"), m_sheet->finish()});
+    m_sheet.reset();
+    Result<void> written = [&]() -> Result<void> {
+        const auto packed = zipParts(parts);
+        if (!packed)
+            return saveError(packed.error().message);
+        return writeTemporary(*packed);
+    }();
+    if (!written)
+        m_temporary.reset();
+    return written;
 }
 
 } // namespace workbook

@@ -7,11 +7,11 @@
 #include "platform/result.h"
 #include "platform/workbook/workbook_error.h"
 
-struct lxw_workbook;
-struct lxw_worksheet;
 class QTemporaryFile;
 
 namespace workbook {
+
+class SheetXml;
 
 /// A new spreadsheet workbook (.xlsx) of one worksheet, filled cell by cell
 /// and saved once. The file is written under a temporary name beside the
@@ -28,7 +28,8 @@ public:
 
     /// Sets the cell of 1-based `row` and `column` to `text`, stored as a
     /// text; an empty text leaves the cell empty. Rows go to the file one
-    /// after another: a row above the last one set is refused.
+    /// after another: a row above the last one set is refused, and so is a
+    /// text longer than a cell holds (32767 characters).
     [[nodiscard]] Result<void> setCell(int row, int column, const QString& text);
     /// Writes the workbook and puts it in the target's place. A second save
     /// fails: the workbook is gone after the first.
@@ -37,11 +38,12 @@ public:
 private:
     WorkbookWriter(QString path, std::unique_ptr<QTemporaryFile> temporary);
     Error saveError(const QString& reason) const;
+    [[nodiscard]] Result<void> writeTemporary(const QByteArray& bytes);
 
     QString m_path;
     std::unique_ptr<QTemporaryFile> m_temporary;
-    lxw_workbook* m_workbook = nullptr;
-    lxw_worksheet* m_worksheet = nullptr;
+    // Gone once saved.
+    std::unique_ptr<SheetXml> m_sheet;
 };
 
 } // namespace workbook

@@ -7,6 +7,8 @@
 
 #include "support/test_main.h"
 
+#include "platform/workbook/cell_reference.h"
+#include "platform/workbook/workbook_reader.h"
 #include "platform/workbook/workbook_writer.h"
 #include "support/file_fixture.h"
 #include "support/workbook_cells.h"
@@ -32,6 +34,19 @@ QString writeWorkbook(const QString& path, const Cells& cells)
     if (auto saved = (*writer)->save(); !saved)
         return saved.error().message;
     return QString();
+}
+
+// The texts the cells hold once all are set: a later text for a cell
+// replaces an earlier one, an empty one leaves the cell empty.
+QMap<QPair<int, int>, QString> finalTexts(const Cells& cells)
+{
+    QMap<QPair<int, int>, QString> texts;
+    for (const auto& [at, text] : cells)
+        if (text.isEmpty())
+            texts.remove(at);
+        else
+            texts.insert(at, text);
+    return texts;
 }
 
 const QByteArray kOldBytes("the workbook that was there");
@@ -84,14 +99,29 @@ void WriterTest::cellsReadBack_data()
     QTest::newRow("texts in a row")
         << Cells{{{1, 1}, "Station"}, {{1, 2}, "Device"}, {{1, 3}, "Stn COS1"}};
     QTest::newRow("Korean") << Cells{{{1, 1}, "내선"}, {{2, 1}, "홍길동 과장"}};
+    QTest::newRow("Korean and signs past the first plane after ASCII")
+        << Cells{{{1, 1}, "abc 내선"}, {{1, 2}, "x \U0001F600 y"}, {{1, 3}, "é<&>"}};
     QTest::newRow("leading zeros and digits stay texts")
-        << Cells{{{1, 1}, "0201"}, {{1, 2}, "201"}, {{1, 3}, "00"}, {{1, 4}, "1E5"}};
+        << Cells{{{1, 1}, "0201"}, {{1, 2}, "201"},   {{1, 3}, "00"},
+                 {{1, 4}, "1E5"},  {{1, 5}, "-3.50"}, {{1, 6}, "1,234"}};
     QTest::newRow("an empty text leaves the cell empty")
-        << Cells{{{1, 1}, "A"}, {{1, 2}, ""}, {{1, 3}, "C"}, {{2, 1}, ""}};
-    QTest::newRow("blanks kept as given") << Cells{{{1, 1}, " 201 "}, {{1, 2}, " "}};
-    QTest::newRow("markup characters") << Cells{{{1, 1}, "<a & b> \"c\" 'd'"}};
+        << Cells{{{1, 1}, "A"}, {{1, 2}, ""}, {{1, 3}, "C"}, {{2, 1}, ""}, {{3, 2}, "B"}};
+    QTest::newRow("blanks kept as given")
+        << Cells{{{1, 1}, " 201 "}, {{1, 2}, " "}, {{1, 3}, "\tx"}, {{1, 4}, "x\n"}};
+    QTest::newRow("line breaks and tabs inside a text")
+        << Cells{{{1, 1}, "a\tb\nc"}, {{1, 2}, "two\r\nlines"}, {{1, 3}, "r\rr"}};
+    QTest::newRow("markup characters")
+        << Cells{{{1, 1}, "<a & b> \"c\" 'd'"}, {{1, 2}, "&amp; ]]> <!-- -->"}};
+    QTest::newRow("long texts") << Cells{{{1, 1}, QString(32767, u'x')},
+                                         {{1, 2}, QString(10000, u'가')},
+                                         {{2, 1}, QStringLiteral("row %1 ").repeated(3000)}};
     QTest::newRow("columns past Z, rows with gaps")
-        << Cells{{{1, 26}, "Z"}, {{1, 27}, "AA"}, {{1, 80}, "CB"}, {{7, 77}, "far"}};
+        << Cells{{{1, 26}, "Z"},    {{1, 27}, "AA"},     {{1, 80}, "CB"},
+                 {{2, 703}, "AAA"}, {{3, 16384}, "XFD"}, {{7, 77}, "far"}};
+    QTest::newRow("columns of a row in any order")
+        << Cells{{{1, 3}, "C"}, {{1, 1}, "A"}, {{1, 2}, "B"}, {{2, 2}, "b"}, {{2, 1}, "a"}};
+    QTest::newRow("a later text for a cell replaces the earlier one") << Cells{
+        {{1, 1}, "first"}, {{1, 2}, "kept"}, {{1, 1}, "second"}, {{1, 3}, "gone"}, {{1, 3}, ""}};
 }
 
 void WriterTest::cellsReadBack()
@@ -100,17 +130,38 @@ void WriterTest::cellsReadBack()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("book.xlsx"));
     QCOMPARE(writeWorkbook(path, cells), QString());
+    const auto texts = finalTexts(cells);
 
+    // As openpyxl reads it: every cell a text, no other cell filled.
     const WorkbookContents book = readWorkbook(path);
     QCOMPARE(book.failure, QString());
     QCOMPARE(book.sheets.size(), 1);
     const WorkbookSheet& sheet = book.sheets.first();
-    int filled = 0;
-    for (const auto& [at, text] : cells) {
-        QCOMPARE(sheet.text(at.first, at.second), text);
-        filled += text.isEmpty() ? 0 : 1;
+    QCOMPARE(sheet.name, QStringLiteral("Sheet1"));
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        QCOMPARE(sheet.text(it.key().first, it.key().second), it.value());
+    QCOMPARE(sheet.cells.size(), texts.size());
+
+    // As this program's own import reads it, over the block of the cells.
+    auto reader = workbook::WorkbookReader::open(path);
+    QVERIFY2(reader.ok(), qPrintable(reader.ok() ? QString() : reader.error().message));
+    QCOMPARE((*reader)->sheetNames(), QStringList{QStringLiteral("Sheet1")});
+    int top = INT_MAX, left = INT_MAX, bottom = 0, right = 0;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        top = std::min(top, it.key().first);
+        bottom = std::max(bottom, it.key().first);
+        left = std::min(left, it.key().second);
+        right = std::max(right, it.key().second);
     }
-    QCOMPARE(sheet.cells.size(), filled);
+    const auto corner = [](int row, int column) {
+        return workbook::lettersOfColumn(column) + QString::number(row);
+    };
+    auto rows = (*reader)->readRange(0, corner(top, left), corner(bottom, right));
+    QVERIFY2(rows.ok(), qPrintable(rows.ok() ? QString() : rows.error().message));
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            QCOMPARE(rows->at(row - top).at(column - left), texts.value({row, column}));
+
     // Nothing is left beside the workbook.
     QCOMPARE(contentsOf(dir.path()).keys(), QStringList{QStringLiteral("book.xlsx")});
 }
@@ -128,6 +179,8 @@ void WriterTest::refusedCells_data()
         << Cells{{{1, 1}, "a"}, {{3, 1}, "c"}, {{2, 1}, "b"}} << "row 2, column 1";
     QTest::newRow("a text too long for a cell")
         << Cells{{{1, 1}, QString(40000, u'x')}} << "row 1, column 1";
+    QTest::newRow("one character past the longest text")
+        << Cells{{{2, 3}, QString(32768, u'x')}} << "row 2, column 3";
 }
 
 void WriterTest::refusedCells()
