@@ -251,7 +251,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 51, 'YES')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 55, 'UAC');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (837, 56, 'UAS');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (837, 1, 1, ''), (837, 2, 1, 'DISABLE'), (837, 3, 1, 'UDP'), (837, 4, 1, 'OFF'), (837, 5, 1, 'UDP'), (837, 6, 1, ''), (837, 7, 1, '5060'), (837, 8, 1, ''), (837, 9, 1, '60'), (837, 10, 1, '90'), (837, 11, 1, '3'), (837, 12, 1, ''), (837, 13, 1, ''), (837, 14, 1, ''), (837, 15, 1, ''), (837, 16, 1, '4'), (837, 17, 1, ''), (837, 18, 1, ''), (837, 19, 1, ''), (837, 20, 1, 'INBAND'), (837, 21, 1, 'DISABLE'), (837, 22, 1, 'OFF'), (837, 23, 1, ''), (837, 24, 1, ''), (837, 25, 1, 'NO'), (837, 26, 1, 'NO'), (837, 27, 1, ''), (837, 28, 1, 'UAC');
-INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18", "max_len_19", "max_len_23", "max_len_24", "max_len_27") VALUES (837, 1, '01111112222222222222111111111', 14, 18, 5, 5, 3, 3, 3, 5, 5, 5, 5, 3, 5, 5, 3, 15, 15, 15);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18", "max_len_19", "max_len_20", "max_len_21", "max_len_23", "max_len_24", "max_len_27", "max_len_28") VALUES (837, 1, '01111112222222222222111111111', 14, 3, 18, 5, 5, 3, 3, 3, 5, 5, 5, 5, 3, 5, 5, 3, 7, 7, 15, 15, 15, 3);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_20", "param_21", "param_22", "param_25", "param_26", "param_28") VALUES (837, 1, '00222200000000000000222002202', '000001', '010011', '020021', '025027', '030031', '035036', '040041', '045046', '050051', '055056');
 -- Rows 7, 8, 17 and 18 take ports, 23 and 24 addresses, by the sheet's own rule.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8", "param_17", "param_18", "param_23", "param_24") VALUES (837, 1, '0000000440000000044000044', '0', '0', '0', '0', '0', '0');
@@ -280,6 +280,17 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 27, 'TLS'
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 30, 'INBAND');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8370, 31, 'RFC2833');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (8370, 1, 1, ''), (8370, 2, 1, 'DISABLE'), (8370, 3, 1, ''), (8370, 4, 1, ''), (8370, 5, 1, 'UDP'), (8370, 6, 1, ''), (8370, 7, 1, ''), (8370, 8, 1, ''), (8370, 9, 1, '60'), (8370, 10, 1, '90'), (8370, 11, 1, '3'), (8370, 12, 1, '32'), (8370, 13, 1, ''), (8370, 14, 1, ''), (8370, 15, 1, '0'), (8370, 16, 1, '4'), (8370, 17, 1, ''), (8370, 18, 1, ''), (8370, 19, 1, ''), (8370, 20, 1, 'INBAND');
+-- The keys of each page by its own number, 8370 + the page's index: the
+-- SIP options, the server options and the URI pages; rows a page does not
+-- have take none. The lists offer the words of the window, 8370.
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12", "max_len_13", "max_len_14", "max_len_15", "max_len_16", "max_len_17", "max_len_18", "max_len_19", "max_len_20") VALUES (8370, 1, '011111122222222222221', 14, 7, 3, 3, 3, 18, 5, 5, 3, 3, 3, 3, 5, 5, 3, 3, 5, 5, 3, 7);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_20") VALUES (8370, 1, '002222000000000000002', '000001', '010011', '020021', '025027', '030031');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (8371, 1, '01', 64);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7") VALUES (8372, 1, '01111111', 7, 7, 15, 15, 3, 9, 15);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_5", "param_6") VALUES (8372, 1, '0220022', '000001', '005006', '010011', '015017');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (8373, 1, '01', 64);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (8374, 1, '01', 64);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (8375, 1, '01', 64);
 -- Each page by its own number: ports on the SIP options, addresses on the
 -- server options.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8", "param_17", "param_18") VALUES (8370, 1, '0000000440000000044', '0', '0', '0', '0');

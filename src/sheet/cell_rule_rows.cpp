@@ -21,6 +21,9 @@ constexpr int kDirectionField = 1;
 constexpr int kKindsField = 2;
 constexpr int kFirstValueField = 3;
 
+constexpr int kFirstSipPage = 8370;
+constexpr int kLastSipPage = 8375;
+
 int positionIn(const dao::Recordset& rule, int row, int col)
 {
     return rule.value(kDirectionField).toInt() == 0 ? col + 1 : row + 1;
@@ -41,6 +44,19 @@ int cellRuleMmc(const SheetForm& form)
 {
     const int mmc = form.mmc();
     return mmc == 845 ? form.txtTemp.trimmed().toInt() : mmc;
+}
+
+bool rulesFollowPage(int mmc)
+{
+    return mmc >= kFirstSipPage && mmc <= kLastSipPage;
+}
+
+int ruleRowsMmc(const SheetForm& form, int mmc)
+{
+    const int page = form.cboGroup.ListIndex();
+    if (rulesFollowPage(mmc) && page >= 0)
+        return kFirstSipPage + page;
+    return mmc;
 }
 
 int selectorIndexOrZero(const Selector& selector)

@@ -21,6 +21,16 @@ class Selector;
 /// or 8451) on sheet 845, the MMC number on every other sheet.
 int cellRuleMmc(const SheetForm& form);
 
+/// The number whose rows of the rule tables (KeyPressEdit, BeforeEdit,
+/// AfterEdit) and whose coded rules a cell of sheet `mmc` goes by. A SIP page
+/// window (8370 to 8375) shows any page by its group selector and each page
+/// has cells of its own, so it goes by the page shown: 8370 + its index.
+/// Every other sheet, and a SIP page window with no page chosen, by `mmc`.
+/// The option words stay those of the window's own number.
+int ruleRowsMmc(const SheetForm& form, int mmc);
+/// Whether the cells of sheet `mmc` go by the page its group selector shows.
+bool rulesFollowPage(int mmc);
+
 /// A selector's position, 0 when nothing is chosen or the box shows no text.
 int selectorIndexOrZero(const Selector& selector);
 

@@ -342,7 +342,8 @@ void SetEditableOfCell(SheetContext& context, int mmc, int row, int col)
         return setEditable(grid, false);
 
     // The first applicable row of the sheet decides, whatever its kind.
-    if (const auto rule = firstApplicableRuleRow(context, kKeyPressEdit, mmc))
+    if (const auto rule =
+            firstApplicableRuleRow(context, kKeyPressEdit, ruleRowsMmc(context.form, mmc)))
         setEditable(grid, rule->kindAt(rule->position(row, col)) > 0);
 
     RuleCell cell(context, mmc, row, col);

@@ -9,5 +9,6 @@ struct SheetContext;
 /// the row, the selectors, the system and the link. Where nothing decides,
 /// Editable keeps what the previous cell left. On the card layout sheet
 /// (999) it also lists the ports of the cell's slot in the second grid.
-/// `mmc` is the sheet's number, the sub-sheet number on sheet 845.
+/// `mmc` is the sheet's number, the sub-sheet number on sheet 845; a SIP
+/// page window takes the KeyPressEdit rows of the page shown (ruleRowsMmc).
 void SetEditableOfCell(SheetContext& context, int mmc, int row, int col);

@@ -332,7 +332,8 @@ void grdForm_KeyPressEdit(SheetContext& context, int row, int col, const QString
 void FilterKeyPressEdit(SheetContext& context, int mmc, int row, int col, const QString& editText,
                         int& keyAscii)
 {
-    const auto rule = ruleRowForCell(context, kKeyPressEdit, mmc, row, col);
+    const auto rule =
+        ruleRowForCell(context, kKeyPressEdit, ruleRowsMmc(context.form, mmc), row, col);
     if (!rule) {
         keyAscii = 0;
         return;

@@ -16,7 +16,8 @@ void grdForm_KeyPressEdit(SheetContext& context, int row, int col, const QString
                           int& keyAscii);
 
 /// The filter of the KeyPressEdit table for sheet `mmc` (the sub-sheet
-/// number on 845): the first applicable row whose kind at the cell's place
+/// number on 845; on a SIP page window the rows of the page shown, see
+/// ruleRowsMmc): the first applicable row whose kind at the cell's place
 /// is above 0 decides, by the kind and the place's byte limit; no such row,
 /// or a place without a limit, drops the key.
 void FilterKeyPressEdit(SheetContext& context, int mmc, int row, int col, const QString& editText,

@@ -634,7 +634,9 @@ void grdForm_BeforeEdit(SheetContext& context, int row, int col, bool& /*cancel*
         grid.setComboList(*decided);
         return;
     }
-    const std::optional<CellRuleRow> rule = ruleRowForCell(context, kBeforeEdit, mmc, row, col);
+    // The page's row chooses the list; the words are the window's own.
+    const std::optional<CellRuleRow> rule =
+        ruleRowForCell(context, kBeforeEdit, ruleRowsMmc(context.form, mmc), row, col);
     if (rule)
         SetComboListOfCell(context, mmc, *rule, row, col, rule->position(row, col));
 }

@@ -7,7 +7,8 @@ class CellRuleRow;
 /// grid's ComboList just before its editor opens: "" no list, "|a|b" a list
 /// the user may also type into, "a|b" a drop-down list. The rules of the
 /// sheets that have their own come first; every other sheet takes its lists
-/// from the BeforeEdit table. Fixed cells get no list. The edit is never
+/// from the BeforeEdit table (a SIP page window the rows of the page shown,
+/// with the window's own words). Fixed cells get no list. The edit is never
 /// cancelled here.
 void grdForm_BeforeEdit(SheetContext& context, int row, int col, bool& cancel);
 

@@ -382,6 +382,17 @@ QStringList headerCaptions(Database& sheetInfo)
     return problems;
 }
 
+namespace {
+
+// The SIP pages 8371 to 8375 are shown in the window of 8370, whose words
+// their lists offer.
+int wordsMmc(int mmc)
+{
+    return mmc > 8370 && mmc <= 8375 ? 8370 : mmc;
+}
+
+} // namespace
+
 QStringList pickListWords(Database& sheetInfo)
 {
     static const QRegularExpression range(QStringLiteral("^(\\d{3})(\\d{3})$"));
@@ -396,7 +407,7 @@ QStringList pickListWords(Database& sheetInfo)
                 hasRow(sheetInfo,
                        QStringLiteral("SELECT 1 FROM item_english WHERE mmc_no = ? AND text_id "
                                       "BETWEEN ? AND ? AND trim(text) <> ''"),
-                       {row.mmc, match.captured(1).toInt(), match.captured(2).toInt()});
+                       {wordsMmc(row.mmc), match.captured(1).toInt(), match.captured(2).toInt()});
             if (!words)
                 problems << QStringLiteral("%1: BeforeEdit of MMC %2 lists item words \"%3\" at "
                                            "index %4, and item_english has none there")
