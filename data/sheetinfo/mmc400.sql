@@ -57,6 +57,7 @@ INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (400, 7, 1, 'OFF');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (400, 8, 1, 'OFF');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (400, 9, 1, 'OFF');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (400, 0, '0011111111');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9") VALUES (400, 0, '0022222222', '000001', '000001', '000001', '000001', '000001', '000001', '000001', '000001');
 
 -- 401 and 402 Per-Port Option: one option word; a line without a value
@@ -69,6 +70,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (401, 300, 'TENANT')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (401, 0, 'NORMAL');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (401, 1, 'PRIORITY');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (401, 2, 'RESTRICTED');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (401, 0, '001');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (401, 0, '002', '000002');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (65, 401, 2, 3, 2, 1);
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (402, '10', 2, 1, 3, 1, 1200, 350, '0', 0, 1100, 1200);
@@ -78,6 +80,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (402, 2, 'BUSY TONE'
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (402, 300, 'TENANT');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (402, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (402, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (402, 0, '001');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (402, 0, '002', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (66, 402, 2, 3, 2, 1);
 
@@ -107,6 +110,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (403, 1, 'STATIO
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (403, 2, 'GROUP');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (403, 3, 'VMAIL');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (403, 4, 'OPERATOR');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (403, 0, '00111111');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7") VALUES (403, 0, '00222222', '000004', '000004', '000004', '000004', '000004', '000004');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6") VALUES (67, 403, 7, 8, 2, 1, 1, 1, 1, 1, 1);
 
@@ -174,6 +178,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (410, 15, '6');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (410, 300, 'TENANT');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (410, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (410, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (410, 0, '00111111');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5", "param_6", "param_7") VALUES (410, 0, '00222222', '000001', '000001', '000001', '000001', '000001', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6") VALUES (75, 410, 7, 8, 2, 1, 1, 1, 1, 1, 1);
 
@@ -224,6 +229,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (412, 2, 'OPTION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (412, 300, 'TENANT');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (412, 0, 'NORMAL');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (412, 1, 'FAST');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (412, 0, '001');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (412, 0, '002', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (76, 412, 2, 3, 2, 1);
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (414, '10', 2, 1, 3, 1, 1200, 350, '0', 0, 1100, 1200);
@@ -233,6 +239,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (414, 2, 'OPTION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (414, 300, 'TENANT');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (414, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (414, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (414, 0, '001');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (414, 0, '002', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (78, 414, 2, 3, 2, 1);
 
@@ -259,6 +266,7 @@ INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (413, 3, 1, 'ON');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (413, 4, 1, 'OFF');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (413, 5, 1, 'OFF');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (413, 0, '001111');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "param_4", "param_5") VALUES (413, 0, '002222', '002003', '000001', '000001', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4") VALUES (77, 413, 5, 6, 2, 1, 1, 1, 1);
 
@@ -272,6 +280,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (415, 5, 'RECALL');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (415, 300, 'TENANT');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (415, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (415, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (415, 0, '001');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (415, 0, '002', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (79, 415, 2, 3, 2, 1);
 

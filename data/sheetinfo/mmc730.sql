@@ -117,7 +117,9 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (737, 7, '-4.5 d
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (737, 8, '-6.0 db');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "country", "System") VALUES (737, 0, '0022', 2, 2, '01000000000000000000000000000000000000000000000', kinds('1-16,30-37'));
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "country", "System") VALUES (737, 0, '0022', '00010009', '00010009', '01000000000000000000000000000000000000000000000', kinds('1-16,30-37'));
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "country") VALUES (737, 0, '0011', '10111111111111111111111111111111111111111111111');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "country") VALUES (737, 0, '0022', '000008', '000008', '10111111111111111111111111111111111111111111111');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "country", "System") VALUES (737, 0, '0011', '01000000000000000000000000000000000000000000000', kinds('17-29'));
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "country", "System") VALUES (737, 0, '0022', '000008', '000008', '01000000000000000000000000000000000000000000000', kinds('17-29'));
 
 -- Wire layouts: 730 entry, tenant, text, setting; 731 cabinet, slot; 732

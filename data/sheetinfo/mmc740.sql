@@ -8,6 +8,7 @@ INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows"
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (740, 0, 'SETTING');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (740, 0, 'DISABLE');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (740, 1, 'ENABLE');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (740, 0, '1');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0") VALUES (740, 0, '2', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VALUES (180, 740, 1, 1, 1);
 
@@ -28,6 +29,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (741, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (741, 1, 'ON');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (741, 2, 'AUTO');
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11", "device_12") VALUES (741, 12, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54, 102);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (741, 0, '001');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (741, 0, '002', '000002');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (182, 741, 3, 4, 2, 1, 1);
 
@@ -54,6 +56,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (744, 6, 'OPTION 1')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (744, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (744, 1, 'ON');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (744, 2, 'AUTO');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (744, 0, '111111');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0", "param_1", "param_2", "param_3", "param_4", "param_5") VALUES (744, 0, '222222', '000002', '000002', '000002', '000002', '000002', '000002');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6") VALUES (184, 744, 7, 7, 1, 1, 1, 1, 1, 1, 1);
 
@@ -64,6 +67,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (746, 0, 'OPTION'), 
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (746, 0, 'NORMAL');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (746, 1, 'FIRST');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (746, 2, 'SECOND');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (746, 0, '1');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0") VALUES (746, 0, '2', '000002');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (186, 746, 2, 2, 1, 1);
 
@@ -89,6 +93,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (749, 0, 'PORT'), (7
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (749, 0, 'NORMAL');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (749, 1, 'PRIVATE');
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (749, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (749, 0, '001');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (749, 0, '002', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (189, 749, 2, 3, 2, 1);
 
@@ -105,6 +110,7 @@ INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows"
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (756, 0, 'OPTION');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (756, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (756, 1, 'ON');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (756, 0, '1');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_0") VALUES (756, 0, '2', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VALUES (197, 756, 1, 1, 1);
 
@@ -116,6 +122,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (757, 2, '1'), (757,
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (757, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (757, 1, 'ON');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (757, 2, 'ALL');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (757, 0, '01');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (757, 0, '02', '000002');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9") VALUES (198, 757, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
 
@@ -131,6 +138,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (751, 10, 'LOW')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (751, 11, 'HIGH');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (751, 2, 1, 'ON');
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (751, 3, 1, 'LOW');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (751, 0, '0011');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (751, 0, '0022', '000001', '010011');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3") VALUES (190, 751, 4, 4, 1, 1, 1, 1);
 
@@ -144,6 +152,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (7511, 1, 'ON');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (7511, 10, 'LOW');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (7511, 11, 'HIGH');
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (7511, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (7511, 0, '0011');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3") VALUES (7511, 0, '0022', '000001', '010011');
 
 -- 752 and 753 Card Selection Lists
@@ -155,7 +164,9 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (752, 0, 'CAB'), (75
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (753, 0, 'CAB'), (753, 1, 'SLOT'), (753, 2, 'LISTED');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (752, 0, 'NO'), (752, 1, 'YES');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (753, 0, 'NO'), (753, 1, 'YES');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (752, 0, '001');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (752, 0, '002', '000001');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds") VALUES (753, 0, '001');
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (753, 0, '002', '000001');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (192, 752, 2, 2, 1, 1);
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (193, 753, 2, 2, 1, 1);

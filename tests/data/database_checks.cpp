@@ -462,10 +462,14 @@ QStringList pickListsOpen(Database& sheetInfo)
     };
     const QList<Rule> keys = rulesOf(QStringLiteral("KeyPressEdit"));
     QStringList problems;
+    // The card layout and the state list open their cells by rules of their own.
+    const QSet<int> openedByTheirOwnRule = {853, 999};
     for (const Rule& list : rulesOf(QStringLiteral("BeforeEdit"))) {
+        bool keyRuleApplies = false;
         for (const Rule& key : keys) {
             if (key.mmc != list.mmc || key.byRow != list.byRow || !overlap(key.masks, list.masks))
                 continue;
+            keyRuleApplies = true;
             for (int i = 0; i < list.kinds.size(); ++i) {
                 if (kindAt(list.kinds, i) != 2 || kindAt(key.kinds, i) > 0)
                     continue;
@@ -480,6 +484,12 @@ QStringList pickListsOpen(Database& sheetInfo)
                                 .arg(key.where);
             }
         }
+        if (!keyRuleApplies && !openedByTheirOwnRule.contains(list.mmc) &&
+            list.kinds.contains(u'2'))
+            problems << QStringLiteral("%1: the pick lists of MMC %2 never open: no KeyPressEdit "
+                                       "row applies alike")
+                            .arg(list.where)
+                            .arg(list.mmc);
     }
     return problems;
 }

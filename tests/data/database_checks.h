@@ -20,7 +20,8 @@ QStringList selectorCaptions(dao::Database& sheetInfo);
 QStringList pickListWords(dao::Database& sheetInfo);
 /// Every cell a BeforeEdit row makes a pick list takes keys by the
 /// KeyPressEdit row that applies alike, so its list can open; columns
-/// every layout hides are left out.
+/// every layout hides are left out, and a sheet with lists needs such a
+/// row unless its own rule opens its cells.
 QStringList pickListsOpen(dao::Database& sheetInfo);
 /// Every default text of the sheets whose save stores the code of the word
 /// a cell shows, defaults included (300, 400, 413), is an item word of the

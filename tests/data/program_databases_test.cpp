@@ -430,6 +430,13 @@ void ProgramDatabasesTest::brokenSourcesAreCaught_data()
         << "pick lists open"
         << "sheetinfo/zz_broken.sql:5: the pick list of MMC 9999 at column 2 never opens: the "
            "KeyPressEdit row at sheetinfo/zz_broken.sql:4 locks it";
+    QTest::newRow("a pick list without a key rule")
+        << "sheetinfo"
+        << sheet + "INSERT INTO \"BeforeEdit\" (\"mmc_no\", \"by_row\", \"kinds\", "
+                   "\"param_2\") VALUES (9999, 0, '002', '000001');\n"
+        << "pick lists open"
+        << "sheetinfo/zz_broken.sql:4: the pick lists of MMC 9999 never open: no KeyPressEdit "
+           "row applies alike";
     QTest::newRow("a port-row sheet without its line type")
         << "sheetinfo"
         << "DELETE FROM \"LineType\" WHERE mmc_no = 849;\n"
