@@ -30,7 +30,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9187, 'Excel Files');
 
 -- The import's prompt, asked before an entry's stored value is replaced.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (296, 'Already stored for');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (292, 'Do you want to overwrite it?');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (292, 'Overwrite it?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (293, 'All');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2185, 'Yes');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2186, 'No');
