@@ -27,3 +27,15 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2182, 'The workbook %1 c
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9185, 'The same column is given to two fields.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9186, 'Duplicate Column');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9187, 'Excel Files');
+
+-- The import's prompt, asked before an entry's stored value is replaced.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (296, 'Already stored for');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (292, 'Overwrite it?');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (293, 'All');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2185, 'Yes');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2186, 'No');
+-- The title of the speed dial's owning station in the mapping grid.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (8001, 'STATION');
+-- An import that cannot finish keeps nothing of what it wrote.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2183, 'The import stopped and nothing was written: %1');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2184, 'The program databases hold no device list for MMC %1.');

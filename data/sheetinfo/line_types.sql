@@ -8,6 +8,10 @@
 -- key telephones 25, 26, 39, 47, 49, 50, 51, 53 and 54; on kind 21 the
 -- rows take 53 for the ports of 39 and pass 39 over.
 
+-- 9: the stations a speed-dial entry may dial (the workbook import of the
+-- station and system speed dials): every telephone.
+INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (9, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+
 -- 10: where a station forwards (MMC 102 columns 3 to 7): any telephone,
 -- a voice mail port (101) or a station group (102).
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11", "device_12", "device_13") VALUES (10, 13, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54, 101, 102);

@@ -62,6 +62,7 @@
 #include "transfer/online_sheets.h"
 #include "transfer/record_codec.h"
 #include "transfer/transfer_dialogs.h"
+#include "tools/import_window.h"
 #include "tools/workbook_export.h"
 
 int main(int argc, char* argv[])
@@ -159,6 +160,7 @@ int main(int argc, char* argv[])
     installKeyLabelDialog(sheetServices, state, window, store, &window);
     installLinkSetup(services, state, store, &window);
     installWorkbookExport(sheetServices, state, messages);
+    installImportDialog(services, state, window, store, &window);
     sheetServices.fillMissing(messages);
     services.fillMissing(messages);
     window.Load(commandLine);

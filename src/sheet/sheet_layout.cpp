@@ -149,11 +149,11 @@ const QString kTextId = QStringLiteral("text_id");
 
 // The caption a row of mmc_text gives: a language text by number, its own
 // text, or nothing (Null) when the receiver keeps what it shows.
-std::optional<QString> captionOfRow(const SheetContext& context, const dao::Recordset& row)
+std::optional<QString> captionOfRow(const AppState& state, const dao::Recordset& row)
 {
     const QVariant number = row.value(3);
     if (!number.isNull() && number.toInt() != EmptyWord)
-        return GetLangText(context.state, number.toInt());
+        return GetLangText(state, number.toInt());
     const QVariant text = row.value(2);
     if (text.isNull())
         return std::nullopt;
@@ -183,7 +183,7 @@ QHash<int, std::optional<QString>> captionsById(const SheetContext& context,
         const QVariant id = captions.value(idField);
         if (id.isNull() || byId.contains(id.toInt()) || !rowApplies(context.state, captions))
             continue;
-        byId.insert(id.toInt(), captionOfRow(context, captions));
+        byId.insert(id.toInt(), captionOfRow(context.state, captions));
     }
     return byId;
 }
@@ -360,13 +360,19 @@ dao::Recordset captionRows(SheetContext& context, int mmc)
 std::optional<QString> GetCaptionText(const SheetContext& context, dao::Recordset& captions,
                                       int textId, bool twoLines, int secondId)
 {
+    return GetCaptionText(context.state, captions, textId, twoLines, secondId);
+}
+
+std::optional<QString> GetCaptionText(const AppState& state, dao::Recordset& captions, int textId,
+                                      bool twoLines, int secondId)
+{
     auto one = [&](int id) -> std::optional<QString> {
         if (captions.isEOF() && captions.isBOF())
             return QString();
         for (bool found = captions.findFirst(dao::Criteria().eq(kTextId, id)); found;
              found = captions.findNext(dao::Criteria().eq(kTextId, id)))
-            if (rowApplies(context.state, captions))
-                return captionOfRow(context, captions);
+            if (rowApplies(state, captions))
+                return captionOfRow(state, captions);
         return QString();
     };
     const auto first = one(textId);

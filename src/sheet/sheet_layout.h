@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+struct AppState;
 struct SheetContext;
 
 namespace dao {
@@ -19,6 +20,9 @@ class Recordset;
 /// it shows.
 std::optional<QString> GetCaptionText(const SheetContext& context, dao::Recordset& captions,
                                       int textId, bool twoLines = false, int secondId = 0);
+/// The same outside a sheet window (the import dialog's field titles).
+std::optional<QString> GetCaptionText(const AppState& state, dao::Recordset& captions, int textId,
+                                      bool twoLines = false, int secondId = 0);
 
 /// Lays the sheet window out for an MMC from its first applicable layout row
 /// and its captions: selectors and their lists, grid dimensions, merging,

@@ -81,30 +81,39 @@ void ImportForm::settleButtons()
         m_createEnabled = false;
 }
 
-void ImportForm::importRange(int sheet, const QString& startCell, const QString& endCell)
+int ImportForm::importRange(int sheet, const QString& startCell, const QString& endCell)
 {
     const QString title = m_services.text(kErrorTitle);
+    auto mend = [&](int corner, int text, Icon icon) {
+        m_messages.inform(m_services.text(text), title, icon);
+        return corner;
+    };
     if (startCell.trimmed().isEmpty())
-        return m_messages.inform(m_services.text(kStartEmpty), title);
+        return mend(0, kStartEmpty, Icon::Information);
     if (endCell.trimmed().isEmpty())
-        return m_messages.inform(m_services.text(kEndEmpty), title);
+        return mend(1, kEndEmpty, Icon::Information);
     // A leading blank fails here, as the first character is what is tested.
     if (!startsWithLetter(startCell))
-        return m_messages.inform(m_services.text(kStartNotLetter), title, Icon::Critical);
+        return mend(0, kStartNotLetter, Icon::Critical);
     if (!startsWithLetter(endCell))
-        return m_messages.inform(m_services.text(kEndNotLetter), title, Icon::Critical);
+        return mend(1, kEndNotLetter, Icon::Critical);
 
     auto reader = workbook::WorkbookReader::open(m_path);
-    if (!reader)
-        return m_messages.inform(m_services.text(kCannotOpen).arg(m_path, reader.error().message),
-                                 title, Icon::Critical);
+    if (!reader) {
+        m_messages.inform(m_services.text(kCannotOpen).arg(m_path, reader.error().message), title,
+                          Icon::Critical);
+        return -1;
+    }
     auto rows = (*reader)->readRange(sheet, startCell, endCell);
-    if (!rows)
-        return m_messages.inform(m_services.text(kUnreadable), title, Icon::Critical);
+    if (!rows) {
+        m_messages.inform(m_services.text(kUnreadable), title, Icon::Critical);
+        return -1;
+    }
     m_fileRows = std::move(*rows);
     m_fileColumns = m_fileRows.isEmpty() ? 0 : int(m_fileRows.first().size());
     m_createEnabled = true;
     m_services.storePath(m_path);
+    return -1;
 }
 
 void ImportForm::selectMmc(int mmc)
@@ -123,7 +132,9 @@ void ImportForm::setColumnText(int row, const QString& text)
 
 bool ImportForm::acceptsKey(QChar key, const QString& editText)
 {
-    if (key == u'\b')
+    // Backspace, and the keys that end the edit (Enter, Escape, Tab), type
+    // no digit: they always pass.
+    if (key.unicode() < 32)
         return true;
     return key >= u'0' && key <= u'9' && editText.size() <= 1;
 }
@@ -176,6 +187,16 @@ void ImportForm::create()
                 return m_messages.inform(QStringLiteral("[") + m_services.text(kColumnHeader) +
                                              QStringLiteral("]  ") + m_services.text(kDuplicate),
                                          m_services.text(kDuplicateTitle), Icon::Critical);
-    m_services.importData(m_mmc);
-    m_messages.inform(m_services.text(kDone), m_services.text(kDoneTitle));
+    const Result<ImportEnd> done = m_services.importData(m_mmc);
+    if (!done)
+        return m_messages.inform(m_services.text(kImportFailed).arg(done.error().message), title,
+                                 Icon::Critical);
+    // A dialog closed during a prompt has nothing to report.
+    if (*done == ImportEnd::Committed)
+        m_messages.inform(m_services.text(kDone), m_services.text(kDoneTitle));
+}
+
+ImportInput ImportForm::importInput() const
+{
+    return ImportInput{m_fileRows, m_columnMap, m_tenantIndex, m_titles};
 }

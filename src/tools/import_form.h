@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "platform/workbook/workbook_reader.h"
+#include "tools/import_frame.h"
 
 class UserMessages;
 
@@ -23,8 +24,9 @@ struct ImportFormServices
     /// The stored path of the workbook last read, and its update.
     std::function<QString()> storedPath;
     std::function<void(const QString&)> storePath;
-    /// Runs the import of `mmc` from the workbook grid with the column map.
-    std::function<void(int mmc)> importData;
+    /// Runs the import of `mmc` from the workbook grid with the column map
+    /// (importInput()).
+    std::function<Result<ImportEnd>(int mmc)> importData;
 };
 
 /// The state and rules of the import dialog, without its widgets: the
@@ -45,8 +47,9 @@ public:
     void chooseFile(const QString& path);
     /// Reads the range between the two corner texts of the sheet at `sheet`
     /// into the workbook grid; a range that cannot be read leaves the grid
-    /// as it was.
-    void importRange(int sheet, const QString& startCell, const QString& endCell);
+    /// as it was. Gives the corner the user must type again (0 start, 1
+    /// end), or -1.
+    int importRange(int sheet, const QString& startCell, const QString& endCell);
     /// Shows the fields of `mmc` with no column typed.
     void selectMmc(int mmc);
     /// Checks the typed columns, builds the column map and imports. The
@@ -54,7 +57,8 @@ public:
     void create();
 
     /// Whether a key typed into a column cell holding `editText` is kept:
-    /// backspace, or a digit while the cell holds at most one character.
+    /// backspace and the keys that end the edit, or a digit while the cell
+    /// holds at most one character.
     static bool acceptsKey(QChar key, const QString& editText);
 
     QString path() const { return m_path; }
@@ -76,6 +80,9 @@ public:
     int focusRow() const { return m_focusRow; }
     /// By field row: the 0-based workbook column, or nothing.
     const QList<std::optional<int>>& columnMap() const { return m_columnMap; }
+
+    /// What Create hands the import.
+    ImportInput importInput() const;
 
     int tenantIndex() const { return m_tenantIndex; }
     void setTenantIndex(int index) { m_tenantIndex = index; }

@@ -1,7 +1,8 @@
 """Writes the workbooks the reader tests open into a folder.
 
 Usage: make_workbooks.py <folder>
-openpyxl writes each workbook; a few of its parts are then rewritten to hold
+xlwt writes the .xls workbook (BIFF8). openpyxl writes each .xlsx workbook;
+a few of its parts are then rewritten to hold
 what openpyxl does not write: a formula's cached value, cells without their
 reference, shared texts with rich text and a phonetic run, a document type
 declaration, a part that inflates far past its size. (openpyxl's own part
@@ -14,6 +15,7 @@ import sys
 import zipfile
 
 import openpyxl
+import xlwt
 from openpyxl.utils.datetime import CALENDAR_MAC_1904
 
 
@@ -49,6 +51,34 @@ def cells_book(path, epoch=None):
     cells["D4"] = datetime.datetime(2026, 12, 14, 8, 30, 5)
     cells["B5"], cells["C5"], cells["D5"] = 123456789012345678, 0.1 + 0.2, -2.5
     cells["E5"], cells["F5"] = 1e15, 999999999999999
+    book.save(path)
+
+
+def xls_book(path):
+    """The cells of cells_book as xlwt writes them: its formulas carry no
+    cached value, and it writes no error cells."""
+    book = xlwt.Workbook()
+    numbers = book.add_sheet("Numbers")
+    for column, value in enumerate((7, 8, 9)):
+        numbers.write(0, column, value)
+    hidden = book.add_sheet("Hidden")
+    hidden.write(0, 0, "hidden")
+    hidden.visibility = 1
+    cells = book.add_sheet("Cells")
+    cells.write(1, 1, 201)
+    cells.write(1, 2, 1.5)
+    cells.write(1, 3, "0201")
+    bold = xlwt.Font()
+    bold.bold = True
+    cells.write_rich_text(1, 4, (("Rich", bold), " text"))
+    cells.write(2, 1, xlwt.Formula("B2+1"))
+    cells.write(2, 3, datetime.date(2026, 12, 14), xlwt.easyxf(num_format_str="YYYY-MM-DD"))
+    cells.write(3, 1, True)
+    cells.write(3, 3, datetime.datetime(2026, 12, 14, 8, 30, 5),
+                xlwt.easyxf(num_format_str="YYYY-MM-DD HH:MM:SS"))
+    cells.write(4, 1, 123456789012345678)
+    cells.write(4, 2, 0.1 + 0.2)
+    cells.write(4, 3, -2.5)
     book.save(path)
 
 
@@ -101,6 +131,8 @@ def main():
             r"^(<\?xml[^>]*\?>)?", r'\1<!DOCTYPE worksheet [<!ENTITY a "aaaa">]>', xml, count=1)})
     rewrite(plain, os.path.join(folder, "bomb.xlsx"), {
         "xl/worksheets/sheet3.xml": lambda xml: xml.replace("<sheetData>", "<sheetData>" + " " * (4 << 20))})
+
+    xls_book(os.path.join(folder, "cells.xls"))
 
     with open(os.path.join(folder, "cells.xlsx"), "rb") as whole:
         data = whole.read()

@@ -23,16 +23,22 @@ struct FormFixture
     ScriptedMessages messages;
     QString stored;
     QList<int> imported;
+    Result<ImportEnd> outcome = ImportEnd::Committed;
     ImportForm form{ImportFormServices{
-                        [](int number) { return QStringLiteral("<%1>").arg(number); },
+                        [](int number) {
+                            // The failure text carries the reason.
+                            return QStringLiteral("<%1>").arg(number) +
+                                   (number == kImportFailed ? QStringLiteral("%1") : QString());
+                        },
                         [](int mmc) -> std::optional<QStringList> {
                             if (mmc == 705)
                                 return QStringList{"A", "B", "C", "D"};
                             return QStringList{"A", "B"};
                         },
                         [this] { return stored; }, [this](const QString& path) { stored = path; },
-                        [this](int mmc) {
+                        [this](int mmc) -> Result<ImportEnd> {
                             imported << mmc;
+                            return outcome;
                         }},
                     messages};
 };
@@ -55,6 +61,8 @@ private slots:
     void columnCellTakesTwoDigits_data();
     void columnCellTakesTwoDigits();
     void anotherMmcClearsColumns();
+    void importOutcome_data();
+    void importOutcome();
 
 private:
     QString fixture(const QString& name) const { return m_dir.filePath(name); }
@@ -248,6 +256,7 @@ void ImportFormTest::columnCellTakesTwoDigits_data()
     QTest::newRow("a letter") << QChar(u'a') << "" << false;
     QTest::newRow("a blank") << QChar(u' ') << "" << false;
     QTest::newRow("backspace on two digits") << QChar(u'\b') << "12" << true;
+    QTest::newRow("Enter ends the edit of two digits") << QChar(u'\r') << "12" << true;
 }
 
 void ImportFormTest::columnCellTakesTwoDigits()
@@ -272,6 +281,38 @@ void ImportFormTest::anotherMmcClearsColumns()
     f.form.selectMmc(404);
     QVERIFY(f.form.tenantEnabled());
     QCOMPARE(f.form.columnText(0), QString());
+}
+
+void ImportFormTest::importOutcome_data()
+{
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("committed") << false << int(ImportEnd::Committed) << QStringList{"<2181>"};
+    QTest::newRow("the dialog closed during a prompt")
+        << false << int(ImportEnd::Abandoned) << QStringList();
+    QTest::newRow("failed") << true << 0 << QStringList{"<2183>refused"};
+}
+
+void ImportFormTest::importOutcome()
+{
+    QFETCH(bool, failed);
+    QFETCH(int, end);
+    QFETCH(QStringList, shown);
+
+    FormFixture f;
+    f.stored = fixture(QStringLiteral("cells.xlsx"));
+    f.form.load();
+    f.form.importRange(kCellsSheet, QStringLiteral("B2"), QStringLiteral("D5"));
+    f.form.setColumnText(0, QStringLiteral("1"));
+    f.form.setColumnText(1, QStringLiteral("2"));
+    if (failed)
+        f.outcome = makeError(std::errc::io_error, QStringLiteral("refused"));
+    else
+        f.outcome = ImportEnd(end);
+    f.form.create();
+    QCOMPARE(f.messages.shown, shown);
 }
 
 VARNIK_TEST_MAIN(ImportFormTest)

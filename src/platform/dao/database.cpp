@@ -682,9 +682,10 @@ Result<Transaction> Database::transaction()
     if (!isOpen())
         return makeError(DaoErrc::NotOpen, QStringLiteral("transaction"));
     const QString name = QStringLiteral("varnik_sp_%1").arg(++m_connection->savepointCounter);
+    const bool outermost = sqlite3_get_autocommit(m_connection->handle) != 0;
     if (auto begun = execute(QStringLiteral("SAVEPOINT ") + name); !begun)
         return begun.error();
-    return Transaction(m_connection, name);
+    return Transaction(m_connection, name, outermost);
 }
 
 Result<WriteLock> Database::lockForWriting(int waitMs)

@@ -15,13 +15,15 @@ Result<void> run(detail::Connection& connection, const QString& sql)
 
 } // namespace
 
-Transaction::Transaction(std::shared_ptr<detail::Connection> connection, QString name)
-    : m_connection(std::move(connection)), m_name(std::move(name)), m_open(true)
+Transaction::Transaction(std::shared_ptr<detail::Connection> connection, QString name,
+                         bool outermost)
+    : m_connection(std::move(connection)), m_name(std::move(name)), m_open(true),
+      m_outermost(outermost)
 {}
 
 Transaction::Transaction(Transaction&& other) noexcept
     : m_connection(std::move(other.m_connection)), m_name(std::move(other.m_name)),
-      m_open(std::exchange(other.m_open, false))
+      m_open(std::exchange(other.m_open, false)), m_outermost(other.m_outermost)
 {}
 
 Transaction::~Transaction()
@@ -48,6 +50,13 @@ void Transaction::rollback()
     m_open = false;
     if (!m_connection || !m_connection->handle)
         return;
+    // The outermost one ends the engine's transaction unwritten: releasing
+    // it after undoing would still write the file, its pages and change
+    // counter, though nothing in it changed.
+    if (m_outermost) {
+        (void)run(*m_connection, QStringLiteral("ROLLBACK"));
+        return;
+    }
     // Undo, then end the savepoint. Both can fail only when the engine has
     // already rolled the whole transaction back, which leaves nothing to undo.
     (void)run(*m_connection, QStringLiteral("ROLLBACK TO ") + m_name);

@@ -31,11 +31,13 @@ public:
 
 private:
     friend class Database;
-    Transaction(std::shared_ptr<detail::Connection> connection, QString name);
+    Transaction(std::shared_ptr<detail::Connection> connection, QString name, bool outermost);
 
     std::shared_ptr<detail::Connection> m_connection;
     QString m_name;
     bool m_open = false;
+    /// It began the engine's transaction (none was open before it).
+    bool m_outermost = false;
 };
 
 /// The write lock of a database file, held while this lives (see

@@ -4,9 +4,11 @@
 
 namespace workbook {
 
-/// A BIFF5 or BIFF8 workbook (.xls), read through freexl. Freexl gives a
-/// formula cell's cached number; dates come as freexl decodes them from the
-/// cell's format, in the workbook's own date system.
+/// A BIFF5 or BIFF8 workbook (.xls), read through freexl. Freexl reads no
+/// formula cell: a formula reads as an empty cell, whatever value it last
+/// gave. A boolean comes as the number 1 or 0 (freexl does not tell it from
+/// a number) and an error cell as an empty one. Dates come as freexl decodes
+/// them from the cell's format, in the workbook's own date system.
 class XlsReader final : public WorkbookReader
 {
 public:

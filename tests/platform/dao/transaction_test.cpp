@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -20,6 +21,7 @@ private slots:
     void commitKeepsTheChanges();
     void innerRollbackUndoesOnlyItsOwnPart();
     void outerRollbackUndoesACommittedInnerPart();
+    void rollbackLeavesTheFileUnwritten();
 };
 
 void TransactionTest::failedStatementInsideLeavesTheTableAsItWas()
@@ -102,6 +104,24 @@ void TransactionTest::outerRollbackUndoesACommittedInnerPart()
     auto rs = db.openTable(QStringLiteral("724"));
     QVERIFY_RESULT(rs);
     QCOMPARE(rs->recordCount(), 3);
+}
+
+void TransactionTest::rollbackLeavesTheFileUnwritten()
+{
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("u.db"), kPlanScript);
+    auto bytes = [&fx] {
+        QFile file(fx.path(QStringLiteral("u.db")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    {
+        auto tx = db.transaction();
+        QVERIFY_RESULT(tx);
+        QVERIFY_RESULT(db.deleteRows(QStringLiteral("724")));
+    }
+    // Not even the file's change counter moves.
+    QCOMPARE(bytes(), before);
 }
 
 VARNIK_TEST_GUILESS_MAIN(TransactionTest)

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +36,7 @@ class ReaderTest : public QObject
 
 private slots:
     void initTestCase();
+    void sheetNamesInOrder_data();
     void sheetNamesInOrder();
     void rangeTexts_data();
     void rangeTexts();
@@ -56,16 +58,32 @@ void ReaderTest::initTestCase()
     QVERIFY(make.waitForFinished(-1));
     QVERIFY2(make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0,
              make.readAllStandardError().constData());
+    for (const QString& name :
+         {QStringLiteral("calc_names.xlsx"), QStringLiteral("calc_names.xls")})
+        QVERIFY(QFile::copy(QStringLiteral(VARNIK_SAVED_WORKBOOKS "/") + name, fixture(name)));
+}
+
+void ReaderTest::sheetNamesInOrder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("names");
+
+    const QStringList written{"Numbers", "Hidden", "Cells"};
+    // The chart sheet between "Numbers" and "Hidden" is left out.
+    QTest::newRow("openpyxl, with a chart sheet") << "cells.xlsx" << written;
+    QTest::newRow("xlwt") << "cells.xls" << written;
+    QTest::newRow("LibreOffice .xlsx") << "calc_names.xlsx" << QStringList{"Cells", "Names"};
+    QTest::newRow("LibreOffice .xls") << "calc_names.xls" << QStringList{"Cells", "Names"};
 }
 
 void ReaderTest::sheetNamesInOrder()
 {
-    auto reader = WorkbookReader::open(fixture(QStringLiteral("cells.xlsx")), kLimits);
+    QFETCH(QString, file);
+    QFETCH(QStringList, names);
+
+    auto reader = WorkbookReader::open(fixture(file), kLimits);
     QVERIFY2(reader.ok(), qPrintable(reader.ok() ? QString() : reader.error().message));
-    // The chart sheet between "Numbers" and "Hidden" is left out.
-    QCOMPARE((*reader)->sheetNames(),
-             (QStringList{QStringLiteral("Numbers"), QStringLiteral("Hidden"),
-                          QStringLiteral("Cells")}));
+    QCOMPARE((*reader)->sheetNames(), names);
 }
 
 void ReaderTest::rangeTexts_data()
@@ -96,6 +114,22 @@ void ReaderTest::rangeTexts_data()
                                                    << "D1" << CellRows{{"7", "8", "9", ""}};
     QTest::newRow("a hidden sheet") << "cells.xlsx" << int(Hidden) << "A1"
                                     << "A1" << CellRows{{"hidden"}};
+    // freexl reads no formula cell, whatever value it holds, and gives a
+    // boolean as the number 1 or 0 and an error as nothing.
+    QTest::newRow("the cells xlwt writes") << "cells.xls" << int(Cells) << "E5"
+                                           << "B2"
+                                           << CellRows{{"201", "1.5", "0201", "Rich text"},
+                                                       {"", "", "2026-12-14", ""},
+                                                       {"1", "", "2026-12-14 08:30:05", ""},
+                                                       {"1.23456789012346E+17", "0.3", "-2.5", ""}};
+    QTest::newRow("an .xls hidden sheet") << "cells.xls" << int(Hidden) << "A1"
+                                          << "A1" << CellRows{{"hidden"}};
+    const CellRows calc{{"201", "1.5", "0201", "", "202", "2026-12-14", "TRUE", "#N/A"}};
+    QTest::newRow("LibreOffice .xlsx") << "calc_names.xlsx" << 0 << "B2"
+                                       << "I2" << calc;
+    QTest::newRow("LibreOffice .xls")
+        << "calc_names.xls" << 0 << "I2"
+        << "B2" << CellRows{{"201", "1.5", "0201", "", "", "2026-12-14", "1", ""}};
     QTest::newRow("past the data") << "cells.xlsx" << int(Cells) << "XFD1048576"
                                    << "XFC1048575" << CellRows{{"", ""}, {"", ""}};
 }

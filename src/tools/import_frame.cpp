@@ -1,0 +1,126 @@
+#include "tools/import_frame.h"
+
+#include <system_error>
+
+#include "platform/dao/database.h"
+#include "platform/dao/transaction.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+#include "tools/import_cases.h"
+
+ImportRun::ImportRun(int mmc, const ImportInput& input, AppState& state, ImportPrompt& prompt,
+                     dao::Recordset table, PlanIndex plan)
+    : m_mmc(mmc), m_input(input), m_state(state), m_prompt(prompt), m_table(std::move(table)),
+      m_plan(std::move(plan))
+{}
+
+bool ImportRun::hasColumn(int field) const
+{
+    return m_input.columnMap.value(field).has_value();
+}
+
+QString ImportRun::text(int row, int field) const
+{
+    const std::optional<int> column = m_input.columnMap.value(field);
+    if (!column)
+        return QString();
+    return m_input.rows.value(row).value(*column).trimmed();
+}
+
+QString ImportRun::title(int field) const
+{
+    return m_input.titles.value(field).trimmed();
+}
+
+std::optional<bool> ImportRun::answerForAll() const
+{
+    if (m_answer == PromptAnswer::YesForAll)
+        return true;
+    if (m_answer == PromptAnswer::NoForAll)
+        return false;
+    return std::nullopt;
+}
+
+bool ImportRun::overwrite(const QString& question)
+{
+    if (const std::optional<bool> forAll = answerForAll())
+        return *forAll;
+    if (m_abandoned)
+        return false;
+    const std::optional<PromptAnswer> answer = m_prompt.ShowMessageAndWait(question);
+    if (!answer) {
+        m_abandoned = true;
+        return false;
+    }
+    m_answer = *answer;
+    return m_answer == PromptAnswer::Yes || m_answer == PromptAnswer::YesForAll;
+}
+
+Result<QList<int>> ImportRun::lineTypeDevices(int mmc) const
+{
+    auto rows = m_state.gSheetInfoDb.keptRows(QStringLiteral("LineType"),
+                                              dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
+    if (!rows)
+        return rows.error();
+    rows->moveFirst();
+    if (rows->isEOF())
+        return makeError(std::errc::no_such_file_or_directory,
+                         GetLangText(m_state, kNoDeviceList).arg(mmc));
+    QList<int> devices;
+    const int count = rows->value(1).toInt();
+    for (int field = 2; field < count + 2 && field < rows->fieldCount(); ++field)
+        if (const QVariant device = rows->value(field); !device.isNull())
+            devices << device.toInt();
+    return devices;
+}
+
+bool isNumeric(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype at = 0;
+    if (at < trimmed.size() && (trimmed.at(at) == u'+' || trimmed.at(at) == u'-'))
+        ++at;
+    bool digit = false;
+    bool point = false;
+    for (; at < trimmed.size(); ++at) {
+        const QChar c = trimmed.at(at);
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+Result<ImportEnd> ImportDataOfMmc(int mmc, const ImportInput& input, AppState& state,
+                                  ImportPrompt& prompt)
+{
+    const auto& cases = importCases();
+    const auto found = cases.find(mmc);
+    if (found == cases.end())
+        return ImportEnd::Committed;
+
+    // One transaction for the whole import: a failure or a closed dialog
+    // leaves the file as it was, never half imported.
+    auto transaction = state.gWorkDb.transaction();
+    if (!transaction)
+        return transaction.error();
+    auto table = state.gWorkDb.openTable(QString::number(mmc));
+    if (!table)
+        return table.error();
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    ImportRun run(mmc, input, state, prompt, std::move(*table), std::move(*plan));
+    if (auto done = found->second(run); !done)
+        return done.error();
+    if (run.abandoned()) {
+        transaction->rollback();
+        return ImportEnd::Abandoned;
+    }
+    if (auto committed = transaction->commit(); !committed)
+        return committed.error();
+    return ImportEnd::Committed;
+}

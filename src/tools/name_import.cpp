@@ -1,0 +1,64 @@
+#include "tools/name_import.h"
+
+#include <QVariant>
+
+#include "tools/import_frame.h"
+
+namespace {
+
+constexpr int kNumberField = 0;
+constexpr int kNameField = 1;
+// The name columns hold 11 characters.
+constexpr int kNameLength = 11;
+
+const QString kPortNo = QStringLiteral("port_no");
+
+} // namespace
+
+Result<void> importNames(ImportRun& run)
+{
+    const auto devices = run.lineTypeDevices(run.mmc());
+    if (!devices)
+        return devices.error();
+    dao::Recordset& table = run.table();
+    for (int row = 0; row < run.rowCount() && !run.abandoned(); ++row) {
+        const QString number = run.text(row, kNumberField);
+        if (number.isEmpty() || !isNumeric(number))
+            continue;
+        const std::optional<int> port = run.plan().portOf(number, run.tenantIndex());
+        if (!port)
+            continue;
+        const std::optional<int> device = run.plan().device(*port);
+        if (!device || !devices->contains(*device))
+            continue;
+
+        const QString name = run.text(row, kNameField);
+        if (!table.findFirst(dao::Criteria().eq(kPortNo, *port))) {
+            if (auto added = table.addNew(); !added)
+                return added;
+            if (auto set = table.setValue(0, *port); !set)
+                return set;
+        } else {
+            const QString stored = table.value(1).toString().trimmed();
+            // A stored name is only replaced when the user says so, or has
+            // said so for all; an answer for all holds for equal names too.
+            bool write = true;
+            if (!stored.isEmpty()) {
+                if (const std::optional<bool> forAll = run.answerForAll())
+                    write = *forAll;
+                else if (stored != name)
+                    write = run.overwrite(run.title(kNumberField) + QStringLiteral(" : ") + number);
+            }
+            if (!write)
+                continue;
+            if (auto edited = table.edit(); !edited)
+                return edited;
+        }
+        const QVariant value = name.isEmpty() ? QVariant() : QVariant(name.left(kNameLength));
+        if (auto set = table.setValue(1, value); !set)
+            return set;
+        if (auto updated = table.update(); !updated)
+            return updated;
+    }
+    return {};
+}

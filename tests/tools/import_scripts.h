@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+
+#include <QFile>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "sheet_fixture.h"
+#include "shell/app_state.h"
+#include "support/shell_fixture.h"
+#include "tools/import_frame.h"
+
+// The plan: four telephones (one with a tenant-2 number, one numbered with
+// an apostrophe) and a trunk.
+inline const QString kPlan =
+    planRow(10, 0, QStringLiteral("201"), QStringLiteral("301")) +
+    planRow(11, 0, QStringLiteral("202")) + planRow(12, 0, QStringLiteral("203")) +
+    planRow(13, 7, QStringLiteral("701")) + planRow(14, 0, QStringLiteral("2''01"));
+// Stored names: 202 has one, 203 a blank one; trunk 701 has one in 404.
+inline const QString kNames = QStringLiteral("INSERT INTO \"104\" VALUES (11, 'BOB');\n"
+                                             "INSERT INTO \"104\" VALUES (12, '  ');\n"
+                                             "INSERT INTO \"404\" VALUES (13, 'LINE');\n");
+
+// The import's prompt answered from a list (No when it runs dry; nothing
+// stands for the dialog closed while it waited), each question recorded.
+class ScriptedPrompt : public ImportPrompt
+{
+public:
+    explicit ScriptedPrompt(QList<std::optional<PromptAnswer>> answers)
+        : m_answers(std::move(answers))
+    {}
+
+    QStringList asked;
+
+    std::optional<PromptAnswer> ShowMessageAndWait(const QString& question, bool) override
+    {
+        asked << question;
+        return m_answers.isEmpty() ? std::optional(PromptAnswer::No) : m_answers.takeFirst();
+    }
+
+private:
+    QList<std::optional<PromptAnswer>> m_answers;
+};
+
+// A working file from the template with the test's rows, and the sheet
+// information with the name imports' device lists (or the test's own).
+struct ImportFiles
+{
+    QTemporaryDir dir;
+    AppState state;
+
+    static QString nameDeviceLists()
+    {
+        return lineTypeRow(104, {0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54}) +
+               lineTypeRow(404, {7, 24}) + lineTypeRow(405, {7, 24});
+    }
+
+    explicit ImportFiles(const QString& workRows, const QString& sheetInfoRows = nameDeviceLists())
+    {
+        setIdentity(state, 1, 1);
+        state.gSheetInfoDb = makeFromSchema(dir.filePath(QStringLiteral("SheetInfo.db")),
+                                            QStringLiteral("sheetinfo"), sheetInfoRows);
+        state.gWorkDb = makeFromSchema(workPath(), QStringLiteral("template"), workRows);
+        state.gLangTexts.insert(kNoDeviceList, 0, QStringLiteral("no device list for MMC %1"));
+    }
+
+    QString workPath() const { return dir.filePath(QStringLiteral("site.wtq")); }
+
+    QByteArray bytes() const
+    {
+        QFile file(workPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
