@@ -147,6 +147,17 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_12", "param_16", "
 -- Row 11 of 2.05 is the address the sheet's own rule checks after the table.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_11") VALUES (841, 1, '000000000004', '0');
 
+-- 847 Coloured Item List: eight items in columns 1 to 8, each with its
+-- state in row 1 ("None" or RED) and its colour in row 2; the group
+-- selector (GREEN, RED) is the colour of the whole list, saved with it.
+-- The sheet window gives the two rows fixed pick lists of their own.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (847, '01', 1, 1, 9, 3, 1200, 350, '0', 1400, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (847, 0, 'ITEM'), (847, 1, '1'), (847, 2, '2'), (847, 3, '3'), (847, 4, '4'), (847, 5, '5'), (847, 6, '6'), (847, 7, '7'), (847, 8, '8'), (847, 9, 'STATE'), (847, 10, 'COLOUR');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (847, 301, 'LIST COLOUR');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (847, 0, 'GREEN'), (847, 1, 'RED');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2") VALUES (847, 1, '011', 8, 8);
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14", "w15", "w16", "w17") VALUES (240, 847, 18, 18, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+
 -- 848 Address List: 32 entries, each a word and an IP address; the address
 -- is typed as twelve digits and shown dotted.
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (848, '00', 1, 1, 3, 33, 1200, 350, '0', 800, 1000, 2000);

@@ -2016,6 +2016,17 @@ CREATE TABLE "841" (
     "bzf_rx_gain_15" BYTE, "bzf_rx_gain_16" BYTE
 );
 
+-- MMC 847: Coloured Item List; one record: the list's colour (the group
+-- selector's position), a byte the sheet leaves alone, then the colour and
+-- the state of each of the eight items.
+CREATE TABLE "847" (
+    "list_colour" BYTE, "field_01" BYTE DEFAULT 0,
+    "choice_1" BYTE, "choice_2" BYTE, "choice_3" BYTE, "choice_4" BYTE,
+    "choice_5" BYTE, "choice_6" BYTE, "choice_7" BYTE, "choice_8" BYTE,
+    "state_1" BYTE, "state_2" BYTE, "state_3" BYTE, "state_4" BYTE,
+    "state_5" BYTE, "state_6" BYTE, "state_7" BYTE, "state_8" BYTE
+);
+
 -- MMC 848: Address List; 6 columns.
 CREATE TABLE "848" (
     "index" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,

@@ -328,6 +328,15 @@ Decision sheet860(Cell& cell)
     return cell.row <= 24 ? cell.words.items({0, 1}) : cell.words.items({15, 16});
 }
 
+// 847: an item's state is "None" or set, its colour one of the sheet's
+// words; fixed lists, as a typed word of no list would store the first.
+QString coloured847(Cell& cell)
+{
+    if (cell.row == 1)
+        return GetLangText(cell.state(), kNoneText) + u'|' + cell.words.item(1);
+    return cell.row == 2 ? cell.words.items(0, 1) : QString();
+}
+
 // The rules of the sheets that have their own, in the order they are tried.
 Decision inlineList(Cell& cell, int mmc)
 {
@@ -373,6 +382,8 @@ Decision inlineList(Cell& cell, int mmc)
         return sheet837(cell);
     if (shownMmc == 841 && version >= 206)
         return sheet841(cell);
+    if (mmc == 847)
+        return coloured847(cell);
     if (mmc == 860)
         return sheet860(cell);
     return kGoOn;

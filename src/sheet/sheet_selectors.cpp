@@ -165,7 +165,8 @@ void SheetWindow::cboGroup_Click()
         int shown = position == 0 ? 1081 : 1082;
         int chosen = position;
         RedrawSheetForm(m_context, shown, tenant, chosen);
-    } else if (mmc == 512 || mmc == 816) {
+    } else if (mmc == 512 || mmc == 816 || mmc == 847) {
+        // Their selector is a setting saved with the sheet, not a view.
         m_form.edit.gSheetChanged = true;
     } else if (mmc == 606) {
         checkCapacityOf606();

@@ -479,6 +479,10 @@ void SelectorsTest::settingsOnlyMarkTheSheet_data()
     QTest::addColumn<QString>("info");
     QTest::newRow("512") << 512 << rangeSheet(512, 1, 3);
     QTest::newRow("816") << 816 << layoutRow(816, 3, 4, QStringLiteral("01"));
+    QTest::newRow("847") << 847
+                         << layoutRow(847, 3, 9, QStringLiteral("01")) +
+                                QStringLiteral("INSERT INTO item_english (mmc_no, text_id, text) "
+                                               "VALUES (847, 0, 'A'), (847, 1, 'B');\n");
 }
 
 void SelectorsTest::settingsOnlyMarkTheSheet()

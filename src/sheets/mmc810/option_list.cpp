@@ -5,7 +5,6 @@
 // rather than a view of it.
 
 #include <optional>
-#include <utility>
 
 #include <QMap>
 
@@ -13,6 +12,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/selector_position.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc810/mmc810_cases.h"
@@ -30,15 +30,6 @@ constexpr int kFirstGroup = 3;
 constexpr int kGroupSize = 5;
 constexpr int kLastChoice = 15;
 constexpr int kRowsHidden[] = {4, 5, 10};
-
-// Puts the selector on `index` without running its change: the display
-// only shows where the stored value stands.
-void positionSelector(Selector& selector, int index)
-{
-    auto handler = std::exchange(selector.onClick, nullptr);
-    selector.setListIndex(index);
-    selector.onClick = std::move(handler);
-}
 
 // The id of a choice word, none for a word that is no choice of the sheet
 // or does not fit its four bits. A blank cell is choice 0.
@@ -66,7 +57,7 @@ Result<void> displayOptionList(SheetContext& context, int mmc, int, int)
     const QVariant position = stored.value(kSelectorField);
     const bool second =
         !stored.exists() || !(storedvalue::isEmptyByte(position) || position.toInt() == 0);
-    positionSelector(context.form.cboGroup, second ? 1 : 0);
+    selectorposition::show(context.form.cboGroup, second ? 1 : 0);
 
     storedvalue::ItemWords words(state, *context.items);
     Grid& grid = context.form.grdForm;

@@ -42,6 +42,11 @@ Result<void> printIpMacPorts(PrintFileContext& context, int mmc);
 // (registration_preview.cpp)
 Result<void> previewRegistration(PreviewContext& context, int mmc);
 
+// 847 the coloured item list: a state and a colour per item, the list's
+// colour in the group selector (coloured_items.cpp)
+Result<void> displayColouredItems(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveColouredItems(SheetContext& context, int mmc, int tenant, int group);
+
 // 848 and 8480 the address lists: an IP list, and in 8480 a read-only MAC
 // list beside it (address_lists.cpp)
 Result<void> displayAddressList(SheetContext& context, int mmc, int tenant, int group);

@@ -20,6 +20,7 @@ void registerMmc840Family(SheetFamilyRegistry& registry)
     sheets.add({845}, {{}, {}, printWirelessLan, previewWirelessLan});
     sheets.add({8450, 8451}, {displayWirelessLan, saveWirelessLan, {}, {}});
     sheets.add({846}, {displayIpMacPorts, saveIpMacPorts, printIpMacPorts, previewRegistration});
+    sheets.add({847}, {displayColouredItems, saveColouredItems, {}, {}});
     sheets.add({848, 8480},
                {displayAddressList, saveAddressList, printAddressList, previewAddressList});
     sheets.add({849}, {displayPortFlags, savePortFlags, {}, {}});

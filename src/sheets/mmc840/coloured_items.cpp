@@ -1,0 +1,119 @@
+// 847: eight items in columns 1 to 8, each with its state in row 1 (on a
+// grey background) and its colour word in row 2. The group selector is a
+// value of the sheet, saved in field 0 with the rest. Table 847 holds one
+// record; a save replaces whatever records the table holds by it.
+
+#include <QColor>
+#include <QMap>
+
+#include "platform/grid/grid.h"
+#include "sheet/cell_rule_rows.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/selector_position.h"
+#include "sheets/common/single_record.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc840/mmc840_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc840 {
+
+namespace {
+
+constexpr int kStateRow = 1;
+constexpr int kChoiceRow = 2;
+constexpr int kFirstItem = 1;
+constexpr int kLastItem = 8;
+constexpr int kSelectorField = 0;
+// Item c keeps its colour in field c + 1 and its state in field c + 9.
+constexpr int kChoiceOffset = 1;
+constexpr int kStateOffset = 9;
+constexpr int kNotSetText = 10000;
+constexpr int kSetWord = 1;
+constexpr int kFirstWord = 0;
+const QColor kStateBack(240, 240, 240);
+
+int lastItemCol(const Grid& grid)
+{
+    return qMin(kLastItem, grid.Cols() - 1);
+}
+
+bool isSet(const QVariant& state)
+{
+    return !storedvalue::isEmptyByte(state) && state.toInt() != 0;
+}
+
+// The stored list index, the first entry for one the list does not have.
+int selectorPosition(const QVariant& stored, int entries)
+{
+    if (storedvalue::isEmptyByte(stored))
+        return 0;
+    const int position = stored.toInt();
+    return position >= 0 && position < entries ? position : 0;
+}
+
+} // namespace
+
+Result<void> displayColouredItems(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    const singlerecord::Record record = singlerecord::readOrEmpty(state.gWorkDb, mmc);
+    Selector& selector = context.form.cboGroup;
+    selectorposition::show(selector,
+                           selectorPosition(record.value(kSelectorField), selector.ListCount()));
+
+    Grid& grid = context.form.grdForm;
+    if (grid.Rows() <= kChoiceRow)
+        return {};
+    storedvalue::ItemWords words(state, *context.items);
+    const QString notSet = GetLangText(state, kNotSetText);
+    const int last = lastItemCol(grid);
+    for (int col = kFirstItem; col <= last; ++col) {
+        // The stored colour, so that a save keeps it.
+        const QVariant choice = record.value(col + kChoiceOffset);
+        grid.setTextMatrix(
+            kChoiceRow, col,
+            words.text(storedvalue::isEmptyByte(choice) ? kFirstWord : choice.toInt()));
+        grid.setTextMatrix(kStateRow, col,
+                           isSet(record.value(col + kStateOffset)) ? words.text(kSetWord) : notSet);
+    }
+    if (last >= kFirstItem) {
+        grid.Select(kStateRow, kFirstItem, kStateRow, last);
+        grid.setFillStyle(1);
+        grid.setCellBackColor(kStateBack);
+        grid.setFillStyle(0);
+    }
+    return {};
+}
+
+Result<void> saveColouredItems(SheetContext& context, int mmc, int, int)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    auto stored = singlerecord::read(state.gWorkDb, mmc);
+    if (!stored)
+        return stored.error();
+    const Grid& grid = context.form.grdForm;
+    QMap<int, QVariant> changed;
+    changed.insert(kSelectorField, selectorIndexOrZero(context.form.cboGroup));
+    if (grid.Rows() > kChoiceRow) {
+        storedvalue::ItemWords words(state, *context.items);
+        const QString notSet = GetLangText(state, kNotSetText);
+        const int last = lastItemCol(grid);
+        for (int col = kFirstItem; col <= last; ++col) {
+            // Any text but the not-set word marks the item; a word of no
+            // colour stores the first, as a blank does.
+            const QString stateCell = grid.TextMatrix(kStateRow, col).trimmed();
+            changed.insert(col + kStateOffset, stateCell == notSet ? 0 : 1);
+            const QString choiceCell = grid.TextMatrix(kChoiceRow, col).trimmed();
+            changed.insert(col + kChoiceOffset, choiceCell.isEmpty() ? 0 : words.id(choiceCell));
+        }
+    }
+    return singlerecord::write(state.gWorkDb, mmc, *stored, changed);
+}
+
+} // namespace mmc840
