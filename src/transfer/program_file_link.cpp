@@ -113,7 +113,7 @@ ProgramFileLink::Outcome ProgramFileLink::waitLan(milliseconds wait)
     takeArrived();
     // A connection the system closed cannot bring the reply any more.
     const auto ended = [this] {
-        return m_replyDone || m_deadline.hasExpired() || m_sckFile.isLineLost();
+        return m_replyDone || m_deadline.hasExpired() || m_sckFile.isLineLost() || stopped();
     };
     // The deadline moves with each arrival, so the wait is taken in pieces.
     while (!ended())
@@ -183,7 +183,7 @@ ProgramFileLink::Outcome ProgramFileLink::exchangeSerial(const QByteArray& reque
     if (!request.isEmpty() && !sio.TxSioFrame(request))
         return Outcome::NotSent;
     const QDeadlineTimer deadline(wait);
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && !stopped()) {
         comm::yieldOnce();
         QByteArray payload;
         if (!sio.RxSioEnq() || !sio.RxSioFrame(payload))
