@@ -83,6 +83,10 @@ public:
     /// at once, as a time-out.
     void setStopped(std::function<bool()> stopped) { m_stopped = std::move(stopped); }
 
+    /// While an upload holds the main link's timers, an exchange on the
+    /// serial line leaves them stopped after it.
+    void holdLinkTimers(bool held) { m_timersHeld = held; }
+
     /// Write progress arrived from a system without a program store.
     bool progressSeen() const { return m_progressSeen; }
     void clearProgressSeen() { m_progressSeen = false; }
@@ -112,4 +116,5 @@ private:
     bool m_replyOk = false;
     bool m_progressSeen = false;
     std::function<bool()> m_stopped;
+    bool m_timersHeld = false;
 };

@@ -109,6 +109,7 @@ void ProgramUpload::fail()
 
 ProgramUpload::End ProgramUpload::failedStart()
 {
+    m_files.holdLinkTimers(false);
     fail();
     if (m_link && m_state.gOnLine)
         m_link->EnableLinkTimers(true);
@@ -133,8 +134,12 @@ ProgramUpload::End ProgramUpload::run(const QString& path, const QString& fileNa
     // A Cancel left from an earlier wait must not stop this one.
     m_state.gUserCancel = false;
     wait.ShowWaitMessage(text(341), text(343));
+    // Neither the keep-alive nor the lock-out may run before the PC is
+    // off-line: a keep-alive would come between the blocks, and the lock-out
+    // would take the PC off-line in the middle of a long upload.
     if (m_link)
         m_link->EnableLinkTimers(false);
+    m_files.holdLinkTimers(true);
 
     // The start promises a length: it must be the length the data will have.
     const Result<ProgramFileHeader> now = readProgramFileHeader(path);
@@ -184,6 +189,7 @@ ProgramUpload::End ProgramUpload::run(const QString& path, const QString& fileNa
         reportCancel(true);
     }
     m_files.setStopped({});
+    m_files.holdLinkTimers(false);
     goOffLine();
     return End::Ended;
 }

@@ -137,6 +137,7 @@ private slots:
     void elapsedTime();
     void cancel_data();
     void cancel();
+    void lockOutRestsDuringTheUpload();
     void fileChangedAfterOpen_data();
     void fileChangedAfterOpen();
     void names_data();
@@ -203,7 +204,10 @@ void ProgramFilesUploadTest::startFails()
     QVERIFY(rig.state.gOnLine);
     QCOMPARE(rig.system.engine().logoffs, logoffsBefore);
     QVERIFY(rig.programStore().uploaded.isEmpty());
-    // Still logged in: the main link answers.
+    // The serial link's lock-out runs again, and the main link answers:
+    // still logged in.
+    if (LinkKind(kind) != LinkKind::Lan)
+        QTRY_VERIFY(rig.link->context().gLockOutCount > 0);
     QVERIFY(rig.link->LoginToSystem());
 }
 
@@ -334,6 +338,31 @@ void ProgramFilesUploadTest::cancel()
     QCOMPARE(rig.programStore().uploaded, bytes.left(arrived));
     if (kind == int(LinkKind::Lan))
         QVERIFY(!rig.files->isLanConnected());
+}
+
+void ProgramFilesUploadTest::lockOutRestsDuringTheUpload()
+{
+    UploadRig rig{LinkKind::DirectSerial};
+    rig.programStore().config().progress = {{0xEF, 2000}};
+    const QByteArray bytes = programFile(2000);
+    QVERIFY(rig.write(bytes));
+    QVERIFY(rig.connectAll());
+    // Two lock-out ticks would take the PC off-line; the pauses between the
+    // blocks outlast them many times.
+    rig.link->context().gLockOutLimit = 2;
+    ProgramFileTimings slow = fastFileTimings();
+    slow.pace = 100ms;
+    ProgramFileLink files(rig.state, rig.link.get(), slow);
+    ProgramUpload upload(rig.state, rig.uploadUi, rig.link.get(), files, 0);
+    const Result<ProgramFileHeader> header = readProgramFileHeader(rig.path);
+    QVERIFY(header.ok());
+
+    QCOMPARE(upload.run(rig.path, QStringLiteral("KVD.pgm"), header.value(), ProgramFileKind::Kvd,
+                        UploadMode::UploadOnly),
+             End::Ended);
+    QCOMPARE(rig.programStore().uploaded, bytes);
+    QCOMPARE(rig.messages().size(), 2);
+    QCOMPARE(rig.messages().at(0), kDone);
 }
 
 void ProgramFilesUploadTest::fileChangedAfterOpen_data()
