@@ -23,10 +23,6 @@
 #include <functional>
 #include <memory>
 
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,6 +43,7 @@
 #include "platform/dao/transaction.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
+#include "serial_stream.h"
 #include "shell/app_state.h"
 #include "shell/settings.h"
 #include "simulated_system.h"
@@ -67,20 +64,7 @@ constexpr int kStreamRuns = 5;
 
 using bench::checked;
 using bench::fail;
-
-// Runs the event loop until `done` holds; fails after `limitMs`.
-void spinUntil(const std::function<bool()>& done, const char* what, int limitMs = 120'000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QTimer tick; // wakes the loop now and then, whatever else happens
-    tick.start(1);
-    while (!done()) {
-        if (timer.elapsed() > limitMs)
-            fail(QStringLiteral("timed out: ") + QString::fromLatin1(what));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
+using bench::spinUntil;
 
 // A loopback TCP relay: the link connects here, the relay connects on to
 // `targetPort` and passes bytes both ways, counting them.
@@ -130,15 +114,6 @@ private:
     QTcpServer m_server;
     qint64 m_bytes = 0;
 };
-
-void makeRaw(int fd)
-{
-    termios tio{};
-    if (tcgetattr(fd, &tio) != 0)
-        fail(QStringLiteral("no terminal attributes"));
-    cfmakeraw(&tio);
-    tcsetattr(fd, TCSANOW, &tio);
-}
 
 // The transfer window, unseen.
 struct QuietProgress : TransferProgress
@@ -307,39 +282,9 @@ double rawTcpSeconds(qint64 count)
     return times.at(times.size() / 2);
 }
 
-// The time `count` bytes take as one stream over the serial line: through
-// the system's paced line until the system has them all. Bytes that start
-// no frame, which the system ignores.
 double rawSerialSeconds(qint64 count)
 {
-    peer::SimulatedSystem system;
-    if (!system.openSerial())
-        fail(QStringLiteral("no pseudo-terminal for the stream"));
-    system.setBaud(kBaud);
-    const int line =
-        ::open(system.serialPath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (line < 0)
-        fail(QStringLiteral("cannot open the system's line"));
-    makeRaw(line);
-    const QByteArray bytes(int(count), 'U');
-    const qint64 start = system.serialFromPc().size();
-    qint64 written = 0;
-    QElapsedTimer timer;
-    timer.start();
-    spinUntil(
-        [&] {
-            if (written < count) {
-                const ssize_t n =
-                    ::write(line, bytes.constData() + written, size_t(count - written));
-                if (n > 0)
-                    written += n;
-            }
-            return system.serialFromPc().size() - start >= count;
-        },
-        "serial stream");
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    ::close(line);
-    return seconds;
+    return bench::rawSerialSeconds(count, kBaud);
 }
 
 // The protocol's floor: `count` bytes at the serial line's byte time, one

@@ -40,4 +40,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2364, 'Enter the beginni
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2243, 'Site');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2244, 'Number or address');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2245, 'Do you want to delete this site from the directory?');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2246, 'Delete Site');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2246, 'Delete');

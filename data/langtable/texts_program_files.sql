@@ -53,3 +53,15 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2169, 'This program file
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9171, 'This program file is not for a KELT100 system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9172, 'The system is writing the file');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9184, 'Sending the program file');
+
+-- Cancel during an upload: the PC is off-line either way.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2168, 'The upload was cancelled: the program file did not reach the system whole.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9167, 'The PC stopped following the writing. The system may still be writing the program file.');
+
+-- Deleting stored program files (the question's title 2246 is shared with the site list).
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2161, 'is the last main-board program in the system and cannot be deleted.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2163, 'Delete this file from the system''s program store?');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2164, 'The program file');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2165, 'has been deleted.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2166, 'The program file');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2167, 'could not be deleted.');

@@ -31,7 +31,7 @@ const char* const kNameTable[4][4] = {
 
 FileUpload::FileUpload(AppState& state, ShellUi& ui, TelephoneLink* link, quint16 filePort,
                        ProgramFileTimings timings)
-    : m_state(state), m_ui(ui), m_filePort(filePort), m_files(state, link, timings)
+    : m_state(state), m_ui(ui), m_link(link), m_filePort(filePort), m_files(state, link, timings)
 {
     for (int code = 0; code <= 8; ++code)
         m_writeErrorText << text(9174 + code);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QString>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include "platform/grid/grid.h"
 #include "transfer/program_file_link.h"
 #include "transfer/program_file_msg.h"
+#include "transfer/program_upload.h"
 
 struct AppState;
 class QObject;
@@ -48,6 +50,35 @@ public:
     /// The Close button, and going off-line: the store's connection closes.
     void close();
 
+    // Choosing and uploading a program file.
+
+    /// Takes the file the technician chose at `path`. A file that cannot be
+    /// read is named with the reason and the window keeps the file it had.
+    bool openFile(const QString& path);
+    /// Reads the header of the file in lblPath into the labels; `name` is
+    /// the file's own name and comes back filled to 14 characters.
+    bool FetchUploadFile(QString& name);
+    /// Whether a right press on the information frame pops the mode menu up.
+    bool modeMenuAllowed() const;
+
+    enum class UploadEnd
+    {
+        /// Refused before anything was sent: the window stays as it is.
+        NotSent,
+        /// The start failed: the window is hidden and kept.
+        StartFailed,
+        /// The PC is off-line: the window is unloaded.
+        Ended
+    };
+    /// The Upload button. `hideWindow` is called once the checks pass.
+    UploadEnd upload(const std::function<void()>& hideWindow);
+    /// The clock the upload's elapsed times are taken from.
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+
+    /// The Delete button: the ticked files, one question and request each;
+    /// the last main-board file is never deleted.
+    void deleteTicked();
+
     /// The name of a program file kind on this system.
     QString programName(ProgramFileKind kind) const;
     /// The message of a write error code 0-8.
@@ -61,6 +92,21 @@ public:
     bool deleteEnabled = false;
     bool listFrameVisible = true;
 
+    QString lblPath;
+    QString lblName;
+    /// The header's name, trimmed.
+    QString lblTemp;
+    QString lblVersion;
+    QString lblDate;
+    /// The kind labels shown marked (cyan, bold).
+    std::array<bool, 4> lblFileMarked{};
+    bool uploadEnabled = false;
+    qint64 mFileLength = 0;
+    /// The header of the chosen file as it was read at Open.
+    ProgramFileHeader mHeader;
+    /// The chosen file's name as the start carries it.
+    QString mFileName;
+
     SystemSizeCode mSizeCode = SystemSizeCode::Unknown;
     bool mStoreFlag = false;
     bool mFirstActivate = true;
@@ -70,15 +116,20 @@ public:
     ProgramFileLink& files() { return m_files; }
 
 private:
+    bool DeleteFileInSystem(const QString& name);
+    /// The list after a deletion: running numbers and the used size.
+    void renumberList();
     void layOutList();
     void reportNoStore();
     QString text(int number) const;
 
     AppState& m_state;
     ShellUi& m_ui;
+    TelephoneLink* m_link;
     quint16 m_filePort;
     ProgramFileLink m_files;
     QStringList m_writeErrorText;
     /// The list shown last, kept while a refresh fails.
     QByteArray m_listShown;
+    std::function<qint64()> m_clock;
 };

@@ -1,12 +1,18 @@
 #include "transfer/file_upload_window.h"
 
+#include <tuple>
+
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +21,7 @@
 #include "link/link_settings.h"
 #include "link/telephone_link.h"
 #include "platform/grid/grid_view.h"
+#include "platform/settings/program_paths.h"
 #include "shell/app_state.h"
 #include "shell/dialog_table.h"
 #include "shell/lookups.h"
@@ -24,6 +31,8 @@
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+const QString kMarkedKind = QStringLiteral("background-color: #00FFFF; font-weight: bold;");
+const QString kPlainKind = QStringLiteral("background-color: #C0C0C0; font-weight: normal;");
 
 } // namespace
 
@@ -41,13 +50,26 @@ FileUploadWindow::FileUploadWindow(AppState& state, ShellUi& ui, TelephoneLink* 
 
     m_mnuSelect = new QMenu(this);
     m_mnuSelect->setObjectName(QStringLiteral("mnuSelect"));
-    for (const int number : {274, 275, 276})
-        m_mnuSelect->addAction(GetLangText(state, number));
+    for (const UploadMode mode :
+         {UploadMode::UploadAndRestart, UploadMode::UploadOnly, UploadMode::RestartOnly}) {
+        QAction* entry = m_mnuSelect->addAction(GetLangText(state, 273 + int(mode)));
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this, [this, mode] {
+            m_model.mUploadMode = mode;
+            const QList<QAction*> entries = m_mnuSelect->actions();
+            for (qsizetype i = 0; i < entries.size(); ++i)
+                entries[i]->setChecked(i + 1 == int(mode));
+        });
+    }
+    m_fraInfo->installEventFilter(this);
 
     m_model.grdList.events().click = [this] {
         m_model.click();
     };
     connect(m_cmdRefresh, &QPushButton::clicked, this, &FileUploadWindow::onRefresh);
+    connect(m_cmdOpen, &QPushButton::clicked, this, &FileUploadWindow::onOpen);
+    connect(m_cmdUpload, &QPushButton::clicked, this, &FileUploadWindow::onUpload);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &FileUploadWindow::onDelete);
     connect(m_cmdClose, &QPushButton::clicked, this, [this] {
         m_model.close();
         done(QDialog::Rejected);
@@ -78,12 +100,16 @@ void FileUploadWindow::buildInfoFrame(QWidget* parent)
     m_lblPath->setObjectName(QStringLiteral("lblPath"));
     grid->addWidget(m_lblPath, 1, 0, 1, 2);
     int row = 2;
-    for (const auto& [caption, name] :
-         {std::pair{271, "lblName"}, std::pair{272, "lblVersion"}, std::pair{273, "lblDate"}}) {
+    for (const auto& [caption, name, label] :
+         {std::tuple{271, "lblName", &m_lblName}, std::tuple{272, "lblVersion", &m_lblVersion},
+          std::tuple{273, "lblDate", &m_lblDate}}) {
         grid->addWidget(new QLabel(GetLangText(m_state, caption), m_fraInfo), row, 0);
         auto* value = new QLabel(m_fraInfo);
         value->setObjectName(QString::fromLatin1(name));
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
         grid->addWidget(value, row++, 1);
+        *label = value;
     }
     auto* buttons = new QVBoxLayout;
     m_cmdOpen = new QPushButton(GetLangText(m_state, 265), m_fraInfo);
@@ -132,8 +158,15 @@ int FileUploadWindow::noListExtraPixels()
 
 void FileUploadWindow::showModel()
 {
-    for (size_t kind = 0; kind < m_lblFile.size(); ++kind)
+    for (size_t kind = 0; kind < m_lblFile.size(); ++kind) {
         m_lblFile[kind]->setText(m_model.lblFile[kind]);
+        m_lblFile[kind]->setStyleSheet(m_model.lblFileMarked[kind] ? kMarkedKind : kPlainKind);
+    }
+    m_lblPath->setText(m_model.lblPath);
+    m_lblName->setText(m_model.lblName);
+    m_lblVersion->setText(m_model.lblVersion);
+    m_lblDate->setText(m_model.lblDate);
+    m_cmdUpload->setEnabled(m_model.uploadEnabled);
     m_lblTotal->setText(m_model.lblTotal);
     m_lblUsed->setText(m_model.lblUsed);
     m_cmdDelete->setEnabled(m_model.deleteEnabled);
@@ -147,6 +180,81 @@ void FileUploadWindow::onRefresh()
     m_model.refresh();
     QApplication::restoreOverrideCursor();
     showModel();
+}
+
+QString FileUploadWindow::programFolder()
+{
+    return QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("Program"));
+}
+
+QString FileUploadWindow::chooseFile()
+{
+    if (m_chooseFile)
+        return m_chooseFile();
+    const QString programs = GetLangText(m_state, 2152) + QStringLiteral("(*.pgm *.PGM)");
+    const QString filter =
+        GetLangText(m_state, 2151) + QStringLiteral(" (*)") + QStringLiteral(";;") + programs;
+    QFileDialog dialog(this, GetLangText(m_state, 265).remove(u'&'), programFolder(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.selectNameFilter(programs);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void FileUploadWindow::onOpen()
+{
+    const QString path = chooseFile();
+    if (path.isEmpty())
+        return;
+    m_model.openFile(path);
+    showModel();
+}
+
+void FileUploadWindow::onUpload()
+{
+    switch (m_model.upload([this] { hide(); })) {
+    case FileUpload::UploadEnd::Ended:
+        unload();
+        return;
+    case FileUpload::UploadEnd::StartFailed:
+        // Kept hidden: the next File Upload shows it again.
+        hide();
+        showModel();
+        return;
+    case FileUpload::UploadEnd::NotSent:
+        return;
+    }
+}
+
+void FileUploadWindow::onDelete()
+{
+    m_model.deleteTicked();
+    showModel();
+}
+
+void FileUploadWindow::unload()
+{
+    done(QDialog::Rejected);
+    if (testAttribute(Qt::WA_DeleteOnClose))
+        deleteLater();
+}
+
+bool FileUploadWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_fraInfo && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (m_model.modeMenuAllowed()) {
+            const int mode = int(m_model.mUploadMode);
+            const QList<QAction*> entries = m_mnuSelect->actions();
+            if (mode >= 1 && mode <= int(entries.size()))
+                for (qsizetype i = 0; i < entries.size(); ++i)
+                    entries[i]->setChecked(i + 1 == mode);
+            m_mnuSelect->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FileUploadWindow::onActivate()

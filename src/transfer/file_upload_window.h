@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -42,6 +43,18 @@ public:
     QPushButton* deleteButton() const { return m_cmdDelete; }
     QPushButton* uploadButton() const { return m_cmdUpload; }
     QPushButton* closeButton() const { return m_cmdClose; }
+    QPushButton* openButton() const { return m_cmdOpen; }
+    QLabel* nameLabel() const { return m_lblName; }
+    QLabel* versionLabel() const { return m_lblVersion; }
+    QLabel* dateLabel() const { return m_lblDate; }
+    QLabel* pathLabel() const { return m_lblPath; }
+    QMenu* modeMenu() const { return m_mnuSelect; }
+
+    /// Where the file dialog opens: the folder "Program" beside the
+    /// user's files.
+    static QString programFolder();
+    /// The file dialog; tests answer it themselves.
+    void setFileChooser(std::function<QString()> chooser) { m_chooseFile = std::move(chooser); }
 
     /// Pixels of the 500 twips the window outgrows its information frame by
     /// when it has no list frame.
@@ -52,6 +65,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildInfoFrame(QWidget* parent);
@@ -59,6 +73,12 @@ private:
     /// Labels and buttons from the model.
     void showModel();
     void onRefresh();
+    void onOpen();
+    void onUpload();
+    void onDelete();
+    QString chooseFile();
+    /// The window is done with: closed and, where it may, deleted.
+    void unload();
     void onActivate();
     void centre();
 
@@ -70,6 +90,9 @@ private:
     QGroupBox* m_fraList = nullptr;
     std::array<QLabel*, 4> m_lblFile{};
     QLabel* m_lblPath = nullptr;
+    QLabel* m_lblName = nullptr;
+    QLabel* m_lblVersion = nullptr;
+    QLabel* m_lblDate = nullptr;
     QLabel* m_lblTotal = nullptr;
     QLabel* m_lblUsed = nullptr;
     QPushButton* m_cmdOpen = nullptr;
@@ -79,6 +102,7 @@ private:
     QPushButton* m_cmdDelete = nullptr;
     GridView* m_view = nullptr;
     QMenu* m_mnuSelect = nullptr;
+    std::function<QString()> m_chooseFile;
 };
 
 /// Fills the program file upload's entry points: the window is made on the

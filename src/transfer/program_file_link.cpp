@@ -16,13 +16,14 @@ using std::chrono::milliseconds;
 class LinkTimersHeld
 {
 public:
-    LinkTimersHeld(TelephoneLink& link, const AppState& state) : m_link(link), m_state(state)
+    LinkTimersHeld(TelephoneLink& link, const AppState& state, bool restore)
+        : m_link(link), m_state(state), m_restore(restore)
     {
         m_link.EnableLinkTimers(false);
     }
     ~LinkTimersHeld()
     {
-        if (m_state.gOnLine)
+        if (m_restore && m_state.gOnLine)
             m_link.EnableLinkTimers(true);
     }
     LinkTimersHeld(const LinkTimersHeld&) = delete;
@@ -31,6 +32,7 @@ public:
 private:
     TelephoneLink& m_link;
     const AppState& m_state;
+    bool m_restore;
 };
 
 ProgramFileLink::Outcome answerOutcome(const QByteArray& reply)
@@ -113,7 +115,7 @@ ProgramFileLink::Outcome ProgramFileLink::waitLan(milliseconds wait)
     takeArrived();
     // A connection the system closed cannot bring the reply any more.
     const auto ended = [this] {
-        return m_replyDone || m_deadline.hasExpired() || m_sckFile.isLineLost();
+        return m_replyDone || m_deadline.hasExpired() || m_sckFile.isLineLost() || stopped();
     };
     // The deadline moves with each arrival, so the wait is taken in pieces.
     while (!ended())
@@ -155,7 +157,7 @@ void ProgramFileLink::takeArrived()
 ProgramFileLink::Outcome ProgramFileLink::requestListSerial()
 {
     SioLink& sio = m_link->sio();
-    LinkTimersHeld held(*m_link, m_state);
+    LinkTimersHeld held(*m_link, m_state, !m_timersHeld);
     if (!sio.TxSioFrame(FileListRequest()))
         return Outcome::NotSent;
     m_rxData.clear();
@@ -179,11 +181,11 @@ ProgramFileLink::Outcome ProgramFileLink::exchangeSerial(const QByteArray& reque
                                                          milliseconds wait)
 {
     SioLink& sio = m_link->sio();
-    LinkTimersHeld held(*m_link, m_state);
+    LinkTimersHeld held(*m_link, m_state, !m_timersHeld);
     if (!request.isEmpty() && !sio.TxSioFrame(request))
         return Outcome::NotSent;
     const QDeadlineTimer deadline(wait);
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && !stopped()) {
         comm::yieldOnce();
         QByteArray payload;
         if (!sio.RxSioEnq() || !sio.RxSioFrame(payload))

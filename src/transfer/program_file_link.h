@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -78,12 +79,21 @@ public:
     /// LAN, a frame on serial lines.
     bool sendData(const QByteArray& bytes);
 
+    /// What says the user has stopped the exchange: every wait then ends
+    /// at once, as a time-out.
+    void setStopped(std::function<bool()> stopped) { m_stopped = std::move(stopped); }
+
+    /// While an upload holds the main link's timers, an exchange on the
+    /// serial line leaves them stopped after it.
+    void holdLinkTimers(bool held) { m_timersHeld = held; }
+
     /// Write progress arrived from a system without a program store.
     bool progressSeen() const { return m_progressSeen; }
     void clearProgressSeen() { m_progressSeen = false; }
 
 private:
     bool onLan() const;
+    bool stopped() const { return m_stopped && m_stopped(); }
     bool sendLan(const QByteArray& msg);
     Outcome waitLan(std::chrono::milliseconds wait);
     void sckFile_DataArrival();
@@ -105,4 +115,6 @@ private:
     bool m_replyDone = false;
     bool m_replyOk = false;
     bool m_progressSeen = false;
+    std::function<bool()> m_stopped;
+    bool m_timersHeld = false;
 };

@@ -20,6 +20,9 @@ namespace {
 
 using Icon = UserMessages::Icon;
 
+constexpr int kCancelledDataText = 2168;
+constexpr int kCancelledWritingText = 9167;
+
 QString nonZero(QByteArrayView bytes)
 {
     QString s;
@@ -106,6 +109,7 @@ void ProgramUpload::fail()
 
 ProgramUpload::End ProgramUpload::failedStart()
 {
+    m_files.holdLinkTimers(false);
     fail();
     if (m_link && m_state.gOnLine)
         m_link->EnableLinkTimers(true);
@@ -127,9 +131,15 @@ ProgramUpload::End ProgramUpload::run(const QString& path, const QString& fileNa
                                       UploadMode mode)
 {
     WaitIndicator& wait = m_ui.waitIndicator();
+    // A Cancel left from an earlier wait must not stop this one.
+    m_state.gUserCancel = false;
     wait.ShowWaitMessage(text(341), text(343));
+    // Neither the keep-alive nor the lock-out may run before the PC is
+    // off-line: a keep-alive would come between the blocks, and the lock-out
+    // would take the PC off-line in the middle of a long upload.
     if (m_link)
         m_link->EnableLinkTimers(false);
+    m_files.holdLinkTimers(true);
 
     // The start promises a length: it must be the length the data will have.
     const Result<ProgramFileHeader> now = readProgramFileHeader(path);
@@ -155,23 +165,44 @@ ProgramUpload::End ProgramUpload::run(const QString& path, const QString& fileNa
     if (m_link && (m_state.gLinkKind != LinkKind::Lan || m_state.gOnLine))
         m_link->sendLogoff();
 
+    // From here on Cancel stops the upload; the PC ends off-line either way.
+    m_files.setStopped([this] { return m_state.gUserCancel; });
     const qint64 t0 = m_clock();
-    if (!sendData(path, kind, length) ||
-        m_files.awaitReply(m_files.timings().finalWait) != ProgramFileLink::Outcome::Ok) {
-        fail();
+    Step step = sendData(path, kind, length);
+    if (step == Step::Cancelled) {
+        reportCancel(false);
+    } else if (step == Step::Failed ||
+               m_files.awaitReply(m_files.timings().finalWait) != ProgramFileLink::Outcome::Ok) {
+        if (m_state.gUserCancel)
+            reportCancel(true);
+        else
+            fail();
     } else if (m_state.gFileStoreAvailable) {
         const qint64 t1 = m_clock();
-        followWriting(length);
+        step = followWriting(length);
         const qint64 t3 = m_clock();
-        m_ui.messages().inform(elapsedText(t1 - t0, t3 - t1), text(2261), Icon::Information);
-    } else {
-        checkWithoutStore(length);
+        if (step == Step::Cancelled)
+            reportCancel(true);
+        else
+            m_ui.messages().inform(elapsedText(t1 - t0, t3 - t1), text(2261), Icon::Information);
+    } else if (checkWithoutStore(length) == Step::Cancelled) {
+        reportCancel(true);
     }
+    m_files.setStopped({});
+    m_files.holdLinkTimers(false);
     goOffLine();
     return End::Ended;
 }
 
-bool ProgramUpload::sendData(const QString& path, ProgramFileKind kind, qint64 length)
+void ProgramUpload::reportCancel(bool dataSent)
+{
+    m_ui.waitIndicator().HideWaitMessage();
+    m_ui.messages().inform(text(dataSent ? kCancelledWritingText : kCancelledDataText), text(2156),
+                           Icon::Exclamation);
+}
+
+ProgramUpload::Step ProgramUpload::sendData(const QString& path, ProgramFileKind kind,
+                                            qint64 length)
 {
     WaitIndicator& wait = m_ui.waitIndicator();
     const bool lan = m_state.gLinkKind == LinkKind::Lan;
@@ -181,12 +212,18 @@ bool ProgramUpload::sendData(const QString& path, ProgramFileKind kind, qint64 l
         wait.HideWaitMessage();
         m_ui.messages().inform(fileError(path, file.errorString()).message, text(2156),
                                Icon::Critical);
-        return false;
+        return Step::Failed;
     }
     wait.setProgressMax(double(length / chunk + 1));
     wait.ShowWaitMessage(byteCount(text(9184), 0, length), text(343));
+    wait.setCancelVisible(true);
     qint64 sent = 0;
     for (quint16 block = 1; sent < length; ++block) {
+        // Cancel stops between two blocks, never inside one.
+        if (m_state.gUserCancel) {
+            m_files.closeLan();
+            return Step::Cancelled;
+        }
         const bool last = length - sent < chunk;
         const qint64 want = last ? length - sent : chunk;
         const QByteArray bytes = file.read(want);
@@ -194,7 +231,7 @@ bool ProgramUpload::sendData(const QString& path, ProgramFileKind kind, qint64 l
             wait.HideWaitMessage();
             m_ui.messages().inform(fileError(path, file.errorString()).message, text(2156),
                                    Icon::Critical);
-            return false;
+            return Step::Failed;
         }
         sent += want;
         wait.setFirstLine(byteCount(text(9184), sent, length));
@@ -205,7 +242,7 @@ bool ProgramUpload::sendData(const QString& path, ProgramFileKind kind, qint64 l
                                        last ? kFileStatusLast : kFileStatusMore) +
                       bytes;
         if (!m_files.sendData(msg))
-            return false;
+            return m_state.gUserCancel ? Step::Cancelled : Step::Failed;
         if (!lan && last)
             break;
         // The system may need the pause while it writes.
@@ -213,10 +250,10 @@ bool ProgramUpload::sendData(const QString& path, ProgramFileKind kind, qint64 l
         comm::yieldOnce();
     }
     wait.setProgress(double(length / chunk + 1));
-    return true;
+    return Step::Done;
 }
 
-void ProgramUpload::followWriting(qint64 length)
+ProgramUpload::Step ProgramUpload::followWriting(qint64 length)
 {
     WaitIndicator& wait = m_ui.waitIndicator();
     wait.ShowWaitMessage(text(9172) + QStringLiteral("     [0/%1]").arg(length), text(343));
@@ -230,8 +267,10 @@ void ProgramUpload::followWriting(qint64 length)
         if (!first || records.size() < 2 || quint8(records[1]) != kFileMsgProgress) {
             if (m_files.awaitReply(m_files.timings().progressWait) !=
                 ProgramFileLink::Outcome::Ok) {
+                if (m_state.gUserCancel)
+                    return Step::Cancelled;
                 fail();
-                return;
+                return Step::Failed;
             }
             records = m_files.lastReply();
         }
@@ -244,12 +283,12 @@ void ProgramUpload::followWriting(qint64 length)
                 wait.setProgress(max);
                 wait.HideWaitMessage();
                 m_ui.messages().inform(text(2159), text(2160), Icon::Information);
-                return;
+                return Step::Done;
             case FileWriteProgress::State::Failed:
                 wait.HideWaitMessage();
                 // An error code is a failure, whatever box the writing shows.
                 m_ui.messages().inform(text(9174 + p.status), text(2160), Icon::Critical);
-                return;
+                return Step::Failed;
             case FileWriteProgress::State::Writing:
                 if (p.written < length) {
                     wait.ShowWaitMessage(
@@ -263,26 +302,29 @@ void ProgramUpload::followWriting(qint64 length)
     }
 }
 
-void ProgramUpload::checkWithoutStore(qint64 length)
+ProgramUpload::Step ProgramUpload::checkWithoutStore(qint64 length)
 {
     m_files.clearProgressSeen();
     const int tries = m_state.gLinkKind == LinkKind::Lan ? 1 : 3;
-    for (int i = 0; i < tries && !m_files.progressSeen(); ++i)
+    for (int i = 0; i < tries && !m_files.progressSeen() && !m_state.gUserCancel; ++i)
         if (m_files.awaitReply(m_files.timings().checkWait) == ProgramFileLink::Outcome::Ok &&
             m_files.lastReply().size() > 1 && quint8(m_files.lastReply()[1]) == kFileMsgProgress)
             break;
+    if (m_state.gUserCancel)
+        return Step::Cancelled;
     const QByteArray& got = m_files.lastReply();
-    if (m_files.progressSeen() || (got.size() > 1 && quint8(got[1]) == kFileMsgProgress)) {
-        followWriting(length);
-        return;
-    }
+    if (m_files.progressSeen() || (got.size() > 1 && quint8(got[1]) == kFileMsgProgress))
+        return followWriting(length);
     m_ui.waitIndicator().HideWaitMessage();
     m_ui.messages().inform(text(2159), text(2160), Icon::Information);
+    return Step::Done;
 }
 
 void ProgramUpload::goOffLine()
 {
+    m_ui.waitIndicator().setCancelVisible(false);
     m_ui.waitIndicator().HideWaitMessage();
+    m_state.gUserCancel = false;
     m_files.closeLan();
     if (!m_state.gOnLine || !m_link)
         return;

@@ -65,11 +65,23 @@ public:
     static QString elapsedText(qint64 sendMs, qint64 writeMs);
 
 private:
+    /// How a phase after the accepted start ended.
+    enum class Step
+    {
+        Done,
+        Failed,
+        /// Cancel was pressed in the wait window.
+        Cancelled
+    };
+
     End failedStart();
     bool startAccepted(const QByteArray& start);
-    bool sendData(const QString& path, ProgramFileKind kind, qint64 length);
-    void followWriting(qint64 length);
-    void checkWithoutStore(qint64 length);
+    Step sendData(const QString& path, ProgramFileKind kind, qint64 length);
+    Step followWriting(qint64 length);
+    Step checkWithoutStore(qint64 length);
+    /// Cancel stopped the upload: before the last data went, or while the
+    /// system's answer and writing were followed.
+    void reportCancel(bool dataSent);
     void goOffLine();
     void fail();
     QString text(int number) const;

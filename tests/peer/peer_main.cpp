@@ -55,8 +55,13 @@ int main(int argc, char* argv[])
                                        QStringLiteral("The system's name in the program store's "
                                                       "list (default KELT500)."),
                                        QStringLiteral("name"), QStringLiteral("KELT500"));
+    const QCommandLineOption storeProgress(
+        QStringLiteral("store-progress"),
+        QStringLiteral("A write-progress record after an upload: status (hex), colon, bytes "
+                       "written; EF ends the writing."),
+        QStringLiteral("status:written"));
     parser.addOptions({tcpPort, serial, modem, nibble, code, passcode, configFile, table, baud,
-                       alter, storePort, storedFile, storeName});
+                       alter, storePort, storedFile, storeName, storeProgress});
     parser.process(app);
 
     peer::PeerConfig config;
@@ -112,6 +117,17 @@ int main(int argc, char* argv[])
             return 2;
         }
         store.files.append({parts[0].toLatin1(), size, parts[2].toLatin1()});
+    }
+    for (const QString& entry : parser.values(storeProgress)) {
+        bool statusOk = false;
+        bool writtenOk = false;
+        const uint status = entry.section(u':', 0, 0).toUInt(&statusOk, 16);
+        const uint written = entry.section(u':', 1).toUInt(&writtenOk);
+        if (!statusOk || !writtenOk || status > 0xFF) {
+            out << "bad progress record: " << entry << Qt::endl;
+            return 2;
+        }
+        store.progress.append({quint8(status), quint32(written)});
     }
     if (!system.listenProgramStore(quint16(parser.value(storePort).toUInt()))) {
         out << "cannot listen on port " << parser.value(storePort) << Qt::endl;

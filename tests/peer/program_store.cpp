@@ -137,6 +137,7 @@ QList<QByteArray> ProgramStore::handle(const QByteArray& msg)
             return endReplies();
         }
         uploaded.clear();
+        m_held.clear();
         if (m_faults.start != StoreReply::Accept) {
             m_dataLeft = 0;
             return m_faults.start == StoreReply::Refuse ? QList{answer(kUpload, false)}
@@ -149,9 +150,10 @@ QList<QByteArray> ProgramStore::handle(const QByteArray& msg)
             append32(progress, read32(msg, 24));
             accepted.append(progress);
         }
-        // An empty file has no data to wait for: its end follows at once.
+        // An empty file has no data to wait for: its end follows the PC's
+        // next message (the logoff), never in one go with the start's answer.
         if (m_dataLeft == 0)
-            return QList{accepted} + endReplies();
+            m_held = endReplies();
         return {accepted};
     }
     case kDelete: {
@@ -217,7 +219,8 @@ void ProgramStore::onReadyRead()
             drop();
             return;
         }
-        for (const QByteArray& reply : handle(msg)) {
+        // Over TCP the held end has no logoff to meet: it follows at once.
+        for (const QByteArray& reply : handle(msg) + takeHeld()) {
             if (!m_faults.splitBlocks || reply.size() != kListBlockSize) {
                 m_outQueue.append(reply);
                 continue;

@@ -76,6 +76,9 @@ public:
 
     /// The messages that answer one message of the PC, each one write.
     QList<QByteArray> handle(const QByteArray& msg);
+    /// Replies held back to go after the PC's next message: the end of an
+    /// empty upload, which must not meet the PC's logoff on a serial line.
+    QList<QByteArray> takeHeld() { return std::exchange(m_held, {}); }
     /// The list blocks of what the store holds.
     QList<QByteArray> listBlocks() const;
 
@@ -106,6 +109,7 @@ private:
     QPointer<QTcpSocket> m_socket;
     QByteArray m_in;
     QList<QByteArray> m_outQueue;
+    QList<QByteArray> m_held;
     QTimer m_pace;
     /// File bytes still expected after an accepted upload start over TCP.
     qint64 m_dataLeft = 0;

@@ -99,6 +99,9 @@ void SerialPeer::onFrame()
         sendEnq();
     else if (answer.kind == PeerEngine::Kind::Reply)
         m_reply.start(answer.reply, [this] { sendEnq(); });
+    if (m_fileFollowUp && !m_reply.active())
+        if (const QList<QByteArray> blocks = m_fileFollowUp(); !blocks.isEmpty())
+            m_reply.start({blocks, {}}, [this] { sendEnq(); });
 }
 
 void SerialPeer::sendEnq()

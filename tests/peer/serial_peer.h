@@ -21,6 +21,11 @@ public:
     SerialPeer(PeerEngine& engine, PeerFaults& faults, Writer write);
 
     void setFileHandler(FileHandler handler) { m_fileHandler = std::move(handler); }
+    /// What the program store held back for after the PC's next frame.
+    void setFileFollowUp(std::function<QList<QByteArray>()> followUp)
+    {
+        m_fileFollowUp = std::move(followUp);
+    }
 
     /// Bytes from the PC.
     void receive(const QByteArray& bytes);
@@ -55,6 +60,7 @@ private:
     PeerFaults& m_faults;
     Writer m_write;
     FileHandler m_fileHandler;
+    std::function<QList<QByteArray>()> m_fileFollowUp;
     ReplyCursor m_reply;
     State m_state = State::Idle;
     QByteArray m_frame;

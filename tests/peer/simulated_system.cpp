@@ -9,6 +9,7 @@ SimulatedSystem::SimulatedSystem(PeerConfig config, QObject* parent)
     m_serial = std::make_unique<SerialPeer>(
         m_engine, m_faults, [this](const QByteArray& bytes) { toSerialLine(bytes); });
     m_serial->setFileHandler([this](const QByteArray& msg) { return m_store.handle(msg); });
+    m_serial->setFileFollowUp([this] { return m_store.takeHeld(); });
 }
 
 SimulatedSystem::~SimulatedSystem() = default;

@@ -55,6 +55,26 @@ inline ProgramFileTimings fastFileTimings()
     return t;
 }
 
+// A program file of `size` bytes whose header names it `name`, its other
+// bytes counting.
+inline QByteArray programFile(int size, const QByteArray& name = "Kelt 500-KVD")
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + i / 251);
+    for (int i = 0; i < name.size() && i < size; ++i)
+        bytes[i] = name[i];
+    for (int i = int(name.size()); i < 14 && i < size; ++i)
+        bytes[i] = '\0';
+    return bytes;
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // Nine stored files, the store's list in three blocks.
 inline QList<peer::StoredFile> nineFiles()
 {

@@ -6,6 +6,8 @@
 
 #include "support/test_main.h"
 
+#include "platform/dao/database.h"
+#include "platform/settings/program_paths.h"
 #include "program_files_fixture.h"
 #include "transfer/program_upload.h"
 
@@ -17,38 +19,57 @@ using namespace program_files;
 using End = ProgramUpload::End;
 using peer::StoreReply;
 
-// A program file of `size` bytes named "Kelt 500-KVD", its bytes counting.
-QByteArray programFile(int size)
+// The wait window, where Cancel is pressed when its first line first
+// reads `cancelAt`.
+class CancellingWait : public LinkWait
 {
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(i * 7 + i / 251);
-    const QByteArray name = "Kelt 500-KVD";
-    for (int i = 0; i < name.size() && i < size; ++i)
-        bytes[i] = name[i];
-    return bytes;
-}
+public:
+    explicit CancellingWait(AppState& state) : m_state(state) {}
+    QString cancelAt;
+    void ShowWaitMessage(const QString& line1, const QString& line2) override
+    {
+        LinkWait::ShowWaitMessage(line1, line2);
+        press(line1);
+    }
+    void setFirstLine(const QString& line) override { press(line); }
+
+private:
+    void press(const QString& line)
+    {
+        if (!cancelAt.isEmpty() && line.startsWith(cancelAt)) {
+            m_state.gUserCancel = true;
+            cancelAt.clear();
+        }
+    }
+    AppState& m_state;
+};
+
+class CancellingUi : public FakeUi
+{
+public:
+    explicit CancellingUi(AppState& state) : cancelling(state) {}
+    CancellingWait cancelling;
+    WaitIndicator& waitIndicator() override { return cancelling; }
+};
 
 struct UploadRig : ProgramStoreRig
 {
     QString path;
+    CancellingUi uploadUi{state};
     ProgramUpload upload;
 
     explicit UploadRig(LinkKind kind)
-        : ProgramStoreRig(kind), upload(state, ui, link.get(), *files, system.programStore().port())
+        : ProgramStoreRig(kind),
+          upload(state, uploadUi, link.get(), *files, system.programStore().port())
     {
-        for (const int number : {341, 343, 2155, 2156, 2159, 2160, 2261, 9172, 9174, 9175, 9176,
-                                 9177, 9178, 9179, 9180, 9181, 9182, 9184})
+        for (const int number : {341,  343,  2155, 2156, 2159, 2160, 2168, 2261, 9167, 9172,
+                                 9174, 9175, 9176, 9177, 9178, 9179, 9180, 9181, 9182, 9184})
             state.gLangTexts.insert(number, 0, QString::number(number));
         state.gFileStoreAvailable = true;
         path = dir.filePath(QStringLiteral("KVD.pgm"));
     }
 
-    bool write(const QByteArray& bytes)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
+    bool write(const QByteArray& bytes) { return writeFile(path, bytes); }
 
     // On-line on every line, the store connected on LAN.
     bool connectAll()
@@ -67,7 +88,25 @@ struct UploadRig : ProgramStoreRig
                           mode);
     }
 
-    QStringList messages() const { return ui.messageLog.shown; }
+    // A working copy whose identity record holds the system passcode.
+    static bool workingCopyWithPasscode()
+    {
+        QDir().mkpath(QFileInfo(ProgramPaths::workDbPath()).path());
+        auto db = dao::Database::create(ProgramPaths::workDbPath());
+        return db && db->execute(QStringLiteral("CREATE TABLE \"20000\" (a, b, c, d, passcode)")) &&
+               db->execute(QStringLiteral("INSERT INTO \"20000\" VALUES (1, 2, 3, 4, '4321')"));
+    }
+    static QVariant storedPasscode()
+    {
+        auto db = dao::Database::open(ProgramPaths::workDbPath());
+        if (!db)
+            return QStringLiteral("unreadable");
+        auto value = db->scalar(QStringLiteral("SELECT passcode FROM \"20000\""));
+        return value ? *value : QStringLiteral("unreadable");
+    }
+
+    QStringList messages() const { return uploadUi.messageLog.shown; }
+    const LinkWait& wait() const { return uploadUi.cancelling; }
     int starts()
     {
         int n = 0;
@@ -96,6 +135,9 @@ private slots:
     void withoutStore_data();
     void withoutStore();
     void elapsedTime();
+    void cancel_data();
+    void cancel();
+    void lockOutRestsDuringTheUpload();
     void fileChangedAfterOpen_data();
     void fileChangedAfterOpen();
     void names_data();
@@ -109,9 +151,8 @@ void ProgramFilesUploadTest::arrivesWhole_data()
     QTest::addColumn<int>("size");
     for (const LinkKind kind : {LinkKind::Lan, LinkKind::DirectSerial})
         for (const int size : {0, 480, 481, 1024, 2000})
-            if (kind == LinkKind::Lan || size > 0)
-                QTest::addRow("%s, %d bytes", kind == LinkKind::Lan ? "TCP" : "serial", size)
-                    << int(kind) << size;
+            QTest::addRow("%s, %d bytes", kind == LinkKind::Lan ? "TCP" : "serial", size)
+                << int(kind) << size;
 }
 
 void ProgramFilesUploadTest::arrivesWhole()
@@ -123,10 +164,12 @@ void ProgramFilesUploadTest::arrivesWhole()
     const QByteArray bytes = programFile(size);
     QVERIFY(rig.write(bytes));
     QVERIFY(rig.connectAll());
+    QVERIFY(UploadRig::workingCopyWithPasscode());
     const int logoffsBefore = rig.system.engine().logoffs;
 
     QCOMPARE(rig.run(), End::Ended);
     QCOMPARE(rig.programStore().uploaded, bytes);
+    QVERIFY(UploadRig::storedPasscode().isNull());
     QCOMPARE(rig.starts(), 1);
     QTRY_COMPARE(rig.system.engine().logoffs, logoffsBefore + 1);
     QVERIFY(!rig.state.gOnLine);
@@ -161,7 +204,10 @@ void ProgramFilesUploadTest::startFails()
     QVERIFY(rig.state.gOnLine);
     QCOMPARE(rig.system.engine().logoffs, logoffsBefore);
     QVERIFY(rig.programStore().uploaded.isEmpty());
-    // Still logged in: the main link answers.
+    // The serial link's lock-out runs again, and the main link answers:
+    // still logged in.
+    if (LinkKind(kind) != LinkKind::Lan)
+        QTRY_VERIFY(rig.link->context().gLockOutCount > 0);
     QVERIFY(rig.link->LoginToSystem());
 }
 
@@ -202,7 +248,7 @@ void ProgramFilesUploadTest::writing()
 
     QCOMPARE(rig.run(), End::Ended);
     QStringList writingLines;
-    for (const QString& line : rig.ui.wait.lines)
+    for (const QString& line : rig.wait().lines)
         if (line.startsWith(QStringLiteral("9172")))
             writingLines << line;
     QCOMPARE(writingLines, shownLines);
@@ -239,7 +285,7 @@ void ProgramFilesUploadTest::withoutStore()
     QCOMPARE(rig.programStore().uploaded, bytes);
     // Without a store no elapsed times are shown, whatever came.
     QCOMPARE(rig.messages(), QStringList{kDone});
-    QCOMPARE(rig.ui.wait.lines.contains(QStringLiteral("9172     [0/2000]|343")), progress);
+    QCOMPARE(rig.wait().lines.contains(QStringLiteral("9172     [0/2000]|343")), progress);
     QVERIFY(!rig.state.gOnLine);
 }
 
@@ -248,6 +294,75 @@ void ProgramFilesUploadTest::elapsedTime()
     const QString text = ProgramUpload::elapsedText(125'000, 7'999);
     QCOMPARE(text, QStringLiteral("Elapsed time for file transmission  [ 2 : 5 ]\r\n"
                                   "Elapsed time for file writting [ 0 : 7 ]"));
+}
+
+void ProgramFilesUploadTest::cancel_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("pressedAt");
+    QTest::addColumn<int>("arrived");
+    QTest::addColumn<QString>("box");
+    const QString notWhole = QStringLiteral("2168 / 2156");
+    const QString writing = QStringLiteral("9167 / 2156");
+    // TCP: the block under way still goes. Serial: Cancel stops the link's
+    // exchange at once, so the block it meets is not sent.
+    QTest::newRow("TCP, during the first block")
+        << int(LinkKind::Lan) << "9184    [1024/" << 1024 << notWhole;
+    QTest::newRow("serial, during the second block")
+        << int(LinkKind::DirectSerial) << "9184    [480/" << 240 << notWhole;
+    QTest::newRow("TCP, during the writing") << int(LinkKind::Lan) << "9172" << 2000 << writing;
+    QTest::newRow("serial, during the writing")
+        << int(LinkKind::DirectSerial) << "9172" << 2000 << writing;
+}
+
+void ProgramFilesUploadTest::cancel()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, pressedAt);
+    QFETCH(int, arrived);
+    QFETCH(QString, box);
+    UploadRig rig{LinkKind(kind)};
+    // The writing never finishes by itself: only Cancel ends it in time.
+    rig.programStore().config().progress = {{0xFF, 1000}};
+    const QByteArray bytes = programFile(2000);
+    QVERIFY(rig.write(bytes));
+    QVERIFY(rig.connectAll());
+    rig.uploadUi.cancelling.cancelAt = pressedAt;
+
+    QCOMPARE(rig.run(), End::Ended);
+    QCOMPARE(rig.messages(), QStringList{box});
+    QVERIFY(!rig.state.gOnLine);
+    QVERIFY(!rig.state.gUserCancel);
+    QVERIFY(!rig.wait().shown);
+    QTRY_COMPARE(rig.programStore().uploaded.size(), arrived);
+    QCOMPARE(rig.programStore().uploaded, bytes.left(arrived));
+    if (kind == int(LinkKind::Lan))
+        QVERIFY(!rig.files->isLanConnected());
+}
+
+void ProgramFilesUploadTest::lockOutRestsDuringTheUpload()
+{
+    UploadRig rig{LinkKind::DirectSerial};
+    rig.programStore().config().progress = {{0xEF, 2000}};
+    const QByteArray bytes = programFile(2000);
+    QVERIFY(rig.write(bytes));
+    QVERIFY(rig.connectAll());
+    // Two lock-out ticks would take the PC off-line; the pauses between the
+    // blocks outlast them many times.
+    rig.link->context().gLockOutLimit = 2;
+    ProgramFileTimings slow = fastFileTimings();
+    slow.pace = 100ms;
+    ProgramFileLink files(rig.state, rig.link.get(), slow);
+    ProgramUpload upload(rig.state, rig.uploadUi, rig.link.get(), files, 0);
+    const Result<ProgramFileHeader> header = readProgramFileHeader(rig.path);
+    QVERIFY(header.ok());
+
+    QCOMPARE(upload.run(rig.path, QStringLiteral("KVD.pgm"), header.value(), ProgramFileKind::Kvd,
+                        UploadMode::UploadOnly),
+             End::Ended);
+    QCOMPARE(rig.programStore().uploaded, bytes);
+    QCOMPARE(rig.messages().size(), 2);
+    QCOMPARE(rig.messages().at(0), kDone);
 }
 
 void ProgramFilesUploadTest::fileChangedAfterOpen_data()

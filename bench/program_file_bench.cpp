@@ -1,0 +1,136 @@
+// Times the upload of a program file of 64 KB into the simulated system's
+// program store over the pseudo-terminal paced at 115200 baud, from the
+// upload's start to the system's final answer. The baseline is what the
+// bytes that crossed the line both ways in that time take as one raw stream
+// over the same line, measured in the same run, plus the pause the upload
+// makes after every block but the last (the system may need it while it
+// writes). What the upload takes above that is our side.
+
+#include <cstdio>
+#include <functional>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "bench_support.h"
+#include "link/link_settings.h"
+#include "link/telephone_link.h"
+#include "platform/settings/registry_store.h"
+#include "serial_stream.h"
+#include "shell/app_state.h"
+#include "shell/settings.h"
+#include "simulated_system.h"
+#include "support/shell_fakes.h"
+#include "transfer/program_file_link.h"
+#include "transfer/program_upload.h"
+
+namespace {
+
+constexpr int kBaud = 115200;
+constexpr int kFileBytes = 64 * 1024 + 100;
+
+using bench::fail;
+
+// The wait window, marking the upload's start and the end of its final
+// answer (the writing's first line) with the time and the bytes so far.
+class MarkingWait : public RecordingWait
+{
+public:
+    std::function<qint64()> bytes;
+    QElapsedTimer clock;
+    qint64 startNs = -1;
+    qint64 answeredNs = -1;
+    qint64 startBytes = 0;
+    qint64 answeredBytes = 0;
+
+    void ShowWaitMessage(const QString& line1, const QString& line2) override
+    {
+        RecordingWait::ShowWaitMessage(line1, line2);
+        if (line1 == u"341" && startNs < 0) {
+            startBytes = bytes();
+            startNs = clock.nsecsElapsed();
+        } else if (line1.startsWith(u"9172") && answeredNs < 0) {
+            answeredNs = clock.nsecsElapsed();
+            answeredBytes = bytes();
+        }
+    }
+};
+
+class BenchUi : public FakeShellUi
+{
+public:
+    MarkingWait marking;
+    WaitIndicator& waitIndicator() override { return marking; }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        fail(QStringLiteral("no temporary folder"));
+    qputenv("VARNIK_DATA_DIR", dir.path().toLocal8Bit());
+
+    AppState state;
+    for (const int number : {341, 343, 2155, 2156, 2159, 2160, 2261, 9172, 9184})
+        state.gLangTexts.insert(number, 0, QString::number(number));
+    state.gLinkKind = LinkKind::DirectSerial;
+    state.gComPort = 1;
+    RegistryStore store(dir.path());
+    peer::SimulatedSystem system;
+    system.config().family = 2;
+    if (!system.openSerial())
+        fail(QStringLiteral("no pseudo-terminal for the simulated system"));
+    system.setBaud(kBaud);
+    Settings::write(store, Settings::kCommSetup, LinkSettings::kComDevice + u'1',
+                    system.serialPath());
+
+    QByteArray bytes(kFileBytes, '\0');
+    for (int i = 0; i < kFileBytes; ++i)
+        bytes[i] = char(i * 7 + i / 251);
+    bytes.replace(0, 14, QByteArray("Kelt 500-KVD\0\0", 14));
+    const QString path = dir.filePath(QStringLiteral("KVD.pgm"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("cannot write the program file"));
+    file.close();
+    system.programStore().config().progress = {{0xEF, quint32(kFileBytes)}};
+
+    BenchUi ui;
+    ui.marking.bytes = [&system] {
+        return system.serialFromPc().size() + system.serialToPcCount();
+    };
+    TelephoneLink link(state, ui, store);
+    if (!link.LoginToSystem())
+        fail(QStringLiteral("no login to the simulated system"));
+    state.gOnLine = true;
+    state.gFileStoreAvailable = true;
+
+    ProgramFileLink files(state, &link);
+    ProgramUpload upload(state, ui, &link, files, 0);
+    const ProgramFileHeader header =
+        bench::checked(readProgramFileHeader(path), "read the program file");
+    ui.marking.clock.start();
+    if (upload.run(path, QStringLiteral("KVD.pgm"), header, ProgramFileKind::Kvd,
+                   UploadMode::UploadOnly) != ProgramUpload::End::Ended ||
+        system.programStore().uploaded != bytes || ui.marking.answeredNs < 0)
+        fail(QStringLiteral("the upload did not arrive whole"));
+
+    const double seconds = double(ui.marking.answeredNs - ui.marking.startNs) / 1e9;
+    const qint64 crossed = ui.marking.answeredBytes - ui.marking.startBytes;
+    const int blocks = (kFileBytes + kSerialDataBytes - 1) / kSerialDataBytes;
+    const double pauses = (blocks - 1) * double(files.timings().pace.count()) / 1e3;
+    const double raw = bench::rawSerialSeconds(crossed, kBaud);
+
+    std::printf("Program file upload of %d bytes (%d blocks) over the pseudo-terminal paced at "
+                "%d baud, start to final answer\n",
+                kFileBytes, blocks, kBaud);
+    std::printf("upload: %lld bytes both ways, %.2f ms; raw stream %.2f ms + %d pauses %.2f ms\n",
+                qlonglong(crossed), seconds * 1e3, raw * 1e3, blocks - 1, pauses * 1e3);
+    std::printf("program file upload pty: %.3f\n", seconds / (raw + pauses));
+    return 0;
+}
