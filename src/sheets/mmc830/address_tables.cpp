@@ -4,7 +4,12 @@
 // the filled rows, numbering them 0, 1, 2 in grid order, so a gap closes at
 // the next display; the other tables stay as they are.
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include <QList>
+#include <QStringList>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -71,15 +76,50 @@ Result<std::optional<QVariantList>> rowOctets(const AppState& state, int mmc, co
     return std::optional<QVariantList>(octets);
 }
 
-// "(" + the entry number right-aligned in 2 + ") " + the address, nothing
-// after the number when an octet is Null; in a column of 24.
-QString printedEntry(const keyedrecords::Values& record)
+// One record of the print: its table, its entry and the entry's text.
+struct PrintedRecord
 {
-    const QString address =
-        addresstexts::dotted(record.mid(kFirstOctetField, addresstexts::kOctets));
-    return printlines::fillLeft(u'(' + printlines::fillRight(record.value(1).toString(), 2) +
-                                    QStringLiteral(") ") + address,
-                                kPrintWidth);
+    int table = 0;
+    int entry = -1;       // -1 for a Null entry number
+    bool printed = false; // a Null or 255 entry number prints nothing
+    QString text;
+};
+
+// "(" + the entry number right-aligned in 2 + ") " + the address, nothing
+// after the number when an octet is Null; in a column of 24. Read from the
+// record straight, as the print reads every record of the table.
+PrintedRecord printedRecord(const dao::Recordset& table)
+{
+    PrintedRecord record;
+    record.table = table.value(0).toInt();
+    const QVariant entry = table.value(1);
+    record.entry = entry.isNull() ? -1 : entry.toInt();
+    record.printed = !storedvalue::isEmptyByte(entry);
+    if (!record.printed)
+        return record;
+    // Built in place: the print makes one of these for every record.
+    QString& text = record.text;
+    text.reserve(kPrintWidth + 8);
+    text += u'(';
+    const QString number = QString::number(record.entry);
+    if (number.size() < 2)
+        text += u' ';
+    text += number;
+    text += QStringLiteral(") ");
+    const qsizetype addressAt = text.size();
+    for (int i = 0; i < addresstexts::kOctets; ++i) {
+        const QVariant octet = table.value(kFirstOctetField + i);
+        if (octet.isNull()) {
+            text.truncate(addressAt);
+            break;
+        }
+        if (i > 0)
+            text += u'.';
+        text += QString::number(octet.toInt());
+    }
+    if (text.size() < kPrintWidth)
+        text.resize(kPrintWidth, u' ');
+    return record;
 }
 
 } // namespace
@@ -122,37 +162,51 @@ Result<void> saveAddressTables(SheetContext& context, int mmc, int, int group)
                                         dao::Criteria().eq(kTableNo, group), records);
 }
 
-Result<void> printAddressTables(PrintFileContext& context, int mmc)
+Result<void> printAddressTables(PrintFileContext& context, int)
 {
-    // One ordered read for all the tables; each block holds its table's
-    // entries in entry order.
+    // The frame has read the whole table already: its records are put in
+    // table and entry order here rather than read a second time.
     const int last = lastTableOf(context.state.gSystemKind);
-    auto table = context.state.gWorkDb.openTable(
-        QString::number(mmc), dao::Criteria().le(kTableNo, last), {{kTableNo}, {kEntryNo}});
-    if (!table)
-        return table.error();
+    std::vector<PrintedRecord> records;
+    dao::Recordset& table = context.table;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        const QVariant number = table.value(0);
+        if (!number.isNull() && number.toInt() >= 0 && number.toInt() <= last)
+            records.push_back(printedRecord(table));
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [](const PrintedRecord& a, const PrintedRecord& b) {
+                         return a.table != b.table ? a.table < b.table : a.entry < b.entry;
+                     });
+
+    // Up to 63 tables of lines: they go to the file in one piece.
+    QStringList written;
+    auto write = [&written](const QString& line) {
+        written << line;
+    };
     const QString caption = GetItemTextById(context.state, context.captions, 301);
     std::optional<int> current;
-    printlines::EntryLines lines(kPerLine, context.writeLine, QStringLiteral(" "));
-    for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-        const keyedrecords::Values record = keyedrecords::valuesOf(*table);
-        const QVariant number = record.value(0);
-        if (number.isNull() || number.toInt() < 0)
-            continue;
-        if (current != number.toInt()) {
+    printlines::EntryLines lines(kPerLine, write, QStringLiteral(" "));
+    for (const PrintedRecord& record : records) {
+        if (current != record.table) {
             if (current)
                 lines.finish();
-            current = number.toInt();
-            context.writeLine(u'(' + caption + QStringLiteral(" : ") + QString::number(*current) +
-                              u')');
+            current = record.table;
+            write(u'(' + caption + QStringLiteral(" : ") + QString::number(record.table) + u')');
             lines.restartCount();
         }
-        if (storedvalue::isEmptyByte(record.value(1)))
-            continue;
-        lines.add(printedEntry(record));
+        if (record.printed)
+            lines.add(record.text);
     }
     if (current)
         lines.finish();
+    if (context.writeText && !written.isEmpty()) {
+        const QString lineEnd = QStringLiteral("\r\n");
+        context.writeText(written.join(lineEnd) + lineEnd);
+    } else {
+        for (const QString& line : written)
+            context.writeLine(line);
+    }
     return {};
 }
 

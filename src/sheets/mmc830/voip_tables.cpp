@@ -40,7 +40,7 @@ constexpr int kWordVersion = 107;  // above it the last column of 832 is a word
 constexpr int kFirstBandRows = 10; // grid rows 1 to 10: tables 0 to 9
 constexpr int kTextBytes832 = 8;
 constexpr int kEmptyByte = 255;
-constexpr int kOutIn = 1;
+constexpr int kIn = 1; // in_out of the "In" tables
 constexpr int kLastCol8321 = 8;
 constexpr int kShownWidth = 1100;
 constexpr int kHiddenOnOut = 6;
@@ -212,7 +212,7 @@ void show8321(Grid& grid, int r, const Values* record, storedvalue::ItemWords& i
 void widthsByDirection(Grid& grid, int group)
 {
     for (int c = kFirstByDirection; c <= kLastCol8321 && c < grid.Cols(); ++c)
-        grid.setColWidth(c, group == kOutIn ? 0 : kShownWidth);
+        grid.setColWidth(c, group == kIn ? 0 : kShownWidth);
     if (kHiddenOnOut < grid.Cols())
         grid.setColWidth(kHiddenOnOut, 0);
 }
@@ -426,13 +426,13 @@ Result<void> printDirectionTables(PrintFileContext& context, int mmc)
 {
     const QString label = GetItemTextById(context.state, context.captions, 301);
     const QString caption = GetItemTextById(context.state, context.captions, 0);
-    for (const int direction : {0, kOutIn}) {
+    for (const int direction : {0, kIn}) {
         auto table = context.state.gWorkDb.openTable(
             QString::number(mmc), dao::Criteria().eq(kInOut, direction), {{kTableNo}});
         if (!table)
             return table.error();
         const QString word =
-            direction == kOutIn ? QStringLiteral("In  , ") : QStringLiteral("Out  , ");
+            direction == kIn ? QStringLiteral("In  , ") : QStringLiteral("Out  , ");
         writeTableBlocks(
             context, *table,
             [&](int number) {
