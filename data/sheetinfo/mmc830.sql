@@ -295,3 +295,47 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (83
 -- server options.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_7", "param_8", "param_17", "param_18") VALUES (8370, 1, '0000000440000000044', '0', '0', '0', '0');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_3", "param_4", "param_7") VALUES (8372, 1, '00044004', '0', '0', '0');
+
+-- 832 VoIP Tables (kinds 1 to 29): 16 tables, the table number in column 0
+-- (from 0, as the records key them); column 1 stands for field 1, which
+-- the system keeps, and is out of sight. Tables 0 to 9 and 10 on show
+-- different defaults. Column 9 is a word from 1.08, a number before.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (832, '00', 1, 1, 10, 17, 1300, 350, '0', 800, 0, 1300, 1300, 1300, 1300, 1300, 1300, 1300, 1100);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (832, 0, 'TABLE'), (832, 1, 'RESERVED'), (832, 2, 'PREFIX'), (832, 3, 'DELETE CNT'), (832, 4, 'MIN LENGTH'), (832, 5, 'INSERT'), (832, 6, 'MAX LENGTH'), (832, 7, 'TIMEOUT'), (832, 8, 'ROUTE'), (832, 9, 'GK USE');
+-- The table numbers in column 0, as the sheet shows them.
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (832, 10, '0'), (832, 11, '1'), (832, 12, '2'), (832, 13, '3'), (832, 14, '4'), (832, 15, '5'), (832, 16, '6'), (832, 17, '7'), (832, 18, '8'), (832, 19, '9'), (832, 20, '10'), (832, 21, '11'), (832, 22, '12'), (832, 23, '13'), (832, 24, '14'), (832, 25, '15');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (832, 0, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (832, 1, 'ENABLE');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8") VALUES (832, 0, '0012212221', 8, 3, 3, 8, 3, 3, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_9", "Version") VALUES (832, 0, '0000000002', '000001', versions('108-'));
+
+-- 8321 VoIP In/Out Tables (kinds 30 to 37): 16 tables of the direction the
+-- group selector picks ("Out", "In"); two texts, five numbers and a word.
+-- The display hides columns 5 to 8 on "In" and column 6 on "Out".
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (8321, '01', 1, 1, 9, 17, 1100, 350, '0', 800, 1600, 1600, 1100, 1100, 1100, 1100, 1100, 1100);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8321, 0, 'TABLE'), (8321, 1, 'NAME'), (8321, 2, 'PREFIX'), (8321, 3, 'DELETE'), (8321, 4, 'MIN LEN'), (8321, 5, 'MAX LEN'), (8321, 6, 'TIMER'), (8321, 7, 'ROUTE'), (8321, 8, 'GK USE');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8321, 301, 'DIRECTION');
+-- The table numbers in column 0, as the sheet shows them.
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (8321, 9, '0'), (8321, 10, '1'), (8321, 11, '2'), (8321, 12, '3'), (8321, 13, '4'), (8321, 14, '5'), (8321, 15, '6'), (8321, 16, '7'), (8321, 17, '8'), (8321, 18, '9'), (8321, 19, '10'), (8321, 20, '11'), (8321, 21, '12'), (8321, 22, '13'), (8321, 23, '14'), (8321, 24, '15');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8321, 0, 'DISABLE');
+INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (8321, 1, 'ENABLE');
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7") VALUES (8321, 0, '011222221', 12, 12, 3, 3, 3, 3, 3);
+INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_8") VALUES (8321, 0, '000000002', '000001');
+
+-- 833 IP Address Tables: the entries of the table the group selector picks,
+-- tables 0 to 30, 0 to 62 on kinds 30 to 37 (the selector's position is the
+-- table number); 16 entries a table, the entry number in column 0 and the
+-- four octets in columns 1 to 4.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4") VALUES (833, '01', 1, 1, 5, 17, 1000, 350, '0', 800, 1000, 1000, 1000, 1000);
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (833, 0, 'ENTRY'), (833, 1, 'OCTET 1'), (833, 2, 'OCTET 2'), (833, 3, 'OCTET 3'), (833, 4, 'OCTET 4');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (833, 301, 'TABLE');
+-- The entry numbers in column 0, as the sheet shows them.
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (833, 5, '0'), (833, 6, '1'), (833, 7, '2'), (833, 8, '3'), (833, 9, '4'), (833, 10, '5'), (833, 11, '6'), (833, 12, '7'), (833, 13, '8'), (833, 14, '9'), (833, 15, '10'), (833, 16, '11'), (833, 17, '12'), (833, 18, '13'), (833, 19, '14'), (833, 20, '15');
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (833, 0, '000030', kinds('1-29'));
+INSERT INTO "excep_info" ("mmc_no", "list_kind", "list_range", "System") VALUES (833, 0, '000062', kinds('30-37'));
+INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4") VALUES (833, 0, '02222', 3, 3, 3, 3);
+
+-- What a save of them sends: 832 with its two texts of 8; 8321 its key,
+-- direction, two texts of 12 and six bytes; 833 table, entry and octets.
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "System") VALUES (225, 8321, 10, 33, 2, 1, 12, 12, 1, 1, 1, 1, 1, 1, kinds('30-37'));
+INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (226, 833, 6, 7, 1, 2, 1, 1, 1, 1);

@@ -1836,11 +1836,26 @@ CREATE TABLE "8311" (
     "public_ip_1" BYTE, "public_ip_2" BYTE, "public_ip_3" BYTE, "public_ip_4" BYTE
 );
 
--- MMC 832: VoIP Tables; 10 columns.
+-- MMC 832: VoIP Tables; 10 columns, one record per table: its number, a
+-- number the sheet does not show, two texts of 8 among five numbers, and
+-- the gatekeeper use that 1.20 adds.
 CREATE TABLE "832" (
-    "field_00" SHORT, "field_01" SHORT, "field_02" SHORT, "field_03" SHORT, "field_04" SHORT,
-    "field_05" SHORT, "field_06" SHORT, "field_07" SHORT, "field_08" SHORT,
+    "table_no" SHORT, "field_01" SHORT, "text_1" TEXT(8), "number_1" SHORT, "number_2" SHORT,
+    "text_2" TEXT(8), "number_3" SHORT, "number_4" SHORT, "number_5" SHORT,
     "gk_use" BYTE DEFAULT 0
+);
+
+-- MMC 8321: VoIP In/Out Tables; 10 columns, one record per table of a
+-- direction (in_out 0 Out, 1 In): two texts, five numbers and a code.
+CREATE TABLE "8321" (
+    "table_no" SHORT, "in_out" BYTE, "text_1" TEXT(12), "text_2" TEXT(12), "number_1" BYTE,
+    "number_2" BYTE, "number_3" BYTE, "number_4" BYTE, "number_5" BYTE, "gk_use" BYTE
+);
+
+-- MMC 833: IP Address Tables; 6 columns, one record per entry of a table:
+-- the table, the entry and the address's four octets.
+CREATE TABLE "833" (
+    "table_no" BYTE, "entry_no" SHORT, "ip_1" BYTE, "ip_2" BYTE, "ip_3" BYTE, "ip_4" BYTE
 );
 
 -- MMC 834: H.323 Options; 49 columns, one record: option codes, a prefix

@@ -25,6 +25,24 @@ Result<void> displayAddressEntries(SheetContext& context, int mmc, int tenant, i
 Result<void> saveAddressEntries(SheetContext& context, int mmc, int tenant, int group);
 Result<void> previewAddressEntries(PreviewContext& context, int mmc);
 
+// 832 numbered VoIP tables and 8321 those of one direction, "Out" or
+// "In" by the group selector (voip_tables.cpp)
+Result<void> displayVoipTables(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveVoipTables(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printVoipTables(PrintFileContext& context, int mmc);
+Result<void> previewVoipTables(PreviewContext& context, int mmc);
+Result<void> displayDirectionTables(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveDirectionTables(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printDirectionTables(PrintFileContext& context, int mmc);
+Result<void> previewDirectionTables(PreviewContext& context, int mmc);
+
+// 833 numbered tables of IP addresses, one by the group selector
+// (address_tables.cpp)
+Result<void> displayAddressTables(SheetContext& context, int mmc, int tenant, int group);
+Result<void> saveAddressTables(SheetContext& context, int mmc, int tenant, int group);
+Result<void> printAddressTables(PrintFileContext& context, int mmc);
+Result<void> previewAddressTables(PreviewContext& context, int mmc);
+
 // 839 a numbered list of tables with two texts, a number and two choices
 // (table_list.cpp)
 Result<void> displayTableList(SheetContext& context, int mmc, int tenant, int group);

@@ -22,6 +22,11 @@ void registerMmc830Family(SheetFamilyRegistry& registry)
     sheets.add({831}, {displayCardRows, saveCardRows, printCardRows, previewCardRows});
     sheets.add({8311}, {displayCardRows, saveCardRows, printGatewayRows, previewGatewayRows});
     sheets.add({836}, {displayCardColumns, saveCardColumns, printCardColumns, previewCardColumns});
+    sheets.add({832}, {displayVoipTables, saveVoipTables, printVoipTables, previewVoipTables});
+    sheets.add({8321}, {displayDirectionTables, saveDirectionTables, printDirectionTables,
+                        previewDirectionTables});
+    sheets.add({833},
+               {displayAddressTables, saveAddressTables, printAddressTables, previewAddressTables});
     sheets.add({838}, {displayAddressEntries, saveAddressEntries, nullptr, previewAddressEntries});
     sheets.add({839}, {displayTableList, saveTableList, nullptr, nullptr});
     sheets.add({837}, {displaySipSettings, saveSipSettings, printSipSettings, previewSipSettings});

@@ -1,0 +1,226 @@
+// 833: numbered tables of IP addresses, the group selector picking the
+// table (its position is the table number). Grid row r shows entry r - 1,
+// its four octets in columns 1 to 4. A save rewrites the chosen table from
+// the filled rows, numbering them 0, 1, 2 in grid order, so a gap closes at
+// the next display; the other tables stay as they are.
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <QList>
+#include <QStringList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
+#include "platform/preview/preview_doc.h"
+#include "print/print_lines.h"
+#include "sheet/print_context.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_form.h"
+#include "sheets/common/address_texts.h"
+#include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
+#include "sheets/common/stored_values.h"
+#include "sheets/mmc830/mmc830_cases.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace mmc830 {
+
+namespace {
+
+const QString kTableNo = QStringLiteral("table_no");
+const QString kEntryNo = QStringLiteral("entry_no");
+constexpr int kFirstOctetCol = 1;
+constexpr int kFirstOctetField = 2;
+constexpr int kOctetHigh = 255;
+constexpr int kLastTable = 30;
+constexpr int kLastTableOfLargeKinds = 62;
+constexpr int kPrintWidth = 24;
+constexpr int kPreviewWidth = 20;
+constexpr int kPerLine = 3;
+
+int lastTableOf(int systemKind)
+{
+    return systemKind >= 30 && systemKind <= 37 ? kLastTableOfLargeKinds : kLastTable;
+}
+
+// The octets of a row: none for a blank row; the refusal of a row filled
+// in part, or of a cell that is no octet.
+Result<std::optional<QVariantList>> rowOctets(const AppState& state, int mmc, const Grid& grid,
+                                              int r)
+{
+    QStringList cells;
+    for (int i = 0; i < addresstexts::kOctets; ++i) {
+        const int col = kFirstOctetCol + i;
+        cells << (col < grid.Cols() ? grid.TextMatrix(r, col).trimmed() : QString());
+    }
+    const auto blank = cells.count(QString());
+    if (blank == addresstexts::kOctets)
+        return std::optional<QVariantList>();
+    QVariantList octets;
+    for (int i = 0; i < addresstexts::kOctets; ++i) {
+        const saverefusal::Site site{mmc, grid, r, kFirstOctetCol + i};
+        // A row filled in part would lose its entry: it is refused instead.
+        if (cells.at(i).isEmpty())
+            return saverefusal::refused(state, site, saverefusal::Reason::Incomplete);
+        const auto octet = addresstexts::octet(cells.at(i));
+        if (!octet)
+            return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0,
+                                        kOctetHigh);
+        octets << *octet;
+    }
+    return std::optional<QVariantList>(octets);
+}
+
+// One record of the print: its table, its entry and the entry's text.
+struct PrintedRecord
+{
+    int table = 0;
+    int entry = -1;       // -1 for a Null entry number
+    bool printed = false; // a Null or 255 entry number prints nothing
+    QString text;
+};
+
+// "(" + the entry number right-aligned in 2 + ") " + the address, nothing
+// after the number when an octet is Null; in a column of 24. Read from the
+// record straight, as the print reads every record of the table.
+PrintedRecord printedRecord(const dao::Recordset& table)
+{
+    PrintedRecord record;
+    record.table = table.value(0).toInt();
+    const QVariant entry = table.value(1);
+    record.entry = entry.isNull() ? -1 : entry.toInt();
+    record.printed = !storedvalue::isEmptyByte(entry);
+    if (!record.printed)
+        return record;
+    // Built in place: the print makes one of these for every record.
+    QString& text = record.text;
+    text.reserve(kPrintWidth + 8);
+    text += u'(';
+    const QString number = QString::number(record.entry);
+    if (number.size() < 2)
+        text += u' ';
+    text += number;
+    text += QStringLiteral(") ");
+    const qsizetype addressAt = text.size();
+    for (int i = 0; i < addresstexts::kOctets; ++i) {
+        const QVariant octet = table.value(kFirstOctetField + i);
+        if (octet.isNull()) {
+            text.truncate(addressAt);
+            break;
+        }
+        if (i > 0)
+            text += u'.';
+        text += QString::number(octet.toInt());
+    }
+    if (text.size() < kPrintWidth)
+        text.resize(kPrintWidth, u' ');
+    return record;
+}
+
+} // namespace
+
+Result<void> displayAddressTables(SheetContext& context, int mmc, int, int group)
+{
+    // A table that cannot be read shows every entry blank.
+    QHash<int, keyedrecords::Values> entries;
+    if (auto read = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kEntryNo,
+                                                 dao::Criteria().eq(kTableNo, group)))
+        entries = *read;
+    Grid& grid = context.form.grdForm;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        grid.setTextMatrix(r, 0, QString::number(r - 1));
+        const auto found = entries.constFind(r - 1);
+        for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+            const QVariant octet = found == entries.constEnd() ? QVariant() : found->value(c + 1);
+            grid.setTextMatrix(r, c, octet.isNull() ? QString() : QString::number(octet.toInt()));
+        }
+    }
+    return {};
+}
+
+Result<void> saveAddressTables(SheetContext& context, int mmc, int, int group)
+{
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        auto octets = rowOctets(context.state, mmc, grid, r);
+        if (!octets)
+            return octets.error();
+        if (!*octets)
+            continue;
+        keyedrecords::Positioned record{{0, group}, {1, int(records.size())}};
+        for (int i = 0; i < addresstexts::kOctets; ++i)
+            record.append({kFirstOctetField + i, (*octets)->at(i)});
+        records << record;
+    }
+    return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc,
+                                        dao::Criteria().eq(kTableNo, group), records);
+}
+
+Result<void> printAddressTables(PrintFileContext& context, int)
+{
+    // The frame has read the whole table already: its records are put in
+    // table and entry order here rather than read a second time.
+    const int last = lastTableOf(context.state.gSystemKind);
+    std::vector<PrintedRecord> records;
+    dao::Recordset& table = context.table;
+    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
+        const QVariant number = table.value(0);
+        if (!number.isNull() && number.toInt() >= 0 && number.toInt() <= last)
+            records.push_back(printedRecord(table));
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [](const PrintedRecord& a, const PrintedRecord& b) {
+                         return a.table != b.table ? a.table < b.table : a.entry < b.entry;
+                     });
+
+    // Up to 63 tables of lines: they go to the file in one piece.
+    QStringList written;
+    auto write = [&written](const QString& line) {
+        written << line;
+    };
+    const QString caption = GetItemTextById(context.state, context.captions, 301);
+    std::optional<int> current;
+    printlines::EntryLines lines(kPerLine, write, QStringLiteral(" "));
+    for (const PrintedRecord& record : records) {
+        if (current != record.table) {
+            if (current)
+                lines.finish();
+            current = record.table;
+            write(u'(' + caption + QStringLiteral(" : ") + QString::number(record.table) + u')');
+            lines.restartCount();
+        }
+        if (record.printed)
+            lines.add(record.text);
+    }
+    if (current)
+        lines.finish();
+    if (context.writeText && !written.isEmpty()) {
+        const QString lineEnd = QStringLiteral("\r\n");
+        context.writeText(written.join(lineEnd) + lineEnd);
+    } else {
+        for (const QString& line : written)
+            context.writeLine(line);
+    }
+    return {};
+}
+
+Result<void> previewAddressTables(PreviewContext& context, int)
+{
+    const Grid& grid = context.grdPrint;
+    context.doc.addParagraph(gridprint::groupLine(context.sheet));
+    printlines::EntryLines lines(
+        kPerLine, [&context](const QString& line) { context.doc.addParagraph(line); });
+    for (const int row : gridprint::shownRows(grid))
+        lines.add(gridprint::key(gridprint::cell(grid, row, 0), 2) +
+                  printlines::fillLeft(gridprint::ip(grid, row, kFirstOctetCol), kPreviewWidth));
+    lines.finish();
+    return {};
+}
+
+} // namespace mmc830

@@ -1,0 +1,213 @@
+// 833, the IP address tables: the selector lists 31 tables, 63 on kinds 30
+// to 37; a table shows its entries by number; a save renumbers the filled
+// rows in grid order and leaves the other tables; rows filled in part and
+// cells that are no octet are refused; the print of every table three
+// entries a line; the preview.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "mmc830_table_fixture.h"
+
+namespace mmc830_address_tables_test {
+
+using mmc830test::TableSheet;
+
+namespace {
+
+constexpr int kMmc = 833;
+
+const QStringList kTable2 = {"2, 3, 1, 1, 1, 1", "0, 0, 9, 9, 9, 9", "2, 0, 10, 20, 30, 40",
+                             "2, 1, 192, NULL, 0, 255"};
+
+QStringList ofTable(const QStringList& stored, int table)
+{
+    return mmc830test::recordsWith(stored, 0, table);
+}
+
+// Entries 0 to count - 1 of `table`, addresses 10.<table>.0.<entry>.
+QStringList entries(int table, int count)
+{
+    QStringList records;
+    for (int entry = 0; entry < count; ++entry)
+        records << QStringLiteral("%1, %2, 10, %1, 0, %2").arg(table).arg(entry);
+    return records;
+}
+
+} // namespace
+
+class Mmc830AddressTablesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tablesListed_data();
+    void tablesListed();
+    void shownByEntry();
+    void gapsCloseOnSave();
+    void otherTablesKept();
+    void refused_data();
+    void refused();
+    void printed_data();
+    void printed();
+    void preview();
+};
+
+void Mmc830AddressTablesTest::tablesListed_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("tables");
+    QTest::newRow("kind 1") << 1 << 31;
+    QTest::newRow("kind 30") << 30 << 63;
+}
+
+void Mmc830AddressTablesTest::tablesListed()
+{
+    QFETCH(int, kind);
+    QFETCH(int, tables);
+    TableSheet sheet(kMmc, {}, kind);
+    sheet.show(kMmc);
+    QCOMPARE(sheet.form.cboGroup.ListCount(), tables);
+    QCOMPARE(sheet.form.cboGroup.List(tables - 1), QString::number(tables - 1));
+}
+
+// Table 2 by entry number, whatever the record order; a Null octet blank,
+// 255 shown as it is; table 0 shows its own entry.
+void Mmc830AddressTablesTest::shownByEntry()
+{
+    TableSheet sheet(kMmc, kTable2);
+    sheet.showGroup(2);
+    QCOMPARE(sheet.rows().mid(0, 5),
+             (QStringList{"0|10|20|30|40", "1|192||0|255", "2||||", "3|1|1|1|1", "4||||"}));
+    sheet.showGroup(0);
+    QCOMPARE(sheet.rows().mid(0, 2), (QStringList{"0|9|9|9|9", "1||||"}));
+}
+
+// Entry 1 cleared: entries 0 and 3 are saved as 0 and 1, and the next
+// display shows them on rows 1 and 2. A table cleared whole keeps nothing.
+void Mmc830AddressTablesTest::gapsCloseOnSave()
+{
+    TableSheet sheet(kMmc, kTable2);
+    sheet.showGroup(2);
+    sheet.clearRow(2);
+    QVERIFY_RESULT(sheet.saveGroup(2));
+    QCOMPARE(ofTable(sheet.stored(), 2), (QStringList{"2|0|10|20|30|40", "2|1|1|1|1|1"}));
+    sheet.showGroup(2);
+    QCOMPARE(sheet.rows().mid(0, 3), (QStringList{"0|10|20|30|40", "1|1|1|1|1", "2||||"}));
+
+    for (int row = 1; row < sheet.grid().Rows(); ++row)
+        sheet.clearRow(row);
+    QVERIFY_RESULT(sheet.saveGroup(2));
+    QCOMPARE(sheet.stored(), QStringList{"0|0|9|9|9|9"});
+}
+
+void Mmc830AddressTablesTest::otherTablesKept()
+{
+    TableSheet sheet(kMmc, {"3, 0, 3, 3, 3, 3", "5, 0, 5, 5, 5, 5"});
+    sheet.showGroup(4);
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("4"));
+    sheet.grid().setTextMatrix(2, 2, QStringLiteral("4"));
+    sheet.grid().setTextMatrix(2, 3, QStringLiteral("4"));
+    sheet.grid().setTextMatrix(2, 4, QStringLiteral(" 004 "));
+    QVERIFY_RESULT(sheet.saveGroup(4));
+    QCOMPARE(sheet.stored(), (QStringList{"3|0|3|3|3|3", "5|0|5|5|5|5", "4|0|4|4|4|4"}));
+}
+
+void Mmc830AddressTablesTest::refused_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("one octet of four") << QStringList{"10", "", "", ""} << 2 << "";
+    QTest::newRow("three octets of four") << QStringList{"10", "20", "", "40"} << 3 << "";
+    QTest::newRow("256") << QStringList{"10", "256", "30", "40"} << 2 << "256";
+    QTest::newRow("digit and letter") << QStringList{"10", "20", "3a", "40"} << 3 << "3a";
+    QTest::newRow("negative") << QStringList{"-1", "20", "30", "40"} << 1 << "-1";
+}
+
+// The row's old entry is not lost, nor any other: the table stays as it was.
+void Mmc830AddressTablesTest::refused()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, col);
+    QFETCH(QString, cell);
+    TableSheet sheet(kMmc, kTable2);
+    const QStringList before = sheet.stored();
+    sheet.showGroup(2);
+    for (int i = 0; i < typed.size(); ++i)
+        sheet.grid().setTextMatrix(2, 1 + i, typed.at(i));
+    const Result<void> saved = sheet.saveGroup(2);
+    QVERIFY(!saved);
+    const QString message = saved.error().message;
+    QVERIFY2(message.contains(QStringLiteral("row 2")) && message.contains(u'"' + cell + u'"'),
+             qPrintable(message));
+    QVERIFY2(message.contains(sheet.grid().TextMatrix(0, col)), qPrintable(message));
+    QCOMPARE(sheet.stored(), before);
+}
+
+void Mmc830AddressTablesTest::printed_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList tables0And1 = {
+        "(TABLE : 0)",
+        " ( 0) 10.0.0.0           ( 1) 10.0.0.1           ( 2) 10.0.0.2           ",
+        " ( 3)                    ( 4) 10.0.0.4           ( 5) 10.0.0.5           ",
+        " ( 6) 10.0.0.6           ",
+        "(TABLE : 1)",
+        " ( 0) 10.1.0.0           ( 1) 10.1.0.1           ( 2) 10.1.0.2           ",
+        " ( 3) 10.1.0.3           ( 4) 10.1.0.4           ( 5) 10.1.0.5           ",
+        " "};
+    QTest::newRow("kind 1: tables 0 to 30")
+        << 1 << QStringList{"[ TITLE ]"} + tables0And1 + QStringList{"", ""};
+    QTest::newRow("kind 30: tables 0 to 62")
+        << 30
+        << QStringList{"[ TITLE ]"} + tables0And1 +
+               QStringList{"(TABLE : 40)", " (12) 1.2.3.4            ", "", ""};
+}
+
+// Seven entries as 3 + 3 + 1, six as 3 + 3 and a line of one blank; a
+// Null octet prints the number alone; table 40 only on the large kinds,
+// table 70 on none.
+void Mmc830AddressTablesTest::printed()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, lines);
+    QStringList records = entries(1, 6) + entries(0, 7);
+    records[6 + 3] = QStringLiteral("0, 3, 10, NULL, 0, 3");
+    records << "40, 12, 1, 2, 3, 4"
+            << "70, 0, 7, 7, 7, 7";
+    TableSheet sheet(kMmc, records, kind);
+    QCOMPARE(printedSection(sheet, kMmc), lines);
+}
+
+// Seven shown entries as 3 + 3 + 1 after the group heading; an entry with
+// an empty octet shows no address.
+void Mmc830AddressTablesTest::preview()
+{
+    QStringList records = entries(2, 7);
+    records[1] = QStringLiteral("2, 1, 10, 2, NULL, 1");
+    TableSheet sheet(kMmc, records);
+    sheet.showGroup(2);
+    for (int row = 8; row < sheet.grid().Rows(); ++row)
+        sheet.grid().setRowHeight(row, 0);
+    auto entry = [](const char* key, const char* address) {
+        return QStringLiteral("(%1) ").arg(QLatin1String(key), 2) +
+               QString::fromLatin1(address).leftJustified(20);
+    };
+    PreviewSheet shown;
+    shown.groupLabel = QStringLiteral("TABLE");
+    shown.groupText = QStringLiteral("2");
+    QCOMPARE(previewedLines(sheet, kMmc, shown),
+             (QStringList{"( TABLE : 2 )",
+                          entry("0", "10.2.0.0") + entry("1", "") + entry("2", "10.2.0.2"),
+                          entry("3", "10.2.0.3") + entry("4", "10.2.0.4") + entry("5", "10.2.0.5"),
+                          entry("6", "10.2.0.6")}));
+}
+
+VARNIK_TEST_MAIN(Mmc830AddressTablesTest)
+
+} // namespace mmc830_address_tables_test
+
+#include "mmc830_address_tables_test.moc"
