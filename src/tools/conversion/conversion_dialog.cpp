@@ -49,8 +49,10 @@ ConversionDialog::ConversionDialog(AppState& state, UserMessages& messages, File
     : m_state(state), m_messages(messages), m_files(files), m_services(services),
       m_convert(std::move(convert)), m_saved{state.gUserFilePath, state.gSystemKind,
                                              state.gSoftwareVersion, state.gDbVersion,
-                                             state.gCountryCode}
+                                             state.gCountryCode},
+      m_grid(state)
 {
+    m_grid.load();
     if (!m_convert)
         m_convert = [this](const ConversionRequest& request) {
             return ConvertDatabase(request, m_state);
@@ -181,14 +183,20 @@ bool ConversionDialog::accept(const QString& typed)
         return true;
     }
     m_sourceDb = std::move(opened.value());
+    if (setup->fillsMoves)
+        if (auto filled = m_grid.fill(m_sourceDb, m_state.gSheetInfoDb, *info.systemId); !filled)
+            m_messages.inform(fileProblemText(m_state, filled.error()), {},
+                              UserMessages::Icon::Critical);
     m_request.SourceKind = *info.systemId;
     m_request.SourceCountry = *info.countryId;
     m_request.SourceCountryName = countryName;
     m_request.SourcePasscode = info.passcode.trimmed();
     applySetup(*setup);
     const std::optional<int> family = familyOfKind(m_request.SourceKind);
-    if (family == Option500M || family == Option500MP)
+    if (family == Option500M || family == Option500MP) {
         m_movesCaption = text(family == Option500M ? kMoves500MText : kMoves500MPText);
+        m_grid.writeHeadings(m_request.SourceKind);
+    }
     m_height = family == Option500MP ? kConversionHeightWithMoves : kConversionHeightWithoutMoves;
     return true;
 }
@@ -278,6 +286,7 @@ void ConversionDialog::start(const QString& name)
     ConversionRequest request = m_request;
     request.SourcePath = source;
     request.TargetPath = target;
+    request.CardMoves = m_grid.moves();
     m_step = Step::Converting;
     const Result<ConversionOutcome> outcome = m_convert(request);
     m_step = Step::Accepted;

@@ -8,6 +8,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/result.h"
+#include "tools/conversion/card_move_grid.h"
 #include "tools/conversion/conversion_request.h"
 #include "tools/conversion/target_choice.h"
 
@@ -80,6 +81,8 @@ public:
     /// Whether the password box was emptied by the last act.
     bool passwordCleared() const { return m_passwordCleared; }
     const ConversionRequest& request() const { return m_request; }
+    /// The card-move grid; its edits change the moves Start hands on.
+    CardMoveGrid& grid() { return m_grid; }
 
 private:
     void backToSelection();
@@ -121,4 +124,5 @@ private:
         int countryCode = 0;
     };
     Globals m_saved;
+    CardMoveGrid m_grid;
 };
