@@ -45,13 +45,13 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (93, 'Tables');
 -- Tool tips of the toolbar buttons.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (100, 'New configuration file');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (101, 'Open configuration file');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (102, 'Close configuration file');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (102, 'Close');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (103, 'Change the MMC tree grouping');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (104, 'Go on-line');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (105, 'Go off-line');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (106, 'Upload to the system');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (107, 'Download from the system');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (108, 'Set card configuration');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (108, 'Card');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (109, 'Program file upload');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (110, 'Communication setup');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (111, 'Exit');

@@ -56,7 +56,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9184, 'Sending the progr
 
 -- Cancel during an upload: the PC is off-line either way.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2168, 'The upload was cancelled: the program file did not reach the system whole.');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (9167, 'The PC stopped following the writing. The system may still be writing the program file.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9198, 'The PC stopped following the writing. The system may still be writing the program file.');
 
 -- Deleting stored program files (the question's title 2246 is shared with the site list).
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2161, 'is the last main-board program in the system and cannot be deleted.');

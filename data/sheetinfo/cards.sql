@@ -51,6 +51,15 @@ INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "po
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (52, 'DSP CARD', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
 -- 53: the gateway card whose slots the MMC 324 sheet lists.
 INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (53, 'GATEWAY 16', 16, 2, NULL, 58, 1, kinds('1-8,30-37'));
+-- The option cards the database conversion places by name (LAN, R2, CID),
+-- and 37, whose place it proposes. They come with a download.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (37, 'R2', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (38, 'CID', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (39, 'LAN', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+-- 31 and 46 become 56 and 57 when a file is converted to kinds 30 to 37.
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (31, 'UVK3', 0, NULL, NULL, 255, 1, kinds('1-8,30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (56, 'TVX3', 0, NULL, NULL, 255, 1, kinds('30-37'));
+INSERT INTO "card_define" ("card_id", "name", "port_count", "kind", "kind1", "port_device", "syskind", "System") VALUES (57, 'KVD OPT2', 0, NULL, NULL, 255, 1, kinds('30-37'));
 -- 18 and 47 to 51: the digital trunk and alarm cards the card sheets 424,
 -- 429 and 431 list; the card and slot status sheet 850 reports 47-51 by an
 -- eight-bit mask each, and 808 keeps the options of 48. They come with a

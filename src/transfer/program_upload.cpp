@@ -21,7 +21,7 @@ namespace {
 using Icon = UserMessages::Icon;
 
 constexpr int kCancelledDataText = 2168;
-constexpr int kCancelledWritingText = 9167;
+constexpr int kCancelledWritingText = 9198;
 
 QString nonZero(QByteArrayView bytes)
 {

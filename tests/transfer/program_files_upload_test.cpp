@@ -62,7 +62,7 @@ struct UploadRig : ProgramStoreRig
         : ProgramStoreRig(kind),
           upload(state, uploadUi, link.get(), *files, system.programStore().port())
     {
-        for (const int number : {341,  343,  2155, 2156, 2159, 2160, 2168, 2261, 9167, 9172,
+        for (const int number : {341,  343,  2155, 2156, 2159, 2160, 2168, 2261, 9198, 9172,
                                  9174, 9175, 9176, 9177, 9178, 9179, 9180, 9181, 9182, 9184})
             state.gLangTexts.insert(number, 0, QString::number(number));
         state.gFileStoreAvailable = true;
@@ -303,7 +303,7 @@ void ProgramFilesUploadTest::cancel_data()
     QTest::addColumn<int>("arrived");
     QTest::addColumn<QString>("box");
     const QString notWhole = QStringLiteral("2168 / 2156");
-    const QString writing = QStringLiteral("9167 / 2156");
+    const QString writing = QStringLiteral("9198 / 2156");
     // TCP: the block under way still goes. Serial: Cancel stops the link's
     // exchange at once, so the block it meets is not sent.
     QTest::newRow("TCP, during the first block")

@@ -15,6 +15,8 @@ struct CardMove
     int card_id = 255;
     int target_cabinet = 255;
     int target_slot = 255;
+
+    friend bool operator==(const CardMove&, const CardMove&) = default;
 };
 
 /// What the conversion dialog hands the driver: the source file as its
