@@ -1,13 +1,14 @@
 #include "tools/import_cases.h"
 
+#include "tools/clip_import.h"
+#include "tools/code_list_import.h"
 #include "tools/name_import.h"
 
 const std::map<int, ImportCase>& importCases()
 {
     static const std::map<int, ImportCase> cases{
-        {104, importNames},
-        {404, importNames},
-        {405, importNames},
+        {104, importNames},    {404, importNames},    {405, importNames},
+        {707, importCodeList}, {708, importCodeList}, {728, importClipTranslation},
     };
     return cases;
 }
