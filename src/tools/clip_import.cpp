@@ -3,7 +3,6 @@
 #include <QVariant>
 
 #include "shell/app_state.h"
-#include "shell/kind_ports.h"
 #include "tools/import_frame.h"
 #include "tools/list_import.h"
 
@@ -17,25 +16,11 @@ constexpr int kTextLength = 16;
 
 const QString kNumber = QStringLiteral("number");
 
-/// The entries the kind's list holds; nothing on a kind without a limit.
-std::optional<int> entryLimit(int kind)
-{
-    if (inKinds(kind, 1, 4) || inKinds(kind, 30, 33))
-        return 400;
-    if (inKinds(kind, 5, 8) || inKinds(kind, 34, 37))
-        return 1500;
-    if (inKinds(kind, 9, 16))
-        return 350;
-    if (inKinds(kind, 17, 21))
-        return 200;
-    return std::nullopt;
-}
-
 } // namespace
 
 Result<void> importClipTranslation(ImportRun& run)
 {
-    const QList<int> usable = numericKeyRows(run, kNumberField);
+    const QList<int> usable = rowsWithKey(run, kNumberField);
     auto opened = openListForImport(run, {}, usable.size());
     if (!opened)
         return opened.error();
@@ -58,5 +43,6 @@ Result<void> importClipTranslation(ImportRun& run)
         if (auto updated = list.update(); !updated)
             return updated;
     }
-    return renumberList(run, {}, kNumber, entryLimit(run.state().gSystemKind));
+    return renumberList(run, {}, kNumber,
+                        kindListLimit(run.state().gSystemKind, 400, 1500, 350, 200));
 }

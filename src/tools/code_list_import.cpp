@@ -60,7 +60,7 @@ Result<void> importCodeList(ImportRun& run)
     const CodeRules rules = rulesOf(run.mmc(), run.state().gSystemKind);
     const dao::Criteria tenant = dao::Criteria().eq(kTenantNo, run.tenantIndex());
 
-    const QList<int> usable = numericKeyRows(run, kCodeField);
+    const QList<int> usable = rowsWithKey(run, kCodeField);
     auto opened = openListForImport(run, tenant, usable.size());
     if (!opened)
         return opened.error();

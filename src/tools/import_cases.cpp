@@ -2,13 +2,21 @@
 
 #include "tools/clip_import.h"
 #include "tools/code_list_import.h"
+#include "tools/did_import.h"
 #include "tools/name_import.h"
 
 const std::map<int, ImportCase>& importCases()
 {
+    // clang-format off
     static const std::map<int, ImportCase> cases{
-        {104, importNames},    {404, importNames},    {405, importNames},
-        {707, importCodeList}, {708, importCodeList}, {728, importClipTranslation},
+        {104, importNames},
+        {404, importNames},
+        {405, importNames},
+        {707, importCodeList},
+        {708, importCodeList},
+        {714, importDidTranslation},
+        {728, importClipTranslation},
     };
+    // clang-format on
     return cases;
 }

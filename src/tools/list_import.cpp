@@ -4,6 +4,7 @@
 
 #include "platform/dao/database.h"
 #include "shell/app_state.h"
+#include "shell/kind_ports.h"
 #include "shell/lookups.h"
 #include "tools/import_frame.h"
 
@@ -18,13 +19,31 @@ QString tableName(const ImportRun& run)
 
 } // namespace
 
-QList<int> numericKeyRows(const ImportRun& run, int field)
+bool isNumericKey(const QString& key)
+{
+    return !key.isEmpty() && isNumeric(key);
+}
+
+QList<int> rowsWithKey(const ImportRun& run, int field, bool (*isKey)(const QString&))
 {
     QList<int> rows;
     for (int row = 0; row < run.rowCount(); ++row)
-        if (const QString key = run.text(row, field); !key.isEmpty() && isNumeric(key))
+        if (isKey(run.text(row, field)))
             rows << row;
     return rows;
+}
+
+std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth)
+{
+    if (inKinds(kind, 1, 4) || inKinds(kind, 30, 33))
+        return first;
+    if (inKinds(kind, 5, 8) || inKinds(kind, 34, 37))
+        return second;
+    if (inKinds(kind, 9, 16))
+        return third;
+    if (inKinds(kind, 17, 21))
+        return fourth;
+    return std::nullopt;
 }
 
 Result<std::optional<dao::Recordset>> openListForImport(ImportRun& run, const dao::Criteria& where,

@@ -11,8 +11,16 @@
 
 class ImportRun;
 
-/// The data rows whose field row `field` holds a number.
-QList<int> numericKeyRows(const ImportRun& run, int field);
+/// Whether a trimmed key cell reads as a number.
+bool isNumericKey(const QString& key);
+
+/// The data rows whose field row `field` holds a key that `isKey` takes.
+QList<int> rowsWithKey(const ImportRun& run, int field,
+                       bool (*isKey)(const QString&) = isNumericKey);
+
+/// The entries a list numbers on the system kind, by its families: kinds
+/// 1-4 and 30-33, 5-8 and 34-37, 9-16, 17-21; nothing (no limit) on others.
+std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth);
 
 /// The list `where` finds in the MMC's table, open for writing. When it
 /// holds rows the user is asked once, Yes or No, whether the import
