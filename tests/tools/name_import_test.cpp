@@ -200,7 +200,7 @@ void NameImportTest::mmcWithoutCaseWritesNothing()
     const QByteArray before = files.bytes();
     ScriptedPrompt prompt({});
     const Result<ImportEnd> done =
-        ImportDataOfMmc(105, input({row("201", "Alice")}), files.state, prompt);
+        ImportDataOfMmc(106, input({row("201", "Alice")}), files.state, prompt);
     QVERIFY_RESULT(done);
     QCOMPARE(*done, ImportEnd::Committed);
     QCOMPARE(files.bytes(), before);
