@@ -27,11 +27,12 @@ Result<void> importClipTranslation(ImportRun& run)
     if (!*opened)
         return {};
     dao::Recordset& list = **opened;
+    ListKeys keys(list, kNumber);
     for (const int row : usable) {
         // Looked up as stored, so a number longer than the column finds the
         // entry its cut form made and never adds a second one.
         const QString number = run.text(row, kNumberField).left(kNumberLength);
-        const auto added = editOrAdd(list, dao::Criteria().eq(kNumber, number));
+        const auto added = keys.editOrAdd(number);
         if (!added)
             return added.error();
         if (auto set = list.setValue(1, number); !set)
@@ -43,6 +44,6 @@ Result<void> importClipTranslation(ImportRun& run)
         if (auto updated = list.update(); !updated)
             return updated;
     }
-    return renumberList(run, {}, kNumber,
+    return renumberList(run, std::nullopt, kNumber,
                         kindListLimit(run.state().gSystemKind, 400, 1500, 350, 200));
 }

@@ -67,22 +67,21 @@ Result<void> importCodeList(ImportRun& run)
     if (!*opened)
         return {};
     dao::Recordset& list = **opened;
+    ListKeys keys(list, rules.codeName);
     for (const int row : usable) {
         const QString key = run.text(row, kCodeField);
         // A code too short to use is kept as an entry without one; a long
         // one is looked up as stored, so its cut form is never entered twice.
-        const QVariant code =
-            key.size() < rules.shortest ? QVariant() : QVariant(key.left(rules.longest));
-        std::optional<dao::Criteria> found;
-        if (!code.isNull())
-            found = dao::Criteria().eq(rules.codeName, code);
-        const auto added = editOrAdd(list, found);
+        std::optional<QString> code;
+        if (key.size() >= rules.shortest)
+            code = key.left(rules.longest);
+        const auto added = keys.editOrAdd(code);
         if (!added)
             return added.error();
         if (*added)
             if (auto set = list.setValue(kTenantColumn, run.tenantIndex()); !set)
                 return set;
-        if (auto set = list.setValue(kCodeColumn, code); !set)
+        if (auto set = list.setValue(kCodeColumn, code ? QVariant(*code) : QVariant()); !set)
             return set;
         if (run.mmc() == 707) {
             const auto storedClass = classOf(run, row);
@@ -94,5 +93,5 @@ Result<void> importCodeList(ImportRun& run)
         if (auto updated = list.update(); !updated)
             return updated;
     }
-    return renumberList(run, tenant, rules.codeName, rules.limit);
+    return renumberList(run, run.tenantIndex(), rules.codeName, rules.limit);
 }

@@ -152,6 +152,7 @@ Result<void> importDidTranslation(ImportRun& run)
     if (!*opened)
         return {};
     dao::Recordset& list = **opened;
+    ListKeys keys(list, kIncomDigit);
     DestinationRules rules(run);
 
     for (const int row : usable) {
@@ -165,7 +166,7 @@ Result<void> importDidTranslation(ImportRun& run)
         if (!callCount)
             return callCount.error();
 
-        const auto added = editOrAdd(list, dao::Criteria().eq(kIncomDigit, digits));
+        const auto added = keys.editOrAdd(digits);
         if (!added)
             return added.error();
         QList<std::pair<int, QVariant>> values;
@@ -192,6 +193,6 @@ Result<void> importDidTranslation(ImportRun& run)
         if (auto updated = list.update(); !updated)
             return updated;
     }
-    return renumberList(run, tenant, kIncomDigit,
+    return renumberList(run, run.tenantIndex(), kIncomDigit,
                         kindListLimit(run.state().gSystemKind, 400, 999, 500, 200));
 }

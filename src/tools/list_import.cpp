@@ -73,41 +73,57 @@ Result<std::optional<dao::Recordset>> openListForImport(ImportRun& run, const da
     return std::optional<dao::Recordset>(std::move(*list));
 }
 
-Result<bool> editOrAdd(dao::Recordset& list, const std::optional<dao::Criteria>& key)
+ListKeys::ListKeys(dao::Recordset& list, const QString& keyField)
+    : m_list(list), m_keyField(keyField)
 {
-    if (key && list.findFirst(*key)) {
-        if (auto edited = list.edit(); !edited)
-            return edited.error();
-        return false;
+    for (list.moveFirst(); !list.isEOF(); list.moveNext())
+        if (const QVariant key = list.value(keyField); !key.isNull())
+            m_rows.insert(key.toString(), list.rowId());
+}
+
+Result<bool> ListKeys::editOrAdd(const std::optional<QString>& key)
+{
+    if (key && m_rows.contains(*key)) {
+        const qint64 rowid = m_rows.value(*key);
+        const bool found = rowid < 0 ? m_list.findFirst(dao::Criteria().eq(m_keyField, *key))
+                                     : m_list.findFirst([rowid](const dao::Recordset& row) {
+                                           return row.rowId() == rowid;
+                                       });
+        if (found) {
+            if (auto edited = m_list.edit(); !edited)
+                return edited.error();
+            return false;
+        }
     }
-    if (auto added = list.addNew(); !added)
+    if (auto added = m_list.addNew(); !added)
         return added.error();
+    if (key)
+        m_rows.insert(*key, -1);
     return true;
 }
 
-Result<void> renumberList(ImportRun& run, const dao::Criteria& where, const QString& orderField,
+Result<void> renumberList(ImportRun& run, std::optional<int> tenant, const QString& orderField,
                           std::optional<int> limit)
 {
-    auto list = run.state().gWorkDb.openTable(tableName(run), where, {dao::OrderBy{orderField}});
-    if (!list)
-        return list.error();
-    list->moveLast();
-    const int count = list->recordCount();
-    if (limit && count > *limit)
+    dao::Database& db = run.state().gWorkDb;
+    const QString table = dao::quoteIdentifier(tableName(run));
+    const QString where = tenant ? QStringLiteral(" WHERE tenant_no = ?") : QString();
+    const QVariantList values = tenant ? QVariantList{*tenant} : QVariantList();
+    const auto count =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(table, where), values);
+    if (!count)
+        return count.error();
+    if (limit && count->toInt() > *limit)
         return makeError(
             std::errc::value_too_large,
-            GetLangText(run.state(), kListTooLong).arg(run.mmc()).arg(*limit).arg(count));
-    list->moveFirst();
-    for (int entry = 0; !list->isEOF(); ++entry, list->moveNext()) {
-        if (const QVariant stored = list->value(kEntryNo);
-            !stored.isNull() && stored.toInt() == entry)
-            continue;
-        if (auto edited = list->edit(); !edited)
-            return edited;
-        if (auto set = list->setValue(kEntryNo, entry); !set)
-            return set;
-        if (auto updated = list->update(); !updated)
-            return updated;
-    }
+            GetLangText(run.state(), kListTooLong).arg(run.mmc()).arg(*limit).arg(count->toInt()));
+    // One statement for the whole list; ties keep the table's order.
+    const QString renumber =
+        QStringLiteral("UPDATE %1 SET entry_no = numbered.entry FROM (SELECT rowid AS row, "
+                       "ROW_NUMBER() OVER (ORDER BY %2, rowid) - 1 AS entry FROM %1%3) AS numbered "
+                       "WHERE %1.rowid = numbered.row")
+            .arg(table, dao::quoteIdentifier(orderField), where);
+    if (auto updated = db.execute(renumber, values); !updated)
+        return updated.error();
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -30,12 +31,27 @@ std::optional<int> kindListLimit(int kind, int first, int second, int third, int
 [[nodiscard]] Result<std::optional<dao::Recordset>>
 openListForImport(ImportRun& run, const dao::Criteria& where, qsizetype usableRows);
 
-/// Edits the first row of `list` that `key` finds, or adds a row when it
-/// finds none or there is no key; true when the row is new.
-[[nodiscard]] Result<bool> editOrAdd(dao::Recordset& list, const std::optional<dao::Criteria>& key);
+/// The rows of an open list by their key text, read once, so that a long
+/// import finds each entry without comparing every row's key.
+class ListKeys
+{
+public:
+    ListKeys(dao::Recordset& list, const QString& keyField);
 
-/// Numbers the rows `where` finds in the MMC's table 0, 1, 2 ... in the
-/// text order of `orderField`; refuses when they are more than `limit`
-/// (nothing: no limit), so that no entry keeps a stale or shared number.
-[[nodiscard]] Result<void> renumberList(ImportRun& run, const dao::Criteria& where,
+    /// Edits the row holding `key`, or adds a row when none holds it or
+    /// there is no key; true when the row is new.
+    [[nodiscard]] Result<bool> editOrAdd(const std::optional<QString>& key);
+
+private:
+    dao::Recordset& m_list;
+    QString m_keyField;
+    // rowid by key; -1 for a row this import added, found by its key.
+    QHash<QString, qint64> m_rows;
+};
+
+/// Numbers the MMC's list 0, 1, 2 ... in the text order of `orderField`:
+/// the whole table, or the rows of `tenant`. Refuses when they are more
+/// than `limit` (nothing: no limit), so that no entry keeps a stale or
+/// shared number.
+[[nodiscard]] Result<void> renumberList(ImportRun& run, std::optional<int> tenant,
                                         const QString& orderField, std::optional<int> limit);
