@@ -47,6 +47,8 @@ private slots:
     void refusesWithoutWriting();
     void numbersLongLists_data();
     void numbersLongLists();
+    void savedWorkbookImports_data();
+    void savedWorkbookImports();
 };
 
 void ClipImportTest::writesList_data()
@@ -170,6 +172,24 @@ void ClipImportTest::numbersLongLists()
     QCOMPARE(stored.size(), count);
     QCOMPARE(stored.first(), QStringLiteral("0|10000|<null>"));
     QCOMPARE(stored.last(), QStringLiteral("%1|%2|<null>").arg(count - 1).arg(10000 + count - 1));
+}
+
+void ClipImportTest::savedWorkbookImports_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow(".xlsx") << "calc_lists.xlsx";
+    QTest::newRow(".xls") << "calc_lists.xls";
+}
+
+void ClipImportTest::savedWorkbookImports()
+{
+    QFETCH(QString, file);
+
+    ImportFiles files{QString()};
+    ScriptedPrompt prompt({});
+    QVERIFY_RESULT(ImportDataOfMmc(728, input(savedListRows(file), {2, 3}), files.state, prompt));
+    QCOMPARE(list(files.state.gWorkDb),
+             (QStringList{"0|03012345678901|Head office call", "1|5551234|Shop"}));
 }
 
 VARNIK_TEST_MAIN(ClipImportTest)

@@ -100,6 +100,8 @@ private slots:
     void refusesWithoutWriting_data();
     void refusesWithoutWriting();
     void numbersAllOnAKindWithoutLimit();
+    void savedWorkbookImports_data();
+    void savedWorkbookImports();
 };
 
 void DidImportTest::writesList_data()
@@ -218,6 +220,27 @@ void DidImportTest::numbersAllOnAKindWithoutLimit()
     QCOMPARE(stored.size(), 1200);
     QVERIFY2(stored.last().startsWith(QStringLiteral("0|1199|11199|")), qPrintable(stored.last()));
     QVERIFY(prompt.asked.isEmpty());
+}
+
+void DidImportTest::savedWorkbookImports_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow(".xlsx") << "calc_lists.xlsx";
+    QTest::newRow(".xls") << "calc_lists.xls";
+}
+
+void DidImportTest::savedWorkbookImports()
+{
+    QFETCH(QString, file);
+
+    ImportFiles files(kDidPlan, lineTypeRow(714, {0, 1}));
+    ScriptedPrompt prompt({});
+    QVERIFY_RESULT(ImportDataOfMmc(714, input(savedListRows(file), 0, 2), files.state, prompt));
+    QCOMPARE(
+        list(files.state.gWorkDb),
+        (QStringList{
+            "0|0|12*#|10:1,32767:0,32767:0,32767:0,32767:0,32767:0|<null>|0|32767|0|1",
+            "0|1|5551234|32767:4,32767:0,32767:0,32767:0,32767:0,32767:0|<null>|0|32767|0|1"}));
 }
 
 VARNIK_TEST_MAIN(DidImportTest)

@@ -44,6 +44,19 @@ inline workbook::CellRows keyRows(int first, int count)
     return rows;
 }
 
+// Rows A2:D4 of the "Lists" worksheet of a committed LibreOffice workbook.
+inline workbook::CellRows savedListRows(const QString& file)
+{
+    auto reader = workbook::WorkbookReader::open(QStringLiteral(VARNIK_SAVED_WORKBOOKS "/") + file);
+    if (!reader)
+        return {{reader.error().message}};
+    auto rows = (*reader)->readRange(int((*reader)->sheetNames().indexOf(QStringLiteral("Lists"))),
+                                     QStringLiteral("A2"), QStringLiteral("D4"));
+    if (!rows)
+        return {{rows.error().message}};
+    return *rows;
+}
+
 // A list table's rows as tableRows gives them, but in `order`.
 inline QStringList orderedRows(dao::Database& db, const QString& table, const QString& order)
 {
