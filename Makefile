@@ -33,7 +33,7 @@ release: deps
 # Figures of the optimised build (see bench/); not part of the tests.
 bench: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNIK_BUILD_TESTS=OFF -DVARNIK_BUILD_BENCH=ON
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target varnik_bench transfer_bench card_tables_bench mmc110_bench mmc300_bench mmc400_bench mmc420_bench mmc409_bench mmc700_bench mmc600_bench mmc500_bench mmc730_bench mmc610_bench mmc716_bench mmc714_bench mmc740_bench mmc840_bench mmc830_bench mmc810_bench mmc850_bench report722_bench mmc108_export_bench conversion_bench program_file_bench
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target varnik_bench transfer_bench card_tables_bench mmc110_bench mmc300_bench mmc400_bench mmc420_bench mmc409_bench mmc700_bench mmc600_bench mmc500_bench mmc730_bench mmc610_bench mmc716_bench mmc714_bench mmc740_bench mmc840_bench mmc830_bench mmc810_bench mmc850_bench report722_bench mmc108_export_bench conversion_bench program_file_bench import728_bench
 	./$(RELEASE_DIR)/varnik_bench
 	./$(RELEASE_DIR)/card_tables_bench
 	./$(RELEASE_DIR)/mmc110_bench
@@ -58,6 +58,7 @@ bench: deps
 	./$(RELEASE_DIR)/conversion_bench
 	./$(RELEASE_DIR)/transfer_bench
 	./$(RELEASE_DIR)/program_file_bench
+	./$(RELEASE_DIR)/import728_bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(RELEASE_DIR)

@@ -39,3 +39,9 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (8001, 'STATION');
 -- An import that cannot finish keeps nothing of what it wrote.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2183, 'The import stopped and nothing was written: %1');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2184, 'The program databases hold no device list for MMC %1.');
+-- A list import refused whole: the list would outgrow what the kind numbers,
+-- or a replaced list would be left empty.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2187, 'MMC %1 holds at most %2 entries, and the workbook would make %3.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2188, 'No row of the workbook could be imported, so the list was kept.');
+-- A cell whose value its field cannot hold refuses the whole import.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2189, 'worksheet %1, row %2, column %3: the field %4 cannot hold %5.');

@@ -1,7 +1,11 @@
 #include "tools/import_form.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QFileInfo>
 
+#include "platform/workbook/cell_reference.h"
 #include "shell/user_messages.h"
 
 namespace {
@@ -110,6 +114,14 @@ int ImportForm::importRange(int sheet, const QString& startCell, const QString& 
         return -1;
     }
     m_fileRows = std::move(*rows);
+    // The range was read, so both corners parse; kept for messages that
+    // point at a cell.
+    constexpr int kAny = std::numeric_limits<int>::max();
+    const auto first = workbook::parseCellReference(startCell.trimmed(), kAny, kAny);
+    const auto second = workbook::parseCellReference(endCell.trimmed(), kAny, kAny);
+    m_sheetName = m_sheets.value(sheet);
+    m_topRow = std::min(first->row, second->row);
+    m_leftColumn = std::min(first->column, second->column);
     m_fileColumns = m_fileRows.isEmpty() ? 0 : int(m_fileRows.first().size());
     m_createEnabled = true;
     m_services.storePath(m_path);
@@ -198,5 +210,6 @@ void ImportForm::create()
 
 ImportInput ImportForm::importInput() const
 {
-    return ImportInput{m_fileRows, m_columnMap, m_tenantIndex, m_titles};
+    return ImportInput{m_fileRows,  m_columnMap, m_tenantIndex, m_titles,
+                       m_sheetName, m_topRow,    m_leftColumn};
 }

@@ -124,6 +124,9 @@ private:
     int m_tenantIndex = 0;
     workbook::CellRows m_fileRows;
     int m_fileColumns = 0;
+    QString m_sheetName;
+    int m_topRow = 1;
+    int m_leftColumn = 1;
     QStringList m_titles;
     QStringList m_columns;
     int m_focusRow = -1;

@@ -4,6 +4,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/transaction.h"
+#include "platform/workbook/cell_reference.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 #include "tools/import_cases.h"
@@ -32,6 +33,17 @@ QString ImportRun::title(int field) const
     return m_input.titles.value(field).trimmed();
 }
 
+Error ImportRun::cellError(int row, int field) const
+{
+    const int column = m_input.columnMap.value(field).value_or(0);
+    return makeError(std::errc::invalid_argument,
+                     GetLangText(m_state, kCellUnfit)
+                         .arg(m_input.sheetName)
+                         .arg(m_input.topRow + row)
+                         .arg(workbook::lettersOfColumn(m_input.leftColumn + column), title(field),
+                              text(row, field)));
+}
+
 std::optional<bool> ImportRun::answerForAll() const
 {
     if (m_answer == PromptAnswer::YesForAll)
@@ -45,9 +57,19 @@ bool ImportRun::overwrite(const QString& question)
 {
     if (const std::optional<bool> forAll = answerForAll())
         return *forAll;
+    return ask(question, true);
+}
+
+bool ImportRun::askYesNo(const QString& question)
+{
+    return ask(question, false);
+}
+
+bool ImportRun::ask(const QString& question, bool allBoxEnabled)
+{
     if (m_abandoned)
         return false;
-    const std::optional<PromptAnswer> answer = m_prompt.ShowMessageAndWait(question);
+    const std::optional<PromptAnswer> answer = m_prompt.ShowMessageAndWait(question, allBoxEnabled);
     if (!answer) {
         m_abandoned = true;
         return false;

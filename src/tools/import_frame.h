@@ -42,6 +42,11 @@ struct ImportInput
     QList<std::optional<int>> columnMap;
     int tenantIndex = 0;
     QStringList titles;
+    /// Where the rows came from, as the workbook numbers them, so that a
+    /// message can point at a cell.
+    QString sheetName;
+    int topRow = 1;
+    int leftColumn = 1;
 };
 
 /// How an import ended when nothing failed.
@@ -73,6 +78,10 @@ public:
     /// The field row's title, trimmed.
     QString title(int field) const;
 
+    /// A refusal naming the cell of field row `field` in data row `row` as
+    /// the workbook numbers it, the field's title and the cell's text.
+    [[nodiscard]] Error cellError(int row, int field) const;
+
     /// The MMC's own table, open for writing.
     dao::Recordset& table() { return m_table; }
     const PlanIndex& plan() const { return m_plan; }
@@ -83,6 +92,9 @@ public:
     bool overwrite(const QString& question);
     /// True after Yes for all, false after No for all, else nothing.
     std::optional<bool> answerForAll() const;
+    /// Asks Yes or No with the All box kept clear; false as well when the
+    /// dialog closed while asking, abandoned() then tells.
+    bool askYesNo(const QString& question);
     bool abandoned() const { return m_abandoned; }
 
     /// The devices of the first LineType row of `mmc`, without an
@@ -90,6 +102,8 @@ public:
     [[nodiscard]] Result<QList<int>> lineTypeDevices(int mmc) const;
 
 private:
+    bool ask(const QString& question, bool allBoxEnabled);
+
     int m_mmc;
     const ImportInput& m_input;
     AppState& m_state;
@@ -107,6 +121,9 @@ bool isNumeric(const QString& text);
 /// Language texts of the import's own messages.
 inline constexpr int kImportFailed = 2183;
 inline constexpr int kNoDeviceList = 2184;
+inline constexpr int kListTooLong = 2187;
+inline constexpr int kNoUsableRow = 2188;
+inline constexpr int kCellUnfit = 2189;
 
 /// Writes the workbook rows into the MMC's tables in one transaction: all
 /// of them, or nothing when a write fails or the dialog closes during a

@@ -191,6 +191,13 @@ void ImportFormTest::importRange()
     // Only a completed Import enables Create and stores the path.
     QCOMPARE(f.form.createEnabled(), message.isEmpty());
     QCOMPARE(f.stored, message.isEmpty() ? path : QString());
+    if (message.isEmpty()) {
+        // The import names a cell by the range's top left, whichever corner came first.
+        const ImportInput input = f.form.importInput();
+        QCOMPARE(input.sheetName, QStringLiteral("Cells"));
+        QCOMPARE(input.topRow, 2);
+        QCOMPARE(input.leftColumn, 2);
+    }
 }
 
 void ImportFormTest::create_data()

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QMetaType>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -11,6 +12,9 @@
 #include "shell/app_state.h"
 #include "support/shell_fixture.h"
 #include "tools/import_frame.h"
+
+// Table rows of the list imports carry a whole input.
+Q_DECLARE_METATYPE(ImportInput)
 
 // The plan: four telephones (one with a tenant-2 number, one numbered with
 // an apostrophe) and a trunk.
@@ -22,6 +26,52 @@ inline const QString kPlan =
 inline const QString kNames = QStringLiteral("INSERT INTO \"104\" VALUES (11, 'BOB');\n"
                                              "INSERT INTO \"104\" VALUES (12, '  ');\n"
                                              "INSERT INTO \"404\" VALUES (13, 'LINE');\n");
+
+// A workbook row of a list import: the key in the third column and a
+// second field in the second, so that a field read from the wrong column
+// shows.
+inline QStringList keyRow(const QString& key, const QString& second = QString())
+{
+    return {QStringLiteral("x"), second, key};
+}
+
+// `count` rows keyed first, first + 1, ... with nothing else.
+inline workbook::CellRows keyRows(int first, int count)
+{
+    workbook::CellRows rows;
+    for (int i = 0; i < count; ++i)
+        rows << keyRow(QString::number(first + i));
+    return rows;
+}
+
+// Rows A2:D4 of the "Lists" worksheet of a committed LibreOffice workbook.
+inline workbook::CellRows savedListRows(const QString& file)
+{
+    auto reader = workbook::WorkbookReader::open(QStringLiteral(VARNIK_SAVED_WORKBOOKS "/") + file);
+    if (!reader)
+        return {{reader.error().message}};
+    auto rows = (*reader)->readRange(int((*reader)->sheetNames().indexOf(QStringLiteral("Lists"))),
+                                     QStringLiteral("A2"), QStringLiteral("D4"));
+    if (!rows)
+        return {{rows.error().message}};
+    return *rows;
+}
+
+// A list table's rows as tableRows gives them, but in `order`.
+inline QStringList orderedRows(dao::Database& db, const QString& table, const QString& order)
+{
+    QStringList rows;
+    auto rs = db.openQuery(QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(table, order));
+    if (!rs)
+        return {rs.error().message};
+    for (rs->moveFirst(); !rs->isEOF(); rs->moveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            cells << (rs->value(i).isNull() ? QStringLiteral("<null>") : rs->value(i).toString());
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
 
 // The import's prompt answered from a list (No when it runs dry; nothing
 // stands for the dialog closed while it waited), each question recorded.
@@ -64,6 +114,9 @@ struct ImportFiles
                                             QStringLiteral("sheetinfo"), sheetInfoRows);
         state.gWorkDb = makeFromSchema(workPath(), QStringLiteral("template"), workRows);
         state.gLangTexts.insert(kNoDeviceList, 0, QStringLiteral("no device list for MMC %1"));
+        state.gLangTexts.insert(kListTooLong, 0, QStringLiteral("MMC %1 holds %2, not %3"));
+        state.gLangTexts.insert(kNoUsableRow, 0, QStringLiteral("no usable row"));
+        state.gLangTexts.insert(kCellUnfit, 0, QStringLiteral("%1|%2|%3|%4|%5"));
     }
 
     QString workPath() const { return dir.filePath(QStringLiteral("site.wtq")); }

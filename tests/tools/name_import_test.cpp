@@ -25,7 +25,13 @@ QStringList row(const QString& number, const QString& name)
 
 ImportInput input(const Rows& rows, int tenant = 0)
 {
-    return ImportInput{rows, {2, 1}, tenant, {QStringLiteral(" STATION "), QStringLiteral("TEXT")}};
+    return ImportInput{rows,
+                       {2, 1},
+                       tenant,
+                       {QStringLiteral(" STATION "), QStringLiteral("TEXT")},
+                       QStringLiteral("Names"),
+                       1,
+                       1};
 }
 
 } // namespace
@@ -194,7 +200,7 @@ void NameImportTest::mmcWithoutCaseWritesNothing()
     const QByteArray before = files.bytes();
     ScriptedPrompt prompt({});
     const Result<ImportEnd> done =
-        ImportDataOfMmc(105, input({row("201", "Alice")}), files.state, prompt);
+        ImportDataOfMmc(106, input({row("201", "Alice")}), files.state, prompt);
     QVERIFY_RESULT(done);
     QCOMPARE(*done, ImportEnd::Committed);
     QCOMPARE(files.bytes(), before);
@@ -219,7 +225,8 @@ void NameImportTest::savedWorkbookImports()
 
     ImportFiles files(kPlan + kNames);
     ScriptedPrompt prompt({PromptAnswer::Yes});
-    const ImportInput numbersAndNames{*rows, {0, 1}, 0, {QStringLiteral("STATION")}};
+    const ImportInput numbersAndNames{
+        *rows, {0, 1}, 0, {QStringLiteral("STATION")}, QStringLiteral("Names"), 2, 1};
     QVERIFY_RESULT(ImportDataOfMmc(104, numbersAndNames, files.state, prompt));
     QCOMPARE(prompt.asked, QStringList{"STATION : 202"});
     QCOMPARE(tableRows(files.state.gWorkDb, QStringLiteral("104")),

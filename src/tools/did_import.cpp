@@ -1,0 +1,198 @@
+#include "tools/did_import.h"
+
+#include <QVariant>
+
+#include "platform/text/conversions.h"
+#include "shell/app_state.h"
+#include "shell/kind_ports.h"
+#include "shell/lookups.h"
+#include "tools/import_frame.h"
+#include "tools/list_import.h"
+
+namespace {
+
+// Field rows of the mapping grid.
+constexpr int kDigitsField = 0;
+constexpr int kFirstDestinationField = 1;
+constexpr int kDestinations = 6;
+constexpr int kNameField = 7;
+constexpr int kOptionField = 8;
+constexpr int kExtraField = 9;
+constexpr int kValueField = 10;
+constexpr int kCallCountField = 11;
+
+// Columns of table 714.
+constexpr int kTenantColumn = 1;
+constexpr int kValueColumn = 2;
+constexpr int kDigitsColumn = 3;
+constexpr int kExtraColumn = 4;
+constexpr int kFirstDestinationColumn = 5;
+constexpr int kFirstTypeColumn = 11;
+constexpr int kOptionColumn = 17;
+constexpr int kNameColumn = 18;
+constexpr int kCallCountColumn = 19;
+
+constexpr int kDigitsLength = 16;
+constexpr int kNameLength = 11;
+constexpr int kEmptyWord = 32767;
+constexpr int kByteHigh = 255;
+
+// Destination types.
+constexpr int kNoDestination = 0;
+constexpr int kListedDevice = 1;
+constexpr int kStationGroup = 2;
+constexpr int kTrunkGroup = 3;
+constexpr int kBusy = 4;
+constexpr int kPlainDevice = 9;
+
+// Devices the plan gives special destinations.
+constexpr int kPlainDestinationDevice = 101;
+constexpr int kStationGroupDevice = 102;
+constexpr int kTrunkGroupDevice = 103;
+constexpr int kExtraDevice = 15;
+// The extra destination typed as language text 10001.
+constexpr int kAllText = 10001;
+constexpr int kAllDestination = 2000;
+
+const QString kTenantNo = QStringLiteral("tenant_no");
+const QString kIncomDigit = QStringLiteral("incom_digit");
+
+bool isDidKey(const QString& key)
+{
+    if (key.isEmpty())
+        return false;
+    for (const QChar c : key)
+        if (!((c >= u'0' && c <= u'9') || c == u'*' || c == u'#'))
+            return false;
+    return true;
+}
+
+struct Destination
+{
+    int port = kEmptyWord;
+    int type = kNoDestination;
+};
+
+/// Turns typed station numbers into destinations; the device list of 714
+/// is read at the first number that needs it.
+class DestinationRules
+{
+public:
+    explicit DestinationRules(ImportRun& run)
+        : m_run(run), m_ports(kindPorts(run.state().gSystemKind))
+    {}
+
+    Result<Destination> destination(const QString& typed)
+    {
+        if (typed.isEmpty())
+            return Destination{};
+        const std::optional<int> port = m_run.plan().portOf(typed, m_run.tenantIndex());
+        if (!port)
+            return Destination{kEmptyWord, typed.toUpper() == u"B" ? kBusy : kNoDestination};
+        const int device = m_run.plan().device(*port).value_or(-1);
+        // A kind without group ports has no group to point at.
+        const bool groups = m_ports.family != 0;
+        switch (device) {
+        case kPlainDestinationDevice:
+            return Destination{*port, kPlainDevice};
+        case kStationGroupDevice:
+            return groups ? Destination{*port - m_ports.groupBase, kStationGroup} : Destination{};
+        case kTrunkGroupDevice:
+            return groups ? Destination{*port - m_ports.keyGroupBase, kTrunkGroup} : Destination{};
+        default:
+            break;
+        }
+        if (!m_devices) {
+            auto devices = m_run.lineTypeDevices(m_run.mmc());
+            if (!devices)
+                return devices.error();
+            m_devices = std::move(*devices);
+        }
+        return m_devices->contains(device) ? Destination{*port, kListedDevice} : Destination{};
+    }
+
+    int extraDestination(const QString& typed) const
+    {
+        if (typed.isEmpty())
+            return kEmptyWord;
+        if (typed.toUpper() == GetLangText(m_run.state(), kAllText).toUpper())
+            return kAllDestination;
+        const std::optional<int> port = m_run.plan().portOf(typed, m_run.tenantIndex());
+        return port && m_run.plan().device(*port) == kExtraDevice ? *port : kEmptyWord;
+    }
+
+private:
+    ImportRun& m_run;
+    KindPorts m_ports;
+    std::optional<QList<int>> m_devices;
+};
+
+/// A byte typed in field row `field`, `blank` when the cell is empty; a
+/// number outside a byte refuses the import.
+Result<int> byteOf(const ImportRun& run, int row, int field, int blank)
+{
+    const QString text = run.text(row, field);
+    if (text.isEmpty())
+        return blank;
+    const std::optional<qint64> value = TextConv::leadingIntegerWithin(text, 0, kByteHigh);
+    if (!value)
+        return run.cellError(row, field);
+    return int(*value);
+}
+
+} // namespace
+
+Result<void> importDidTranslation(ImportRun& run)
+{
+    const dao::Criteria tenant = dao::Criteria().eq(kTenantNo, run.tenantIndex());
+    const QList<int> usable = rowsWithKey(run, kDigitsField, isDidKey);
+    auto opened = openListForImport(run, tenant, usable.size());
+    if (!opened)
+        return opened.error();
+    if (!*opened)
+        return {};
+    dao::Recordset& list = **opened;
+    ListKeys keys(list, kIncomDigit);
+    DestinationRules rules(run);
+
+    for (const int row : usable) {
+        // Looked up as stored, so digits longer than the column find the
+        // entry their cut form made and never add a second one.
+        const QString digits = run.text(row, kDigitsField).left(kDigitsLength);
+        const auto value = byteOf(run, row, kValueField, 0);
+        if (!value)
+            return value.error();
+        const auto callCount = byteOf(run, row, kCallCountField, 1);
+        if (!callCount)
+            return callCount.error();
+
+        const auto added = keys.editOrAdd(digits);
+        if (!added)
+            return added.error();
+        QList<std::pair<int, QVariant>> values;
+        if (*added)
+            values.append({kTenantColumn, run.tenantIndex()});
+        values.append({kDigitsColumn, digits});
+        for (int n = 0; n < kDestinations; ++n) {
+            const auto destination = rules.destination(run.text(row, kFirstDestinationField + n));
+            if (!destination)
+                return destination.error();
+            values.append({kFirstDestinationColumn + n, destination->port});
+            values.append({kFirstTypeColumn + n, destination->type});
+        }
+        const QString name = run.text(row, kNameField);
+        values.append(
+            {kNameColumn, name.isEmpty() ? QVariant() : QVariant(name.left(kNameLength))});
+        values.append({kOptionColumn, run.text(row, kOptionField).toUpper() == u"Y" ? 1 : 0});
+        values.append({kExtraColumn, rules.extraDestination(run.text(row, kExtraField))});
+        values.append({kValueColumn, *value});
+        values.append({kCallCountColumn, *callCount});
+        for (const auto& [column, stored] : values)
+            if (auto set = list.setValue(column, stored); !set)
+                return set;
+        if (auto updated = list.update(); !updated)
+            return updated;
+    }
+    return renumberList(run, run.tenantIndex(), kIncomDigit,
+                        kindListLimit(run.state().gSystemKind, 400, 999, 500, 200));
+}

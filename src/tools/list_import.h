@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "platform/result.h"
+
+class ImportRun;
+
+/// Whether a trimmed key cell reads as a number.
+bool isNumericKey(const QString& key);
+
+/// The data rows whose field row `field` holds a key that `isKey` takes.
+QList<int> rowsWithKey(const ImportRun& run, int field,
+                       bool (*isKey)(const QString&) = isNumericKey);
+
+/// The entries a list numbers on the system kind, by its families: kinds
+/// 1-4 and 30-33, 5-8 and 34-37, 9-16, 17-21; nothing (no limit) on others.
+std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth);
+
+/// The list `where` finds in the MMC's table, open for writing. When it
+/// holds rows the user is asked once, Yes or No, whether the import
+/// replaces it; Yes empties it first, but refuses when none of the
+/// `usableRows` is there, so that a workbook of nothing never empties a
+/// list. Nothing when the dialog closed while asking.
+[[nodiscard]] Result<std::optional<dao::Recordset>>
+openListForImport(ImportRun& run, const dao::Criteria& where, qsizetype usableRows);
+
+/// The rows of an open list by their key text, read once, so that a long
+/// import finds each entry without comparing every row's key.
+class ListKeys
+{
+public:
+    ListKeys(dao::Recordset& list, const QString& keyField);
+
+    /// Edits the row holding `key`, or adds a row when none holds it or
+    /// there is no key; true when the row is new.
+    [[nodiscard]] Result<bool> editOrAdd(const std::optional<QString>& key);
+
+private:
+    dao::Recordset& m_list;
+    QString m_keyField;
+    // rowid by key; -1 for a row this import added, found by its key.
+    QHash<QString, qint64> m_rows;
+};
+
+/// Numbers the MMC's list 0, 1, 2 ... in the text order of `orderField`:
+/// the whole table, or the rows of `tenant`. Refuses when they are more
+/// than `limit` (nothing: no limit), so that no entry keeps a stale or
+/// shared number.
+[[nodiscard]] Result<void> renumberList(ImportRun& run, std::optional<int> tenant,
+                                        const QString& orderField, std::optional<int> limit);

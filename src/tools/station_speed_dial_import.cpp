@@ -1,0 +1,95 @@
+#include "platform/text/conversions.h"
+#include "shell/app_state.h"
+#include "tools/import_frame.h"
+#include "tools/speed_dial_import.h"
+#include "tools/speed_dial_rules.h"
+
+namespace {
+
+constexpr int kStationField = 0;
+constexpr int kEntryField = 1;
+constexpr int kShortField = 2;
+constexpr int kDestinationField = 3;
+constexpr int kLongField = 4;
+
+constexpr int kBlockColumn = 1;
+constexpr int kEntryColumn = 2;
+constexpr int kShortColumn = 3;
+constexpr int kDestinationColumn = 4;
+constexpr int kLongColumn = 5;
+
+// A station without a block of its own has ten entries.
+constexpr int kDefaultBlock = 10;
+constexpr int kEmptyByte = 255;
+
+const QString kPortNo = QStringLiteral("port_no");
+const QString kSpdNo = QStringLiteral("spd_no");
+
+/// The entries of the station's block: its 606 value in tens, ten when
+/// it has none.
+Result<int> blockOf(ImportRun& run, int port)
+{
+    const auto tens = blockTens(run, port);
+    if (!tens)
+        return tens.error();
+    if (tens->isNull() || tens->toInt() == kEmptyByte)
+        return kDefaultBlock;
+    return tens->toInt() * 10;
+}
+
+} // namespace
+
+Result<void> importStationSpeedDial(ImportRun& run)
+{
+    const auto owners = run.lineTypeDevices(run.mmc());
+    if (!owners)
+        return owners.error();
+    SpeedDialDestinations destinations(run);
+    dao::Recordset& table = run.table();
+    for (int row = 0; row < run.rowCount() && !run.abandoned(); ++row) {
+        const QString station = run.text(row, kStationField);
+        if (station.isEmpty() || !isNumeric(station))
+            continue;
+        const std::optional<int> port = run.plan().portOf(station, run.tenantIndex());
+        if (!port)
+            continue;
+        const std::optional<int> device = run.plan().device(*port);
+        if (!device || !owners->contains(*device))
+            continue;
+        const auto block = blockOf(run, *port);
+        if (!block)
+            return block.error();
+        const QString entryText = run.text(row, kEntryField);
+        const qint64 entry = TextConv::leadingInteger(entryText);
+        if (entry < 0 || entry >= *block)
+            continue;
+
+        const QString shortText = run.text(row, kShortField);
+        const QString longText = run.text(row, kLongField);
+        if (!table.findFirst(dao::Criteria().eq(kPortNo, *port).eq(kSpdNo, entry))) {
+            if (auto added = table.addNew(); !added)
+                return added;
+            if (auto set = table.setValue(0, *port); !set)
+                return set;
+            if (auto set = table.setValue(kBlockColumn, *block); !set)
+                return set;
+            if (auto set = table.setValue(kEntryColumn, entry); !set)
+                return set;
+        } else {
+            const QString question = run.title(kStationField) + QStringLiteral(" : ") + station +
+                                     run.title(kEntryField) + QStringLiteral(" : ") + entryText;
+            const auto edited = editExistingEntry(run, table, kShortColumn, shortText, kLongColumn,
+                                                  longText, question);
+            if (!edited)
+                return edited.error();
+            if (!*edited)
+                continue;
+        }
+        if (auto written = writeSpeedDialEntry(
+                table, {kShortColumn, kDestinationColumn, kLongColumn}, destinations, shortText,
+                run.text(row, kDestinationField), longText);
+            !written)
+            return written;
+    }
+    return {};
+}
