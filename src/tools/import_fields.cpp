@@ -15,8 +15,9 @@ constexpr Source languageText(int number)
     return -number;
 }
 
-// The captions of each MMC's field rows; 714's destinations 1 to 6 repeat
-// caption 21 with their digit.
+// The captions of each MMC's field rows; 714's destinations 1 to 6 are the
+// sheet's own "DEST n" column captions (3, 5, ... 13), so the mapping grid
+// names them as the sheet does.
 QList<Source> sourcesOf(int mmc)
 {
     switch (mmc) {
@@ -33,7 +34,7 @@ QList<Source> sourcesOf(int mmc)
     case 708:
         return {1};
     case 714:
-        return {1, 21, 21, 21, 21, 21, 21, 14, 15, 16, 17, 18};
+        return {1, 3, 5, 7, 9, 11, 13, 14, 15, 16, 17, 18};
     default:
         return {};
     }
@@ -49,17 +50,13 @@ std::optional<QStringList> importFieldTitles(AppState& state, int mmc)
     auto captions = state.gSheetInfoDb.keptRows(QStringLiteral("mmc_text"),
                                                 dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
     QStringList titles;
-    int destination = 0;
     for (const Source source : sources) {
         if (source < 0) {
             titles << GetLangText(state, -source);
             continue;
         }
-        QString title =
-            captions ? GetCaptionText(state, *captions, source).value_or(QString()) : QString();
-        if (mmc == 714 && source == 21)
-            title += QString::number(++destination);
-        titles << title;
+        titles << (captions ? GetCaptionText(state, *captions, source).value_or(QString())
+                            : QString());
     }
     return titles;
 }

@@ -30,7 +30,8 @@ QString captions()
         rows += caption(105, id, QStringLiteral("C%1").arg(id));
     rows += caption(105, 3, QStringLiteral("OWN WORDS"), QStringLiteral("9001"));
     rows += caption(714, 1, QStringLiteral("INCOMING"));
-    rows += caption(714, 21, QStringLiteral("DEST"));
+    for (int destination = 1; destination <= 6; ++destination)
+        rows += caption(714, 2 * destination + 1, QStringLiteral("DEST %1").arg(destination));
     for (int id = 14; id <= 18; ++id)
         rows += caption(714, id, QStringLiteral("F%1").arg(id));
     return rows;
@@ -57,8 +58,8 @@ void ImportFieldsTest::titles_data()
     QTest::newRow("the station speed dial: the owner first")
         << 105 << QStringList{"OWNER", "C0", "C1", "C2", "LONG TEXT"};
     QTest::newRow("the DID table: six numbered destinations")
-        << 714 << QStringList{"INCOMING", "DEST1", "DEST2", "DEST3", "DEST4", "DEST5",
-                              "DEST6",    "F14",   "F15",   "F16",   "F17",   "F18"};
+        << 714 << QStringList{"INCOMING", "DEST 1", "DEST 2", "DEST 3", "DEST 4", "DEST 5",
+                              "DEST 6",   "F14",    "F15",    "F16",    "F17",    "F18"};
     QTest::newRow("a list without captions has empty titles") << 708 << QStringList{""};
 }
 
