@@ -148,22 +148,15 @@ Result<void> displayFaxOptions(SheetContext& context, int mmc, int tenant, int)
 
 Result<void> saveFaxOptions(SheetContext& context, int mmc, int tenant, int)
 {
-    if (!context.items)
-        return storedvalue::noLookups(mmc);
-    AppState& state = context.state;
-    auto stored = singlerecord::read(state.gWorkDb, mmc);
-    if (!stored)
-        return stored.error();
-    storedvalue::ItemWords words(state, *context.items);
-    itemrows::Lookups lookups{state, words, *context.items, context.defaults, nullptr, tenant};
-    auto fields = itemrows::storeRows(context, mmc, rowsFor(state.gDbVersion), *stored, lookups);
-    if (!fields)
-        return fields.error();
-    auto mask = maskStored(context, mmc, lookups);
-    if (!mask)
-        return mask.error();
-    fields->insert(kMaskField, *mask);
-    return singlerecord::write(state.gWorkDb, mmc, *stored, *fields);
+    return itemrows::saveRecord(
+        context, mmc, rowsFor(context.state.gDbVersion), tenant, nullptr,
+        [&](itemrows::Lookups& lookups, QMap<int, QVariant>& fields) -> Result<void> {
+            auto mask = maskStored(context, mmc, lookups);
+            if (!mask)
+                return mask.error();
+            fields.insert(kMaskField, *mask);
+            return {};
+        });
 }
 
 Result<void> printFaxOptions(PrintFileContext& context, int)

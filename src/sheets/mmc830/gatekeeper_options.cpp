@@ -109,18 +109,7 @@ Result<void> displayGatekeeperOptions(SheetContext& context, int mmc, int tenant
 
 Result<void> saveGatekeeperOptions(SheetContext& context, int mmc, int tenant, int)
 {
-    if (!context.items)
-        return storedvalue::noLookups(mmc);
-    AppState& state = context.state;
-    auto stored = singlerecord::read(state.gWorkDb, mmc);
-    if (!stored)
-        return stored.error();
-    storedvalue::ItemWords words(state, *context.items);
-    itemrows::Lookups lookups{state, words, *context.items, context.defaults, nullptr, tenant};
-    auto fields = itemrows::storeRows(context, mmc, kRows, *stored, lookups);
-    if (!fields)
-        return fields.error();
-    return singlerecord::write(state.gWorkDb, mmc, *stored, *fields);
+    return itemrows::saveRecord(context, mmc, kRows, tenant);
 }
 
 Result<void> printGatekeeperOptions(PrintFileContext& context, int)

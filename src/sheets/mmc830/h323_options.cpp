@@ -292,24 +292,14 @@ Result<void> saveH323Options(SheetContext& context, int mmc, int tenant, int)
 {
     if (!context.items)
         return storedvalue::noLookups(mmc);
-    AppState& state = context.state;
-    auto stored = singlerecord::read(state.gWorkDb, mmc);
-    if (!stored)
-        return stored.error();
     std::optional<PlanIndex> plan;
     if (mmc == kOptions) {
-        auto read = PlanIndex::read(state.gWorkDb);
+        auto read = PlanIndex::read(context.state.gWorkDb);
         if (!read)
             return read.error();
         plan = std::move(*read);
     }
-    storedvalue::ItemWords words(state, *context.items);
-    itemrows::Lookups lookups{
-        state, words, *context.items, context.defaults, plan ? &*plan : nullptr, tenant};
-    auto fields = itemrows::storeRows(context, mmc, rowsOf(mmc), *stored, lookups);
-    if (!fields)
-        return fields.error();
-    return singlerecord::write(state.gWorkDb, mmc, *stored, *fields);
+    return itemrows::saveRecord(context, mmc, rowsOf(mmc), tenant, plan ? &*plan : nullptr);
 }
 
 Result<void> printH323Options(PrintFileContext& context, int mmc)

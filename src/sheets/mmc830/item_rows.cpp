@@ -307,6 +307,26 @@ Result<QMap<int, QVariant>> storeRows(SheetContext& context, int mmc, Rows rows,
     return fields;
 }
 
+Result<void> saveRecord(SheetContext& context, int mmc, Rows rows, int tenant,
+                        const PlanIndex* plan, const MoreFields& more)
+{
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    AppState& state = context.state;
+    auto stored = singlerecord::read(state.gWorkDb, mmc);
+    if (!stored)
+        return stored.error();
+    storedvalue::ItemWords words(state, *context.items);
+    Lookups lookups{state, words, *context.items, context.defaults, plan, tenant};
+    auto fields = storeRows(context, mmc, rows, *stored, lookups);
+    if (!fields)
+        return fields.error();
+    if (more)
+        if (auto added = more(lookups, *fields); !added)
+            return added;
+    return singlerecord::write(state.gWorkDb, mmc, *stored, *fields);
+}
+
 void previewRows(PreviewContext& context, int width)
 {
     const Grid& grid = context.grdPrint;

@@ -136,6 +136,14 @@ void showRows(SheetContext& context, Rows rows, const singlerecord::Record& reco
 Result<QMap<int, QVariant>> storeRows(SheetContext& context, int mmc, Rows rows,
                                       const singlerecord::Record& stored, Lookups& lookups);
 
+/// Fields a sheet stores beyond its rows, added to `fields`.
+using MoreFields = std::function<Result<void>(Lookups& lookups, QMap<int, QVariant>& fields)>;
+
+/// The save of a one-record item sheet: its record read, the fields of its
+/// rows (and `more`'s) written over it. `plan` resolves the station rows.
+Result<void> saveRecord(SheetContext& context, int mmc, Rows rows, int tenant,
+                        const PlanIndex* plan = nullptr, const MoreFields& more = nullptr);
+
 /// The preview of an item sheet: each shown row's caption padded to
 /// `width`, ": " and its value.
 void previewRows(PreviewContext& context, int width);
