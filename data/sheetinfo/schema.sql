@@ -248,6 +248,7 @@ CREATE TABLE "default_swedish" (
 -- port_info: slot and number-range port ranges of each hardware family
 -- card_define: card types of each card family
 -- device_define: device types of ports
+-- conv_db: which fields of each MMC table hold port numbers, for the conversion
 --
 -- Read only at run time. Masks: "country" has one 0/1 per country code (code + 1),
 -- "System" one 0/1 per system kind (kind 1 first), "Version" two zero-padded
@@ -1399,4 +1400,15 @@ CREATE TABLE "device_define" (
     "System" TEXT(37) NOT NULL DEFAULT '1111111111111111111111111111111111111' CHECK (length("System") = 37 AND "System" NOT GLOB '*[^01]*'),
     "port" SHORT,                     -- programmable keys; matched against a key set's key count
     "Version" TEXT(10) NOT NULL DEFAULT '0000099999' CHECK ("Version" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' AND substr("Version", 1, 5) <= substr("Version", 6, 5))
+);
+
+-- One row per MMC table: character i + 1 of port_field_flags is "1" when field i
+-- holds a port number; only fields first_field..last_field are looked at. A table
+-- without port fields has a row with no "1". 601, 603 and 604 have fixed ranges
+-- of their own, but still need their row. Columns are read by position.
+CREATE TABLE "conv_db" (
+    "mmc_no" SHORT NOT NULL,
+    "first_field" BYTE NOT NULL,
+    "last_field" BYTE NOT NULL,
+    "port_field_flags" TEXT(255) NOT NULL DEFAULT '' CHECK ("port_field_flags" NOT GLOB '*[^01]*')
 );

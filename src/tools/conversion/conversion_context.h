@@ -4,6 +4,7 @@
 
 #include "tools/conversion/conv_mmc_list.h"
 #include "tools/conversion/conversion_request.h"
+#include "tools/conversion/port_ranges.h"
 
 namespace dao {
 class Database;
@@ -25,6 +26,9 @@ struct ConversionContext
     CheckList& ResultLogFile;
     ConversionOutcome& outcome;
     ConversionProgress progress;
+    /// The port groups of the pair of kinds; a cross-kind member sets them
+    /// before its first table.
+    PortRanges portRanges;
 
     void advance(int done) const
     {
