@@ -111,7 +111,8 @@ Result<void> TableCopyTest::copy(const QList<int>& mmcs)
                               m_outcome,
                               [this](int value, int maximum) {
                                   m_progress.append({value, maximum});
-                              }};
+                              },
+                              {}};
     return CopyEveryTable(context);
 }
 
