@@ -8,11 +8,7 @@
 
 #include "support/test_main.h"
 
-#include "platform/dao/database.h"
-#include "platform/text/code_page.h"
-#include "support/shell_fixture.h"
-#include "tools/conversion/check_list.h"
-#include "tools/conversion/conversion_context.h"
+#include "context_fixture.h"
 #include "tools/conversion/port_renumbering.h"
 
 namespace renumbering_test {
@@ -46,10 +42,6 @@ QString mapped(std::optional<int> port)
     return port ? QString::number(*port) : QStringLiteral("gone");
 }
 
-const QString kConvDb = QStringLiteral(
-    "CREATE TABLE conv_db (mmc_no SHORT NOT NULL, first_field BYTE NOT NULL, last_field BYTE "
-    "NOT NULL, port_field_flags TEXT(255) NOT NULL DEFAULT '');");
-
 const QString kKeys = QStringLiteral(
     "CREATE TABLE \"722\" (port_no SHORT, key_no SHORT, key_feat BYTE, key_ext SHORT);");
 
@@ -76,36 +68,13 @@ class RenumberingTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void everyMembersGroupsKeepToTheirOrder_data();
     void everyMembersGroupsKeepToTheirOrder();
     void storedPorts_data();
     void storedPorts();
     void tables_data();
     void tables();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    AppState m_state;
-    ConversionRequest m_request;
-    dao::Database m_source;
-    dao::Database m_target;
-    ConversionOutcome m_outcome;
 };
-
-void RenumberingTest::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_source = makeWithScript(m_dir->filePath(QStringLiteral("source.wtq")), QString());
-}
-
-void RenumberingTest::cleanup()
-{
-    m_source.close();
-    m_target.close();
-    m_state.gSheetInfoDb.close();
-}
 
 void RenumberingTest::everyMembersGroupsKeepToTheirOrder_data()
 {
@@ -320,18 +289,14 @@ void RenumberingTest::tables()
     QFETCH(QStringList, rows);
     QFETCH(bool, fails);
 
-    m_state.gSheetInfoDb = makeWithScript(
-        m_dir->filePath(QStringLiteral("sheetinfo.db")),
-        convDb.isEmpty() ? kConvDb : kConvDb + "INSERT INTO conv_db VALUES " + convDb + ";");
-    m_target = makeWithScript(m_dir->filePath(QStringLiteral("target.wtq")), table);
-    CheckList checkList(CodePage::forLanguage(0));
-    ConversionContext context{m_state,   m_request, {}, m_source,        m_target,
-                              checkList, m_outcome, {}, rangesOf(member)};
+    ContextFixture files;
+    files.make(QString(), table, convDb);
+    ConversionContext context = files.context(rangesOf(member));
 
     const Result<void> renumbered = RenumberPortFields(context, mmc, newFirstPort, movedCard);
     QCOMPARE(!renumbered.ok(), fails);
-    if (m_target.hasTable(QString::number(mmc)))
-        QCOMPARE(tableRows(m_target, QString::number(mmc), u'|', columns), rows);
+    if (files.target.hasTable(QString::number(mmc)))
+        QCOMPARE(tableRows(files.target, QString::number(mmc), u'|', columns), rows);
 }
 
 VARNIK_TEST_GUILESS_MAIN(RenumberingTest)
