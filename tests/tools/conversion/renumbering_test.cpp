@@ -2,6 +2,7 @@
 // value each stored port becomes, and whole tables renumbered by their
 // conv_db rows, with the moved or dropped card of slot 8.
 
+#include <algorithm>
 #include <climits>
 
 #include <QtTest>
@@ -131,6 +132,21 @@ void RenumberingTest::storedPorts_data()
                         : QStringLiteral("gone"));
         }
 
+    // Numbers outside every group stay: 0, the empty word, and the numbers
+    // just below and just above the ports the groups cover.
+    for (const Member& member : kMembers) {
+        int lowest = INT_MAX;
+        int highest = 0;
+        for (const PortRange& range : member.ranges)
+            if (range.source_last > 0) {
+                lowest = std::min(lowest, range.source_first);
+                highest = std::max(highest, range.source_first + range.source_last);
+            }
+        for (int port : {0, lowest - 1, highest + 1, 32767})
+            QTest::addRow("%s: outside %d", member.name, port)
+                << member.name << port << 0 << false << QString::number(port);
+    }
+
     struct Row
     {
         const char* tag;
@@ -141,15 +157,8 @@ void RenumberingTest::storedPorts_data()
         const char* result;
     };
     const Row rows[] = {
-        {"just below the groups", "500M to 500L", 199, 0, false, "199"},
-        {"just above the groups", "500M to 500L", 480, 0, false, "480"},
-        {"just above the groups", "500MP to 500LP", 1000, 0, false, "1000"},
-        {"just below the groups", "500L to 500LP", 599, 0, false, "599"},
-        {"just above the groups", "500L to 500LP", 1264, 0, false, "1264"},
         {"a group's edge inside the next", "500M to 500MP", 215, 0, false, "215"},
         {"a group's edge inside the next", "500M to 500MP", 216, 0, false, "432"},
-        {"0", "500M to 500LP", 0, 0, false, "0"},
-        {"the empty word", "500M to 500LP", 32767, 0, false, "32767"},
         {"the empty word, card dropped", "500M to 500LP", 32767, kCardNotCarried, true, "32767"},
         {"the byte marker is a port", "500M to 500L", 255, 0, false, "711"},
         {"the byte marker is a port", "500MP to 500LP", 255, 0, false, "671"},
