@@ -1170,9 +1170,9 @@ QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
         if (!flags.contains(u'1'))
             continue;
         if (first > last)
-            problems << where + QStringLiteral("first field %1 is above last field %2")
-                                    .arg(first)
-                                    .arg(last);
+            problems
+                << where +
+                       QStringLiteral("first field %1 is above last field %2").arg(first).arg(last);
         for (int field = 0; field < flags.size(); ++field) {
             if (flags.at(field) != u'1')
                 continue;
