@@ -32,6 +32,9 @@ constexpr int kPasswordHeight = 975;
 constexpr int kMoveTop = 2490;
 constexpr int kMoveHeight = 2475;
 constexpr double kFontPoints = 9.75;
+// The heights the dialog takes count its caption and borders, as a designed
+// window's height does: what is left shows the frames.
+constexpr int kCaptionAndBorders = 405;
 
 constexpr int kSelectText = 9326;
 constexpr int kSourceText = 222;
@@ -128,9 +131,9 @@ void ConversionWindow::place(QWidget* control, int left, int top, int width, int
                          TextConv::twipsToPixels(width, logicalDpiX()), pixels(height));
 }
 
-int ConversionWindow::heightTwips() const
+int ConversionWindow::shownHeight(int heightTwips) const
 {
-    return m_model->height();
+    return pixels(heightTwips - kCaptionAndBorders);
 }
 
 void ConversionWindow::build()
@@ -171,16 +174,16 @@ void ConversionWindow::buildSelectFrame()
     for (int i = 0; i < int(m_optSystem.size()); ++i) {
         m_optSystem[i] = new QRadioButton(targetFamilyName(i), m_fraSystem);
         m_optSystem[i]->setObjectName(QStringLiteral("optSystem%1").arg(i));
-        place(m_optSystem[i], 90 + (i % 3) * 1700, 60 + (i / 3) * 330, 1680, 300);
+        place(m_optSystem[i], 90 + (i % 3) * 1860, 60 + (i / 3) * 330, 1840, 300);
         m_options->addButton(m_optSystem[i], i);
     }
     auto* subKind = new QLabel(QStringLiteral("System Kind"), m_fraSystem);
     setCaptionTag(subKind, kSubKindText);
-    place(subKind, 5280, 60, 2100, 285);
+    place(subKind, 5700, 60, 1700, 285);
     m_cboSystem = new QComboBox(m_fraSystem);
     m_cboSystem->setObjectName(QStringLiteral("cboSystem"));
     m_cboSystem->addItems(subKindNames());
-    place(m_cboSystem, 5280, 360, 2100, 330);
+    place(m_cboSystem, 5700, 360, 1700, 330);
 
     auto* target = new QLabel(QStringLiteral("Target"), m_fraSelect);
     setCaptionTag(target, kTargetText);
@@ -252,7 +255,7 @@ void ConversionWindow::buildMoveFrame()
     place(m_fraMove, 0, kMoveTop, kFrameWidth, kMoveHeight);
     m_cardView = new GridView(m_grdCard, m_fraMove);
     m_cardView->setObjectName(QStringLiteral("grdCard"));
-    place(m_cardView, 120, 300, 7485, 2070);
+    place(m_cardView, 120, 255, 7485, 2175);
 }
 
 void ConversionWindow::layOutCardGrid()
@@ -350,7 +353,7 @@ void ConversionWindow::refresh()
     refreshCardGrid();
     if (model.passwordCleared())
         m_txtPassword->clear();
-    setFixedSize(TextConv::twipsToPixels(kWidth, logicalDpiX()), pixels(model.height()));
+    setFixedSize(TextConv::twipsToPixels(kWidth, logicalDpiX()), shownHeight(model.height()));
     switch (model.focus()) {
     case ConversionDialog::Focus::Password:
         m_txtPassword->setFocus();

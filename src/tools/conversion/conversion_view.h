@@ -57,8 +57,9 @@ public:
     QPushButton* startButton() const { return m_cmdStart; }
     QPushButton* closeButton() const { return m_cmdClose; }
     QProgressBar* progressBar() const { return m_prgConv; }
-    /// The window's height in twips, as the model last set it.
-    int heightTwips() const;
+    /// The pixels a window of `heightTwips` (caption and borders included)
+    /// shows its frames in.
+    int shownHeight(int heightTwips) const;
 
     /// Shows the window modal and returns when it has closed. Unlike exec(),
     /// the window may hide while the version-up shows its own wait window.

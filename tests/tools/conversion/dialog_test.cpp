@@ -356,7 +356,8 @@ void DialogTest::failedRunKeepsTheDialog()
     rig.dialog->start(QStringLiteral("new"));
     QCOMPARE(rig.converted.size(), 1);
     QCOMPARE(rig.dialog->step(), Step::Accepted);
-    QVERIFY(!rig.messages().contains(rig.text(9157)));
+    QCOMPARE(rig.messages(),
+             QStringList{"No conversion exists between these system kinds.\n\nno route"});
     QVERIFY(!rig.dialog->lblSource().isEmpty());
 }
 

@@ -15,7 +15,6 @@
 
 #include "files/file_info.h"
 #include "platform/grid/grid_view.h"
-#include "platform/text/conversions.h"
 #include "tools/conversion/conversion_view.h"
 #include "tools/conversion/dialog_fixture.h"
 
@@ -42,10 +41,13 @@ struct WindowRig
 
     QStringList messages() const { return world.ui.scripted.shown; }
     QString text(int number) const { return GetLangText(world.state, number); }
-    int pixelsHigh(int twips) const
+    int pixelsHigh(int twips) const { return window->shownHeight(twips); }
+    // Whether the card-move frame is wholly in view, or wholly cut off.
+    bool showsMoves() const
     {
-        return TextConv::twipsToPixels(twips, window->logicalDpiY());
+        return window->moveFrame()->geometry().bottom() < window->height();
     }
+    bool cutsMovesOff() const { return window->moveFrame()->geometry().top() >= window->height(); }
     bool showsSelection() const
     {
         return window->selectFrame()->isVisible() && !window->passwordFrame()->isVisible();
@@ -128,10 +130,12 @@ void DialogWindowTest::convertsA500MFile()
     QCOMPARE(window.subKinds()->currentIndex(), 0);
     QCOMPARE(window.moveFrame()->title(), rig.text(9328));
     QCOMPARE(window.height(), rig.pixelsHigh(2870));
+    QVERIFY(rig.cutsMovesOff());
 
     // The 500L target moves cards: the frame shows; back to the 500M cuts it off.
     QTest::mouseClick(window.option(3), Qt::LeftButton);
     QCOMPARE(window.height(), rig.pixelsHigh(5400));
+    QVERIFY(rig.showsMoves());
     QVERIFY(window.moveFrame()->isEnabled());
     QTest::mouseClick(window.option(2), Qt::LeftButton);
     QCOMPARE(window.height(), rig.pixelsHigh(2870));
