@@ -92,6 +92,7 @@ private slots:
     void a500MPSourceShowsTheCardMoves();
     void cardGrid();
     void closingPutsTheGlobalsBack();
+    void theCloseBoxWaitsForTheRun();
 };
 
 void DialogWindowTest::convertsA500MFile()
@@ -298,6 +299,28 @@ void DialogWindowTest::closingPutsTheGlobalsBack()
     QCOMPARE(rig.window->result(), int(QDialog::Rejected));
     QCOMPARE(state.gUserFilePath, QStringLiteral("open.wtq"));
     QCOMPARE(state.gSystemKind, quint8(5));
+}
+
+void DialogWindowTest::theCloseBoxWaitsForTheRun()
+{
+    WindowRig rig(false);
+    rig.world.makeSource(QStringLiteral("m.wtq"), 2);
+    bool closed = true;
+    bool enabled = true;
+    rig.window = std::make_unique<ConversionWindow>(
+        rig.world.state, rig.world.ui, rig.files, rig.services,
+        [&](const ConversionRequest&) -> Result<ConversionOutcome> {
+            closed = rig.window->close();
+            enabled = rig.window->isEnabled();
+            return ConversionOutcome{};
+        });
+    rig.window->show();
+    rig.accept(QStringLiteral("m.wtq"));
+    WindowRig::typeAndEnter(rig.window->nameBox(), QStringLiteral("new"));
+    QVERIFY(!closed);
+    QVERIFY(!enabled);
+    QCOMPARE(rig.messages(), QStringList{rig.text(9157)});
+    QCOMPARE(rig.window->result(), int(QDialog::Accepted));
 }
 
 VARNIK_TEST_MAIN(DialogWindowTest)
