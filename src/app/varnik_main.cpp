@@ -62,6 +62,7 @@
 #include "transfer/online_sheets.h"
 #include "transfer/record_codec.h"
 #include "transfer/transfer_dialogs.h"
+#include "tools/conversion/conversion_view.h"
 #include "tools/import_window.h"
 #include "tools/workbook_export.h"
 
@@ -161,6 +162,7 @@ int main(int argc, char* argv[])
     installLinkSetup(services, state, store, &window);
     installWorkbookExport(sheetServices, state, messages);
     installImportDialog(services, state, window, store, &window);
+    installConversionDialog(services, state, window, fileDialogs, &window);
     sheetServices.fillMissing(messages);
     services.fillMissing(messages);
     window.Load(commandLine);

@@ -168,6 +168,11 @@ QColor Grid::cellBackColorAt(int row, int col) const
     return inGrid(row, col) ? d.cells.at(row).at(col).back : QColor();
 }
 
+QColor Grid::cellForeColorAt(int row, int col) const
+{
+    return inGrid(row, col) ? d.cells.at(row).at(col).fore : QColor();
+}
+
 GridCheck Grid::cellCheck(int row, int col) const
 {
     return inGrid(row, col) ? d.cells.at(row).at(col).check : GridCheck::None;
@@ -214,6 +219,11 @@ void Grid::setCellAlignment(GridAlign alignment)
 void Grid::setCellBackColor(const QColor& color)
 {
     applyToCellOrSelection([&color](Cell& cell) { cell.back = color; });
+}
+
+void Grid::setCellForeColor(const QColor& color)
+{
+    applyToCellOrSelection([&color](Cell& cell) { cell.fore = color; });
 }
 
 void Grid::clearScrollable()

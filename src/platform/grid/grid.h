@@ -160,6 +160,8 @@ public:
     GridAlign cellAlignmentAt(int row, int col) const;
     /// Background of one cell: its own, else invalid (the grid's colours apply).
     QColor cellBackColorAt(int row, int col) const;
+    /// Text colour of one cell: its own, else invalid (the grid's colours apply).
+    QColor cellForeColorAt(int row, int col) const;
     /// The check box of a cell, drawn centred in place of its text; a click
     /// on it or Space toggles it while the grid is editable, and AfterEdit
     /// follows as after any edit.
@@ -174,6 +176,8 @@ public:
     void setCellAlignment(GridAlign alignment);
     QColor CellBackColor() const { return cellBackColorAt(d.row, d.col); }
     void setCellBackColor(const QColor& color);
+    QColor CellForeColor() const { return cellForeColorAt(d.row, d.col); }
+    void setCellForeColor(const QColor& color);
 
     /// Empties the text and cell formatting of every cell outside the fixed
     /// rows and columns (the control's Clear with 1).
@@ -328,6 +332,7 @@ private:
         QString text;
         int alignment = -1; // -1: the column's
         QColor back;        // invalid: the grid's
+        QColor fore;        // invalid: the grid's
         GridCheck check = GridCheck::None;
     };
     /// Toggles the check box of (row, col), when it has one and the grid is

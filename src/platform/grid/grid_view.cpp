@@ -283,7 +283,9 @@ void GridView::paintCell(QPainter& painter, const QRect& rect, const GridRange& 
                : alternate ? m_grid.BackColorAlternate()
                            : m_grid.BackColor();
     }
-    QColor fore = fixed ? m_grid.ForeColorFixed() : m_grid.ForeColor();
+    QColor fore = m_grid.cellForeColorAt(row, col);
+    if (!fore.isValid())
+        fore = fixed ? m_grid.ForeColorFixed() : m_grid.ForeColor();
     if (selected) {
         back = palette().color(QPalette::Highlight);
         fore = palette().color(QPalette::HighlightedText);

@@ -42,6 +42,18 @@ bool isReadOnlyProblem(const Error& error)
            error.code == make_error_code(FilesErrc::ReadOnlyFolder);
 }
 
+// Why a run failed: the conversion's own refusals as a sentence with their
+// detail, a file's as Open tells it.
+QString runProblemText(const AppState& state, const Error& error)
+{
+    if (error.code.category() != conversionCategory())
+        return fileProblemText(state, error);
+    QString words = QString::fromStdString(error.code.message());
+    if (!words.isEmpty())
+        words[0] = words[0].toUpper();
+    return words + QStringLiteral(".\n\n") + error.message;
+}
+
 } // namespace
 
 ConversionDialog::ConversionDialog(AppState& state, UserMessages& messages, FileDialogs& files,
@@ -291,7 +303,7 @@ void ConversionDialog::start(const QString& name)
     const Result<ConversionOutcome> outcome = m_convert(request);
     m_step = Step::Accepted;
     if (!outcome) {
-        m_messages.inform(fileProblemText(m_state, outcome.error()), {},
+        m_messages.inform(runProblemText(m_state, outcome.error()), {},
                           UserMessages::Icon::Critical);
         return;
     }

@@ -10,21 +10,6 @@
 
 namespace card_moves_test {
 
-// Card ids by slot of cabinet 0.
-using Cards = QMap<int, int>;
-
-// Cards by slot of cabinet 0; -1 stores Null.
-QString cardRows(const Cards& cards)
-{
-    QString sql = QStringLiteral("DELETE FROM \"999\";");
-    for (auto it = cards.begin(); it != cards.end(); ++it)
-        sql +=
-            QStringLiteral("INSERT INTO \"999\" (cabinet_no, slot_no, card_id) VALUES (0, %1, %2);")
-                .arg(it.key())
-                .arg(it.value() < 0 ? QStringLiteral("NULL") : QString::number(it.value()));
-    return sql;
-}
-
 // A rig whose dialog has accepted a source of `kind` with `cards`.
 struct GridRig : DialogRig
 {

@@ -25,6 +25,21 @@ inline void makeSourceFile(const QString& path, const QVariant& passcode, int co
         QStringLiteral("kind")));
 }
 
+// Card ids by slot of cabinet 0.
+using Cards = QMap<int, int>;
+
+// Table 999 holding `cards` alone; -1 stores Null.
+inline QString cardRows(const Cards& cards)
+{
+    QString sql = QStringLiteral("DELETE FROM \"999\";");
+    for (auto it = cards.begin(); it != cards.end(); ++it)
+        sql +=
+            QStringLiteral("INSERT INTO \"999\" (cabinet_no, slot_no, card_id) VALUES (0, %1, %2);")
+                .arg(it.key())
+                .arg(it.value() < 0 ? QStringLiteral("NULL") : QString::number(it.value()));
+    return sql;
+}
+
 // A dialog over the world's state whose conversions are recorded, not run,
 // and whose version-ups are told what to make of the file.
 struct DialogRig

@@ -5,6 +5,9 @@
 
 #include "support/test_main.h"
 
+#include "files/file_info.h"
+#include "files/version_up.h"
+#include "files/version_up_fixture.h"
 #include "shell/lookups.h"
 #include "tools/conversion/dialog_fixture.h"
 
@@ -22,6 +25,8 @@ private slots:
     void wrongPasscodeAgainAndAgain();
     void versionUp_data();
     void versionUp();
+    void versionUpOfOldFiles_data();
+    void versionUpOfOldFiles();
     void anotherFileClearsTheAccepted();
     void missingFile();
     void targetChoiceFromTheSource();
@@ -158,6 +163,67 @@ void DialogTest::versionUp()
     QCOMPARE(rig.world.state.gCountryCode, quint8(1));
 }
 
+void DialogTest::versionUpOfOldFiles_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("fails");
+
+    QTest::newRow("1.32") << 132 << false;
+    QTest::newRow("2.01") << 201 << false;
+    QTest::newRow("3.03") << 303 << false;
+    QTest::newRow("2.01, a step fails") << 201 << true;
+}
+
+// Files of older versions through the program's own version-up.
+void DialogTest::versionUpOfOldFiles()
+{
+    QFETCH(int, version);
+    QFETCH(bool, fails);
+    DialogRig rig;
+    AppState& state = rig.world.state;
+    auto versionUp = std::make_shared<VersionUp>(state, rig.world.ui.wait, rig.world.ui.scripted);
+    rig.services.VersionUpToV201 = [versionUp](int& v) {
+        versionUp->VersionUpToV201(v);
+    };
+    rig.services.VersionUpToFinal = [versionUp](int& v) {
+        versionUp->VersionUpToFinal(v);
+    };
+    const QString path = rig.world.path(QStringLiteral("old.wtq"));
+    {
+        auto templateDb =
+            dao::Database::open(ProgramPaths::templateDbPath(), dao::OpenMode::ReadOnly);
+        QVERIFY_RESULT(templateDb);
+        vup::makeOldFile(path, {version, 1, 2}, templateDb.value());
+    }
+    if (fails)
+        vup::giveTable860AValueThatDoesNotFit(path);
+    const QStringList before = vup::dump(path);
+    rig.open(QStringLiteral("old.wtq"));
+
+    auto file = dao::Database::open(path, dao::OpenMode::ReadOnly);
+    QVERIFY_RESULT(file);
+    auto info = readFileInfo(file.value());
+    QVERIFY_RESULT(info);
+    QCOMPARE(rig.dialog->step(), Step::Accepted);
+    if (fails) {
+        // Said why, and back at the selection with the file as it was.
+        QVERIFY(!rig.messages().isEmpty());
+        QCOMPARE(rig.dialog->lblSource(), QString());
+        QCOMPARE(info->version(), version);
+        file->close();
+        QCOMPARE(vup::dump(path), before);
+        return;
+    }
+    QCOMPARE(rig.messages(), QStringList());
+    QCOMPARE(rig.dialog->lblSource(), path);
+    QCOMPARE(rig.dialog->request().SourceKind, 2);
+    QCOMPARE(info->version(), 303);
+    if (version < 303)
+        QCOMPARE(vup::dump(VersionUp::backupPath(path, version)), before);
+    else
+        QVERIFY(!QFile::exists(VersionUp::backupPath(path, version)));
+}
+
 void DialogTest::anotherFileClearsTheAccepted()
 {
     DialogRig rig;
@@ -290,7 +356,8 @@ void DialogTest::failedRunKeepsTheDialog()
     rig.dialog->start(QStringLiteral("new"));
     QCOMPARE(rig.converted.size(), 1);
     QCOMPARE(rig.dialog->step(), Step::Accepted);
-    QVERIFY(!rig.messages().contains(rig.text(9157)));
+    QCOMPARE(rig.messages(),
+             QStringList{"No conversion exists between these system kinds.\n\nno route"});
     QVERIFY(!rig.dialog->lblSource().isEmpty());
 }
 
