@@ -18,7 +18,7 @@ class CheckList;
 /// them and neither open nor close them.
 struct ConversionContext
 {
-    const AppState& state;
+    AppState& state;
     const ConversionRequest& request;
     QList<ConvMmcEntry> ConvMmcList;
     dao::Database& ConvSourceDb;
