@@ -18,6 +18,7 @@ class CheckList;
 /// them and neither open nor close them.
 struct ConversionContext
 {
+    /// Not const: the sheet information is read through it.
     AppState& state;
     const ConversionRequest& request;
     QList<ConvMmcEntry> ConvMmcList;
