@@ -131,8 +131,16 @@ class EngineTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_world = std::make_unique<ConversionWorld>(); }
-    void cleanup() { m_world.reset(); }
+    void init()
+    {
+        m_world = std::make_unique<ConversionWorld>();
+        m_outcome = {};
+    }
+    void cleanup()
+    {
+        m_target.close();
+        m_world.reset();
+    }
     void newFirstPortIsTheFirstPortOfTheSlot_data();
     void newFirstPortIsTheFirstPortOfTheSlot();
     void from500MTo500L_data();
@@ -157,6 +165,7 @@ private:
 
     std::unique_ptr<ConversionWorld> m_world;
     dao::Database m_target;
+    ConversionOutcome m_outcome;
 };
 
 void EngineTest::addSheetInfo(const QString& rows)
@@ -179,14 +188,13 @@ void EngineTest::convert(const QString& source, int sourceKind, int targetKind, 
     dao::Database sourceDb = openFile(request.SourcePath);
     m_target = openFile(request.TargetPath);
     CheckList checkList(CodePage::forLanguage(0));
-    ConversionOutcome outcome;
     QList<ConvMmcEntry> list;
     for (int mmc : mmcs)
         list.append({qint16(mmc), 0});
     QList<int> progress;
     ConversionContext context{
-        world.state, request,   list,    sourceDb,
-        m_target,    checkList, outcome, [&progress](int value, int) { progress << value; },
+        world.state, request,   list,      sourceDb,
+        m_target,    checkList, m_outcome, [&progress](int value, int) { progress << value; },
         {}};
     QVERIFY_RESULT(member(context));
     QCOMPARE(progress, portRange(0, int(mmcs.size())));
@@ -458,6 +466,8 @@ void EngineTest::hooksRunAtTheirPoints()
 DELETE FROM "724" WHERE port_no IN (200, 201);
 INSERT INTO "724" VALUES (200, 106, 'N200', NULL);
 INSERT INTO "722" VALUES (5, 1, 7, 200);
+CREATE TABLE "9999" (port_no SHORT);
+INSERT INTO "9999" VALUES (200);
 )"));
     QStringList calls;
     dao::Database* target = nullptr;
@@ -494,17 +504,23 @@ INSERT INTO "722" VALUES (5, 1, 7, 200);
         return device == 106 ? 5 : device;
     };
     convert(QStringLiteral("m.wtq"), 4, 8, {kNoMove, kNoMove, kNoMove, kNoMove},
-            {100, 722, 724, 999, 9991},
+            {100, 722, 724, 999, 9991, 9999},
             [&member](ConversionContext& context) { return runCrossKindEngine(context, member); });
     if (QTest::currentTestFailed())
         return;
-    // 100 has no rows in the source, 722 is taken over; the numbering plan
-    // still has the source's numbers before the moves.
-    QCOMPARE(calls, (QStringList{"replaces 100", "after 100: ", "replaces 722", "replaces 724",
-                                 "before moves 724: 200", "after moves 724: 200,600",
-                                 "after 724: 200,600", "replaces 999", "after cards 999: 200,600",
-                                 "after 999: 200,600", "replaces 9991",
-                                 "after card ports 9991: 200,600", "after 9991: 200,600"}));
+    // 100 has no rows in the source, 722 is taken over, the new file has no
+    // 9999; the numbering plan still has the source's numbers before the
+    // moves.
+    QCOMPARE(calls,
+             (QStringList{"replaces 100", "after 100: ", "replaces 722", "replaces 724",
+                          "before moves 724: 200", "after moves 724: 200,600", "after 724: 200,600",
+                          "replaces 999", "after cards 999: 200,600", "after 999: 200,600",
+                          "replaces 9991", "after card ports 9991: 200,600", "after 9991: 200,600",
+                          "replaces 9999", "after 9999: 200,600"}));
+    // The table the new file lacks is in the outcome.
+    QCOMPARE(m_outcome.notCarried.size(), 1);
+    QCOMPARE(m_outcome.notCarried.at(0).mmc, 9999);
+    QVERIFY(m_outcome.notCarried.at(0).cause == NotCarriedCause::NoSuchTable);
     QCOMPARE(tableRows(m_target, QStringLiteral("722")), QStringList());
     const Rows plan = rowsByPort(m_target, 724);
     QCOMPARE(plan.value(600), QStringLiteral("5|N200|<null>"));
