@@ -152,6 +152,7 @@ private:
     QHash<int, QList<qint64>> m_rows;
 };
 
+// One key per cabinet and slot of table 999 (slots stay below 100).
 int slotKey(int cabinet, int slot)
 {
     return cabinet * 100 + slot;
@@ -170,8 +171,8 @@ int movedCount(const PortRange& group)
     return std::min(group.source_last, group.target_last) + 1;
 }
 
-// The record the card port list holds for `port` in the target kind: the
-// layout's run that has it, or none above the layout.
+// The record the card port list holds for `port` in the target kind, from
+// the layout's run that has it; none for a port the layout lacks.
 std::optional<dao::FieldValues> layoutRecord(const KindCardLayout& layout, int port)
 {
     for (const CardPortRun& run : layout.ports)
