@@ -27,6 +27,12 @@ Result<void> carryValue(ConversionContext& context, int mmc, int row,
 /// lacks adds nothing. Any other failure of the database ends the copy.
 Result<void> copyTableRows(ConversionContext& context, int mmc);
 
+/// Rids the numbering plan of the ports from `fromPort` on whose two station
+/// numbers are both the empty text. A port whose numbers are both Null
+/// stays: the statement this clean-up has always run compares them with
+/// "= null", which is never true.
+Result<void> removeUnnumberedPorts(dao::Database& target, int fromPort);
+
 /// The conversion within one family: every listed table copied, each in a
 /// transaction of its own, then the numbering plan rid of the ports from 120
 /// on without station numbers. Progress after each MMC.
