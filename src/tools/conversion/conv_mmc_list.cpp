@@ -3,17 +3,13 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
-namespace {
-
-bool admits(const QVariant& mask, int position)
+bool maskAdmitsAt(const QVariant& mask, int position)
 {
     if (mask.isNull() || position < 1)
         return false;
     const QString text = mask.toString();
     return position <= text.size() && text.at(position - 1) == u'1';
 }
-
-} // namespace
 
 Result<QList<ConvMmcEntry>> makeConvMmcList(dao::Database& sheetInfo, int sourceCountry,
                                             int targetKind)
@@ -30,8 +26,8 @@ Result<QList<ConvMmcEntry>> makeConvMmcList(dao::Database& sheetInfo, int source
         return makeError(dao::DaoErrc::FieldNotFound, QStringLiteral("TREE_TEXT"));
     QList<ConvMmcEntry> list;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
-        if (admits(rows->value(country), sourceCountry + 1) &&
-            admits(rows->value(system), targetKind))
+        if (maskAdmitsAt(rows->value(country), sourceCountry + 1) &&
+            maskAdmitsAt(rows->value(system), targetKind))
             list.append({qint16(rows->value(mmc).toInt()), qint16(rows->value(title).toInt())});
     return list;
 }

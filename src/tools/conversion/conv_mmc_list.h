@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QVariant>
 
 #include "platform/result.h"
 
@@ -21,3 +22,7 @@ struct ConvMmcEntry
 /// is Null or too short admits nothing; versions are not looked at.
 Result<QList<ConvMmcEntry>> makeConvMmcList(dao::Database& sheetInfo, int sourceCountry,
                                             int targetKind);
+
+/// Whether a sheet-information mask ("0" and "1" characters) has "1" at
+/// `position`, counted from 1. A Null or short mask admits nothing.
+bool maskAdmitsAt(const QVariant& mask, int position);

@@ -18,7 +18,8 @@ class CheckList;
 /// them and neither open nor close them.
 struct ConversionContext
 {
-    const AppState& state;
+    /// Not const: the sheet information is read through it.
+    AppState& state;
     const ConversionRequest& request;
     QList<ConvMmcEntry> ConvMmcList;
     dao::Database& ConvSourceDb;

@@ -15,6 +15,8 @@ public:
             return "no conversion exists between these system kinds";
         case ConversionErrc::CheckListFailed:
             return "the check list cannot be written";
+        case ConversionErrc::PortFieldsDoNotFit:
+            return "the port fields of a table do not fit it";
         }
         return "conversion error";
     }

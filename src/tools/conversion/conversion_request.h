@@ -69,6 +69,9 @@ enum class ConversionErrc
     TargetIsSource = 1,
     NoConversion,
     CheckListFailed,
+    /// The sheet information marks port fields a table does not have, or
+    /// a field that cannot hold the target's ports.
+    PortFieldsDoNotFit,
 };
 const std::error_category& conversionCategory();
 inline std::error_code make_error_code(ConversionErrc e)

@@ -1,5 +1,6 @@
 #include "tools/conversion/conversion_routes.h"
 
+#include "tools/conversion/cross_kind_engine.h"
 #include "tools/conversion/table_copy.h"
 
 const QList<ConversionRoute>& conversionRoutes()
@@ -9,6 +10,12 @@ const QList<ConversionRoute>& conversionRoutes()
         {9, 16, 9, 16, CopyEveryTable, {}},
         {1, 4, 1, 4, CopyEveryTable, {}},
         {5, 8, 5, 8, CopyEveryTable, {}},
+        // Kelt500M to Kelt500L; Kelt500MP to the Kelt500LP of the same variant.
+        {1, 4, 5, 8, Convert500MTo500L, {}},
+        {30, 30, 34, 34, Convert500MPTo500LP, {}},
+        {31, 31, 35, 35, Convert500MPTo500LP, {}},
+        {32, 32, 36, 36, Convert500MPTo500LP, {}},
+        {33, 33, 37, 37, Convert500MPTo500LP, {}},
     };
     return routes;
 }

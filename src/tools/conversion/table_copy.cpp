@@ -25,25 +25,22 @@ std::optional<NotCarriedCause> valueRefusal(const Error& error)
     return std::nullopt;
 }
 
-// Ports from 120 on whose two station numbers are both the empty text. A
-// port whose numbers are both Null stays: the statement this clean-up has
-// always run compares them with "= null", which is never true.
-Result<void> removeUnnumberedPorts(dao::Database& target)
+} // namespace
+
+Result<void> removeUnnumberedPorts(dao::Database& target, int fromPort)
 {
     const QString table = QString::number(kNumberingPlan);
     if (!target.hasTable(table))
         return {};
     auto removed =
         target.deleteRows(table, dao::Criteria()
-                                     .ge(QStringLiteral("port_no"), kFirstCleanedPort)
+                                     .ge(QStringLiteral("port_no"), fromPort)
                                      .eq(QStringLiteral("tenant1_no"), QStringLiteral(""))
                                      .eq(QStringLiteral("tenant2_no"), QStringLiteral("")));
     if (!removed)
         return removed.error();
     return {};
 }
-
-} // namespace
 
 Result<void> copyTableRows(ConversionContext& context, int mmc)
 {
@@ -111,7 +108,7 @@ Result<void> CopyEveryTable(ConversionContext& context)
         if (auto copied = copyTableRows(context, entry.mmc_no); !copied)
             return copied;
         if (entry.mmc_no == kNumberingPlan)
-            if (auto cleaned = removeUnnumberedPorts(context.ConvTargetDb); !cleaned)
+            if (auto cleaned = removeUnnumberedPorts(context.ConvTargetDb, kFirstCleanedPort); !cleaned)
                 return cleaned;
         if (auto committed = transaction->commit(); !committed)
             return committed;

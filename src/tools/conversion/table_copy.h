@@ -2,6 +2,9 @@
 
 #include "platform/result.h"
 
+namespace dao {
+class Database;
+}
 struct ConversionContext;
 
 /// Carries the source's rows of table `mmc` into the new file, field k to
@@ -13,6 +16,12 @@ struct ConversionContext;
 /// with rows that the target lacks goes into the outcome; a table the source
 /// lacks adds nothing. Any other failure of the database ends the copy.
 Result<void> copyTableRows(ConversionContext& context, int mmc);
+
+/// Rids the numbering plan of the ports from `fromPort` on whose two station
+/// numbers are both the empty text. A port whose numbers are both Null
+/// stays: the statement this clean-up has always run compares them with
+/// "= null", which is never true.
+Result<void> removeUnnumberedPorts(dao::Database& target, int fromPort);
 
 /// The conversion within one family: every listed table copied, each in a
 /// transaction of its own, then the numbering plan rid of the ports from 120

@@ -1,0 +1,638 @@
+#include "tools/conversion/cross_kind_engine.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
+#include "shell/app_state.h"
+#include "tools/conversion/conv_mmc_list.h"
+#include "tools/conversion/conversion_context.h"
+#include "tools/conversion/table_copy.h"
+
+namespace {
+
+constexpr int kNumberingPlan = 724;
+constexpr int kCardLayout = 999;
+constexpr int kCardPorts = 9991;
+// No device at a port, no card in a slot, no place of a moved card.
+constexpr int kNone = 255;
+// The special ports (device 104), wanted or not by the item_info rows.
+constexpr std::size_t kSpecialGroup = 1;
+constexpr int kItemIdsBelow = 200;
+// The ports of cabinets 1 and 2.
+constexpr int kFirstNewPort = 200;
+constexpr int kLastNewPort = 599;
+constexpr std::array kNewCabinets{1, 2};
+constexpr int kSlotsPerCabinet = 12;
+// Card-move row r stands for cabinet 0, slot 8 + r.
+constexpr int kFirstMovedSlot = 8;
+
+const QString kPortNo = QStringLiteral("port_no");
+const QString kDevice = QStringLiteral("device");
+const QString kTenant1 = QStringLiteral("tenant1_no");
+const QString kTenant2 = QStringLiteral("tenant2_no");
+const QString kDeviceId = QStringLiteral("device_id");
+const QString kCabinet = QStringLiteral("cabinet");
+const QString kSlot = QStringLiteral("slot");
+const QString kPlace = QStringLiteral("port");
+const QString kCabinetNo = QStringLiteral("cabinet_no");
+const QString kSlotNo = QStringLiteral("slot_no");
+const QString kCardId = QStringLiteral("card_id");
+
+// The rows of one table of the new file by a key (a port, a cabinet's
+// slot), read once: the steps search this index instead of asking the file
+// for every port, and keep it up to date as they move, add and remove rows.
+// The first row of a key (in key and table order) is the one a step finds.
+class KeyedRows
+{
+public:
+    static Result<KeyedRows> load(dao::Database& db, int mmc, const QString& keySql)
+    {
+        KeyedRows rows(db, QString::number(mmc));
+        auto found = db.openQuery(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL "
+                                                 "ORDER BY 2, rowid")
+                                      .arg(keySql, dao::quoteIdentifier(rows.m_table)));
+        if (!found)
+            return found.error();
+        for (found->moveFirst(); !found->isEOF(); found->moveNext())
+            rows.m_rows[found->value(1).toInt()].append(found->value(0).toLongLong());
+        return rows;
+    }
+
+    bool has(int key) const { return m_rows.contains(key); }
+
+    // The values of `fields` in the row of `key`; Null where there is none.
+    Result<QVariantList> read(int key, const QStringList& fields) const
+    {
+        QVariantList values(fields.size());
+        if (!has(key))
+            return values;
+        QStringList columns;
+        for (const QString& field : fields)
+            columns << dao::quoteIdentifier(field);
+        auto row = m_db->openQuery(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                       .arg(columns.join(QStringLiteral(", ")),
+                                            dao::quoteIdentifier(m_table)),
+                                   {m_rows.value(key).constFirst()});
+        if (!row)
+            return row.error();
+        if (!row->isEOF())
+            for (int k = 0; k < fields.size(); ++k)
+                values[k] = row->value(k);
+        return values;
+    }
+
+    Result<void> set(int key, const dao::FieldValues& values)
+    {
+        return update(m_rows.value(key).constFirst(), values);
+    }
+
+    // `values` carry the key's own fields.
+    Result<void> add(int key, const dao::FieldValues& values)
+    {
+        auto rowid = m_db->insertRow(m_table, values);
+        if (!rowid)
+            return rowid.error();
+        m_rows[key].append(rowid.value());
+        return {};
+    }
+
+    // Gives the row of `from` the key `to`; `values` carry the key's fields.
+    Result<void> move(int from, int to, const dao::FieldValues& values)
+    {
+        QList<qint64>& rowids = m_rows[from];
+        const qint64 rowid = rowids.takeFirst();
+        if (rowids.isEmpty())
+            m_rows.remove(from);
+        m_rows[to].append(rowid);
+        return update(rowid, values);
+    }
+
+    Result<void> remove(int key)
+    {
+        for (const qint64 rowid : m_rows.take(key))
+            if (auto removed = m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
+                                                 .arg(dao::quoteIdentifier(m_table)),
+                                             {rowid});
+                !removed)
+                return removed.error();
+        return {};
+    }
+
+private:
+    KeyedRows(dao::Database& db, QString table) : m_db(&db), m_table(std::move(table)) {}
+
+    Result<void> update(qint64 rowid, const dao::FieldValues& values)
+    {
+        QStringList assignments;
+        QVariantList bound;
+        for (const auto& [field, value] : values) {
+            assignments << dao::quoteIdentifier(field) + QStringLiteral(" = ?");
+            bound << value;
+        }
+        bound << rowid;
+        auto updated = m_db->execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                         .arg(dao::quoteIdentifier(m_table),
+                                              assignments.join(QStringLiteral(", "))),
+                                     bound);
+        if (!updated)
+            return updated.error();
+        return {};
+    }
+
+    dao::Database* m_db;
+    QString m_table;
+    QHash<int, QList<qint64>> m_rows;
+};
+
+int slotKey(int cabinet, int slot)
+{
+    return cabinet * 100 + slot;
+}
+const QString kSlotKeySql = QStringLiteral("cabinet_no * 100 + slot_no");
+
+bool isUnused(const PortRange& group)
+{
+    return group.source_last == 0 && group.target_last == 0 && group.source_first == 0 &&
+           group.target_first == 0 && group.device == 0;
+}
+
+// The ports of a group that move: its source ports that the target has.
+int movedCount(const PortRange& group)
+{
+    return std::min(group.source_last, group.target_last) + 1;
+}
+
+// The record the card port list holds for `port` in the target kind: the
+// layout's run that has it, or none above the layout.
+std::optional<dao::FieldValues> layoutRecord(const KindCardLayout& layout, int port)
+{
+    for (const CardPortRun& run : layout.ports)
+        if (port >= run.first && port <= run.last) {
+            dao::FieldValues record{{kPortNo, port},
+                                    {kDeviceId, run.device},
+                                    {kCabinet, run.cabinet},
+                                    {kSlot, run.slot}};
+            if (const auto place = placeOf(run, port))
+                record.append({kPlace, *place});
+            return record;
+        }
+    return std::nullopt;
+}
+
+dao::FieldValues withoutDevice(dao::FieldValues record)
+{
+    record.removeIf([](const auto& field) { return field.first == kDeviceId; });
+    return record;
+}
+
+Result<bool> sourceHasRows(dao::Database& source, const QString& table)
+{
+    if (!source.hasTable(table))
+        return false;
+    auto any = source.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)")
+                                 .arg(dao::quoteIdentifier(table)));
+    if (!any)
+        return any.error();
+    return any->toInt() != 0;
+}
+
+// The offsets of the special-port group that the sheet information allows
+// for the source's country in the target kind; versions are not looked at.
+Result<QSet<int>> wantedSpecialPorts(dao::Database& sheetInfo, int country, int targetKind)
+{
+    auto items = sheetInfo.keptRows(
+        QStringLiteral("item_info"),
+        dao::Criteria().eq(QStringLiteral("mmc_no"), kNumberingPlan).lt(QStringLiteral("id"),
+                                                                        kItemIdsBelow));
+    if (!items)
+        return items.error();
+    const int id = items->fieldIndex(QStringLiteral("id"));
+    const int countries = items->fieldIndex(QStringLiteral("country"));
+    const int systems = items->fieldIndex(QStringLiteral("System"));
+    if (id < 0 || countries < 0 || systems < 0)
+        return makeError(dao::DaoErrc::FieldNotFound, QStringLiteral("item_info"));
+    QSet<int> wanted;
+    for (items->moveFirst(); !items->isEOF(); items->moveNext())
+        if (maskAdmitsAt(items->value(countries), country + 1) &&
+            maskAdmitsAt(items->value(systems), targetKind))
+            wanted.insert(items->value(id).toInt());
+    return wanted;
+}
+
+// --- numbering plan ------------------------------------------------------
+
+// Each group's source ports to their target ports, in table order, so a
+// port that an earlier group vacates is free for a later one.
+Result<void> movePlanPorts(const CrossKindRun& run, KeyedRows& plan)
+{
+    const CrossKindMember& member = run.member;
+    for (const PortRange& group : run.context.portRanges) {
+        if (group.source_last < 1)
+            continue;
+        for (int j = 0; j < movedCount(group); ++j) {
+            const int from = group.source_first + j;
+            const int to = group.target_first + j;
+            if (!plan.has(from)) {
+                const int device =
+                    member.addedPortDevice ? member.addedPortDevice(group, to) : group.device;
+                if (auto added = plan.add(to, {{kPortNo, to}, {kDevice, device}}); !added)
+                    return added;
+                continue;
+            }
+            dao::FieldValues changes{{kPortNo, to}};
+            if (member.movedPortDevice) {
+                auto device = plan.read(from, {kDevice});
+                if (!device)
+                    return device.error();
+                if (!device->constFirst().isNull())
+                    changes.append(
+                        {kDevice, member.movedPortDevice(group, device->constFirst().toInt())});
+            }
+            if (auto moved = plan.move(from, to, changes); !moved)
+                return moved;
+        }
+    }
+    return {};
+}
+
+// Every port of the target ranges gets a row; the special ports only where
+// the sheet information wants them, and they lose it where it does not.
+Result<void> completePlanGroups(CrossKindRun& run, KeyedRows& plan)
+{
+    ConversionContext& context = run.context;
+    auto wanted = wantedSpecialPorts(context.state.gSheetInfoDb, context.request.SourceCountry,
+                                     context.request.TargetKind);
+    if (!wanted)
+        return wanted.error();
+    for (std::size_t index = 0; index < context.portRanges.size(); ++index) {
+        const PortRange& group = context.portRanges[index];
+        if (isUnused(group) && !run.member.completesUnusedGroups)
+            continue;
+        for (int j = 0; j <= group.target_last; ++j) {
+            const int port = group.target_first + j;
+            const bool present = plan.has(port);
+            if (index == kSpecialGroup && present && !wanted->contains(j)) {
+                if (auto removed = plan.remove(port); !removed)
+                    return removed;
+            } else if (!present && (index != kSpecialGroup || wanted->contains(j))) {
+                if (auto added = plan.add(port, {{kPortNo, port}, {kDevice, group.device}});
+                    !added)
+                    return added;
+            }
+        }
+    }
+    return {};
+}
+
+// Sets `values` on the row of `port`, adding the row first when it is
+// missing (the table's defaults for everything else).
+Result<void> setPortRow(KeyedRows& rows, int port, const dao::FieldValues& values,
+                        const dao::FieldValues& newRow)
+{
+    if (!rows.has(port))
+        if (auto added = rows.add(port, newRow); !added)
+            return added;
+    return rows.set(port, values);
+}
+
+// The ports of the card of slot 8 go with it, or lose device and numbers.
+Result<void> placeCardPlanPorts(const CrossKindRun& run, KeyedRows& plan)
+{
+    const dao::FieldValues cleared{{kDevice, kNone}, {kTenant1, QVariant()}, {kTenant2, QVariant()}};
+    // A card that stays in its slot keeps its ports as they are.
+    if (run.newFirstPort == kMovedCardFirstPort)
+        return {};
+    for (int j = 0; j < kMovedCardPortCount; ++j) {
+        const int from = kMovedCardFirstPort + j;
+        if (run.newFirstPort != kCardNotCarried) {
+            auto carried = plan.read(from, {kDevice, kTenant1, kTenant2});
+            if (!carried)
+                return carried.error();
+            const int to = run.newFirstPort + j;
+            const QVariant device = plan.has(from) ? carried->at(0) : QVariant(kNone);
+            if (auto placed = setPortRow(
+                    plan, to, {{kDevice, device}, {kTenant1, carried->at(1)}, {kTenant2, carried->at(2)}},
+                    {{kPortNo, to}});
+                !placed)
+                return placed;
+        }
+        if (auto emptied = setPortRow(plan, from, cleared, {{kPortNo, from}}); !emptied)
+            return emptied;
+    }
+    return {};
+}
+
+Result<void> convertNumberingPlan(CrossKindRun& run, const ConvMmcEntry& entry)
+{
+    const CrossKindMember& member = run.member;
+    dao::Database& target = run.context.ConvTargetDb;
+    if (member.beforePortMoves)
+        if (auto done = member.beforePortMoves(run, entry); !done)
+            return done;
+    auto plan = KeyedRows::load(target, kNumberingPlan, kPortNo);
+    if (!plan)
+        return plan.error();
+    if (auto moved = movePlanPorts(run, *plan); !moved)
+        return moved;
+    if (auto completed = completePlanGroups(run, *plan); !completed)
+        return completed;
+    if (member.addsCabinets) {
+        // Only where no row is, so that no port has two.
+        for (int port = kFirstNewPort; port <= kLastNewPort; ++port)
+            if (!plan->has(port))
+                if (auto added = plan->add(port, {{kPortNo, port}, {kDevice, kNone}}); !added)
+                    return added;
+        if (auto placed = placeCardPlanPorts(run, *plan); !placed)
+            return placed;
+    }
+    if (member.afterPortMoves)
+        if (auto done = member.afterPortMoves(run, entry); !done)
+            return done;
+    return removeUnnumberedPorts(target, member.cleanUpFrom);
+}
+
+// --- card layout -----------------------------------------------------------
+
+// Every source card of slots 8-11 leaves its slot before any is placed, so
+// that a card placed into one of those slots is not emptied by a later row.
+Result<void> moveCards(const CrossKindRun& run, KeyedRows& cardSlots)
+{
+    const auto& moves = run.context.request.CardMoves;
+    std::array<bool, 4> leaving{};
+    for (std::size_t r = 0; r < moves.size(); ++r) {
+        const int key = slotKey(0, kFirstMovedSlot + int(r));
+        if (!cardSlots.has(key))
+            continue;
+        auto card = cardSlots.read(key, {kCardId});
+        if (!card)
+            return card.error();
+        const QVariant id = card->constFirst();
+        if (id.isNull() || id.toInt() == kNone)
+            continue;
+        leaving[r] = true;
+        if (auto emptied = cardSlots.set(key, {{kCardId, kNone}}); !emptied)
+            return emptied;
+    }
+    for (std::size_t r = 0; r < moves.size(); ++r) {
+        const CardMove& move = moves[r];
+        if (!leaving[r] || move.target_cabinet == kNone || move.target_slot == kNone)
+            continue;
+        const int key = slotKey(move.target_cabinet, move.target_slot);
+        if (auto placed = setPortRow(cardSlots, key, {{kCardId, move.card_id}},
+                                     {{kCabinetNo, move.target_cabinet},
+                                      {kSlotNo, move.target_slot}});
+            !placed)
+            return placed;
+    }
+    return {};
+}
+
+Result<void> convertCardLayout(CrossKindRun& run, const ConvMmcEntry& entry)
+{
+    if (run.member.addsCabinets) {
+        auto cardSlots = KeyedRows::load(run.context.ConvTargetDb, kCardLayout, kSlotKeySql);
+        if (!cardSlots)
+            return cardSlots.error();
+        for (const int cabinet : kNewCabinets)
+            for (int slot = 0; slot < kSlotsPerCabinet; ++slot)
+                if (!cardSlots->has(slotKey(cabinet, slot)))
+                    if (auto added = cardSlots->add(
+                            slotKey(cabinet, slot),
+                            {{kCabinetNo, cabinet}, {kSlotNo, slot}, {kCardId, kNone}});
+                        !added)
+                        return added;
+        if (auto moved = moveCards(run, *cardSlots); !moved)
+            return moved;
+    }
+    if (run.member.afterCardMoves)
+        return run.member.afterCardMoves(run, entry);
+    return {};
+}
+
+// --- card port list ----------------------------------------------------------
+
+// The source's rows of the moved groups go to their target ports and take
+// the place the target layout gives those; each keeps its device.
+Result<void> moveCardPorts(const CrossKindRun& run, KeyedRows& ports)
+{
+    for (const PortRange& group : run.context.portRanges) {
+        if (group.source_last < 1)
+            continue;
+        for (int j = 0; j < movedCount(group); ++j) {
+            const int from = group.source_first + j;
+            const int to = group.target_first + j;
+            if (from < kFirstNewPort)
+                continue;
+            const auto record = layoutRecord(run.targetLayout, to);
+            if (!ports.has(from)) {
+                // The row the layout has for the port stands in for a missing one.
+                if (record)
+                    if (auto added = ports.add(to, *record); !added)
+                        return added;
+                continue;
+            }
+            const dao::FieldValues changes =
+                record ? withoutDevice(*record) : dao::FieldValues{{kPortNo, to}};
+            if (auto moved = ports.move(from, to, changes); !moved)
+                return moved;
+        }
+    }
+    return {};
+}
+
+// The target kind's ports above its cabinets: a row for each that has none,
+// and the layout's device on those up to slotPortsResetThrough.
+Result<void> completeSlotPorts(const CrossKindRun& run, KeyedRows& ports)
+{
+    const CrossKindMember& member = run.member;
+    for (const CardPortRun& layoutRun : run.targetLayout.ports)
+        for (int port = std::max(layoutRun.first, member.slotPortsFrom); port <= layoutRun.last;
+             ++port) {
+            if (!ports.has(port)) {
+                if (auto added = ports.add(port, *layoutRecord(run.targetLayout, port)); !added)
+                    return added;
+            } else if (port <= member.slotPortsResetThrough) {
+                if (auto set = ports.set(port, {{kDeviceId, layoutRun.device}}); !set)
+                    return set;
+            }
+        }
+    return {};
+}
+
+Result<void> placeCardPorts(const CrossKindRun& run, KeyedRows& ports)
+{
+    if (run.newFirstPort == kMovedCardFirstPort)
+        return {};
+    const CardMove& move = run.context.request.CardMoves[0];
+    for (int j = 0; j < kMovedCardPortCount; ++j) {
+        const int from = kMovedCardFirstPort + j;
+        const dao::FieldValues fromRecord =
+            layoutRecord(run.targetLayout, from).value_or(dao::FieldValues{{kPortNo, from}});
+        if (run.newFirstPort != kCardNotCarried) {
+            auto device = ports.read(from, {kDeviceId});
+            if (!device)
+                return device.error();
+            const int to = run.newFirstPort + j;
+            const QVariant carried = ports.has(from) ? device->constFirst() : QVariant(kNone);
+            if (auto placed = setPortRow(ports, to,
+                                         {{kDeviceId, carried},
+                                          {kCabinet, move.target_cabinet},
+                                          {kSlot, move.target_slot},
+                                          {kPlace, j}},
+                                         {{kPortNo, to}});
+                !placed)
+                return placed;
+        }
+        if (auto emptied = setPortRow(ports, from, {{kDeviceId, kNone}}, fromRecord); !emptied)
+            return emptied;
+    }
+    return {};
+}
+
+Result<void> convertCardPorts(CrossKindRun& run, const ConvMmcEntry& entry)
+{
+    const CrossKindMember& member = run.member;
+    auto ports = KeyedRows::load(run.context.ConvTargetDb, kCardPorts, kPortNo);
+    if (!ports)
+        return ports.error();
+    if (member.addsCabinets) {
+        if (auto moved = moveCardPorts(run, *ports); !moved)
+            return moved;
+        for (int port = kFirstNewPort; port <= kLastNewPort; ++port)
+            if (!ports->has(port)) {
+                dao::FieldValues record = withoutDevice(*layoutRecord(run.targetLayout, port));
+                record.append({kDeviceId, kNone});
+                if (auto added = ports->add(port, record); !added)
+                    return added;
+            }
+    }
+    if (auto completed = completeSlotPorts(run, *ports); !completed)
+        return completed;
+    if (member.addsCabinets)
+        if (auto placed = placeCardPorts(run, *ports); !placed)
+            return placed;
+    if (member.afterCardPorts)
+        return member.afterCardPorts(run, entry);
+    return {};
+}
+
+// --- every other table -------------------------------------------------------
+
+Result<void> renumberTable(CrossKindRun& run, const ConvMmcEntry& entry)
+{
+    const CrossKindMember& member = run.member;
+    if (member.beforeRenumbering) {
+        auto handled = member.beforeRenumbering(run, entry);
+        if (!handled)
+            return handled.error();
+        if (*handled)
+            return {};
+    }
+    const bool movedCard = member.renumbersMovedCard;
+    return RenumberPortFields(run.context, entry.mmc_no, movedCard ? run.newFirstPort : 0,
+                              movedCard);
+}
+
+Result<void> convertTable(CrossKindRun& run, const ConvMmcEntry& entry)
+{
+    const CrossKindMember& member = run.member;
+    if (member.replacesTable) {
+        auto replaced = member.replacesTable(run, entry);
+        if (!replaced)
+            return replaced.error();
+        if (*replaced)
+            return {};
+    }
+    ConversionContext& context = run.context;
+    auto hasRows = sourceHasRows(context.ConvSourceDb, QString::number(entry.mmc_no));
+    if (!hasRows)
+        return hasRows.error();
+    // A table the target lacks was noted by the copy; nothing to rebuild.
+    if (*hasRows && context.ConvTargetDb.hasTable(QString::number(entry.mmc_no))) {
+        if (auto copied = copyTableRows(context, entry.mmc_no); !copied)
+            return copied;
+        Result<void> rebuilt;
+        switch (entry.mmc_no) {
+        case kNumberingPlan:
+            rebuilt = convertNumberingPlan(run, entry);
+            break;
+        case kCardLayout:
+            rebuilt = convertCardLayout(run, entry);
+            break;
+        case kCardPorts:
+            rebuilt = convertCardPorts(run, entry);
+            break;
+        default:
+            rebuilt = renumberTable(run, entry);
+            break;
+        }
+        if (!rebuilt)
+            return rebuilt;
+    }
+    if (member.afterTable)
+        return member.afterTable(run, entry);
+    return {};
+}
+
+} // namespace
+
+int newFirstPortOf(const CardMove& move, const KindCardLayout& targetLayout)
+{
+    if (move.card_id == kNone || move.target_cabinet == kNone || move.target_slot == kNone)
+        return kCardNotCarried;
+    for (const CardPortRun& run : targetLayout.ports)
+        if (run.first < targetLayout.basePorts && run.cabinet == move.target_cabinet &&
+            run.slot == move.target_slot && run.place == 0)
+            return run.first;
+    return kCardNotCarried;
+}
+
+Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMember& member)
+{
+    context.portRanges = member.portRanges;
+    const auto layout = kindCardLayout(context.request.TargetKind);
+    if (!layout)
+        return makeError(ConversionErrc::NoConversion,
+                         QStringLiteral("system kind %1").arg(context.request.TargetKind));
+    CrossKindRun run{context, member, *layout,
+                     member.addsCabinets ? newFirstPortOf(context.request.CardMoves[0], *layout)
+                                         : kCardNotCarried};
+    context.advance(0);
+    int done = 0;
+    for (const ConvMmcEntry& entry : context.ConvMmcList) {
+        // A failed run drops the whole file: the transaction is for speed.
+        auto transaction = context.ConvTargetDb.transaction();
+        if (!transaction)
+            return transaction.error();
+        if (auto converted = convertTable(run, entry); !converted)
+            return converted;
+        if (auto committed = transaction->commit(); !committed)
+            return committed;
+        context.advance(++done);
+    }
+    return {};
+}
+
+Result<void> Convert500MTo500L(ConversionContext& context)
+{
+    CrossKindMember member;
+    member.portRanges = kPortRanges500MTo500L;
+    return runCrossKindEngine(context, member);
+}
+
+Result<void> Convert500MPTo500LP(ConversionContext& context)
+{
+    CrossKindMember member;
+    member.portRanges = kPortRanges500MPTo500LP;
+    // Rows of ports 602-639 take device 5 whatever the source held there.
+    member.slotPortsResetThrough = 639;
+    return runCrossKindEngine(context, member);
+}
