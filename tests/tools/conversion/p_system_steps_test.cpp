@@ -275,8 +275,8 @@ void PSystemStepsTest::fixedEntries_data()
     QTest::newRow("433: the entry when nothing is renumbered")
         << 433 << 20104 << "INSERT INTO \"433\" (port_no, mask_1) VALUES (10, 3);"
         << QStringList{"10|3"} << restructured;
-    QTest::newRow("314: the entry when the file lacks the table")
-        << 314 << 20061 << "DROP TABLE \"314\";" << QStringList() << restructured;
+    QTest::newRow("314: nothing when the new file lacks the table")
+        << 314 << 20061 << "DROP TABLE \"314\";" << QStringList() << QString();
     QTest::newRow("615: the entry of a new table")
         << 615 << 20141 << QString() << QStringList() << added;
     QTest::newRow("838: the entry when neither file has the table")
