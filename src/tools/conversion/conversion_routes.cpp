@@ -1,6 +1,8 @@
 #include "tools/conversion/conversion_routes.h"
 
+#include "tools/conversion/check_list.h"
 #include "tools/conversion/cross_kind_engine.h"
+#include "tools/conversion/p_system_conversions.h"
 #include "tools/conversion/table_copy.h"
 
 const QList<ConversionRoute>& conversionRoutes()
@@ -16,6 +18,8 @@ const QList<ConversionRoute>& conversionRoutes()
         {31, 31, 35, 35, Convert500MPTo500LP, {}},
         {32, 32, 36, 36, Convert500MPTo500LP, {}},
         {33, 33, 37, 37, Convert500MPTo500LP, {}},
+        // Kelt500M to Kelt500LP, with the check list.
+        {1, 4, 34, 37, Convert500MTo500LP, kCheckListHeader500MTo500LP},
     };
     return routes;
 }
