@@ -471,12 +471,12 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- port has first and last field 0 and the flags '0'.
 
 -- 722: the station's port (0) and the key's extension (3). The extension is a
--- port for the station keys (DSS, BLF, LINE, HOTLINE and the like) and is
--- flagged so that they follow their stations; an extension that is a number
--- (SPEED DIAL, ACCT CODE ...) in the range of the moved ports is renumbered
--- with them.
+-- port only for the keys that name a station (DSS, BLF, LINE, HOTLINE and the
+-- like); the conversion looks at the key's function (field 2) and leaves a
+-- name's item, a number or a place counted from a group base as it is.
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (722, 0, 3, '1001');
--- 723: the key's extension (2), as in 722; the key set (0) is no port.
+-- 723: the key's extension (2), as in 722, by its function (field 3); the key
+-- set (0) is no port.
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (723, 2, 2, '001');
 -- 725, 726, 7261: tenant options, numbers and texts, no port.
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (725, 0, 0, '0');

@@ -55,9 +55,9 @@ KeyExtensions::KeyExtensions(const AppState& state, SheetInfoCache& info, PlanIn
                             items.value(QStringLiteral("name")).toString().trimmed()});
 }
 
-KeyExtensions::Conversion KeyExtensions::conversionOf(int function) const
+KeyExtensions::Conversion KeyExtensions::conversionOf(int function, int kind)
 {
-    const bool small = smallSystem(m_kind);
+    const bool small = smallSystem(kind);
     switch (function) {
     case 11:
         return Conversion::Name11;
@@ -102,6 +102,11 @@ bool KeyExtensions::isStation(int function) const
     const Conversion conversion = conversionOf(function);
     return conversion == Conversion::Station || conversion == Conversion::StationFromGroupBase ||
            conversion == Conversion::StationFromKeyBase;
+}
+
+bool KeyExtensions::holdsPort(int function, int kind)
+{
+    return conversionOf(function, kind) == Conversion::Station;
 }
 
 bool KeyExtensions::isName(int function) const

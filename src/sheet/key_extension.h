@@ -35,6 +35,9 @@ public:
     bool isStation(int function) const;
     /// Whether it is the name of an extension item (11, 16).
     bool isName(int function) const;
+    /// Whether the extension of a key of `function` on system `kind` is a
+    /// port itself (not a name, a number, or a place counted from a base).
+    static bool holdsPort(int function, int kind);
 
     const PlanIndex& plan() const { return m_plan; }
 
@@ -49,7 +52,8 @@ private:
         Star,
         Number
     };
-    Conversion conversionOf(int function) const;
+    static Conversion conversionOf(int function, int kind);
+    Conversion conversionOf(int function) const { return conversionOf(function, m_kind); }
     QString stationOfPort(int port) const;
 
     struct Name

@@ -3,6 +3,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
+#include "sheet/key_extension.h"
 #include "shell/app_state.h"
 #include "tools/conversion/conversion_context.h"
 
@@ -18,6 +19,26 @@ struct FixedPortFields
     int last;
 };
 constexpr FixedPortFields kFixedPortFields[] = {{601, 6, 54}, {603, 2, 100}, {604, 2, 100}};
+
+// A programmable key's extension is a port only for the functions that name
+// a station; for the others it is a number or an item, whose value stays.
+struct KeyExtensionField
+{
+    int mmc;
+    int extension;
+    int function;
+};
+constexpr KeyExtensionField kKeyExtensionFields[] = {{722, 3, 2}, {723, 2, 3}};
+
+// The field that says whether field `i` of `mmc` holds a port in a row, or -1
+// when it always does.
+int functionFieldOf(int mmc, int i)
+{
+    for (const KeyExtensionField& key : kKeyExtensionFields)
+        if (key.mmc == mmc && key.extension == i)
+            return key.function;
+    return -1;
+}
 
 Error doesNotFit(int mmc, const QString& what)
 {
@@ -131,6 +152,10 @@ Result<void> RenumberPortFields(ConversionContext& context, int mmc, int newFirs
         for (int i : portFields) {
             const QVariant stored = records->value(i);
             if (stored.isNull())
+                continue;
+            if (const int function = functionFieldOf(mmc, i);
+                function >= 0 && !KeyExtensions::holdsPort(records->value(function).toInt(),
+                                                           context.request.SourceKind))
                 continue;
             const int port = stored.toInt();
             const std::optional<int> renumbered =

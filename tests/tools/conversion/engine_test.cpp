@@ -254,7 +254,7 @@ void EngineTest::from500MTo500L()
     m_world->makeSource(QStringLiteral("m.wtq"), 4, QStringLiteral("1234"),
                         kind4Rows() + QStringLiteral(R"(
 INSERT INTO "100" VALUES (180, 1, 0), (216, 2, 0), (5, 3, 0);
-INSERT INTO "722" VALUES (180, 1, 7, 216), (5, 1, 7, 180);
+INSERT INTO "722" VALUES (180, 1, 17, 216), (5, 1, 17, 180);
 INSERT INTO "601" (tenant_no, grp_no, type, field_06, field_07, field_08) VALUES (0, 1, 1, 180, 216, 5);
 )"));
     dao::Database source = openFile(m_world->path(QStringLiteral("m.wtq")));
@@ -274,10 +274,10 @@ INSERT INTO "601" (tenant_no, grp_no, type, field_06, field_07, field_08) VALUES
     const bool carried = firstPort != kCardNotCarried;
     const QString port180 = carried ? QString::number(firstPort + 4) : QStringLiteral("<null>");
     QStringList perPort{"672|2|0", "5|3|0"};
-    QStringList keys{"5|1|7|" + port180};
+    QStringList keys{"5|1|17|" + port180};
     if (carried) {
         perPort.prepend(port180 + "|1|0");
-        keys.prepend(port180 + "|1|7|672");
+        keys.prepend(port180 + "|1|17|672");
     }
     QCOMPARE(tableRows(m_target, QStringLiteral("100")), perPort);
     QCOMPARE(tableRows(m_target, QStringLiteral("722")), keys);

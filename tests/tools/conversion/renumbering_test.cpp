@@ -214,20 +214,36 @@ void RenumberingTest::tables_data()
     QTest::addColumn<bool>("fails");
 
     const QString keyRows = kKeys +
-                            "INSERT INTO \"722\" VALUES (180, 1, 5, NULL), (180, 2, 7, 181),"
-                            "(5, 1, 7, 180), (180, 3, 7, 200), (200, 1, 7, 180);";
+                            "INSERT INTO \"722\" VALUES (180, 1, 5, NULL), (180, 2, 17, 181),"
+                            "(5, 1, 17, 180), (180, 3, 17, 200), (200, 1, 17, 180);";
     const QString keyFlags = QStringLiteral("(722, 0, 3, '1001')");
     QTest::newRow("card moved: every row of its ports re-based")
         << "500M to 500LP" << keyRows << keyFlags << 722 << 296 << true << -1
-        << QStringList{"300|1|5|<null>", "300|2|7|301", "5|1|7|300", "300|3|7|600", "600|1|7|300"}
+        << QStringList{"300|1|5|<null>", "300|2|17|301", "5|1|17|300", "300|3|17|600", "600|1|17|300"}
         << false;
     QTest::newRow("card dropped: its own rows go, references to it are cleared")
         << "500M to 500LP" << keyRows << keyFlags << 722 << kCardNotCarried << true << -1
-        << QStringList{"5|1|7|<null>", "600|1|7|<null>"} << false;
+        << QStringList{"5|1|17|<null>", "600|1|17|<null>"} << false;
     QTest::newRow("card not treated: its ports stay")
         << "500M to 500MP" << keyRows << keyFlags << 722 << kCardNotCarried << false << -1
-        << QStringList{"180|1|5|<null>", "180|2|7|181", "5|1|7|180", "180|3|7|200", "200|1|7|180"}
+        << QStringList{"180|1|5|<null>", "180|2|17|181", "5|1|17|180", "180|3|17|200", "200|1|17|180"}
         << false;
+
+    // Only the functions that name a station keep a port in the extension.
+    const QString keyKinds =
+        kKeys + "INSERT INTO \"722\" VALUES (5, 1, 17, 300), (5, 2, 11, 405), (5, 3, 0, 300),"
+                "(5, 4, 86, 200), (5, 5, 0, 180);";
+    QTest::newRow("a key's name, number or group place keeps its value")
+        << "500M to 500L" << keyKinds << keyFlags << 722 << kCardNotCarried << true << -1
+        << QStringList{"5|1|17|932", "5|2|11|405", "5|3|0|300", "5|4|86|200", "5|5|0|180"}
+        << false;
+    QTest::newRow("a key set's extension, by its function")
+        << "500M to 500L"
+        << QStringLiteral("CREATE TABLE \"723\" (keyset SHORT, key_no SHORT, key_ext SHORT, "
+                          "key_feat BYTE);"
+                          "INSERT INTO \"723\" VALUES (1, 1, 216, 17), (1, 2, 216, 0);")
+        << "(723, 2, 2, '001')" << 723 << 0 << false << -1
+        << QStringList{"1|1|672|17", "1|2|216|0"} << false;
 
     // The group's own columns say nothing: its member fields are fixed.
     QTest::newRow("card dropped: a group keeps its other members")
