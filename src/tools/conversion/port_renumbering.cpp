@@ -163,7 +163,8 @@ Result<void> RenumberPortFields(ConversionContext& context, int mmc, int newFirs
                                   set.error().message));
             }
         if (auto updated = records->update(); !updated)
-            return updated;
+            return Error{updated.error().code,
+                         QStringLiteral("Table %1: %2").arg(mmc).arg(updated.error().message)};
     }
     return transaction->commit();
 }

@@ -42,6 +42,30 @@ Result<void> removeUnnumberedPorts(dao::Database& target, int fromPort)
     return {};
 }
 
+Result<void> carryValue(ConversionContext& context, int mmc, int row,
+                        const QList<dao::FieldDef>& targetFields, int k, const QString& sourceField,
+                        const QVariant& value, dao::FieldValues& values)
+{
+    QList<NotCarried>& notCarried = context.outcome.notCarried;
+    if (k >= targetFields.size()) {
+        // A Null the target has no field for loses nothing.
+        if (!value.isNull())
+            notCarried.append({mmc, row, sourceField, value, NotCarriedCause::NoSuchField});
+        return {};
+    }
+    const dao::FieldDef& field = targetFields.at(k);
+    auto stored = dao::coerceToField(field, value);
+    if (!stored) {
+        const auto refusal = valueRefusal(stored.error());
+        if (!refusal)
+            return stored.error();
+        notCarried.append({mmc, row, field.name, value, *refusal});
+        return {};
+    }
+    values.append({field.name, stored.value()});
+    return {};
+}
+
 Result<void> copyTableRows(ConversionContext& context, int mmc)
 {
     const QString table = QString::number(mmc);
@@ -70,26 +94,11 @@ Result<void> copyTableRows(ConversionContext& context, int mmc)
     for (source->moveFirst(); !source->isEOF(); source->moveNext()) {
         ++row;
         dao::FieldValues values;
-        for (int k = 0; k < sourceFields.size(); ++k) {
-            const QVariant value = source->value(k);
-            if (k >= targetFields->size()) {
-                // A Null the target has no field for loses nothing.
-                if (!value.isNull())
-                    notCarried.append(
-                        {mmc, row, sourceFields.at(k).name, value, NotCarriedCause::NoSuchField});
-                continue;
-            }
-            const dao::FieldDef& field = targetFields->at(k);
-            auto stored = dao::coerceToField(field, value);
-            if (!stored) {
-                const auto refusal = valueRefusal(stored.error());
-                if (!refusal)
-                    return stored.error();
-                notCarried.append({mmc, row, field.name, value, *refusal});
-                continue;
-            }
-            values.append({field.name, stored.value()});
-        }
+        for (int k = 0; k < sourceFields.size(); ++k)
+            if (auto carried = carryValue(context, mmc, row, *targetFields, k,
+                                          sourceFields.at(k).name, source->value(k), values);
+                !carried)
+                return carried;
         rows.append(std::move(values));
     }
     return context.ConvTargetDb.insertRows(table, rows);

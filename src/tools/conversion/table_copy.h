@@ -1,11 +1,24 @@
 #pragma once
 
+#include <QVariant>
+
+#include "platform/dao/database.h"
 #include "platform/result.h"
 
 namespace dao {
 class Database;
 }
 struct ConversionContext;
+
+/// Adds `value` for the new file's field `k` to `values`. A value the field
+/// refuses (too long, out of range, of another type), or a value other than
+/// Null for a field the table lacks, is left out, so the field keeps its
+/// default, and goes into the outcome under `mmc`, the source row's position
+/// `row` and the field's name (the source's `sourceField` when the target
+/// lacks it); any other failure is returned.
+Result<void> carryValue(ConversionContext& context, int mmc, int row,
+                        const QList<dao::FieldDef>& targetFields, int k, const QString& sourceField,
+                        const QVariant& value, dao::FieldValues& values);
 
 /// Carries the source's rows of table `mmc` into the new file, field k to
 /// field k, in the source's order. When the source has rows they take the

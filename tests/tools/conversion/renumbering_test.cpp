@@ -2,17 +2,14 @@
 // value each stored port becomes, and whole tables renumbered by their
 // conv_db rows, with the moved or dropped card of slot 8.
 
+#include <algorithm>
 #include <climits>
 
 #include <QtTest>
 
 #include "support/test_main.h"
 
-#include "platform/dao/database.h"
-#include "platform/text/code_page.h"
-#include "support/shell_fixture.h"
-#include "tools/conversion/check_list.h"
-#include "tools/conversion/conversion_context.h"
+#include "context_fixture.h"
 #include "tools/conversion/port_renumbering.h"
 
 namespace renumbering_test {
@@ -46,10 +43,6 @@ QString mapped(std::optional<int> port)
     return port ? QString::number(*port) : QStringLiteral("gone");
 }
 
-const QString kConvDb = QStringLiteral(
-    "CREATE TABLE conv_db (mmc_no SHORT NOT NULL, first_field BYTE NOT NULL, last_field BYTE "
-    "NOT NULL, port_field_flags TEXT(255) NOT NULL DEFAULT '');");
-
 const QString kKeys = QStringLiteral(
     "CREATE TABLE \"722\" (port_no SHORT, key_no SHORT, key_feat BYTE, key_ext SHORT);");
 
@@ -76,36 +69,13 @@ class RenumberingTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void everyMembersGroupsKeepToTheirOrder_data();
     void everyMembersGroupsKeepToTheirOrder();
     void storedPorts_data();
     void storedPorts();
     void tables_data();
     void tables();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    AppState m_state;
-    ConversionRequest m_request;
-    dao::Database m_source;
-    dao::Database m_target;
-    ConversionOutcome m_outcome;
 };
-
-void RenumberingTest::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_source = makeWithScript(m_dir->filePath(QStringLiteral("source.wtq")), QString());
-}
-
-void RenumberingTest::cleanup()
-{
-    m_source.close();
-    m_target.close();
-    m_state.gSheetInfoDb.close();
-}
 
 void RenumberingTest::everyMembersGroupsKeepToTheirOrder_data()
 {
@@ -162,6 +132,21 @@ void RenumberingTest::storedPorts_data()
                         : QStringLiteral("gone"));
         }
 
+    // Numbers outside every group stay: 0, the empty word, and the numbers
+    // just below and just above the ports the groups cover.
+    for (const Member& member : kMembers) {
+        int lowest = INT_MAX;
+        int highest = 0;
+        for (const PortRange& range : member.ranges)
+            if (range.source_last > 0) {
+                lowest = std::min(lowest, range.source_first);
+                highest = std::max(highest, range.source_first + range.source_last);
+            }
+        for (int port : {0, lowest - 1, highest + 1, 32767})
+            QTest::addRow("%s: outside %d", member.name, port)
+                << member.name << port << 0 << false << QString::number(port);
+    }
+
     struct Row
     {
         const char* tag;
@@ -172,15 +157,8 @@ void RenumberingTest::storedPorts_data()
         const char* result;
     };
     const Row rows[] = {
-        {"just below the groups", "500M to 500L", 199, 0, false, "199"},
-        {"just above the groups", "500M to 500L", 480, 0, false, "480"},
-        {"just above the groups", "500MP to 500LP", 1000, 0, false, "1000"},
-        {"just below the groups", "500L to 500LP", 599, 0, false, "599"},
-        {"just above the groups", "500L to 500LP", 1264, 0, false, "1264"},
         {"a group's edge inside the next", "500M to 500MP", 215, 0, false, "215"},
         {"a group's edge inside the next", "500M to 500MP", 216, 0, false, "432"},
-        {"0", "500M to 500LP", 0, 0, false, "0"},
-        {"the empty word", "500M to 500LP", 32767, 0, false, "32767"},
         {"the empty word, card dropped", "500M to 500LP", 32767, kCardNotCarried, true, "32767"},
         {"the byte marker is a port", "500M to 500L", 255, 0, false, "711"},
         {"the byte marker is a port", "500MP to 500LP", 255, 0, false, "671"},
@@ -320,18 +298,14 @@ void RenumberingTest::tables()
     QFETCH(QStringList, rows);
     QFETCH(bool, fails);
 
-    m_state.gSheetInfoDb = makeWithScript(
-        m_dir->filePath(QStringLiteral("sheetinfo.db")),
-        convDb.isEmpty() ? kConvDb : kConvDb + "INSERT INTO conv_db VALUES " + convDb + ";");
-    m_target = makeWithScript(m_dir->filePath(QStringLiteral("target.wtq")), table);
-    CheckList checkList(CodePage::forLanguage(0));
-    ConversionContext context{m_state,   m_request, {}, m_source,        m_target,
-                              checkList, m_outcome, {}, rangesOf(member)};
+    ContextFixture files;
+    files.make(QString(), table, convDb);
+    ConversionContext context = files.context(rangesOf(member));
 
     const Result<void> renumbered = RenumberPortFields(context, mmc, newFirstPort, movedCard);
     QCOMPARE(!renumbered.ok(), fails);
-    if (m_target.hasTable(QString::number(mmc)))
-        QCOMPARE(tableRows(m_target, QString::number(mmc), u'|', columns), rows);
+    if (files.target.hasTable(QString::number(mmc)))
+        QCOMPARE(tableRows(files.target, QString::number(mmc), u'|', columns), rows);
 }
 
 VARNIK_TEST_GUILESS_MAIN(RenumberingTest)

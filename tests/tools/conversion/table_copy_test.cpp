@@ -6,6 +6,7 @@
 
 #include "support/test_main.h"
 
+#include "context_fixture.h"
 #include "platform/dao/database.h"
 #include "platform/text/code_page.h"
 #include "support/shell_fixture.h"
@@ -14,38 +15,6 @@
 #include "tools/conversion/table_copy.h"
 
 namespace table_copy_test {
-
-namespace {
-
-QString causeName(NotCarriedCause cause)
-{
-    switch (cause) {
-    case NotCarriedCause::TextTooLong:
-        return QStringLiteral("too long");
-    case NotCarriedCause::NumericOverflow:
-        return QStringLiteral("overflow");
-    case NotCarriedCause::TypeMismatch:
-        return QStringLiteral("mismatch");
-    case NotCarriedCause::NoSuchField:
-        return QStringLiteral("no field");
-    case NotCarriedCause::NoSuchTable:
-        return QStringLiteral("no table");
-    }
-    return {};
-}
-
-QStringList notCarried(const ConversionOutcome& outcome)
-{
-    QStringList lines;
-    for (const NotCarried& item : outcome.notCarried)
-        lines << QStringLiteral("%1:%2:%3:%4:%5")
-                     .arg(item.mmc)
-                     .arg(item.row)
-                     .arg(item.field, item.value.toString(), causeName(item.cause));
-    return lines;
-}
-
-} // namespace
 
 class TableCopyTest : public QObject
 {
@@ -163,7 +132,7 @@ void TableCopyTest::fieldsByPosition()
     makeFiles(source, target);
     QVERIFY_RESULT(copy({100}));
     QCOMPARE(tableRows(m_target, QStringLiteral("100")), rows);
-    QCOMPARE(table_copy_test::notCarried(m_outcome), notCarried);
+    QCOMPARE(notCarriedLines(m_outcome), notCarried);
 }
 
 void TableCopyTest::numberingPlanCleanup_data()
@@ -210,7 +179,7 @@ void TableCopyTest::tablesOnOneSideAndProgress()
     QCOMPARE(tableRows(m_target, QStringLiteral("400")), QStringList{"4"});
     QVERIFY(!m_target.hasTable(QStringLiteral("200")));
     // Only a table whose rows had nowhere to go is listed.
-    QCOMPARE(notCarried(m_outcome), QStringList{"200:0::2:no table"});
+    QCOMPARE(notCarriedLines(m_outcome), QStringList{"200:0::2:no table"});
     QCOMPARE(m_progress,
              (QList<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
 }
