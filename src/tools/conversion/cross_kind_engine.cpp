@@ -77,10 +77,10 @@ public:
         QStringList columns;
         for (const QString& field : fields)
             columns << dao::quoteIdentifier(field);
-        auto row = m_db->openQuery(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                       .arg(columns.join(QStringLiteral(", ")),
-                                            dao::quoteIdentifier(m_table)),
-                                   {m_rows.value(key).constFirst()});
+        auto row = m_db->openQuery(
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                .arg(columns.join(QStringLiteral(", ")), dao::quoteIdentifier(m_table)),
+            {m_rows.value(key).constFirst()});
         if (!row)
             return row.error();
         if (!row->isEOF())
@@ -138,10 +138,10 @@ private:
             bound << value;
         }
         bound << rowid;
-        auto updated = m_db->execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                         .arg(dao::quoteIdentifier(m_table),
-                                              assignments.join(QStringLiteral(", "))),
-                                     bound);
+        auto updated = m_db->execute(
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                .arg(dao::quoteIdentifier(m_table), assignments.join(QStringLiteral(", "))),
+            bound);
         if (!updated)
             return updated.error();
         return {};
@@ -193,12 +193,23 @@ dao::FieldValues withoutDevice(dao::FieldValues record)
     return record;
 }
 
+// An unset hook does nothing and takes nothing over.
+Result<void> runHook(const CrossKindStepHook& hook, CrossKindRun& run, const ConvMmcEntry& entry)
+{
+    return hook ? hook(run, entry) : Result<void>();
+}
+
+Result<bool> tookOver(const CrossKindTableHook& hook, CrossKindRun& run, const ConvMmcEntry& entry)
+{
+    return hook ? hook(run, entry) : Result<bool>(false);
+}
+
 Result<bool> sourceHasRows(dao::Database& source, const QString& table)
 {
     if (!source.hasTable(table))
         return false;
-    auto any = source.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)")
-                                 .arg(dao::quoteIdentifier(table)));
+    auto any = source.scalar(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(dao::quoteIdentifier(table)));
     if (!any)
         return any.error();
     return any->toInt() != 0;
@@ -208,10 +219,10 @@ Result<bool> sourceHasRows(dao::Database& source, const QString& table)
 // for the source's country in the target kind; versions are not looked at.
 Result<QSet<int>> wantedSpecialPorts(dao::Database& sheetInfo, int country, int targetKind)
 {
-    auto items = sheetInfo.keptRows(
-        QStringLiteral("item_info"),
-        dao::Criteria().eq(QStringLiteral("mmc_no"), kNumberingPlan).lt(QStringLiteral("id"),
-                                                                        kItemIdsBelow));
+    auto items = sheetInfo.keptRows(QStringLiteral("item_info"),
+                                    dao::Criteria()
+                                        .eq(QStringLiteral("mmc_no"), kNumberingPlan)
+                                        .lt(QStringLiteral("id"), kItemIdsBelow));
     if (!items)
         return items.error();
     const int id = items->fieldIndex(QStringLiteral("id"));
@@ -240,7 +251,11 @@ Result<void> movePlanPorts(const CrossKindRun& run, KeyedRows& plan)
         for (int j = 0; j < movedCount(group); ++j) {
             const int from = group.source_first + j;
             const int to = group.target_first + j;
+            // A row already at `to` lies in no source range (the 500MP's
+            // ports 648-671): it stays unless a moved row takes its port.
             if (!plan.has(from)) {
+                if (plan.has(to))
+                    continue;
                 const int device =
                     member.addedPortDevice ? member.addedPortDevice(group, to) : group.device;
                 if (auto added = plan.add(to, {{kPortNo, to}, {kDevice, device}}); !added)
@@ -256,6 +271,9 @@ Result<void> movePlanPorts(const CrossKindRun& run, KeyedRows& plan)
                     changes.append(
                         {kDevice, member.movedPortDevice(group, device->constFirst().toInt())});
             }
+            if (from != to && plan.has(to))
+                if (auto replaced = plan.remove(to); !replaced)
+                    return replaced;
             if (auto moved = plan.move(from, to, changes); !moved)
                 return moved;
         }
@@ -283,8 +301,7 @@ Result<void> completePlanGroups(CrossKindRun& run, KeyedRows& plan)
                 if (auto removed = plan.remove(port); !removed)
                     return removed;
             } else if (!present && (index != kSpecialGroup || wanted->contains(j))) {
-                if (auto added = plan.add(port, {{kPortNo, port}, {kDevice, group.device}});
-                    !added)
+                if (auto added = plan.add(port, {{kPortNo, port}, {kDevice, group.device}}); !added)
                     return added;
             }
         }
@@ -306,7 +323,8 @@ Result<void> setPortRow(KeyedRows& rows, int port, const dao::FieldValues& value
 // The ports of the card of slot 8 go with it, or lose device and numbers.
 Result<void> placeCardPlanPorts(const CrossKindRun& run, KeyedRows& plan)
 {
-    const dao::FieldValues cleared{{kDevice, kNone}, {kTenant1, QVariant()}, {kTenant2, QVariant()}};
+    const dao::FieldValues cleared{
+        {kDevice, kNone}, {kTenant1, QVariant()}, {kTenant2, QVariant()}};
     // A card that stays in its slot keeps its ports as they are.
     if (run.newFirstPort == kMovedCardFirstPort)
         return {};
@@ -319,7 +337,8 @@ Result<void> placeCardPlanPorts(const CrossKindRun& run, KeyedRows& plan)
             const int to = run.newFirstPort + j;
             const QVariant device = plan.has(from) ? carried->at(0) : QVariant(kNone);
             if (auto placed = setPortRow(
-                    plan, to, {{kDevice, device}, {kTenant1, carried->at(1)}, {kTenant2, carried->at(2)}},
+                    plan, to,
+                    {{kDevice, device}, {kTenant1, carried->at(1)}, {kTenant2, carried->at(2)}},
                     {{kPortNo, to}});
                 !placed)
                 return placed;
@@ -334,9 +353,8 @@ Result<void> convertNumberingPlan(CrossKindRun& run, const ConvMmcEntry& entry)
 {
     const CrossKindMember& member = run.member;
     dao::Database& target = run.context.ConvTargetDb;
-    if (member.beforePortMoves)
-        if (auto done = member.beforePortMoves(run, entry); !done)
-            return done;
+    if (auto done = runHook(member.beforePortMoves, run, entry); !done)
+        return done;
     auto plan = KeyedRows::load(target, kNumberingPlan, kPortNo);
     if (!plan)
         return plan.error();
@@ -353,9 +371,8 @@ Result<void> convertNumberingPlan(CrossKindRun& run, const ConvMmcEntry& entry)
         if (auto placed = placeCardPlanPorts(run, *plan); !placed)
             return placed;
     }
-    if (member.afterPortMoves)
-        if (auto done = member.afterPortMoves(run, entry); !done)
-            return done;
+    if (auto done = runHook(member.afterPortMoves, run, entry); !done)
+        return done;
     return removeUnnumberedPorts(target, member.cleanUpFrom);
 }
 
@@ -386,9 +403,9 @@ Result<void> moveCards(const CrossKindRun& run, KeyedRows& cardSlots)
         if (!leaving[r] || move.target_cabinet == kNone || move.target_slot == kNone)
             continue;
         const int key = slotKey(move.target_cabinet, move.target_slot);
-        if (auto placed = setPortRow(cardSlots, key, {{kCardId, move.card_id}},
-                                     {{kCabinetNo, move.target_cabinet},
-                                      {kSlotNo, move.target_slot}});
+        if (auto placed =
+                setPortRow(cardSlots, key, {{kCardId, move.card_id}},
+                           {{kCabinetNo, move.target_cabinet}, {kSlotNo, move.target_slot}});
             !placed)
             return placed;
     }
@@ -412,9 +429,7 @@ Result<void> convertCardLayout(CrossKindRun& run, const ConvMmcEntry& entry)
         if (auto moved = moveCards(run, *cardSlots); !moved)
             return moved;
     }
-    if (run.member.afterCardMoves)
-        return run.member.afterCardMoves(run, entry);
-    return {};
+    return runHook(run.member.afterCardMoves, run, entry);
 }
 
 // --- card port list ----------------------------------------------------------
@@ -434,11 +449,14 @@ Result<void> moveCardPorts(const CrossKindRun& run, KeyedRows& ports)
             const auto record = layoutRecord(run.targetLayout, to);
             if (!ports.has(from)) {
                 // The row the layout has for the port stands in for a missing one.
-                if (record)
+                if (record && !ports.has(to))
                     if (auto added = ports.add(to, *record); !added)
                         return added;
                 continue;
             }
+            if (from != to && ports.has(to))
+                if (auto replaced = ports.remove(to); !replaced)
+                    return replaced;
             const dao::FieldValues changes =
                 record ? withoutDevice(*record) : dao::FieldValues{{kPortNo, to}};
             if (auto moved = ports.move(from, to, changes); !moved)
@@ -519,9 +537,7 @@ Result<void> convertCardPorts(CrossKindRun& run, const ConvMmcEntry& entry)
     if (member.addsCabinets)
         if (auto placed = placeCardPorts(run, *ports); !placed)
             return placed;
-    if (member.afterCardPorts)
-        return member.afterCardPorts(run, entry);
-    return {};
+    return runHook(member.afterCardPorts, run, entry);
 }
 
 // --- every other table -------------------------------------------------------
@@ -529,13 +545,11 @@ Result<void> convertCardPorts(CrossKindRun& run, const ConvMmcEntry& entry)
 Result<void> renumberTable(CrossKindRun& run, const ConvMmcEntry& entry)
 {
     const CrossKindMember& member = run.member;
-    if (member.beforeRenumbering) {
-        auto handled = member.beforeRenumbering(run, entry);
-        if (!handled)
-            return handled.error();
-        if (*handled)
-            return {};
-    }
+    auto handled = tookOver(member.beforeRenumbering, run, entry);
+    if (!handled)
+        return handled.error();
+    if (*handled)
+        return {};
     const bool movedCard = member.renumbersMovedCard;
     return RenumberPortFields(run.context, entry.mmc_no, movedCard ? run.newFirstPort : 0,
                               movedCard);
@@ -544,13 +558,11 @@ Result<void> renumberTable(CrossKindRun& run, const ConvMmcEntry& entry)
 Result<void> convertTable(CrossKindRun& run, const ConvMmcEntry& entry)
 {
     const CrossKindMember& member = run.member;
-    if (member.replacesTable) {
-        auto replaced = member.replacesTable(run, entry);
-        if (!replaced)
-            return replaced.error();
-        if (*replaced)
-            return {};
-    }
+    auto replaced = tookOver(member.replacesTable, run, entry);
+    if (!replaced)
+        return replaced.error();
+    if (*replaced)
+        return {};
     ConversionContext& context = run.context;
     auto hasRows = sourceHasRows(context.ConvSourceDb, QString::number(entry.mmc_no));
     if (!hasRows)
@@ -577,9 +589,7 @@ Result<void> convertTable(CrossKindRun& run, const ConvMmcEntry& entry)
         if (!rebuilt)
             return rebuilt;
     }
-    if (member.afterTable)
-        return member.afterTable(run, entry);
-    return {};
+    return runHook(member.afterTable, run, entry);
 }
 
 } // namespace

@@ -117,7 +117,8 @@ Result<void> CopyEveryTable(ConversionContext& context)
         if (auto copied = copyTableRows(context, entry.mmc_no); !copied)
             return copied;
         if (entry.mmc_no == kNumberingPlan)
-            if (auto cleaned = removeUnnumberedPorts(context.ConvTargetDb, kFirstCleanedPort); !cleaned)
+            if (auto cleaned = removeUnnumberedPorts(context.ConvTargetDb, kFirstCleanedPort);
+                !cleaned)
                 return cleaned;
         if (auto committed = transaction->commit(); !committed)
             return committed;
