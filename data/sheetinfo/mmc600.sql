@@ -599,3 +599,37 @@ INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "
 INSERT INTO "default_english" ("mmc_no", "mmc_field_index", "mmc_field_other", "default_text") VALUES (607, 22, 1, '0');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_13", "max_len_15", "max_len_16", "max_len_18", "max_len_19", "max_len_22") VALUES (607, 0, '00222314222112122122112', 2, 2, 2, 1, 4, 3, 2, 3, 4, 2, 2, 2, 2, 3);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_6", "param_7", "param_11", "param_12", "param_13", "param_14", "param_17", "param_20", "param_21") VALUES (607, 0, '00000021000221200200220', '001006', '607', '020021', '020021', '607', '020022', '020022', '020021', '020021');
+
+-- Port fields for the conversion between system kinds (conv_db): character
+-- i + 1 of the flags is "1" when field i holds a port. A table without a
+-- port has first and last field 0 and the flags '0'.
+
+-- 600: the six stations of a tenant (0-5).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (600, 0, 5, '111111');
+-- 6000: as 601, the station (6) and the members (7-54); the sheet shows
+-- members 1 to 16.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (6000, 6, 54, '0000001111111111111111111111111111111111111111111111111');
+-- 601: the station (6) and members (7-54); the conversion takes 6 to 54
+-- whatever the row says.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (601, 6, 54, '0000001111111111111111111111111111111111111111111111111');
+-- 603: members 1 to 99 (2-100); the conversion takes 2 to 100 whatever the row
+-- says.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (603, 2, 100, '00111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111');
+-- 6031: members 1 to 4 (2-5).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (6031, 2, 5, '001111');
+-- 604: members 1 to 99 (2-100); the conversion takes 2 to 100 whatever the row
+-- says.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (604, 2, 100, '00111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111');
+-- 605: members 1 to 8 (2-9).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (605, 2, 9, '0011111111');
+-- 606: the port (0). The common record's 999 lies outside the ranges a 500M
+-- file renumbers; the conversion of a 500L file to kinds 30 to 37 makes it
+-- 9999 first, and 9999 lies outside every range.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (606, 0, 0, '1');
+-- 607: the destination (6) and the second destination (13, 2000 the common
+-- port). A group destination is kept counted from the group base and a P code
+-- from 0, both below the port numbers.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (607, 6, 13, '00000010000001');
+-- 608, 609: the port (0); the value is a number.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (608, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (609, 0, 0, '1');

@@ -70,3 +70,19 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (616, 0, 'PORT'), (6
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2") VALUES (616, 0, '002', 4);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (616, 0, '001', '616');
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (616, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+
+-- Port fields for the conversion between system kinds (conv_db): character
+-- i + 1 of the flags is "1" when field i holds a port. A table without a
+-- port has first and last field 0 and the flags '0'.
+
+-- 610: entry texts and numbers, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (610, 0, 0, '0');
+-- 611, 612: the port (0).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (611, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (612, 0, 0, '1');
+-- 614: the port (0); the value is a number counted from 0.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (614, 0, 0, '1');
+-- 615: members 1 to 32 of a record (4-35).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (615, 4, 35, '000011111111111111111111111111111111');
+-- 616: the port (0) and the port it refers to (1).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (616, 0, 1, '11');

@@ -187,3 +187,32 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (719, 0, 'NO'), (719
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (719, 2, '1'), (719, 3, '2'), (719, 4, '3'), (719, 5, '4'), (719, 6, '5'), (719, 7, '6'), (719, 8, '7'), (719, 9, '8'), (719, 10, '9'), (719, 11, '10');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (719, 0, '01', 19);
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2") VALUES (164, 719, 3, 21, 1, 1, 19);
+
+-- Port fields for the conversion between system kinds (conv_db): character
+-- i + 1 of the flags is "1" when field i holds a port. A table without a
+-- port has first and last field 0 and the flags '0'.
+
+-- 710, 711: texts, numbers and times, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (710, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (711, 0, 0, '0');
+-- 712: the destination port (4).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (712, 4, 4, '00001');
+-- 713, 7131: a number and texts, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (713, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (7131, 0, 0, '0');
+-- 714: the extra destination (4, 2000 the common port) and destinations 1 to 6
+-- (5-10). A station or trunk group destination is kept counted from its group
+-- base, below the port numbers; B and D keep 32767.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (714, 4, 10, '00001111111');
+-- 7141: the two destinations (4, 5; 137 the letter B, below the ports).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (7141, 4, 5, '000011');
+-- 715: message texts, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (715, 0, 0, '0');
+-- 716: the port of a PIN (2, page 3; 32767 on the other pages).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (716, 2, 2, '001');
+-- 717: numbers as typed, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (717, 0, 0, '0');
+-- 718: the entry's port (1).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (718, 1, 1, '01');
+-- 719: texts, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (719, 0, 0, '0');

@@ -465,3 +465,23 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (729, 12, '1'), (729
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (729, 300, 'TENANT');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5") VALUES (729, 0, '022222', 5, 5, 5, 5, 5);
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6") VALUES (170, 729, 7, 12, 1, 1, 2, 2, 2, 2, 2);
+
+-- Port fields for the conversion between system kinds (conv_db): character
+-- i + 1 of the flags is "1" when field i holds a port. A table without a
+-- port has first and last field 0 and the flags '0'.
+
+-- 722: the station's port (0) and the key's extension (3). The extension is a
+-- port for the station keys (DSS, BLF, LINE, HOTLINE and the like) and is
+-- flagged so that they follow their stations; an extension that is a number
+-- (SPEED DIAL, ACCT CODE ...) in the range of the moved ports is renumbered
+-- with them.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (722, 0, 3, '1001');
+-- 723: the key's extension (2), as in 722; the key set (0) is no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (723, 2, 2, '001');
+-- 725, 726, 7261: tenant options, numbers and texts, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (725, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (726, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (7261, 0, 0, '0');
+-- 728, 729: caller numbers, names and rates, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (728, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (729, 0, 0, '0');

@@ -137,3 +137,23 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 735: the stations a tenant's settings are kept for: every telephone.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (735, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
+
+-- Port fields for the conversion between system kinds (conv_db): character
+-- i + 1 of the flags is "1" when field i holds a port. A table without a
+-- port has first and last field 0 and the flags '0'.
+
+-- 730, 731: entry texts, cards, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (730, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (731, 0, 0, '0');
+-- 732: the target (5): a port, a group counted from the group base or a P
+-- number from 0, both below the port numbers.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (732, 5, 5, '000001');
+-- 733: the targets of destinations 1 to 4 (12, 15, 18, 21), as in 732.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (733, 12, 21, '0000000000001001001001');
+-- 734: members are numbers, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (734, 0, 0, '0');
+-- 735: the station's or station group's port (0).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (735, 0, 0, '1');
+-- 736, 737: cards, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (736, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (737, 0, 0, '0');

@@ -234,3 +234,41 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (765, 0, 'NO'), (765
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (765, 2, '1'), (765, 3, '2'), (765, 4, '3'), (765, 5, '4'), (765, 6, '5'), (765, 7, '6'), (765, 8, '7'), (765, 9, '8'), (765, 10, '9'), (765, 11, '10'), (765, 12, '11'), (765, 13, '12'), (765, 14, '13'), (765, 15, '14'), (765, 16, '15'), (765, 17, '16'), (765, 18, '17'), (765, 19, '18'), (765, 20, '19'), (765, 21, '20'), (765, 22, '21'), (765, 23, '22'), (765, 24, '23'), (765, 25, '24'), (765, 26, '25'), (765, 27, '26'), (765, 28, '27'), (765, 29, '28'), (765, 30, '29'), (765, 31, '30'), (765, 32, '31'), (765, 33, '32'), (765, 34, '33'), (765, 35, '34'), (765, 36, '35'), (765, 37, '36'), (765, 38, '37'), (765, 39, '38'), (765, 40, '39'), (765, 41, '40'), (765, 42, '41'), (765, 43, '42'), (765, 44, '43'), (765, 45, '44'), (765, 46, '45'), (765, 47, '46'), (765, 48, '47'), (765, 49, '48'), (765, 50, '49'), (765, 51, '50');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (765, 52, '51'), (765, 53, '52'), (765, 54, '53'), (765, 55, '54'), (765, 56, '55'), (765, 57, '56'), (765, 58, '57'), (765, 59, '58'), (765, 60, '59'), (765, 61, '60'), (765, 62, '61'), (765, 63, '62'), (765, 64, '63'), (765, 65, '64'), (765, 66, '65'), (765, 67, '66'), (765, 68, '67'), (765, 69, '68'), (765, 70, '69'), (765, 71, '70'), (765, 72, '71'), (765, 73, '72'), (765, 74, '73'), (765, 75, '74'), (765, 76, '75'), (765, 77, '76'), (765, 78, '77'), (765, 79, '78'), (765, 80, '79'), (765, 81, '80'), (765, 82, '81'), (765, 83, '82'), (765, 84, '83'), (765, 85, '84'), (765, 86, '85'), (765, 87, '86'), (765, 88, '87'), (765, 89, '88'), (765, 90, '89'), (765, 91, '90'), (765, 92, '91'), (765, 93, '92'), (765, 94, '93'), (765, 95, '94'), (765, 96, '95'), (765, 97, '96'), (765, 98, '97'), (765, 99, '98'), (765, 100, '99'), (765, 101, '100');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (765, 0, '01', 20);
+
+-- Port fields for the conversion between system kinds (conv_db): character
+-- i + 1 of the flags is "1" when field i holds a port. A table without a
+-- port has first and last field 0 and the flags '0'.
+
+-- 740: a choice, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (740, 0, 0, '0');
+-- 741: the station's port (0).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (741, 0, 0, '1');
+-- 743: the port (0) and the two ports it refers to (1, 2).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (743, 0, 2, '111');
+-- 744, 746, 747: tenant options and numbers, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (744, 0, 0, '0');
+-- 745: the chosen station's port (0).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (745, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (746, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (747, 0, 0, '0');
+-- 748, 749: the port (0); the value is a number or an option.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (748, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (749, 0, 0, '1');
+-- 750 to 757: texts, options, cards and flags, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (750, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (751, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (752, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (753, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (754, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (755, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (756, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (757, 0, 0, '0');
+-- 760, 761, 762, 765: entries, names, values and texts, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (760, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (761, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (762, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (765, 0, 0, '0');
+-- 7511: the station's port (0).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (7511, 0, 0, '1');
+-- 7531: slot flags, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (7531, 0, 0, '0');

@@ -670,3 +670,27 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (824, 0, 'OFF');
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (824, 1, 'ON');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6") VALUES (824, 0, '0011221', 8, 20, 1, 2, 20);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3", "param_6") VALUES (824, 0, '0002002', '000001', '000001');
+
+-- Port fields for the conversion between system kinds (conv_db): character
+-- i + 1 of the flags is "1" when field i holds a port. A table without a
+-- port has first and last field 0 and the flags '0'.
+
+-- 810, 811, 816, 821, 823, 826: states, options, cards, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (810, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (811, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (816, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (821, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (823, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (826, 0, 0, '0');
+-- 820, 8201, 8202: entry values and addresses, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (820, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (8201, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (8202, 0, 0, '0');
+-- 822: the port (0); field 2 is not the sheet's and stays.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (822, 0, 0, '1');
+-- 824: entries counted from the kind's base, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (824, 0, 0, '0');
+-- 825: the station's port (2); field 5 is not the sheet's and stays.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (825, 2, 2, '001');
+-- 829: printer ports 19 to 22 and TCP numbers, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (829, 0, 0, '0');

@@ -339,3 +339,28 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2
 -- direction, two texts of 12 and six bytes; 833 table, entry and octets.
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "System") VALUES (225, 8321, 10, 33, 2, 1, 12, 12, 1, 1, 1, 1, 1, 1, kinds('30-37'));
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (226, 833, 6, 7, 1, 2, 1, 1, 1, 1);
+
+-- Port fields for the conversion between system kinds (conv_db): character
+-- i + 1 of the flags is "1" when field i holds a port. A table without a
+-- port has first and last field 0 and the flags '0'.
+
+-- 830 to 839 and their sub-sheets: addresses, options, texts and network
+-- numbers (UDP and TCP ports are no station ports); only 834 holds a port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (830, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (8301, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (831, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (8311, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (832, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (8321, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (833, 0, 0, '0');
+-- 834: the warning destination (24).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (834, 24, 24, '0000000000000000000000001');
+-- 8341: no port (834's warning destination has no place in it).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (8341, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (835, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (8351, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (836, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (8361, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (837, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (838, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (839, 0, 0, '0');

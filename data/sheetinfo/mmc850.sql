@@ -601,3 +601,27 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 28, 'DIVID
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (997, 29, 'STACK OVERFLOW');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (997, 0, '0100000000000000000000', 20);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (997, 0, '0200000000000000000000', '000001');
+
+-- Port fields for the conversion between system kinds (conv_db): character
+-- i + 1 of the flags is "1" when field i holds a port. A table without a
+-- port has first and last field 0 and the flags '0'.
+
+-- 8511, 851, 852, 854, 859: choices, entries, alarms, times and cards, no
+-- port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (8511, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (851, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (852, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (854, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (859, 0, 0, '0');
+-- 853: the port (0) of a station, trunk, door phone, alarm port or voice mail;
+-- for a speed dial, page zone or group it holds the entry from 0, which is
+-- renumbered too where it lies in the range of the moved ports.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (853, 0, 0, '1');
+-- 856: the port (0).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (856, 0, 0, '1');
+-- 860, 899, 902, 990, 997: options, times, dumps and logs, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (860, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (899, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (902, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (990, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (997, 0, 0, '0');
