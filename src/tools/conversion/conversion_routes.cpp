@@ -22,6 +22,7 @@ const QList<ConversionRoute>& conversionRoutes()
         // 500M source the 500MP as kind 33 and a 500L source the 500LP as
         // kind 37.
         {1, 4, 30, 33, Convert500MTo500MP, kCheckListHeader500MTo500MP},
+        {1, 4, 34, 37, Convert500MTo500LP, kCheckListHeader500MTo500LP},
         {5, 8, 34, 37, Convert500LTo500LP, kCheckListHeader500LTo500LP},
     };
     return routes;

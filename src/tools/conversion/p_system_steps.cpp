@@ -160,10 +160,12 @@ Result<void> changeVoipTrunkPorts(ConversionContext& context, const ConvMmcEntry
 Result<void> convertRestructuredTable(ConversionContext& context, const ConvMmcEntry& mmc,
                                       int newFirstPort, bool movedCard)
 {
-    if (context.ConvTargetDb.hasTable(QString::number(mmc.mmc_no)))
-        if (auto renumbered = RenumberPortFields(context, mmc.mmc_no, newFirstPort, movedCard);
-            !renumbered)
-            return renumbered;
+    // A table the new file lacks is not carried: nothing to list either.
+    if (!context.ConvTargetDb.hasTable(QString::number(mmc.mmc_no)))
+        return {};
+    if (auto renumbered = RenumberPortFields(context, mmc.mmc_no, newFirstPort, movedCard);
+        !renumbered)
+        return renumbered;
     CheckListEntry entry = CheckListEntry::of(context.state, mmc);
     entry.addRemark(QStringLiteral("- Changed the database structure."));
     entry.addRemark(QStringLiteral(" So this MMC doesn't conversion.."));

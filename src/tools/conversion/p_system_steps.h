@@ -60,7 +60,8 @@ Result<void> changeUvk3Cards(ConversionContext& context, const ConvMmcEntry& mmc
 /// when any was found.
 Result<void> changeVoipTrunkPorts(ConversionContext& context, const ConvMmcEntry& mmc);
 /// A restructured table's ports renumbered with the given arguments, and
-/// its entry written whatever the renumbering found.
+/// its entry written whatever the renumbering found; nothing for a table
+/// the new file lacks.
 Result<void> convertRestructuredTable(ConversionContext& context, const ConvMmcEntry& mmc,
                                       int newFirstPort, bool movedCard);
 /// The first 606 row of port 999, the common record, takes the P system's
