@@ -555,6 +555,21 @@ Result<void> renumberTable(CrossKindRun& run, const ConvMmcEntry& entry)
                               movedCard);
 }
 
+// The steps that fix what depends on port numbers, by the MMC.
+Result<void> rebuildTable(CrossKindRun& run, const ConvMmcEntry& entry)
+{
+    switch (entry.mmc_no) {
+    case kNumberingPlan:
+        return convertNumberingPlan(run, entry);
+    case kCardLayout:
+        return convertCardLayout(run, entry);
+    case kCardPorts:
+        return convertCardPorts(run, entry);
+    default:
+        return renumberTable(run, entry);
+    }
+}
+
 Result<void> convertTable(CrossKindRun& run, const ConvMmcEntry& entry)
 {
     const CrossKindMember& member = run.member;
@@ -567,27 +582,13 @@ Result<void> convertTable(CrossKindRun& run, const ConvMmcEntry& entry)
     auto hasRows = sourceHasRows(context.ConvSourceDb, QString::number(entry.mmc_no));
     if (!hasRows)
         return hasRows.error();
-    // A table the target lacks was noted by the copy; nothing to rebuild.
-    if (*hasRows && context.ConvTargetDb.hasTable(QString::number(entry.mmc_no))) {
+    if (*hasRows) {
         if (auto copied = copyTableRows(context, entry.mmc_no); !copied)
             return copied;
-        Result<void> rebuilt;
-        switch (entry.mmc_no) {
-        case kNumberingPlan:
-            rebuilt = convertNumberingPlan(run, entry);
-            break;
-        case kCardLayout:
-            rebuilt = convertCardLayout(run, entry);
-            break;
-        case kCardPorts:
-            rebuilt = convertCardPorts(run, entry);
-            break;
-        default:
-            rebuilt = renumberTable(run, entry);
-            break;
-        }
-        if (!rebuilt)
-            return rebuilt;
+        // A table the target lacks went into the outcome with the copy.
+        if (context.ConvTargetDb.hasTable(QString::number(entry.mmc_no)))
+            if (auto rebuilt = rebuildTable(run, entry); !rebuilt)
+                return rebuilt;
     }
     return runHook(member.afterTable, run, entry);
 }

@@ -5,9 +5,6 @@
 #include "platform/dao/database.h"
 #include "platform/result.h"
 
-namespace dao {
-class Database;
-}
 struct ConversionContext;
 
 /// Adds `value` for the new file's field `k` to `values`. A value the field

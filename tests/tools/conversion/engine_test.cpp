@@ -77,12 +77,21 @@ class EngineTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_world = std::make_unique<ConversionWorld>(); }
-    void cleanup() { m_world.reset(); }
+    void init()
+    {
+        m_world = std::make_unique<ConversionWorld>();
+        m_outcome = {};
+    }
+    void cleanup()
+    {
+        m_target.close();
+        m_world.reset();
+    }
     void newFirstPortIsTheFirstPortOfTheSlot_data();
     void newFirstPortIsTheFirstPortOfTheSlot();
     void from500MTo500L_data();
     void from500MTo500L();
+    void missingRowsAreAddedBeforeTheyChange();
     void specialPortsFollowTheItemRows_data();
     void specialPortsFollowTheItemRows();
     void emptySourceTablesKeepTheTemplate();
@@ -102,6 +111,7 @@ private:
 
     std::unique_ptr<ConversionWorld> m_world;
     dao::Database m_target;
+    ConversionOutcome m_outcome;
 };
 
 void EngineTest::addSheetInfo(const QString& rows)
@@ -124,14 +134,13 @@ void EngineTest::convert(const QString& source, int sourceKind, int targetKind, 
     dao::Database sourceDb = openFile(request.SourcePath);
     m_target = openFile(request.TargetPath);
     CheckList checkList(CodePage::forLanguage(0));
-    ConversionOutcome outcome;
     QList<ConvMmcEntry> list;
     for (int mmc : mmcs)
         list.append({qint16(mmc), 0});
     QList<int> progress;
     ConversionContext context{
-        world.state, request,   list,    sourceDb,
-        m_target,    checkList, outcome, [&progress](int value, int) { progress << value; },
+        world.state, request,   list,      sourceDb,
+        m_target,    checkList, m_outcome, [&progress](int value, int) { progress << value; },
         {}};
     QVERIFY_RESULT(member(context));
     QCOMPARE(progress, portRange(0, int(mmcs.size())));
@@ -176,6 +185,7 @@ void EngineTest::from500MTo500L_data()
     QTest::newRow("cabinet 2, slot 8") << 2 << 8 << 576;
     QTest::newRow("cabinet 0, slot 6") << 0 << 6 << 144;
     QTest::newRow("not carried over") << 255 << 255 << kCardNotCarried;
+    QTest::newRow("left in its slot") << 0 << 8 << 176;
 }
 
 void EngineTest::from500MTo500L()
@@ -246,8 +256,11 @@ INSERT INTO "601" (tenant_no, grp_no, type, field_06, field_07, field_08) VALUES
 
     // The card of slot 8 takes its ports' devices and numbers along.
     const QString emptied = QStringLiteral("255|<null>|<null>");
+    // A card left in its slot keeps its ports as they are.
+    const bool stays = firstPort == 176;
     for (int j = 0; j < 16; ++j) {
-        QCOMPARE(plan.value(176 + j), emptied);
+        if (!stays)
+            QCOMPARE(plan.value(176 + j), emptied);
         if (firstPort != kCardNotCarried)
             QCOMPARE(plan.value(firstPort + j), sourcePlan.value(176 + j));
     }
@@ -267,7 +280,8 @@ INSERT INTO "601" (tenant_no, grp_no, type, field_06, field_07, field_08) VALUES
     QCOMPARE(ports.value(263), QStringLiteral("255|1|1|31"));
     QCOMPARE(ports.value(399), QStringLiteral("255|1|10|7"));
     for (int j = 0; j < 16; ++j) {
-        QCOMPARE(ports.value(176 + j), QStringLiteral("255|0|8|%1").arg(j));
+        if (!stays)
+            QCOMPARE(ports.value(176 + j), QStringLiteral("255|0|8|%1").arg(j));
         if (firstPort != kCardNotCarried)
             QCOMPARE(ports.value(firstPort + j), QStringLiteral("3|%1|%2|%3")
                                                      .arg(slot8.target_cabinet)
@@ -277,7 +291,8 @@ INSERT INTO "601" (tenant_no, grp_no, type, field_06, field_07, field_08) VALUES
 
     const auto cards = cardsBySlot(m_target);
     QCOMPARE(cards.size(), 36);
-    QCOMPARE(cards.value({0, 8}), 255);
+    if (!stays)
+        QCOMPARE(cards.value({0, 8}), 255);
     if (firstPort != kCardNotCarried)
         QCOMPARE(cards.value({slot8.target_cabinet, slot8.target_slot}), 11);
     QCOMPARE(cards.value({0, 10}), 12);
@@ -285,6 +300,31 @@ INSERT INTO "601" (tenant_no, grp_no, type, field_06, field_07, field_08) VALUES
     QCOMPARE(cards.value({1, 3}), 13);
     QCOMPARE(cards.value({2, 1}), 255);
     QCOMPARE(cards.value({0, 11}), 255);
+}
+
+void EngineTest::missingRowsAreAddedBeforeTheyChange()
+{
+    // The card goes to slot 6 of cabinet 0, which has no row; port 180 of
+    // the card and port 200 have no rows either.
+    m_world->makeSource(QStringLiteral("m.wtq"), 4, QStringLiteral("1234"),
+                        kind4Rows() + QStringLiteral(R"(
+DELETE FROM "999" WHERE cabinet_no = 0 AND slot_no = 6;
+DELETE FROM "724" WHERE port_no = 180;
+DELETE FROM "9991" WHERE port_no IN (180, 200);
+)"));
+    convert(QStringLiteral("m.wtq"), 4, 8, {CardMove{11, 0, 6}, kNoMove, kNoMove, kNoMove},
+            {724, 999, 9991}, Convert500MTo500L);
+    if (QTest::currentTestFailed())
+        return;
+    const Rows plan = rowsByPort(m_target, 724);
+    QCOMPARE(plan.value(148), QStringLiteral("255|<null>|<null>"));
+    QCOMPARE(plan.value(180), QStringLiteral("255|<null>|<null>"));
+    QCOMPARE(plan.value(149), QStringLiteral("3|N181|"));
+    const Rows ports = rowsByPort(m_target, 9991);
+    QCOMPARE(ports.value(148), QStringLiteral("255|0|6|4"));
+    QCOMPARE(ports.value(180), QStringLiteral("255|0|8|4"));
+    QCOMPARE(ports.value(600), QStringLiteral("15|0|10|8"));
+    QCOMPARE(cardsBySlot(m_target).value({0, 6}), 11);
 }
 
 void EngineTest::specialPortsFollowTheItemRows_data()
@@ -372,6 +412,8 @@ void EngineTest::hooksRunAtTheirPoints()
 DELETE FROM "724" WHERE port_no IN (200, 201);
 INSERT INTO "724" VALUES (200, 106, 'N200', NULL);
 INSERT INTO "722" VALUES (5, 1, 7, 200);
+CREATE TABLE "9999" (port_no SHORT);
+INSERT INTO "9999" VALUES (200);
 )"));
     QStringList calls;
     dao::Database* target = nullptr;
@@ -408,17 +450,23 @@ INSERT INTO "722" VALUES (5, 1, 7, 200);
         return device == 106 ? 5 : device;
     };
     convert(QStringLiteral("m.wtq"), 4, 8, {kNoMove, kNoMove, kNoMove, kNoMove},
-            {100, 722, 724, 999, 9991},
+            {100, 722, 724, 999, 9991, 9999},
             [&member](ConversionContext& context) { return runCrossKindEngine(context, member); });
     if (QTest::currentTestFailed())
         return;
-    // 100 has no rows in the source, 722 is taken over; the numbering plan
-    // still has the source's numbers before the moves.
-    QCOMPARE(calls, (QStringList{"replaces 100", "after 100: ", "replaces 722", "replaces 724",
-                                 "before moves 724: 200", "after moves 724: 200,600",
-                                 "after 724: 200,600", "replaces 999", "after cards 999: 200,600",
-                                 "after 999: 200,600", "replaces 9991",
-                                 "after card ports 9991: 200,600", "after 9991: 200,600"}));
+    // 100 has no rows in the source, 722 is taken over, the new file has no
+    // 9999; the numbering plan still has the source's numbers before the
+    // moves.
+    QCOMPARE(calls,
+             (QStringList{"replaces 100", "after 100: ", "replaces 722", "replaces 724",
+                          "before moves 724: 200", "after moves 724: 200,600", "after 724: 200,600",
+                          "replaces 999", "after cards 999: 200,600", "after 999: 200,600",
+                          "replaces 9991", "after card ports 9991: 200,600", "after 9991: 200,600",
+                          "replaces 9999", "after 9999: 200,600"}));
+    // The table the new file lacks is in the outcome.
+    QCOMPARE(m_outcome.notCarried.size(), 1);
+    QCOMPARE(m_outcome.notCarried.at(0).mmc, 9999);
+    QVERIFY(m_outcome.notCarried.at(0).cause == NotCarriedCause::NoSuchTable);
     QCOMPARE(tableRows(m_target, QStringLiteral("722")), QStringList());
     const Rows plan = rowsByPort(m_target, 724);
     QCOMPARE(plan.value(600), QStringLiteral("5|N200|<null>"));
