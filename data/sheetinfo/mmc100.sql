@@ -584,3 +584,29 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (105, 301, 'STATION'
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3") VALUES (105, 0, '0124', 11, 4, 24);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (105, 0, '0010', '105');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (6, 105, 6, 41, 2, 1, 1, 11, 2, 24);
+
+-- Port fields for the conversion (conv_db): which fields hold ports, shown
+-- as station numbers through the numbering plan. Field 0 of a per-port
+-- table is its port, so a dropped port's records can be found.
+-- 100, 101, 103, 1031, 104 and 109: the port only.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (100, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (101, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (103, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (1031, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (104, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (109, 0, 0, '1');
+-- 102: the port, the five single destinations (1 to 5), and the
+-- destinations before digits (6, 8, 10, 12); the digits and fwd_type are not.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (102, 0, 12, '111111101010100');
+-- 1021: the port, the four external destinations (1, 3, 5, 7) and the
+-- follow-me station (9).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (1021, 0, 9, '11010101010');
+-- 1022: the port, the four destinations (1 to 4) and the external one (5).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (1022, 0, 5, '11111100');
+-- 105: the station's port and each entry's destination port (4).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (105, 0, 4, '100010');
+-- 108 and 1081: the port, the paired port (14), the background- and
+-- hold-music ports (15, 16; 2000, the tone source, lies outside every
+-- port range). The pick-up group (13) is a group number.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (108, 0, 16, '10000000000000111');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (1081, 0, 16, '10000000000000111');

@@ -479,3 +479,26 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_7", "param_10", "param_13", "param_16") VALUES (1151, 0, '0000200200200200200', '000003', '000003', '000003', '000003', '000003');
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17", "param_18") VALUES (1151, 0, '0020444444444444444', '00000255', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5", "w6", "System") VALUES (12, 115, 7, 33, 2, 1, 6, 6, 6, 6, 6, '1111111111111111111111111111100000000');
+
+-- Port fields for the conversion (conv_db): which fields hold ports, shown
+-- as station numbers through the numbering plan. Field 0 of a per-port
+-- table is its port, so a dropped port's records can be found.
+-- 110, 1101, 111, 112, 114, 115, 1151, 117, 119, 120, 121, 122 and 125
+-- (the ports of 303): the port only; the other fields are codes, numbers,
+-- times and texts.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (110, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (1101, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (111, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (112, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (114, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (115, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (1151, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (117, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (119, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (120, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (121, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (122, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (125, 0, 0, '1');
+-- 118: the station's port and the four members' ports (4, 6, 8, 10); the
+-- member texts between them are not.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (118, 0, 10, '10001010101');

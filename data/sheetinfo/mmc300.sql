@@ -451,3 +451,38 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (324, 12, 'FAX')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (324, 13, 'AUTO');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_3") VALUES (324, 0, '0001', 5);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_3") VALUES (324, 0, '0002', '010013');
+
+-- Port fields for the conversion (conv_db): which fields hold ports, shown
+-- as station numbers through the numbering plan. Field 0 of a per-port
+-- table is its port, so a dropped port's records can be found.
+-- 300, 301, 302, 305, 310, 312, 317, 318, 319, 320 and 321: the port only;
+-- 302's number is a number kept from 0, not a port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (300, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (301, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (302, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (305, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (310, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (312, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (317, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (318, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (319, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (320, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (321, 0, 0, '1');
+-- 303: the group's first port and its four further ports (0 to 4).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (303, 0, 4, '11111');
+-- 304, 314 and their flag lists 3041 and 3141: the station's port only (the
+-- common row's 2000 lies outside every port range). The masks keep ports
+-- as bits, which no field renumbering can move.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (304, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (314, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (3041, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (3141, 0, 0, '1');
+-- 306, 308, 309 and 316: the port and the port it refers to (1); 2000, the
+-- common port, lies outside every port range.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (306, 0, 1, '110');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (308, 0, 1, '11');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (309, 0, 1, '11');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (316, 0, 1, '110');
+-- 324: per cabinet and slot, each of the slot's 16 ports (6, 9, ... 51);
+-- the cabinet, slot, places and settings are not ports.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (324, 6, 51, '0000001001001001001001001001001001001001001001001001');

@@ -638,3 +638,37 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4331, 0, 'OFF')
 INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (4331, 1, 'ON');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (4331, 0, '01', 3);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (4331, 0, '02', '000001');
+
+-- Port fields for the conversion (conv_db): which fields hold ports, shown
+-- as station numbers through the numbering plan. Field 0 of a per-port
+-- table is its port, so a dropped port's records can be found.
+-- 420: the tenant's station (0).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (420, 0, 0, '1');
+-- 421, 422, 425, 4251, 427, 430, 432, 433, 434, 435, 436 and 437: the port
+-- only (433's mask keeps ports as bits, which no field renumbering moves).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (421, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (422, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (425, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (4251, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (427, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (430, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (432, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (433, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (434, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (435, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (436, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (437, 0, 0, '1');
+-- 424, 429 and 431 are kept per cabinet and slot; 4331 per number 301 to
+-- 500, stored less one in field 0, which is no port: none has ports.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (424, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (429, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (431, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (4331, 0, 0, '0');
+-- 426 and 4261: the port and the entry's destinations (426: 5 to 10; 4261:
+-- 5, 6). A destination of kind 2 keeps a group's number counted from 0
+-- rather than a port; it is flagged all the same, since groups number
+-- fewer than 176 and so never meet a port range.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (426, 0, 10, '10000111111');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (4261, 0, 6, '1000011');
+-- 428: the port and its destination port (1).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (428, 0, 1, '110');

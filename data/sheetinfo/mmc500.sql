@@ -458,3 +458,27 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 13, '8');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 14, '9');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (515, 15, '10');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5") VALUES (515, 0, '022222', 4, 2, 2, 2, 2);
+
+-- Port fields for the conversion (conv_db): which fields hold ports, shown
+-- as station numbers through the numbering plan.
+-- 502 and 503: the port (0) only.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (502, 0, 0, '1');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (503, 0, 0, '1');
+-- 514: the port that gives the tone (2; 2000, no port, lies outside every
+-- port range).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (514, 2, 2, '001');
+-- Per tenant or for the whole system, without ports: options, timers,
+-- dialling, date and time, cadences, the week table, tenant values, the
+-- system setting, pair lists and dated periods.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (500, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (501, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (504, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (505, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (506, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (507, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (508, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (510, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (511, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (512, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (513, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (515, 0, 0, '0');

@@ -609,6 +609,8 @@ INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags"
 -- 6000: as 601, the station (6) and the members (7-54); the sheet shows
 -- members 1 to 16.
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (6000, 6, 54, '0000001111111111111111111111111111111111111111111111111');
+-- 6011: the station (6) and members 1 to 8 (7-14).
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (6011, 6, 14, '000000111111111');
 -- 601: the station (6) and members (7-54); the conversion takes 6 to 54
 -- whatever the row says.
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (601, 6, 54, '0000001111111111111111111111111111111111111111111111111');

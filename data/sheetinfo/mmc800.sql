@@ -170,6 +170,9 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VA
 -- i + 1 of the flags is "1" when field i holds a port. A table without a
 -- port has first and last field 0 and the flags '0'.
 
+-- 801, 802: passcode and MMC access, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (801, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (802, 0, 0, '0');
 -- 803: a card's ports by their place on the card (a byte), no port number.
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (803, 0, 0, '0');
 -- 804, 805, 807, 8071, 808, 809: settings, options and cards, no port.

@@ -692,5 +692,7 @@ INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags"
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (824, 0, 0, '0');
 -- 825: the station's port (2); field 5 is not the sheet's and stays.
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (825, 2, 2, '001');
+-- 812: the country, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (812, 0, 0, '0');
 -- 829: printer ports 19 to 22 and TCP numbers, no port.
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (829, 0, 0, '0');

@@ -613,6 +613,8 @@ INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags"
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (852, 0, 0, '0');
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (854, 0, 0, '0');
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (859, 0, 0, '0');
+-- 850: card and slot states, no port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (850, 0, 0, '0');
 -- 853: the port (0) of a station, trunk, door phone, alarm port or voice mail;
 -- for a speed dial, page zone or group it holds the entry from 0, which is
 -- renumbered too where it lies in the range of the moved ports.

@@ -1125,4 +1125,90 @@ QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
     return problems;
 }
 
+QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
+{
+    // Tables the conversion fills from a parent, whatever the catalogue says.
+    static const QList<int> kSubSheets = {1021, 1031, 1081, 1151, 2021, 3141, 8071, 8201,
+                                          8202, 8301, 8311, 8321, 8341, 8351, 8361};
+    // Rebuilt by the conversion's own steps: no port fields to renumber.
+    static const QSet<int> kRebuilt = {724, 999, 9991};
+    // Member ports at fixed fields, whatever their row says.
+    static const QHash<int, std::pair<int, int>> kFixedRanges = {
+        {601, {6, 54}}, {603, {2, 100}}, {604, {2, 100}}};
+
+    const Origins origins(sheetInfo);
+    QStringList problems;
+    QHash<int, int> rowsOfMmc;
+    Recordset rows = tableRows(sheetInfo, QStringLiteral("conv_db"));
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        const int mmc = rows.value(QStringLiteral("mmc_no")).toInt();
+        const QString where = QStringLiteral("%1: MMC %2: ")
+                                  .arg(origins.of(QStringLiteral("conv_db"), rows.rowId()))
+                                  .arg(mmc);
+        ++rowsOfMmc[mmc];
+        auto columns = templateDb.fields(QString::number(mmc));
+        if (!columns) {
+            problems << where + QStringLiteral("the template has no such table");
+            continue;
+        }
+        const auto notShort = [&](int field) {
+            return columns->at(field).type != dao::FieldType::Short;
+        };
+        if (const auto fixed = kFixedRanges.constFind(mmc); fixed != kFixedRanges.cend()) {
+            for (int field = fixed->first; field <= fixed->second; ++field)
+                if (field >= columns->size() || notShort(field)) {
+                    problems << where + QStringLiteral("field %1 of its member ports is not a "
+                                                       "SHORT field of the table")
+                                            .arg(field);
+                    break;
+                }
+            continue;
+        }
+        const int first = rows.value(1).toInt();
+        const int last = rows.value(2).toInt();
+        const QString flags = rows.value(3).toString();
+        if (!flags.contains(u'1'))
+            continue;
+        if (first > last)
+            problems
+                << where +
+                       QStringLiteral("first field %1 is above last field %2").arg(first).arg(last);
+        for (int field = 0; field < flags.size(); ++field) {
+            if (flags.at(field) != u'1')
+                continue;
+            if (field >= columns->size())
+                problems << where + QStringLiteral("field %1 is flagged, the table has %2 fields")
+                                        .arg(field)
+                                        .arg(columns->size());
+            else if (first <= last && (field < first || field > last))
+                problems << where + QStringLiteral("field %1 is flagged outside fields %2 to %3")
+                                        .arg(field)
+                                        .arg(first)
+                                        .arg(last);
+            else if (notShort(field))
+                problems << where + QStringLiteral("field %1 (%2) is flagged but is not SHORT")
+                                        .arg(field)
+                                        .arg(columns->at(field).name);
+        }
+    }
+
+    QList<int> needed = kSubSheets;
+    needed << kFixedRanges.keys();
+    Recordset tree = tableRows(sheetInfo, QStringLiteral("TREE_TEXT"));
+    for (tree.moveFirst(); !tree.isEOF(); tree.moveNext()) {
+        const int mmc = tree.value(QStringLiteral("mmc_no")).toInt();
+        if (!kRebuilt.contains(mmc) && templateDb.hasTable(QString::number(mmc)))
+            needed << mmc;
+    }
+    std::sort(needed.begin(), needed.end());
+    needed.erase(std::unique(needed.begin(), needed.end()), needed.end());
+    for (int mmc : needed)
+        if (!rowsOfMmc.contains(mmc))
+            problems << QStringLiteral("MMC %1 has no conv_db row").arg(mmc);
+    for (auto it = rowsOfMmc.cbegin(); it != rowsOfMmc.cend(); ++it)
+        if (it.value() > 1)
+            problems << QStringLiteral("MMC %1 has %2 conv_db rows").arg(it.key()).arg(it.value());
+    return problems;
+}
+
 } // namespace checks

@@ -4,8 +4,9 @@
 // in English and a message id of its own, every sheet that has its layout
 // also has its transfer layout and its table, and rows authored apart agree
 // (captions, item words, rule kinds, line types, text numbers, nothing
-// twice; every table that travels has a transfer layout that fits it).
-// Broken sources are caught at their file and line.
+// twice; every table that travels has a transfer layout that fits it), and
+// every table the conversion copies has its port fields decided. Broken
+// sources are caught at their file and line.
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -89,6 +90,9 @@ private slots:
     void brokenSourcesAreCaught();
     void brokenTransferLayoutsAreCaught_data();
     void brokenTransferLayoutsAreCaught();
+    void everyTableHasItsPortFields();
+    void brokenPortFieldRowsAreCaught_data();
+    void brokenPortFieldRowsAreCaught();
 };
 
 void ProgramDatabasesTest::everyTableIsTypedAndEveryValueFits_data()
@@ -573,6 +577,132 @@ void ProgramDatabasesTest::brokenTransferLayoutsAreCaught()
     const QStringList problems = travel ? checks::travellingTablesHaveLayouts(sheetInfo, templateDb)
                                         : checks::transferLayoutsFitTables(sheetInfo, templateDb);
     QVERIFY2(problems.filter(said).size() == 1, qPrintable(problems.join(u'\n')));
+}
+
+// --- port fields of the conversion ------------------------------------------------
+
+namespace {
+
+// Tables whose conv_db row is still to be written; each comes off the list
+// with its row, and the list ends empty.
+const QSet<int> kPortFieldsToCome = {};
+
+} // namespace
+
+void ProgramDatabasesTest::everyTableHasItsPortFields()
+{
+    Database sheetInfo = openBuilt(ProgramPaths::sheetInfoDbPath());
+    Database templateDb = openBuilt(ProgramPaths::templateDbPath());
+    static const QRegularExpression missing(QStringLiteral("^MMC (\\d+) has no conv_db row$"));
+    QStringList problems;
+    QSet<int> stillToCome;
+    for (const QString& problem : checks::portFieldRows(sheetInfo, templateDb)) {
+        const auto m = missing.match(problem);
+        if (m.hasMatch() && kPortFieldsToCome.contains(m.captured(1).toInt()))
+            stillToCome.insert(m.captured(1).toInt());
+        else
+            problems << problem;
+    }
+    for (int mmc : kPortFieldsToCome)
+        if (!stillToCome.contains(mmc))
+            problems << QStringLiteral("MMC %1 has its conv_db row: take it off the list of "
+                                       "tables to come")
+                            .arg(mmc);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void ProgramDatabasesTest::brokenPortFieldRowsAreCaught_data()
+{
+    // 722 keeps a station's keys: port, key number, feature code (BYTE) and
+    // the key's extension. Each source replaces the table's rows.
+    QTest::addColumn<QString>("source"); // joins the sheet information's sources
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("said");   // the one problem naming the MMC; "" none
+    QTest::addColumn<QString>("tables"); // joins the template's sources; "" none
+    const QString replace = QStringLiteral("DELETE FROM \"conv_db\" WHERE \"mmc_no\" = %1;\n"
+                                           "INSERT INTO \"conv_db\" VALUES %2;\n");
+    QTest::newRow("the port and the extension")
+        << replace.arg(722).arg(QStringLiteral("(722, 0, 3, '1001')")) << 722 << ""
+        << "";
+    QTest::newRow("a flag past the table")
+        << replace.arg(722).arg(QStringLiteral("(722, 0, 4, '10001')")) << 722
+        << "zz_broken.sql:2: MMC 722: field 4 is flagged, the table has 4 fields"
+        << "";
+    QTest::newRow("a flag past the last field examined")
+        << replace.arg(722).arg(QStringLiteral("(722, 0, 2, '1001')")) << 722
+        << "zz_broken.sql:2: MMC 722: field 3 is flagged outside fields 0 to 2"
+        << "";
+    QTest::newRow("a flag before the first field examined")
+        << replace.arg(722).arg(QStringLiteral("(722, 1, 3, '1001')")) << 722
+        << "zz_broken.sql:2: MMC 722: field 0 is flagged outside fields 1 to 3"
+        << "";
+    QTest::newRow("a BYTE port field")
+        << replace.arg(722).arg(QStringLiteral("(722, 0, 3, '1011')")) << 722
+        << "zz_broken.sql:2: MMC 722: field 2 (key_feat) is flagged but is not SHORT"
+        << "";
+    QTest::newRow("a range that runs backwards")
+        << replace.arg(722).arg(QStringLiteral("(722, 3, 0, '1')")) << 722
+        << "zz_broken.sql:2: MMC 722: first field 3 is above last field 0"
+        << "";
+    QTest::newRow("no port field, whatever the range")
+        << replace.arg(722).arg(QStringLiteral("(722, 9, 0, '0000')")) << 722 << ""
+        << "";
+    QTest::newRow("a template table without a row")
+        << QStringLiteral("DELETE FROM \"conv_db\" WHERE \"mmc_no\" = 722;\n") << 722
+        << "MMC 722 has no conv_db row"
+        << "";
+    QTest::newRow("a table with two rows")
+        << replace.arg(722).arg(QStringLiteral("(722, 0, 0, '1'), (722, 3, 3, '0001')")) << 722
+        << "MMC 722 has 2 conv_db rows"
+        << "";
+    QTest::newRow("a row of a table the template lacks")
+        << QStringLiteral("INSERT INTO \"conv_db\" VALUES (9999, 0, 0, '1');\n") << 9999
+        << "zz_broken.sql:1: MMC 9999: the template has no such table"
+        << "";
+    QTest::newRow("a sub-sheet table without a row")
+        << QStringLiteral("DELETE FROM \"conv_db\" WHERE \"mmc_no\" = 8341;\n") << 8341
+        << "MMC 8341 has no conv_db row"
+        << "";
+    // The group tables' ports lie at fixed fields; their row's own columns
+    // play no part, not even a flag on the BYTE tenant number.
+    QTest::newRow("601's own columns")
+        << replace.arg(601).arg(QStringLiteral("(601, 0, 200, '111')")) << 601 << ""
+        << "";
+    QTest::newRow("a group table whose member field is a BYTE")
+        << replace.arg(604).arg(QStringLiteral("(604, 0, 0, '0')")) << 604
+        << "zz_broken.sql:2: MMC 604: field 2 of its member ports is not a SHORT field"
+        << "DROP TABLE \"604\";\nCREATE TABLE \"604\" (\"tenant_no\" BYTE, \"zone_no\" "
+           "BYTE, \"field_02\" BYTE);\n";
+    QTest::newRow("a group table short of member fields")
+        << replace.arg(603).arg(QStringLiteral("(603, 0, 0, '0')")) << 603
+        << "zz_broken.sql:2: MMC 603: field 3 of its member ports is not a SHORT field"
+        << "DROP TABLE \"603\";\nCREATE TABLE \"603\" (\"tenant_no\" BYTE, \"group_no\" "
+           "BYTE, \"field_02\" SHORT);\n";
+}
+
+void ProgramDatabasesTest::brokenPortFieldRowsAreCaught()
+{
+    QFETCH(QString, source);
+    QFETCH(int, mmc);
+    QFETCH(QString, said);
+    QFETCH(QString, tables);
+    QTemporaryDir folder;
+    const QString failure = buildWith(folder.path(), QStringLiteral("sheetinfo"), source);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QString templateFailure =
+        tables.isEmpty() ? QString() : buildWith(folder.path(), QStringLiteral("template"), tables);
+    QVERIFY2(templateFailure.isEmpty(), qPrintable(templateFailure));
+    Database sheetInfo = openBuilt(folder.filePath(QStringLiteral("sheetinfo.db")));
+    Database templateDb =
+        openBuilt(tables.isEmpty() ? ProgramPaths::templateDbPath()
+                                   : folder.filePath(QStringLiteral("template.db")));
+    const QRegularExpression naming(QStringLiteral("MMC %1\\b").arg(mmc));
+    const QStringList problems = checks::portFieldRows(sheetInfo, templateDb).filter(naming);
+    if (said.isEmpty())
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    else
+        QVERIFY2(problems.size() == 1 && problems.first().contains(said),
+                 qPrintable(problems.join(u'\n')));
 }
 
 VARNIK_TEST_GUILESS_MAIN(ProgramDatabasesTest)

@@ -171,7 +171,9 @@ void PSystemStepsTest::codeChanges_data()
         << "INSERT INTO \"9991\" VALUES (600, 72, 0, 10, 8);" << QStringList{"600|72|0|10|8"}
         << QString();
     QTest::newRow("a file without the tables: nothing changed or listed")
-        << QString() << "DROP TABLE \"724\"; DROP TABLE \"999\"; DROP TABLE \"9991\";"
+        << QString()
+        << "DROP TABLE \"724\"; DROP TABLE \"999\"; DROP TABLE \"9991\"; DROP TABLE \"606\"; "
+           "DROP TABLE \"822\";"
         << QStringList() << QString();
 }
 
@@ -189,6 +191,10 @@ void PSystemStepsTest::codeChanges()
                      if (auto done = removeRetiredCards(context.ConvTargetDb); !done)
                          return done;
                      if (auto done = changeUvk3Cards(context, {999, 20267}); !done)
+                         return done;
+                     if (auto done = setCommonRecordPort(context.ConvTargetDb); !done)
+                         return done;
+                     if (auto done = addStationTypes(context.ConvTargetDb, 602); !done)
                          return done;
                      return changeVoipTrunkPorts(context, {9991, 20268});
                  }),
