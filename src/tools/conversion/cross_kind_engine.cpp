@@ -50,23 +50,35 @@ const QString kCardId = QStringLiteral("card_id");
 // slot), read once: the steps search this index instead of asking the file
 // for every port, and keep it up to date as they move, add and remove rows.
 // The first row of a key (in key and table order) is the one a step finds.
+// The values of one field, the device, are kept too.
 class KeyedRows
 {
 public:
-    static Result<KeyedRows> load(dao::Database& db, int mmc, const QString& keySql)
+    static Result<KeyedRows> load(dao::Database& db, int mmc, const QString& keySql,
+                                  const QString& keptField)
     {
-        KeyedRows rows(db, QString::number(mmc));
-        auto found = db.openQuery(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL "
-                                                 "ORDER BY 2, rowid")
-                                      .arg(keySql, dao::quoteIdentifier(rows.m_table)));
+        KeyedRows rows(db, QString::number(mmc), keptField);
+        auto found = db.openQuery(
+            QStringLiteral("SELECT rowid, %1, %2 FROM %3 WHERE %1 IS NOT "
+                           "NULL ORDER BY 2, rowid")
+                .arg(keySql, dao::quoteIdentifier(keptField), dao::quoteIdentifier(rows.m_table)));
         if (!found)
             return found.error();
-        for (found->moveFirst(); !found->isEOF(); found->moveNext())
-            rows.m_rows[found->value(1).toInt()].append(found->value(0).toLongLong());
+        for (found->moveFirst(); !found->isEOF(); found->moveNext()) {
+            const qint64 rowid = found->value(0).toLongLong();
+            rows.m_rows[found->value(1).toInt()].append(rowid);
+            rows.m_kept.insert(rowid, found->value(2));
+        }
         return rows;
     }
 
     bool has(int key) const { return m_rows.contains(key); }
+
+    // The kept field of the row of `key`; Null where there is none.
+    QVariant kept(int key) const
+    {
+        return has(key) ? m_kept.value(m_rows.value(key).constFirst()) : QVariant();
+    }
 
     // The values of `fields` in the row of `key`; Null where there is none.
     Result<QVariantList> read(int key, const QStringList& fields) const
@@ -101,6 +113,7 @@ public:
         if (!rowid)
             return rowid.error();
         m_rows[key].append(rowid.value());
+        keep(rowid.value(), values);
         return {};
     }
 
@@ -117,20 +130,32 @@ public:
 
     Result<void> remove(int key)
     {
-        for (const qint64 rowid : m_rows.take(key))
-            if (auto removed = m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
-                                                 .arg(dao::quoteIdentifier(m_table)),
-                                             {rowid});
-                !removed)
+        for (const qint64 rowid : m_rows.take(key)) {
+            m_kept.remove(rowid);
+            auto removed = m_db->execute(
+                QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dao::quoteIdentifier(m_table)),
+                {rowid});
+            if (!removed)
                 return removed.error();
+        }
         return {};
     }
 
 private:
-    KeyedRows(dao::Database& db, QString table) : m_db(&db), m_table(std::move(table)) {}
+    KeyedRows(dao::Database& db, QString table, QString keptField)
+        : m_db(&db), m_table(std::move(table)), m_keptField(std::move(keptField))
+    {}
+
+    void keep(qint64 rowid, const dao::FieldValues& values)
+    {
+        for (const auto& [field, value] : values)
+            if (field == m_keptField)
+                m_kept.insert(rowid, value);
+    }
 
     Result<void> update(qint64 rowid, const dao::FieldValues& values)
     {
+        keep(rowid, values);
         QStringList assignments;
         QVariantList bound;
         for (const auto& [field, value] : values) {
@@ -149,9 +174,12 @@ private:
 
     dao::Database* m_db;
     QString m_table;
+    QString m_keptField;
     QHash<int, QList<qint64>> m_rows;
+    QHash<qint64, QVariant> m_kept;
 };
 
+// One key per cabinet and slot of table 999 (slots stay below 100).
 int slotKey(int cabinet, int slot)
 {
     return cabinet * 100 + slot;
@@ -170,8 +198,8 @@ int movedCount(const PortRange& group)
     return std::min(group.source_last, group.target_last) + 1;
 }
 
-// The record the card port list holds for `port` in the target kind: the
-// layout's run that has it, or none above the layout.
+// The record the card port list holds for `port` in the target kind, from
+// the layout's run that has it; none for a port the layout lacks.
 std::optional<dao::FieldValues> layoutRecord(const KindCardLayout& layout, int port)
 {
     for (const CardPortRun& run : layout.ports)
@@ -263,14 +291,8 @@ Result<void> movePlanPorts(const CrossKindRun& run, KeyedRows& plan)
                 continue;
             }
             dao::FieldValues changes{{kPortNo, to}};
-            if (member.movedPortDevice) {
-                auto device = plan.read(from, {kDevice});
-                if (!device)
-                    return device.error();
-                if (!device->constFirst().isNull())
-                    changes.append(
-                        {kDevice, member.movedPortDevice(group, device->constFirst().toInt())});
-            }
+            if (const QVariant device = plan.kept(from); member.movedPortDevice && !device.isNull())
+                changes.append({kDevice, member.movedPortDevice(group, device.toInt())});
             if (from != to && plan.has(to))
                 if (auto replaced = plan.remove(to); !replaced)
                     return replaced;
@@ -355,7 +377,7 @@ Result<void> convertNumberingPlan(CrossKindRun& run, const ConvMmcEntry& entry)
     dao::Database& target = run.context.ConvTargetDb;
     if (auto done = runHook(member.beforePortMoves, run, entry); !done)
         return done;
-    auto plan = KeyedRows::load(target, kNumberingPlan, kPortNo);
+    auto plan = KeyedRows::load(target, kNumberingPlan, kPortNo, kDevice);
     if (!plan)
         return plan.error();
     if (auto moved = movePlanPorts(run, *plan); !moved)
@@ -386,12 +408,7 @@ Result<void> moveCards(const CrossKindRun& run, KeyedRows& cardSlots)
     std::array<bool, 4> leaving{};
     for (std::size_t r = 0; r < moves.size(); ++r) {
         const int key = slotKey(0, kFirstMovedSlot + int(r));
-        if (!cardSlots.has(key))
-            continue;
-        auto card = cardSlots.read(key, {kCardId});
-        if (!card)
-            return card.error();
-        const QVariant id = card->constFirst();
+        const QVariant id = cardSlots.kept(key);
         if (id.isNull() || id.toInt() == kNone)
             continue;
         leaving[r] = true;
@@ -415,7 +432,8 @@ Result<void> moveCards(const CrossKindRun& run, KeyedRows& cardSlots)
 Result<void> convertCardLayout(CrossKindRun& run, const ConvMmcEntry& entry)
 {
     if (run.member.addsCabinets) {
-        auto cardSlots = KeyedRows::load(run.context.ConvTargetDb, kCardLayout, kSlotKeySql);
+        auto cardSlots =
+            KeyedRows::load(run.context.ConvTargetDb, kCardLayout, kSlotKeySql, kCardId);
         if (!cardSlots)
             return cardSlots.error();
         for (const int cabinet : kNewCabinets)
@@ -495,11 +513,8 @@ Result<void> placeCardPorts(const CrossKindRun& run, KeyedRows& ports)
         const dao::FieldValues fromRecord =
             layoutRecord(run.targetLayout, from).value_or(dao::FieldValues{{kPortNo, from}});
         if (run.newFirstPort != kCardNotCarried) {
-            auto device = ports.read(from, {kDeviceId});
-            if (!device)
-                return device.error();
             const int to = run.newFirstPort + j;
-            const QVariant carried = ports.has(from) ? device->constFirst() : QVariant(kNone);
+            const QVariant carried = ports.has(from) ? ports.kept(from) : QVariant(kNone);
             if (auto placed = setPortRow(ports, to,
                                          {{kDeviceId, carried},
                                           {kCabinet, move.target_cabinet},
@@ -518,7 +533,7 @@ Result<void> placeCardPorts(const CrossKindRun& run, KeyedRows& ports)
 Result<void> convertCardPorts(CrossKindRun& run, const ConvMmcEntry& entry)
 {
     const CrossKindMember& member = run.member;
-    auto ports = KeyedRows::load(run.context.ConvTargetDb, kCardPorts, kPortNo);
+    auto ports = KeyedRows::load(run.context.ConvTargetDb, kCardPorts, kPortNo, kDeviceId);
     if (!ports)
         return ports.error();
     if (member.addsCabinets) {
