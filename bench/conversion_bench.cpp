@@ -1,8 +1,10 @@
-// Times the conversion of a kind-8 file to kind 5, whose every per-port
-// table holds a row for each cabinet port, against copying the same file's
-// listed tables into an empty file with dao::Database::copyTableTo.
+// Times the conversions of a kind-8 file, whose every per-port table holds a
+// row for each cabinet port, to kind 5 (same family) and to kind 37 (the
+// 500LP), each against copying the same file's tables listed for the target
+// kind into an empty file with dao::Database::copyTableTo.
 
 #include <cstdio>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int kSourceKind = 8;
 constexpr int kTargetKind = 5;
+constexpr int kPSystemKind = 37;
 constexpr int kCountry = 1;
 constexpr int kCabinetPorts = 600;
 
@@ -77,31 +80,45 @@ int main(int argc, char* argv[])
     request.TargetKind = kTargetKind;
     request.TargetPath = dir.filePath(QStringLiteral("target.wtq"));
 
-    const auto list =
-        checked(makeConvMmcList(state.gSheetInfoDb, kCountry, kTargetKind), "list the tables");
     const QString copyPath = dir.filePath(QStringLiteral("copy.wtq"));
-    auto source = checked(dao::Database::open(request.SourcePath), "open the source");
     auto freshCopy = [&] {
         QFile::remove(copyPath);
         checked(dao::Database::create(copyPath), "make an empty file").close();
     };
-    const double copyMs = medianMs(
-        5,
-        [&] {
-            for (const ConvMmcEntry& entry : list)
-                if (source.hasTable(QString::number(entry.mmc_no)))
-                    checked(source.copyTableTo(copyPath, QString::number(entry.mmc_no)),
-                            "copy a table");
-        },
-        freshCopy);
-    source.close();
-    const double convertMs =
-        medianMs(5, [&] { checked(ConvertDatabase(request, state), "convert"); });
+    // The listed tables of `targetKind` copied, then converted to it.
+    auto measure = [&](int targetKind, qsizetype& tables) {
+        const auto list =
+            checked(makeConvMmcList(state.gSheetInfoDb, kCountry, targetKind), "list the tables");
+        tables = list.size();
+        auto source = checked(dao::Database::open(request.SourcePath), "open the source");
+        const double copyMs = medianMs(
+            5,
+            [&] {
+                for (const ConvMmcEntry& entry : list)
+                    if (source.hasTable(QString::number(entry.mmc_no)))
+                        checked(source.copyTableTo(copyPath, QString::number(entry.mmc_no)),
+                                "copy a table");
+            },
+            freshCopy);
+        source.close();
+        request.TargetKind = targetKind;
+        const double convertMs =
+            medianMs(5, [&] { checked(ConvertDatabase(request, state), "convert"); });
+        return std::pair{copyMs, convertMs};
+    };
+    qsizetype tables = 0;
+    const auto [copyMs, convertMs] = measure(kTargetKind, tables);
+    qsizetype pTables = 0;
+    const auto [pCopyMs, pConvertMs] = measure(kPSystemKind, pTables);
 
-    std::printf("source: kind %d, %d per-port rows, %lld listed tables\n", kSourceKind, rows,
-                static_cast<long long>(list.size()));
-    std::printf("tables copied into an empty file: %.1f ms\n", copyMs);
+    std::printf("source: kind %d, %d per-port rows\n", kSourceKind, rows);
+    std::printf("%lld tables of kind %d copied into an empty file: %.1f ms\n",
+                static_cast<long long>(tables), kTargetKind, copyMs);
     std::printf("converted to kind %d: %.1f ms\n", kTargetKind, convertMs);
+    std::printf("%lld tables of kind %d copied into an empty file: %.1f ms\n",
+                static_cast<long long>(pTables), kPSystemKind, pCopyMs);
+    std::printf("converted to kind %d: %.1f ms\n", kPSystemKind, pConvertMs);
     std::printf("conversion 500L same family: %.2f\n", convertMs / copyMs);
+    std::printf("conversion 500L to 500LP: %.2f\n", pConvertMs / pCopyMs);
     return 0;
 }

@@ -18,8 +18,12 @@ const QList<ConversionRoute>& conversionRoutes()
         {31, 31, 35, 35, Convert500MPTo500LP, {}},
         {32, 32, 36, 36, Convert500MPTo500LP, {}},
         {33, 33, 37, 37, Convert500MPTo500LP, {}},
-        // Kelt500M to Kelt500LP, with the check list.
+        // Towards the P systems, with a check list: the dialog offers a
+        // 500M source the 500MP as kind 33 and a 500L source the 500LP as
+        // kind 37.
+        {1, 4, 30, 33, Convert500MTo500MP, kCheckListHeader500MTo500MP},
         {1, 4, 34, 37, Convert500MTo500LP, kCheckListHeader500MTo500LP},
+        {5, 8, 34, 37, Convert500LTo500LP, kCheckListHeader500LTo500LP},
     };
     return routes;
 }

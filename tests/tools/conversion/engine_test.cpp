@@ -18,6 +18,7 @@
 #include "tools/conversion/conversion_fixture.h"
 #include "tools/conversion/conversion_routes.h"
 #include "tools/conversion/cross_kind_engine.h"
+#include "tools/conversion/port_rows_fixture.h"
 #include "tools/conversion/target_database.h"
 
 namespace engine_test {
@@ -25,32 +26,9 @@ namespace engine_test {
 namespace {
 
 using Moves = std::array<CardMove, 4>;
-using Rows = QMap<int, QString>;
+using Rows = PortRows;
 
 const CardMove kNoMove{255, 255, 255};
-
-// Tables 999 and 9991 as complete as the card layout of the kind has them.
-QString completeCardTables(int kind)
-{
-    const KindCardLayout layout = *kindCardLayout(kind);
-    QString sql;
-    for (int cabinet = 0; cabinet < layout.cabinets; ++cabinet)
-        for (int slot = 0; slot < layout.slotCards.size(); ++slot)
-            sql += QStringLiteral("INSERT INTO \"999\" (cabinet_no, slot_no, card_id) "
-                                  "VALUES (%1, %2, %3);\n")
-                       .arg(cabinet)
-                       .arg(slot)
-                       .arg(layout.slotCards.at(slot));
-    for (const CardPortRun& run : layout.ports)
-        for (int port = run.first; port <= run.last; ++port)
-            sql += QStringLiteral("INSERT INTO \"9991\" VALUES (%1, %2, %3, %4, %5);\n")
-                       .arg(port)
-                       .arg(run.device)
-                       .arg(run.cabinet)
-                       .arg(run.slot)
-                       .arg(*placeOf(run, port));
-    return sql;
-}
 
 // A 500M file: cards in slots 8-10 (slot 11 empty), the ports of the card
 // of slot 8 with a device and numbers, numbered ports in the first two
@@ -82,30 +60,6 @@ INSERT INTO "724" SELECT n, 101, 'B' || n, NULL FROM p;
 )");
 }
 
-// Port -> "device|numbers..." of a table keyed by its first field.
-Rows rowsByPort(dao::Database& db, int mmc)
-{
-    Rows rows;
-    for (const QString& row : tableRows(db, QString::number(mmc))) {
-        const qsizetype bar = row.indexOf(u'|');
-        rows.insert(row.left(bar).toInt(), row.mid(bar + 1));
-    }
-    return rows;
-}
-
-QStringList portsWithTwoRows(dao::Database& db, int mmc)
-{
-    QStringList twice;
-    auto ports = db.openQuery(QStringLiteral("SELECT port_no FROM \"%1\" GROUP BY port_no "
-                                             "HAVING COUNT(*) > 1")
-                                  .arg(mmc));
-    if (!ports)
-        return {ports.error().message};
-    for (ports->moveFirst(); !ports->isEOF(); ports->moveNext())
-        twice << ports->value(0).toString();
-    return twice;
-}
-
 QMap<std::pair<int, int>, int> cardsBySlot(dao::Database& db)
 {
     QMap<std::pair<int, int>, int> cards;
@@ -114,14 +68,6 @@ QMap<std::pair<int, int>, int> cardsBySlot(dao::Database& db)
         cards.insert({rows->value(0).toInt(), rows->value(1).toInt()},
                      rows->value(2).isNull() ? -1 : rows->value(2).toInt());
     return cards;
-}
-
-QList<int> portRange(int first, int last)
-{
-    QList<int> ports;
-    for (int port = first; port <= last; ++port)
-        ports << port;
-    return ports;
 }
 
 } // namespace

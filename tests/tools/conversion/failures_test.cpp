@@ -102,7 +102,7 @@ void FailuresTest::nothingIsMadeOrChanged_data()
     row("500M to a kind no conversion serves", Setup::None, true, refused, 1, 20);
     row("500L to 500M", Setup::None, false, refused, 5, 1);
     row("MEM3 to 500M", Setup::None, false, refused, 9, 1);
-    row("500M to 500MP, not yet served", Setup::None, false, refused, 2, 31);
+    row("500LP as a source", Setup::None, false, refused, 37, 5);
 }
 
 void FailuresTest::nothingIsMadeOrChanged()
