@@ -68,7 +68,7 @@ void ChainTest::from500MTo500MPTo500LP()
     world.makeSource(QStringLiteral("m.wtq"), 1, QStringLiteral("1234"),
                      completeCardTables(1) + QStringLiteral(R"(
 UPDATE "999" SET card_id = 31 WHERE cabinet_no = 0 AND slot_no = 8;
-INSERT INTO "722" VALUES (5, 1, 7, 216), (6, 1, 7, 337);
+INSERT INTO "722" VALUES (5, 1, 17, 216), (6, 1, 17, 337);
 INSERT INTO "304" (port_no) VALUES (216);
 )"));
     QVERIFY_RESULT(ConvertDatabase(
@@ -97,7 +97,7 @@ INSERT INTO "304" (port_no) VALUES (216);
     QCOMPARE(portsWithTwoRows(lp, 724), QStringList());
     QCOMPARE(portsWithTwoRows(lp, 9991), QStringList());
     // The 500M's ports went 216 -> 432 -> 1008 and 337 -> 742 -> 1622.
-    QCOMPARE(tableRows(lp, QStringLiteral("722")), (QStringList{"5|1|7|1008", "6|1|7|1622"}));
+    QCOMPARE(tableRows(lp, QStringLiteral("722")), (QStringList{"5|1|17|1008", "6|1|17|1622"}));
 }
 
 VARNIK_TEST_MAIN(ChainTest)

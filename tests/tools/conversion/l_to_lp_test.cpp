@@ -32,8 +32,8 @@ INSERT INTO "724" VALUES (978, 103, 'T978', NULL), (1007, 103, 'T07', NULL);
 INSERT INTO "724" VALUES (1008, 103, 'T08', NULL), (1010, 5, 'X10', NULL);
 INSERT INTO "724" VALUES (1027, 103, 'T27', NULL), (1028, 104, 'S28', NULL);
 INSERT INTO "724" VALUES (1168, 105, 'E68', NULL), (1263, 105, 'E63', NULL);
-INSERT INTO "722" VALUES (5, 1, 7, 1010), (6, 1, 7, 978), (7, 1, 7, 915), (8, 1, 7, 1030);
-INSERT INTO "722" VALUES (1010, 1, 7, 5), (180, 1, 7, 672);
+INSERT INTO "722" VALUES (5, 1, 17, 1010), (6, 1, 17, 978), (7, 1, 17, 915), (8, 1, 17, 1030);
+INSERT INTO "722" VALUES (1010, 1, 17, 5), (180, 1, 17, 672);
 )");
 }
 
@@ -163,7 +163,7 @@ void LToLpTest::referencesFollowTheirPorts()
     // and its own row goes; 1030 is a special port and moves.
     QCOMPARE(
         tableRows(m_target, QStringLiteral("722")),
-        (QStringList{"5|1|7|<null>", "6|1|7|1592", "7|1|7|<null>", "8|1|7|1624", "180|1|7|1008"}));
+        (QStringList{"5|1|17|<null>", "6|1|17|1592", "7|1|17|<null>", "8|1|17|1624", "180|1|17|1008"}));
 }
 
 void LToLpTest::cardsStayInPlace()

@@ -44,7 +44,7 @@ INSERT INTO "724" VALUES (264, 101, 'B264', NULL), (296, 102, 'C296', NULL);
 INSERT INTO "724" VALUES (326, 103, 'T326', NULL), (336, 103, 'T336', NULL);
 INSERT INTO "724" VALUES (472, 105, 'E472', NULL), (479, 105, 'E479', NULL);
 INSERT INTO "606" VALUES (999, 1), (216, 2), (180, 3), (999, 4);
-INSERT INTO "722" VALUES (180, 1, 7, 216), (5, 1, 7, 472);
+INSERT INTO "722" VALUES (180, 1, 17, 216), (5, 1, 17, 472);
 )");
 }
 
@@ -264,7 +264,7 @@ void MToMpTest::portFieldsMoveWithoutTheCard()
     // keep their numbers, the groups' ports move.
     QCOMPARE(tableRows(m_target, QStringLiteral("606")),
              (QStringList{"9999|1", "432|2", "180|3", "999|4"}));
-    QCOMPARE(tableRows(m_target, QStringLiteral("722")), (QStringList{"180|1|7|432", "5|1|7|904"}));
+    QCOMPARE(tableRows(m_target, QStringLiteral("722")), (QStringList{"180|1|17|432", "5|1|17|904"}));
 }
 
 void MToMpTest::checkList()
