@@ -9,6 +9,13 @@ namespace dao {
 class Database;
 }
 
+/// The tables a conversion treats by their number.
+inline constexpr int kNumberingPlan = 724;
+inline constexpr int kCardLayout = 999;
+inline constexpr int kCardPorts = 9991;
+inline constexpr int kSpeedDialAreas = 606;
+inline constexpr int kStationTypes = 822;
+
 /// One MMC table a conversion carries, with the text number of its title.
 struct ConvMmcEntry
 {

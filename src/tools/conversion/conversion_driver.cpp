@@ -65,7 +65,7 @@ Result<ConversionOutcome> convertInto(const QString& workPath, const ConversionR
 
     ConversionOutcome outcome;
     ConversionContext context{state,     request, std::move(mmcList), source, target.value(),
-                              checkList, outcome, hooks.progress, {}};
+                              checkList, outcome, hooks.progress,     {}};
     if (auto converted = route.member(context); !converted)
         return converted.error();
     // Every write of the list is flushed, so the preview reads it whole.

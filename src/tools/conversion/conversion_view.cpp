@@ -75,8 +75,8 @@ void paintBackground(QWidget* widget, const QColor& colour)
 } // namespace
 
 ConversionWindow::ConversionWindow(AppState& state, ShellUi& ui, FileDialogs& files,
-                                   const ShellServices& services,
-                                   ConversionDialog::Convert convert, QWidget* parent)
+                                   const ShellServices& services, ConversionDialog::Convert convert,
+                                   QWidget* parent)
     : QDialog(parent), m_state(state), m_ui(ui), m_services(services)
 {
     setObjectName(QStringLiteral("frmConvDb"));
@@ -162,8 +162,8 @@ void ConversionWindow::buildSelectFrame()
     place(m_cmdSource, 6900, 255, 615, 345);
 
     for (int i = 0; i < int(m_lblSystem.size()); ++i) {
-        m_lblSystem[i] = boxedLabel(targetFamilyName(i), QStringLiteral("lblSystem%1").arg(i),
-                                    m_fraSelect);
+        m_lblSystem[i] =
+            boxedLabel(targetFamilyName(i), QStringLiteral("lblSystem%1").arg(i), m_fraSelect);
         place(m_lblSystem[i], 120 + i * 1500, 690, 1440, 285);
     }
 
@@ -344,8 +344,8 @@ void ConversionWindow::refresh()
     m_options->setExclusive(true);
     const std::optional<int> lit = model.sourceLabel();
     for (int i = 0; i < int(m_lblSystem.size()); ++i)
-        paintBackground(m_lblSystem[i], lit ? familyLabelColour(lit == i)
-                                            : palette().color(QPalette::Window));
+        paintBackground(m_lblSystem[i],
+                        lit ? familyLabelColour(lit == i) : palette().color(QPalette::Window));
     m_lblSource->setText(model.lblSource());
     m_fraMove->setEnabled(model.movesEnabled());
     if (!model.movesCaption().isEmpty())

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kNumberingPlan = 724;
-constexpr int kCardLayout = 999;
-constexpr int kCardPorts = 9991;
 // No device at a port, no card in a slot, no place of a moved card.
 constexpr int kNone = 255;
 // The special ports (device 104), wanted or not by the item_info rows.

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kSpeedDialAreas = 606;
-constexpr int kStationTypes = 822;
-
 // What sets the conversions towards the P systems apart from each other.
 struct PSystemTarget
 {
@@ -103,7 +100,6 @@ constexpr PSystemTarget k500LTo500LP{kPortRanges500LTo500LP, {600, 601}, 600, 60
 // The 500LP has 30 trunk-group and 48 BRI S0 ports where the 500L has 50
 // and 64; the numbering plan loses the last ones while it still holds the
 // 500L's numbers.
-constexpr int kNumberingPlan = 724;
 constexpr int kLostTrunkGroupsFrom = 1008;
 constexpr int kLostTrunkGroupsTo = 1027;
 constexpr int kBriS0Device = 101;

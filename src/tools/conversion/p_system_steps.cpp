@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr int kNumberingPlan = 724;
-constexpr int kCardLayout = 999;
-constexpr int kCardPorts = 9991;
-constexpr int kSpeedDialAreas = 606;
-constexpr int kStationTypes = 822;
-
 constexpr int kVoipTrunkDevice = 43;
 constexpr int kTvxDevice = 72;
 constexpr int kRetiredCard = 41;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kNumberingPlan = 724;
 constexpr int kFirstCleanedPort = 120;
 
 // The refusals of one value that the copy gets past; any other error is the
