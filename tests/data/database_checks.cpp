@@ -23,6 +23,8 @@
 #include "shell/kind_ports.h"
 #include "shell/lookups.h"
 #include "support/shell_fakes.h"
+#include "tools/conversion/port_renumbering.h"
+#include "tools/conversion/sub_sheet_tables.h"
 #include "transfer/record_layouts.h"
 
 using dao::Database;
@@ -1127,14 +1129,14 @@ QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
 
 QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
 {
-    // Tables the conversion fills from a parent, whatever the catalogue says.
-    static const QList<int> kSubSheets = {1021, 1031, 1081, 1151, 2021, 3141, 8071, 8201,
-                                          8202, 8301, 8311, 8321, 8341, 8351, 8361};
     // Rebuilt by the conversion's own steps: no port fields to renumber.
     static const QSet<int> kRebuilt = {724, 999, 9991};
-    // Member ports at fixed fields, whatever their row says.
-    static const QHash<int, std::pair<int, int>> kFixedRanges = {
-        {601, {6, 54}}, {603, {2, 100}}, {604, {2, 100}}};
+    const auto fixedRangeOf = [](int mmc) -> const FixedPortFields* {
+        for (const FixedPortFields& fixed : fixedPortFields())
+            if (fixed.mmc == mmc)
+                return &fixed;
+        return nullptr;
+    };
 
     const Origins origins(sheetInfo);
     QStringList problems;
@@ -1154,8 +1156,8 @@ QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
         const auto notShort = [&](int field) {
             return columns->at(field).type != dao::FieldType::Short;
         };
-        if (const auto fixed = kFixedRanges.constFind(mmc); fixed != kFixedRanges.cend()) {
-            for (int field = fixed->first; field <= fixed->second; ++field)
+        if (const FixedPortFields* fixed = fixedRangeOf(mmc)) {
+            for (int field = fixed->first; field <= fixed->last; ++field)
                 if (field >= columns->size() || notShort(field)) {
                     problems << where + QStringLiteral("field %1 of its member ports is not a "
                                                        "SHORT field of the table")
@@ -1192,8 +1194,13 @@ QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
         }
     }
 
-    QList<int> needed = kSubSheets;
-    needed << kFixedRanges.keys();
+    // The tables the conversion fills from a parent, and the group tables,
+    // whatever the catalogue says.
+    QList<int> needed;
+    for (const SubSheetTable& subSheet : subSheetTables())
+        needed << subSheet.mmc;
+    for (const FixedPortFields& fixed : fixedPortFields())
+        needed << fixed.mmc;
     Recordset tree = tableRows(sheetInfo, QStringLiteral("TREE_TEXT"));
     for (tree.moveFirst(); !tree.isEOF(); tree.moveNext()) {
         const int mmc = tree.value(QStringLiteral("mmc_no")).toInt();

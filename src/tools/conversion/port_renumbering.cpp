@@ -12,12 +12,6 @@ namespace {
 const QString kConvDb = QStringLiteral("conv_db");
 
 // The station group tables keep their members in fixed fields.
-struct FixedPortFields
-{
-    int mmc;
-    int first;
-    int last;
-};
 constexpr FixedPortFields kFixedPortFields[] = {{601, 6, 54}, {603, 2, 100}, {604, 2, 100}};
 
 // A programmable key's extension is a port only for the functions that name
@@ -60,6 +54,11 @@ Result<std::optional<ConvDbRow>> convDbRow(dao::Database& sheetInfo, int mmc)
 }
 
 } // namespace
+
+std::span<const FixedPortFields> fixedPortFields()
+{
+    return kFixedPortFields;
+}
 
 std::optional<int> renumberedPort(PortRanges ranges, int port, int newFirstPort, bool movedCard)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,16 @@ struct ConvDbRow
     int last_field = 0;
     QString port_field_flags;
 };
+
+/// A station group table whose members' ports stand in the fields `first`
+/// to `last`, whatever its conv_db row says.
+struct FixedPortFields
+{
+    int mmc;
+    int first;
+    int last;
+};
+std::span<const FixedPortFields> fixedPortFields();
 
 /// The port fields of table `mmc`, ascending. The station group tables 601,
 /// 603 and 604 have fixed ranges in which every field holds a port, whatever
