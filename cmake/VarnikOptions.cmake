@@ -27,6 +27,11 @@ if(VARNIK_SANITIZE)
     set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_compile_options(varnik_options INTERFACE ${_san})
     target_link_options(varnik_options INTERFACE ${_san})
+    # The sanitized executables are not position independent: as PIEs the
+    # test executables carry up to two million relocations (the sanitizer's
+    # descriptions of every global) that each test process would apply as it
+    # starts. The code stays position independent, as Qt's headers require.
+    target_link_options(varnik_options INTERFACE -no-pie)
 endif()
 
 # varnik_use_sanitizer_options(<target>)
