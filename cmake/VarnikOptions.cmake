@@ -58,6 +58,13 @@ endif()
 function(varnik_add_library name)
     cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
     add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+    # Most of a source's compile time goes to the headers and templates every
+    # source of a folder shares: compiled several to a unit, a folder takes a
+    # third of the time. The names a source keeps to itself are therefore
+    # unique within its library (kPortNumbersValueCol, not kValueCol).
+    set_target_properties(${name} PROPERTIES
+        UNITY_BUILD ${VARNIK_UNITY_SOURCES}
+        UNITY_BUILD_BATCH_SIZE 16)
     target_link_libraries(${name} PUBLIC varnik_options ${ARG_LINK})
     varnik_use_pch(${name})
 endfunction()
