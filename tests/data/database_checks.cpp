@@ -989,7 +989,15 @@ QStringList authoredTwice(Database& db)
     return problems;
 }
 
-QStringList travellingTablesHaveLayouts(Database& sheetInfo, Database& templateDb)
+TableColumns tableColumns(Database& templateDb)
+{
+    TableColumns columns;
+    for (const QString& table : templateDb.tableNames().valueOr({}))
+        columns.insert(table, templateDb.fields(table).valueOr({}));
+    return columns;
+}
+
+QStringList travellingTablesHaveLayouts(Database& sheetInfo, const TableColumns& templateTables)
 {
     // Fetched by every whole transfer, and together with another table.
     static const QSet<int> kTransferHeads = {144, 145, 118, 141, 18, 130};
@@ -1017,7 +1025,7 @@ QStringList travellingTablesHaveLayouts(Database& sheetInfo, Database& templateD
         const bool travels = (tree.value(QStringLiteral("flag")).toInt() & kUploadOrDownload) ||
                              kTransferHeads.contains(msgId) || kCompanions.contains(msgId) ||
                              ownLayouts.contains(mmc);
-        if (!travels || !templateDb.hasTable(QString::number(mmc)))
+        if (!travels || !templateTables.contains(QString::number(mmc)))
             continue;
         entries << Entry{msgId, mmc, Masks(tree),
                          origins.of(QStringLiteral("TREE_TEXT"), tree.rowId())};
@@ -1070,7 +1078,7 @@ QStringList travellingTablesHaveLayouts(Database& sheetInfo, Database& templateD
     return problems;
 }
 
-QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
+QStringList transferLayoutsFitTables(Database& sheetInfo, const TableColumns& templateTables)
 {
     using ::layouts::Direction;
     using ::layouts::FieldKind;
@@ -1085,12 +1093,12 @@ QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
                 problems << QStringLiteral("%1: MMC %2: %3").arg(row.where).arg(row.mmc).arg(text);
             }
         };
-        auto fields = templateDb.fields(QString::number(row.mmc));
-        if (!fields) {
+        const auto table = templateTables.constFind(QString::number(row.mmc));
+        if (table == templateTables.cend()) {
             problem(QStringLiteral("the template has no such table"));
             continue;
         }
-        const QList<dao::FieldDef> columns = std::move(fields.value());
+        const QList<dao::FieldDef>& columns = *table;
         int total = 0;
         for (int w : row.widths)
             total += std::max(w, 0);
@@ -1133,7 +1141,9 @@ QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
                     const int size = own->stride > 0 ? own->stride : own->extent();
                     if (size != row.recordSize) {
                         wrongSize(kind, first, size);
-                        wrongSizes.append({kind, size});
+                        // Both directions at one size say the same.
+                        if (wrongSizes.isEmpty() || wrongSizes.last() != std::pair{kind, size})
+                            wrongSizes.append({kind, size});
                     }
                     for (const ::layouts::FieldRun& run : own->runs) {
                         const bool text =
@@ -1180,7 +1190,7 @@ QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
     return problems;
 }
 
-QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
+QStringList portFieldRows(Database& sheetInfo, const TableColumns& templateTables)
 {
     // Rebuilt by the conversion's own steps: no port fields to renumber.
     static const QSet<int> kRebuilt = {724, 999, 9991};
@@ -1201,12 +1211,12 @@ QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
                                   .arg(origins.of(QStringLiteral("conv_db"), rows.rowId()))
                                   .arg(mmc);
         ++rowsOfMmc[mmc];
-        auto fields = templateDb.fields(QString::number(mmc));
-        if (!fields) {
+        const auto table = templateTables.constFind(QString::number(mmc));
+        if (table == templateTables.cend()) {
             problems << where + QStringLiteral("the template has no such table");
             continue;
         }
-        const QList<dao::FieldDef> columns = std::move(fields.value());
+        const QList<dao::FieldDef>& columns = *table;
         const auto notShort = [&](int field) {
             return columns.at(field).type != dao::FieldType::Short;
         };
@@ -1258,7 +1268,7 @@ QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
     Recordset tree = tableRows(sheetInfo, QStringLiteral("TREE_TEXT"));
     for (tree.moveFirst(); !tree.isEOF(); tree.moveNext()) {
         const int mmc = tree.value(QStringLiteral("mmc_no")).toInt();
-        if (!kRebuilt.contains(mmc) && templateDb.hasTable(QString::number(mmc)))
+        if (!kRebuilt.contains(mmc) && templateTables.contains(QString::number(mmc)))
             needed << mmc;
     }
     std::sort(needed.begin(), needed.end());
