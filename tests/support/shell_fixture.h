@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,23 @@ inline dao::Database makeFromSchema(const QString& path, const QString& schemaFo
     dao::Database db = openCopy(schemaOnlyDatabase(schemaFolder), path);
     loadScript(db, rows, path);
     return db;
+}
+
+// A copy, at `path`, of a database made from one of the program's schemas
+// and `rows`; the database is built once per run for each text of rows (a
+// family's sheet information is the same for all its cases), and each
+// fixture gets a file of its own, free to change.
+inline dao::Database copyOfBuilt(const QString& path, const QString& schemaFolder,
+                                 const QString& rows)
+{
+    static QTemporaryDir cache;
+    const QByteArray key =
+        QCryptographicHash::hash((schemaFolder + u'\n' + rows).toUtf8(), QCryptographicHash::Sha1)
+            .toHex();
+    const QString built = cache.filePath(QString::fromLatin1(key) + QStringLiteral(".db"));
+    if (!QFile::exists(built))
+        (void)makeFromSchema(built, schemaFolder, rows);
+    return openCopy(built, path);
 }
 
 // A database made from a script alone.
