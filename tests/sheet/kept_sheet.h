@@ -40,17 +40,24 @@ inline void loadRows(dao::Database& db, const QString& rows)
         qFatal("%s", qPrintable(loaded.error().message));
 }
 
+// A new state but for its two files, the sheet information and the
+// working file.
+inline void restartState(AppState& state, int kind, int country)
+{
+    dao::Database sheetInfo = std::move(state.gSheetInfoDb);
+    dao::Database work = std::move(state.gWorkDb);
+    state = AppState();
+    state.gSheetInfoDb = std::move(sheetInfo);
+    state.gWorkDb = std::move(work);
+    setIdentity(state, country, kind);
+}
+
 // The harness as a new one would be, over its files with `workRows` alone in
 // the working file. The sheet information stays as it is, and so does what
 // was read of it.
 inline void startOver(SheetHarness& sheet, const QString& workRows, int kind = 1, int country = 1)
 {
-    dao::Database sheetInfo = std::move(sheet.state.gSheetInfoDb);
-    dao::Database work = std::move(sheet.state.gWorkDb);
-    sheet.state = AppState();
-    sheet.state.gSheetInfoDb = std::move(sheetInfo);
-    sheet.state.gWorkDb = std::move(work);
-    setIdentity(sheet.state, country, kind);
+    restartState(sheet.state, kind, country);
     sheet.ui = FakeShellUi();
     sheet.form = SheetForm();
     sheet.data = SheetData();
