@@ -39,11 +39,17 @@ QString storedText(Mmc830Sheet& sheet, int mmc)
     return sheet.stored(mmc).join(u'/');
 }
 
+// The family's texts and those of the card rows, made once a run.
 void useCardTexts(Mmc830Sheet& sheet)
 {
-    sheet.state.gLangTexts.insert(227, 0, QStringLiteral("CAB "));
-    sheet.state.gLangTexts.insert(228, 0, QStringLiteral("SLOT "));
-    sheet.state.gLangTexts.insert(9568, 0, QStringLiteral("is not a card version."));
+    static const LangTable texts = [] {
+        LangTable made = mmc830test::familyTexts();
+        made.insert(227, 0, QStringLiteral("CAB "));
+        made.insert(228, 0, QStringLiteral("SLOT "));
+        made.insert(9568, 0, QStringLiteral("is not a card version."));
+        return made;
+    }();
+    sheet.state.gLangTexts = texts;
 }
 
 } // namespace
