@@ -30,7 +30,8 @@ inline void emptyTables(dao::Database& db)
         if (const QString name = filled->value(0).toString(); tables->contains(name))
             emptied << name;
     for (const QString& table : std::as_const(emptied))
-        if (auto deleted = db.deleteRows(table); !deleted)
+        if (auto deleted = db.execute(QStringLiteral("DELETE FROM ") + dao::quoteIdentifier(table));
+            !deleted)
             qFatal("%s", qPrintable(deleted.error().message));
 }
 
@@ -68,15 +69,28 @@ inline void startOver(SheetHarness& sheet, const QString& workRows, int kind = 1
     loadRows(sheet.state.gWorkDb, workRows);
 }
 
-// The same with `sheetInfoRows` alone in the sheet information, read afresh.
-inline void startOver(SheetHarness& sheet, const QString& sheetInfoRows, const QString& workRows,
-                      int kind = 1, int country = 1)
+// A harness whose cases give their own sheet information as well as their
+// working rows. Started over with the rows of the case before, it keeps them
+// and what was read of them.
+struct CaseInfoHarness : SheetHarness
 {
-    emptyTables(sheet.state.gSheetInfoDb);
-    loadRows(sheet.state.gSheetInfoDb, sheetInfoRows);
-    sheet.reread();
-    startOver(sheet, workRows, kind, country);
-}
+    CaseInfoHarness() : SheetHarness(QString()) {}
+
+    void startOver(const QString& sheetInfoRows, const QString& workRows = QString(), int kind = 1,
+                   int country = 1)
+    {
+        if (sheetInfoRows != m_sheetInfoRows) {
+            emptyTables(state.gSheetInfoDb);
+            loadRows(state.gSheetInfoDb, sheetInfoRows);
+            reread();
+            m_sheetInfoRows = sheetInfoRows;
+        }
+        ::startOver(*this, workRows, kind, country);
+    }
+
+private:
+    QString m_sheetInfoRows;
+};
 
 // The harness a test class keeps. It is made as Sheet's default constructor
 // makes it, and each case starts it over through Sheet::startOver. A case
