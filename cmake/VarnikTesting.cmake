@@ -30,7 +30,7 @@ endif()
 
 # A fresh checkout has no timings of earlier runs: CTest starts these longest
 # topics first, so that a run on two cores does not end on one running alone.
-set(VARNIK_LONG_TESTS files.version_up transfer.round_trip data.program_databases
+set(VARNIK_LONG_TESTS files.version_up transfer.round_trip
     sheets.mmc300.sheets sheet.pick_lists)
 
 # varnik_test_target(<out-var> <folder.topic>)
