@@ -69,6 +69,18 @@ inline void startOver(SheetHarness& sheet, const QString& workRows, int kind = 1
     loadRows(sheet.state.gWorkDb, workRows);
 }
 
+// Puts `rows` alone in the sheet information unless they are there already
+// (`loaded`, the rows it was given last); says whether it did.
+inline bool loadSheetInfo(dao::Database& sheetInfo, QString& loaded, const QString& rows)
+{
+    if (rows == loaded)
+        return false;
+    emptyTables(sheetInfo);
+    loadRows(sheetInfo, rows);
+    loaded = rows;
+    return true;
+}
+
 // A harness whose cases give their own sheet information as well as their
 // working rows. Started over with the rows of the case before, it keeps them
 // and what was read of them.
@@ -79,12 +91,8 @@ struct CaseInfoHarness : SheetHarness
     void startOver(const QString& sheetInfoRows, const QString& workRows = QString(), int kind = 1,
                    int country = 1)
     {
-        if (sheetInfoRows != m_sheetInfoRows) {
-            emptyTables(state.gSheetInfoDb);
-            loadRows(state.gSheetInfoDb, sheetInfoRows);
+        if (loadSheetInfo(state.gSheetInfoDb, m_sheetInfoRows, sheetInfoRows))
             reread();
-            m_sheetInfoRows = sheetInfoRows;
-        }
         ::startOver(*this, workRows, kind, country);
     }
 
