@@ -70,6 +70,17 @@ struct MessageSheet : StationSheet
     }
 };
 
+// With preset 6 for kinds 1 to 8, the first row naming 6 applying nowhere.
+// Made with the files, so that the cases share them.
+struct PresetSheet : MessageSheet
+{
+    PresetSheet()
+    {
+        preset(6, QStringLiteral("NOWHERE"), mask(37, {}));
+        preset(6, QStringLiteral("PRESET 6"), mask(37, {1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+};
+
 QStringList blank(int count)
 {
     return QStringList(count, QString());
@@ -82,6 +93,7 @@ class MessagesTest : public QObject
     Q_OBJECT
 
     KeptSheet<MessageSheet> m_sheet;
+    KeptSheet<PresetSheet> m_presetSheet;
 
 private slots:
     void storedEntries_data();
@@ -242,10 +254,7 @@ void MessagesTest::messageText()
     QFETCH(QString, records);
     QFETCH(QStringList, cells);
 
-    MessageSheet& sheet = m_sheet(records, kind);
-    // Preset 6 for kinds 1 to 8, the first row naming 6 applying nowhere.
-    sheet.preset(6, QStringLiteral("NOWHERE"), mask(37, {}));
-    sheet.preset(6, QStringLiteral("PRESET 6"), mask(37, {1, 2, 3, 4, 5, 6, 7, 8}));
+    PresetSheet& sheet = m_presetSheet(records, kind);
     sheet.show(mmc, tenant);
     const QString station = tenant == 0 ? QStringLiteral("203") : QStringLiteral("2203");
     // No record here keeps an entry.
