@@ -39,11 +39,17 @@ QString storedText(Mmc830Sheet& sheet, int mmc)
     return sheet.stored(mmc).join(u'/');
 }
 
+// The family's texts and those of the card rows, made once a run.
 void useCardTexts(Mmc830Sheet& sheet)
 {
-    sheet.state.gLangTexts.insert(227, 0, QStringLiteral("CAB "));
-    sheet.state.gLangTexts.insert(228, 0, QStringLiteral("SLOT "));
-    sheet.state.gLangTexts.insert(9568, 0, QStringLiteral("is not a card version."));
+    static const LangTable texts = [] {
+        LangTable made = mmc830test::familyTexts();
+        made.insert(227, 0, QStringLiteral("CAB "));
+        made.insert(228, 0, QStringLiteral("SLOT "));
+        made.insert(9568, 0, QStringLiteral("is not a card version."));
+        return made;
+    }();
+    sheet.state.gLangTexts = texts;
 }
 
 } // namespace
@@ -51,6 +57,8 @@ void useCardTexts(Mmc830Sheet& sheet)
 class Mmc830CardRowsTest : public QObject
 {
     Q_OBJECT
+
+    KeptSheet<Mmc830Sheet> m_sheet;
 
 private slots:
     void voipRoundTrip_data();
@@ -101,7 +109,7 @@ void Mmc830CardRowsTest::voipRoundTrip()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, again);
     QFETCH(QString, stored);
-    Mmc830Sheet sheet(kVoipRecord + cards, kind);
+    Mmc830Sheet& sheet = m_sheet(kVoipRecord + cards, kind);
     sheet.show(831);
     QCOMPARE(sheet.rows(), shown);
     QVERIFY_RESULT(sheet.save(831));
@@ -137,7 +145,7 @@ void Mmc830CardRowsTest::voipVersions()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
-    Mmc830Sheet sheet(kVoipRecord + kVoipCards);
+    Mmc830Sheet& sheet = m_sheet(kVoipRecord + kVoipCards);
     sheet.show(831);
     sheet.grid().setTextMatrix(1, 18, typed);
     QVERIFY_RESULT(sheet.save(831));
@@ -160,7 +168,7 @@ void Mmc830CardRowsTest::gatewayRoundTrip()
 {
     QFETCH(int, version);
     QFETCH(int, choiceWidth);
-    Mmc830Sheet sheet(kGatewayRecords + kGatewayCards, 30);
+    Mmc830Sheet& sheet = m_sheet(kGatewayRecords + kGatewayCards, 30);
     sheet.state.gDbVersion = version;
     sheet.show(8311);
     const QStringList shown = {"1|2|10.2.2.2||255.255.0.0|||NORMAL|G.711|",
@@ -210,8 +218,8 @@ void Mmc830CardRowsTest::refusedLeavesTable()
     QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(QString, refusal);
-    Mmc830Sheet sheet(kVoipRecord + kVoipCards + kGatewayRecords + kGatewayCards,
-                      mmc == 831 ? 1 : 30);
+    Mmc830Sheet& sheet =
+        m_sheet(kVoipRecord + kVoipCards + kGatewayRecords + kGatewayCards, mmc == 831 ? 1 : 30);
     useCardTexts(sheet);
     const QString before = storedText(sheet, mmc);
     sheet.show(mmc);
@@ -238,7 +246,7 @@ void Mmc830CardRowsTest::noCard()
     QFETCH(int, mmc);
     QFETCH(int, kind);
     QFETCH(QString, cards);
-    Mmc830Sheet sheet(kVoipRecord + kGatewayRecords + cards, kind);
+    Mmc830Sheet& sheet = m_sheet(kVoipRecord + kGatewayRecords + cards, kind);
     sheet.show(mmc);
     QCOMPARE(sheet.rows(), QStringList());
     QCOMPARE(sheet.messages(), QStringList{"#2247"});
@@ -288,7 +296,7 @@ void Mmc830CardRowsTest::print()
     QFETCH(int, mmc);
     QFETCH(QString, records);
     QFETCH(QStringList, lines);
-    Mmc830Sheet sheet(records, mmc == 831 ? 1 : 30);
+    Mmc830Sheet& sheet = m_sheet(records, mmc == 831 ? 1 : 30);
     useCardTexts(sheet);
     QCOMPARE(printedLines(sheet, mmc), lines);
 }
@@ -298,7 +306,7 @@ void Mmc830CardRowsTest::print()
 // value is padded as every value but a line's third.
 void Mmc830CardRowsTest::voipPreview()
 {
-    Mmc830Sheet sheet(kVoipRecord + kVoipCards);
+    Mmc830Sheet& sheet = m_sheet(kVoipRecord + kVoipCards);
     sheet.show(831);
     sheet.grid().setRowHeight(2, 0);
     sheet.grid().setColWidth(16, 0);
@@ -314,7 +322,7 @@ void Mmc830CardRowsTest::voipPreview()
 // The first row hidden; the first choice, hidden from 2.00, left out.
 void Mmc830CardRowsTest::gatewayPreview()
 {
-    Mmc830Sheet sheet(kGatewayRecords + kGatewayCards, 30);
+    Mmc830Sheet& sheet = m_sheet(kGatewayRecords + kGatewayCards, 30);
     sheet.show(8311);
     sheet.grid().setRowHeight(1, 0);
     QCOMPARE(previewedLines(sheet, 8311),

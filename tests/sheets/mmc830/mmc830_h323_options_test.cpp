@@ -88,6 +88,8 @@ class Mmc830H323OptionsTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<Mmc830Sheet> m_sheet;
+
 private slots:
     void optionsRoundTrip_data();
     void optionsRoundTrip();
@@ -151,7 +153,7 @@ void Mmc830H323OptionsTest::optionsRoundTrip()
     QFETCH(QString, rbt);
     QFETCH(QString, station);
     QFETCH(QList<int>, hidden);
-    Mmc830Sheet sheet(optionsRecord(facility, port, rbt) + kPlan, kOptionsKind);
+    Mmc830Sheet& sheet = m_sheet(optionsRecord(facility, port, rbt) + kPlan, kOptionsKind);
     sheet.state.gDbVersion = version;
     QStringList rows = kOptionRows;
     rows[16] = rbt == "1" ? "VIRTUAL RBT|ON" : "VIRTUAL RBT|OFF";
@@ -201,7 +203,7 @@ void Mmc830H323OptionsTest::optionCells()
     QFETCH(QString, typed);
     QFETCH(int, first);
     QFETCH(QString, fields);
-    Mmc830Sheet sheet(optionsRecord() + kPlan, kOptionsKind);
+    Mmc830Sheet& sheet = m_sheet(optionsRecord() + kPlan, kOptionsKind);
     sheet.show(834);
     sheet.grid().setTextMatrix(row, 1, typed);
     QVERIFY_RESULT(sheet.save(834));
@@ -224,7 +226,7 @@ void Mmc830H323OptionsTest::listRoundTrip()
 {
     QFETCH(int, version);
     QFETCH(QList<int>, hidden);
-    Mmc830Sheet sheet(kListRecord, kListKind);
+    Mmc830Sheet& sheet = m_sheet(kListRecord, kListKind);
     sheet.state.gDbVersion = version;
     sheet.show(8341);
     QCOMPARE(sheet.rows(), kListRows);
@@ -279,7 +281,7 @@ void Mmc830H323OptionsTest::listCells()
     QFETCH(int, first);
     QFETCH(QString, fields);
     QFETCH(QString, shown);
-    Mmc830Sheet sheet(kListRecord, kListKind);
+    Mmc830Sheet& sheet = m_sheet(kListRecord, kListKind);
     sheet.show(8341);
     sheet.grid().setTextMatrix(row, 1, typed);
     QVERIFY_RESULT(sheet.save(8341));
@@ -293,7 +295,7 @@ void Mmc830H323OptionsTest::listCells()
 
 void Mmc830H323OptionsTest::missingDefaultStoresNull()
 {
-    Mmc830Sheet sheet(kListRecord, kListKind);
+    Mmc830Sheet& sheet = m_sheet(kListRecord, kListKind);
     QVERIFY_RESULT(sheet.state.gSheetInfoDb.execute(
         "DELETE FROM default_english WHERE mmc_no = 8341 AND mmc_field_index = 19"));
     sheet.reread();
@@ -338,7 +340,7 @@ void Mmc830H323OptionsTest::emptyTable()
     QFETCH(int, mmc);
     QFETCH(QStringList, rows);
     QFETCH(QList<int>, hidden);
-    Mmc830Sheet sheet(QString(), kindOf(mmc));
+    Mmc830Sheet& sheet = m_sheet(QString(), kindOf(mmc));
     sheet.show(mmc);
     QCOMPARE(sheet.rows(), rows);
     QCOMPARE(hiddenRows(sheet.grid()), hidden);
@@ -372,7 +374,7 @@ void Mmc830H323OptionsTest::refusedLeavesTable()
     QFETCH(int, mmc);
     QFETCH(int, row);
     QFETCH(QString, typed);
-    Mmc830Sheet sheet(optionsRecord() + kListRecord + kPlan, kindOf(mmc));
+    Mmc830Sheet& sheet = m_sheet(optionsRecord() + kListRecord + kPlan, kindOf(mmc));
     sheet.show(mmc);
     sheet.grid().setTextMatrix(row, 1, typed);
     const Result<void> saved = sheet.save(mmc);
@@ -462,7 +464,7 @@ void Mmc830H323OptionsTest::print()
     QFETCH(int, mmc);
     QFETCH(QString, record);
     QFETCH(QStringList, lines);
-    Mmc830Sheet sheet(record + kPlan, kindOf(mmc));
+    Mmc830Sheet& sheet = m_sheet(record + kPlan, kindOf(mmc));
     const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
     QCOMPARE(printedSection(sheet, mmc), section);
 }
@@ -500,7 +502,7 @@ void Mmc830H323OptionsTest::preview()
 {
     QFETCH(int, mmc);
     QFETCH(QStringList, lines);
-    Mmc830Sheet sheet(optionsRecord() + kListRecord + kPlan, kindOf(mmc));
+    Mmc830Sheet& sheet = m_sheet(optionsRecord() + kListRecord + kPlan, kindOf(mmc));
     sheet.show(mmc);
     QCOMPARE(previewedLines(sheet, mmc), lines);
 }

@@ -86,6 +86,8 @@ class Mmc830SipSettingsTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<Mmc830Sheet> m_sheet;
+
 private slots:
     void roundTrip_data();
     void roundTrip();
@@ -115,8 +117,8 @@ void Mmc830SipSettingsTest::roundTrip()
 {
     QFETCH(bool, option);
     QFETCH(bool, server);
-    Mmc830Sheet sheet((option ? sipInsert(optionFields()) : QString()) +
-                      (server ? sipInsert(serverFields()) : QString()));
+    Mmc830Sheet& sheet = m_sheet((option ? sipInsert(optionFields()) : QString()) +
+                                 (server ? sipInsert(serverFields()) : QString()));
     const QStringList rows = (option ? kOptionRows : kDefaultOptionRows) +
                              (server ? kServerRows : kDefaultServerRows) +
                              QStringList{option ? kOptionLast : kDefaultOptionLast};
@@ -201,7 +203,7 @@ void Mmc830SipSettingsTest::cells()
     QFETCH(int, first);
     QFETCH(QString, fields);
     QFETCH(QString, shown);
-    Mmc830Sheet sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
+    Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
     sheet.show(837);
     sheet.grid().setTextMatrix(row, 1, typed);
     QVERIFY_RESULT(sheet.save(837));
@@ -234,7 +236,7 @@ void Mmc830SipSettingsTest::refusedLeavesTable()
     QFETCH(int, language);
     QFETCH(int, row);
     QFETCH(QString, typed);
-    Mmc830Sheet sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
+    Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
     const QStringList before = sheet.stored(837);
     sheet.show(837);
     sheet.grid().setTextMatrix(row, 1, typed);
@@ -250,7 +252,7 @@ void Mmc830SipSettingsTest::refusedLeavesTable()
 // of a missing record have nothing after ": ".
 void Mmc830SipSettingsTest::printWithoutServerRecord()
 {
-    Mmc830Sheet sheet(sipInsert(optionFields()));
+    Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()));
     const QStringList lines = {
         " TRANSPORT                : TLS",  " DOMAIN NAME              : sip               ",
         " SIP PORT                 : 5060", " RTP PORT                 : 5",
@@ -266,7 +268,7 @@ void Mmc830SipSettingsTest::printWithoutServerRecord()
 
 void Mmc830SipSettingsTest::preview()
 {
-    Mmc830Sheet sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
+    Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
     sheet.show(837);
     QCOMPARE(previewedLines(sheet, 837),
              (QStringList{"TRANSPORT                 : TLS", "DOMAIN NAME               : sip",
@@ -295,7 +297,7 @@ void Mmc830SipSettingsTest::numberDefaultsFitAByte()
 {
     QFETCH(int, mmc);
     QFETCH(QList<int>, rows);
-    Mmc830Sheet sheet{QString()};
+    Mmc830Sheet& sheet = m_sheet(QString());
     for (const int row : rows) {
         auto text = sheet.state.gSheetInfoDb.scalar(
             "SELECT default_text FROM default_english WHERE mmc_no = ? AND mmc_field_index = ?",
