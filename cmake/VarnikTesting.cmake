@@ -69,13 +69,13 @@ function(varnik_add_test test_name source)
     if(NOT TARGET ${target})
         add_executable(${target} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
         # Each topic's moc runs on its own file (varnik_moc_topic), not by AUTOMOC.
-        # Topics compile eight to a unit: most of a topic's compile time goes
+        # Topics compile sixteen to a unit: most of a topic's compile time goes
         # to the Qt and fixture templates every topic would instantiate again.
         set_target_properties(${target} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
             AUTOMOC OFF
             UNITY_BUILD ${VARNIK_UNITY_TESTS}
-            UNITY_BUILD_BATCH_SIZE 8)
+            UNITY_BUILD_BATCH_SIZE 16)
         file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${target}_moc)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests
                                    ${CMAKE_BINARY_DIR}/tests/${target}_moc)
