@@ -312,6 +312,19 @@ void Mmc420EntryListsTest::print_data()
                        "            : (1)212   (2)      (3)None  (4)None  (5)None  (6)None  ",
                        "            MODE: DIRECT                     PRIVACY: PRIVATE",
                        "( 201:None) ENTRY : 2  ==>  No Data"};
+    // An unset first option prints the word the sheet shows for it (item
+    // 21), not item 20, the word of a stored 0.
+    const QList<int> unsetFirst = {255, 32767, 32767, 32767, 32767, 32767, 32767,
+                                   0,   0,     0,     0,     0,     0,     1};
+    QTest::newRow("426, an unset first option")
+        << entry426(4, 0, "'NAME', ' MSG '", unsetFirst) +
+               entry426(5, 0, "'NAME', ' MSG '", unsetFirst)
+        << 426
+        << QStringList{"( 201:None) ENTRY : 1",
+                       "            NAME : NAME                      MESSAGE : MSG",
+                       "            : (1)None  (2)None  (3)None  (4)None  (5)None  (6)None  ",
+                       "            MODE: NORMAL                     PRIVACY: PUBLIC",
+                       "( 201:None) ENTRY : 2  ==>  No Data"};
     QTest::newRow("4261, the later entry indented")
         << entry4261(10, 0, "'NAME', 'X'", {2, 12, 32767, 2}) +
                entry4261(11, 0, "'NAME', 'X'", {2, 12, 32767, 2})
