@@ -20,6 +20,8 @@ Result<PlanIndex> PlanIndex::read(dao::Database& work)
         if (!rows->value(1).isNull())
             record.device = rows->value(1).toInt();
         record.tenant1_no = rows->value(2).toString().trimmed();
+        if (!record.tenant1_no.isEmpty())
+            record.tenant1_stored = rows->value(2).toString();
         record.tenant2_no = rows->value(3).toString().trimmed();
         plan.m_records.append(record);
     }
@@ -50,6 +52,12 @@ QString PlanIndex::number(int port, int tenant) const
         return QString();
     const Record& record = m_records.at(*found);
     return tenant == 0 ? record.tenant1_no : record.tenant2_no;
+}
+
+QString PlanIndex::printedNumber(int port) const
+{
+    const auto found = m_byPort.constFind(port);
+    return found == m_byPort.cend() ? QString() : m_records.at(*found).tenant1_stored;
 }
 
 std::optional<int> PlanIndex::portOf(const QString& number, int tenant) const

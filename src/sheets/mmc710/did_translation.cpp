@@ -504,9 +504,16 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
     }
     if (records.isEmpty())
         records.append(placeholder(tenant));
-    return keyedrecords::rewriteRecords(state.gWorkDb, kDidTranslationMmc,
-                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
-                                        records);
+    auto written =
+        keyedrecords::rewriteRecords(state.gWorkDb, kDidTranslationMmc,
+                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    if (!written)
+        return written;
+    // The list is closed up: shown anew, a cleared entry leaves nothing of
+    // its destinations and name behind.
+    context.afterCommit.add(
+        [&context, tenant] { (void)displayDidTable(context, kDidTranslationMmc, tenant, 0); });
+    return {};
 }
 
 // Per entry four lines: key, digits and name; the numbers, extra

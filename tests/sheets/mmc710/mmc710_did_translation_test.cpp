@@ -127,6 +127,7 @@ private slots:
     void cellsStored();
     void emptyTableKeepsThePlaceholder();
     void entriesPackedByTenant();
+    void clearedEntryLeavesNothingShown();
     void storedDestinationKeptWhereItShowsBlank_data();
     void storedDestinationKeptWhereItShowsBlank();
     void roundTrip_data();
@@ -343,6 +344,25 @@ void Mmc710DidTranslationTest::entriesPackedByTenant()
     sheet.show(714, 1);
     QCOMPARE(sheet.cell(1, 3), QStringLiteral("607"));
     QCOMPARE(sheet.cell(2, 5), QStringLiteral("240"));
+}
+
+// Clearing an entry's digits clears the entry: once saved, the sheet shows
+// the list closed up, not the cleared entry's destination and name.
+void Mmc710DidTranslationTest::clearedEntryLeavesNothingShown()
+{
+    DidSheet sheet(Did{.digits = "'11'", .dests = {"507"}, .kinds = {"1"}, .name = "'JOHN'"}.sql() +
+                   Did{.entry = 1, .digits = "'12'", .dests = {"40"}, .kinds = {"1"}}.sql());
+    sheet.show(714, 0);
+    QCOMPARE(sheet.cell(1, 14), QStringLiteral("JOHN"));
+    sheet.type(1, 1, QString());
+
+    QVERIFY_RESULT(sheet.save(714, 0));
+
+    QCOMPARE(sheet.cell(1, 1), QStringLiteral("12"));
+    QCOMPARE(sheet.cell(1, 3), QStringLiteral("140"));
+    QCOMPARE(sheet.cell(1, 14), QString());
+    QCOMPARE(sheet.cell(2, 1), QString());
+    QCOMPARE(sheet.cell(2, 3), QString());
 }
 
 void Mmc710DidTranslationTest::storedDestinationKeptWhereItShowsBlank_data()

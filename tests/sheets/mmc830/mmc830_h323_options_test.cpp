@@ -361,6 +361,10 @@ void Mmc830H323OptionsTest::refusedLeavesTable_data()
     QTest::newRow("834 word of another list") << 834 << 5 << "TCP";
     QTest::newRow("834 16-bit 33000") << 834 << 12 << "33000";
     QTest::newRow("834 byte 300") << 834 << 18 << "300";
+    // The codes of no value would show as the default or as blank.
+    QTest::newRow("834 no-answer time 255") << 834 << 18 << "255";
+    QTest::newRow("834 16-bit 32767") << 834 << 15 << "32767";
+    QTest::newRow("8341 byte 255") << 8341 << 10 << "255";
     QTest::newRow("834 two octets") << 834 << 11 << "10.20";
     QTest::newRow("8341 two bytes 70000") << 8341 << 15 << "70000";
     QTest::newRow("8341 byte 256") << 8341 << 10 << "256";

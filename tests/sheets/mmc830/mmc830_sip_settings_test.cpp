@@ -93,6 +93,7 @@ private slots:
     void roundTrip();
     void cells_data();
     void cells();
+    void blankNumbersOfANewFileStayBlank();
     void refusedLeavesTable_data();
     void refusedLeavesTable();
     void printWithoutServerRecord();
@@ -165,8 +166,8 @@ void Mmc830SipSettingsTest::cells_data()
                                     << "5060";
     QTest::newRow("two bytes 65535") << 7 << "65535" << 0 << 38 << "255|255"
                                      << "65535";
-    QTest::newRow("blank two bytes") << 7 << "" << 0 << 38 << "255|255"
-                                     << "65535";
+    QTest::newRow("blank two bytes") << 7 << "" << 0 << 38 << "<null>|<null>"
+                                     << "";
     QTest::newRow("one-based 3") << 19 << "3" << 0 << 58 << "2"
                                  << "3";
     QTest::newRow("blank one-based") << 19 << "" << 0 << 58 << "255"
@@ -214,6 +215,22 @@ void Mmc830SipSettingsTest::cells()
     QCOMPARE(sheet.grid().TextMatrix(row, 1), shown);
 }
 
+// A new file holds neither record: its number rows are blank, and a save
+// for another row leaves them blank, not 65535.
+void Mmc830SipSettingsTest::blankNumbersOfANewFileStayBlank()
+{
+    Mmc830Sheet sheet{QString()};
+    sheet.show(837);
+    sheet.grid().setTextMatrix(23, 1, "10.1.1.1");
+
+    QVERIFY_RESULT(sheet.save(837));
+    sheet.show(837);
+
+    QStringList server = kDefaultServerRows;
+    server.replace(2, "PROXY IP|10.1.1.1");
+    QCOMPARE(sheet.rows(), kDefaultOptionRows + server + QStringList{kDefaultOptionLast});
+}
+
 void Mmc830SipSettingsTest::refusedLeavesTable_data()
 {
     QTest::addColumn<int>("language");
@@ -225,6 +242,7 @@ void Mmc830SipSettingsTest::refusedLeavesTable_data()
     QTest::newRow("a Korean character, Korean") << 1 << 6 << QString::fromUtf8("a\xea\xb0\x80");
     QTest::newRow("70000 in row 7") << 0 << 7 << "70000";
     QTest::newRow("300 in row 9") << 0 << 9 << "300";
+    QTest::newRow("256 in row 19, stored as no value") << 0 << 19 << "256";
     QTest::newRow("a third word in row 21") << 0 << 21 << "YES";
     QTest::newRow("three octets in row 27") << 0 << 27 << "10.0.1";
 }
