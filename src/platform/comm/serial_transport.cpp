@@ -16,6 +16,7 @@ Result<void> SerialTransport::open(const SerialSettings& settings)
 {
     close();
     clearLineLost();
+    m_device = settings.device;
     m_port.setPortName(settings.device);
     m_port.setBaudRate(settings.baudRate);
     m_port.setDataBits(QSerialPort::Data8);

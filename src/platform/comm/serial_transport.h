@@ -28,6 +28,8 @@ public:
 
     /// Opens the port with the given settings; an open port is closed first.
     [[nodiscard]] Result<void> open(const SerialSettings& settings);
+    /// The device of the last open, for the messages that name it.
+    QString device() const { return m_device; }
 
     bool isOpen() const override;
     void close() override;
@@ -42,6 +44,7 @@ private:
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
+    QString m_device;
 };
 
 } // namespace comm
