@@ -23,4 +23,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2309, 'The telephone sys
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2279, 'The link to the telephone system has been closed.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2280, 'Off-Line');
 -- A serial line where nothing answered: the device tried.
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (9560, 'Tried serial device %1 at %2 bit/s.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9564, 'Tried serial device %1 at %2 bit/s.');

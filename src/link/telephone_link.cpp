@@ -18,7 +18,7 @@ const QString kTelephoneLinkCrLf = QStringLiteral("\r\n");
 // "Tried IP address %1, TCP port %2.": where a failed connection went.
 constexpr int kTriedAddressText = 9540;
 // "Serial device %1, %2 bit/s.": the line that did not answer.
-constexpr int kTriedDeviceText = 9560;
+constexpr int kTriedDeviceText = 9564;
 
 // Requests that follow an accepted login, by user mode and variant.
 QList<quint8> postLoginRequests(UserMode mode, ProtocolVariant variant)

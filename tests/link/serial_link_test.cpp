@@ -142,7 +142,7 @@ void SerialLinkTest::droppedLineMidReply()
     // Asked again, it answers nothing: the device is named.
     QCOMPARE(
         rig.ui.messageLog.shown,
-        QStringList{QStringLiteral("2309\r\n9560 %1 19200 / 2308").arg(rig.system.serialPath())});
+        QStringList{QStringLiteral("2309\r\n9564 %1 19200 / 2308").arg(rig.system.serialPath())});
     QVERIFY(!rig.ui.wait.shown);
 }
 
@@ -237,7 +237,7 @@ void SerialLinkTest::noAnswerNamesTheDevice()
     QVERIFY2(elapsed >= 10 * 100 && elapsed < 30 * 100, qPrintable(QString::number(elapsed)));
     QCOMPARE(
         rig.ui.messageLog.shown,
-        QStringList{QStringLiteral("2309\r\n9560 %1 19200 / 2308").arg(rig.system.serialPath())});
+        QStringList{QStringLiteral("2309\r\n9564 %1 19200 / 2308").arg(rig.system.serialPath())});
     QVERIFY(!rig.link->serial().isOpen());
     QVERIFY(!rig.ui.wait.shown);
 }
