@@ -223,8 +223,11 @@ void SerialLinkTest::noAnswerNamesTheDevice()
     QTimer noiseTimer;
     QObject::connect(&noiseTimer, &QTimer::timeout, &noiseTimer,
                      [&rig] { rig.system.serialNoise(QByteArray(1, '\x7E')); });
-    if (noise)
+    if (noise) {
         noiseTimer.start(30);
+        // Stopped at last, so that a wait the noise stretches ends too.
+        QTimer::singleShot(5000, &noiseTimer, &QTimer::stop);
+    }
     QElapsedTimer clock;
     clock.start();
 
