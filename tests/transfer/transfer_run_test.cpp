@@ -301,12 +301,13 @@ void TransferRunTest::droppedUploadSaysHowManyTablesWent_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("blocksTakenIn");
     QTest::addColumn<QString>("caption");
-    // 401 goes in three blocks, 402 in one, 403 in two.
-    for (const int line : {kLan, kSerial}) {
-        QTest::addRow("%s, in the first table", lineName(line)) << line << 2 << "Up lost: 0/3.";
-        QTest::addRow("%s, in the second table", lineName(line)) << line << 3 << "Up lost: 1/3.";
-        QTest::addRow("%s, in the last table", lineName(line)) << line << 5 << "Up lost: 2/3.";
-    }
+    // 401 goes in three blocks, 402 in one, 403 in two. The count is the
+    // run's, whatever the line: serial, where a silent system costs ten
+    // silences, has one case of it.
+    QTest::newRow("TCP, in the first table") << kLan << 2 << "Up lost: 0/3.";
+    QTest::newRow("TCP, in the second table") << kLan << 3 << "Up lost: 1/3.";
+    QTest::newRow("TCP, in the last table") << kLan << 5 << "Up lost: 2/3.";
+    QTest::newRow("serial, in the second table") << kSerial << 3 << "Up lost: 1/3.";
     // The serial device goes away while the second table goes (-1).
     QTest::newRow("serial device unplugged") << kSerial << -1 << "Up lost: 1/3.";
 }
