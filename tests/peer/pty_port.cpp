@@ -104,6 +104,11 @@ void PtyPort::hangUp()
     delete m_writeNotifier;
     m_writeNotifier = nullptr;
     m_pending.clear();
+    // Both ends of the system's side: the program's reads then see the end
+    // of the file a hung-up device gives, not an error.
+    if (m_slave >= 0)
+        ::close(m_slave);
+    m_slave = -1;
     if (m_master >= 0)
         ::close(m_master);
     m_master = -1;

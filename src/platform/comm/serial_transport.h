@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSerialPort>
+#include <QTimer>
 
 #include "platform/comm/transport.h"
 
@@ -42,8 +43,14 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    /// A device that hung up (an adapter pulled out, the far end of a
+    /// pseudo-terminal gone) reads as an endless end of file, which the port
+    /// reports as no error: it is looked for while the port is open.
+    void checkHangUp();
+    void lose(const QString& reason);
 
     QSerialPort m_port;
+    QTimer m_hangUpCheck;
     QString m_device;
 };
 
