@@ -233,6 +233,8 @@ LoadWindow::LoadWindow(AppState& state, ShellUi* ui, Layout layout, QWidget* par
     m_lblCount->setAlignment(Qt::AlignCenter);
     m_lblLoad = new QLabel(GetLangText(state, kLoadCancelText + int(state.gTransferMode)), m_body);
     m_lblLoad->setObjectName(QStringLiteral("lblLoad"));
+    // How far a run cut short got takes more than one line.
+    m_lblLoad->setWordWrap(true);
     m_label1 = new QLabel(GetLangText(state, kWaitText), m_body);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_cmdCancel = new QPushButton(GetLangText(state, kLoadCancelText), m_body);
