@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kDownloadCaption = 342;
 constexpr int kVerifyCancelledText = 2273;
+constexpr int kVerifyLinkLostText = 9553;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kRunning = QStringLiteral("Running");
 const QString kStopped = QStringLiteral("Stopped");
@@ -354,6 +355,15 @@ VerifyOutcome VerifiedUpload::failed(const QString& why)
 
 VerifyOutcome VerifiedUpload::linkFailed()
 {
+    // The link has told the user why; the window says how far the run got.
+    stopSteps(m_pass);
+    if (m_pass == VerifyProgress::Step::Upload)
+        m_progress.captionLine(linkLostText(m_state, TransferDirection::Upload, m_uploaded));
+    else
+        m_progress.captionLine(GetLangText(m_state, kVerifyLinkLostText)
+                                   .arg(m_uploaded.moved)
+                                   .arg(m_uploaded.toMove)
+                                   .arg(m_readBack.moved));
     m_uploadDb.close();
     m_link.setTransferProgressBar({});
     goOffLineAfterLinkFailure(m_state, m_link);
@@ -361,5 +371,7 @@ VerifyOutcome VerifiedUpload::linkFailed()
     outcome.kind = TransferOutcome::Kind::Failed;
     outcome.why = QStringLiteral("The link failed.");
     outcome.linkFailed = true;
+    outcome.uploaded = m_uploaded;
+    outcome.readBack = m_readBack;
     return outcome;
 }

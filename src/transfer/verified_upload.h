@@ -60,7 +60,8 @@ struct VerifyOutcome
     TransferOutcome::Kind kind = TransferOutcome::Kind::Done;
     /// Why it failed.
     QString why;
-    /// The line was lost: the tool is off-line and the window goes.
+    /// The line was lost: the tool is off-line, and the window says how far
+    /// the run got.
     bool linkFailed = false;
     /// One per entry.
     QList<VerifyResult> results;
@@ -95,8 +96,9 @@ QString reportDateTime(const QDateTime& when);
 /// upload and download passes, whose caption line then says how many
 /// tables had gone up and come back, and whose unfinished steps read
 /// "Stopped"; the verification runs to its end. A table that cannot be
-/// compared is counted apart from the differences. A link
-/// failure takes the tool off-line without a log-off and without a report;
+/// compared is counted apart from the differences. A link failure says
+/// as much of how far the run got, and takes the tool off-line without a
+/// log-off and without a report;
 /// every other end reopens the on-line working copy and returns the main
 /// window to its on-line state.
 class VerifiedUpload

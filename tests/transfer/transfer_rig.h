@@ -55,6 +55,8 @@ struct RecordedProgress : TransferProgress
 {
     AppState& state;
     int cancelAt = -1;
+    /// Runs while the table of each entry moves.
+    std::function<void(int entry)> whileMoving;
     int current = -1;
     QList<int> started;
     QStringList captions;
@@ -67,6 +69,8 @@ struct RecordedProgress : TransferProgress
     }
     void tableProgress(double) override
     {
+        if (whileMoving)
+            whileMoving(current);
         if (current == cancelAt)
             state.gUserCancel = true;
     }
@@ -86,18 +90,22 @@ struct TransferRig : LinkRig
                          const QString& moreRows = {})
         : LinkRig(LinkKind(line))
     {
-        for (const int number : {2260, 2261, 2262, 2263, 2310})
+        for (const int number : {2260, 2261, 2262, 2263, 2310, 9554})
             state.gLangTexts.insert(number, 0, QString::number(number));
-        const QList<std::pair<int, const char*>> counts{
-            {2265, "%1 of %2 sent."},
-            {2266, "%1 of %2 came."},
-            {2267, "%1 empty."},
-            {2268, "%1 not given."},
-            {2269, "%1 without layout."},
-            {2270, "%1 unsendable."},
-            {2271, "Up cancelled: %1/%2."},
-            {2272, "Down cancelled: %1/%2."},
-            {2273, "Verify cancelled: %1/%2, %3 back."}};
+        const QList<std::pair<int, const char*>> counts{{2265, "%1 of %2 sent."},
+                                                        {2266, "%1 of %2 came."},
+                                                        {2267, "%1 empty."},
+                                                        {2268, "%1 not given."},
+                                                        {2269, "%1 without layout."},
+                                                        {2270, "%1 unsendable."},
+                                                        {2271, "Up cancelled: %1/%2."},
+                                                        {2272, "Down cancelled: %1/%2."},
+                                                        {2273, "Verify cancelled: %1/%2, %3 back."},
+                                                        {9551, "Up lost: %1/%2."},
+                                                        {9552, "Down lost: %1/%2."},
+                                                        {9553, "Verify lost: %1/%2, %3 back."},
+                                                        {9555, "New file down cancelled: %1/%2."},
+                                                        {9556, "New file down lost: %1/%2."}};
         for (const auto& [number, text] : counts)
             state.gLangTexts.insert(number, 0, QString::fromLatin1(text));
         state.gSheetInfoDb = copyOfSheetInfo(dir.filePath(QStringLiteral("sheetinfo.db")),
