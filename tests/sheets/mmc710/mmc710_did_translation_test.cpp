@@ -350,8 +350,9 @@ void Mmc710DidTranslationTest::entriesPackedByTenant()
 // the list closed up, not the cleared entry's destination and name.
 void Mmc710DidTranslationTest::clearedEntryLeavesNothingShown()
 {
-    DidSheet sheet(Did{.digits = "'11'", .dests = {"507"}, .kinds = {"1"}, .name = "'JOHN'"}.sql() +
-                   Did{.entry = 1, .digits = "'12'", .dests = {"40"}, .kinds = {"1"}}.sql());
+    DidSheet& sheet =
+        m_sheet(Did{.digits = "'11'", .dests = {"507"}, .kinds = {"1"}, .name = "'JOHN'"}.sql() +
+                Did{.entry = 1, .digits = "'12'", .dests = {"40"}, .kinds = {"1"}}.sql());
     sheet.show(714, 0);
     QCOMPARE(sheet.cell(1, 14), QStringLiteral("JOHN"));
     sheet.type(1, 1, QString());
