@@ -1,8 +1,12 @@
 // A whole configuration made as File New makes it, every table of the
-// transfer lists holding records, goes up to the simulated system and comes
-// back down into another new file: every table the system does not fill
-// itself comes back field for field, the numbering plan's devices included.
-// A verified upload of a plan whose devices would not come back says so.
+// transfer lists holding records with blank fields among them and the cards
+// set through the card layout's save, goes up to the simulated system and
+// comes back down into another new file: every table the system does not
+// fill itself comes back field for field in the form the download stores,
+// blanks as blanks and the numbering plan's devices included. A verified
+// upload of it finds no difference, but finds one blank field changed, a
+// plan whose devices would not come back, and a table the system holds
+// records of that the file has none for.
 
 #include <algorithm>
 
@@ -12,12 +16,21 @@
 
 #include "support/test_main.h"
 
+#include "cards/card_tables.h"
 #include "files/initial_numbering_plan.h"
 #include "link/link_fixture.h"
 #include "platform/dao/database.h"
 #include "platform/dao/field.h"
 #include "platform/dao/transaction.h"
 #include "platform/settings/program_paths.h"
+#include "sheet/sheet_context.h"
+#include "sheet/sheet_data.h"
+#include "sheet/sheet_dispatch.h"
+#include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_registry.h"
+#include "sheets/mmc850/mmc850_family.h"
 #include "shell/program_databases.h"
 #include "support/shell_fixture.h"
 #include "transfer/record_codec.h"
@@ -31,11 +44,17 @@ namespace round_trip_test {
 namespace {
 
 const QString kPlan = QStringLiteral("724");
+const QString kCards = QStringLiteral("999");
 const QString kCardPorts = QStringLiteral("9991");
-// Card ports of the file, and the device they carry in both card tables.
+// Card ports of the file, and the device the card layout gives them.
 constexpr int kCardPortCount = 8;
 constexpr int kDoorPhone = 5;
 constexpr int kRecordsPerTable = 3;
+// The record whose every other field is left blank, as a sheet leaves it.
+constexpr int kBlankRecord = 1;
+// Ports numbered in both tenants, and those without numbers (Null).
+constexpr int kNumberedPorts = 100;
+constexpr int kUnnumberedPorts = 150;
 
 struct QuietWindow : VerifyProgress
 {
@@ -76,10 +95,14 @@ bool isNumeric(const dao::FieldDef& field)
 }
 
 // A value of record `r` for field `k` that the wire carries unchanged: no
-// Null, no blanks around a text, a number within the field's bytes.
+// blanks around a text, a number within the field's bytes. The blank
+// record leaves every odd field blank: Null, or for every other text an
+// empty text, as the sheets store them.
 QVariant valueFor(const AppState& state, const DbInfoRow& row, const dao::FieldDef& def,
                   WireKind kind, int r, int k)
 {
+    if (r == kBlankRecord && k % 2 == 1 && kind != WireKind::NotSent)
+        return kind == WireKind::Text && k % 4 == 1 ? QVariant(QString()) : QVariant();
     switch (kind) {
     case WireKind::NotSent:
         return {};
@@ -109,9 +132,72 @@ QString newFile(AppState& state, const QString& path)
     return path;
 }
 
-QStringList sortedRows(dao::Database& db, const QString& table)
+QString shownValue(const QVariant& value)
 {
-    QStringList rows = tableRows(db, table);
+    return value.isNull() ? QStringLiteral("<null>") : value.toString();
+}
+
+// A stored value of a field of `kind` as the download stores it: a byte or
+// word without a value as a new file has it (the column's default where it
+// is that code, else Null), a text trimmed, a blank one as an empty text
+// where the table's own layout or a text of one or two bytes reads it, else
+// Null.
+QVariant downloadForm(const dao::FieldDef& def, WireKind kind, bool ownLayout,
+                      const QVariant& value)
+{
+    switch (kind) {
+    case WireKind::NotSent:
+        return value;
+    case WireKind::Byte:
+    case WireKind::Word: {
+        const int code = kind == WireKind::Byte ? EmptyByte : EmptyWord;
+        if (!value.isNull() && value.toInt() != code)
+            return value;
+        if (def.defaultValue.isNull())
+            return {};
+        return def.defaultValue.toString().toInt() == code ? QVariant(code) : value;
+    }
+    case WireKind::Text: {
+        const QString text = value.isNull() ? QString() : value.toString().trimmed();
+        if (!text.isEmpty())
+            return text;
+        return ownLayout ? QVariant(QString()) : QVariant();
+    }
+    }
+    return value;
+}
+
+// The records of a table, sorted; with `row`, each field first put in the
+// form the download stores it.
+QStringList sortedRows(const AppState& state, dao::Database& db, const QString& table,
+                       const DbInfoRow* row = nullptr)
+{
+    auto records = db.openTable(table);
+    if (!records)
+        return {records.error().message};
+    const QList<dao::FieldDef> defs = records->fields();
+    QList<WireKind> kinds;
+    bool ownLayout = false;
+    if (row) {
+        kinds = wireKindsOf(state, *row, int(defs.size()));
+        ownLayout = layouts::fixedLayout(row->mmcNo, layouts::Direction::Decode, state.gDbVersion,
+                                         state.gSystemKind, row->fieldsCnt, row->widths)
+                        .has_value();
+    }
+    QStringList rows;
+    for (records->moveFirst(); !records->isEOF(); records->moveNext()) {
+        QStringList cells;
+        for (int e = 0; e < records->fieldCount(); ++e) {
+            const QVariant value = records->value(e);
+            const bool completed = row && completedOnDownload(row->mmcNo, e);
+            const bool blankIsEmpty =
+                row && (ownLayout || layouts::isTextOfItsWidth(row->mmcNo, e, row->width(e)));
+            cells << shownValue(row && !completed
+                                    ? downloadForm(defs.at(e), kinds.at(e), blankIsEmpty, value)
+                                    : value);
+        }
+        rows << cells.join(u'|');
+    }
     rows.sort();
     return rows;
 }
@@ -129,7 +215,8 @@ struct RoundTripRig : LinkRig
     /// state of its cards, its versions, the station overview).
     QSet<QString> uploaded;
 
-    explicit RoundTripRig(int kind) : LinkRig(LinkKind::Lan, false, LinkTimings{}), m_kind(kind)
+    explicit RoundTripRig(int kind, LinkKind line = LinkKind::Lan)
+        : LinkRig(line, false, LinkTimings{}), m_kind(kind)
     {
         if (auto opened = openProgramDatabases(state); !opened)
             qFatal("%s", qPrintable(opened.error().message));
@@ -173,8 +260,32 @@ struct RoundTripRig : LinkRig
         return true;
     }
 
-    // The user's file: a new file whose every other table holds records, a
-    // few ports on a card and numbered.
+    // The card layout sheet opened on the file and saved with the first
+    // ports given a device, as a technician sets them.
+    void saveCardLayout()
+    {
+        SheetForm form;
+        SheetData data;
+        SheetFamilyRegistry registry;
+        SheetHooks hooks;
+        SheetInfoCache info(state.gSheetInfoDb);
+        SheetContext context{state, ui, form, data, info, registry, hooks};
+        installCardTables(hooks);
+        registerMmc850Family(registry);
+        int mmc = 999;
+        int tenant = 0;
+        int group = 0;
+        if (!DrawSheetForm(context, mmc, tenant, group))
+            qFatal("the card layout does not open");
+        for (int port = 0; port < kCardPortCount; ++port)
+            data.gCardPortType[size_t(port)] = quint8(kDoorPhone);
+        if (auto saved = SaveSheetForEachMMC(context, mmc, tenant, group); !saved)
+            qFatal("the card layout is not saved: %s", qPrintable(saved.error().message));
+    }
+
+    // The user's file: a new file whose every other table holds records,
+    // one of them with blank fields; a few ports on a card through the card
+    // layout's save, numbered, and some ports without numbers.
     QString userFile()
     {
         const QString path = newFile(state, dir.filePath(QStringLiteral("user.wtq")));
@@ -182,7 +293,8 @@ struct RoundTripRig : LinkRig
         dao::Database& db = state.gWorkDb;
         auto tx = db.transaction();
         for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
-            if (table.key() == kPlan || table.key() == kCardPorts || !db.hasTable(table.key()))
+            if (table.key() == kPlan || table.key() == kCards || table.key() == kCardPorts ||
+                !db.hasTable(table.key()))
                 continue;
             const QList<dao::FieldDef> fields = db.fields(table.key()).value();
             const QList<WireKind> kinds = wireKindsOf(state, *table, int(fields.size()));
@@ -198,22 +310,18 @@ struct RoundTripRig : LinkRig
                     qFatal("%s: %s", qPrintable(table.key()), qPrintable(added.error().message));
             }
         }
-        for (int port = 0; port < kCardPortCount; ++port) {
-            (void)db.insertRow(kCardPorts, {{QStringLiteral("port_no"), port},
-                                            {QStringLiteral("device_id"), kDoorPhone},
-                                            {QStringLiteral("cabinet"), 0},
-                                            {QStringLiteral("slot"), 0},
-                                            {QStringLiteral("port"), port}});
-            (void)db.updateRows(kPlan, {{QStringLiteral("device"), kDoorPhone}},
+        for (int port = 0; port < kUnnumberedPorts; ++port) {
+            const bool numbered = port < kNumberedPorts;
+            (void)db.updateRows(kPlan,
+                                {{QStringLiteral("tenant1_no"),
+                                  numbered ? QVariant(QString::number(2000 + port)) : QVariant()},
+                                 {QStringLiteral("tenant2_no"),
+                                  numbered ? QVariant(QString::number(3000 + port)) : QVariant()}},
                                 dao::Criteria().eq(QStringLiteral("port_no"), port));
         }
-        for (int port = 0; port < 100; ++port)
-            (void)db.updateRows(kPlan,
-                                {{QStringLiteral("tenant1_no"), QString::number(2000 + port)},
-                                 {QStringLiteral("tenant2_no"), QString::number(3000 + port)}},
-                                dao::Criteria().eq(QStringLiteral("port_no"), port));
         if (auto committed = tx->commit(); !committed)
             qFatal("%s", qPrintable(committed.error().message));
+        saveCardLayout();
         db.close();
         return path;
     }
@@ -248,23 +356,27 @@ private slots:
     void everyTableComesBackFieldForField();
     void verifySeesDevicesThatDoNotComeBack_data();
     void verifySeesDevicesThatDoNotComeBack();
+    void verifySeesWhatTheSystemKeptOfAnEmptyTable();
 };
 
 void RoundTripTest::everyTableComesBackFieldForField_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("line");
     // The largest kind: three cabinets, virtual and IP ports, the internal
     // ports 600 and 601 and the special ports from 1622.
-    QTest::newRow("kind 34") << 34;
+    QTest::newRow("kind 34, TCP") << 34 << int(LinkKind::Lan);
     // One cabinet: the internal ports 200 and 201, the virtual ports 202 to
-    // 215 and the special ports from 337.
-    QTest::newRow("kind 1") << 1;
+    // 215 and the special ports from 337; over both lines.
+    QTest::newRow("kind 1, TCP") << 1 << int(LinkKind::Lan);
+    QTest::newRow("kind 1, serial") << 1 << int(LinkKind::DirectSerial);
 }
 
 void RoundTripTest::everyTableComesBackFieldForField()
 {
     QFETCH(int, kind);
-    RoundTripRig rig(kind);
+    QFETCH(int, line);
+    RoundTripRig rig(kind, LinkKind(line));
     QVERIFY(rig.goOnLine());
     const QString user = rig.userFile();
     const QString fresh = newFile(rig.state, rig.dir.filePath(QStringLiteral("new.wtq")));
@@ -284,8 +396,9 @@ void RoundTripTest::everyTableComesBackFieldForField()
     QVERIFY_RESULT(sentFile);
     QVERIFY_RESULT(backFile);
     for (const QString& table : std::as_const(rig.uploaded)) {
-        const QStringList before = sortedRows(*sentFile, table);
-        const QStringList after = sortedRows(*backFile, table);
+        const DbInfoRow row = rig.tables.value(table);
+        const QStringList before = sortedRows(rig.state, *sentFile, table, &row);
+        const QStringList after = sortedRows(rig.state, *backFile, table);
         QVERIFY2(!before.isEmpty(), qPrintable(table));
         ++compared;
         if (after == before)
@@ -300,9 +413,45 @@ void RoundTripTest::everyTableComesBackFieldForField()
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
     QVERIFY(rig.uploaded.contains(kPlan));
     QVERIFY(compared > 20);
+    // The plan kept its own devices past the card layout's ports: the
+    // internal music on hold and modem, the virtual ports without one.
+    const int internal = kind == 34 ? 600 : 200;
+    const QStringList plan = tableRows(*backFile, kPlan);
+    QVERIFY(plan.contains(QStringLiteral("%1|107||").arg(internal)));
+    QVERIFY(plan.contains(QStringLiteral("%1|108||").arg(internal + 1)));
+    QVERIFY(plan.contains(QStringLiteral("0|%1|2000|3000").arg(kDoorPhone)));
     // What the system fills itself it did not have to give.
     QCOMPARE(fetched.tally.moved + fetched.tally.empty, fetched.tally.toMove);
     QCOMPARE(fetched.tally.empty, int(rig.tables.size() - rig.uploaded.size()));
+
+    if (kind != 1 || LinkKind(line) != LinkKind::Lan)
+        return;
+    // The working copy holds what came back: compared with the user's file,
+    // every table is the same, and one blank field filled in after the
+    // upload makes exactly its table differ.
+    rig.state.gWorkDb.close();
+    rig.state.gWorkDb = dao::Database::open(fresh).value();
+    QStringList notSame;
+    for (const TransferEntry& entry : std::as_const(rig.uploads))
+        if (rig.uploaded.contains(QString::number(GetMmcNoOfMsgId(rig.state, entry.msgId))) &&
+            !CompareTable(rig.state, *sentFile, entry.msgId))
+            notSame << entry.line;
+    QVERIFY2(notSame.isEmpty(), qPrintable(notSame.join(u'\n')));
+    sentFile->close();
+    {
+        auto changed = dao::Database::open(user);
+        QVERIFY_RESULT(changed);
+        const QList<dao::FieldDef> fields = changed->fields(QStringLiteral("845")).value();
+        QVERIFY_RESULT(changed->execute(QStringLiteral("UPDATE \"845\" SET %1 = 7 WHERE %1 IS NULL")
+                                            .arg(dao::quoteIdentifier(fields.at(1).name))));
+    }
+    auto changedFile = dao::Database::open(user, dao::OpenMode::ReadOnly);
+    QVERIFY_RESULT(changedFile);
+    for (const TransferEntry& entry : std::as_const(rig.uploads))
+        if (rig.uploaded.contains(QString::number(GetMmcNoOfMsgId(rig.state, entry.msgId))) &&
+            !CompareTable(rig.state, *changedFile, entry.msgId))
+            notSame << QString::number(GetMmcNoOfMsgId(rig.state, entry.msgId));
+    QCOMPARE(notSame, QStringList{QStringLiteral("845")});
 }
 
 void RoundTripTest::verifySeesDevicesThatDoNotComeBack_data()
@@ -346,6 +495,41 @@ void RoundTripTest::verifySeesDevicesThatDoNotComeBack()
              int(rig.uploads.size()));
     QVERIFY(outcome.notChecked > 0);
     QVERIFY(outcome.summary.endsWith(QStringLiteral("Not Checked : %1 )").arg(outcome.notChecked)));
+}
+
+void RoundTripTest::verifySeesWhatTheSystemKeptOfAnEmptyTable()
+{
+    RoundTripRig rig(1);
+    QVERIFY(rig.goOnLine());
+    const QString user = rig.userFile();
+    // The system holds names the file has none of.
+    const auto names =
+        std::find_if(rig.uploads.cbegin(), rig.uploads.cend(), [&rig](const TransferEntry& entry) {
+            return GetMmcNoOfMsgId(rig.state, entry.msgId) == 104;
+        });
+    QVERIFY(names != rig.uploads.cend());
+    rig.system.config().tables.insert(names->msgId, QByteArray(2, 0) + QByteArray("OLD NAME   "));
+    {
+        auto db = dao::Database::open(user);
+        QVERIFY_RESULT(db);
+        QVERIFY_RESULT(db->deleteRows(QStringLiteral("104")));
+    }
+    // A plain upload leaves it so, and says so.
+    const TransferOutcome sent = rig.run(TransferDirection::Upload, user);
+    QVERIFY2(sent.completionBox.contains(QStringLiteral("the system keeps what it had for them")),
+             qPrintable(sent.completionBox));
+    rig.useFile(user);
+    QuietWindow window;
+
+    const VerifyOutcome outcome =
+        VerifiedUpload(rig.state, *rig.link, rig.ui, window).run(rig.uploads);
+
+    QCOMPARE(int(outcome.kind), int(TransferOutcome::Kind::Done));
+    const int index = int(names - rig.uploads.cbegin());
+    QCOMPARE(outcome.results.at(index), VerifyResult::NotSame);
+    QCOMPARE(outcome.notSame, 1);
+    QVERIFY2(outcome.summary.contains(QStringLiteral("left as the system had them")),
+             qPrintable(outcome.summary));
 }
 
 VARNIK_TEST_MAIN(RoundTripTest)
