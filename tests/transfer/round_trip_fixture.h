@@ -40,9 +40,11 @@ namespace roundtrip {
 inline const QString kPlan = QStringLiteral("724");
 inline const QString kCards = QStringLiteral("999");
 inline const QString kCardPorts = QStringLiteral("9991");
-// Card ports of the file, and the device the card layout gives them.
+// Card ports of the file, and the devices the card layout gives them: key
+// phones, then CO lines, so that the station and trunk sheets list them.
 constexpr int kCardPortCount = 8;
-constexpr int kDoorPhone = 5;
+constexpr int kKeyPhone = 25;
+constexpr int kCoLine = 7;
 constexpr int kRecordsPerTable = 3;
 // The record whose every other field is left blank, as a sheet leaves it.
 constexpr int kBlankRecord = 1;
@@ -272,7 +274,8 @@ struct RoundTripRig : LinkRig
         if (!DrawSheetForm(context, mmc, tenant, group))
             qFatal("the card layout does not open");
         for (int port = 0; port < kCardPortCount; ++port)
-            data.gCardPortType[size_t(port)] = quint8(kDoorPhone);
+            data.gCardPortType[size_t(port)] =
+                quint8(port < kCardPortCount / 2 ? kKeyPhone : kCoLine);
         if (auto saved = SaveSheetForEachMMC(context, mmc, tenant, group); !saved)
             qFatal("the card layout is not saved: %s", qPrintable(saved.error().message));
     }
@@ -402,7 +405,12 @@ inline void upAndBack(RoundTripRig& rig, int kind, QString& user, QString& fresh
     const QStringList plan = tableRows(*backFile, kPlan);
     QVERIFY(plan.contains(QStringLiteral("%1|107||").arg(internal)));
     QVERIFY(plan.contains(QStringLiteral("%1|108||").arg(internal + 1)));
-    QVERIFY(plan.contains(QStringLiteral("0|%1|2000|3000").arg(kDoorPhone)));
+    QVERIFY(plan.contains(QStringLiteral("0|%1|2000|3000").arg(kKeyPhone)));
+    QVERIFY(plan.contains(QStringLiteral("%1|%2|%3|%4")
+                              .arg(kCardPortCount - 1)
+                              .arg(kCoLine)
+                              .arg(2000 + kCardPortCount - 1)
+                              .arg(3000 + kCardPortCount - 1)));
     // What the system fills itself it did not have to give.
     QCOMPARE(fetched.tally.moved + fetched.tally.empty, fetched.tally.toMove);
     QCOMPARE(fetched.tally.empty, int(rig.tables.size() - rig.uploaded.size()));
