@@ -357,6 +357,20 @@ private:
     int m_kind;
 };
 
+// Where two lists of rows part: "sent <row>, back <row>" at the first
+// row that differs; "" when they are the same.
+inline QString firstDifference(const QStringList& before, const QStringList& after)
+{
+    if (after == before)
+        return {};
+    qsizetype k = 0;
+    while (k < before.size() && k < after.size() && before.at(k) == after.at(k))
+        ++k;
+    return QStringLiteral("row %1: sent %2, back %3")
+        .arg(k)
+        .arg(before.value(k, QStringLiteral("nothing")), after.value(k, QStringLiteral("nothing")));
+}
+
 // Sends the user's file of `rig`'s kind up and brings it back into a new
 // file: every table the upload sends comes back field for field in the form
 // the download stores, the numbering plan's devices and the tables the
@@ -387,14 +401,8 @@ inline void upAndBack(RoundTripRig& rig, int kind, QString& user, QString& fresh
         const QStringList after = sortedRows(rig.state, *backFile, table);
         QVERIFY2(!before.isEmpty(), qPrintable(table));
         ++compared;
-        if (after == before)
-            continue;
-        qsizetype k = 0;
-        while (k < before.size() && k < after.size() && before.at(k) == after.at(k))
-            ++k;
-        differences << QStringLiteral("%1: sent %2, back %3")
-                           .arg(table, before.value(k, QStringLiteral("nothing")),
-                                after.value(k, QStringLiteral("nothing")));
+        if (const QString parted = firstDifference(before, after); !parted.isEmpty())
+            differences << table + u' ' + parted;
     }
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
     QVERIFY(rig.uploaded.contains(kPlan));

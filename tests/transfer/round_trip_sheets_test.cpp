@@ -113,7 +113,7 @@ void RoundTripSheetsTest::everySheetShowsWhatWentUp()
     const QMap<int, QStringList> back = shownSheets(rig, fresh);
 
     QCOMPARE(back.keys(), sent.keys());
-    // Each sheet that differs, with its first row that did. The sheets of the
+    // Each sheet that differs, where it did. The sheets of the
     // tables the system fills itself (card states, versions, the station
     // overview) show what the system gave, not what the file held.
     QStringList differences;
@@ -124,17 +124,9 @@ void RoundTripSheetsTest::everySheetShowsWhatWentUp()
             continue;
         const QStringList& before = sheet.value();
         compared += before.value(0) != QStringLiteral("not drawn");
-        const QStringList after = back.value(sheet.key());
-        if (after == before)
-            continue;
-        qsizetype k = 0;
-        while (k < before.size() && k < after.size() && before.at(k) == after.at(k))
-            ++k;
-        differences << QStringLiteral("%1 row %2: sent %3, back %4")
-                           .arg(sheet.key())
-                           .arg(k)
-                           .arg(before.value(k, QStringLiteral("nothing")),
-                                after.value(k, QStringLiteral("nothing")));
+        if (const QString parted = firstDifference(before, back.value(sheet.key()));
+            !parted.isEmpty())
+            differences << table + u' ' + parted;
     }
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
     // Sheets drawn and compared, not merely listed.
