@@ -13,7 +13,9 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2264, 'No item is ticked
 -- Cancel.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2265, '%1 of %2 tables were sent.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2266, '%1 of %2 tables came from the system.');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2267, '%1 had no records.');
+-- An upload does not send a table the file has no records for: the system
+-- keeps what it held.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2267, 'Tables without records in your file: %1. They were not sent, and the system keeps what it had for them.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2268, '%1 the system had no data for.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2269, 'Left out, without a layout for this system: %1.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2270, '%1 could not be sent.');
@@ -32,3 +34,6 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9556, 'The link failed d
 -- Why a result of the verification was not checked.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9557, 'The file has no table for "%1": it was neither sent nor compared.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9558, '"%1" could not be compared: its table does not match its layout.');
+-- The verification's summary when the system holds tables the file has no
+-- records for.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2297, 'Tables the system holds and your file has no records for: %1. They were not sent and were left as the system had them.');

@@ -143,7 +143,12 @@ QVariant defaultRowValue(dao::Recordset& defaults, int row)
 
 int pairValue(const singlerecord::Record& record, int field)
 {
-    return record.value(field).toInt() * kByte + record.value(field + 1).toInt();
+    // A Null byte travels as 0xFF.
+    auto byteOf = [&record](int at) {
+        const QVariant value = record.value(at);
+        return value.isNull() ? kByte - 1 : value.toInt();
+    };
+    return byteOf(field) * kByte + byteOf(field + 1);
 }
 
 std::optional<QString> shown(const Row& row, const singlerecord::Record& record, Lookups& lookups)

@@ -163,7 +163,8 @@ void Mmc830CardRowsTest::gatewayRoundTrip_data()
 }
 
 // Card 56 shows its version, card 53 none and keeps it; "V2.15" stores 0x2F;
-// the hidden first choice is saved all the same.
+// the hidden first choice is saved all the same; a Null octet among others
+// shows and saves 255, as the link carries it.
 void Mmc830CardRowsTest::gatewayRoundTrip()
 {
     QFETCH(int, version);
@@ -171,14 +172,14 @@ void Mmc830CardRowsTest::gatewayRoundTrip()
     Mmc830Sheet& sheet = m_sheet(kGatewayRecords + kGatewayCards, 30);
     sheet.state.gDbVersion = version;
     sheet.show(8311);
-    const QStringList shown = {"1|2|10.2.2.2||255.255.0.0|||NORMAL|G.711|",
+    const QStringList shown = {"1|2|10.2.2.2|255.1.1.1|255.255.0.0|||NORMAL|G.711|",
                                "1|4|10.1.1.1|10.1.1.254|255.255.0.0|30|V1.2|BYPASS|G.723|1.2.3.4"};
     QCOMPARE(sheet.rows(), shown);
     QCOMPARE(sheet.grid().ColWidth(7), choiceWidth);
     sheet.grid().setTextMatrix(2, 6, QStringLiteral("V2.15"));
     QVERIFY_RESULT(sheet.save(8311));
     QCOMPARE(sheet.stored(8311),
-             (QStringList{"0|1|10|2|2|2|<null>|<null>|<null>|<null>|255|255|0|0|<null>|33|0|0|"
+             (QStringList{"0|1|10|2|2|2|255|1|1|1|255|255|0|0|<null>|33|0|0|"
                           "<null>|<null>|<null>|<null>",
                           "0|3|10|1|1|1|10|1|1|254|255|255|0|0|30|47|1|2|1|2|3|4"}));
     sheet.show(8311);
@@ -261,7 +262,8 @@ void Mmc830CardRowsTest::print_data()
     QTest::addColumn<int>("mmc");
     QTest::addColumn<QString>("records");
     QTest::addColumn<QStringList>("lines");
-    // A record with cabinet 255 prints nothing; a Null octet empties its address.
+    // A record with cabinet 255 prints nothing; a Null octet among others
+    // prints 255.
     QTest::newRow("831")
         << 831
         << recordRows(831,
@@ -270,7 +272,7 @@ void Mmc830CardRowsTest::print_data()
                        "0, 4, 10, 0, 0, 1, 10, 0, NULL, 254, 255, 255, 255, 0, 20, 255, 7, 18, "
                        "99, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 255, 1"})
         << QStringList{"(CAB 1 - SLOT 5)",
-                       " CARD IP (1) : 10.0.0.1              GATEWAY (1) :                       ",
+                       " CARD IP (1) : 10.0.0.1              GATEWAY (1) : 10.0.255.254          ",
                        " SUBNET MASK : 255.255.255.0         JITTER BUF  : 20",
                        " VOICE VOL   :                       VOIP NO     : ",
                        " CARD TYPE   : LAN                   CARD VER    : V18"};
@@ -278,8 +280,8 @@ void Mmc830CardRowsTest::print_data()
     QTest::newRow("8311") << 8311 << kGatewayRecords + kGatewayCards
                           << QStringList{
                                  "(CAB 1 - SLOT 2)",
-                                 " CARD IP    : 10.2.2.2              GATEWAY    :        "
-                                 "               ",
+                                 " CARD IP    : 10.2.2.2              GATEWAY    : "
+                                 "255.1.1.1             ",
                                  " SUBNET     : 255.255.0.0           RTP PORT   : ",
                                  " VERSION    :                       MODE       : NORMAL",
                                  " CODEC      : G.711                 PUBLIC IP  : ",

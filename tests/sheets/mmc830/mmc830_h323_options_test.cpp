@@ -416,8 +416,8 @@ void Mmc830H323OptionsTest::print_data()
                                 "        ",
                                 "RELAY RINGBACK : OFF                WARNING DEST   : 201        "
                                 "        "};
-    // Null and 255 print the words of no value; a port of no plan record
-    // prints nothing.
+    // Null and 255 print the words of no value, a Null octet among others
+    // 255; a port of no plan record prints nothing.
     QTest::newRow("834 empty fields")
         << 834
         << recordRows(834, {"NULL, 255, NULL, NULL, 255, 1, 255, NULL, 0, '  GK  ', 10, NULL, 1, "
@@ -428,7 +428,7 @@ void Mmc830H323OptionsTest::print_data()
                        "VOICE CODEC    : G.723              TRANSPORT      : UDP                ",
                        "DTMF RELAY     : H245 ALPHA         FRAME SIZE     : 10 MS              ",
                        "SILENCE SUPP   : OFF                GATEKEEPER ID  : GK                 ",
-                       "GATEKEEPER IP  :                    RAS PORT       : ",
+                       "GATEKEEPER IP  : 10.255.1.2         RAS PORT       : ",
                        "SIGNAL PORT    :                    RTP PORT       : 5000               ",
                        "TTL TIME       : 64                 EARLY H245     : OFF                ",
                        "VIRTUAL RBT    : OFF                NOANS TIME     :                    ",
@@ -446,6 +446,7 @@ void Mmc830H323OptionsTest::print_data()
                        "SIGNAL PORT           : 1720",      "RESERVED 5            : 40000",
                        "RESERVED 6            : 3",         "RETRY COUNT           : 1",
                        "CALL TYPE             : EXTENDED"};
+    // A pair of bytes with one Null counts it 255, as the link carries it.
     QTest::newRow("8341 empty fields")
         << 8341
         << recordRows(8341, {"NULL, 255, NULL, 255, NULL, 255, NULL, '  ', NULL, 255, NULL, 255, "
@@ -457,7 +458,7 @@ void Mmc830H323OptionsTest::print_data()
                        "GK REGISTER           : DISABLE", "TTL TIME              : ",
                        "RESERVED 3            : NONE",    "MEDIA BYPASS          : NO",
                        "RESERVED 4            : NO",      "H245 TUNNEL           : NO",
-                       "SIGNAL PORT           : 65535",   "RESERVED 5            : 7",
+                       "SIGNAL PORT           : 65535",   "RESERVED 5            : 65287",
                        "RESERVED 6            : ",        "RETRY COUNT           : ",
                        "CALL TYPE             : NORMAL"};
 }

@@ -113,7 +113,8 @@ void Mmc830LanIpTest::valuesRoundTrip()
 }
 
 // Blank address cells store four Nulls, a blank choice 0; the four bytes the
-// sheet does not show keep theirs. A Null octet blanks its address.
+// sheet does not show keep theirs. A Null octet among others shows 255, as
+// the link carries it.
 void Mmc830LanIpTest::blankCellsStored()
 {
     Mmc830Sheet& sheet =
@@ -121,9 +122,10 @@ void Mmc830LanIpTest::blankCellsStored()
                                   "255, 1, 2, 3, 4"}),
                 30);
     sheet.show(8301);
-    QCOMPARE(sheet.rows(), (QStringList{"SYSTEM IP|", "GATEWAY|1.1.1.1", "SUBNET MASK|2.2.2.2",
-                                        "IP MODE|STATIC", "PUBLIC IP|1.2.3.4"}));
-    for (int row = 2; row <= 5; ++row)
+    QCOMPARE(sheet.rows(),
+             (QStringList{"SYSTEM IP|10.0.255.1", "GATEWAY|1.1.1.1", "SUBNET MASK|2.2.2.2",
+                          "IP MODE|STATIC", "PUBLIC IP|1.2.3.4"}));
+    for (int row = 1; row <= 5; ++row)
         sheet.grid().setTextMatrix(row, 1, QStringLiteral("  "));
     QVERIFY_RESULT(sheet.save(8301));
     QCOMPARE(storedOf(sheet, 8301), "<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
@@ -274,10 +276,12 @@ void Mmc830LanIpTest::print_data()
                          << QStringList{" SYSTEM IP    : 192.168.1.10",
                                         " GATEWAY      : 10.0.0.255",
                                         " SUBNET MASK  : 255.255.255.0"};
-    QTest::newRow("830 Null octet")
-        << 830 << recordRows(830, {"1, 2, 3, 4, 5, NULL, 7, 8, 9, 9, 9, 9, 0, 0, 0, 0, 0"})
-        << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : 0.0.0.0",
-                       " SUBNET MASK  : 9.9.9.9"};
+    // A Null octet among others prints 255; an address of Nulls alone 0.0.0.0.
+    QTest::newRow("830 Null octets")
+        << 830
+        << recordRows(830, {"1, 2, 3, 4, 5, NULL, 7, 8, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0"})
+        << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : 5.255.7.8",
+                       " SUBNET MASK  : 0.0.0.0"};
     QTest::newRow("8301") << 8301 << kValueRecord
                           << QStringList{" SYSTEM IP    : 10.0.0.1",
                                          " GATEWAY      : 255.255.255.0",
@@ -287,8 +291,8 @@ void Mmc830LanIpTest::print_data()
         << 8301
         << recordRows(8301, {"1, 2, 3, 4, 5, NULL, 7, 8, 9, 9, 9, 9, 0, 0, 0, 0, 0, 255, NULL, "
                              "NULL, NULL, NULL"})
-        << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : ", " SUBNET MASK  : 9.9.9.9",
-                       " IP MODE      : STATIC", " PUBLIC IP    : "};
+        << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : 5.255.7.8",
+                       " SUBNET MASK  : 9.9.9.9", " IP MODE      : STATIC", " PUBLIC IP    : "};
 }
 
 void Mmc830LanIpTest::print()

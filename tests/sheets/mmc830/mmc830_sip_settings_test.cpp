@@ -48,10 +48,10 @@ Fields serverFields()
 
 const QStringList kOptionRows = {
     "SIP NAME|ABC",       "SIP MODE|ENABLE",   "SIP TYPE|TCP",   "SIP USE|ON",
-    "TRANSPORT|TLS",      "DOMAIN NAME|sip",   "SIP PORT|5060",  "RTP PORT|5",
+    "TRANSPORT|TLS",      "DOMAIN NAME|sip",   "SIP PORT|5060",  "RTP PORT|65285",
     "REG TIMER|30",       "SESSION TIMER|90",  "RETRY COUNT|5",  "INVITE TIMER|0",
     "EXPIRE TIME|256",    "MIN SESSION|65535", "MAX SESSION|80", "RESERVED 1|7",
-    "REGISTER PORT|5120", "RESERVED 2|1",      "RETRY TIME|3",   "DTMF MODE|RFC2833"};
+    "REGISTER PORT|5375", "RESERVED 2|1",      "RETRY TIME|3",   "DTMF MODE|RFC2833"};
 const QStringList kServerRows = {
     "PROXY USE|ENABLE", "RESERVED 3|OFF", "PROXY IP|192.168.0.1",      "RESERVED 4|10.0.0.1",
     "RESERVED 5|YES",   "RESERVED 6|NO",  "RESERVED 7|255.255.255.255"};
@@ -69,12 +69,12 @@ const QString kDefaultOptionLast = "SESSION REFRESH|UAC";
 
 // Record 0 as the sheet above saves it: the text codes from the first
 // span's field on, the empty row 10 as its default, the half-Null pairs as
-// two bytes.
+// two bytes, the Null half 255 as the link carries it.
 Fields optionSaved()
 {
     Fields fields = optionFields();
     fields = sipCodes(fields, 2, "ABC", 14);
-    fields.insert({{40, 0}, {43, 90}, {55, 0}});
+    fields.insert({{40, 255}, {43, 90}, {55, 255}});
     return fields;
 }
 
@@ -273,11 +273,11 @@ void Mmc830SipSettingsTest::printWithoutServerRecord()
     Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()));
     const QStringList lines = {
         " TRANSPORT                : TLS",  " DOMAIN NAME              : sip               ",
-        " SIP PORT                 : 5060", " RTP PORT                 : 5",
+        " SIP PORT                 : 5060", " RTP PORT                 : 65285",
         " REG TIMER                : 30",   " SESSION TIMER            : ",
         " RETRY COUNT              : 5",    " INVITE TIMER             : ",
         " EXPIRE TIME              : 256",  " MIN SESSION              : 65535",
-        " MAX SESSION              : 80",   " REGISTER PORT            : 5120",
+        " MAX SESSION              : 80",   " REGISTER PORT            : 5375",
         " RETRY TIME               : 3",    " DTMF MODE                : RFC2833",
         " PROXY USE                : ",     " PROXY IP                 : "};
     const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
@@ -290,11 +290,11 @@ void Mmc830SipSettingsTest::preview()
     sheet.show(837);
     QCOMPARE(previewedLines(sheet, 837),
              (QStringList{"TRANSPORT                 : TLS", "DOMAIN NAME               : sip",
-                          "SIP PORT                  : 5060", "RTP PORT                  : 5",
+                          "SIP PORT                  : 5060", "RTP PORT                  : 65285",
                           "REG TIMER                 : 30", "SESSION TIMER             : 90",
                           "RETRY COUNT               : 5", "INVITE TIMER              : 0",
                           "EXPIRE TIME               : 256", "MIN SESSION               : 65535",
-                          "MAX SESSION               : 80", "REGISTER PORT             : 5120",
+                          "MAX SESSION               : 80", "REGISTER PORT             : 5375",
                           "RETRY TIME                : 3", "DTMF MODE                 : RFC2833",
                           "PROXY USE                 : ENABLE",
                           "PROXY IP                  : 192.168.0.1",

@@ -247,7 +247,9 @@ void Mmc841IpPhoneOptionsTest::recordShown_data()
     QTest::newRow("Null text, not 8062") << 206 << Fields{{0, "1"}} << 34 << "";
     QTest::newRow("octets") << 206 << Fields{{10, "192"}, {11, "168"}, {12, "0"}, {13, "1"}} << 21
                             << "192.168.0.1";
-    QTest::newRow("octet Null") << 206 << Fields{{10, "192"}, {11, "168"}, {13, "1"}} << 21 << "";
+    // A Null octet among others shows 255, as the link carries it.
+    QTest::newRow("octet Null") << 206 << Fields{{10, "192"}, {11, "168"}, {13, "1"}} << 21
+                                << "192.168.255.1";
     QTest::newRow("octet 255 shown")
         << 206 << Fields{{10, "255"}, {11, "255"}, {12, "255"}, {13, "0"}} << 21 << "255.255.255.0";
     QTest::newRow("flags 0") << 206 << Fields{{40, "0"}} << 51 << "00000000";
@@ -548,8 +550,8 @@ void Mmc841IpPhoneOptionsTest::print_data()
     QTest::addColumn<QString>("records");
     QTest::addColumn<QStringList>("lines");
 
-    // The first record only; versions 32767 and Null, the octets with a
-    // Null and the empty number print nothing; rows 6 to 10 never print.
+    // The first record only; versions 32767 and Null and the empty number
+    // print nothing, a Null octet among others 255; rows 6 to 10 never print.
     const Fields printedA = {{0, "105"},  {1, "5"},         {2, "32767"}, {4, "1213"},
                              {5, "100"},  {10, "192"},      {11, "168"},  {13, "1"},
                              {15, "255"}, {16, "' 8062 '"}, {18, "1"},    {19, "255"}};
@@ -560,7 +562,7 @@ void Mmc841IpPhoneOptionsTest::print_data()
                                          " DSP VERSION              : ",
                                          " KEY VERSION              : ",
                                          " LCD VERSION              : V12.13",
-                                         " SERVER IP ADDRESS        : ",
+                                         " SERVER IP ADDRESS        : 192.168.255.1",
                                          " CODEC                    : G.711 U",
                                          " VOICE FRAMES             : ",
                                          " MODEL CODE 1             : 8062",
