@@ -14,6 +14,7 @@
 #include "shell/app_state.h"
 #include "tools/conversion/conv_mmc_list.h"
 #include "tools/conversion/conversion_context.h"
+#include "tools/conversion/port_mask_tables.h"
 #include "tools/conversion/table_copy.h"
 
 namespace {
@@ -563,8 +564,11 @@ Result<void> renumberTable(CrossKindRun& run, const ConvMmcEntry& entry)
     if (*handled)
         return {};
     const bool movedCard = member.renumbersMovedCard;
-    return RenumberPortFields(run.context, entry.mmc_no, movedCard ? run.newFirstPort : 0,
-                              movedCard);
+    const int newFirstPort = movedCard ? run.newFirstPort : 0;
+    if (auto renumbered = RenumberPortFields(run.context, entry.mmc_no, newFirstPort, movedCard);
+        !renumbered)
+        return renumbered;
+    return RemapPortMasks(run.context, entry.mmc_no, newFirstPort, movedCard);
 }
 
 // The steps that fix what depends on port numbers, by the MMC.
