@@ -34,6 +34,9 @@ public:
     /// The port's station number in a tenant index (0 tenant1_no, 1
     /// tenant2_no), trimmed; "" when the port has no record or no number.
     QString number(int port, int tenant) const;
+    /// The length of that number as stored, blanks included; 0 when the
+    /// port has no record or its number is Null.
+    int storedNumberLength(int port, int tenant) const;
     /// The port whose number in the tenant is `number` (trimmed): the first
     /// record in table order; none for a blank number or one no port has.
     std::optional<int> portOf(const QString& number, int tenant) const;
@@ -45,6 +48,7 @@ public:
         std::optional<int> device;
         QString tenant1_no; // trimmed, "" for none
         QString tenant2_no;
+        int storedLength[2] = {0, 0}; // the numbers' lengths before trimming
     };
     const QList<Record>& records() const { return m_records; }
 
