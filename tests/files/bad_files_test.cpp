@@ -430,7 +430,7 @@ void BadFilesTest::refusedFileKeepsTheOpenOne_data()
     // The cause's text and the file alone: what the engine said is logged.
     QTest::addColumn<bool>("textAndFile");
     QTest::newRow("passcode dialog cancelled") << "cancelled" << 2200 << false;
-    QTest::newRow("kind 9") << "kind" << 9334 << false;
+    QTest::newRow("kind 17, which the template has no row for") << "kind" << 9334 << false;
     QTest::newRow("version x") << "version" << 9407 << false;
     QTest::newRow("damaged") << "damaged" << 9401 << true;
     QTest::newRow("a text file") << "text" << 9400 << true;
@@ -448,7 +448,7 @@ void BadFilesTest::refusedFileKeepsTheOpenOne()
     if (chosen == u"cancelled") {
         bad = makeFile(QStringLiteral("bad.wtq"), QStringLiteral("3"), QStringLiteral("03"));
     } else if (chosen == u"kind") {
-        bad = makeFile(QStringLiteral("bad.wtq"), QStringLiteral("3"), QStringLiteral("03"), 9);
+        bad = makeFile(QStringLiteral("bad.wtq"), QStringLiteral("3"), QStringLiteral("03"), 17);
     } else if (chosen == u"version") {
         bad = makeFile(QStringLiteral("bad.wtq"), QStringLiteral("x"), QStringLiteral("03"));
     } else if (chosen == u"damaged") {
