@@ -37,8 +37,8 @@ public:
     /// The port's tenant1_no as stored, blanks kept, as the print keys
     /// write it; "" when the port has no record or the number is blank.
     QString printedNumber(int port) const;
-    /// The length of that number as stored, blanks included; 0 when the
-    /// port has no record or its number is Null.
+    /// The length of the port's number in a tenant as stored, blanks
+    /// included; 0 when the port has no record or its number is Null.
     int storedNumberLength(int port, int tenant) const;
     /// The port whose number in the tenant is `number` (trimmed): the first
     /// record in table order; none for a blank number or one no port has.
