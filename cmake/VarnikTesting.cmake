@@ -30,8 +30,8 @@ endif()
 
 # A fresh checkout has no timings of earlier runs: CTest starts these longest
 # topics first, so that a run on two cores does not end on one running alone.
-set(VARNIK_LONG_TESTS files.version_up transfer.round_trip
-    sheets.mmc300.sheets sheet.pick_lists)
+set(VARNIK_LONG_TESTS transfer.transfer_run files.bad_files conversion.engine
+    transfer.block_upload files.version_up)
 
 # varnik_test_target(<out-var> <folder.topic>)
 # The executable that holds a topic: one per folder, test_<folder>.
