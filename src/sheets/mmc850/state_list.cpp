@@ -181,10 +181,21 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
         auto table = recordsOf(work, type);
         if (!table)
             return table.error();
-        for (; !table->isEOF(); table->moveNext())
-            if (listed(*table, type, *plan))
-                if (auto removed = table->remove(); !removed)
-                    return removed.error();
+        // The display mostly listed every record of the type: then one
+        // statement removes them, not one a record.
+        bool listedAll = true;
+        for (; listedAll && !table->isEOF(); table->moveNext())
+            listedAll = listed(*table, type, *plan).has_value();
+        if (listedAll) {
+            if (auto removed = work.deleteRows(kTable, dao::Criteria().eq(kTypeField, type));
+                !removed)
+                return removed.error();
+        } else {
+            for (table->moveFirst(); !table->isEOF(); table->moveNext())
+                if (listed(*table, type, *plan))
+                    if (auto removed = table->remove(); !removed)
+                        return removed.error();
+        }
     }
     return work.insertRows(kTable, rows);
 }
