@@ -5,6 +5,8 @@ BUILD_DIR := build
 RELEASE_DIR := build-release
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0
+# Ninja checks a built tree in a fraction of the time Make's recursion takes.
+GENERATOR := -G Ninja
 
 .PHONY: run test bench deps configure build release clean
 
@@ -20,19 +22,22 @@ deps:
 # Clang builds the test build in half the time GCC takes, its sanitizers
 # the same.
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DVARNIK_SANITIZE=ON -DVARNIK_WERROR=ON
+	scripts/keep-generator $(BUILD_DIR)
+	cmake $(GENERATOR) -S . -B $(BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DVARNIK_SANITIZE=ON -DVARNIK_WERROR=ON
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Only what the program needs: no tests.
 release: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNIK_BUILD_TESTS=OFF
+	scripts/keep-generator $(RELEASE_DIR)
+	cmake $(GENERATOR) -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNIK_BUILD_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 # Figures of the optimised build (see bench/); not part of the tests.
 bench: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNIK_BUILD_TESTS=OFF -DVARNIK_BUILD_BENCH=ON
+	scripts/keep-generator $(RELEASE_DIR)
+	cmake $(GENERATOR) -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNIK_BUILD_TESTS=OFF -DVARNIK_BUILD_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target varnik_bench transfer_bench card_tables_bench mmc110_bench mmc300_bench mmc400_bench mmc420_bench mmc409_bench mmc700_bench mmc600_bench mmc500_bench mmc730_bench mmc610_bench mmc716_bench mmc714_bench mmc740_bench mmc840_bench mmc830_bench mmc810_bench mmc850_bench report722_bench mmc108_export_bench conversion_bench program_file_bench import728_bench
 	./$(RELEASE_DIR)/varnik_bench
 	./$(RELEASE_DIR)/card_tables_bench

@@ -27,6 +27,11 @@ if(VARNIK_SANITIZE)
     set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_compile_options(varnik_options INTERFACE ${_san})
     target_link_options(varnik_options INTERFACE ${_san})
+    # The sanitized executables are not position independent: as PIEs the
+    # test executables carry up to two million relocations (the sanitizer's
+    # descriptions of every global) that each test process would apply as it
+    # starts. The code stays position independent, as Qt's headers require.
+    target_link_options(varnik_options INTERFACE -no-pie)
 endif()
 
 # varnik_use_sanitizer_options(<target>)
@@ -53,6 +58,13 @@ endif()
 function(varnik_add_library name)
     cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
     add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+    # Most of a source's compile time goes to the headers and templates every
+    # source of a folder shares: compiled several to a unit, a folder takes a
+    # third of the time. The names a source keeps to itself are therefore
+    # unique within its library (kPortNumbersValueCol, not kValueCol).
+    set_target_properties(${name} PROPERTIES
+        UNITY_BUILD ${VARNIK_UNITY_SOURCES}
+        UNITY_BUILD_BATCH_SIZE 16)
     target_link_libraries(${name} PUBLIC varnik_options ${ARG_LINK})
     varnik_use_pch(${name})
 endfunction()

@@ -14,7 +14,6 @@
 #include <QStringList>
 
 #include "platform/dao/database.h"
-#include "platform/dao/transaction.h"
 #include "source_functions.h"
 
 namespace {
@@ -23,40 +22,6 @@ int fail(const QString& message)
 {
     std::fprintf(stderr, "varnik_dbbuild: %s\n", qUtf8Printable(message));
     return 1;
-}
-
-Result<QString> readSource(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return makeError(dao::DaoErrc::FileNotFound,
-                         path + QStringLiteral(": ") + file.errorString());
-    return QString::fromUtf8(file.readAll());
-}
-
-Result<void> loadSources(dao::Database& db, const QStringList& paths)
-{
-    if (auto defined = defineSourceFunctions(db); !defined)
-        return defined;
-    auto tx = db.transaction();
-    if (!tx)
-        return tx.error();
-    RowOrigins origins(db);
-    if (auto created = origins.createTable(); !created)
-        return created;
-    for (const QString& path : paths) {
-        auto text = readSource(path);
-        if (!text)
-            return text.error();
-        auto note = [&origins, &path](const dao::Database::ScriptStatement& statement) {
-            origins.note(path, statement);
-        };
-        if (auto loaded = db.executeScript(text.value(), path, note); !loaded)
-            return loaded;
-    }
-    if (auto written = origins.write(); !written)
-        return written;
-    return tx->commit();
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "source_functions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include "platform/dao/transaction.h"
 
 namespace {
 
@@ -97,6 +100,15 @@ dao::Database::SqlFunction constant(const QString& value)
     };
 }
 
+Result<QString> readSource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return makeError(dao::DaoErrc::FileNotFound,
+                         path + QStringLiteral(": ") + file.errorString());
+    return QString::fromUtf8(file.readAll());
+}
+
 } // namespace
 
 Result<void> defineSourceFunctions(dao::Database& db)
@@ -119,6 +131,32 @@ Result<void> defineSourceFunctions(dao::Database& db)
             !defined)
             return defined;
     return {};
+}
+
+Result<void> loadSources(dao::Database& db, const QStringList& paths)
+{
+    if (auto defined = defineSourceFunctions(db); !defined)
+        return defined;
+    auto tx = db.transaction();
+    if (!tx)
+        return tx.error();
+    RowOrigins origins(db);
+    if (!db.hasTable(QStringLiteral("built_from")))
+        if (auto created = origins.createTable(); !created)
+            return created;
+    for (const QString& path : paths) {
+        auto text = readSource(path);
+        if (!text)
+            return text.error();
+        auto note = [&origins, &path](const dao::Database::ScriptStatement& statement) {
+            origins.note(path, statement);
+        };
+        if (auto loaded = db.executeScript(text.value(), path, note); !loaded)
+            return loaded;
+    }
+    if (auto written = origins.write(); !written)
+        return written;
+    return tx->commit();
 }
 
 Result<void> RowOrigins::createTable()

@@ -16,6 +16,14 @@
 /// statement, and with it the build, at its file and line.
 Result<void> defineSourceFunctions(dao::Database& db);
 
+/// Runs the source files `paths` on `db` in their order, in one
+/// transaction, with the functions above, and records in built_from where
+/// every row they insert came from (making built_from when `db` has none).
+/// A failing statement fails the whole, naming its file and line. The
+/// build runs every source on a new database; a test runs one source more
+/// on a copy of a built one.
+Result<void> loadSources(dao::Database& db, const QStringList& paths);
+
 /// Records which source file and line every inserted row came from, in the
 /// table built_from of the database, so that the checks of the built
 /// databases can name them. Call before the sources run; `source` is the

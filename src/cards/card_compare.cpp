@@ -19,9 +19,9 @@ namespace {
 
 using namespace cardtables;
 
-constexpr int kNothing = 255;
+constexpr int kCardCompareNothing = 255;
 
-constexpr int kCaption = 200;
+constexpr int kCardCompareCaption = 200;
 constexpr int kFirstWarning = 201; // 201 to 204, one a line
 constexpr int kCannotCompare = 9146;
 constexpr int kCannotCompareHint = 9147;
@@ -50,9 +50,9 @@ struct Side
     std::map<int, int> devices;
 };
 
-int codeOf(const QVariant& value)
+int compareCodeOf(const QVariant& value)
 {
-    return value.isNull() ? kNothing : value.toInt();
+    return value.isNull() ? kCardCompareNothing : value.toInt();
 }
 
 Result<dao::Recordset> openChecked(dao::Database& db, const QString& table,
@@ -81,7 +81,8 @@ Result<Side> readSide(dao::Database& db)
         const QVariant cabinet = cards->value(kCabinetNo);
         const QVariant slot = cards->value(kSlotNo);
         if (!cabinet.isNull() && !slot.isNull())
-            side.cards.try_emplace({cabinet.toInt(), slot.toInt()}, codeOf(cards->value(kCardId)));
+            side.cards.try_emplace({cabinet.toInt(), slot.toInt()},
+                                   compareCodeOf(cards->value(kCardId)));
     }
     auto ports = openChecked(db, kPortTable, {kPortNo, kDeviceId}, {{kPortNo}});
     if (!ports)
@@ -89,7 +90,7 @@ Result<Side> readSide(dao::Database& db)
     for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
         const QVariant port = ports->value(kPortNo);
         if (!port.isNull())
-            side.devices.try_emplace(port.toInt(), codeOf(ports->value(kDeviceId)));
+            side.devices.try_emplace(port.toInt(), compareCodeOf(ports->value(kDeviceId)));
     }
     return side;
 }
@@ -137,7 +138,7 @@ QString sideText(const std::map<Key, int>& side, const Key& key, const QString& 
     const auto found = side.find(key);
     if (found == side.end())
         return QString();
-    return found->second == kNothing ? none : name(found->second);
+    return found->second == kCardCompareNothing ? none : name(found->second);
 }
 
 template <class Key> bool differs(const std::map<Key, int>& a, const std::map<Key, int>& b, Key key)
@@ -165,7 +166,7 @@ CardCompare::CardCompare(SheetContext& context, ShellServices& services, const Q
 
 QString CardCompare::caption() const
 {
-    return GetLangText(m_context.state, kCaption);
+    return GetLangText(m_context.state, kCardCompareCaption);
 }
 
 CardCompare::Outcome CardCompare::load()

@@ -23,8 +23,8 @@ constexpr int kCloseText = 206;
 constexpr int kFirstWarning = 201;
 
 // The design size, 4920 by 7950 twips.
-constexpr int kWidth = 328;
-constexpr int kHeight = 530;
+constexpr int kCardCompareWindowWidth = 328;
+constexpr int kCardCompareWindowHeight = 530;
 
 } // namespace
 
@@ -96,7 +96,7 @@ CardCompareWindow::CardCompareWindow(std::unique_ptr<CardCompare> model, SheetCo
         m_lines.at(std::size_t(line))->setText(warningText.value(line));
     m_ok->setEnabled(m_model->okEnabled());
 
-    resize(kWidth, kHeight);
+    resize(kCardCompareWindowWidth, kCardCompareWindowHeight);
     centreOnScreen(*this);
 
     connect(m_ok, &QPushButton::clicked, this, &CardCompareWindow::okClicked);

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr int kNoCard = 255;
-constexpr int kNoDevice = 255;
+constexpr int kCardLayoutsNoCard = 255;
+constexpr int kCardLayoutsNoDevice = 255;
 constexpr int kSlots = 12;
-constexpr int kCabinetPorts = 200;
+constexpr int kCardLayoutsCabinetPorts = 200;
 
 bool isKind(int kind, int low, int high)
 {
@@ -18,14 +18,15 @@ bool isKind(int kind, int low, int high)
 // 16, and the eight control-board ports as slot 10.
 void addCabinetPorts(QList<CardPortRun>& ports, int cabinet)
 {
-    const int base = cabinet * kCabinetPorts;
+    const int base = cabinet * kCardLayoutsCabinetPorts;
     for (int slot = 0; slot <= 2; ++slot)
-        ports.append({base + slot * 32, base + slot * 32 + 31, kNoDevice, cabinet, slot, 0});
+        ports.append(
+            {base + slot * 32, base + slot * 32 + 31, kCardLayoutsNoDevice, cabinet, slot, 0});
     for (int slot = 3; slot <= 8; ++slot) {
         const int first = base + 96 + (slot - 3) * 16;
-        ports.append({first, first + 15, kNoDevice, cabinet, slot, 0});
+        ports.append({first, first + 15, kCardLayoutsNoDevice, cabinet, slot, 0});
     }
-    ports.append({base + 192, base + 199, kNoDevice, cabinet, 10, 0});
+    ports.append({base + 192, base + 199, kCardLayoutsNoDevice, cabinet, 10, 0});
 }
 
 // One cabinet; paging and the modem on the control board (200, 201), the
@@ -33,8 +34,8 @@ void addCabinetPorts(QList<CardPortRun>& ports, int cabinet)
 KindCardLayout oneCabinet(int kind)
 {
     KindCardLayout layout;
-    layout.slotCards = QList<int>(kSlots, kNoCard);
-    layout.basePorts = kCabinetPorts;
+    layout.slotCards = QList<int>(kSlots, kCardLayoutsNoCard);
+    layout.basePorts = kCardLayoutsCabinetPorts;
     addCabinetPorts(layout.ports, 0);
     layout.ports.append({200, 200, 15, 0, 10, 8});
     layout.ports.append({201, 201, 34, 0, 10, 9});
@@ -49,13 +50,13 @@ KindCardLayout oneCabinet(int kind)
 }
 
 // Three cabinets 200 ports apart, with the ports past them as on one cabinet.
-KindCardLayout threeCabinets(int kind)
+KindCardLayout threeCabinetLayout(int kind)
 {
     KindCardLayout layout;
     layout.cabinets = 3;
-    layout.slotCards = QList<int>(kSlots, kNoCard);
+    layout.slotCards = QList<int>(kSlots, kCardLayoutsNoCard);
     layout.cabinet0Remapped = true;
-    layout.basePorts = 3 * kCabinetPorts;
+    layout.basePorts = 3 * kCardLayoutsCabinetPorts;
     for (int cabinet = 0; cabinet < 3; ++cabinet)
         addCabinetPorts(layout.ports, cabinet);
     layout.ports.append({600, 600, 15, 0, 10, 8});
@@ -74,23 +75,23 @@ KindCardLayout threeCabinets(int kind)
 KindCardLayout kind9To16()
 {
     KindCardLayout layout;
-    layout.slotCards = QList<int>(kSlots, kNoCard);
+    layout.slotCards = QList<int>(kSlots, kCardLayoutsNoCard);
     layout.slotCards[0] = 0;
     layout.basePorts = 118;
     layout.ports = {
         {0, 15, 0, 0, 0, 0},
         {16, 16, 15, 0, 0, 16},
         {17, 17, 12, 0, 0, 17},
-        {18, 21, kNoDevice, 0, 1, 0},
-        {22, 31, kNoDevice, 0, 2, 0},
-        {32, 39, kNoDevice, 0, 3, 0},
-        {40, 47, kNoDevice, 0, 4, 0},
-        {48, 55, kNoDevice, 0, 5, 0},
-        {56, 63, kNoDevice, 0, 6, 0},
-        {64, 71, kNoDevice, 0, 7, 0},
-        {72, 87, kNoDevice, 0, 8, 0},
-        {88, 117, kNoDevice, 0, 9, 0},
-        {118, 118, kNoDevice, 0, 9, 30},
+        {18, 21, kCardLayoutsNoDevice, 0, 1, 0},
+        {22, 31, kCardLayoutsNoDevice, 0, 2, 0},
+        {32, 39, kCardLayoutsNoDevice, 0, 3, 0},
+        {40, 47, kCardLayoutsNoDevice, 0, 4, 0},
+        {48, 55, kCardLayoutsNoDevice, 0, 5, 0},
+        {56, 63, kCardLayoutsNoDevice, 0, 6, 0},
+        {64, 71, kCardLayoutsNoDevice, 0, 7, 0},
+        {72, 87, kCardLayoutsNoDevice, 0, 8, 0},
+        {88, 117, kCardLayoutsNoDevice, 0, 9, 0},
+        {118, 118, kCardLayoutsNoDevice, 0, 9, 30},
         {119, 119, 34, 0, 9, 31},
         {120, 133, 19, 0, 10, 0},
     };
@@ -116,7 +117,7 @@ std::optional<KindCardLayout> kindCardLayout(int kind)
     if (isKind(kind, 1, 4) || isKind(kind, 30, 33))
         return oneCabinet(kind);
     if (isKind(kind, 5, 8) || isKind(kind, 34, 37))
-        return threeCabinets(kind);
+        return threeCabinetLayout(kind);
     if (isKind(kind, 9, 16))
         return kind9To16();
     if (kind == 17 || kind == 18 || kind == 21)

@@ -17,13 +17,13 @@ namespace {
 
 using namespace cardtables;
 
-constexpr int kNoCard = 255;
-constexpr int kNoDevice = 255;
+constexpr int kCardTablesNoCard = 255;
+constexpr int kCardTablesNoDevice = 255;
 constexpr int kCabinets = 3;
 
 const QString kPlanTable = QStringLiteral("724");
 
-bool inKinds(int kind, std::initializer_list<std::pair<int, int>> ranges)
+bool inKindRanges(int kind, std::initializer_list<std::pair<int, int>> ranges)
 {
     for (const auto& [low, high] : ranges)
         if (kind >= low && kind <= high)
@@ -72,8 +72,8 @@ Result<QHash<int, QVariant>> storedDevices(dao::Database& db)
 
 void clearLayout(SheetData& data)
 {
-    data.gCardOfSlot.fill(kNoCard);
-    data.gCardPortType.fill(kNoDevice);
+    data.gCardOfSlot.fill(kCardTablesNoCard);
+    data.gCardPortType.fill(kCardTablesNoDevice);
     data.portsLosingNumbers.clear();
     data.cardTablesKind = 0;
 }
@@ -101,7 +101,7 @@ void load(SheetContext& context, const KindCardLayout& layout)
             const auto found = devices->constFind(port);
             int device = run.device;
             if (found != devices->cend())
-                device = found->isNull() ? kNoDevice : found->toInt();
+                device = found->isNull() ? kCardTablesNoDevice : found->toInt();
             data.gCardPortType[size_t(port)] = quint8(device);
         }
     data.cardTablesKind = context.state.gSystemKind;
@@ -111,7 +111,7 @@ void load(SheetContext& context, const KindCardLayout& layout)
 void loadFor(SheetContext& context, std::initializer_list<std::pair<int, int>> kinds)
 {
     const int kind = context.state.gSystemKind;
-    const auto layout = inKinds(kind, kinds) ? kindCardLayout(kind) : std::nullopt;
+    const auto layout = inKindRanges(kind, kinds) ? kindCardLayout(kind) : std::nullopt;
     if (layout) {
         load(context, *layout);
     } else {
@@ -243,11 +243,11 @@ void LoadCardTableOfKind_21(SheetContext& context)
 void LoadCardTables(SheetContext& context)
 {
     const int kind = context.state.gSystemKind;
-    if (inKinds(kind, {{1, 4}, {30, 33}}))
+    if (inKindRanges(kind, {{1, 4}, {30, 33}}))
         LoadCardTableOfKind_1(context);
-    else if (inKinds(kind, {{5, 8}, {34, 37}}))
+    else if (inKindRanges(kind, {{5, 8}, {34, 37}}))
         LoadCardTableOfKind_5(context);
-    else if (inKinds(kind, {{9, 16}}))
+    else if (inKindRanges(kind, {{9, 16}}))
         LoadCardTableOfKind_9(context);
     else if (kind == 17 || kind == 18)
         LoadCardTableOfKind_17(context);

@@ -19,10 +19,10 @@ namespace {
 
 using namespace cardtables;
 
-constexpr int kNothing = 255;
-constexpr int kCaption = 150;
+constexpr int kCardViewerNothing = 255;
+constexpr int kCardViewerCaption = 150;
 constexpr int kNotFitted = 9142;
-constexpr int kCabinetPorts = 200;
+constexpr int kCardViewerCabinetPorts = 200;
 // The eight ports of a MISC card are the last of its cabinet's 200.
 constexpr int kMiscFirstPort = 192;
 constexpr int kMiscPorts = 8;
@@ -44,9 +44,9 @@ bool hasBoards(int kind)
     return oneCabinetWithBoard(kind) || threeCabinets(kind);
 }
 
-int codeOf(const QVariant& value)
+int viewerCodeOf(const QVariant& value)
 {
-    return value.isNull() ? kNothing : value.toInt();
+    return value.isNull() ? kCardViewerNothing : value.toInt();
 }
 
 int numberOr(const QVariant& value, int none)
@@ -85,7 +85,7 @@ CardViewer::CardViewer(SheetContext& context) : m_context(context)
 
 QString CardViewer::caption() const
 {
-    return GetLangText(m_context.state, kCaption);
+    return GetLangText(m_context.state, kCardViewerCaption);
 }
 
 void CardViewer::read()
@@ -98,7 +98,7 @@ void CardViewer::read()
     auto defaultCard = [&layout](int cabinet, int slot) {
         if (!layout || cabinet < 0 || cabinet >= layout->cabinets || slot < 0 ||
             slot >= layout->slotCards.size())
-            return kNothing;
+            return kCardViewerNothing;
         return layout->slotCards.at(slot);
     };
     if (auto rows = readable(db, kSlotTable, {kCabinetNo, kSlotNo, kCardId}, kCabinetNo)) {
@@ -125,10 +125,11 @@ void CardViewer::read()
             const QVariant number = rows->value(kPortNo);
             if (number.isNull())
                 continue;
-            ports.try_emplace(number.toInt(), Port{number.toInt(), codeOf(rows->value(kDeviceId)),
-                                                   numberOr(rows->value(kCabinet), -1),
-                                                   numberOr(rows->value(kSlot), -1),
-                                                   numberOr(rows->value(kPlace), -1)});
+            ports.try_emplace(number.toInt(),
+                              Port{number.toInt(), viewerCodeOf(rows->value(kDeviceId)),
+                                   numberOr(rows->value(kCabinet), -1),
+                                   numberOr(rows->value(kSlot), -1),
+                                   numberOr(rows->value(kPlace), -1)});
         }
     }
     if (layout)
@@ -152,7 +153,7 @@ void CardViewer::load()
     for (int cabinet = 0; cabinet < m_cabinetsShown; ++cabinet)
         for (int slot = 0; slot < kSlotRows; ++slot) {
             const int card = cardIn(cabinet, slot);
-            if (card == kNothing)
+            if (card == kCardViewerNothing)
                 continue;
             m_buttons.at(std::size_t(cabinet * kSlotRows + slot)) =
                 SlotButton{catalogue.cardName(card), true, kSlotColor};
@@ -184,18 +185,18 @@ void CardViewer::load()
 int CardViewer::cardIn(int cabinet, int slot) const
 {
     const auto found = m_cards.find({cabinet, slot});
-    return found == m_cards.end() ? kNothing : found->second;
+    return found == m_cards.end() ? kCardViewerNothing : found->second;
 }
 
 QString CardViewer::cardNameIn(int cabinet, int slot) const
 {
     const int card = cardIn(cabinet, slot);
-    return card == kNothing ? QString() : CardCatalogue(m_context).cardName(card);
+    return card == kCardViewerNothing ? QString() : CardCatalogue(m_context).cardName(card);
 }
 
 QString CardViewer::deviceName(int device) const
 {
-    return device == kNothing ? QString() : CardCatalogue(m_context).deviceName(device);
+    return device == kCardViewerNothing ? QString() : CardCatalogue(m_context).deviceName(device);
 }
 
 void CardViewer::slotClicked(int index)
@@ -285,7 +286,7 @@ void CardViewer::listMiscPorts(int cabinet)
     for (int line = kMiscFirstLine; line < kPortLines; ++line)
         m_lines[line].clear();
     for (int e = 0; e < kMiscPorts; ++e) {
-        const int number = cabinet * kCabinetPorts + kMiscFirstPort + e;
+        const int number = cabinet * kCardViewerCabinetPorts + kMiscFirstPort + e;
         const auto found = std::find_if(m_ports.begin(), m_ports.end(), [number](const Port& port) {
             return port.number == number;
         });

@@ -26,8 +26,8 @@ constexpr int kSlotWord = 228;
 constexpr int kCabinetHeadings[CardViewer::kCabinets] = {8655, 8656, 8657};
 
 // Design geometry in twips.
-constexpr int kWidth = 8820;
-constexpr int kHeight = 4575;
+constexpr int kCardViewerWindowWidth = 8820;
+constexpr int kCardViewerWindowHeight = 4575;
 constexpr int kNumberColumnWidth = 735;
 constexpr int kCabinetLeft[CardViewer::kCabinets] = {750, 2250, 3750};
 constexpr int kCabinetWidth = 1485;
@@ -52,7 +52,7 @@ QWidget* picture(const QString& name, int left, int width, QWidget* parent)
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(px(left), 0, px(width), px(kHeight));
+    frame->setGeometry(px(left), 0, px(width), px(kCardViewerWindowHeight));
     return frame;
 }
 
@@ -143,14 +143,14 @@ CardViewerWindow::CardViewerWindow(SheetContext& context, QWidget* parent)
     TranslateForm(context.state, this);
 
     m_model.load();
-    int width = kWidth;
+    int width = kCardViewerWindowWidth;
     if (m_model.cabinetsShown() == 1) {
         m_cabinets[1]->hide();
         m_cabinets[2]->hide();
         m_portList->move(px(kPortListLeftAlone), 0);
         width = kPortListInnerWidth + kNarrowedExtra;
     }
-    setFixedSize(px(width), px(kHeight));
+    setFixedSize(px(width), px(kCardViewerWindowHeight));
     centreOnScreen(*this);
     showButtons();
     showPorts();

@@ -13,7 +13,7 @@ namespace {
 // The log's header: labels padded to 16, rules of 89.
 constexpr int kLabelWidth = 16;
 constexpr int kRuleWidth = 89;
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kConversionLogCrLf = QStringLiteral("\r\n");
 
 Error fileError(const QFile& file)
 {
@@ -56,19 +56,19 @@ QString fileInfoHeader(const AppState& state, const LogHeaderRow& row, const QSt
     auto label = [labelWidth](const QString& text) {
         return text.leftJustified(labelWidth, u' ');
     };
-    const QString rule = QString(ruleWidth, u'-') + kCrLf;
+    const QString rule = QString(ruleWidth, u'-') + kConversionLogCrLf;
     QString header = rule;
     header += QStringLiteral("1, ") + label(GetLangText(state, 221)) + u'[' + row.systemName +
-              u']' + kCrLf;
+              u']' + kConversionLogCrLf;
     header += QStringLiteral("2, ") + label(GetLangText(state, 8164)) + u'[' + row.countryName +
-              u']' + kCrLf;
+              u']' + kConversionLogCrLf;
     header += QStringLiteral("3, ") + label(GetLangText(state, 9204)) + u'[' + row.verPrefix +
               row.verMajor + u'.' + row.verMinor + QStringLiteral("   ") + row.verDate + u']' +
-              kCrLf;
+              kConversionLogCrLf;
     header += QStringLiteral("4, ") + label(dateLabel) + u'[' +
               when.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("    ") +
-              when.toString(QStringLiteral("HH-mm-ss")) + u']' + kCrLf;
-    return header + rule + kCrLf;
+              when.toString(QStringLiteral("HH-mm-ss")) + u']' + kConversionLogCrLf;
+    return header + rule + kConversionLogCrLf;
 }
 
 QString conversionLogHeader(const AppState& state, const LogHeaderRow& row, const QDateTime& when)

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kDialogIndex = 16;
+constexpr int kConversionLogWindowDialogIndex = 16;
 constexpr int kWidthTwips = 12225;
 constexpr int kHeightTwips = 9180;
 
@@ -61,7 +61,7 @@ void fillConversionLogPreview(preview::PreviewDoc& doc, const AppState& state,
 }
 
 ConversionLogWindow::ConversionLogWindow(AppState& state, ShellUi& ui, QWidget* parent)
-    : ConversionLogWindow(state, ui, conversionLogPath(), kDialogIndex, parent)
+    : ConversionLogWindow(state, ui, conversionLogPath(), kConversionLogWindowDialogIndex, parent)
 {}
 
 ConversionLogWindow::ConversionLogWindow(AppState& state, ShellUi& ui, const QString& logPath,

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kDialogIndex = 10;
+constexpr int kNewFileDialogDialogIndex = 10;
 constexpr int kTitleText = 350;
 constexpr int kErrorTitle = 2024;
 
@@ -107,7 +107,7 @@ NewFileDialog::NewFileDialog(AppState& state, ShellUi& ui, std::function<void()>
 
 NewFileDialog::~NewFileDialog()
 {
-    m_ui.dialogs().markClosed(kDialogIndex);
+    m_ui.dialogs().markClosed(kNewFileDialogDialogIndex);
 }
 
 void NewFileDialog::fillSystems(int countryCode)
@@ -122,7 +122,7 @@ void NewFileDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     m_txtPassword->setFocus();
-    m_ui.dialogs().markOpen(kDialogIndex, this);
+    m_ui.dialogs().markOpen(kNewFileDialogDialogIndex, this);
 }
 
 bool NewFileDialog::eventFilter(QObject* watched, QEvent* event)

@@ -21,7 +21,7 @@ namespace {
 
 using Icon = UserMessages::Icon;
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kPasscodeFormCrLf = QStringLiteral("\r\n");
 
 // Captions, message texts and titles.
 constexpr int kCaptionOnLine = 380;
@@ -336,7 +336,7 @@ void PasscodeForm::acceptTransfer()
     }
     const int family = transferFamily(m_fileKind);
     if (family == 0 || family != transferFamily(m_state.gSystemKind)) {
-        inform(text(kOtherFamily) + kCrLf + text(kOtherFamilyHint), kOtherFamilyTitle,
+        inform(text(kOtherFamily) + kPasscodeFormCrLf + text(kOtherFamilyHint), kOtherFamilyTitle,
                Icon::Critical);
         backToWorkingCopy();
         return;
@@ -400,8 +400,8 @@ void PasscodeForm::acceptLogIn()
 {
     m_services.MapSystemVersion();
     if (m_state.gDbVersion > kCurrentDbVersion) {
-        const QString question =
-            text(kNewerSystem) + kCrLf + text(kNewerSystem + 1) + kCrLf + text(kNewerSystem + 2);
+        const QString question = text(kNewerSystem) + kPasscodeFormCrLf + text(kNewerSystem + 1) +
+                                 kPasscodeFormCrLf + text(kNewerSystem + 2);
         if (m_ui.messages().show(question, QString(), Icon::Question,
                                  UserMessages::Buttons::YesNo) != UserMessages::Answer::Yes) {
             close();
@@ -436,7 +436,8 @@ void PasscodeForm::commonEnd()
         auto access = m_state.gWorkDb.openTable(QStringLiteral("802"),
                                                 dao::Criteria().eq(QStringLiteral("tenant1"), 1));
         if (!access || access->isEOF()) {
-            inform(text(kNoAdminMmc) + kCrLf + text(kNoAdminMmcHint), 0, Icon::Information);
+            inform(text(kNoAdminMmc) + kPasscodeFormCrLf + text(kNoAdminMmcHint), 0,
+                   Icon::Information);
             close();
             if (m_use == Use::SystemLogIn)
                 m_services.GoOffLine();

@@ -24,7 +24,7 @@ namespace {
 /// The version the first stage leaves in a file: past the first part of
 /// V2.01, before its second.
 constexpr int kFirstStageVersion = 200;
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kVersionUpCrLf = QStringLiteral("\r\n");
 
 // Texts of the messages.
 constexpr int kStoppedAt = 9412;
@@ -193,11 +193,12 @@ void VersionUp::run(VersionUpStage stage, int version)
     if (stop) {
         if (log.isOpen())
             noteLogProblem(logProblem,
-                           log.write(kCrLf + QStringLiteral("  The conversion stopped at ") +
-                                     stop->where + QStringLiteral(": ") + stop->why + kCrLf +
+                           log.write(kVersionUpCrLf +
+                                     QStringLiteral("  The conversion stopped at ") + stop->where +
+                                     QStringLiteral(": ") + stop->why + kVersionUpCrLf +
                                      QStringLiteral("       ==> Nothing of it was kept: the "
                                                     "file is as it was before the conversion.") +
-                                     kCrLf));
+                                     kVersionUpCrLf));
         giveUp(*run, *stop);
         if (firstStage)
             m_failedFirstStage = path;

@@ -11,7 +11,7 @@ using namespace version_up;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kVersionUpStepsCrLf = QStringLiteral("\r\n");
 constexpr int kKorea = 0;
 constexpr int kUsa = 1;
 constexpr int kUk = 3;
@@ -207,11 +207,12 @@ QString entryText(const LogEntry& entry, int& number)
     QString text = QString::fromLatin1(entry.text);
     if (text.startsWith(u" : "))
         text.prepend(u'0' + QString::number(++number));
-    text = QStringLiteral("  ") + text + kCrLf;
+    text = QStringLiteral("  ") + text + kVersionUpStepsCrLf;
     if (entry.note)
-        text += QString(entry.noteIndent, u' ') + QString::fromLatin1(entry.note) + kCrLf;
+        text +=
+            QString(entry.noteIndent, u' ') + QString::fromLatin1(entry.note) + kVersionUpStepsCrLf;
     if (entry.emptyLineAfter)
-        text += kCrLf;
+        text += kVersionUpStepsCrLf;
     return text;
 }
 
@@ -240,9 +241,9 @@ Result<QString> runVersionUpStep(const VersionUpStep& step, dao::Database& file,
     if (!tx)
         return tx.error();
     // The first step of all begins right after the log's header.
-    QString log = step.version == 104 ? QString() : kCrLf;
+    QString log = step.version == 104 ? QString() : kVersionUpStepsCrLf;
     log += QStringLiteral("[ Database conversion to V") + versionText(step) + QStringLiteral(" ]") +
-           kCrLf;
+           kVersionUpStepsCrLf;
     int number = step.firstNumber;
     for (const Change& change : step.changes) {
         if (change.action == Do::EndUnless) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+const QByteArray kCommLogCrLf = QByteArrayLiteral("\r\n");
 constexpr int kRuleWidth = 77;
 constexpr int kPrefixWidth = 11;
 
@@ -65,10 +65,10 @@ void CommLog::write(Direction direction, QByteArrayView bytes, const QList<qsize
 
 QByteArray CommLog::header(const QByteArray& linkLine, QDate date)
 {
-    const QByteArray rule = QByteArray(kRuleWidth, '-') + kCrLf;
-    return rule + QByteArrayLiteral("1, Link ==> ") + linkLine + kCrLf +
-           QByteArrayLiteral("2, Date ==> ") + date.toString(u"yyyy-MM-dd").toLatin1() + kCrLf +
-           rule + kCrLf;
+    const QByteArray rule = QByteArray(kRuleWidth, '-') + kCommLogCrLf;
+    return rule + QByteArrayLiteral("1, Link ==> ") + linkLine + kCommLogCrLf +
+           QByteArrayLiteral("2, Date ==> ") + date.toString(u"yyyy-MM-dd").toLatin1() +
+           kCommLogCrLf + rule + kCommLogCrLf;
 }
 
 QByteArray CommLog::record(QTime time, Direction direction, QByteArrayView bytes,
@@ -83,12 +83,12 @@ QByteArray CommLog::record(QTime time, Direction direction, QByteArrayView bytes
         else
             out += QByteArray::number(quint8(bytes[i]), 16).toUpper().rightJustified(2, '0') + ' ';
         if ((i + 1) % kBytesPerLine == 0)
-            out += kCrLf + QByteArray(kPrefixWidth, ' ');
+            out += kCommLogCrLf + QByteArray(kPrefixWidth, ' ');
     }
     if (bytes.size() % kBytesPerLine == 0)
         out.chop(kPrefixWidth);
     else
-        out += kCrLf;
+        out += kCommLogCrLf;
     return out;
 }
 

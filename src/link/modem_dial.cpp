@@ -20,20 +20,20 @@ const QString kCanceledTitle = QStringLiteral("Canceled Link");
 // Modem sites in the site directory are of kind 2.
 constexpr int kModemSite = 2;
 
-struct Site
+struct ModemSite
 {
     QString name;
     QString number;
 };
 
-std::optional<Site> modemSite(AppState& state, const QString& number)
+std::optional<ModemSite> modemSite(AppState& state, const QString& number)
 {
     auto sites = state.gLinkInfoDb.openTable(
         QStringLiteral("comm_info"),
         dao::Criteria().eq(QStringLiteral("kind"), kModemSite).eq(QStringLiteral("port"), number));
     if (!sites || sites->isEOF())
         return std::nullopt;
-    return Site{sites->value(0).toString().trimmed(), sites->value(1).toString().trimmed()};
+    return ModemSite{sites->value(0).toString().trimmed(), sites->value(1).toString().trimmed()};
 }
 
 // A number that would end the dial command and start another is refused.

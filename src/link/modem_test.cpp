@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kNoNumberText = 2144;
+constexpr int kModemTestNoNumberText = 2144;
 constexpr int kOnLineText = 9208;
 
 const QString kIndent = QStringLiteral("     ");
@@ -96,7 +96,7 @@ void ModemTestForm::Start(const QString& number)
         return;
     const QString remote = number.trimmed();
     if (remote.isEmpty()) {
-        m_messages.inform(GetLangText(m_state, kNoNumberText));
+        m_messages.inform(GetLangText(m_state, kModemTestNoNumberText));
         return;
     }
     // The session's line is in use; the test would take it over.

@@ -16,7 +16,7 @@ constexpr int kFindTitle = 175;
 constexpr int kSiteText = 199;
 constexpr int kTelNoText = 210;
 constexpr int kIpAddrText = 216;
-constexpr int kNoNumberText = 2000;
+constexpr int kSiteDirectoryNoNumberText = 2000;
 constexpr int kMakeCurrentText = 2001;
 constexpr int kNameExistsText = 2002;
 constexpr int kNameExistsTitle = 2003;
@@ -716,7 +716,7 @@ void LinkSetupForm::cmdAdd_Click()
         return;
     }
     if (number.isEmpty()) {
-        m_messages.inform(text(kNoNumberText));
+        m_messages.inform(text(kSiteDirectoryNoNumberText));
         return;
     }
     if (m_kind == LinkKind::Lan) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kTelephoneLinkCrLf = QStringLiteral("\r\n");
 // "Tried IP address %1, TCP port %2.": where a failed connection went.
 constexpr int kTriedAddressText = 9540;
 
@@ -106,9 +106,9 @@ void TelephoneLink::reportNoConnection(const QString& cause)
         reportLineClosed();
         return;
     }
-    QString message = text(2227) + kCrLf + text(9191);
+    QString message = text(2227) + kTelephoneLinkCrLf + text(9191);
     if (!cause.isEmpty())
-        message += kCrLf + cause;
+        message += kTelephoneLinkCrLf + cause;
     reportFailure(message, text(2228), UserMessages::Icon::Exclamation);
 }
 
@@ -180,7 +180,7 @@ bool TelephoneLink::OpenLink()
         }
         QString cause = text(kTriedAddressText).arg(host).arg(port);
         if (m_tcp.connectError())
-            cause += kCrLf + m_tcp.connectError()->message;
+            cause += kTelephoneLinkCrLf + m_tcp.connectError()->message;
         m_tcp.close();
         m_ctx.gLinkState = LinkState::Failed;
         reportNoConnection(cause);

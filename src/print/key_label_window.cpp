@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kCaption = 310;
+constexpr int kKeyLabelWindowCaption = 310;
 constexpr int kStatusTitle = 311;
 constexpr int kLabelTitle = 312;
 constexpr int kButtonTexts[5] = {313, 314, 315, 320, 321};
@@ -62,7 +62,7 @@ KeyLabelWindow::KeyLabelWindow(AppState& state, ShellUi& ui, RegistryStore& stor
       m_ui(ui), m_model(state, store, ui.messages())
 {
     setObjectName(QStringLiteral("frmKeyPrint"));
-    setWindowTitle(GetLangText(state, kCaption));
+    setWindowTitle(GetLangText(state, kKeyLabelWindowCaption));
 
     auto gridColumn = [this](int title, Grid& grid, GridView*& view) {
         auto* column = new QVBoxLayout;

@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr int kCaption = 370;
+constexpr int kPrintFileDialogCaption = 370;
 constexpr int kAllText = 371;
-constexpr int kPrintText = 372;
-constexpr int kCancelText = 373;
+constexpr int kPrintFileDialogPrintText = 372;
+constexpr int kPrintFileDialogCancelText = 373;
 constexpr int kTitleHeader = 8338;
 constexpr int kPathTitle = 9190;
 constexpr int kAllFiles = 2212;
@@ -45,7 +45,7 @@ PrintFileDialog::PrintFileDialog(AppState& state, ShellUi& ui, SheetInfoCache& i
     : QDialog(parent), m_ui(ui), m_form(state, info, registry, ui.messages())
 {
     setObjectName(QStringLiteral("frmPrintFile"));
-    setWindowTitle(GetLangText(state, kCaption));
+    setWindowTitle(GetLangText(state, kPrintFileDialogCaption));
 
     m_lblPath = new QLabel(this);
     m_lblPath->setObjectName(QStringLiteral("lblPath"));
@@ -66,12 +66,12 @@ PrintFileDialog::PrintFileDialog(AppState& state, ShellUi& ui, SheetInfoCache& i
     m_grid.setColWidth(kTickCol, 900);
     m_grid.setColAlignment(kTitleCol, GridAlign::LeftCenter);
     m_grid.setTextMatrix(0, kTitleCol, QStringLiteral("MMC ") + GetLangText(state, kTitleHeader));
-    m_grid.setTextMatrix(0, kTickCol, GetLangText(state, kPrintText));
+    m_grid.setTextMatrix(0, kTickCol, GetLangText(state, kPrintFileDialogPrintText));
     m_view = new GridView(m_grid, this);
     m_view->setObjectName(QStringLiteral("grdMMC"));
 
-    m_print = new QPushButton(GetLangText(state, kPrintText), this);
-    m_cancel = new QPushButton(GetLangText(state, kCancelText), this);
+    m_print = new QPushButton(GetLangText(state, kPrintFileDialogPrintText), this);
+    m_cancel = new QPushButton(GetLangText(state, kPrintFileDialogCancelText), this);
     m_lblMmc = new QLabel(this);
     m_lblMmc->setStyleSheet(QStringLiteral("color: blue;"));
     m_lblCount = new QLabel(this);

@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr int kCaption = 360;
-constexpr int kPrintText = 25;
-constexpr int kPageSetupText = 362;
+constexpr int kPrintPreviewWindowCaption = 360;
+constexpr int kPrintPreviewWindowPrintText = 25;
+constexpr int kPrintPreviewWindowPageSetupText = 362;
 constexpr int kSelectRangeText = 363;
-constexpr int kCancelText = 356;
+constexpr int kPrintPreviewWindowCancelText = 356;
 
 } // namespace
 
@@ -34,16 +34,16 @@ PrintPreviewWindow::PrintPreviewWindow(AppState& state, ShellUi& ui, SheetInfoCa
       m_ui(ui), m_model(state, info, registry)
 {
     setObjectName(QStringLiteral("frmPrint"));
-    setWindowTitle(GetLangText(state, kCaption));
+    setWindowTitle(GetLangText(state, kPrintPreviewWindowCaption));
     auto* menuBar = new QMenuBar(this);
-    QMenu* menu = menuBar->addMenu(GetLangText(state, kPrintText));
-    QAction* print = menu->addAction(GetLangText(state, kPrintText));
+    QMenu* menu = menuBar->addMenu(GetLangText(state, kPrintPreviewWindowPrintText));
+    QAction* print = menu->addAction(GetLangText(state, kPrintPreviewWindowPrintText));
     menu->addSeparator();
-    QAction* pageSetup = menu->addAction(GetLangText(state, kPageSetupText));
+    QAction* pageSetup = menu->addAction(GetLangText(state, kPrintPreviewWindowPageSetupText));
     m_selectRange = menu->addAction(GetLangText(state, kSelectRangeText));
     m_selectRange->setEnabled(false);
     menu->addSeparator();
-    QAction* cancel = menu->addAction(GetLangText(state, kCancelText));
+    QAction* cancel = menu->addAction(GetLangText(state, kPrintPreviewWindowCancelText));
 
     m_preview = layOutPreviewWindow(*this, menuBar, m_model.document());
     centreOnScreen(*this);

@@ -12,30 +12,30 @@
 namespace {
 
 constexpr int kDestinationText = 8177;
-constexpr int kNoneText = 10000;
+constexpr int kReportDidNoneText = 10000;
 constexpr int kOwnText = 10001;
 constexpr int kOwnPort = 2000;
 constexpr int kBusyPort = 137;
-constexpr int kFirstWidth = 37;
+constexpr int kReportDidFirstWidth = 37;
 constexpr int kPieceWidth = 17;
 constexpr int kShortPieceWidth = 15;
 constexpr int kOptionWordBase = 19;
 constexpr int kDestinations = 6;
 
-const QString kIndent = QStringLiteral("      ");
+const QString kReportDidIndent = QStringLiteral("      ");
 
 // Both layouts show tenant-1 numbers for either tenant's entries.
 QString numberOrNone(ReportRun& run, std::optional<int> port)
 {
     const QString number = port ? run.plan.number(*port, 0) : QString();
-    return number.isEmpty() ? GetLangText(run.state, kNoneText) : number;
+    return number.isEmpty() ? GetLangText(run.state, kReportDidNoneText) : number;
 }
 
 QString destination(ReportRun& run, const dao::Recordset& row, int i)
 {
     const auto type = storedValue(row, 10 + i, EmptyByte);
     if (!type || *type == 0)
-        return GetLangText(run.state, kNoneText);
+        return GetLangText(run.state, kReportDidNoneText);
     if (*type == 4)
         return QStringLiteral("B");
     auto port = storedValue(row, 4 + i, EmptyWord);
@@ -60,18 +60,18 @@ void printFull(ReportRun& run, const dao::Recordset& row)
 {
     using printlines::fillLeft;
     const int entry = row.value(0).toInt();
-    run.addLine(
-        u'(' + fillLeft(QString::number(entry + 1), 3) + QStringLiteral(") ") +
-        fillLeft(run.captionText(1) + QStringLiteral(" : ") + storedText(row, 3), kFirstWidth) +
-        run.captionText(14) + QStringLiteral(" : ") + storedText(row, 18));
+    run.addLine(u'(' + fillLeft(QString::number(entry + 1), 3) + QStringLiteral(") ") +
+                fillLeft(run.captionText(1) + QStringLiteral(" : ") + storedText(row, 3),
+                         kReportDidFirstWidth) +
+                run.captionText(14) + QStringLiteral(" : ") + storedText(row, 18));
 
     const auto extra = storedValue(row, 4, EmptyWord);
-    const QString extraText = !extra               ? GetLangText(run.state, kNoneText)
+    const QString extraText = !extra               ? GetLangText(run.state, kReportDidNoneText)
                               : *extra == kOwnPort ? GetLangText(run.state, kOwnText)
                                                    : numberOrNone(run, extra);
     const int option = storedValue(row, 17, EmptyByte).value_or(0);
     run.addLine(
-        kIndent +
+        kReportDidIndent +
         fillLeft(run.captionText(17) + QStringLiteral(": ") + storedSmall(row, 2), kPieceWidth) +
         fillLeft(run.captionText(16) + QStringLiteral(": ") + extraText, kPieceWidth) +
         fillLeft(run.captionText(15) + QStringLiteral(": ") +
@@ -80,13 +80,13 @@ void printFull(ReportRun& run, const dao::Recordset& row)
         run.captionText(18) + QStringLiteral(": ") + storedSmall(row, 19));
 
     const QString label = GetLangText(run.state, kDestinationText);
-    QString line = kIndent;
+    QString line = kReportDidIndent;
     for (int i = 1; i <= kDestinations; ++i) {
         line += label + QString::number(i) + u'(' + fillLeft(destination(run, row, i), 4) + u')' +
-                kIndent;
+                kReportDidIndent;
         if (i % 3 == 0) {
             run.addLine(line);
-            line = kIndent;
+            line = kReportDidIndent;
         }
     }
 }
@@ -105,10 +105,10 @@ void printShort(ReportRun& run, const dao::Recordset& row)
 {
     using printlines::fillLeft;
     const int entry = row.value(0).toInt();
-    run.addLine(
-        u'(' + printlines::fillRight(QString::number(entry + 1), 3) + QStringLiteral(") ") +
-        fillLeft(run.captionText(1) + QStringLiteral(": ") + storedText(row, 3), kFirstWidth) +
-        run.captionText(4) + QStringLiteral(": ") + storedText(row, 7));
+    run.addLine(u'(' + printlines::fillRight(QString::number(entry + 1), 3) + QStringLiteral(") ") +
+                fillLeft(run.captionText(1) + QStringLiteral(": ") + storedText(row, 3),
+                         kReportDidFirstWidth) +
+                run.captionText(4) + QStringLiteral(": ") + storedText(row, 7));
     const int option = storedValue(row, 6, EmptyByte).value_or(0);
     const QString pieces[] = {
         run.captionText(2) + QStringLiteral(": ") + shortDestination(run, row, 4),
@@ -116,7 +116,7 @@ void printShort(ReportRun& run, const dao::Recordset& row)
         run.captionText(6) + QStringLiteral(": ") + storedSmall(row, 2),
         run.captionText(5) + QStringLiteral(": ") + run.itemWord(option),
     };
-    QString line = kIndent;
+    QString line = kReportDidIndent;
     for (const QString& piece : pieces)
         line += fillLeft(piece, kShortPieceWidth);
     run.addLine(line);

@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr int kNameWidth = 15;
-constexpr int kStationsPerLine = 4;
+constexpr int kReportExtensionsNameWidth = 15;
+constexpr int kReportExtensionsStationsPerLine = 4;
 constexpr int kOptionCaption = 2;
 constexpr int kOptionWidth = 17;
 constexpr int kPortValues = 6;
-constexpr int kValueWidth = 9;
-constexpr int kNoDataText = 2247;
+constexpr int kReportExtensionsValueWidth = 9;
+constexpr int kReportExtensionsNoDataText = 2247;
 
-const QList<dao::OrderBy> kByPort = {{QStringLiteral("port_no")}};
+const QList<dao::OrderBy> kReportExtensionsByPort = {{QStringLiteral("port_no")}};
 
 QList<int> portsOf(dao::Recordset& rows)
 {
@@ -33,13 +33,14 @@ QList<int> portsOf(dao::Recordset& rows)
 Result<void> reportExtensionList(ReportRun& run)
 {
     printlines::EntryLines lines(
-        kStationsPerLine, [&run](const QString& line) { run.addLine(line); }, QString(),
-        printlines::EndRule::notBlank());
+        kReportExtensionsStationsPerLine, [&run](const QString& line) { run.addLine(line); },
+        QString(), printlines::EndRule::notBlank());
     for (run.table.moveFirst(); !run.table.isEOF(); run.table.moveNext()) {
         const QString field = run.stationField(run.table.value(0).toInt());
         if (field.isEmpty())
             continue;
-        lines.add(field + printlines::fillLeft(storedText(run.table, 1), kNameWidth));
+        lines.add(field +
+                  printlines::fillLeft(storedText(run.table, 1), kReportExtensionsNameWidth));
     }
     lines.finish();
     return {};
@@ -47,14 +48,14 @@ Result<void> reportExtensionList(ReportRun& run)
 
 Result<void> reportExtensionDetails(ReportRun& run)
 {
-    auto stations = run.open(QStringLiteral("100"), kByPort);
+    auto stations = run.open(QStringLiteral("100"), kReportExtensionsByPort);
     if (!stations)
         return stations.error();
-    auto portValues = run.open(QStringLiteral("301"), kByPort);
+    auto portValues = run.open(QStringLiteral("301"), kReportExtensionsByPort);
     if (!portValues)
         return portValues.error();
     if (stations->recordCount() == 0 && portValues->recordCount() == 0) {
-        run.addLine(GetLangText(run.state, kNoDataText));
+        run.addLine(GetLangText(run.state, kReportExtensionsNoDataText));
         return {};
     }
 
@@ -86,7 +87,8 @@ Result<void> reportExtensionDetails(ReportRun& run)
         const QStringList texts = values.value(port);
         for (int i = 1; i <= kPortValues; ++i) {
             const QString value = texts.isEmpty() ? QStringLiteral("01") : texts.at(i - 1);
-            line += printlines::fillLeft(QStringLiteral("RP%1:%2").arg(i).arg(value), kValueWidth);
+            line += printlines::fillLeft(QStringLiteral("RP%1:%2").arg(i).arg(value),
+                                         kReportExtensionsValueWidth);
         }
         run.addLine(line);
     }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kGroupTitle = 500;
 constexpr int kItemTitle = 504;
-constexpr int kNoDataText = 2247;
+constexpr int kReportFrameNoDataText = 2247;
 
 } // namespace
 
@@ -40,7 +40,7 @@ Result<void> ReportFrame::ReportForEachMMC(int mmc, int group, int item)
             empty = run.table.recordCount() == 0;
         }
         if (empty)
-            run.addLine(GetLangText(m_state, kNoDataText));
+            run.addLine(GetLangText(m_state, kReportFrameNoDataText));
         else if (auto ran = found->run(run); !ran)
             return ran;
     }

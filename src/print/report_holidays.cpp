@@ -14,14 +14,14 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kNoDataText = 2247;
-constexpr int kNoneText = 10000;
+constexpr int kReportHolidaysNoDataText = 2247;
+constexpr int kReportHolidaysNoneText = 10000;
 constexpr int kSettingCaption = 301;
 constexpr int kSettingEntry = 200;
 constexpr int kHolidaysPerLine = 7;
 constexpr int kHolidayWidth = 12;
-constexpr int kStationsPerLine = 6;
-constexpr int kValueWidth = 5;
+constexpr int kReportHolidaysStationsPerLine = 6;
+constexpr int kReportHolidaysValueWidth = 5;
 
 QString twoDigits(int value)
 {
@@ -48,7 +48,7 @@ Result<void> reportHolidaySchedule(ReportRun& run)
             return rows.error();
         const QString heading = reportlines::tenantHeading(run.state, tenant);
         if (rows->recordCount() == 0) {
-            run.addLine(heading + GetLangText(run.state, kNoDataText));
+            run.addLine(heading + GetLangText(run.state, kReportHolidaysNoDataText));
             continue;
         }
         QHash<int, Holiday> holidays; // the first record of each entry
@@ -64,7 +64,8 @@ Result<void> reportHolidaySchedule(ReportRun& run)
             // rather than as 256 or nothing.
             const auto setting = holidays.value(kSettingEntry).first;
             first += run.captionText(kSettingCaption) + QStringLiteral(" : ") +
-                     (setting ? QString::number(*setting + 1) : GetLangText(run.state, kNoneText));
+                     (setting ? QString::number(*setting + 1)
+                              : GetLangText(run.state, kReportHolidaysNoneText));
         }
         run.addLine(first);
         printlines::EntryLines lines(kHolidaysPerLine,
@@ -94,7 +95,7 @@ Result<void> reportSystemSpeedDial(ReportRun& run)
     run.addLine(run.captionText(kSettingCaption) + QStringLiteral(" = ") +
                 QString::number(blocks ? *blocks * 10 : 200));
 
-    printlines::EntryLines lines(kStationsPerLine,
+    printlines::EntryLines lines(kReportHolidaysStationsPerLine,
                                  [&run](const QString& line) { run.addLine(line); });
     for (run.table.moveFirst(); !run.table.isEOF(); run.table.moveNext()) {
         const int port = run.table.value(0).toInt();
@@ -104,7 +105,8 @@ Result<void> reportSystemSpeedDial(ReportRun& run)
         if (field.isEmpty())
             continue;
         const auto value = storedValue(run.table, 1, EmptyByte);
-        lines.add(field + fillLeft(QString::number(value ? *value * 10 : 10), kValueWidth));
+        lines.add(field +
+                  fillLeft(QString::number(value ? *value * 10 : 10), kReportHolidaysValueWidth));
     }
     lines.finish();
     return {};

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kKeyItemsMmc = 7223;
 constexpr int kKeysPerLine = 3;
-constexpr int kNameWidth = 11;
+constexpr int kReportKeysNameWidth = 11;
 constexpr int kExtensionWidth = 7;
 
 // The function names: of several applicable rows of one function the last
@@ -77,7 +77,7 @@ Result<void> reportKeyProgramming(ReportRun& run)
             const QString extension =
                 key.extension ? extensions.text(key.function, *key.extension) : QString();
             lines.add(reportlines::twoDigit(key.number) + u'(' +
-                      printlines::fillLeft(names.value(key.function), kNameWidth) +
+                      printlines::fillLeft(names.value(key.function), kReportKeysNameWidth) +
                       printlines::fillLeft(extension, kExtensionWidth) + QStringLiteral(")     "));
         }
         lines.finish();

@@ -13,10 +13,10 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kNoDataText = 2247;
-constexpr int kMembersText = 8004;
-constexpr int kNoneText = 10000;
-constexpr int kEntryWidth = 11;
+constexpr int kReportPageZonesNoDataText = 2247;
+constexpr int kReportPageZonesMembersText = 8004;
+constexpr int kReportPageZonesNoneText = 10000;
+constexpr int kReportPageZonesEntryWidth = 11;
 
 struct Zone
 {
@@ -67,27 +67,28 @@ bool findZone(dao::Recordset& table, int tenant, int zone)
 
 Result<void> reportZones(ReportRun& run, const Variant& variant)
 {
-    const QString noneText = GetLangText(run.state, kNoneText);
+    const QString noneText = GetLangText(run.state, kReportPageZonesNoneText);
     for (int tenant = 0; tenant < 2; ++tenant) {
         for (const Zone& zone : variant.zones) {
             run.addLine(reportlines::tenantHeading(run.state, tenant) + run.captionText(1) +
                         QStringLiteral(" : ") + zone.shown);
             if (!findZone(run.table, tenant, zone.number)) {
-                run.addLine(GetLangText(run.state, kNoDataText));
+                run.addLine(GetLangText(run.state, kReportPageZonesNoDataText));
                 continue;
             }
             const int perLine = variant.perLine > 0 ? variant.perLine : variant.members + 1;
             printlines::EntryLines lines(
                 perLine, [&run](const QString& line) { run.addLine(line); }, QString(9, u' '),
                 printlines::EndRule::notBlank());
-            lines.startLine(GetLangText(run.state, kMembersText) + QStringLiteral(" : "));
+            lines.startLine(GetLangText(run.state, kReportPageZonesMembersText) +
+                            QStringLiteral(" : "));
             for (int k = 1; k <= variant.members; ++k) {
                 const QString label =
                     variant.twoDigitLabels ? reportlines::twoDigit(k - 1) : QString::number(k);
                 const auto port = storedValue(run.table, k + 1, EmptyWord);
                 const QString number = port ? run.plan.number(*port, tenant) : QString();
                 const QString shown = number.isEmpty() ? noneText : fillLeft(number, 4);
-                lines.add(fillLeft(label + u'(' + shown + u')', kEntryWidth));
+                lines.add(fillLeft(label + u'(' + shown + u')', kReportPageZonesEntryWidth));
             }
             lines.finish();
         }

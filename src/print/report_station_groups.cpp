@@ -13,16 +13,16 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kNoDataText = 2247;
-constexpr int kMembersText = 8004;
-constexpr int kNoneText = 10000;
+constexpr int kReportStationGroupsNoDataText = 2247;
+constexpr int kReportStationGroupsMembersText = 8004;
+constexpr int kReportStationGroupsNoneText = 10000;
 constexpr int kLabelWidth = 11;
-constexpr int kValueWidth = 22;
+constexpr int kReportStationGroupsValueWidth = 22;
 constexpr int kRightLabelWidth = 15;
-constexpr int kEntryWidth = 11;
+constexpr int kReportStationGroupsEntryWidth = 11;
 constexpr int kMembersPerLine = 5;
 
-const QString kIndent = QStringLiteral("       ");
+const QString kReportStationGroupsIndent = QStringLiteral("       ");
 
 struct Layout
 {
@@ -91,8 +91,8 @@ public:
 private:
     QString setting(int caption, const QString& value)
     {
-        return kIndent + fillLeft(m_run.captionText(caption), kLabelWidth) + QStringLiteral(": ") +
-               fillLeft(value, kValueWidth);
+        return kReportStationGroupsIndent + fillLeft(m_run.captionText(caption), kLabelWidth) +
+               QStringLiteral(": ") + fillLeft(value, kReportStationGroupsValueWidth);
     }
 
     QString right(int caption, const QString& value)
@@ -112,7 +112,7 @@ private:
     QString stationText(const dao::Recordset& row, int field) const
     {
         const QString number = numberOf(row, field);
-        return number.isEmpty() ? GetLangText(m_run.state, kNoneText) : number;
+        return number.isEmpty() ? GetLangText(m_run.state, kReportStationGroupsNoneText) : number;
     }
 
     void printMembers(const dao::Recordset& row)
@@ -120,14 +120,16 @@ private:
         printlines::EntryLines lines(
             kMembersPerLine, [this](const QString& line) { m_run.addLine(line); },
             QString(20, u' '));
-        lines.startLine(kIndent + fillLeft(GetLangText(m_run.state, kMembersText), kLabelWidth) +
-                        QStringLiteral(": "));
+        lines.startLine(
+            kReportStationGroupsIndent +
+            fillLeft(GetLangText(m_run.state, kReportStationGroupsMembersText), kLabelWidth) +
+            QStringLiteral(": "));
         for (int k = 1; k <= m_layout.members; ++k) {
             const QString label = m_layout.full ? reportlines::twoDigit(k - 1) : QString::number(k);
             const QString number = stationText(row, 6 + k);
-            const bool none = number == GetLangText(m_run.state, kNoneText);
-            lines.add(
-                fillLeft(label + u'(' + (none ? number : fillLeft(number, 4)) + u')', kEntryWidth));
+            const bool none = number == GetLangText(m_run.state, kReportStationGroupsNoneText);
+            lines.add(fillLeft(label + u'(' + (none ? number : fillLeft(number, 4)) + u')',
+                               kReportStationGroupsEntryWidth));
         }
         lines.finish();
     }
@@ -148,7 +150,7 @@ Result<void> reportGroups(ReportRun& run, const Layout& layout)
         QString heading = reportlines::tenantHeading(run.state, tenant);
         heading.chop(1);
         if (rows->recordCount() == 0) {
-            run.addLine(heading + GetLangText(run.state, kNoDataText));
+            run.addLine(heading + GetLangText(run.state, kReportStationGroupsNoDataText));
             continue;
         }
         run.addLine(heading);

@@ -5,7 +5,7 @@
 #include "shell/lookups.h"
 
 namespace {
-constexpr int kNoDataText = 2247;
+constexpr int kReportTenantsNoDataText = 2247;
 } // namespace
 
 Result<void> forEachTenantEntry(ReportRun& run, const QString& table, bool spacedHeading,
@@ -22,7 +22,7 @@ Result<void> forEachTenantEntry(ReportRun& run, const QString& table, bool space
         if (!spacedHeading)
             heading.chop(1);
         if (rows->recordCount() == 0) {
-            run.addLine(heading + GetLangText(run.state, kNoDataText));
+            run.addLine(heading + GetLangText(run.state, kReportTenantsNoDataText));
             continue;
         }
         run.addLine(heading);

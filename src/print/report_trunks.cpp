@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int kNoDataText = 2247;
+constexpr int kReportTrunksNoDataText = 2247;
 constexpr int kFirstText = 8517;
 constexpr int kSecondText = 8518;
-constexpr int kFirstWidth = 20;
+constexpr int kReportTrunksFirstWidth = 20;
 
-const QList<dao::OrderBy> kByPort = {{QStringLiteral("port_no")}};
+const QList<dao::OrderBy> kReportTrunksByPort = {{QStringLiteral("port_no")}};
 
 struct Texts
 {
@@ -38,16 +38,16 @@ Texts textsOf(dao::Recordset& rows)
 
 Result<void> reportTrunkList(ReportRun& run)
 {
-    auto first = run.open(QStringLiteral("404"), kByPort);
+    auto first = run.open(QStringLiteral("404"), kReportTrunksByPort);
     if (!first)
         return first.error();
-    auto second = run.open(QStringLiteral("405"), kByPort);
+    auto second = run.open(QStringLiteral("405"), kReportTrunksByPort);
     if (!second)
         return second.error();
     const Texts firstTexts = textsOf(*first);
     const Texts secondTexts = textsOf(*second);
     if (firstTexts.ports.isEmpty() && secondTexts.ports.isEmpty()) {
-        run.addLine(GetLangText(run.state, kNoDataText));
+        run.addLine(GetLangText(run.state, kReportTrunksNoDataText));
         return {};
     }
 
@@ -60,8 +60,8 @@ Result<void> reportTrunkList(ReportRun& run)
         if (field.isEmpty())
             continue;
         run.addLine(field + firstLabel +
-                    printlines::fillLeft(firstTexts.text.value(port), kFirstWidth) + secondLabel +
-                    secondTexts.text.value(port));
+                    printlines::fillLeft(firstTexts.text.value(port), kReportTrunksFirstWidth) +
+                    secondLabel + secondTexts.text.value(port));
     }
     return {};
 }

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr int kCaption = 360;
-constexpr int kPrintText = 25;
-constexpr int kPageSetupText = 362;
-constexpr int kCancelText = 356;
+constexpr int kReportWindowCaption = 360;
+constexpr int kReportWindowPrintText = 25;
+constexpr int kReportWindowPageSetupText = 362;
+constexpr int kReportWindowCancelText = 356;
 
 } // namespace
 
@@ -28,12 +28,12 @@ ReportWindow::ReportWindow(AppState& state, ShellUi& ui, SheetInfoCache& info, Q
     printDocument = preview::printWithDialog;
     pageSetup = preview::runPageSetup;
     setObjectName(QStringLiteral("frmReport"));
-    setWindowTitle(GetLangText(state, kCaption));
+    setWindowTitle(GetLangText(state, kReportWindowCaption));
     auto* menuBar = new QMenuBar(this);
-    QMenu* menu = menuBar->addMenu(GetLangText(state, kPrintText));
-    m_print = menu->addAction(GetLangText(state, kPrintText));
-    m_pageSetup = menu->addAction(GetLangText(state, kPageSetupText));
-    m_cancel = menu->addAction(GetLangText(state, kCancelText));
+    QMenu* menu = menuBar->addMenu(GetLangText(state, kReportWindowPrintText));
+    m_print = menu->addAction(GetLangText(state, kReportWindowPrintText));
+    m_pageSetup = menu->addAction(GetLangText(state, kReportWindowPageSetupText));
+    m_cancel = menu->addAction(GetLangText(state, kReportWindowCancelText));
 
     m_preview = layOutPreviewWindow(*this, menuBar, m_model.document());
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kCaption = 410;
+constexpr int kSelectRangeDialogCaption = 410;
 constexpr int kAddAll = 414;
 constexpr int kAdd = 415;
 constexpr int kDeleteAll = 416;
@@ -28,7 +28,7 @@ SelectRangeDialog::SelectRangeDialog(AppState& state, ShellUi& ui, SelectRange& 
     : QDialog(parent), m_ui(ui), m_range(range)
 {
     setObjectName(QStringLiteral("frmSelect"));
-    setWindowTitle(GetLangText(state, kCaption));
+    setWindowTitle(GetLangText(state, kSelectRangeDialogCaption));
     m_input = new QListWidget(this);
     m_output = new QListWidget(this);
     for (QListWidget* list : {m_input, m_output})

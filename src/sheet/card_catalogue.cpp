@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int kNoCard = 255;
+constexpr int kCardCatalogueNoCard = 255;
 
-const QString kCardDefine = QStringLiteral("card_define");
-const QString kDeviceDefine = QStringLiteral("device_define");
+const QString kCardCatalogueCardDefine = QStringLiteral("card_define");
+const QString kCardCatalogueDeviceDefine = QStringLiteral("device_define");
 const QString kName = QStringLiteral("name");
 
 } // namespace
@@ -27,7 +27,7 @@ std::optional<CardType> CardCatalogue::firstCard(const QString& field, const QVa
     if (m_family == 0)
         return std::nullopt;
     const auto row = firstApplicableRow(
-        m_state, m_info, kCardDefine,
+        m_state, m_info, kCardCatalogueCardDefine,
         dao::Criteria().eq(QStringLiteral("syskind"), m_family).eq(field, value));
     if (!row)
         return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<CardType> CardCatalogue::firstCard(const QString& field, const QVa
 
 std::optional<CardType> CardCatalogue::card(int id) const
 {
-    if (id == kNoCard)
+    if (id == kCardCatalogueNoCard)
         return std::nullopt;
     return firstCard(QStringLiteral("card_id"), id);
 }
@@ -60,15 +60,15 @@ QString CardCatalogue::cardName(int id) const
 
 QString CardCatalogue::deviceName(int id) const
 {
-    const auto row = firstApplicableRow(m_state, m_info, kDeviceDefine,
+    const auto row = firstApplicableRow(m_state, m_info, kCardCatalogueDeviceDefine,
                                         dao::Criteria().eq(QStringLiteral("device_id"), id));
     return row ? row->value(kName).toString() : QString();
 }
 
 std::optional<int> CardCatalogue::deviceNamed(const QString& name) const
 {
-    const auto row =
-        firstApplicableRow(m_state, m_info, kDeviceDefine, dao::Criteria().eq(kName, name));
+    const auto row = firstApplicableRow(m_state, m_info, kCardCatalogueDeviceDefine,
+                                        dao::Criteria().eq(kName, name));
     if (!row)
         return std::nullopt;
     return row->value(QStringLiteral("device_id")).toInt();

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr int kCabinets = 3;
-constexpr int kNoCard = 255;
-constexpr int kNoDevice = 255;
+constexpr int kCardSlotCellsNoCard = 255;
+constexpr int kCardSlotCellsNoDevice = 255;
 // On kind 21 the ports of this card without a device show the name of the
 // device "none" (device 255).
 constexpr int kNamedEmptyCard = 47;
@@ -26,7 +26,7 @@ constexpr int kNamedEmptyCard = 47;
 int deviceOfPort(const SheetData& data, int port)
 {
     return port >= 0 && size_t(port) < data.gCardPortType.size() ? data.gCardPortType[size_t(port)]
-                                                                 : kNoDevice;
+                                                                 : kCardSlotCellsNoDevice;
 }
 
 // Lists the ports of the card in a slot in the second grid; a slot the
@@ -63,7 +63,7 @@ void listPortsOfSlot(SheetContext& context, int cabinet, int slot)
         ports.setTextMatrix(place, 1, QString::number(place));
         const int device = deviceOfPort(context.data, port);
         QString name;
-        if (device != kNoDevice || (card == kNamedEmptyCard && kind == 21))
+        if (device != kCardSlotCellsNoDevice || (card == kNamedEmptyCard && kind == 21))
             name = catalogue.deviceName(device);
         ports.setTextMatrix(place, 2, name);
     }
@@ -74,9 +74,9 @@ void listPortsOfSlot(SheetContext& context, int cabinet, int slot)
 int cardInSlot(const SheetData& data, int cabinet, int slot)
 {
     if (cabinet < 0 || cabinet >= kCabinets || slot < 0)
-        return kNoCard;
+        return kCardSlotCellsNoCard;
     const size_t index = size_t(slot * kCabinets + cabinet);
-    return index < data.gCardOfSlot.size() ? data.gCardOfSlot[index] : kNoCard;
+    return index < data.gCardOfSlot.size() ? data.gCardOfSlot[index] : kCardSlotCellsNoCard;
 }
 
 int cardDefineFamily(int systemKind)

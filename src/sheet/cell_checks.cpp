@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kErrorTitle = 2024;
+constexpr int kCellChecksErrorTitle = 2024;
 constexpr int kRangeFrom = 2025;
 constexpr int kRangeTo = 2026;
 constexpr int kRangeEnd = 2027;
@@ -31,7 +31,7 @@ constexpr int kCutConfirm = 2394;
 constexpr int kBothNumbersItem = 4;
 
 const QString kPairTable = QStringLiteral("217");
-const QString kPortNo = QStringLiteral("port_no");
+const QString kCellChecksPortNo = QStringLiteral("port_no");
 
 // The question whether to cut a text, with `count` between its two texts.
 bool askToCut(SheetContext& context, const QString& count)
@@ -60,7 +60,8 @@ void refuseCell(SheetContext& context, int row, int col)
 void refuseWithError(SheetContext& context, int row, int col, int textNumber)
 {
     const AppState& state = context.state;
-    context.ui.messages().inform(GetLangText(state, textNumber), GetLangText(state, kErrorTitle),
+    context.ui.messages().inform(GetLangText(state, textNumber),
+                                 GetLangText(state, kCellChecksErrorTitle),
                                  UserMessages::Icon::Critical);
     refuseCell(context, row, col);
 }
@@ -102,7 +103,7 @@ void copyToPairedRow(SheetContext& context, int row, int col)
 {
     Grid& grid = context.form.grdForm;
     auto pairs = context.state.gWorkDb.openTable(
-        kPairTable, dao::Criteria().eq(kPortNo, wholeNumberOf(grid.TextMatrix(row, 0))));
+        kPairTable, dao::Criteria().eq(kCellChecksPortNo, wholeNumberOf(grid.TextMatrix(row, 0))));
     if (!pairs || pairs->isEOF())
         return; // no pair: nothing to copy
     const QVariant paired = pairs->value(1);

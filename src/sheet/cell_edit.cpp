@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kLengthText = 2033;
 constexpr int kLengthCharacters = 2034;
-constexpr int kErrorTitle = 2024;
+constexpr int kCellEditErrorTitle = 2024;
 constexpr int kTensText = 2039;
 constexpr int kAddressDots = 2390;
 constexpr int kAddressDigits = 2391;
@@ -56,7 +56,7 @@ public:
     }
     void error(const QString& text)
     {
-        m_context.ui.messages().inform(text, GetLangText(m_context.state, kErrorTitle),
+        m_context.ui.messages().inform(text, GetLangText(m_context.state, kCellEditErrorTitle),
                                        UserMessages::Icon::Critical);
         refuse();
     }

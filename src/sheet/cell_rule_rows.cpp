@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kMmcNo = QStringLiteral("mmc_no");
+const QString kCellRuleRowsMmcNo = QStringLiteral("mmc_no");
 
 // mmc_no, the direction flag and the kind string come first; the value of
 // place p stands at field p + 2.
@@ -132,7 +132,7 @@ QVariant CellRuleRow::valueAt(int position) const
 std::optional<CellRuleRow> firstApplicableRuleRow(SheetContext& context, const QString& table,
                                                   int mmc)
 {
-    auto row = firstApplicableRow(context, table, dao::Criteria().eq(kMmcNo, mmc));
+    auto row = firstApplicableRow(context, table, dao::Criteria().eq(kCellRuleRowsMmcNo, mmc));
     if (!row)
         return std::nullopt;
     return CellRuleRow(std::move(*row));
@@ -141,7 +141,7 @@ std::optional<CellRuleRow> firstApplicableRuleRow(SheetContext& context, const Q
 std::optional<CellRuleRow> ruleRowForCell(SheetContext& context, const QString& table, int mmc,
                                           int row, int col)
 {
-    dao::Recordset rows = context.info.rows(table, dao::Criteria().eq(kMmcNo, mmc));
+    dao::Recordset rows = context.info.rows(table, dao::Criteria().eq(kCellRuleRowsMmcNo, mmc));
     for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
         if (rowApplies(context.state, rows) && kindIn(rows, positionIn(rows, row, col)) > 0)
             return CellRuleRow(std::move(rows));

@@ -18,7 +18,7 @@ constexpr int kDescriptionCol = 1;
 constexpr int kNumberCol = 2;
 // Ports of this device are special ports, named by the numbering plan's items.
 constexpr int kSpecialPortDevice = 104;
-constexpr int kPlanMmc = 724;
+constexpr int kDuplicateListPlanMmc = 724;
 
 } // namespace
 
@@ -81,10 +81,10 @@ QString DuplicateList::describe(int port)
         const int base = kindPorts(m_context.state.gSystemKind).specialBase;
         if (base < 0)
             return QString();
-        dao::Recordset items = m_context.info.rows(QStringLiteral("item_info"),
-                                                   dao::Criteria()
-                                                       .eq(QStringLiteral("mmc_no"), kPlanMmc)
-                                                       .eq(QStringLiteral("id"), port - base));
+        dao::Recordset items = m_context.info.rows(
+            QStringLiteral("item_info"), dao::Criteria()
+                                             .eq(QStringLiteral("mmc_no"), kDuplicateListPlanMmc)
+                                             .eq(QStringLiteral("id"), port - base));
         return items.isEOF() ? QString() : items.value(QStringLiteral("name")).toString().trimmed();
     }
     return CardCatalogue(m_context).deviceName(device);

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kNoneText = 10000;
-const QString kKeyPressEdit = QStringLiteral("KeyPressEdit");
+constexpr int kEditableCellsNoneText = 10000;
+const QString kEditableCellsKeyPressEdit = QStringLiteral("KeyPressEdit");
 
 // The devices whose ports take the value of sheet 306's column 3.
 const QList<int> kDevicesOf306{7,  8,  9,  10,  11,  21,  23,  24,  30,
@@ -336,14 +336,14 @@ void SetEditableOfCell(SheetContext& context, int mmc, int row, int col)
     if (mmc == 716)
         return setEditable(grid, true);
     if (mmc == 7531)
-        return setEditable(grid,
-                           context.form.edit.gOldCellText != GetLangText(context.state, kNoneText));
+        return setEditable(grid, context.form.edit.gOldCellText !=
+                                     GetLangText(context.state, kEditableCellsNoneText));
     if (inFixedArea(grid, row, col))
         return setEditable(grid, false);
 
     // The first applicable row of the sheet decides, whatever its kind.
-    if (const auto rule =
-            firstApplicableRuleRow(context, kKeyPressEdit, ruleRowsMmc(context.form, mmc)))
+    if (const auto rule = firstApplicableRuleRow(context, kEditableCellsKeyPressEdit,
+                                                 ruleRowsMmc(context.form, mmc)))
         setEditable(grid, rule->kindAt(rule->position(row, col)) > 0);
 
     RuleCell cell(context, mmc, row, col);

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kKeyPressEdit = QStringLiteral("KeyPressEdit");
+const QString kKeyFilterKeyPressEdit = QStringLiteral("KeyPressEdit");
 
 // The edit length is held as a byte; the limits of the rules all lie below.
 constexpr int kMaxEditLength = 255;
@@ -333,7 +333,7 @@ void FilterKeyPressEdit(SheetContext& context, int mmc, int row, int col, const 
                         int& keyAscii)
 {
     const auto rule =
-        ruleRowForCell(context, kKeyPressEdit, ruleRowsMmc(context.form, mmc), row, col);
+        ruleRowForCell(context, kKeyFilterKeyPressEdit, ruleRowsMmc(context.form, mmc), row, col);
     if (!rule) {
         keyAscii = 0;
         return;

@@ -22,11 +22,11 @@
 namespace {
 
 const QString kBeforeEdit = QStringLiteral("BeforeEdit");
-const QString kItemInfo = QStringLiteral("item_info");
-const QString kCardDefine = QStringLiteral("card_define");
+const QString kPickListsItemInfo = QStringLiteral("item_info");
+const QString kPickListsCardDefine = QStringLiteral("card_define");
 const QString kLineType = QStringLiteral("LineType");
-const QString kPlan = QStringLiteral("724");
-const QString kMmcNo = QStringLiteral("mmc_no");
+const QString kPickListsPlan = QStringLiteral("724");
+const QString kPickListsMmcNo = QStringLiteral("mmc_no");
 
 constexpr int kKeyFeatureItems = 7223;
 constexpr int kFeatureWithOptions = 11;
@@ -34,7 +34,7 @@ constexpr int kFeatureWithScope = 16;
 constexpr int kFirstOption = 400;
 constexpr int kLastOption = 410;
 
-constexpr int kNoneText = 10000;
+constexpr int kPickListsNoneText = 10000;
 constexpr int kAllText = 10001;
 
 // The station numbers of table 724 stand at positions 2 (first tenant) and 3.
@@ -121,8 +121,8 @@ struct FeatureName
 QList<FeatureName> featureNames(SheetContext& context)
 {
     QList<FeatureName> names;
-    dao::Recordset rows =
-        context.info.rows(kItemInfo, dao::Criteria().eq(kMmcNo, kKeyFeatureItems));
+    dao::Recordset rows = context.info.rows(kPickListsItemInfo,
+                                            dao::Criteria().eq(kPickListsMmcNo, kKeyFeatureItems));
     const int idField = rows.fieldIndex(QStringLiteral("id"));
     const int nameField = rows.fieldIndex(QStringLiteral("name"));
     if (idField < 0 || nameField < 0)
@@ -333,7 +333,7 @@ Decision sheet860(Cell& cell)
 QString coloured847(Cell& cell)
 {
     if (cell.row == 1)
-        return GetLangText(cell.state(), kNoneText) + u'|' + cell.words.item(1);
+        return GetLangText(cell.state(), kPickListsNoneText) + u'|' + cell.words.item(1);
     return cell.row == 2 ? cell.words.items(0, 1) : QString();
 }
 
@@ -418,13 +418,13 @@ QString stationListStart(const AppState& state, int mmc)
 {
     switch (mmc) {
     case 308:
-        return GetLangText(state, kNoneText);
+        return GetLangText(state, kPickListsNoneText);
     case 224:
     case 309:
     case 408:
     case 607:
     case 714:
-        return GetLangText(state, kNoneText) + u'|' + GetLangText(state, kAllText);
+        return GetLangText(state, kPickListsNoneText) + u'|' + GetLangText(state, kAllText);
     case 514:
         return GetLangText(state, kAllText);
     default:
@@ -447,8 +447,8 @@ QString lineTypeStations(SheetContext& context, int mmc, const QString& paramete
         return list;
     const int field = kFirstStationField + selectorIndexOrZero(context.form.cboTenant);
     for (const int device : *devices) {
-        auto ports =
-            state.gWorkDb.openTable(kPlan, dao::Criteria().eq(QStringLiteral("device"), device));
+        auto ports = state.gWorkDb.openTable(kPickListsPlan,
+                                             dao::Criteria().eq(QStringLiteral("device"), device));
         if (!ports || field >= ports->fieldCount())
             return QString();
         for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
@@ -593,14 +593,14 @@ std::optional<CardQuery> cardQuery(int systemKind, int cabinet, int row)
 // in table order.
 QString cardNames(SheetContext& context, const CardQuery& query)
 {
-    if (!context.info.has(kCardDefine))
+    if (!context.info.has(kPickListsCardDefine))
         return QString();
-    dao::Recordset cards = context.info.rows(kCardDefine);
+    dao::Recordset cards = context.info.rows(kPickListsCardDefine);
     const int field = cards.fieldIndex(query.field);
     const int nameField = cards.fieldIndex(QStringLiteral("name"));
     if (field < 0 || nameField < 0)
         return QString();
-    QString list = GetLangText(context.state, kNoneText);
+    QString list = GetLangText(context.state, kPickListsNoneText);
     for (cards.moveFirst(); !cards.isEOF(); cards.moveNext()) {
         const QVariant value = cards.value(field);
         if (value.isNull() || !query.values.contains(value.toInt()) ||

@@ -29,12 +29,12 @@ constexpr int kSpecialPortType = 104;
 constexpr int kPairType = 106;
 constexpr int kPairFirst = 107;
 constexpr int kPairSecond = 108;
-constexpr int kNoDevice = 255;
-constexpr int kFirstKeySetId = 320;
+constexpr int kPortArrayNoDevice = 255;
+constexpr int kPortArrayFirstKeySetId = 320;
 constexpr int kKeyCountPosition = 5;
 
-const QString kItemInfo = QStringLiteral("item_info");
-const QString kMmcNo = QStringLiteral("mmc_no");
+const QString kPortArrayItemInfo = QStringLiteral("item_info");
+const QString kPortArrayMmcNo = QStringLiteral("mmc_no");
 
 std::optional<int> numberOf(const QVariant& value)
 {
@@ -46,14 +46,15 @@ std::optional<int> numberOf(const QVariant& value)
 // A byte of a record; Null stands for "none" (255).
 quint8 byteOrNone(const QVariant& value)
 {
-    return value.isNull() ? quint8(kNoDevice) : quint8(value.toInt());
+    return value.isNull() ? quint8(kPortArrayNoDevice) : quint8(value.toInt());
 }
 
 // The applicable item ids of an MMC, in table order.
 QList<int> applicableItemIds(SheetContext& context, int mmc)
 {
     QList<int> ids;
-    dao::Recordset items = context.info.rows(kItemInfo, dao::Criteria().eq(kMmcNo, mmc));
+    dao::Recordset items =
+        context.info.rows(kPortArrayItemInfo, dao::Criteria().eq(kPortArrayMmcNo, mmc));
     for (items.moveFirst(); !items.isEOF(); items.moveNext())
         if (rowApplies(context.state, items))
             ids.append(items.value(QStringLiteral("id")).toInt());
@@ -78,7 +79,7 @@ quint8 rangeDevice(int type, int port, int first, const QSet<int>& specialIds, i
 {
     if (type == kSpecialPortType)
         return specialIds.contains(port - specialBase) ? quint8(kSpecialPortType)
-                                                       : quint8(kNoDevice);
+                                                       : quint8(kPortArrayNoDevice);
     if (type == kPairType && port == first)
         return kPairFirst;
     if (type == kPairType && port == first + 1)
@@ -181,7 +182,7 @@ Result<KeyStationEntry> keyStationEntryOf(SheetContext& context, const QString& 
 KeySetEntry keySetEntryOf(int id, const QString& itemData)
 {
     KeySetEntry entry;
-    entry.keyset = qint16(id - kFirstKeySetId);
+    entry.keyset = qint16(id - kPortArrayFirstKeySetId);
     entry.key_count = quint8(TextConv::leadingInteger(itemData.mid(0, 3)));
     entry.device = quint8(TextConv::leadingInteger(itemData.mid(3, 3)));
     return entry;

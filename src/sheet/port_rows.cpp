@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString kPlan = QStringLiteral("724");
-const QString kPortNo = QStringLiteral("port_no");
+const QString kPortRowsPlan = QStringLiteral("724");
+const QString kPortRowsPortNo = QStringLiteral("port_no");
 
 constexpr int kHuntPilotGroupType = 4;
 constexpr int kPortGroupType = 3;
@@ -104,9 +104,9 @@ std::optional<int> listedDevice(int systemKind, int code)
 Result<dao::Recordset> numberedPorts(AppState& state, int device, int tenant)
 {
     return state.gWorkDb.openTable(
-        kPlan, dao::Criteria()
-                   .eq(QStringLiteral("device"), device)
-                   .ne(stationColumn(tenant), QStringLiteral(""))); // Null never matches
+        kPortRowsPlan, dao::Criteria()
+                           .eq(QStringLiteral("device"), device)
+                           .ne(stationColumn(tenant), QStringLiteral(""))); // Null never matches
 }
 
 std::optional<QList<int>> lineTypeDevices(SheetContext& context, int number, LineTypeRow which)
@@ -158,7 +158,7 @@ void SetPortRowsOfLineType(SheetContext& context, int mmc, int tenant)
             continue;
         grid.setRows(row + ports->recordCount());
         for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
-            const int port = ports->value(kPortNo).toInt();
+            const int port = ports->value(kPortRowsPortNo).toInt();
             if (mmc == 741 && port >= groupBase && isHuntPilot(state, tenant, port - groupBase))
                 continue;
             grid.setTextMatrix(row, 0, QString::number(port));

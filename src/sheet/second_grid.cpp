@@ -22,9 +22,9 @@ namespace {
 
 constexpr int kCardSheet = 999;
 constexpr int kDeviceCol = 2;
-constexpr int kNoDevice = 255;
+constexpr int kSecondGridNoDevice = 255;
 
-const QString kDeviceDefine = QStringLiteral("device_define");
+const QString kSecondGridDeviceDefine = QStringLiteral("device_define");
 const QString kNoneEntry = QStringLiteral("None");
 
 bool isFxSheet(int mmc)
@@ -110,7 +110,7 @@ QString deviceList(SheetContext& context)
 {
     QStringList entries{kNoneEntry};
     dao::Recordset devices =
-        context.info.rows(kDeviceDefine, dao::Criteria().eq(QStringLiteral("kind"), 1));
+        context.info.rows(kSecondGridDeviceDefine, dao::Criteria().eq(QStringLiteral("kind"), 1));
     for (devices.moveFirst(); !devices.isEOF(); devices.moveNext())
         if (rowApplies(context.state, devices))
             entries << devices.value(1).toString();
@@ -250,7 +250,7 @@ void SheetWindow::grdToll_AfterEdit(int row, int col)
         auto& types = m_context.data.gCardPortType;
         if (port >= 0 && port < int(types.size())) {
             if (text.isEmpty() || text == kNoneEntry) {
-                types[size_t(port)] = quint8(kNoDevice);
+                types[size_t(port)] = quint8(kSecondGridNoDevice);
             } else if (const std::optional<int> device =
                            CardCatalogue(m_context).deviceNamed(text)) {
                 types[size_t(port)] = quint8(*device);

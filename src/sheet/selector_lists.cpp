@@ -30,11 +30,11 @@ enum ListKind
 };
 
 constexpr int kStationCard = 53;
-constexpr int kNoCard = 255;
-constexpr int kFirstKeySetId = 320;
+constexpr int kSelectorListsNoCard = 255;
+constexpr int kSelectorListsFirstKeySetId = 320;
 
-const QString kMmcNo = QStringLiteral("mmc_no");
-const QString kItemInfo = QStringLiteral("item_info");
+const QString kSelectorListsMmcNo = QStringLiteral("mmc_no");
+const QString kSelectorListsItemInfo = QStringLiteral("item_info");
 const QString kCards = QStringLiteral("999");
 
 bool isMultiCabinet(int kind)
@@ -191,7 +191,8 @@ void alignColumnLeft(Grid& grid, int col)
 void addItemRows(const ListRun& run)
 {
     Grid& grid = run.form().grdForm;
-    dao::Recordset items = run.context.info.rows(kItemInfo, dao::Criteria().eq(kMmcNo, run.mmc));
+    dao::Recordset items = run.context.info.rows(kSelectorListsItemInfo,
+                                                 dao::Criteria().eq(kSelectorListsMmcNo, run.mmc));
     grid.clearScrollable();
     int row = grid.FixedRows();
     grid.setRows(row + items.recordCount());
@@ -360,8 +361,8 @@ void layOutFxGrid(const ListRun& run)
     grid.setTextMatrix(0, 1, GetLangText(run.state(), 8546));
     grid.setColAlignment(0, GridAlign::CenterCenter);
     grid.setColAlignment(1, GridAlign::CenterCenter);
-    dao::Recordset captions =
-        run.context.info.rows(QStringLiteral("mmc_text"), dao::Criteria().eq(kMmcNo, run.mmc));
+    dao::Recordset captions = run.context.info.rows(
+        QStringLiteral("mmc_text"), dao::Criteria().eq(kSelectorListsMmcNo, run.mmc));
     for (int row = 1; row <= 8; ++row)
         grid.setTextMatrix(row, 0, GetItemTextById(run.state(), captions, 39 + row));
 }
@@ -398,11 +399,13 @@ void addKeySets(const ListRun& run)
     const bool kind21 = state.gSystemKind == 21;
     auto listed = [&](int id) {
         if (kind21)
-            return id == kFirstKeySetId || (state.gDbVersion >= 211 && id >= 327 && id <= 329);
-        return id >= kFirstKeySetId && id <= 333;
+            return id == kSelectorListsFirstKeySetId ||
+                   (state.gDbVersion >= 211 && id >= 327 && id <= 329);
+        return id >= kSelectorListsFirstKeySetId && id <= 333;
     };
     QList<KeySetRow> rows;
-    dao::Recordset items = run.context.info.rows(kItemInfo, dao::Criteria().eq(kMmcNo, 7223));
+    dao::Recordset items = run.context.info.rows(kSelectorListsItemInfo,
+                                                 dao::Criteria().eq(kSelectorListsMmcNo, 7223));
     for (items.moveFirst(); !items.isEOF(); items.moveNext()) {
         const int id = items.value(QStringLiteral("id")).toInt();
         if (listed(id) && rowApplies(state, items))
@@ -557,7 +560,7 @@ void SetSelectorListForEachMMC(SheetContext& context, int mmc, int tenant, int& 
 
     ListRun run{context, mmc, tenant, group, -1, QVariant()};
     if (const auto excep = firstApplicableRow(context, QStringLiteral("excep_info"),
-                                              dao::Criteria().eq(kMmcNo, mmc))) {
+                                              dao::Criteria().eq(kSelectorListsMmcNo, mmc))) {
         run.listKind = excep->value(1).isNull() ? -1 : excep->value(1).toInt();
         run.range = excep->value(2);
     }
@@ -607,7 +610,7 @@ Result<QList<int>> equippedSlots(AppState& state, int cabinet, int lastSlot)
                                   .eq(QStringLiteral("slot_no"), slot)))
             continue;
         const QVariant card = cards->value(QStringLiteral("card_id"));
-        if (!card.isNull() && card.toInt() != kNoCard)
+        if (!card.isNull() && card.toInt() != kSelectorListsNoCard)
             slotNumbers << slot + 1;
     }
     return slotNumbers;

@@ -22,18 +22,18 @@
 namespace {
 
 constexpr int kSavingText = 6022;
-constexpr int kPleaseWaitText = 6020;
+constexpr int kSheetCommandsPleaseWaitText = 6020;
 constexpr int kSaveFailedText = 2252;
 constexpr int kSavedText = 9417;
 constexpr int kNothingChangedText = 9418;
-constexpr int kErrorTitle = 2024;
+constexpr int kSheetCommandsErrorTitle = 2024;
 constexpr int kSendQuestion = 2041;
 constexpr int kSendTitle = 2011;
 constexpr int kRepeatOneRow = 9323;
 constexpr int kRepeatPrompt = 9324;
 constexpr int kRepeatTitle = 9325;
 constexpr int kUploadOnePhase = 241;
-constexpr int kPlanMmc = 724;
+constexpr int kSheetCommandsPlanMmc = 724;
 
 // The tables a save sends on-line, in order.
 QList<int> uploadList(int mmc)
@@ -133,7 +133,8 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
     WaitIndicator& wait = m_context.ui.waitIndicator();
     m_form.grdForm.Select(0, 0);
     m_form.grdToll.Select(0, 0);
-    wait.ShowWaitMessage(GetLangText(state, kSavingText), GetLangText(state, kPleaseWaitText));
+    wait.ShowWaitMessage(GetLangText(state, kSavingText),
+                         GetLangText(state, kSheetCommandsPleaseWaitText));
 
     // The dispatch may turn the number into a sub-sheet's; what is sent is
     // the window's own table.
@@ -164,9 +165,9 @@ void SheetWindow::reportSaveFailure(const Error& error)
     QString detail = error.message;
     if (error.code && error.code.category() != std::generic_category())
         detail = QString::fromStdString(error.code.message()) + QStringLiteral(": ") + detail;
-    m_context.ui.messages().inform(GetLangText(state, kSaveFailedText) + QStringLiteral("\r\n") +
-                                       detail,
-                                   GetLangText(state, kErrorTitle), UserMessages::Icon::Critical);
+    m_context.ui.messages().inform(
+        GetLangText(state, kSaveFailedText) + QStringLiteral("\r\n") + detail,
+        GetLangText(state, kSheetCommandsErrorTitle), UserMessages::Icon::Critical);
 }
 
 void SheetWindow::uploadAfterSave(int mmc)
@@ -262,7 +263,7 @@ void SheetWindow::cutOrCopy(int command, int mmc)
             if (!cellEditable(grid, row, col))
                 continue;
             grid.setTextMatrix(row, col, QString());
-            if (mmc == kPlanMmc && &grid == &m_form.grdForm && (col == 5 || col == 6))
+            if (mmc == kSheetCommandsPlanMmc && &grid == &m_form.grdForm && (col == 5 || col == 6))
                 if (PortEntry* entry = planEntry(m_context.data, portOfRow(grid, row)))
                     (col == 5 ? entry->tenant1_no : entry->tenant2_no).clear();
         }
@@ -404,7 +405,7 @@ void SheetWindow::repeat(int mmc)
         const QString text = prefix + number;
         if (!enterAsTyped(grid, row, col, text))
             return;
-        if (mmc == kPlanMmc && (col == 5 || col == 6))
+        if (mmc == kSheetCommandsPlanMmc && (col == 5 || col == 6))
             if (PortEntry* entry = planEntry(m_context.data, portOfRow(grid, row)))
                 (col == 5 ? entry->tenant1_no : entry->tenant2_no) =
                     grid.TextMatrix(row, col).trimmed();

@@ -8,14 +8,14 @@
 
 namespace {
 
-const QString kMmcNo = QStringLiteral("mmc_no");
+const QString kSheetInfoCacheMmcNo = QStringLiteral("mmc_no");
 
 // The condition that picks one MMC's rows, when the criteria have one.
 const dao::Condition* mmcCondition(const dao::Criteria& where)
 {
     for (const dao::Condition& condition : where.conditions())
         if (condition.op == dao::Op::Eq && condition.value.typeId() == QMetaType::Int &&
-            condition.field.compare(kMmcNo, Qt::CaseInsensitive) == 0)
+            condition.field.compare(kSheetInfoCacheMmcNo, Qt::CaseInsensitive) == 0)
             return &condition;
     return nullptr;
 }

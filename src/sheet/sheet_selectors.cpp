@@ -27,7 +27,7 @@ namespace {
 constexpr int kNotInListText = 2012;
 constexpr int kNotInListTitle = 2013;
 constexpr int kNoDataText = 2247;
-constexpr int kPlanMmc = 724;
+constexpr int kSheetSelectorsPlanMmc = 724;
 
 bool isSubSheet(int mmc)
 {
@@ -87,7 +87,7 @@ bool SheetWindow::askToSave(int mmc, int tenant, int group, bool bySaveCommand)
     m_editsDeclined = false;
     if (edit.gSheetChanged) {
         m_editsDeclined = !askSaveQuestion();
-        if (m_editsDeclined && this->mmc() == kPlanMmc)
+        if (m_editsDeclined && this->mmc() == kSheetSelectorsPlanMmc)
             dropPlanEdits();
     }
     if (edit.gSheetChanged && !m_editsDeclined) {

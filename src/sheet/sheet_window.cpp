@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kBuildingSheetText = 6024;
-constexpr int kPleaseWaitText = 6020;
+constexpr int kSheetWindowPleaseWaitText = 6020;
 constexpr int kCategoryTextBase = 6001;
 constexpr int kSaveQuestion = 2010;
 constexpr int kSaveTitle = 2011;
@@ -135,7 +135,7 @@ void SheetWindow::Initialize()
     AppState& state = m_context.state;
     m_form.grdFormVisible = false;
     m_context.ui.waitIndicator().ShowWaitMessage(GetLangText(state, kBuildingSheetText),
-                                                 GetLangText(state, kPleaseWaitText));
+                                                 GetLangText(state, kSheetWindowPleaseWaitText));
     mCardSlot = 0;
     m_form.edit = SheetEditState();
     mSelectorBusy = true;

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kWidthTwips = 4485;
-constexpr int kHeightTwips = 1485;
+constexpr int kAboutBoxWidthTwips = 4485;
+constexpr int kAboutBoxHeightTwips = 1485;
 constexpr int kPictureWidthTwips = 1440;
 constexpr int kPictureHeightTwips = 465;
 
@@ -77,8 +77,8 @@ AboutBox::AboutBox(AppState& state, ShellUi& ui, QWidget* parent)
     layout->addWidget(m_lblDisclaimer, 1);
 
     setWindowTitle(GetLangText(state, 130));
-    setFixedSize(TextConv::twipsToPixels(kWidthTwips, logicalDpiX()),
-                 TextConv::twipsToPixels(kHeightTwips, logicalDpiY()));
+    setFixedSize(TextConv::twipsToPixels(kAboutBoxWidthTwips, logicalDpiX()),
+                 TextConv::twipsToPixels(kAboutBoxHeightTwips, logicalDpiY()));
     centreOnScreen(*this);
 
     m_ui.dialogs().markOpen(kDialogIndex, this);

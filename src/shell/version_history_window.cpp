@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kWidthTwips = 10485;
-constexpr int kHeightTwips = 7230;
+constexpr int kVersionHistoryWindowWidthTwips = 10485;
+constexpr int kVersionHistoryWindowHeightTwips = 7230;
 
 Result<void> printOnDefaultPrinter(const preview::PreviewDoc& doc)
 {
@@ -68,8 +68,8 @@ VersionHistoryWindow::VersionHistoryWindow(AppState& state, ShellUi& ui, QWidget
     layout->addLayout(top);
     layout->addWidget(m_lstDetail, 1);
 
-    setFixedSize(TextConv::twipsToPixels(kWidthTwips, logicalDpiX()),
-                 TextConv::twipsToPixels(kHeightTwips, logicalDpiY()));
+    setFixedSize(TextConv::twipsToPixels(kVersionHistoryWindowWidthTwips, logicalDpiX()),
+                 TextConv::twipsToPixels(kVersionHistoryWindowHeightTwips, logicalDpiY()));
     centreOnScreen(*this);
 
     setWindowTitle(GetLangText(state, 251));

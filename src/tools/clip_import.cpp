@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kNumberField = 0;
+constexpr int kClipImportNumberField = 0;
 constexpr int kTextField = 1;
 // The widths of the number and text columns.
 constexpr int kNumberLength = 14;
@@ -20,7 +20,7 @@ const QString kNumber = QStringLiteral("number");
 
 Result<void> importClipTranslation(ImportRun& run)
 {
-    const QList<int> usable = rowsWithKey(run, kNumberField);
+    const QList<int> usable = rowsWithKey(run, kClipImportNumberField);
     auto opened = openListForImport(run, {}, usable.size());
     if (!opened)
         return opened.error();
@@ -31,7 +31,7 @@ Result<void> importClipTranslation(ImportRun& run)
     for (const int row : usable) {
         // Looked up as stored, so a number longer than the column finds the
         // entry its cut form made and never adds a second one.
-        const QString number = run.text(row, kNumberField).left(kNumberLength);
+        const QString number = run.text(row, kClipImportNumberField).left(kNumberLength);
         const auto added = keys.editOrAdd(number);
         if (!added)
             return added.error();

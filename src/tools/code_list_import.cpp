@@ -12,13 +12,13 @@ namespace {
 
 constexpr int kCodeField = 0;
 constexpr int kClassField = 1;
-constexpr int kTenantColumn = 1;
+constexpr int kCodeListImportTenantColumn = 1;
 constexpr int kCodeColumn = 2;
 constexpr int kClassColumn = 3;
 // Classes are typed 1 to 30 and stored one less.
 constexpr int kHighestClass = 30;
 
-const QString kTenantNo = QStringLiteral("tenant_no");
+const QString kCodeListImportTenantNo = QStringLiteral("tenant_no");
 
 /// What one code list takes on the file's system kind.
 struct CodeRules
@@ -58,7 +58,7 @@ Result<int> classOf(const ImportRun& run, int row)
 Result<void> importCodeList(ImportRun& run)
 {
     const CodeRules rules = rulesOf(run.mmc(), run.state().gSystemKind);
-    const dao::Criteria tenant = dao::Criteria().eq(kTenantNo, run.tenantIndex());
+    const dao::Criteria tenant = dao::Criteria().eq(kCodeListImportTenantNo, run.tenantIndex());
 
     const QList<int> usable = rowsWithKey(run, kCodeField);
     auto opened = openListForImport(run, tenant, usable.size());
@@ -79,7 +79,7 @@ Result<void> importCodeList(ImportRun& run)
         if (!added)
             return added.error();
         if (*added)
-            if (auto set = list.setValue(kTenantColumn, run.tenantIndex()); !set)
+            if (auto set = list.setValue(kCodeListImportTenantColumn, run.tenantIndex()); !set)
                 return set;
         if (auto set = list.setValue(kCodeColumn, code ? QVariant(*code) : QVariant()); !set)
             return set;

@@ -15,14 +15,14 @@ namespace {
 constexpr int kDigitsField = 0;
 constexpr int kFirstDestinationField = 1;
 constexpr int kDestinations = 6;
-constexpr int kNameField = 7;
+constexpr int kDidImportNameField = 7;
 constexpr int kOptionField = 8;
 constexpr int kExtraField = 9;
 constexpr int kValueField = 10;
 constexpr int kCallCountField = 11;
 
 // Columns of table 714.
-constexpr int kTenantColumn = 1;
+constexpr int kDidImportTenantColumn = 1;
 constexpr int kValueColumn = 2;
 constexpr int kDigitsColumn = 3;
 constexpr int kExtraColumn = 4;
@@ -33,12 +33,12 @@ constexpr int kNameColumn = 18;
 constexpr int kCallCountColumn = 19;
 
 constexpr int kDigitsLength = 16;
-constexpr int kNameLength = 11;
-constexpr int kEmptyWord = 32767;
+constexpr int kDidImportNameLength = 11;
+constexpr int kDidImportEmptyWord = 32767;
 constexpr int kByteHigh = 255;
 
 // Destination types.
-constexpr int kNoDestination = 0;
+constexpr int kDidImportNoDestination = 0;
 constexpr int kListedDevice = 1;
 constexpr int kStationGroup = 2;
 constexpr int kTrunkGroup = 3;
@@ -54,7 +54,7 @@ constexpr int kExtraDevice = 15;
 constexpr int kAllText = 10001;
 constexpr int kAllDestination = 2000;
 
-const QString kTenantNo = QStringLiteral("tenant_no");
+const QString kDidImportTenantNo = QStringLiteral("tenant_no");
 const QString kIncomDigit = QStringLiteral("incom_digit");
 
 bool isDidKey(const QString& key)
@@ -69,8 +69,8 @@ bool isDidKey(const QString& key)
 
 struct Destination
 {
-    int port = kEmptyWord;
-    int type = kNoDestination;
+    int port = kDidImportEmptyWord;
+    int type = kDidImportNoDestination;
 };
 
 /// Turns typed station numbers into destinations; the device list of 714
@@ -88,7 +88,8 @@ public:
             return Destination{};
         const std::optional<int> port = m_run.plan().portOf(typed, m_run.tenantIndex());
         if (!port)
-            return Destination{kEmptyWord, typed.toUpper() == u"B" ? kBusy : kNoDestination};
+            return Destination{kDidImportEmptyWord,
+                               typed.toUpper() == u"B" ? kBusy : kDidImportNoDestination};
         const int device = m_run.plan().device(*port).value_or(-1);
         // A kind without group ports has no group to point at.
         const bool groups = m_ports.family != 0;
@@ -114,11 +115,11 @@ public:
     int extraDestination(const QString& typed) const
     {
         if (typed.isEmpty())
-            return kEmptyWord;
+            return kDidImportEmptyWord;
         if (typed.toUpper() == GetLangText(m_run.state(), kAllText).toUpper())
             return kAllDestination;
         const std::optional<int> port = m_run.plan().portOf(typed, m_run.tenantIndex());
-        return port && m_run.plan().device(*port) == kExtraDevice ? *port : kEmptyWord;
+        return port && m_run.plan().device(*port) == kExtraDevice ? *port : kDidImportEmptyWord;
     }
 
 private:
@@ -144,7 +145,7 @@ Result<int> byteOf(const ImportRun& run, int row, int field, int blank)
 
 Result<void> importDidTranslation(ImportRun& run)
 {
-    const dao::Criteria tenant = dao::Criteria().eq(kTenantNo, run.tenantIndex());
+    const dao::Criteria tenant = dao::Criteria().eq(kDidImportTenantNo, run.tenantIndex());
     const QList<int> usable = rowsWithKey(run, kDigitsField, isDidKey);
     auto opened = openListForImport(run, tenant, usable.size());
     if (!opened)
@@ -171,7 +172,7 @@ Result<void> importDidTranslation(ImportRun& run)
             return added.error();
         QList<std::pair<int, QVariant>> values;
         if (*added)
-            values.append({kTenantColumn, run.tenantIndex()});
+            values.append({kDidImportTenantColumn, run.tenantIndex()});
         values.append({kDigitsColumn, digits});
         for (int n = 0; n < kDestinations; ++n) {
             const auto destination = rules.destination(run.text(row, kFirstDestinationField + n));
@@ -180,9 +181,9 @@ Result<void> importDidTranslation(ImportRun& run)
             values.append({kFirstDestinationColumn + n, destination->port});
             values.append({kFirstTypeColumn + n, destination->type});
         }
-        const QString name = run.text(row, kNameField);
+        const QString name = run.text(row, kDidImportNameField);
         values.append(
-            {kNameColumn, name.isEmpty() ? QVariant() : QVariant(name.left(kNameLength))});
+            {kNameColumn, name.isEmpty() ? QVariant() : QVariant(name.left(kDidImportNameLength))});
         values.append({kOptionColumn, run.text(row, kOptionField).toUpper() == u"Y" ? 1 : 0});
         values.append({kExtraColumn, rules.extraDestination(run.text(row, kExtraField))});
         values.append({kValueColumn, *value});

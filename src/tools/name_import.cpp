@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr int kNumberField = 0;
-constexpr int kNameField = 1;
+constexpr int kNameImportNumberField = 0;
+constexpr int kNameImportNameField = 1;
 // The name columns hold 11 characters.
-constexpr int kNameLength = 11;
+constexpr int kNameImportNameLength = 11;
 
-const QString kPortNo = QStringLiteral("port_no");
+const QString kNameImportPortNo = QStringLiteral("port_no");
 
 } // namespace
 
@@ -22,7 +22,7 @@ Result<void> importNames(ImportRun& run)
         return devices.error();
     dao::Recordset& table = run.table();
     for (int row = 0; row < run.rowCount() && !run.abandoned(); ++row) {
-        const QString number = run.text(row, kNumberField);
+        const QString number = run.text(row, kNameImportNumberField);
         if (number.isEmpty() || !isNumeric(number))
             continue;
         const std::optional<int> port = run.plan().portOf(number, run.tenantIndex());
@@ -32,8 +32,8 @@ Result<void> importNames(ImportRun& run)
         if (!device || !devices->contains(*device))
             continue;
 
-        const QString name = run.text(row, kNameField);
-        if (!table.findFirst(dao::Criteria().eq(kPortNo, *port))) {
+        const QString name = run.text(row, kNameImportNameField);
+        if (!table.findFirst(dao::Criteria().eq(kNameImportPortNo, *port))) {
             if (auto added = table.addNew(); !added)
                 return added;
             if (auto set = table.setValue(0, *port); !set)
@@ -47,14 +47,16 @@ Result<void> importNames(ImportRun& run)
                 if (const std::optional<bool> forAll = run.answerForAll())
                     write = *forAll;
                 else if (stored != name)
-                    write = run.overwrite(run.title(kNumberField) + QStringLiteral(" : ") + number);
+                    write = run.overwrite(run.title(kNameImportNumberField) +
+                                          QStringLiteral(" : ") + number);
             }
             if (!write)
                 continue;
             if (auto edited = table.edit(); !edited)
                 return edited;
         }
-        const QVariant value = name.isEmpty() ? QVariant() : QVariant(name.left(kNameLength));
+        const QVariant value =
+            name.isEmpty() ? QVariant() : QVariant(name.left(kNameImportNameLength));
         if (auto set = table.setValue(1, value); !set)
             return set;
         if (auto updated = table.update(); !updated)

@@ -7,23 +7,23 @@
 namespace {
 
 constexpr int kStationField = 0;
-constexpr int kEntryField = 1;
-constexpr int kShortField = 2;
-constexpr int kDestinationField = 3;
-constexpr int kLongField = 4;
+constexpr int kStationSpeedDialImportEntryField = 1;
+constexpr int kStationSpeedDialImportShortField = 2;
+constexpr int kStationSpeedDialImportDestinationField = 3;
+constexpr int kStationSpeedDialImportLongField = 4;
 
 constexpr int kBlockColumn = 1;
-constexpr int kEntryColumn = 2;
-constexpr int kShortColumn = 3;
-constexpr int kDestinationColumn = 4;
-constexpr int kLongColumn = 5;
+constexpr int kStationSpeedDialImportEntryColumn = 2;
+constexpr int kStationSpeedDialImportShortColumn = 3;
+constexpr int kStationSpeedDialImportDestinationColumn = 4;
+constexpr int kStationSpeedDialImportLongColumn = 5;
 
 // A station without a block of its own has ten entries.
-constexpr int kDefaultBlock = 10;
+constexpr int kStationSpeedDialImportDefaultBlock = 10;
 constexpr int kEmptyByte = 255;
 
-const QString kPortNo = QStringLiteral("port_no");
-const QString kSpdNo = QStringLiteral("spd_no");
+const QString kStationSpeedDialImportPortNo = QStringLiteral("port_no");
+const QString kStationSpeedDialImportSpdNo = QStringLiteral("spd_no");
 
 /// The entries of the station's block: its 606 value in tens, ten when
 /// it has none.
@@ -33,7 +33,7 @@ Result<int> blockOf(ImportRun& run, int port)
     if (!tens)
         return tens.error();
     if (tens->isNull() || tens->toInt() == kEmptyByte)
-        return kDefaultBlock;
+        return kStationSpeedDialImportDefaultBlock;
     return tens->toInt() * 10;
 }
 
@@ -59,35 +59,42 @@ Result<void> importStationSpeedDial(ImportRun& run)
         const auto block = blockOf(run, *port);
         if (!block)
             return block.error();
-        const QString entryText = run.text(row, kEntryField);
+        const QString entryText = run.text(row, kStationSpeedDialImportEntryField);
         const qint64 entry = TextConv::leadingInteger(entryText);
         if (entry < 0 || entry >= *block)
             continue;
 
-        const QString shortText = run.text(row, kShortField);
-        const QString longText = run.text(row, kLongField);
-        if (!table.findFirst(dao::Criteria().eq(kPortNo, *port).eq(kSpdNo, entry))) {
+        const QString shortText = run.text(row, kStationSpeedDialImportShortField);
+        const QString longText = run.text(row, kStationSpeedDialImportLongField);
+        if (!table.findFirst(dao::Criteria()
+                                 .eq(kStationSpeedDialImportPortNo, *port)
+                                 .eq(kStationSpeedDialImportSpdNo, entry))) {
             if (auto added = table.addNew(); !added)
                 return added;
             if (auto set = table.setValue(0, *port); !set)
                 return set;
             if (auto set = table.setValue(kBlockColumn, *block); !set)
                 return set;
-            if (auto set = table.setValue(kEntryColumn, entry); !set)
+            if (auto set = table.setValue(kStationSpeedDialImportEntryColumn, entry); !set)
                 return set;
         } else {
             const QString question = run.title(kStationField) + QStringLiteral(" : ") + station +
-                                     run.title(kEntryField) + QStringLiteral(" : ") + entryText;
-            const auto edited = editExistingEntry(run, table, kShortColumn, shortText, kLongColumn,
-                                                  longText, question);
+                                     run.title(kStationSpeedDialImportEntryField) +
+                                     QStringLiteral(" : ") + entryText;
+            const auto edited =
+                editExistingEntry(run, table, kStationSpeedDialImportShortColumn, shortText,
+                                  kStationSpeedDialImportLongColumn, longText, question);
             if (!edited)
                 return edited.error();
             if (!*edited)
                 continue;
         }
         if (auto written = writeSpeedDialEntry(
-                table, {kShortColumn, kDestinationColumn, kLongColumn}, destinations, shortText,
-                run.text(row, kDestinationField), longText);
+                table,
+                {kStationSpeedDialImportShortColumn, kStationSpeedDialImportDestinationColumn,
+                 kStationSpeedDialImportLongColumn},
+                destinations, shortText, run.text(row, kStationSpeedDialImportDestinationField),
+                longText);
             !written)
             return written;
     }

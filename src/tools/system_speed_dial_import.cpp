@@ -7,22 +7,22 @@
 
 namespace {
 
-constexpr int kEntryField = 0;
-constexpr int kShortField = 1;
-constexpr int kDestinationField = 2;
-constexpr int kLongField = 3;
+constexpr int kSystemSpeedDialImportEntryField = 0;
+constexpr int kSystemSpeedDialImportShortField = 1;
+constexpr int kSystemSpeedDialImportDestinationField = 2;
+constexpr int kSystemSpeedDialImportLongField = 3;
 
-constexpr int kEntryColumn = 1;
-constexpr int kDestinationColumn = 2;
-constexpr int kLongColumn = 3;
-constexpr int kShortColumn = 4;
+constexpr int kSystemSpeedDialImportEntryColumn = 1;
+constexpr int kSystemSpeedDialImportDestinationColumn = 2;
+constexpr int kSystemSpeedDialImportLongColumn = 3;
+constexpr int kSystemSpeedDialImportShortColumn = 4;
 
 constexpr int kFirstEntry = 500;
 // The block when the system has none set.
-constexpr int kDefaultBlock = 200;
-constexpr int kEmptyWord = 32767;
+constexpr int kSystemSpeedDialImportDefaultBlock = 200;
+constexpr int kSystemSpeedDialImportEmptyWord = 32767;
 
-const QString kSpdNo = QStringLiteral("spd_no");
+const QString kSystemSpeedDialImportSpdNo = QStringLiteral("spd_no");
 
 /// The entries of the system block: the common 606 record's value in
 /// tens, 200 when it has none.
@@ -32,8 +32,8 @@ Result<int> systemBlock(ImportRun& run)
     const auto tens = blockTens(run, inKinds(kind, 30, 37) ? 9999 : 999);
     if (!tens)
         return tens.error();
-    if (tens->isNull() || tens->toInt() == kEmptyWord)
-        return kDefaultBlock;
+    if (tens->isNull() || tens->toInt() == kSystemSpeedDialImportEmptyWord)
+        return kSystemSpeedDialImportDefaultBlock;
     return tens->toInt() * 10;
 }
 
@@ -47,34 +47,39 @@ Result<void> importSystemSpeedDial(ImportRun& run)
     SpeedDialDestinations destinations(run);
     dao::Recordset& table = run.table();
     for (int row = 0; row < run.rowCount() && !run.abandoned(); ++row) {
-        const QString entryText = run.text(row, kEntryField);
+        const QString entryText = run.text(row, kSystemSpeedDialImportEntryField);
         if (entryText.isEmpty() || !isNumeric(entryText))
             continue;
         const qint64 entry = TextConv::leadingInteger(entryText);
         if (entry < kFirstEntry || entry >= kFirstEntry + *block)
             continue;
 
-        const QString shortText = run.text(row, kShortField);
-        const QString longText = run.text(row, kLongField);
-        if (!table.findFirst(dao::Criteria().eq(kSpdNo, entry))) {
+        const QString shortText = run.text(row, kSystemSpeedDialImportShortField);
+        const QString longText = run.text(row, kSystemSpeedDialImportLongField);
+        if (!table.findFirst(dao::Criteria().eq(kSystemSpeedDialImportSpdNo, entry))) {
             if (auto added = table.addNew(); !added)
                 return added;
             if (auto set = table.setValue(0, *block); !set)
                 return set;
-            if (auto set = table.setValue(kEntryColumn, entry); !set)
+            if (auto set = table.setValue(kSystemSpeedDialImportEntryColumn, entry); !set)
                 return set;
         } else {
-            const QString question = run.title(kEntryField) + QStringLiteral(" : ") + entryText;
-            const auto edited = editExistingEntry(run, table, kLongColumn, longText, kShortColumn,
-                                                  shortText, question);
+            const QString question =
+                run.title(kSystemSpeedDialImportEntryField) + QStringLiteral(" : ") + entryText;
+            const auto edited =
+                editExistingEntry(run, table, kSystemSpeedDialImportLongColumn, longText,
+                                  kSystemSpeedDialImportShortColumn, shortText, question);
             if (!edited)
                 return edited.error();
             if (!*edited)
                 continue;
         }
         if (auto written = writeSpeedDialEntry(
-                table, {kShortColumn, kDestinationColumn, kLongColumn}, destinations, shortText,
-                run.text(row, kDestinationField), longText);
+                table,
+                {kSystemSpeedDialImportShortColumn, kSystemSpeedDialImportDestinationColumn,
+                 kSystemSpeedDialImportLongColumn},
+                destinations, shortText, run.text(row, kSystemSpeedDialImportDestinationField),
+                longText);
             !written)
             return written;
     }

@@ -13,7 +13,7 @@ namespace {
 
 using Icon = UserMessages::Icon;
 
-constexpr qsizetype kStartNameSize = 14;
+constexpr qsizetype kFileUploadChooseStartNameSize = 14;
 const QString kOlderFamilyName = QStringLiteral("Orbel PLUS");
 
 // An older family's files say only their family; the file name's first
@@ -76,7 +76,7 @@ bool FileUpload::FetchUploadFile(QString& name)
     };
     lblVersion = orNotSet(mHeader.version);
     lblDate = orNotSet(mHeader.date);
-    name = name.leftJustified(kStartNameSize, u' ');
+    name = name.leftJustified(kFileUploadChooseStartNameSize, u' ');
     return true;
 }
 

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kFileUploadWindowTwipsPerPixel = 15;
 const QString kMarkedKind = QStringLiteral("background-color: #00FFFF; font-weight: bold;");
 const QString kPlainKind = QStringLiteral("background-color: #C0C0C0; font-weight: normal;");
 
@@ -153,7 +153,7 @@ void FileUploadWindow::buildListFrame(QWidget* parent)
 
 int FileUploadWindow::noListExtraPixels()
 {
-    return FileUpload::kNoListExtraTwips / kTwipsPerPixel;
+    return FileUpload::kNoListExtraTwips / kFileUploadWindowTwipsPerPixel;
 }
 
 void FileUploadWindow::showModel()

@@ -17,18 +17,18 @@ constexpr int kEntrySizeAt = 12;
 constexpr int kEntryDateAt = 16;
 constexpr int kEntryDateSize = 20;
 
-constexpr int kStartNameSize = 14;
+constexpr int kProgramFileMsgStartNameSize = 14;
 constexpr int kStartField = 10;
 
-quint8 byteAt(QByteArrayView bytes, qsizetype i)
+quint8 fileByteAt(QByteArrayView bytes, qsizetype i)
 {
     return i < bytes.size() ? quint8(bytes[i]) : 0;
 }
 
 quint32 read32(QByteArrayView bytes, qsizetype at)
 {
-    return quint32(byteAt(bytes, at)) << 24 | quint32(byteAt(bytes, at + 1)) << 16 |
-           quint32(byteAt(bytes, at + 2)) << 8 | quint32(byteAt(bytes, at + 3));
+    return quint32(fileByteAt(bytes, at)) << 24 | quint32(fileByteAt(bytes, at + 1)) << 16 |
+           quint32(fileByteAt(bytes, at + 2)) << 8 | quint32(fileByteAt(bytes, at + 3));
 }
 
 void append32(QByteArray& bytes, quint32 value)
@@ -63,7 +63,7 @@ QByteArray headerField(QByteArrayView header, qsizetype at)
 {
     QByteArray field;
     for (int i = 0; i < kStartField; ++i)
-        field.append(char(byteAt(header, at + i)));
+        field.append(char(fileByteAt(header, at + i)));
     return trimBlanks(field).leftJustified(kStartField, ' ', true);
 }
 
@@ -97,13 +97,13 @@ FileList FileListBlock(QByteArrayView blocks, const CodePage& codePage)
     list.totalSize = read32(blocks, kListSizesAt);
     list.usedSize = read32(blocks, kListSizesAt + 4);
     list.systemName = blocks.sliced(kListNameAt, kListNameSize).toByteArray();
-    list.storeFlag = byteAt(blocks, kListFlagAt) != 0;
+    list.storeFlag = fileByteAt(blocks, kListFlagAt) != 0;
 
     QByteArray joined;
     for (qsizetype at = 0; at + kListEntriesAt <= blocks.size(); at += kFileListBlockSize) {
         const qsizetype room = std::min<qsizetype>(kFileListBlockSize - kListEntriesAt,
                                                    blocks.size() - at - kListEntriesAt);
-        const qsizetype claimed = qsizetype(byteAt(blocks, at + 6)) - kListFixedLen;
+        const qsizetype claimed = qsizetype(fileByteAt(blocks, at + 6)) - kListFixedLen;
         if (claimed > 0)
             joined.append(blocks.sliced(at + kListEntriesAt, std::min(claimed, room)));
     }
@@ -132,9 +132,9 @@ QByteArray FileUploadStart(ProgramFileKind kind, UploadMode mode, QByteArrayView
                            const QString& fileName, quint32 fileLength, const CodePage& codePage)
 {
     QByteArray msg = MakeFileUploadHeader(kFileMsgUpload, quint8(kind), quint8(mode), 0, 0xFF);
-    msg.append(char(byteAt(header, 64)));
-    msg.append(char(byteAt(header, 65)));
-    msg.append(codePage.encode(fileName).leftJustified(kStartNameSize, ' ', true));
+    msg.append(char(fileByteAt(header, 64)));
+    msg.append(char(fileByteAt(header, 65)));
+    msg.append(codePage.encode(fileName).leftJustified(kProgramFileMsgStartNameSize, ' ', true));
     append32(msg, fileLength);
     msg.append(headerField(header, 16));
     msg.append(headerField(header, 32));
@@ -170,7 +170,7 @@ FileWriteProgress::State FileWriteProgress::state() const
 
 FileWriteProgress FileWriteProgress::read(QByteArrayView record)
 {
-    return {byteAt(record, 7), read32(record, 8)};
+    return {fileByteAt(record, 7), read32(record, 8)};
 }
 
 QByteArray FileDeleteRequest(ProgramFileKind kind, const QString& name, const CodePage& codePage)

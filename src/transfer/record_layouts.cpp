@@ -212,6 +212,22 @@ QList<int> tablesWithFixedLayouts()
     return tables;
 }
 
+QList<int> versionsWhereLayoutsChange()
+{
+    QList<int> versions;
+    const auto bounds = [&versions](const When& when) {
+        versions << when.fromVersion << when.toVersion + 1;
+    };
+    for (const TableLayout& layout : tableLayouts()) {
+        bounds(layout.when);
+        for (const FieldRun& run : layout.runs)
+            bounds(run.when);
+    }
+    std::sort(versions.begin(), versions.end());
+    versions.erase(std::unique(versions.begin(), versions.end()), versions.end());
+    return versions;
+}
+
 bool isTextOfItsWidth(int table, int field, int width)
 {
     if (width == 1) {

@@ -90,6 +90,11 @@ std::optional<RecordLayout> fixedLayout(int table, Direction direction, int dbVe
 /// Every table with a layout of its own, in one direction at least.
 QList<int> tablesWithFixedLayouts();
 
+/// The database versions at which a layout of its own, or a run of one,
+/// starts or stops applying, lowest first: from one of them to the next,
+/// fixedLayout gives the same for any table, kind and direction.
+QList<int> versionsWhereLayoutsChange();
+
 /// Fields of the common layout that travel as texts of their width (1 or 2).
 bool isTextOfItsWidth(int table, int field, int width);
 

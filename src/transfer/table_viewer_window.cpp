@@ -17,11 +17,11 @@
 namespace {
 
 // The window is laid out in twips, at 15 twips a pixel.
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTableViewerWindowTwipsPerPixel = 15;
 
 constexpr int px(int twips)
 {
-    return twips / kTwipsPerPixel;
+    return twips / kTableViewerWindowTwipsPerPixel;
 }
 
 // Design geometry in twips.

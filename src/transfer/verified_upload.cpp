@@ -29,7 +29,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kRunning = QStringLiteral("Running");
 const QString kStopped = QStringLiteral("Stopped");
 
-qint64 steadyMs()
+qint64 verifySteadyMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -125,7 +125,7 @@ QString reportDateTime(const QDateTime& when)
 VerifiedUpload::VerifiedUpload(AppState& state, TelephoneLink& link, ShellUi& ui,
                                VerifyProgress& progress, TickClock ticks, Clock now)
     : m_state(state), m_link(link), m_ui(ui), m_progress(progress),
-      m_ticks(ticks ? std::move(ticks) : TickClock(steadyMs)),
+      m_ticks(ticks ? std::move(ticks) : TickClock(verifySteadyMs)),
       m_now(now ? std::move(now) : Clock(&QDateTime::currentDateTime))
 {}
 

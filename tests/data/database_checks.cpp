@@ -1,6 +1,7 @@
 #include "database_checks.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include <QDirIterator>
@@ -45,27 +46,18 @@ const QList<int> kRuleNumberKinds = {10,   17,   35,   87,   110,  200,  207,  4
                                      600,  601,  603,  607,  615,  714,  732,  733,  745,
                                      1020, 4260, 6010, 6012, 6013, 6014, 6150, 7431, 7432};
 
-// Where the rows of a built database came from.
+// Where the rows of a built database came from, read table by table as a
+// check asks: most checks name the rows of one or two tables.
 class Origins
 {
 public:
-    explicit Origins(Database& db)
-    {
-        auto rows = db.openTable(QStringLiteral("built_from"));
-        if (!rows)
-            return;
-        for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
-            m_origins.append({rows->value(0).toString().toLower(), rows->value(1).toLongLong(),
-                              rows->value(2).toLongLong(),
-                              rows->value(3).toString() + u':' + rows->value(4).toString()});
-    }
+    explicit Origins(Database& db) : m_db(db) {}
 
     /// "sheetinfo/mmc720.sql:12", or the table and rowid when not known.
     QString of(const QString& table, qint64 rowId) const
     {
-        const QString key = table.toLower();
-        for (const Origin& origin : m_origins)
-            if (origin.table == key && rowId >= origin.first && rowId <= origin.last)
+        for (const Origin& origin : ofTable(table))
+            if (rowId >= origin.first && rowId <= origin.last)
                 return origin.where;
         return QStringLiteral("%1 row %2").arg(table).arg(rowId);
     }
@@ -73,12 +65,31 @@ public:
 private:
     struct Origin
     {
-        QString table;
         qint64 first;
         qint64 last;
         QString where;
     };
-    QList<Origin> m_origins;
+
+    const QList<Origin>& ofTable(const QString& table) const
+    {
+        const QString key = table.toLower();
+        auto known = m_byTable.find(key);
+        if (known != m_byTable.end())
+            return *known;
+        QList<Origin> origins;
+        auto rows = m_db.openQuery(QStringLiteral("SELECT first_row, last_row, source, line FROM "
+                                                  "built_from WHERE lower(table_name) = ? "
+                                                  "ORDER BY rowid"),
+                                   {key});
+        if (rows)
+            for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
+                origins.append({rows->value(0).toLongLong(), rows->value(1).toLongLong(),
+                                rows->value(2).toString() + u':' + rows->value(3).toString()});
+        return *m_byTable.insert(key, origins);
+    }
+
+    Database& m_db;
+    mutable QHash<QString, QList<Origin>> m_byTable;
 };
 
 Recordset tableRows(Database& db, const QString& table)
@@ -183,6 +194,19 @@ bool hasLineType(Database& sheetInfo, int number)
                   {number});
 }
 
+// The MMC and text id of every caption row, read once for the checks that
+// look up a caption for every cell they draw.
+QSet<std::pair<int, int>> captionKeys(Database& sheetInfo)
+{
+    QSet<std::pair<int, int>> keys;
+    auto rows = sheetInfo.openQuery(QStringLiteral("SELECT mmc_no, text_id FROM mmc_text WHERE "
+                                                   "mmc_no IS NOT NULL AND text_id IS NOT NULL"));
+    if (rows)
+        for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
+            keys.insert({rows->value(0).toInt(), rows->value(1).toInt()});
+    return keys;
+}
+
 // --- transfer layouts -------------------------------------------------------------
 
 // The applicability masks of a metadata row.
@@ -269,14 +293,16 @@ QString versionText(int version)
     return QStringLiteral("%1.%2").arg(version / 100).arg(version % 100, 2, 10, QChar(u'0'));
 }
 
-// The versions at which some of the masks start or stop applying.
-QList<int> versionsWhereMasksChange(const QList<Masks>& masks)
+// The versions at which some of the masks start or stop applying, and
+// those of `more`, from the first on.
+QList<int> versionsWhereMasksChange(const QList<Masks>& masks, QList<int> more = {})
 {
     QSet<int> points{kFirstVersion};
     for (const Masks& m : masks)
-        for (int version : {m.lowVersion, m.highVersion + 1})
-            if (version > kFirstVersion && version <= kLastVersion)
-                points.insert(version);
+        more << m.lowVersion << m.highVersion + 1;
+    for (int version : more)
+        if (version > kFirstVersion && version <= kLastVersion)
+            points.insert(version);
     QList<int> sorted(points.cbegin(), points.cend());
     std::sort(sorted.begin(), sorted.end());
     return sorted;
@@ -323,6 +349,13 @@ bool fitsColumn(const dao::FieldDef& column, bool text, int bytes)
     }
 }
 
+// The tables the codec has a layout of its own for.
+QSet<int> tablesWithOwnLayouts()
+{
+    const QList<int> tables = ::layouts::tablesWithFixedLayouts();
+    return QSet<int>(tables.cbegin(), tables.cend());
+}
+
 QString columnText(const dao::FieldDef& column)
 {
     return column.type == dao::FieldType::Text ? QStringLiteral("TEXT(%1)").arg(column.size)
@@ -334,6 +367,7 @@ QString columnText(const dao::FieldDef& column)
 QStringList selectorCaptions(Database& sheetInfo)
 {
     const Origins origins(sheetInfo);
+    const QSet<std::pair<int, int>> captions = captionKeys(sheetInfo);
     QStringList problems;
     Recordset rows = tableRows(sheetInfo, QStringLiteral("sheet_draw"));
     for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
@@ -343,9 +377,7 @@ QStringList selectorCaptions(Database& sheetInfo)
              {std::tuple{0, 300, "tenant"}, std::tuple{1, 301, "group"}}) {
             if (flags.size() <= place || flags.at(place) == u'0')
                 continue;
-            if (!hasRow(sheetInfo,
-                        QStringLiteral("SELECT 1 FROM mmc_text WHERE mmc_no = ? AND text_id = ?"),
-                        {mmc, id}))
+            if (!captions.contains({mmc, id}))
                 problems << QStringLiteral("%1: the layout of MMC %2 shows the %3 selector, "
                                            "whose label text id %4 has no mmc_text row")
                                 .arg(origins.of(QStringLiteral("sheet_draw"), rows.rowId()))
@@ -360,6 +392,7 @@ QStringList selectorCaptions(Database& sheetInfo)
 QStringList headerCaptions(Database& sheetInfo)
 {
     const Origins origins(sheetInfo);
+    const QSet<std::pair<int, int>> captions = captionKeys(sheetInfo);
     QStringList problems;
     const auto all = layouts(sheetInfo);
     for (auto it = all.cbegin(); it != all.cend(); ++it) {
@@ -370,10 +403,7 @@ QStringList headerCaptions(Database& sheetInfo)
             if (sheetsWithPortRows().contains(mmc))
                 shape.rows = shape.fixedRows;
             for (int id : headerCaptionIds(mmc, shape, kCheckedVersion))
-                if (!hasRow(
-                        sheetInfo,
-                        QStringLiteral("SELECT 1 FROM mmc_text WHERE mmc_no = ? AND text_id = ?"),
-                        {mmc, id}))
+                if (!captions.contains({mmc, id}))
                     problems << QStringLiteral("%1: the layout of MMC %2 draws header text id "
                                                "%3, which has no mmc_text row")
                                     .arg(origins.of(QStringLiteral("sheet_draw"), layout.rowId))
@@ -959,13 +989,21 @@ QStringList authoredTwice(Database& db)
     return problems;
 }
 
-QStringList travellingTablesHaveLayouts(Database& sheetInfo, Database& templateDb)
+TableColumns tableColumns(Database& templateDb)
+{
+    TableColumns columns;
+    for (const QString& table : templateDb.tableNames().valueOr({}))
+        columns.insert(table, templateDb.fields(table).valueOr({}));
+    return columns;
+}
+
+QStringList travellingTablesHaveLayouts(Database& sheetInfo, const TableColumns& templateTables)
 {
     // Fetched by every whole transfer, and together with another table.
     static const QSet<int> kTransferHeads = {144, 145, 118, 141, 18, 130};
     static const QSet<int> kCompanions = {111, 71, 117, 241, 57, 163, 181, 228, 229, 88, 23, 15};
     constexpr int kUploadOrDownload = 4 | 8;
-    const QList<int> ownLayouts = ::layouts::tablesWithFixedLayouts();
+    const QSet<int> ownLayouts = tablesWithOwnLayouts();
 
     const Origins origins(sheetInfo);
     const QList<DbInfo> rows = dbInfoRows(sheetInfo);
@@ -987,7 +1025,7 @@ QStringList travellingTablesHaveLayouts(Database& sheetInfo, Database& templateD
         const bool travels = (tree.value(QStringLiteral("flag")).toInt() & kUploadOrDownload) ||
                              kTransferHeads.contains(msgId) || kCompanions.contains(msgId) ||
                              ownLayouts.contains(mmc);
-        if (!travels || !templateDb.hasTable(QString::number(mmc)))
+        if (!travels || !templateTables.contains(QString::number(mmc)))
             continue;
         entries << Entry{msgId, mmc, Masks(tree),
                          origins.of(QStringLiteral("TREE_TEXT"), tree.rowId())};
@@ -1040,11 +1078,12 @@ QStringList travellingTablesHaveLayouts(Database& sheetInfo, Database& templateD
     return problems;
 }
 
-QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
+QStringList transferLayoutsFitTables(Database& sheetInfo, const TableColumns& templateTables)
 {
     using ::layouts::Direction;
     using ::layouts::FieldKind;
-    const QList<int> ownLayouts = ::layouts::tablesWithFixedLayouts();
+    const QSet<int> ownLayouts = tablesWithOwnLayouts();
+    const QList<int> layoutChanges = ::layouts::versionsWhereLayoutsChange();
     QStringList problems;
     for (const DbInfo& row : dbInfoRows(sheetInfo)) {
         QSet<QString> found; // each problem of a row once
@@ -1054,11 +1093,12 @@ QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
                 problems << QStringLiteral("%1: MMC %2: %3").arg(row.where).arg(row.mmc).arg(text);
             }
         };
-        auto columns = templateDb.fields(QString::number(row.mmc));
-        if (!columns) {
+        const auto table = templateTables.constFind(QString::number(row.mmc));
+        if (table == templateTables.cend()) {
             problem(QStringLiteral("the template has no such table"));
             continue;
         }
+        const QList<dao::FieldDef>& columns = *table;
         int total = 0;
         for (int w : row.widths)
             total += std::max(w, 0);
@@ -1070,64 +1110,87 @@ QStringList transferLayoutsFitTables(Database& sheetInfo, Database& templateDb)
         // Tables without a layout of their own always take the common one.
         const bool hasOwn = ownLayouts.contains(row.mmc);
         bool common = !hasOwn;
-        for (int version = kFirstVersion; version <= kLastVersion && hasOwn; ++version) {
+        const auto wrongSize = [&](int kind, int version, int size) {
+            problem(QStringLiteral("at kind %1, version %2 its layout takes %3 bytes, the record "
+                                   "size is %4")
+                        .arg(kind)
+                        .arg(versionText(version))
+                        .arg(size)
+                        .arg(row.recordSize));
+        };
+        // Most kinds and versions give the same runs again; a run's fields
+        // are held to their columns the first time it comes.
+        std::set<std::tuple<int, int, bool, int>> runsChecked;
+        const QList<int> spans =
+            hasOwn ? versionsWhereMasksChange({row.masks}, layoutChanges) : QList<int>();
+        for (qsizetype span = 0; span < spans.size(); ++span) {
+            // Every version of a span takes the layouts its first one takes.
+            const int first = spans.at(span);
+            const int last = span + 1 < spans.size() ? spans.at(span + 1) - 1 : kLastVersion;
+            QList<std::pair<int, int>> wrongSizes; // kind and size
             for (int kind = 1; kind <= kKinds; ++kind) {
-                if (!row.masks.appliesInSomeCountry(kind, version))
+                if (!row.masks.appliesInSomeCountry(kind, first))
                     continue;
                 for (Direction direction : {Direction::Decode, Direction::Encode}) {
-                    const auto own = ::layouts::fixedLayout(row.mmc, direction, version, kind,
+                    const auto own = ::layouts::fixedLayout(row.mmc, direction, first, kind,
                                                             row.fieldsCnt, row.widths);
                     if (!own) {
                         common = true;
                         continue;
                     }
                     const int size = own->stride > 0 ? own->stride : own->extent();
-                    if (size != row.recordSize)
-                        problem(QStringLiteral("at kind %1, version %2 its layout takes %3 bytes, "
-                                               "the record size is %4")
-                                    .arg(kind)
-                                    .arg(versionText(version))
-                                    .arg(size)
-                                    .arg(row.recordSize));
-                    for (const ::layouts::FieldRun& run : own->runs)
-                        for (int field = run.firstField;
-                             field < run.firstField + run.count && field < columns->size();
-                             ++field) {
-                            const bool text =
-                                run.kind == FieldKind::Text || run.kind == FieldKind::Char;
-                            if (!fitsColumn(columns->at(field), text, run.fieldBytes()))
+                    if (size != row.recordSize) {
+                        wrongSize(kind, first, size);
+                        // Both directions at one size say the same.
+                        if (wrongSizes.isEmpty() || wrongSizes.last() != std::pair{kind, size})
+                            wrongSizes.append({kind, size});
+                    }
+                    for (const ::layouts::FieldRun& run : own->runs) {
+                        const bool text =
+                            run.kind == FieldKind::Text || run.kind == FieldKind::Char;
+                        const int bytes = run.fieldBytes();
+                        const std::tuple<int, int, bool, int> shape{run.firstField, run.count, text,
+                                                                    bytes};
+                        if (!runsChecked.insert(shape).second)
+                            continue;
+                        const int end = std::min(run.firstField + run.count, int(columns.size()));
+                        for (int field = run.firstField; field < end; ++field)
+                            if (!fitsColumn(columns.at(field), text, bytes))
                                 problem(QStringLiteral("field %1 (%2 bytes%3) does not fit its "
                                                        "column %4")
                                             .arg(field)
-                                            .arg(run.fieldBytes())
+                                            .arg(bytes)
                                             .arg(text ? QStringLiteral(" of text") : QString())
-                                            .arg(columnText(columns->at(field))));
-                        }
+                                            .arg(columnText(columns.at(field))));
+                    }
                 }
             }
+            for (int version = first + 1; version <= last; ++version)
+                for (const auto& [kind, size] : wrongSizes)
+                    wrongSize(kind, version, size);
         }
         if (!common)
             continue;
-        if (row.fieldsCnt > columns->size())
+        if (row.fieldsCnt > columns.size())
             problem(QStringLiteral("%1 fields, the table has %2 columns")
                         .arg(row.fieldsCnt)
-                        .arg(columns->size()));
-        for (int k = 0; k < row.widths.size() && k < columns->size(); ++k) {
+                        .arg(columns.size()));
+        for (int k = 0; k < row.widths.size() && k < columns.size(); ++k) {
             const int w = row.widths.at(k);
             if (w <= 0)
                 continue;
             const bool text = w > 2 || ::layouts::isTextOfItsWidth(row.mmc, k, w);
-            if (!fitsColumn(columns->at(k), text, w))
+            if (!fitsColumn(columns.at(k), text, w))
                 problem(QStringLiteral("field %1 (width %2) does not fit its column %3")
                             .arg(k)
                             .arg(w)
-                            .arg(columnText(columns->at(k))));
+                            .arg(columnText(columns.at(k))));
         }
     }
     return problems;
 }
 
-QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
+QStringList portFieldRows(Database& sheetInfo, const TableColumns& templateTables)
 {
     // Rebuilt by the conversion's own steps: no port fields to renumber.
     static const QSet<int> kRebuilt = {724, 999, 9991};
@@ -1148,17 +1211,18 @@ QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
                                   .arg(origins.of(QStringLiteral("conv_db"), rows.rowId()))
                                   .arg(mmc);
         ++rowsOfMmc[mmc];
-        auto columns = templateDb.fields(QString::number(mmc));
-        if (!columns) {
+        const auto table = templateTables.constFind(QString::number(mmc));
+        if (table == templateTables.cend()) {
             problems << where + QStringLiteral("the template has no such table");
             continue;
         }
+        const QList<dao::FieldDef>& columns = *table;
         const auto notShort = [&](int field) {
-            return columns->at(field).type != dao::FieldType::Short;
+            return columns.at(field).type != dao::FieldType::Short;
         };
         if (const FixedPortFields* fixed = fixedRangeOf(mmc)) {
             for (int field = fixed->first; field <= fixed->last; ++field)
-                if (field >= columns->size() || notShort(field)) {
+                if (field >= columns.size() || notShort(field)) {
                     problems << where + QStringLiteral("field %1 of its member ports is not a "
                                                        "SHORT field of the table")
                                             .arg(field);
@@ -1178,10 +1242,10 @@ QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
         for (int field = 0; field < flags.size(); ++field) {
             if (flags.at(field) != u'1')
                 continue;
-            if (field >= columns->size())
+            if (field >= columns.size())
                 problems << where + QStringLiteral("field %1 is flagged, the table has %2 fields")
                                         .arg(field)
-                                        .arg(columns->size());
+                                        .arg(columns.size());
             else if (first <= last && (field < first || field > last))
                 problems << where + QStringLiteral("field %1 is flagged outside fields %2 to %3")
                                         .arg(field)
@@ -1190,7 +1254,7 @@ QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
             else if (notShort(field))
                 problems << where + QStringLiteral("field %1 (%2) is flagged but is not SHORT")
                                         .arg(field)
-                                        .arg(columns->at(field).name);
+                                        .arg(columns.at(field).name);
         }
     }
 
@@ -1204,7 +1268,7 @@ QStringList portFieldRows(Database& sheetInfo, Database& templateDb)
     Recordset tree = tableRows(sheetInfo, QStringLiteral("TREE_TEXT"));
     for (tree.moveFirst(); !tree.isEOF(); tree.moveNext()) {
         const int mmc = tree.value(QStringLiteral("mmc_no")).toInt();
-        if (!kRebuilt.contains(mmc) && templateDb.hasTable(QString::number(mmc)))
+        if (!kRebuilt.contains(mmc) && templateTables.contains(QString::number(mmc)))
             needed << mmc;
     }
     std::sort(needed.begin(), needed.end());

@@ -4,6 +4,7 @@
 // places agree with each other. Each gives its problems, one line each,
 // naming the source file and line of the row at fault (from built_from).
 
+#include <QHash>
 #include <QStringList>
 
 #include "platform/dao/database.h"
@@ -52,17 +53,23 @@ QStringList textNumbersInUse(dao::Database& langTable, const QString& sourceFold
 /// No text number, and no row of a keyed table with the same masks, is
 /// authored twice.
 QStringList authoredTwice(dao::Database& db);
+/// The columns of every table of a template by name, read once: the
+/// checks below that hold rows to the template's tables take them so.
+using TableColumns = QHash<QString, QList<dao::FieldDef>>;
+TableColumns tableColumns(dao::Database& templateDb);
+
 /// Every template table that travels (its catalogue entry has the upload or
 /// download bit, a whole transfer or another sheet fetches it, or the codec
 /// has a layout of its own for it) has, wherever its catalogue entry
 /// applies, an applicable db_info row of its message that names it.
-QStringList travellingTablesHaveLayouts(dao::Database& sheetInfo, dao::Database& templateDb);
+QStringList travellingTablesHaveLayouts(dao::Database& sheetInfo,
+                                        const TableColumns& templateTables);
 /// Every db_info row agrees with its template table: its widths add up to
 /// its record size; where the common layout serves, the widths fit the
 /// columns' types and the fields the table's count; where the codec has a
 /// layout of its own, the record size is that layout's and its fields fit
 /// the columns the table has. Each problem names its table as "MMC n:".
-QStringList transferLayoutsFitTables(dao::Database& sheetInfo, dao::Database& templateDb);
+QStringList transferLayoutsFitTables(dao::Database& sheetInfo, const TableColumns& templateTables);
 
 /// Every MMC table of the template that the catalogue names (but the
 /// numbering plan 724 and the card tables 999 and 9991, which the
@@ -73,6 +80,6 @@ QStringList transferLayoutsFitTables(dao::Database& sheetInfo, dao::Database& te
 /// SHORT: the byte marker 255 must never stand where ports pass 255. A row
 /// that flags nothing is not looked at further, its range included. 601,
 /// 603 and 604 keep their ports in fixed fields, which must be SHORT.
-QStringList portFieldRows(dao::Database& sheetInfo, dao::Database& templateDb);
+QStringList portFieldRows(dao::Database& sheetInfo, const TableColumns& templateTables);
 
 } // namespace checks

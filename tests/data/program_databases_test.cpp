@@ -8,13 +8,13 @@
 // every table the conversion copies has its port fields decided. Broken
 // sources are caught at their file and line.
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/test_main.h"
 
+#include "app/source_functions.h"
 #include "database_checks.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -79,6 +79,7 @@ class ProgramDatabasesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyTableIsTypedAndEveryValueFits_data();
     void everyTableIsTypedAndEveryValueFits();
     void everyLaidOutSheetHasTransferLayoutAndTable();
@@ -93,7 +94,23 @@ private slots:
     void everyTableHasItsPortFields();
     void brokenPortFieldRowsAreCaught_data();
     void brokenPortFieldRowsAreCaught();
+
+private:
+    // The databases the build made, opened once: every case reads them, and
+    // a broken source is tried on a copy.
+    Database m_sheetInfo;
+    Database m_langTable;
+    Database m_template;
+    checks::TableColumns m_templateTables;
 };
+
+void ProgramDatabasesTest::initTestCase()
+{
+    m_sheetInfo = openBuilt(ProgramPaths::sheetInfoDbPath());
+    m_langTable = openBuilt(ProgramPaths::langTableDbPath());
+    m_template = openBuilt(ProgramPaths::templateDbPath());
+    m_templateTables = checks::tableColumns(m_template);
+}
 
 void ProgramDatabasesTest::everyTableIsTypedAndEveryValueFits_data()
 {
@@ -112,6 +129,8 @@ void ProgramDatabasesTest::everyTableIsTypedAndEveryValueFits()
     QVERIFY2(!tables->isEmpty(), qPrintable(path));
 
     QStringList problems;
+    // The same masks come row after row: each is judged once.
+    QHash<QString, QString> maskVerdicts;
     for (const QString& table : tables.value()) {
         auto rs = db.openTable(table);
         QVERIFY2(rs.ok(), qPrintable(table));
@@ -123,13 +142,23 @@ void ProgramDatabasesTest::everyTableIsTypedAndEveryValueFits()
             for (int i = 0; i < rs->fieldCount(); ++i) {
                 const FieldDef& field = rs->fields().at(i);
                 const QVariant value = rs->value(i);
-                const QString where =
-                    QStringLiteral("%1 row %2 %3").arg(table).arg(rs->rowId()).arg(field.name);
+                const auto problem = [&](const QString& what) {
+                    problems.append(QStringLiteral("%1 row %2 %3: ")
+                                        .arg(table)
+                                        .arg(rs->rowId())
+                                        .arg(field.name) +
+                                    what);
+                };
                 if (auto fits = coerceToField(field, value); !fits)
-                    problems.append(where + QStringLiteral(": ") + fits.error().message);
-                if (isMaskColumn(field.name))
-                    if (const QString problem = maskProblem(field.name, value); !problem.isEmpty())
-                        problems.append(where + QStringLiteral(": ") + problem);
+                    problem(fits.error().message);
+                if (isMaskColumn(field.name)) {
+                    const QString key = field.name + u'=' + value.toString();
+                    auto verdict = maskVerdicts.find(key);
+                    if (verdict == maskVerdicts.end())
+                        verdict = maskVerdicts.insert(key, maskProblem(field.name, value));
+                    if (!verdict->isEmpty())
+                        problem(*verdict);
+                }
             }
         }
     }
@@ -140,15 +169,13 @@ void ProgramDatabasesTest::everyLaidOutSheetHasTransferLayoutAndTable()
 {
     // Sheets get their layout, transfer layout and table together; a catalogue
     // entry without a layout is a sheet not built yet.
-    Database sheetInfo = openBuilt(ProgramPaths::sheetInfoDbPath());
-    Database templateDb = openBuilt(ProgramPaths::templateDbPath());
     const QSet<int> layouts =
-        mmcNumbers(sheetInfo, QStringLiteral("sheet_draw"), QStringLiteral("mmc_no"));
+        mmcNumbers(m_sheetInfo, QStringLiteral("sheet_draw"), QStringLiteral("mmc_no"));
     const QSet<int> transfers =
-        mmcNumbers(sheetInfo, QStringLiteral("db_info"), QStringLiteral("mmc_no"));
+        mmcNumbers(m_sheetInfo, QStringLiteral("db_info"), QStringLiteral("mmc_no"));
 
     QStringList problems;
-    auto tree = sheetInfo.openTable(QStringLiteral("TREE_TEXT"));
+    auto tree = m_sheetInfo.openTable(QStringLiteral("TREE_TEXT"));
     QVERIFY(tree.ok());
     for (tree->moveFirst(); !tree->isEOF(); tree->moveNext()) {
         const int listed = tree->value(QStringLiteral("mmc_no")).toInt();
@@ -158,7 +185,7 @@ void ProgramDatabasesTest::everyLaidOutSheetHasTransferLayoutAndTable()
         const int mmc = listed == 8370 ? 837 : listed;
         if (!transfers.contains(mmc))
             problems.append(QStringLiteral("MMC %1 has no db_info row").arg(mmc));
-        if (!templateDb.hasTable(QString::number(mmc)))
+        if (!m_template.hasTable(QString::number(mmc)))
             problems.append(QStringLiteral("MMC %1 has no table in the template").arg(mmc));
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
@@ -166,9 +193,7 @@ void ProgramDatabasesTest::everyLaidOutSheetHasTransferLayoutAndTable()
 
 void ProgramDatabasesTest::catalogueTitlesAndMessageIds()
 {
-    Database sheetInfo = openBuilt(ProgramPaths::sheetInfoDbPath());
-    Database langTable = openBuilt(ProgramPaths::langTableDbPath());
-    auto tree = sheetInfo.openTable(QStringLiteral("TREE_TEXT"));
+    auto tree = m_sheetInfo.openTable(QStringLiteral("TREE_TEXT"));
     QVERIFY(tree.ok());
     QVERIFY2(tree->recordCount() > 0, "the catalogue is empty");
 
@@ -180,7 +205,7 @@ void ProgramDatabasesTest::catalogueTitlesAndMessageIds()
         const int mmc = tree->value(QStringLiteral("mmc_no")).toInt();
         const int message = tree->value(QStringLiteral("msg_id")).toInt();
         const QVariant title = tree->value(QStringLiteral("string_id"));
-        auto text = langTable.scalar(
+        auto text = m_langTable.scalar(
             QStringLiteral("SELECT english FROM lang_table WHERE lang_id = ?"), {title});
         if (!text.ok() || text->toString().trimmed().isEmpty())
             problems.append(
@@ -218,29 +243,26 @@ void ProgramDatabasesTest::travellingTablesHaveFittingLayouts()
 {
     // A table that later travels cannot come without its layout, nor its
     // layout without the table.
-    Database sheetInfo = openBuilt(ProgramPaths::sheetInfoDbPath());
-    Database templateDb = openBuilt(ProgramPaths::templateDbPath());
-    const QStringList missing = checks::travellingTablesHaveLayouts(sheetInfo, templateDb);
+    const QStringList missing = checks::travellingTablesHaveLayouts(m_sheetInfo, m_templateTables);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
 
     // Every table that travels has the columns its records carry.
-    const QStringList problems = checks::transferLayoutsFitTables(sheetInfo, templateDb);
+    const QStringList problems = checks::transferLayoutsFitTables(m_sheetInfo, m_templateTables);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 // --- rows authored apart agree ---------------------------------------------------
 
-using Check = std::function<QStringList(const QString& sheetInfo, const QString& langTable,
-                                        const QString& sources)>;
+using Check =
+    std::function<QStringList(Database& sheetInfo, Database& langTable, const QString& sources)>;
 
 // The checks of rows that must agree, on databases built from some sources
 // and on the program's code in `sources`.
 QList<std::pair<const char*, Check>> agreementChecks()
 {
     auto onSheetInfo = [](QStringList (*check)(Database&)) -> Check {
-        return [check](const QString& sheetInfo, const QString&, const QString&) {
-            Database db = openBuilt(sheetInfo);
-            return check(db);
+        return [check](Database& sheetInfo, Database&, const QString&) {
+            return check(sheetInfo);
         };
     };
     return {
@@ -256,14 +278,12 @@ QList<std::pair<const char*, Check>> agreementChecks()
         {"cards fit their slots", onSheetInfo(checks::cardsFitTheirSlots)},
         {"sheet information authored once", onSheetInfo(checks::authoredTwice)},
         {"texts authored once",
-         [](const QString&, const QString& langTable, const QString&) {
-             Database db = openBuilt(langTable);
-             return checks::authoredTwice(db);
+         [](Database&, Database& langTable, const QString&) {
+             return checks::authoredTwice(langTable);
          }},
         {"text numbers in use",
-         [](const QString&, const QString& langTable, const QString& sources) {
-             Database db = openBuilt(langTable);
-             return checks::textNumbersInUse(db, sources);
+         [](Database&, Database& langTable, const QString& sources) {
+             return checks::textNumbersInUse(langTable, sources);
          }},
     };
 }
@@ -281,8 +301,8 @@ void ProgramDatabasesTest::rowsAuthoredApartAgree_data()
 void ProgramDatabasesTest::rowsAuthoredApartAgree()
 {
     QFETCH(int, check);
-    const QStringList problems = agreementChecks().at(check).second(
-        ProgramPaths::sheetInfoDbPath(), ProgramPaths::langTableDbPath(), kSourceTree);
+    const QStringList problems =
+        agreementChecks().at(check).second(m_sheetInfo, m_langTable, kSourceTree);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
@@ -290,38 +310,44 @@ void ProgramDatabasesTest::rowsAuthoredApartAgree()
 
 namespace {
 
-// The program database `database` ("sheetinfo" or "langtable") built from
-// the real sources with one file more, "zz_broken.sql", into
-// `folder`/`database`.db; the other database is the one the build made.
-// Gives what the build said when it failed, else "".
-QString buildWith(const QString& folder, const QString& database, const QString& broken)
+// The program database the build made from the sources of `database`
+// ("sheetinfo", "langtable" or "template").
+QString builtDatabase(const QString& database)
 {
-    const QDir source(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/") + database);
-    const QString copy = folder + u'/' + database;
-    QDir().mkpath(copy);
-    for (const QString& file : source.entryList({QStringLiteral("*.sql")}, QDir::Files))
-        QFile::copy(source.filePath(file), copy + u'/' + file);
-    QFile extra(copy + QStringLiteral("/zz_broken.sql"));
-    if (!extra.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write the broken source");
-    extra.write(broken.toUtf8());
-    extra.close();
-    QProcess build;
-    build.start(QStringLiteral(VARNIK_DBBUILD), {copy + QStringLiteral(".db"), copy});
-    build.waitForFinished(60000);
-    if (build.exitStatus() != QProcess::NormalExit || build.exitCode() != 0)
-        return QString::fromUtf8(build.readAllStandardError());
-    return QString();
+    if (database == u"sheetinfo")
+        return ProgramPaths::sheetInfoDbPath();
+    return database == u"langtable" ? ProgramPaths::langTableDbPath()
+                                    : ProgramPaths::templateDbPath();
 }
 
-// Where a database of a test built by buildWith is: the broken one in
-// `folder`, the other where the build put it.
-QString builtPath(const QString& folder, const QString& database, const QString& broken)
+// The program database `database` as the build made it, with one source
+// more, `database`/zz_broken.sql, run on it as the last of its sources:
+// written to `folder`/`database`.db. Gives it open, or what the build said.
+Result<Database> buildWith(const QString& folder, const QString& database, const QString& broken)
 {
-    if (database == broken)
-        return folder + u'/' + database + QStringLiteral(".db");
-    return database == u"sheetinfo" ? ProgramPaths::sheetInfoDbPath()
-                                    : ProgramPaths::langTableDbPath();
+    // built_from names a source by its folder, as the real sources are named.
+    QDir().mkpath(folder + u'/' + database);
+    const QString source = folder + u'/' + database + QStringLiteral("/zz_broken.sql");
+    QFile extra(source);
+    if (!extra.open(QIODevice::WriteOnly))
+        return makeError(DaoErrc::FileNotFound, source + QStringLiteral(": cannot be written"));
+    extra.write(broken.toUtf8());
+    extra.close();
+    const QString built = folder + u'/' + database + QStringLiteral(".db");
+    if (!QFile::copy(builtDatabase(database), built))
+        return makeError(DaoErrc::FileNotFound, built + QStringLiteral(": cannot be written"));
+    auto db = Database::open(built);
+    if (!db)
+        return db.error();
+    if (auto loaded = loadSources(db.value(), {source}); !loaded)
+        return loaded.error();
+    return db;
+}
+
+// What the build of buildWith said, "" when it passed.
+QString buildFailure(const Result<Database>& built)
+{
+    return built ? QString() : built.error().message;
 }
 
 // A laid-out sheet 9999 of three columns (one fixed) and one fixed row,
@@ -504,24 +530,24 @@ void ProgramDatabasesTest::brokenSourcesAreCaught()
     QFETCH(QString, check);
     QFETCH(QString, said);
     QTemporaryDir folder;
-    const QString failure = buildWith(folder.path(), database, source);
+    auto built = buildWith(folder.path(), database, source);
     if (check == u"build") {
-        QVERIFY2(failure.contains(said), qPrintable(failure));
+        QVERIFY2(buildFailure(built).contains(said), qPrintable(buildFailure(built)));
         return;
     }
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY2(built, qPrintable(buildFailure(built)));
     // The code the text check reads: one file that names a text nobody wrote.
     QDir().mkpath(folder.filePath(QStringLiteral("src")));
     QFile code(folder.filePath(QStringLiteral("src/broken.cpp")));
     QVERIFY(code.open(QIODevice::WriteOnly));
     code.write("void f(AppState& state)\n{\n    show(GetLangText(state, 31999));\n}\n");
     code.close();
+    Database& sheetInfo = database == u"sheetinfo" ? built.value() : m_sheetInfo;
+    Database& langTable = database == u"langtable" ? built.value() : m_langTable;
     QStringList problems;
     for (const auto& [name, run] : agreementChecks())
         if (check == QLatin1String(name))
-            problems = run(builtPath(folder.path(), QStringLiteral("sheetinfo"), database),
-                           builtPath(folder.path(), QStringLiteral("langtable"), database),
-                           folder.filePath(QStringLiteral("src")));
+            problems = run(sheetInfo, langTable, folder.filePath(QStringLiteral("src")));
     QVERIFY2(problems.size() == 1 && problems.first().contains(said),
              qPrintable(problems.join(u'\n')));
 }
@@ -570,12 +596,11 @@ void ProgramDatabasesTest::brokenTransferLayoutsAreCaught()
     QFETCH(bool, travel);
     QFETCH(QString, said);
     QTemporaryDir folder;
-    const QString failure = buildWith(folder.path(), QStringLiteral("sheetinfo"), source);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    Database sheetInfo = openBuilt(folder.filePath(QStringLiteral("sheetinfo.db")));
-    Database templateDb = openBuilt(ProgramPaths::templateDbPath());
-    const QStringList problems = travel ? checks::travellingTablesHaveLayouts(sheetInfo, templateDb)
-                                        : checks::transferLayoutsFitTables(sheetInfo, templateDb);
+    auto sheetInfo = buildWith(folder.path(), QStringLiteral("sheetinfo"), source);
+    QVERIFY2(sheetInfo, qPrintable(buildFailure(sheetInfo)));
+    const QStringList problems =
+        travel ? checks::travellingTablesHaveLayouts(sheetInfo.value(), m_templateTables)
+               : checks::transferLayoutsFitTables(sheetInfo.value(), m_templateTables);
     QVERIFY2(problems.filter(said).size() == 1, qPrintable(problems.join(u'\n')));
 }
 
@@ -591,12 +616,10 @@ const QSet<int> kPortFieldsToCome = {};
 
 void ProgramDatabasesTest::everyTableHasItsPortFields()
 {
-    Database sheetInfo = openBuilt(ProgramPaths::sheetInfoDbPath());
-    Database templateDb = openBuilt(ProgramPaths::templateDbPath());
     static const QRegularExpression missing(QStringLiteral("^MMC (\\d+) has no conv_db row$"));
     QStringList problems;
     QSet<int> stillToCome;
-    for (const QString& problem : checks::portFieldRows(sheetInfo, templateDb)) {
+    for (const QString& problem : checks::portFieldRows(m_sheetInfo, m_templateTables)) {
         const auto m = missing.match(problem);
         if (m.hasMatch() && kPortFieldsToCome.contains(m.captured(1).toInt()))
             stillToCome.insert(m.captured(1).toInt());
@@ -687,17 +710,17 @@ void ProgramDatabasesTest::brokenPortFieldRowsAreCaught()
     QFETCH(QString, said);
     QFETCH(QString, tables);
     QTemporaryDir folder;
-    const QString failure = buildWith(folder.path(), QStringLiteral("sheetinfo"), source);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    const QString templateFailure =
-        tables.isEmpty() ? QString() : buildWith(folder.path(), QStringLiteral("template"), tables);
-    QVERIFY2(templateFailure.isEmpty(), qPrintable(templateFailure));
-    Database sheetInfo = openBuilt(folder.filePath(QStringLiteral("sheetinfo.db")));
-    Database templateDb =
-        openBuilt(tables.isEmpty() ? ProgramPaths::templateDbPath()
-                                   : folder.filePath(QStringLiteral("template.db")));
+    auto sheetInfo = buildWith(folder.path(), QStringLiteral("sheetinfo"), source);
+    QVERIFY2(sheetInfo, qPrintable(buildFailure(sheetInfo)));
+    checks::TableColumns templateTables = m_templateTables;
+    if (!tables.isEmpty()) {
+        auto templateDb = buildWith(folder.path(), QStringLiteral("template"), tables);
+        QVERIFY2(templateDb, qPrintable(buildFailure(templateDb)));
+        templateTables = checks::tableColumns(templateDb.value());
+    }
     const QRegularExpression naming(QStringLiteral("MMC %1\\b").arg(mmc));
-    const QStringList problems = checks::portFieldRows(sheetInfo, templateDb).filter(naming);
+    const QStringList problems =
+        checks::portFieldRows(sheetInfo.value(), templateTables).filter(naming);
     if (said.isEmpty())
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     else

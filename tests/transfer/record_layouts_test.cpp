@@ -1,6 +1,7 @@
 // The layouts the codec holds for some tables, by table, database version
 // and system kind: a record's bytes worked out by hand decode to its fields
-// and encode back to the same bytes.
+// and encode back to the same bytes; the layouts change only at the versions
+// the codec names.
 
 #include <QtTest>
 
@@ -10,6 +11,7 @@
 #include "shell/app_state.h"
 #include "support/shell_fixture.h"
 #include "transfer/record_codec.h"
+#include "transfer/record_layouts.h"
 
 namespace record_layouts_test {
 
@@ -41,6 +43,24 @@ QByteArray stationGroup(int tail, int zeros)
            QByteArray(zeros, '\0');
 }
 
+// Whether two layouts lay a record out alike.
+bool sameLayout(const std::optional<layouts::RecordLayout>& a,
+                const std::optional<layouts::RecordLayout>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    if (a->stride != b->stride || a->runs.size() != b->runs.size())
+        return false;
+    for (qsizetype i = 0; i < a->runs.size(); ++i) {
+        const layouts::FieldRun& x = a->runs.at(i);
+        const layouts::FieldRun& y = b->runs.at(i);
+        if (std::tie(x.offset, x.firstField, x.count, x.kind, x.textWidth, x.send) !=
+            std::tie(y.offset, y.firstField, y.count, y.kind, y.textWidth, y.send))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class RecordLayoutsTest : public QObject
@@ -55,6 +75,7 @@ private slots:
     void recordsFollowEachOther();
     void textsAreSentAsTheLayoutSays_data();
     void textsAreSentAsTheLayoutSays();
+    void layoutsChangeOnlyWhereTheyAreSaidTo();
 
 private:
     std::unique_ptr<AppState> m_state;
@@ -301,6 +322,36 @@ void RecordLayoutsTest::textsAreSentAsTheLayoutSays()
     auto encoded = encodeRecords(*m_state, DbInfoRow{table, 72, 128, {}}, {record});
     QVERIFY_RESULT(encoded);
     QCOMPARE(encoded->mid(offset, sent.size()).toHex(' '), sent.toHex(' '));
+}
+
+void RecordLayoutsTest::layoutsChangeOnlyWhereTheyAreSaidTo()
+{
+    // The data check of the transfer layouts tries one version of each span
+    // between these; a layout that changed inside a span would go unchecked.
+    using namespace layouts;
+    const QList<int> changes = versionsWhereLayoutsChange();
+    constexpr int kFields = 120;
+    const QList<int> widths(kFields, 2);
+    QStringList unnamed;
+    for (const int table : tablesWithFixedLayouts())
+        // Between them these kinds meet every layout and run: some are for
+        // kinds up to 16, some for 17 and 18 alone or for all but those.
+        for (const int kind : {1, 17})
+            for (const Direction direction : {Direction::Decode, Direction::Encode}) {
+                // From the first version a file can have to beyond the last.
+                std::optional<RecordLayout> before =
+                    fixedLayout(table, direction, 100, kind, kFields, widths);
+                for (int version = 101; version <= 320; ++version) {
+                    auto layout = fixedLayout(table, direction, version, kind, kFields, widths);
+                    if (!changes.contains(version) && !sameLayout(layout, before))
+                        unnamed << QStringLiteral("table %1, kind %2, version %3")
+                                       .arg(table)
+                                       .arg(kind)
+                                       .arg(version);
+                    before = std::move(layout);
+                }
+            }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
 }
 
 VARNIK_TEST_GUILESS_MAIN(RecordLayoutsTest)

@@ -100,15 +100,36 @@ struct TransferRig : LinkRig
             {2273, "Verify cancelled: %1/%2, %3 back."}};
         for (const auto& [number, text] : counts)
             state.gLangTexts.insert(number, 0, QString::fromLatin1(text));
-        state.gSheetInfoDb = makeFromSchema(dir.filePath(QStringLiteral("sheetinfo.db")),
-                                            QStringLiteral("sheetinfo"),
-                                            layout(11, 401, {2, 1, 4}) + layout(12, 402, {1, 1}) +
-                                                layout(13, 403, {2, 6}) + moreLayouts);
+        state.gSheetInfoDb = copyOfSheetInfo(dir.filePath(QStringLiteral("sheetinfo.db")),
+                                             layout(11, 401, {2, 1, 4}) + layout(12, 402, {1, 1}) +
+                                                 layout(13, 403, {2, 6}) + moreLayouts);
         const QString tables = QString::fromLatin1(kTables) + moreTables;
         QDir().mkpath(QFileInfo(ProgramPaths::workDbPath()).path());
         makeWithScript(ProgramPaths::workDbPath(), tables);
         userPath = dir.filePath(QStringLiteral("user.db"));
-        makeWithScript(userPath, tables + userRows() + moreRows);
+        // In one transaction: statement by statement, every insert would be
+        // flushed to the disk on its own.
+        makeWithScript(userPath, QStringLiteral("BEGIN;\n") + tables + userRows() + moreRows +
+                                     QStringLiteral("COMMIT;\n"));
+    }
+
+    // Sheet information with the rows `rows` at `path`: made from the schema
+    // once per run for the same rows, and copied.
+    static dao::Database copyOfSheetInfo(const QString& path, const QString& rows)
+    {
+        static QTemporaryDir made;
+        static QMap<QString, QString> madeFor;
+        QString& source = madeFor[rows];
+        if (source.isEmpty()) {
+            source = made.filePath(QStringLiteral("sheetinfo%1.db").arg(madeFor.size()));
+            makeFromSchema(source, QStringLiteral("sheetinfo"), rows).close();
+        }
+        if (!QFile::copy(source, path))
+            qFatal("cannot copy %s", qPrintable(source));
+        auto db = dao::Database::open(path);
+        if (!db)
+            qFatal("%s", qPrintable(db.error().message));
+        return std::move(db.value());
     }
 
     bool goOnLine()

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr int kErrorTitle = 2024;
+constexpr int kAfterEditCheckErrorTitle = 2024;
 constexpr int kUsedElsewhere = 2038;
 constexpr int kUsedInRow = 2395;
-constexpr int kNoValueWord = 10000;
+constexpr int kAfterEditCheckNoValueWord = 10000;
 
 } // namespace
 
@@ -60,7 +60,7 @@ QString AfterEditCheck::langText(int number) const
 
 bool AfterEditCheck::blank() const
 {
-    return text.isEmpty() || text == langText(kNoValueWord);
+    return text.isEmpty() || text == langText(kAfterEditCheckNoValueWord);
 }
 
 dao::Recordset& AfterEditCheck::items()
@@ -113,7 +113,8 @@ void AfterEditCheck::refuse()
 
 void AfterEditCheck::refuseWith(const QString& message)
 {
-    context.ui.messages().inform(message, langText(kErrorTitle), UserMessages::Icon::Critical);
+    context.ui.messages().inform(message, langText(kAfterEditCheckErrorTitle),
+                                 UserMessages::Icon::Critical);
     refuse();
 }
 

@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr int kErrorTitle = 2024;
-constexpr int kRangeFrom = 2025;
-constexpr int kRangeTo = 2026;
-constexpr int kRangeEnd = 2027;
-constexpr int kRangeTitle = 2028;
-constexpr int kLengthText = 2033;
-constexpr int kLengthCharacters = 2034;
+constexpr int kCellEntryErrorTitle = 2024;
+constexpr int kCellEntryRangeFrom = 2025;
+constexpr int kCellEntryRangeTo = 2026;
+constexpr int kCellEntryRangeEnd = 2027;
+constexpr int kCellEntryRangeTitle = 2028;
+constexpr int kCellEntryLengthText = 2033;
+constexpr int kCellEntryLengthCharacters = 2034;
 constexpr int kAddressDots = 2390;
 constexpr int kAddressDigits = 2391;
 
@@ -64,9 +64,9 @@ void CheckIpAddressOfCell(SheetContext& context, int row, int col, bool lenient)
         // The lenient cells also keep an address already in dotted form.
         if (!lenient)
             refuse(context, row, col,
-                   GetLangText(state, kLengthText) + QStringLiteral(" (12) ") +
-                       GetLangText(state, kLengthCharacters),
-                   kErrorTitle);
+                   GetLangText(state, kCellEntryLengthText) + QStringLiteral(" (12) ") +
+                       GetLangText(state, kCellEntryLengthCharacters),
+                   kCellEntryErrorTitle);
         return;
     }
     const QString text = shown.trimmed();
@@ -74,7 +74,7 @@ void CheckIpAddressOfCell(SheetContext& context, int row, int col, bool lenient)
         refuse(context, row, col,
                GetLangText(state, kAddressDots) + QStringLiteral("\r\n") +
                    GetLangText(state, kAddressDigits),
-               kErrorTitle);
+               kCellEntryErrorTitle);
         return;
     }
     std::array<int, 4> octets{};
@@ -83,10 +83,10 @@ void CheckIpAddressOfCell(SheetContext& context, int row, int col, bool lenient)
         // A minus sign can reach the cell by paste; no octet is negative.
         if (value < 0 || value > kHighestOctet) {
             refuse(context, row, col,
-                   GetLangText(state, kRangeFrom) + QStringLiteral(" 0 ") +
-                       GetLangText(state, kRangeTo) + QStringLiteral(" 255 ") +
-                       GetLangText(state, kRangeEnd),
-                   kRangeTitle);
+                   GetLangText(state, kCellEntryRangeFrom) + QStringLiteral(" 0 ") +
+                       GetLangText(state, kCellEntryRangeTo) + QStringLiteral(" 255 ") +
+                       GetLangText(state, kCellEntryRangeEnd),
+                   kCellEntryRangeTitle);
             return;
         }
         octets[size_t(group)] = value;

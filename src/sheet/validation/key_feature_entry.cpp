@@ -34,10 +34,10 @@ constexpr int kNoFeature = 255;
 constexpr int kFeatureCol = 1;
 constexpr int kExtensionCol = 2;
 
-constexpr int kRangeFrom = 2025;
-constexpr int kRangeTo = 2026;
-constexpr int kRangeEnd = 2027;
-constexpr int kRangeTitle = 2028;
+constexpr int kKeyFeatureEntryRangeFrom = 2025;
+constexpr int kKeyFeatureEntryRangeTo = 2026;
+constexpr int kKeyFeatureEntryRangeEnd = 2027;
+constexpr int kKeyFeatureEntryRangeTitle = 2028;
 
 // ---- What each feature allows, by system kind ------------------------------
 
@@ -191,7 +191,7 @@ std::vector<Feature> applicableFeatures(AfterEditCheck& check)
     return features;
 }
 
-bool sameName(const QString& a, const QString& b)
+bool sameKeyName(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
@@ -200,7 +200,7 @@ bool sameName(const QString& a, const QString& b)
 int codeOf(const std::vector<Feature>& features, const QString& name)
 {
     for (const Feature& feature : features)
-        if (sameName(feature.name, name))
+        if (sameKeyName(feature.name, name))
             return feature.code;
     return kNoFeature;
 }
@@ -221,7 +221,7 @@ QStringList namesFor(const std::vector<Feature>& features, const QString& typed)
     QStringList names;
     if (!all)
         for (const Feature& feature : features)
-            if (sameName(feature.name, typed))
+            if (sameKeyName(feature.name, typed))
                 names << feature.name;
     if (names.isEmpty())
         for (const Feature& feature : features)
@@ -271,7 +271,7 @@ void enterFeature(AfterEditCheck& check)
     if (!mayStandOnSeveralKeys(check.context.state.gSystemKind, code)) {
         const Grid& grid = check.grid();
         for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-            if (r != check.row && sameName(check.cell(r, kFeatureCol), chosen)) {
+            if (r != check.row && sameKeyName(check.cell(r, kFeatureCol), chosen)) {
                 check.refuseAsDuplicate();
                 return;
             }
@@ -304,11 +304,11 @@ void checkFeature39(AfterEditCheck& check)
     const double value = TextConv::leadingNumber(check.text);
     if ((value >= 0 && value <= 49) || (value >= 500 && value <= 999))
         return;
-    const QString message = check.langText(kRangeFrom) + QStringLiteral(" 0 ") +
-                            check.langText(kRangeTo) + QStringLiteral(" 49 ,") +
-                            QStringLiteral(" 500 ") + check.langText(kRangeTo) +
-                            QStringLiteral(" 999") + check.langText(kRangeEnd);
-    check.context.ui.messages().inform(message, check.langText(kRangeTitle),
+    const QString message = check.langText(kKeyFeatureEntryRangeFrom) + QStringLiteral(" 0 ") +
+                            check.langText(kKeyFeatureEntryRangeTo) + QStringLiteral(" 49 ,") +
+                            QStringLiteral(" 500 ") + check.langText(kKeyFeatureEntryRangeTo) +
+                            QStringLiteral(" 999") + check.langText(kKeyFeatureEntryRangeEnd);
+    check.context.ui.messages().inform(message, check.langText(kKeyFeatureEntryRangeTitle),
                                        UserMessages::Icon::Critical);
     check.refuse();
 }

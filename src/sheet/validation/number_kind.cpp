@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr int kNoCandidate = 2023;
-constexpr int kErrorTitle = 2024;
+constexpr int kNumberKindNoCandidate = 2023;
+constexpr int kNumberKindErrorTitle = 2024;
 
-const QString kPlan = QStringLiteral("724");
-const QString kPortNo = QStringLiteral("port_no");
+const QString kNumberKindPlan = QStringLiteral("724");
+const QString kNumberKindPortNo = QStringLiteral("port_no");
 const QString kTenantNo = QStringLiteral("tenant_no");
 const QString kGroupNo = QStringLiteral("grp_no");
 const QString kGroupType = QStringLiteral("type");
@@ -102,7 +102,8 @@ public:
     // A port the numbering plan lacks is passed over.
     void port(int portNo, bool trimmedMatch)
     {
-        auto rows = m_state.gWorkDb.openTable(kPlan, dao::Criteria().eq(kPortNo, portNo));
+        auto rows = m_state.gWorkDb.openTable(kNumberKindPlan,
+                                              dao::Criteria().eq(kNumberKindPortNo, portNo));
         if (rows && !rows->isEOF())
             offer(rows->value(stationColumn(m_tenant)), trimmedMatch);
     }
@@ -110,7 +111,7 @@ public:
     // The ports marked with setting 1 on MMC 207, in port order.
     void markedPorts()
     {
-        auto marks = m_state.gWorkDb.openTable(kPortOptions, {}, {dao::OrderBy{kPortNo}});
+        auto marks = m_state.gWorkDb.openTable(kPortOptions, {}, {dao::OrderBy{kNumberKindPortNo}});
         if (!marks)
             return;
         for (marks->moveFirst(); !marks->isEOF() && !m_accepted; marks->moveNext()) {
@@ -263,8 +264,9 @@ void CheckNumberOfKind(SheetContext& context, const SheetServices& services, int
         // Nothing to choose from: the cell keeps what it had, so no later
         // save stores an empty number in its place.
         const AppState& state = context.state;
-        context.ui.messages().inform(GetLangText(state, kNoCandidate),
-                                     GetLangText(state, kErrorTitle), UserMessages::Icon::Critical);
+        context.ui.messages().inform(GetLangText(state, kNumberKindNoCandidate),
+                                     GetLangText(state, kNumberKindErrorTitle),
+                                     UserMessages::Icon::Critical);
         grid.setTextMatrix(row, col, form.edit.gOldCellText);
         form.edit.gEditValid = false;
         return;

@@ -18,8 +18,8 @@ namespace {
 
 const QString kAfterEdit = QStringLiteral("AfterEdit");
 
-constexpr int kLengthText = 2033;
-constexpr int kLengthCharacters = 2034;
+constexpr int kRuleTableLengthText = 2033;
+constexpr int kRuleTableLengthCharacters = 2034;
 constexpr int kCutQuestion = 2392;
 constexpr int kCutCharacters = 2393;
 constexpr int kCutConfirm = 2394;
@@ -49,8 +49,8 @@ bool refuseShorter(AfterEditCheck& check, const QString& parameter)
 {
     if (gridLength(check) >= wholeNumberOf(parameter))
         return false;
-    check.refuseWith(check.langText(kLengthText) + u' ' + parameter + u' ' +
-                     check.langText(kLengthCharacters));
+    check.refuseWith(check.langText(kRuleTableLengthText) + u' ' + parameter + u' ' +
+                     check.langText(kRuleTableLengthCharacters));
     return true;
 }
 

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int kNoCandidate = 2023;
-constexpr int kLengthText = 2033;
-constexpr int kLengthCharacters = 2034;
+constexpr int kRules100299NoCandidate = 2023;
+constexpr int kRules100299LengthText = 2033;
+constexpr int kRules100299LengthCharacters = 2034;
 constexpr int kNamesItself = 2036;
 constexpr int kSecondWithoutFirst = 2037;
 
@@ -48,18 +48,18 @@ constexpr int kOwnTextField = 8; // the field of a station's first own text
 constexpr int kOwnTextCount = 5;
 
 // Sheet 217: column 1 the row's own station, column 2 its partner.
-constexpr int kOwnCol = 1;
+constexpr int kRules100299OwnCol = 1;
 constexpr int kPartnerCol = 2;
 
 // Sheet 222: the station column, and the port type whose stations it takes.
 constexpr int kStationCol = 2;
 constexpr int kPortType = 5;
 
-const QString kPlan = QStringLiteral("724");
+const QString kRules100299Plan = QStringLiteral("724");
 constexpr int kMessageListMmc = 715;
 const QString kMessages = QStringLiteral("715");
 const QString kPortTypes = QStringLiteral("221");
-const QString kPortNo = QStringLiteral("port_no");
+const QString kRules100299PortNo = QStringLiteral("port_no");
 
 bool blankValue(const QVariant& value)
 {
@@ -71,9 +71,9 @@ void passcode101(AfterEditCheck& check)
     // A shorter passcode would leave the station without the one the user
     // believes set.
     if (check.text.size() < kShortestPasscode)
-        check.refuseWith(check.langText(kLengthText) +
+        check.refuseWith(check.langText(kRules100299LengthText) +
                          QStringLiteral(" (%1) ").arg(kShortestPasscode) +
-                         check.langText(kLengthCharacters));
+                         check.langText(kRules100299LengthCharacters));
 }
 
 void alarm112(AfterEditCheck& check)
@@ -118,7 +118,7 @@ QString ownText(AfterEditCheck& check, int field)
 {
     auto own = check.context.state.gWorkDb.openTable(
         QStringLiteral("1151"),
-        dao::Criteria().eq(kPortNo, wholeNumberOf(check.cell(check.row, 0))));
+        dao::Criteria().eq(kRules100299PortNo, wholeNumberOf(check.cell(check.row, 0))));
     if (!own || own->isEOF() || field >= own->fieldCount())
         return QString();
     const QVariant text = own->value(field);
@@ -189,7 +189,7 @@ void message115(AfterEditCheck& check)
 // partner is taken from whoever named it, and it names this station back.
 void pair217(AfterEditCheck& check)
 {
-    const QString own = check.cell(check.row, kOwnCol);
+    const QString own = check.cell(check.row, kRules100299OwnCol);
     const QString partner = check.cell(check.row, kPartnerCol);
     if (own == partner) {
         check.refuseWith(check.langText(kNamesItself));
@@ -201,7 +201,7 @@ void pair217(AfterEditCheck& check)
     const QString former = check.context.form.edit.gOldCellText.trimmed();
     if (!former.isEmpty())
         for (int r = first; r < end; ++r)
-            if (r != check.row && check.cell(r, kOwnCol) == former &&
+            if (r != check.row && check.cell(r, kRules100299OwnCol) == former &&
                 check.cell(r, kPartnerCol) == own) {
                 check.setCell(r, kPartnerCol, QString());
                 break;
@@ -212,7 +212,7 @@ void pair217(AfterEditCheck& check)
             break;
         }
     for (int r = first; r < end; ++r)
-        if (check.cell(r, kOwnCol) == partner) {
+        if (check.cell(r, kRules100299OwnCol) == partner) {
             check.setCell(r, kPartnerCol, own);
             break;
         }
@@ -224,12 +224,13 @@ QStringList stationsOfType5(AfterEditCheck& check)
     dao::Database& db = check.context.state.gWorkDb;
     QStringList numbers;
     auto ports = db.openTable(kPortTypes, dao::Criteria().eq(QStringLiteral("type"), kPortType));
-    auto plan = db.openTable(kPlan);
+    auto plan = db.openTable(kRules100299Plan);
     const QString column = stationColumn(check.tenant);
     if (!ports || !plan || plan->fieldIndex(column) < 0)
         return numbers;
     for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
-        if (!plan->findFirst(dao::Criteria().eq(kPortNo, ports->value(kPortNo))))
+        if (!plan->findFirst(
+                dao::Criteria().eq(kRules100299PortNo, ports->value(kRules100299PortNo))))
             continue;
         const QVariant number = plan->value(column);
         if (!blankValue(number))
@@ -245,7 +246,7 @@ void station222(AfterEditCheck& check)
     const QStringList numbers = stationsOfType5(check);
     // An empty list would offer nothing to choose.
     if (numbers.isEmpty()) {
-        check.refuseWith(check.langText(kNoCandidate));
+        check.refuseWith(check.langText(kRules100299NoCandidate));
         return;
     }
     if (numbers.contains(check.text))

@@ -29,7 +29,7 @@ constexpr int kLastNumberCol = 4;
 constexpr int kMostOtherEntries = 3;
 
 // Sheets 306 and 316: the row's own station and the one it names.
-constexpr int kOwnCol = 1;
+constexpr int kRules300499OwnCol = 1;
 constexpr int kNamedCol = 2;
 
 // Sheet 411: the option word and the word that depends on it.
@@ -73,8 +73,8 @@ constexpr PortBlock kBlocks430[] = {{0, 31},    {32, 63},   {64, 95},   {200, 23
 constexpr int kFirstSharedCol = 4;
 
 const QString kPairs = QStringLiteral("217");
-const QString kPlan = QStringLiteral("724");
-const QString kPortNo = QStringLiteral("port_no");
+const QString kRules300499Plan = QStringLiteral("724");
+const QString kRules300499PortNo = QStringLiteral("port_no");
 
 // The port of a row by its column 0; none for a row without one.
 std::optional<int> portOf(const AfterEditCheck& check, int row)
@@ -91,7 +91,8 @@ void pairedPort(AfterEditCheck& check)
     const auto port = portOf(check, check.row);
     if (!port)
         return;
-    auto pairs = check.context.state.gWorkDb.openTable(kPairs, dao::Criteria().eq(kPortNo, *port));
+    auto pairs = check.context.state.gWorkDb.openTable(
+        kPairs, dao::Criteria().eq(kRules300499PortNo, *port));
     if (!pairs || pairs->isEOF() || pairs->fieldCount() < 2 || pairs->value(1).isNull())
         return;
     const int paired = pairs->value(1).toInt();
@@ -146,7 +147,7 @@ void numbers303(AfterEditCheck& check)
 void namesItself(AfterEditCheck& check)
 {
     if (check.col == kNamedCol &&
-        check.cell(check.row, kOwnCol) == check.cell(check.row, kNamedCol))
+        check.cell(check.row, kRules300499OwnCol) == check.cell(check.row, kNamedCol))
         check.refuseWith(check.langText(kUsedOrOwn));
 }
 
@@ -179,7 +180,7 @@ void labelNumber(AfterEditCheck& check)
     if (number.isEmpty())
         return;
     auto plan = check.context.state.gWorkDb.openTable(
-        kPlan, dao::Criteria().eq(stationColumn(check.tenant), number));
+        kRules300499Plan, dao::Criteria().eq(stationColumn(check.tenant), number));
     if (!plan || plan->isEOF())
         return;
     const int device = plan->value(QStringLiteral("device")).toInt();

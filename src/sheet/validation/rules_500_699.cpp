@@ -22,8 +22,8 @@ namespace {
 constexpr int kNotTens = 2039;
 
 // Sheet 601: the rows of a group's column.
-constexpr int kGroupTypeRow = 3;
-constexpr int kFirstMemberRow = 32;
+constexpr int kRules500699GroupTypeRow = 3;
+constexpr int kRules500699FirstMemberRow = 32;
 constexpr int kRangedGroupType = 2;
 
 // Sheet 603: its duplicates are looked for from this row down.
@@ -45,7 +45,7 @@ constexpr int kMostAssigned = 100;
 // Sheet 614's ranges changed with database version 1.33.
 constexpr int kSplit614Version = 133;
 
-bool sameWord(const QString& a, const QString& b)
+bool sameWord500(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
@@ -92,10 +92,10 @@ void checkAgainstLimit(AfterEditCheck& check, int limit, qint64 othersUsed)
 
 void before601(AfterEditCheck& check)
 {
-    if (check.row == kGroupTypeRow)
+    if (check.row == kRules500699GroupTypeRow)
         fillRowAfterGroupType(check);
     else
-        checkGroupMember(check, kFirstMemberRow);
+        checkGroupMember(check, kRules500699FirstMemberRow);
 }
 
 // 601 row 6, after the table: groups of type 2 hold 11 to 250 there.
@@ -103,7 +103,8 @@ void after601(AfterEditCheck& check)
 {
     if (!check.valid())
         return;
-    if (sameWord(check.cell(kGroupTypeRow, check.col), check.itemWord(kRangedGroupType)))
+    if (sameWord500(check.cell(kRules500699GroupTypeRow, check.col),
+                    check.itemWord(kRangedGroupType)))
         check.refuseOutsideRange(11, 250);
 }
 
@@ -175,11 +176,11 @@ void rule608(AfterEditCheck& check)
 void rule611(AfterEditCheck& check)
 {
     const QString assigned = check.itemWord(kAssignedItem);
-    if (assigned.isEmpty() || check.col != kAssignedCol || !sameWord(check.text, assigned))
+    if (assigned.isEmpty() || check.col != kAssignedCol || !sameWord500(check.text, assigned))
         return;
     int count = 0;
     for (int r = check.grid().FixedRows(); r <= lastRow(check); ++r)
-        if (r != check.row && sameWord(check.cell(r, kAssignedCol), assigned))
+        if (r != check.row && sameWord500(check.cell(r, kAssignedCol), assigned))
             ++count;
     if (count < kMostAssigned)
         return;

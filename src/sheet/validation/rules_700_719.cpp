@@ -24,7 +24,7 @@ namespace {
 constexpr int kKeyCol = 1;
 
 // The item word that 702 and 703 reset a row to.
-constexpr int kResetItem = 0;
+constexpr int kRules700719ResetItem = 0;
 
 // Sheet 714.
 constexpr int kDestinationKind = 714;
@@ -88,7 +88,7 @@ void rule702(AfterEditCheck& check)
 {
     if (check.col != kKeyCol || !acceptKey(check, 12))
         return;
-    const QString reset = check.itemWord(kResetItem);
+    const QString reset = check.itemWord(kRules700719ResetItem);
     for (int c = kKeyCol + 1; c < check.grid().Cols(); ++c)
         check.setCell(check.row, c, reset);
 }

@@ -15,7 +15,7 @@ constexpr int kNameCol760 = 1;
 constexpr int kNameLength760 = 10;
 constexpr int kFirstResetCol760 = 2;
 constexpr int kLastResetCol760 = 9;
-constexpr int kResetItem = 0;
+constexpr int kRules730799ResetItem = 0;
 
 // Sheet 761: the column typed as digits and shown with two decimals.
 constexpr int kPriceCol761 = 2;
@@ -27,7 +27,8 @@ void rule760(AfterEditCheck& check)
     CheckLengthOfCell(check.context, check.row, check.col, kNameLength760);
     if (!check.valid())
         return;
-    const QString reset = GetItemTextById(check.context.state, check.items(), kResetItem);
+    const QString reset =
+        GetItemTextById(check.context.state, check.items(), kRules730799ResetItem);
     for (int c = kFirstResetCol760; c <= kLastResetCol760; ++c)
         check.setCell(check.row, c, reset);
 }

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr int kLengthText = 2033;
-constexpr int kLengthCharacters = 2034;
+constexpr int kRules800829LengthText = 2033;
+constexpr int kRules800829LengthCharacters = 2034;
 constexpr int kFunctionUsed = 2040;
-constexpr int kNoValueWord = 10000;
+constexpr int kRules800829NoValueWord = 10000;
 
 // The word of the value 0 in a sheet's item list.
 constexpr int kZeroItem = 0;
@@ -80,8 +80,8 @@ void rule801(AfterEditCheck& check)
     if (length > kPasscodeLength)
         CheckLengthOfCell(check.context, check.row, check.col, kPasscodeLength);
     else if (length < kPasscodeLength)
-        check.refuseWith(check.langText(kLengthText) + QStringLiteral(" (4) ") +
-                         check.langText(kLengthCharacters));
+        check.refuseWith(check.langText(kRules800829LengthText) + QStringLiteral(" (4) ") +
+                         check.langText(kRules800829LengthCharacters));
 }
 
 // No two ports share a function, but for the word of the value 0. The last
@@ -153,7 +153,8 @@ void name824(AfterEditCheck& check)
         if (check.cell(row, c).isEmpty())
             check.setCell(row, c, zeroWord(check));
     const QString station = check.cell(row, kStationCol824);
-    if (station != check.langText(kNoValueWord) && check.cell(row, kDigitsCol824).isEmpty())
+    if (station != check.langText(kRules800829NoValueWord) &&
+        check.cell(row, kDigitsCol824).isEmpty())
         check.setCell(row, kDigitsCol824, QString::number(station.size()));
     if (check.cell(row, kShownLengthCol824).isEmpty())
         check.setCell(row, kShownLengthCol824,

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr int kRangeFrom = 2025;
-constexpr int kRangeTo = 2026;
-constexpr int kRangeEnd = 2027;
-constexpr int kRangeTitle = 2028;
+constexpr int kRules830899RangeFrom = 2025;
+constexpr int kRules830899RangeTo = 2026;
+constexpr int kRules830899RangeEnd = 2027;
+constexpr int kRules830899RangeTitle = 2028;
 
 // The ports of the SIP and H.323 settings.
 constexpr int kLowestPort = 1024;
@@ -47,12 +47,12 @@ void checkPort(AfterEditCheck& check)
     check.refuseOutsideRange(kLowestPort, kHighestPort);
 }
 
-void checkAddress(AfterEditCheck& check, bool lenient = false)
+void checkAddress830(AfterEditCheck& check, bool lenient = false)
 {
     CheckIpAddressOfCell(check.context, check.row, check.col, lenient);
 }
 
-void cutTo(AfterEditCheck& check, int limit)
+void cutTo830(AfterEditCheck& check, int limit)
 {
     CheckLengthOfCell(check.context, check.row, check.col, limit);
 }
@@ -64,9 +64,10 @@ void checkRange834(AfterEditCheck& check, int minimum, const QString& shownMinim
     const double value = TextConv::leadingNumber(check.text);
     if (minimum <= value && value <= maximum)
         return;
-    const QString message = check.langText(kRangeFrom) + shownMinimum + check.langText(kRangeTo) +
-                            u' ' + QString::number(maximum) + u' ' + check.langText(kRangeEnd);
-    check.context.ui.messages().inform(message, check.langText(kRangeTitle),
+    const QString message = check.langText(kRules830899RangeFrom) + shownMinimum +
+                            check.langText(kRules830899RangeTo) + u' ' + QString::number(maximum) +
+                            u' ' + check.langText(kRules830899RangeEnd);
+    check.context.ui.messages().inform(message, check.langText(kRules830899RangeTitle),
                                        UserMessages::Icon::Critical);
     check.refuse();
 }
@@ -74,7 +75,7 @@ void checkRange834(AfterEditCheck& check, int minimum, const QString& shownMinim
 void rule8301(AfterEditCheck& check)
 {
     if (check.row != kChoiceRow8301)
-        checkAddress(check);
+        checkAddress830(check);
 }
 
 void rule8311(AfterEditCheck& check)
@@ -84,7 +85,7 @@ void rule8311(AfterEditCheck& check)
     case 3:
     case 4:
     case 9:
-        checkAddress(check);
+        checkAddress830(check);
         break;
     case 5:
         check.refuseOutsideRange(0, 60);
@@ -98,11 +99,11 @@ void rule834(AfterEditCheck& check)
 {
     const int row = check.row;
     if (row == 3) {
-        cutTo(check, 4);
+        cutTo830(check, 4);
     } else if (row == 10) {
-        cutTo(check, 16);
+        cutTo830(check, 16);
     } else if (row == 11) {
-        checkAddress(check);
+        checkAddress830(check);
     } else if (row >= 12 && row <= 15) {
         checkRange834(check, 0, QStringLiteral(" 0 "), 32766);
     } else if (row == 18) {
@@ -117,23 +118,23 @@ void rule836(AfterEditCheck& check)
 {
     const int row = check.row;
     if (row == 4 || row == 9)
-        checkAddress(check);
+        checkAddress830(check);
     else if (row >= 5 && row <= 7)
-        cutTo(check, 16);
+        cutTo830(check, 16);
     else if (row == 8)
-        cutTo(check, 3);
+        cutTo830(check, 3);
 }
 
 void rule838(AfterEditCheck& check)
 {
     if (check.col == 1)
-        checkAddress(check);
+        checkAddress830(check);
 }
 
 void addressInValueCol(AfterEditCheck& check)
 {
     if (check.col == kValueCol)
-        checkAddress(check);
+        checkAddress830(check);
 }
 
 // The size of the blocks whose entries share a value, by the record type
@@ -189,7 +190,7 @@ void rule837(AfterEditCheck& check)
         break;
     case 23:
     case 24:
-        checkAddress(check);
+        checkAddress830(check);
         break;
     default:
         break;
@@ -205,7 +206,7 @@ void rule8341(AfterEditCheck& check)
 void rule8361(AfterEditCheck& check)
 {
     if (check.row == 5 || check.row == 7)
-        checkAddress(check, true);
+        checkAddress830(check, true);
 }
 
 void rule8370(AfterEditCheck& check)

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kNoCandidate = 2023;
+constexpr int kSpecialRulesNoCandidate = 2023;
 
 // Item words of the destination sheets.
 constexpr int kStationWord = 1;
@@ -35,7 +35,7 @@ constexpr int kGroupWord = 2;
 constexpr int kPCodeWord = 6;
 
 // A range as the range message names it.
-struct Range
+struct DigitRange
 {
     int minimum = 0;
     int maximum = 0;
@@ -56,12 +56,12 @@ int rowWithSameText(const AfterEditCheck& check, int col)
 
 struct TimerRange
 {
-    Range range;
+    DigitRange range;
     std::vector<int> timers;
 };
 
 // Any timer not listed, and a timer number with a fraction, takes 0..250.
-constexpr Range kTimerDefault{0, 250};
+constexpr DigitRange kTimerDefault{0, 250};
 
 const std::vector<TimerRange>& timerRanges()
 {
@@ -88,7 +88,7 @@ const std::vector<TimerRange>& timerRanges()
     return table;
 }
 
-Range timerRange(const QString& timerNumber)
+DigitRange timerRange(const QString& timerNumber)
 {
     const double number = TextConv::leadingNumber(timerNumber);
     for (const TimerRange& entry : timerRanges())
@@ -101,7 +101,7 @@ Range timerRange(const QString& timerNumber)
 // Whatever column was edited, the row's timer decides.
 void rule501(AfterEditCheck& check)
 {
-    const Range range = timerRange(check.cell(check.row, 0));
+    const DigitRange range = timerRange(check.cell(check.row, 0));
     check.refuseOutsideRange(range.minimum, range.maximum);
 }
 
@@ -140,7 +140,7 @@ int listWordOfDevice(int device)
     return kStationWord;
 }
 
-QStringList pCodes()
+QStringList specialPCodes()
 {
     QStringList codes;
     for (int n = 1; n <= 12; ++n)
@@ -165,7 +165,7 @@ bool enterPCode(AfterEditCheck& check)
         QString gCellSelectionText;
         const std::optional<QString> chosen =
             check.services.cellPicker
-                ? offerCellValues(*check.services.cellPicker, pCodes(), gCellSelectionText)
+                ? offerCellValues(*check.services.cellPicker, specialPCodes(), gCellSelectionText)
                 : std::nullopt;
         if (!chosen) {
             check.refuse();
@@ -317,10 +317,10 @@ void rule733(AfterEditCheck& check)
 // ---- 6011: the station groups, one column per group ---------------------------
 
 constexpr int kGroupNameRow = 2;
-constexpr int kGroupTypeRow = 3;
+constexpr int kSpecialRulesGroupTypeRow = 3;
 constexpr int kTypeFedRow = 4;
 constexpr int kGroupLeaderRow = 7;
-constexpr int kFirstMemberRow = 8;
+constexpr int kSpecialRulesFirstMemberRow = 8;
 constexpr int kGroupNameLength = 11;
 constexpr int kGroupKind = 601;
 // Group types (item ids) that fill row 4 with item word 10.
@@ -341,7 +341,7 @@ void rule6011(AfterEditCheck& check)
     case kGroupNameRow:
         CheckLengthOfCell(check.context, check.row, check.col, kGroupNameLength);
         break;
-    case kGroupTypeRow:
+    case kSpecialRulesGroupTypeRow:
         fillRowAfterGroupType(check);
         break;
     case 5:
@@ -352,15 +352,15 @@ void rule6011(AfterEditCheck& check)
         check.checkNumberOfKind(kGroupKind);
         break;
     default:
-        if (check.row >= kFirstMemberRow)
-            checkGroupMember(check, kFirstMemberRow);
+        if (check.row >= kSpecialRulesFirstMemberRow)
+            checkGroupMember(check, kSpecialRulesFirstMemberRow);
         break;
     }
 }
 
 // ---- 7141: a list of texts ------------------------------------------------------
 
-void rule7141(AfterEditCheck& check)
+void specialRule7141(AfterEditCheck& check)
 {
     if (check.col == 1) {
         if (refuseNameUsedElsewhere(check))
@@ -418,12 +418,12 @@ void fillRowAfterGroupType(AfterEditCheck& check)
 
 void checkGroupMember(AfterEditCheck& check, int firstMemberRow)
 {
-    const int type =
-        GetItemIdByText(check.context.state, check.items(), check.cell(kGroupTypeRow, check.col));
+    const int type = GetItemIdByText(check.context.state, check.items(),
+                                     check.cell(kSpecialRulesGroupTypeRow, check.col));
     const qint64 kind = QStringLiteral("601%1").arg(type).toLongLong();
     if (kind > kLargestKind) {
         // No number kind can name such a type, so no number fits it.
-        check.refuseWith(check.langText(kNoCandidate));
+        check.refuseWith(check.langText(kSpecialRulesNoCandidate));
         return;
     }
     check.checkNumberOfKind(int(kind));
@@ -463,7 +463,7 @@ void CheckSpecialAfterEdit(AfterEditCheck& check)
         rule6011(check);
         break;
     case 7141:
-        rule7141(check);
+        specialRule7141(check);
         break;
     case 841:
     case 8372:

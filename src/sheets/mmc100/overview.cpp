@@ -53,13 +53,13 @@ constexpr int kSetWord = 11;
 
 // Fields of tables 108 and 1081; up to the paging fields each shows in the
 // column of its own number.
-constexpr int kPortField = 0;
+constexpr int kOverviewPortField = 0;
 constexpr int kDeviceField = 1;
 constexpr int kCabinetField = 2;
 constexpr int kSlotField = 3;
 constexpr int kPortInCardField = 4;
 constexpr int kTenantField = 5;
-constexpr int kNameField = 6;
+constexpr int kOverviewNameField = 6;
 constexpr int kFirstCosField = 7;
 constexpr int kLastCosField = 12;
 constexpr int kPickUpField = 13;
@@ -75,7 +75,7 @@ constexpr int kFirstPagingField = 22;
 constexpr int kLastPagingField = 26;
 constexpr int kFirstGroupField = 27;
 
-constexpr int kStationCol = 0;
+constexpr int kOverviewStationCol = 0;
 
 // 108 shows groups 0 to 49 from column 27; the group view groups 0 to 79
 // from column 1.
@@ -192,7 +192,7 @@ void fillStationColumns(OverviewRun& run, const dao::Recordset& record, int row,
     for (const int position :
          {kCabinetField, kSlotField, kPortInCardField, kTenantField, kLcrField})
         put(position, fromOne(position));
-    put(kNameField, field(kNameField).toString().trimmed());
+    put(kOverviewNameField, field(kOverviewNameField).toString().trimmed());
     for (int position = kFirstCosField; position <= kLastCosField; ++position)
         put(position, fromOne(position));
     const QVariant pickUp = field(kPickUpField);
@@ -251,10 +251,10 @@ Result<void> listStations(SheetContext& context, int table, const RowFill& fill)
     int row = grid.FixedRows();
     grid.setRows(row + records->recordCount());
     for (records->moveFirst(); !records->isEOF(); records->moveNext()) {
-        const QString station = run.stationOf(fieldOf(*records, kPortField));
+        const QString station = run.stationOf(fieldOf(*records, kOverviewPortField));
         if (station.isEmpty())
             continue;
-        grid.setTextMatrix(row, kStationCol, station);
+        grid.setTextMatrix(row, kOverviewStationCol, station);
         fill(run, *records, row);
         ++row;
     }

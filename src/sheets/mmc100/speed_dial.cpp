@@ -40,15 +40,15 @@ constexpr int kMmc = 105;
 const QString kTable = QStringLiteral("105");
 const QString kAllocationTable = QStringLiteral("606");
 const QString kPlanTable = QStringLiteral("724");
-const QString kPortNo = QStringLiteral("port_no");
+const QString kSpeedDialPortNo = QStringLiteral("port_no");
 const QString kSpdNo = QStringLiteral("spd_no");
 
 // Fields of table 105 by position: the station's port, its number of
 // entries, the entry number, the name, the port dialled and the digits.
-constexpr int kPortField = 0;
+constexpr int kSpeedDialPortField = 0;
 constexpr int kCountField = 1;
 constexpr int kSpdNoField = 2;
-constexpr int kNameField = 3;
+constexpr int kSpeedDialNameField = 3;
 constexpr int kDestField = 4;
 constexpr int kDigitsField = 5;
 // Field 1 of table 606: the station's blocks of ten entries.
@@ -60,7 +60,7 @@ constexpr int kDestCol = 2;
 constexpr int kDigitsCol = 3;
 
 constexpr int kNameBytes = 11;
-constexpr int kDigitsBytes = 24;
+constexpr int kSpeedDialDigitsBytes = 24;
 constexpr int kEntriesPerBlock = 10;
 // An entry number is a byte; 255 is none.
 constexpr int kLastSpdNo = 254;
@@ -77,7 +77,7 @@ class StationEntries
 public:
     static Result<StationEntries> read(dao::Database& work, int port)
     {
-        auto rows = work.openTable(kTable, dao::Criteria().eq(kPortNo, port));
+        auto rows = work.openTable(kTable, dao::Criteria().eq(kSpeedDialPortNo, port));
         if (!rows)
             return rows.error();
         StationEntries entries;
@@ -121,7 +121,7 @@ private:
 // no record there.
 Result<QVariant> allocatedBlocks(dao::Database& work, int port)
 {
-    auto rows = work.openTable(kAllocationTable, dao::Criteria().eq(kPortNo, port));
+    auto rows = work.openTable(kAllocationTable, dao::Criteria().eq(kSpeedDialPortNo, port));
     if (!rows)
         return rows.error();
     rows->moveFirst();
@@ -158,7 +158,8 @@ void showEntry(Grid& grid, int row, int spdNo, const QVariantList* record, const
     }
     const QVariant dest = fieldOf(*record, kDestField);
     grid.setTextMatrix(row, kSpdNoCol, fieldOf(*record, kSpdNoField).toString());
-    grid.setTextMatrix(row, kNameCol, storedvalue::trimmedText(fieldOf(*record, kNameField)));
+    grid.setTextMatrix(row, kNameCol,
+                       storedvalue::trimmedText(fieldOf(*record, kSpeedDialNameField)));
     grid.setTextMatrix(row, kDestCol,
                        storedvalue::isEmptyWord(dest) ? QString()
                                                       : plan.number(dest.toInt(), tenant));
@@ -174,7 +175,7 @@ Result<QHash<int, QString>> storedTenant1Numbers(dao::Database& work)
         return rows.error();
     QHash<int, QString> numbers;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
-        const QVariant port = rows->value(kPortNo);
+        const QVariant port = rows->value(kSpeedDialPortNo);
         if (!port.isNull() && !numbers.contains(port.toInt()))
             numbers.insert(port.toInt(), rows->value(QStringLiteral("tenant1_no")).toString());
     }
@@ -267,14 +268,16 @@ Result<void> saveSpeedDial(SheetContext& context, int tenant, int group)
         const QString name = grid.TextMatrix(row, kNameCol);
         const QString digits = grid.TextMatrix(row, kDigitsCol);
         records.append(
-            {{fieldName(kPortField), *port},
+            {{fieldName(kSpeedDialPortField), *port},
              {fieldName(kCountField), count},
              {fieldName(kSpdNoField), *spdNo},
-             {fieldName(kNameField), storedvalue::textForField(state, name, kNameBytes)},
+             {fieldName(kSpeedDialNameField), storedvalue::textForField(state, name, kNameBytes)},
              {fieldName(kDestField), *dest},
-             {fieldName(kDigitsField), storedvalue::textForField(state, digits, kDigitsBytes)}});
+             {fieldName(kDigitsField),
+              storedvalue::textForField(state, digits, kSpeedDialDigitsBytes)}});
     }
-    return tablewrites::replaceRows(work, kTable, dao::Criteria().eq(kPortNo, *port), records);
+    return tablewrites::replaceRows(work, kTable, dao::Criteria().eq(kSpeedDialPortNo, *port),
+                                    records);
 }
 
 Result<void> printSpeedDial(PrintFileContext& context)
@@ -285,7 +288,7 @@ Result<void> printSpeedDial(PrintFileContext& context)
     auto numbers = storedTenant1Numbers(work);
     if (!numbers)
         return numbers.error();
-    auto rows = work.openTable(kTable, {}, {{kPortNo}, {kSpdNo}});
+    auto rows = work.openTable(kTable, {}, {{kSpeedDialPortNo}, {kSpdNo}});
     if (!rows)
         return rows.error();
 
@@ -295,7 +298,7 @@ Result<void> printSpeedDial(PrintFileContext& context)
     QString number;             // its tenant-1 number, trimmed
     QString prefix;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
-        const QVariant port = rows->value(kPortField);
+        const QVariant port = rows->value(kSpeedDialPortField);
         if (port.isNull())
             continue;
         if (port.toInt() != station) {
@@ -313,10 +316,10 @@ Result<void> printSpeedDial(PrintFileContext& context)
             storedvalue::isEmptyWord(dest)
                 ? digits
                 : stationlines::dialled(numbers->value(dest.toInt()), digits);
-        context.writeLine(prefix + entryNumber(spdNo.toInt()) + QStringLiteral(" : (") +
-                          fillLeft(storedvalue::trimmedText(rows->value(kNameField)), kNameBytes) +
-                          QStringLiteral(")    ") + caption3 + u'(' + fillLeft(destination, 29) +
-                          u')');
+        context.writeLine(
+            prefix + entryNumber(spdNo.toInt()) + QStringLiteral(" : (") +
+            fillLeft(storedvalue::trimmedText(rows->value(kSpeedDialNameField)), kNameBytes) +
+            QStringLiteral(")    ") + caption3 + u'(' + fillLeft(destination, 29) + u')');
         prefix = continuation;
     }
     return {};

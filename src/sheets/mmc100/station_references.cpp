@@ -38,11 +38,11 @@ class PlanIndex;
 
 namespace mmc100::references {
 
-constexpr int kPortField = 0;
+constexpr int kStationReferencesPortField = 0;
 constexpr int kOptionCol = 2;
 constexpr int kFirstField = 1;
 // What a digits field holds, in bytes.
-constexpr int kDigitsBytes = 18;
+constexpr int kStationReferencesDigitsBytes = 18;
 
 inline int columnOf(int field)
 {
@@ -238,7 +238,7 @@ Result<void> saveReferences(SheetContext& context, int mmc, int tenant, int)
         return plan.error();
     const QString table = QString::number(mmc);
     QStringList fieldNames; // by position
-    for (int field = kPortField; field <= optionField(mmc); ++field)
+    for (int field = kStationReferencesPortField; field <= optionField(mmc); ++field)
         fieldNames << columnAt(work, table, field);
 
     dao::Recordset noItems;
@@ -259,9 +259,9 @@ Result<void> saveReferences(SheetContext& context, int mmc, int tenant, int)
         for (int field = kFirstField; field <= lastField(mmc); ++field) {
             const int col = columnOf(field);
             if (isDigitsField(mmc, field)) {
-                values.append(
-                    {fieldNames.at(field),
-                     storedvalue::textForField(state, grid.TextMatrix(row, col), kDigitsBytes)});
+                values.append({fieldNames.at(field),
+                               storedvalue::textForField(state, grid.TextMatrix(row, col),
+                                                         kStationReferencesDigitsBytes)});
                 continue;
             }
             const Result<int> destination =
@@ -285,7 +285,7 @@ using namespace references;
 using printlines::fillLeft;
 using printlines::fillRight;
 
-constexpr int kStationCol = 1;
+constexpr int kStationReferencesStationCol = 1;
 constexpr int kIndent = 7; // the width of a station tag
 constexpr int kNoneText = 10000;
 
@@ -398,7 +398,7 @@ Result<void> printReferences(PrintFileContext& context, int mmc)
     const PrintBlock block(context, *plan);
     dao::Recordset& table = context.table;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const QVariant port = table.value(kPortField);
+        const QVariant port = table.value(kStationReferencesPortField);
         const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
         if (number.isEmpty())
             continue; // not a station of tenant 1
@@ -460,9 +460,9 @@ Result<void> previewReferences(PreviewContext& context, int mmc)
         entries.endGroup();
     };
     for (const int row : gridprint::shownRows(grid)) {
-        doc.addParagraph(u'(' + fillRight(cell(row, kStationCol), 4) + QStringLiteral("   ") +
-                         header(kOptionCol) + QStringLiteral(" : ") + cell(row, kOptionCol) +
-                         QStringLiteral(" ) "));
+        doc.addParagraph(u'(' + fillRight(cell(row, kStationReferencesStationCol), 4) +
+                         QStringLiteral("   ") + header(kOptionCol) + QStringLiteral(" : ") +
+                         cell(row, kOptionCol) + QStringLiteral(" ) "));
         switch (mmc) {
         case 102:
             singles(row, 3, 7);

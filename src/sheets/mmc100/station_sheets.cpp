@@ -30,7 +30,7 @@ namespace mmc100 {
 
 namespace {
 
-constexpr int kStationCol = 1;
+constexpr int kStationSheetsStationCol = 1;
 constexpr int kValueCol = 2;
 constexpr int kValueField = 1;
 
@@ -123,7 +123,7 @@ Error refusedAt(const AppState& state, int mmc, const Grid& grid, int row, int c
 {
     const QString where = GetLangText(state, kStationCellText)
                               .arg(mmc)
-                              .arg(grid.TextMatrix(row, kStationCol).trimmed())
+                              .arg(grid.TextMatrix(row, kStationSheetsStationCol).trimmed())
                               .arg(columnName(grid, col));
     return Error{std::make_error_code(std::errc::invalid_argument), where + u' ' + why};
 }
@@ -330,7 +330,7 @@ Result<void> previewStationSheet(PreviewContext& context, int mmc)
     };
     printlines::EntryLines entries(4, [&doc](const QString& line) { doc.addParagraph(line); });
     for (const int row : gridprint::shownRows(grid)) {
-        const QString tag = stationTag(cell(row, kStationCol));
+        const QString tag = stationTag(cell(row, kStationSheetsStationCol));
         switch (mmc) {
         case 100:
         case 103:

@@ -42,7 +42,7 @@ constexpr int kBlockWidth = 4;
 constexpr int kOptionField = 2;
 constexpr int kHourField = 3;
 constexpr int kMinuteField = 4;
-constexpr int kTextField = 5;
+constexpr int kAlarmsTextField = 5;
 constexpr int kTextBytes = 16;
 constexpr int kLastNumber = 254;
 
@@ -80,7 +80,7 @@ Result<QMap<int, Alarms>> readAlarms(dao::Recordset& table)
         if (alarms.contains(alarm.toInt()))
             continue;
         QVariantList record;
-        for (int field = 0; field <= kTextField; ++field)
+        for (int field = 0; field <= kAlarmsTextField; ++field)
             record << table.value(field);
         alarms.insert(alarm.toInt(), record);
     }
@@ -132,7 +132,7 @@ Result<void> displayAlarms(SheetContext& context, int mmc, int tenant, int)
                                                optionId(recordField(record, kOptionField))));
             grid.setTextMatrix(row, first + 1, numberText(recordField(record, kHourField)));
             grid.setTextMatrix(row, first + 2, numberText(recordField(record, kMinuteField)));
-            const QVariant text = recordField(record, kTextField);
+            const QVariant text = recordField(record, kAlarmsTextField);
             grid.setTextMatrix(row, first + 3, text.isNull() ? QString() : text.toString());
         }
     }
@@ -147,7 +147,7 @@ Result<void> saveAlarms(SheetContext& context, int mmc, int, int)
     const auto fields = work.fields(kTable);
     if (!fields)
         return fields.error();
-    if (fields->size() <= kTextField)
+    if (fields->size() <= kAlarmsTextField)
         return makeError(dao::DaoErrc::FieldNotFound,
                          QStringLiteral("Table %1 lacks the alarm fields.").arg(kTable));
     auto name = [&fields](int position) {
@@ -194,7 +194,7 @@ Result<void> saveAlarms(SheetContext& context, int mmc, int, int)
                 values.append({name(col - first + kOptionField), value});
             }
             const QString text = gridprint::cell(grid, row, first + 3);
-            values.append({name(kTextField),
+            values.append({name(kAlarmsTextField),
                            text.isEmpty() ? QVariant()
                                           : QVariant(storedvalue::textForField(context.state, text,
                                                                                kTextBytes))});
@@ -245,7 +245,7 @@ Result<void> printAlarms(PrintFileContext& context, int)
                 port->contains(alarm) ? &port->find(alarm).value() : nullptr;
             const QString word =
                 textOf(context, context.items, optionId(recordField(record, kOptionField)));
-            const QVariant text = recordField(record, kTextField);
+            const QVariant text = recordField(record, kAlarmsTextField);
             const QString line =
                 lead + GetLangText(context.state, kAlarmLabel + alarm) + QStringLiteral(" : ") +
                 fillLeft(optionCaption + u'(' + word + u')', 15) + timeLabel + u'(' +

@@ -56,7 +56,7 @@ constexpr int kNoValueText = 10000;
 constexpr int kMessageLabel = 8676;
 constexpr int kTextLabel = 8317;
 
-constexpr int kIndent = 7;
+constexpr int kMessagesIndent = 7;
 constexpr int kPreviewNumberWidth = 7;
 constexpr int kPreviewValueWidth = 12;
 constexpr int kPreviewEntriesPerLine = 3;
@@ -315,7 +315,7 @@ Result<void> printMessages(PrintFileContext& context, int mmc)
         }
         context.writeLine(stationTag(number) + messageLabel + QStringLiteral(": ") + message);
 
-        QString entries = QString(kIndent, u' ') + kEntriesLabel;
+        QString entries = QString(kMessagesIndent, u' ') + kEntriesLabel;
         for (int entry = 0; entry < kEntryCount; ++entry) {
             const QVariant text = table.value(kFirstEntryField + entry);
             entries += u'(' + QString::number(entry + 1) + u')' +
@@ -331,7 +331,7 @@ Result<void> previewMessages(PreviewContext& context, int)
     auto write = [&context](const QString& line) {
         context.doc.addParagraph(line);
     };
-    const QString indent(kIndent, u' ');
+    const QString indent(kMessagesIndent, u' ');
     for (const int row : gridprint::shownRows(grid)) {
         write(stationTag(gridprint::cell(grid, row, kStationCol)) +
               gridprint::cell(grid, 1, kMessageCol) + QStringLiteral(": ") +

@@ -31,7 +31,7 @@ constexpr int kBlankCode = 4;
 constexpr int kBlankCodeHigh = 13;
 constexpr int kFirstHighCol = 5;
 // A byte; 255 is no value.
-constexpr int kLastCode = 254;
+constexpr int kNumberOptionsLastCode = 254;
 
 QString shownNumber(const QVariant& code)
 {
@@ -46,9 +46,9 @@ Result<int> codeOf(SheetContext& context, int mmc, int row, int col, int blankCo
     if (cell.isEmpty())
         return blankCode;
     const qint64 code = leadingNumber(cell) - 1;
-    if (code < 0 || code > kLastCode)
+    if (code < 0 || code > kNumberOptionsLastCode)
         return refusedCell(context, mmc, row, col, saverefusal::Reason::OutOfRange, 1,
-                           kLastCode + 1);
+                           kNumberOptionsLastCode + 1);
     return int(code);
 }
 

@@ -31,7 +31,7 @@ constexpr int kNumberField120 = 6;
 constexpr int kNoValueIds120[] = {0, 10, 20, 31, 40};
 const QString kNoValueNumber120 = QStringLiteral("1");
 constexpr int kBlankCodes120[] = {0, 0, 0, 1, 0, 1};
-constexpr int kLastCode = 254;
+constexpr int kOptionListsLastCode = 254;
 
 // Country code 1 prints three options of 119 per line; the others one.
 constexpr int kThreeOptionsCountry = 1;
@@ -63,9 +63,9 @@ Result<dao::FieldValues> rowOf120(SheetContext& context, int row, const FieldNam
         qint64 code = kBlankCodes120[k - 1];
         if (!cell.isEmpty() && k == kNumberField120) {
             code = leadingNumber(cell);
-            if (code < 0 || code > kLastCode)
+            if (code < 0 || code > kOptionListsLastCode)
                 return refusedCell(context, 120, row, col, saverefusal::Reason::OutOfRange, 0,
-                                   kLastCode);
+                                   kOptionListsLastCode);
         } else if (!cell.isEmpty()) {
             // A word of no block or of an earlier one has no code here.
             code = GetItemIdByText(context.state, itemsOf(context), cell) - blockOf(k);

@@ -24,7 +24,7 @@ using printlines::fillLeft;
 using stationlines::stationTag;
 
 constexpr int kValueField = 1;
-constexpr int kLastCode = 254;
+constexpr int kSingleValuesLastCode = 254;
 
 // 121: a station without a record shows word 8 in country code 18, else
 // word 1, as does a record without a value; a blank cell stores 0.
@@ -80,9 +80,9 @@ Result<void> saveSingleValue(SheetContext& context, int mmc, int, int)
                     code = GetItemIdByText(context.state, itemsOf(context), cell);
             } else {
                 code = cell.isEmpty() ? kNoValue122 : leadingNumber(cell);
-                if (code < 0 || code > kLastCode)
+                if (code < 0 || code > kSingleValuesLastCode)
                     return refusedCell(context, mmc, row, kFirstValueCol,
-                                       saverefusal::Reason::OutOfRange, 0, kLastCode);
+                                       saverefusal::Reason::OutOfRange, 0, kSingleValuesLastCode);
             }
             dao::FieldValues values;
             setField(values, field, kValueField, code);

@@ -48,7 +48,7 @@ constexpr int kMessages = 117;
 // of each of four members).
 constexpr int kPortField = 0;
 constexpr int kEntryField = 1;
-constexpr int kTextField = 3;
+constexpr int kStationListsTextField = 3;
 constexpr int kLastMemberField = 11;
 
 constexpr int kMessageBytes = 16;
@@ -61,7 +61,7 @@ constexpr int kNameCol = 1;
 constexpr int kFirstMemberCol = 2;
 constexpr int kLastMemberCol = 9;
 
-constexpr int kIndent = 7;
+constexpr int kStationListsIndent = 7;
 constexpr int kMessageEntryWidth = 25;
 constexpr int kPreviewMessageWidth = 20;
 constexpr int kMemberEntryWidth = 35;
@@ -81,7 +81,7 @@ bool isMessages(int mmc)
 
 int lastField(int mmc)
 {
-    return isMessages(mmc) ? kTextField : kLastMemberField;
+    return isMessages(mmc) ? kStationListsTextField : kLastMemberField;
 }
 
 // The grid column of a field of 118: column c holds field c + 2.
@@ -174,9 +174,9 @@ void restoreLayoutRows(SheetContext& context, int mmc)
 
 void showMessage(Grid& grid, int row, const Record* record)
 {
-    grid.setTextMatrix(row, kNameCol,
-                       record ? storedvalue::trimmedText(recordField(record, kTextField))
-                              : QString());
+    grid.setTextMatrix(
+        row, kNameCol,
+        record ? storedvalue::trimmedText(recordField(record, kStationListsTextField)) : QString());
 }
 
 void showGroup(Grid& grid, int row, const Record* record, const PlanIndex& plan, int tenant)
@@ -186,7 +186,8 @@ void showGroup(Grid& grid, int row, const Record* record, const PlanIndex& plan,
             grid.setTextMatrix(row, col, QString());
         return;
     }
-    grid.setTextMatrix(row, kNameCol, storedvalue::trimmedText(recordField(record, kTextField)));
+    grid.setTextMatrix(row, kNameCol,
+                       storedvalue::trimmedText(recordField(record, kStationListsTextField)));
     for (int col = kFirstMemberCol; col <= kLastMemberCol; ++col) {
         const QVariant stored = recordField(record, fieldOfCol(col));
         if (col % 2 == 1) {
@@ -287,14 +288,14 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int gro
         const int entry = entryOfRow(grid, row);
         dao::FieldValues values{{name(kPortField), port}, {name(kEntryField), entry}};
         if (isMessages(mmc)) {
-            values.append({name(kTextField),
+            values.append({name(kStationListsTextField),
                            storedvalue::textForField(state, gridprint::cell(grid, row, kNameCol),
                                                      kMessageBytes)});
             records.append(values);
             continue;
         }
         values.append(
-            {name(kTextField),
+            {name(kStationListsTextField),
              storedvalue::textForField(state, gridprint::cell(grid, row, kNameCol), kNameBytes)});
         const auto found = before.constFind(entry);
         const Record* record = found == before.cend() ? nullptr : &*found;
@@ -338,7 +339,7 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
         return plan.error();
     const AppState& state = context.state;
     const QString none = GetLangText(state, kNoneText);
-    const QString indent(kIndent, u' ');
+    const QString indent(kStationListsIndent, u' ');
     const QMap<int, Entries> stations = stationsOf(context.table, lastField(mmc));
 
     for (auto station = stations.cbegin(); station != stations.cend(); ++station) {
@@ -349,13 +350,14 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
         const Entries& entries = station.value();
 
         if (isMessages(mmc)) {
-            EntryLines lines(3, context.writeLine, indent, EndRule::longerThan(kIndent));
+            EntryLines lines(3, context.writeLine, indent,
+                             EndRule::longerThan(kStationListsIndent));
             lines.startLine(indent);
             for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
                 if (entry.key() == EmptyByte)
                     continue;
                 const QString text =
-                    storedvalue::trimmedText(recordField(&entry.value(), kTextField));
+                    storedvalue::trimmedText(recordField(&entry.value(), kStationListsTextField));
                 lines.add(fillLeft(clocktexts::twoDigits(entry.key() + 1) + QStringLiteral(" : ") +
                                        (text.isEmpty() ? none : text),
                                    kMessageEntryWidth));
@@ -369,14 +371,15 @@ Result<void> printStationList(PrintFileContext& context, int mmc)
             if (found == entries.cend())
                 continue;
             const Record& record = found.value();
-            const QString groupName = storedvalue::trimmedText(recordField(&record, kTextField));
+            const QString groupName =
+                storedvalue::trimmedText(recordField(&record, kStationListsTextField));
             context.writeLine(indent + GetLangText(state, kGroupLabel) + QStringLiteral(" : ") +
                               QString::number(group + 1) + QString(3, u' ') +
                               GetLangText(state, kNameLabel) + QStringLiteral(" : ") +
                               (groupName.isEmpty() ? none : groupName));
             QString line = indent;
             for (int member = 1; member <= kMembers; ++member) {
-                const int portField = kTextField + 2 * member - 1;
+                const int portField = kStationListsTextField + 2 * member - 1;
                 const QVariant memberPort = recordField(&record, portField);
                 const QString text = storedvalue::trimmedText(recordField(&record, portField + 1));
                 QString value;
@@ -407,8 +410,8 @@ Result<void> previewStationList(PreviewContext& context, int mmc)
     };
 
     if (isMessages(mmc)) {
-        const QString indent(kIndent, u' ');
-        EntryLines lines(3, write, indent, EndRule::longerThan(kIndent));
+        const QString indent(kStationListsIndent, u' ');
+        EntryLines lines(3, write, indent, EndRule::longerThan(kStationListsIndent));
         lines.startLine(tag);
         for (const int row : gridprint::shownRows(grid))
             lines.add(u'(' + fillRight(gridprint::cell(grid, row, 0), 2) + QStringLiteral(") ") +

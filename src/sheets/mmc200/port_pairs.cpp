@@ -40,14 +40,14 @@ namespace {
 using printlines::fillLeft;
 using stationlines::stationTag;
 
-const QString kPortNo = QStringLiteral("port_no");
+const QString kPortPairsPortNo = QStringLiteral("port_no");
 constexpr int kPortCol = 0;
-constexpr int kStationCol = 1;
-constexpr int kValueCol = 2;
-constexpr int kValueField = 1;
+constexpr int kPortPairsStationCol = 1;
+constexpr int kPortPairsValueCol = 2;
+constexpr int kPortPairsValueField = 1;
 
 constexpr int kPortTypes = 221;
-constexpr int kNoValueText = 10000;
+constexpr int kPortPairsNoValueText = 10000;
 
 bool linksPorts(int mmc)
 {
@@ -71,7 +71,7 @@ Result<QList<int>> pairingPorts(AppState& state)
             continue;
         seen.insert(port.toInt());
         if (!own) {
-            const QVariant type = rows->value(kValueField);
+            const QVariant type = rows->value(kPortPairsValueField);
             if (type.isNull() || (type.toInt() != 1 && type.toInt() != 2))
                 continue;
         }
@@ -96,7 +96,7 @@ Result<void> setPairingRows(SheetContext& context, const PlanIndex& plan, int te
         const int row = grid.Rows();
         grid.setRows(row + 1);
         grid.setTextMatrix(row, kPortCol, QString::number(port));
-        grid.setTextMatrix(row, kStationCol, number);
+        grid.setTextMatrix(row, kPortPairsStationCol, number);
     }
     return {};
 }
@@ -107,12 +107,13 @@ Result<int> optionCodeOf(SheetContext& context, int mmc, int row)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    const QString cell = grid.TextMatrix(row, kValueCol).trimmed();
+    const QString cell = grid.TextMatrix(row, kPortPairsValueCol).trimmed();
     if (cell.isEmpty())
         return 0;
     if (const std::optional<int> id = storedvalue::itemIdOf(state, *context.items, cell))
         return *id;
-    return saverefusal::refused(state, {mmc, grid, row, kValueCol}, saverefusal::Reason::NotAWord);
+    return saverefusal::refused(state, {mmc, grid, row, kPortPairsValueCol},
+                                saverefusal::Reason::NotAWord);
 }
 
 } // namespace
@@ -141,14 +142,14 @@ Result<void> displayPortValueSheet(SheetContext& context, int mmc, int tenant, i
         linksPorts(mmc) ? QString() : GetItemTextById(state, *context.items, 0);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        const QVariant value = recordField(port ? stored.of(*port) : nullptr, kValueField);
+        const QVariant value = recordField(port ? stored.of(*port) : nullptr, kPortPairsValueField);
         if (linksPorts(mmc)) {
             const std::optional<int> linked = storedvalue::storedPort(value);
-            grid.setTextMatrix(row, kValueCol,
+            grid.setTextMatrix(row, kPortPairsValueCol,
                                linked ? numbers.number(*linked, tenant) : QString());
         } else {
             grid.setTextMatrix(
-                row, kValueCol,
+                row, kPortPairsValueCol,
                 storedvalue::optionWord(state, *context.items, value, 0, noCodeWord));
         }
     }
@@ -183,16 +184,16 @@ Result<void> savePortValueSheet(SheetContext& context, int mmc, int tenant, int)
         Result<int> value =
             linksPorts(mmc)
                 ? saverefusal::stationReference(
-                      state, plan, {mmc, grid, row, kValueCol}, tenant,
-                      storedvalue::storedPort(recordField(stored.of(*port), kValueField)),
+                      state, plan, {mmc, grid, row, kPortPairsValueCol}, tenant,
+                      storedvalue::storedPort(recordField(stored.of(*port), kPortPairsValueField)),
                       QString(), EmptyWord)
                 : optionCodeOf(context, mmc, row);
         if (!value)
             return value.error();
         ports.append(*port);
-        records.append({*port, {{read->fieldName(kValueField), *value}}, {}});
+        records.append({*port, {{read->fieldName(kPortPairsValueField), *value}}, {}});
     }
-    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(mmc), kPortNo, records);
+    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(mmc), kPortPairsPortNo, records);
 }
 
 // --- print to file ------------------------------------------------------------
@@ -232,7 +233,7 @@ Result<void> printPortValueSheet(PrintFileContext& context, int mmc)
     if (!plan)
         return plan.error();
     dao::Recordset& table = context.table;
-    const QString noValue = GetLangText(state, kNoValueText);
+    const QString noValue = GetLangText(state, kPortPairsNoValueText);
     const QString noCodeWord = GetItemTextById(state, context.items, 0);
 
     // Every sheet prints tenant-1 numbers, whatever the tenant it was shown in.
@@ -242,7 +243,7 @@ Result<void> printPortValueSheet(PrintFileContext& context, int mmc)
         const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
         if (number.isEmpty())
             continue; // not a station of tenant 1: neither printed nor counted
-        const QVariant value = table.value(kValueField);
+        const QVariant value = table.value(kPortPairsValueField);
         const std::optional<int> linked = storedvalue::storedPort(value);
         QString rest;
         switch (mmc) {

@@ -39,13 +39,13 @@ namespace {
 using printlines::fillLeft;
 using stationlines::stationTag;
 
-const QString kPortNo = QStringLiteral("port_no");
-constexpr int kStationCol = 1;
-constexpr int kValueCol = 2;
+const QString kPortSheetsPortNo = QStringLiteral("port_no");
+constexpr int kPortSheetsStationCol = 1;
+constexpr int kPortSheetsValueCol = 2;
 constexpr int kOptionCol209 = 3;
 
 constexpr int kNoOptionText = 295; // 209's word for an option without a code
-constexpr int kNoValueText = 10000;
+constexpr int kPortSheetsNoValueText = 10000;
 
 // The field holding a sheet's option code.
 int optionField(int mmc)
@@ -107,14 +107,14 @@ Result<void> displayPortSheet(SheetContext& context, int mmc, int tenant, int)
         case 207:
         case 208:
             grid.setTextMatrix(
-                row, kValueCol,
+                row, kPortSheetsValueCol,
                 storedvalue::optionWord(state, items, field(optionField(mmc)), 0, noCodeWord));
             break;
         case 205:
-            grid.setTextMatrix(row, kValueCol, stationOf(field(1)));
+            grid.setTextMatrix(row, kPortSheetsValueCol, stationOf(field(1)));
             break;
         case 209:
-            grid.setTextMatrix(row, kValueCol, has ? stationOf(field(1)) : QString());
+            grid.setTextMatrix(row, kPortSheetsValueCol, has ? stationOf(field(1)) : QString());
             if (has)
                 grid.setTextMatrix(row, kOptionCol209,
                                    storedvalue::optionWord(state, items, field(2), 0,
@@ -150,7 +150,7 @@ Result<void> savePortSheet(SheetContext& context, int mmc, int tenant, int)
     const Grid& grid = context.form.grdForm;
     auto reference = [&](int row, int port) {
         return saverefusal::stationReference(
-            state, plan, {mmc, grid, row, kValueCol}, tenant,
+            state, plan, {mmc, grid, row, kPortSheetsValueCol}, tenant,
             storedvalue::storedPort(recordField(stored.of(port), 1)), QString(), EmptyWord);
     };
     // Every row first: a cell that cannot be stored writes nothing at all.
@@ -165,7 +165,7 @@ Result<void> savePortSheet(SheetContext& context, int mmc, int tenant, int)
         case 204:
         case 207:
         case 208: {
-            auto code = optionCodeOf(context, mmc, row, kValueCol);
+            auto code = optionCodeOf(context, mmc, row, kPortSheetsValueCol);
             if (!code)
                 return code.error();
             values.append({name(optionField(mmc)), *code});
@@ -200,17 +200,18 @@ Result<void> savePortSheet(SheetContext& context, int mmc, int tenant, int)
     if (mmc == 204 || mmc == 205) {
         // Each listed port gets exactly one record, built from its row.
         for (int i = 0; i < ports.size(); ++i) {
-            if (auto removed = work.deleteRows(table, dao::Criteria().eq(kPortNo, ports.at(i)));
+            if (auto removed =
+                    work.deleteRows(table, dao::Criteria().eq(kPortSheetsPortNo, ports.at(i)));
                 !removed)
                 return removed.error();
-            dao::FieldValues row{{kPortNo, ports.at(i)}};
+            dao::FieldValues row{{kPortSheetsPortNo, ports.at(i)}};
             row << records.at(i).values;
             if (auto inserted = work.insertRow(table, row); !inserted)
                 return inserted.error();
         }
         return {};
     }
-    return tablewrites::updateOrAdd(work, table, kPortNo, records);
+    return tablewrites::updateOrAdd(work, table, kPortSheetsPortNo, records);
 }
 
 // --- print to file ------------------------------------------------------------
@@ -250,7 +251,7 @@ Result<void> printPortSheet(PrintFileContext& context, int mmc)
     auto station = [&](const QVariant& reference) {
         const std::optional<int> port = storedvalue::storedPort(reference);
         const QString number = port ? plan->number(*port, 0) : QString();
-        return number.isEmpty() ? GetLangText(state, kNoValueText) : number;
+        return number.isEmpty() ? GetLangText(state, kPortSheetsNoValueText) : number;
     };
     const QString optionCaption = GetItemTextById(state, context.captions, 3);
 
@@ -320,8 +321,8 @@ Result<void> previewPortValues(PreviewContext& context, int mmc)
     printlines::EntryLines entries(block->perLine,
                                    [&doc](const QString& line) { doc.addParagraph(line); });
     for (const int row : gridprint::shownRows(grid))
-        entries.add(stationTag(gridprint::cell(grid, row, kStationCol)) +
-                    fillLeft(gridprint::cell(grid, row, kValueCol), block->width));
+        entries.add(stationTag(gridprint::cell(grid, row, kPortSheetsStationCol)) +
+                    fillLeft(gridprint::cell(grid, row, kPortSheetsValueCol), block->width));
     entries.finish();
     return {};
 }
@@ -332,11 +333,12 @@ Result<void> previewPortSheet(PreviewContext& context, int mmc)
         return previewPortValues(context, mmc);
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid))
-        context.doc.addParagraph(stationTag(gridprint::cell(grid, row, kStationCol)) +
-                                 gridprint::header(grid, kValueCol) + QStringLiteral(": ") +
-                                 gridprint::cell(grid, row, kValueCol) + QString(5, u' ') +
-                                 gridprint::header(grid, kOptionCol209) + QStringLiteral(": ") +
-                                 gridprint::cell(grid, row, kOptionCol209));
+        context.doc.addParagraph(stationTag(gridprint::cell(grid, row, kPortSheetsStationCol)) +
+                                 gridprint::header(grid, kPortSheetsValueCol) +
+                                 QStringLiteral(": ") +
+                                 gridprint::cell(grid, row, kPortSheetsValueCol) +
+                                 QString(5, u' ') + gridprint::header(grid, kOptionCol209) +
+                                 QStringLiteral(": ") + gridprint::cell(grid, row, kOptionCol209));
     return {};
 }
 

@@ -37,14 +37,14 @@ using printlines::fillLeft;
 using printlines::fillRight;
 using stationlines::stationTag;
 
-const QString kPortNo = QStringLiteral("port_no");
+const QString kReferenceSheetsPortNo = QStringLiteral("port_no");
 constexpr int kReferenceCount = 6;
 constexpr int kCaptionRow = 1;
 constexpr int kTextCol212 = 2;
 constexpr int kTextField212 = 7;
 constexpr int kTextBytes212 = 16;
 
-constexpr int kNoValueText = 10000;
+constexpr int kReferenceSheetsNoValueText = 10000;
 
 // The grid column of reference l (1 to 6), and its field.
 int referenceCol(int mmc, int reference)
@@ -151,7 +151,7 @@ Result<void> saveReferenceSheet(SheetContext& context, int mmc, int tenant, int)
         ports.append(*port);
         records.append({*port, values, {}});
     }
-    return tablewrites::updateOrAdd(work, table, kPortNo, records);
+    return tablewrites::updateOrAdd(work, table, kReferenceSheetsPortNo, records);
 }
 
 Result<void> printReferenceSheet(PrintFileContext& context, int mmc)
@@ -162,7 +162,7 @@ Result<void> printReferenceSheet(PrintFileContext& context, int mmc)
     if (!plan)
         return plan.error();
     dao::Recordset& table = context.table;
-    const QString noValue = GetLangText(state, kNoValueText);
+    const QString noValue = GetLangText(state, kReferenceSheetsNoValueText);
     // References print tenant-1 numbers whatever the sheet's tenant.
     auto entries = [&](const QString& gap) {
         QString line;

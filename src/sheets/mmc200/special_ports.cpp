@@ -36,12 +36,12 @@ namespace {
 using portedits::editFirstOfPort;
 using stationlines::stationTag;
 
-const QString kTable = QStringLiteral("218");
+const QString kSpecialPortsTable = QStringLiteral("218");
 const QString kPlanTable = QStringLiteral("724");
 const QString kCardPortTable = QStringLiteral("9991");
 const QString kCardTable = QStringLiteral("999");
 
-constexpr int kStationCol = 1;
+constexpr int kSpecialPortsStationCol = 1;
 constexpr int kWordCol = 2;
 
 // Field positions: the device of a port in 724 and 9991, its tenant-1
@@ -118,9 +118,9 @@ Result<QList<PortRow>> readRows(SheetContext& context, int mmc)
         if (!id || *id < 0 || *id >= EmptyByte)
             return saverefusal::refused(state, {mmc, grid, row, kWordCol},
                                         saverefusal::Reason::NotAWord);
-        const QString number = grid.TextMatrix(row, kStationCol).trimmed();
+        const QString number = grid.TextMatrix(row, kSpecialPortsStationCol).trimmed();
         if (CutTextToBytes(number, kNumberBytes, state.gUseLang) != number)
-            return saverefusal::refused(state, {mmc, grid, row, kStationCol},
+            return saverefusal::refused(state, {mmc, grid, row, kSpecialPortsStationCol},
                                         saverefusal::Reason::TooLong);
         ports.insert(*port);
         rows.append({row, *port, *id, number});
@@ -138,7 +138,7 @@ Result<void> checkNumbersFree(SheetContext& context, int mmc, const PlanIndex& p
         listed.insert(row.port);
     const Grid& grid = context.form.grdForm;
     auto taken = [&](const PortRow& row, int holder) {
-        return saverefusal::refused(context.state, {mmc, grid, row.row, kStationCol},
+        return saverefusal::refused(context.state, {mmc, grid, row.row, kSpecialPortsStationCol},
                                     GetLangText(context.state, kTakenNumberText).arg(holder));
     };
     for (int i = 0; i < rows.size(); ++i) {
@@ -180,7 +180,8 @@ Result<void> displaySpecialPorts(SheetContext& context, int mmc, int, int)
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, QString::number(special.port));
         const QString number = plan->number(special.port, 0);
-        grid.setTextMatrix(row, kStationCol, number.isEmpty() ? special.defaultNumber : number);
+        grid.setTextMatrix(row, kSpecialPortsStationCol,
+                           number.isEmpty() ? special.defaultNumber : number);
         const QVariantList* record = stored->of(special.port);
         int code = special.codeWithoutRecord;
         if (record) {
@@ -213,7 +214,8 @@ Result<void> saveSpecialPorts(SheetContext& context, int mmc, int, int)
     QList<dao::FieldValues> records;
     for (const PortRow& row : *rows)
         records.append({{read->fieldName(0), row.port}, {read->fieldName(1), row.code}});
-    if (auto written = tablewrites::replaceRows(work, kTable, dao::Criteria(), records); !written)
+    if (auto written = tablewrites::replaceRows(work, kSpecialPortsTable, dao::Criteria(), records);
+        !written)
         return written;
 
     QList<PortRow> planned;

@@ -35,26 +35,26 @@ using tenantrecords::kTenantNo;
 using tenantrecords::TenantRecord;
 
 constexpr int kMmc = 219;
-const QString kTable = QStringLiteral("219");
+const QString kSplitCodesTable = QStringLiteral("219");
 const QString kCards = QStringLiteral("999");
 constexpr int kCardWithSchedule = 41;
 
-constexpr int kCodeField = 1;
+constexpr int kSplitCodesCodeField = 1;
 constexpr int kTimeField = 2;
-constexpr int kValueField = 3;
+constexpr int kSplitCodesValueField = 3;
 constexpr int kFirstRangeField = 4;
 constexpr int kLastField = 9;
 constexpr int kRangeCount = 3;
 
 constexpr int kCodeCol = 0;
 constexpr int kTimeCol = 1;
-constexpr int kValueCol = 3;
+constexpr int kSplitCodesValueCol = 3;
 constexpr int kColCount = 16;
 // The preview reads the row below the three caption rows.
 constexpr int kPreviewRow = 3;
 
-constexpr int kTenants = 2;
-constexpr int kNoValueText = 10000;
+constexpr int kSplitCodesTenants = 2;
+constexpr int kSplitCodesNoValueText = 10000;
 constexpr int kScheduleLabel = 9320;
 constexpr int kTimeLabel = 9321;
 constexpr int kValueLabel = 9322;
@@ -159,11 +159,12 @@ Result<void> displaySplitCodes(SheetContext& context, int, int tenant, int)
     dao::Recordset none;
     dao::Recordset& items = context.items ? *context.items : none;
     grid.setTextMatrix(row, kCodeCol,
-                       storedvalue::optionWord(state, items, record->value(kCodeField), 0,
+                       storedvalue::optionWord(state, items, record->value(kSplitCodesCodeField), 0,
                                                GetItemTextById(state, items, 0)));
     for (int field = kTimeField; field <= kLastField; ++field) {
-        if (field == kValueField) {
-            grid.setTextMatrix(row, kValueCol, storedvalue::trimmedText(record->value(field)));
+        if (field == kSplitCodesValueField) {
+            grid.setTextMatrix(row, kSplitCodesValueCol,
+                               storedvalue::trimmedText(record->value(field)));
             continue;
         }
         const clocktexts::HourMinute time = timeCells(record->value(field));
@@ -182,12 +183,12 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
     // has nothing to write; the tenant's record stays.
     if (keepsNoSchedule(state.gSystemKind) || row >= grid.Rows())
         return {};
-    const auto fields = state.gWorkDb.fields(kTable);
+    const auto fields = state.gWorkDb.fields(kSplitCodesTable);
     if (!fields)
         return fields.error();
     if (fields->size() <= kLastField)
         return Error{std::make_error_code(std::errc::invalid_argument),
-                     QStringLiteral("Table %1 lacks the schedule fields.").arg(kTable)};
+                     QStringLiteral("Table %1 lacks the schedule fields.").arg(kSplitCodesTable)};
     auto refused = [&](int col) {
         return saverefusal::refused(state, {kMmc, grid, row, col}, saverefusal::Reason::TooLong);
     };
@@ -201,13 +202,13 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
     const QString word = gridprint::cell(grid, row, kCodeCol);
     dao::Recordset none;
     dao::Recordset& items = context.items ? *context.items : none;
-    values.append(
-        {fields->at(kCodeField).name, word.isEmpty() ? 0 : GetItemIdByText(state, items, word)});
+    values.append({fields->at(kSplitCodesCodeField).name,
+                   word.isEmpty() ? 0 : GetItemIdByText(state, items, word)});
     for (int field = kTimeField; field <= kLastField; ++field) {
         QVariant value;
         int col = 0;
-        if (field == kValueField) {
-            col = kValueCol;
+        if (field == kSplitCodesValueField) {
+            col = kSplitCodesValueCol;
             const QString text = gridprint::cell(grid, row, col);
             if (!text.isEmpty())
                 value = clocktexts::twoCharacters(text);
@@ -221,14 +222,14 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
             return refused(col);
         values.append({fields->at(field).name, value});
     }
-    return tablewrites::replaceRows(state.gWorkDb, kTable,
+    return tablewrites::replaceRows(state.gWorkDb, kSplitCodesTable,
                                     dao::Criteria().eq(fields->at(0).name, tenant), {values});
 }
 
 Result<void> printSplitCodes(PrintFileContext& context, int)
 {
     AppState& state = context.state;
-    const QString none = GetLangText(state, kNoValueText);
+    const QString none = GetLangText(state, kSplitCodesNoValueText);
     const QString scheduleLabel = GetLangText(state, kScheduleLabel);
     const QString timeLabel = GetLangText(state, kTimeLabel);
     const QString valueLabel = GetLangText(state, kValueLabel);
@@ -239,19 +240,20 @@ Result<void> printSplitCodes(PrintFileContext& context, int)
     };
     const QString noTime = timeLabel + u'(' + none + u')' + QString(3, u' ');
 
-    for (int tenant = 0; tenant < kTenants; ++tenant) {
+    for (int tenant = 0; tenant < kSplitCodesTenants; ++tenant) {
         const QString heading = tenantrecords::heading(state, tenant);
         const TenantRecord record = tenantrecords::find(context.table, tenant);
         QString first = heading;
         QString ranges(kRangesIndent, u' ');
         if (record.exists()) {
             const QVariant time = record.value(kTimeField);
-            const QString value = storedvalue::trimmedText(record.value(kValueField)).isEmpty()
-                                      ? none
-                                      : record.value(kValueField).toString();
-            first +=
-                scheduleOf(storedvalue::optionWord(state, context.items, record.value(kCodeField),
-                                                   0, GetItemTextById(state, context.items, 0)));
+            const QString value =
+                storedvalue::trimmedText(record.value(kSplitCodesValueField)).isEmpty()
+                    ? none
+                    : record.value(kSplitCodesValueField).toString();
+            first += scheduleOf(storedvalue::optionWord(state, context.items,
+                                                        record.value(kSplitCodesCodeField), 0,
+                                                        GetItemTextById(state, context.items, 0)));
             first += storedvalue::trimmedText(time).isEmpty()
                          ? noTime
                          : timeLabel + u'(' + printedTime(time, none) + u')' + QString(2, u' ');
@@ -298,7 +300,7 @@ Result<void> previewSplitCodes(PreviewContext& context, int)
     const QString minute = gridprint::cell(grid, row, kTimeCol + 1);
     context.doc.addParagraph(
         lead(label(1)) + (hour.isEmpty() || minute.isEmpty() ? QString() : hour + u':' + minute));
-    context.doc.addParagraph(lead(label(2)) + gridprint::cell(grid, row, kValueCol));
+    context.doc.addParagraph(lead(label(2)) + gridprint::cell(grid, row, kSplitCodesValueCol));
     QString ranges = lead(label(3));
     for (int g = 1; g <= kRangeCount; ++g) {
         const int c = 4 * g;

@@ -36,12 +36,12 @@ namespace {
 using printlines::fillLeft;
 using printlines::fillRight;
 
-constexpr int kTenants = 2;
+constexpr int kStationNumbersTenants = 2;
 
 constexpr int kDayText = 9222;
 constexpr int kNightText = 8342;
-constexpr int kNoDataText = 2247;
-constexpr int kNoValueText = 10000;
+constexpr int kStationNumbersNoDataText = 2247;
+constexpr int kStationNumbersNoValueText = 10000;
 constexpr int kAllText = 10001;
 
 // --- 214 --------------------------------------------------------------------
@@ -53,19 +53,19 @@ constexpr int kTenantNoField = 6;
 constexpr int kCaptionRow214 = 1;
 constexpr int kStationRow214 = 2;
 
-bool isSmallKind(int kind)
+bool isSmallKind214(int kind)
 {
     return kind == 17 || kind == 18;
 }
 
 int keyField214(int kind)
 {
-    return isSmallKind(kind) ? kRing3Field : kTenantNoField;
+    return isSmallKind214(kind) ? kRing3Field : kTenantNoField;
 }
 
 int lastStation214(int kind)
 {
-    return isSmallKind(kind) ? 1 : 5;
+    return isSmallKind214(kind) ? 1 : 5;
 }
 
 // The fields of table `mmc` and the first record of the tenant by the
@@ -168,13 +168,13 @@ Result<void> printStations(PrintFileContext& context)
     if (!plan)
         return plan.error();
     const int kind = state.gSystemKind;
-    const QString noValue = GetLangText(state, kNoValueText);
+    const QString noValue = GetLangText(state, kStationNumbersNoValueText);
     const QString gap(3, u' ');
-    for (int tenant = 0; tenant < kTenants; ++tenant) {
+    for (int tenant = 0; tenant < kStationNumbersTenants; ++tenant) {
         QString line = tenantrecords::heading(state, tenant);
         const QVariantList record = findByField(context.table, keyField214(kind), tenant);
         if (record.isEmpty()) {
-            if (isSmallKind(kind)) {
+            if (isSmallKind214(kind)) {
                 line += u'(' + GetLangText(state, kDayText) + QStringLiteral(") ") + noValue + gap +
                         u'(' + GetLangText(state, kNightText) + QStringLiteral(") ") + noValue;
             } else {
@@ -185,7 +185,7 @@ Result<void> printStations(PrintFileContext& context)
             continue;
         }
         for (int k = 0; k <= lastStation214(kind); ++k) {
-            if (isSmallKind(kind))
+            if (isSmallKind214(kind))
                 line += u'(' + GetLangText(state, k == 0 ? kDayText : kNightText) + u')';
             else
                 line += u'(' + QString::number(k + 1) + QStringLiteral(") ");
@@ -216,7 +216,7 @@ void previewStations(PreviewContext& context)
 constexpr int kTenantField224 = 0;
 constexpr int kValueRow224 = 1;
 constexpr int kNumberCol = 0;
-constexpr int kStationCol = 1;
+constexpr int kStationNumbersStationCol = 1;
 constexpr int kChoiceCol = 2;
 // The second station may be "all" instead of a port.
 constexpr int kAllPort = 2000;
@@ -247,12 +247,12 @@ Result<void> displayNumberAndStations(SheetContext& context, int tenant)
                        storedvalue::isEmptyByte(number) ? QString()
                                                         : QString::number(number.toInt() + 1));
     const std::optional<int> station = storedvalue::storedPort(record->value(2));
-    grid.setTextMatrix(kValueRow224, kStationCol,
+    grid.setTextMatrix(kValueRow224, kStationNumbersStationCol,
                        station ? plan->number(*station, tenant) : QString());
     const std::optional<int> choice = storedvalue::storedPort(record->value(3));
     QString shown;
     if (!choice)
-        shown = GetLangText(state, kNoValueText);
+        shown = GetLangText(state, kStationNumbersNoValueText);
     else if (*choice == kAllPort)
         shown = GetLangText(state, kAllText);
     else
@@ -277,7 +277,7 @@ Result<void> saveNumberAndStations(SheetContext& context, int tenant)
                      QStringLiteral("MMC 224: the table of the file lacks the tenant's fields")};
 
     const Grid& grid = context.form.grdForm;
-    const QString noValue = GetLangText(state, kNoValueText);
+    const QString noValue = GetLangText(state, kStationNumbersNoValueText);
 
     int number = EmptyByte;
     const QString typed = grid.TextMatrix(kValueRow224, kNumberCol).trimmed();
@@ -290,7 +290,7 @@ Result<void> saveNumberAndStations(SheetContext& context, int tenant)
     }
 
     auto station = saverefusal::stationReference(
-        state, *plan, {224, grid, kValueRow224, kStationCol}, tenant,
+        state, *plan, {224, grid, kValueRow224, kStationNumbersStationCol}, tenant,
         storedvalue::storedPort(record->value(2)), noValue, EmptyWord);
     if (!station)
         return station.error();
@@ -324,7 +324,7 @@ Result<void> printNumberAndStations(PrintFileContext& context)
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
-    const QString noValue = GetLangText(state, kNoValueText);
+    const QString noValue = GetLangText(state, kStationNumbersNoValueText);
     auto entry = [&](int id, const QString& value) {
         return GetItemTextById(state, context.captions, id) + QStringLiteral(" : ") + value;
     };
@@ -336,11 +336,11 @@ Result<void> printNumberAndStations(PrintFileContext& context)
             return GetLangText(state, kAllText);
         return plan->number(*port, 0);
     };
-    for (int tenant = 0; tenant < kTenants; ++tenant) {
+    for (int tenant = 0; tenant < kStationNumbersTenants; ++tenant) {
         QString line = tenantrecords::heading(state, tenant);
         const QVariantList record = findByField(context.table, kTenantField224, tenant);
         if (record.isEmpty()) {
-            context.writeLine(line + GetLangText(state, kNoDataText));
+            context.writeLine(line + GetLangText(state, kStationNumbersNoDataText));
             continue;
         }
         const QVariant number = record.value(1);

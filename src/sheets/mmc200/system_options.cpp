@@ -46,19 +46,19 @@ constexpr int kNameCol = 1;
 constexpr int kItemWordCol = 2;
 // Table 210 by position: tenant, item number, code.
 constexpr int kItemField = 1;
-constexpr int kCodeField = 2;
+constexpr int kSystemOptionsCodeField = 2;
 
 // 2101: the field's caption and its word.
 constexpr int kRowWordCol = 1;
 
 constexpr int kOnText = 294;
 constexpr int kOffText = 295;
-constexpr int kNoDataText = 2247;
+constexpr int kSystemOptionsNoDataText = 2247;
 
 const QString kItemInfo = QStringLiteral("item_info");
 const QString kMmcNo = QStringLiteral("mmc_no");
 
-int tenantCount()
+int systemTenantCount()
 {
     return 2;
 }
@@ -129,7 +129,7 @@ Result<QHash<int, QVariant>> storedCodes(dao::Database& work, int tenant)
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
         const QVariant item = rows->value(kItemField);
         if (!item.isNull() && !codes.contains(item.toInt()))
-            codes.insert(item.toInt(), rows->value(kCodeField));
+            codes.insert(item.toInt(), rows->value(kSystemOptionsCodeField));
     }
     return codes;
 }
@@ -168,7 +168,7 @@ Result<void> saveItems(SheetContext& context, int tenant)
     auto fields = work.fields(table);
     if (!fields)
         return fields.error();
-    if (fields->size() <= kCodeField)
+    if (fields->size() <= kSystemOptionsCodeField)
         return Error{std::make_error_code(std::errc::invalid_argument),
                      QStringLiteral("MMC 210: the table has no field for the codes")};
     auto stored = storedCodes(work, tenant);
@@ -190,7 +190,7 @@ Result<void> saveItems(SheetContext& context, int tenant)
             return code.error();
         records.append({{tenantField, tenant},
                         {fields->at(kItemField).name, *item},
-                        {fields->at(kCodeField).name, *code}});
+                        {fields->at(kSystemOptionsCodeField).name, *code}});
     }
     return tablewrites::replaceRows(work, table, dao::Criteria().eq(tenantField, tenant), records);
 }
@@ -279,7 +279,7 @@ void printItems(PrintFileContext& context)
             continue;
         const QPair<int, int> key{tenant.toInt(), item.toInt()};
         if (!codes.contains(key))
-            codes.insert(key, table.value(kCodeField));
+            codes.insert(key, table.value(kSystemOptionsCodeField));
     }
     const QString on = GetLangText(state, kOnText);
     const QString off = GetLangText(state, kOffText);
@@ -291,7 +291,7 @@ void printItems(PrintFileContext& context)
         const QVariant name = itemInfo.value(QStringLiteral("name"));
         QString line = fillRight(id.toString(), 2) + QStringLiteral(": ") +
                        fillLeft(name.isNull() ? QString() : name.toString(), 20);
-        for (int tenant = 0; tenant < tenantCount(); ++tenant) {
+        for (int tenant = 0; tenant < systemTenantCount(); ++tenant) {
             const QVariant code = codes.value({tenant, id.toInt()});
             const bool set = !storedvalue::isEmptyByte(code) && code.toInt() != 0;
             line = fillLeft(line + tenantrecords::heading(state, tenant) + (set ? on : off),
@@ -313,11 +313,11 @@ bool printsField(int position)
 void printOptionRows(PrintFileContext& context)
 {
     AppState& state = context.state;
-    for (int tenant = 0; tenant < tenantCount(); ++tenant) {
+    for (int tenant = 0; tenant < systemTenantCount(); ++tenant) {
         const QString heading = tenantrecords::heading(state, tenant);
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
         if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
+            context.writeLine(heading + GetLangText(state, kSystemOptionsNoDataText));
             continue;
         }
         context.writeLine(heading);

@@ -36,7 +36,7 @@ using tenantrecords::TenantRecord;
 
 // The value cell of 201, 203 and 206.
 constexpr int kValueRow = 1;
-constexpr int kValueCol = 0;
+constexpr int kTenantSheetsValueCol = 0;
 // The value column of 202 and 2021, whose row r is field r.
 constexpr int kFieldValueCol = 1;
 
@@ -51,8 +51,8 @@ constexpr int kLastSubSheetRow = 7;
 constexpr int kSmallKindLabelText = 8169;
 const QString kDayNightLabel = QStringLiteral("Day/Night");
 
-constexpr int kNoDataText = 2247;
-constexpr int kNoValueText = 10000;
+constexpr int kTenantSheetsNoDataText = 2247;
+constexpr int kTenantSheetsNoValueText = 10000;
 constexpr int kPasscodeCellText = 9480;
 constexpr int kNoPasscodeToKeepText = 9481;
 constexpr int kPasscodeTooLongText = 9482;
@@ -90,7 +90,7 @@ Result<void> displayPasscode(SheetContext& context, int tenant)
     Grid& grid = context.form.grdForm;
     // A table that cannot be read shows the tenant as having no passcode.
     auto record = tenantrecords::read(context.state.gWorkDb, 201, tenant);
-    grid.setTextMatrix(kValueRow, kValueCol,
+    grid.setTextMatrix(kValueRow, kTenantSheetsValueCol,
                        record && !storedPasscode(*record).isEmpty() ? kPasscodeMask : QString());
     if (!record)
         return record.error();
@@ -112,7 +112,8 @@ Result<void> savePasscode(SheetContext& context, int tenant)
     auto record = tenantrecords::read(state.gWorkDb, 201, tenant);
     if (!record)
         return record.error();
-    const QString cell = context.form.grdForm.TextMatrix(kValueRow, kValueCol).trimmed();
+    const QString cell =
+        context.form.grdForm.TextMatrix(kValueRow, kTenantSheetsValueCol).trimmed();
     if (cell == kPasscodeMask) {
         // A record without a passcode would let anyone log in as the
         // administrator: the mask keeps only a passcode that is there.
@@ -249,7 +250,7 @@ Result<void> displayStation(SheetContext& context, int tenant)
     if (!record)
         return record.error();
     const QVariant port = record->value(0);
-    grid.setTextMatrix(kValueRow, kValueCol,
+    grid.setTextMatrix(kValueRow, kTenantSheetsValueCol,
                        record->exists() && !storedvalue::isEmptyWord(port)
                            ? plan->number(port.toInt(), tenant)
                            : QString());
@@ -269,9 +270,9 @@ Result<void> saveStation(SheetContext& context, int tenant)
     const std::optional<int> storedPort = record->exists() && !storedvalue::isEmptyWord(stored)
                                               ? std::optional<int>(stored.toInt())
                                               : std::nullopt;
-    auto port = saverefusal::stationReference(state, *plan,
-                                              {203, context.form.grdForm, kValueRow, kValueCol},
-                                              tenant, storedPort, QString(), EmptyWord);
+    auto port = saverefusal::stationReference(
+        state, *plan, {203, context.form.grdForm, kValueRow, kTenantSheetsValueCol}, tenant,
+        storedPort, QString(), EmptyWord);
     if (!port)
         return port.error();
     return tablewrites::updateOrAdd(state.gWorkDb, QStringLiteral("203"), kTenantNo,
@@ -288,7 +289,7 @@ Result<void> displayOption(SheetContext& context, int tenant)
     // A table that cannot be read shows the word of code 0.
     auto record = tenantrecords::read(state.gWorkDb, 206, tenant);
     const QVariant code = record ? record->value(1) : QVariant();
-    grid.setTextMatrix(kValueRow, kValueCol,
+    grid.setTextMatrix(kValueRow, kTenantSheetsValueCol,
                        storedvalue::optionWord(state, *context.items, code, 0,
                                                GetItemTextById(state, *context.items, 0)));
     if (!record)
@@ -305,12 +306,12 @@ Result<void> saveOption(SheetContext& context, int tenant)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
-    const QString cell = grid.TextMatrix(kValueRow, kValueCol).trimmed();
+    const QString cell = grid.TextMatrix(kValueRow, kTenantSheetsValueCol).trimmed();
     int code = 0;
     if (!cell.isEmpty()) {
         const std::optional<int> id = storedvalue::itemIdOf(state, *context.items, cell);
         if (!id)
-            return saverefusal::refused(state, {206, grid, kValueRow, kValueCol},
+            return saverefusal::refused(state, {206, grid, kValueRow, kTenantSheetsValueCol},
                                         saverefusal::Reason::NotAWord);
         code = *id;
     }
@@ -369,7 +370,7 @@ void printFieldRows(PrintFileContext& context)
         const QString heading = tenantrecords::heading(state, tenant);
         const TenantRecord record = tenantrecords::find(context.table, tenant);
         if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
+            context.writeLine(heading + GetLangText(state, kTenantSheetsNoDataText));
             continue;
         }
         QString line = heading;
@@ -407,7 +408,7 @@ Result<void> printStation(PrintFileContext& context)
         if (record.exists() && !storedvalue::isEmptyWord(port))
             number = plan->number(port.toInt(), tenant);
         if (number.isEmpty())
-            number = GetLangText(state, kNoValueText);
+            number = GetLangText(state, kTenantSheetsNoValueText);
         line += tenantrecords::heading(state, tenant) + fillLeft(number, 10);
     }
     context.writeLine(line);
@@ -423,7 +424,7 @@ void printOption(PrintFileContext& context)
         const QString word = record.exists()
                                  ? storedvalue::optionWord(state, context.items, record.value(1), 0,
                                                            GetItemTextById(state, context.items, 0))
-                                 : GetLangText(state, kNoValueText);
+                                 : GetLangText(state, kTenantSheetsNoValueText);
         line += tenantrecords::heading(state, tenant) + fillLeft(word, 26);
     }
     context.writeLine(line);

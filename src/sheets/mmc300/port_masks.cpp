@@ -32,7 +32,7 @@ namespace mmc300 {
 namespace {
 
 constexpr int kTwoMaskMmc = 304;
-constexpr int kSecondCol = 3;
+constexpr int kPortMasksSecondCol = 3;
 constexpr int kBitsPerByte = 8;
 const QString kPortField = QStringLiteral("port_no");
 
@@ -104,9 +104,9 @@ Result<QList<ShownBits>> shownBits(SheetContext& context, int mmc)
         if (!first)
             return refused(kValueCol);
         const std::optional<quint8> second =
-            mmc == kTwoMaskMmc ? bitOf(row, kSecondCol) : quint8(0);
+            mmc == kTwoMaskMmc ? bitOf(row, kPortMasksSecondCol) : quint8(0);
         if (!second)
-            return refused(kSecondCol);
+            return refused(kPortMasksSecondCol);
         shown.append({*port, *first, *second});
     }
     return shown;
@@ -173,8 +173,9 @@ Result<void> displayPortMasks(SheetContext& context, int mmc, int tenant, int gr
                 grid.setTextMatrix(row, col, words[1]);
         } else {
             grid.setTextMatrix(row, kValueCol, words[bits.at(port)[PortBit] == 1 ? 1 : 0]);
-            if (mmc == kTwoMaskMmc && kSecondCol < grid.Cols())
-                grid.setTextMatrix(row, kSecondCol, words[bits.at(port)[SecondBit] == 1 ? 1 : 0]);
+            if (mmc == kTwoMaskMmc && kPortMasksSecondCol < grid.Cols())
+                grid.setTextMatrix(row, kPortMasksSecondCol,
+                                   words[bits.at(port)[SecondBit] == 1 ? 1 : 0]);
         }
         ++row;
     }
@@ -250,8 +251,8 @@ Result<void> previewPortMasks(PreviewContext& context, int mmc)
     previewValueEntries(context, 0, 2, [](const Grid& grid, int row) {
         return gridprint::header(grid, kValueCol) + QStringLiteral(": ") +
                fillLeft(gridprint::cell(grid, row, kValueCol), 8) +
-               gridprint::header(grid, kSecondCol) + QStringLiteral(": ") +
-               fillLeft(gridprint::cell(grid, row, kSecondCol), 13);
+               gridprint::header(grid, kPortMasksSecondCol) + QStringLiteral(": ") +
+               fillLeft(gridprint::cell(grid, row, kPortMasksSecondCol), 13);
     });
     return {};
 }

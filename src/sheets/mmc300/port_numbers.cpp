@@ -34,7 +34,7 @@ using storedvalue::isBlank;
 using storedvalue::isEmptyByte;
 
 constexpr int kNumberField = 1;
-constexpr int kLastByteNumber = 255; // shown from 1: stored 0 to 254
+constexpr int kPortNumbersLastByteNumber = 255; // shown from 1: stored 0 to 254
 
 // 321: port, table number, text.
 constexpr int kTableField = 1;
@@ -42,7 +42,7 @@ constexpr int kTextField = 2;
 constexpr int kTextBytes321 = 16;
 constexpr int kFollowingIndent = 7;
 
-QString fromOne(const QVariant& stored)
+QString shownFromOne(const QVariant& stored)
 {
     return QString::number(stored.toInt() + 1);
 }
@@ -200,7 +200,7 @@ Result<void> displayPortNumbers(SheetContext& context, int mmc, int tenant, int)
     displayPortRows(context, mmc, tenant, [mmc](Grid& grid, int row, const QVariantList* record) {
         const QVariant value = recordField(record, kNumberField);
         const QString none = mmc == 310 ? QStringLiteral("1") : QString();
-        grid.setTextMatrix(row, kValueCol, isEmptyByte(value) ? none : fromOne(value));
+        grid.setTextMatrix(row, kValueCol, isEmptyByte(value) ? none : shownFromOne(value));
     });
     return {};
 }
@@ -218,8 +218,8 @@ Result<void> savePortNumbers(SheetContext& context, int mmc, int, int)
                                 fields.put(values, kNumberField, mmc == 310 ? 0 : EmptyByte);
                                 return {};
                             }
-                            auto number =
-                                numberFromOne(context, mmc, row, kValueCol, kLastByteNumber);
+                            auto number = numberFromOne(context, mmc, row, kValueCol,
+                                                        kPortNumbersLastByteNumber);
                             if (!number)
                                 return number.error();
                             fields.put(values, kNumberField, *number);
@@ -236,7 +236,7 @@ Result<void> printPortNumbers(PrintFileContext& context, int mmc)
     case 310:
         return printValueEntries(context, 4, 7, [&table](const PlanIndex&) {
             const QVariant value = table.value(kNumberField);
-            return isEmptyByte(value) ? QStringLiteral("1") : fromOne(value);
+            return isEmptyByte(value) ? QStringLiteral("1") : shownFromOne(value);
         });
     case 320:
         return printValueEntries(context, 8, 5, [&](const PlanIndex&) {

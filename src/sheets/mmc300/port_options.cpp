@@ -42,7 +42,7 @@ constexpr int kLastNumberCol = 7;
 // 302 keeps 0 to 98; a larger value shows as no number.
 constexpr int kHighest302 = 98;
 
-constexpr int kLastByteNumber = 255;   // shown from 1: stored 0 to 254
+constexpr int kPortOptionsLastByteNumber = 255; // shown from 1: stored 0 to 254
 constexpr int kLastWordNumber = 32767; // shown from 1: stored 0 to 32766
 
 bool twoCabinetKind(int kind)
@@ -156,7 +156,7 @@ Result<void> savePortOptions(SheetContext& context, int mmc, int, int)
                         fields.put(values, col - 1, 0);
                         continue;
                     }
-                    auto number = numberFromOne(context, mmc, row, col, kLastByteNumber);
+                    auto number = numberFromOne(context, mmc, row, col, kPortOptionsLastByteNumber);
                     if (!number)
                         return number.error();
                     fields.put(values, col - 1, *number);

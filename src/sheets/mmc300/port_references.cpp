@@ -34,7 +34,7 @@ using storedvalue::isEmptyWord;
 
 constexpr int kReferenceField = 1;
 constexpr int kSecondField = 2;
-constexpr int kSecondCol = 3;
+constexpr int kPortReferencesSecondCol = 3;
 constexpr int kTextBytes306 = 18;
 constexpr int kDefaultForward = 2;
 
@@ -96,13 +96,13 @@ Result<void> displayPortReferences(SheetContext& context, int mmc, int tenant, i
         grid.setTextMatrix(row, kValueCol, shownReference(plan, record, tenant));
         if (mmc == 306) {
             const QVariant text = recordField(record, kSecondField);
-            grid.setTextMatrix(row, kSecondCol,
+            grid.setTextMatrix(row, kPortReferencesSecondCol,
                                text.isNull() || isBlank(text.toString()) ? QString()
                                                                          : text.toString());
         } else if (mmc == 316) {
             const QVariant option = recordField(record, kSecondField);
             grid.setTextMatrix(
-                row, kSecondCol,
+                row, kPortReferencesSecondCol,
                 GetItemTextById(state, items,
                                 isEmptyByte(option) ? kDefaultForward : option.toInt()));
         }
@@ -141,7 +141,7 @@ Result<void> savePortReferences(SheetContext& context, int mmc, int tenant, int)
             }
             if (const std::optional<int> port = referenceToStore(*plan, cell, tenant, record))
                 fields.put(values, kReferenceField, *port);
-            const QString second = grid.TextMatrix(row, kSecondCol).trimmed();
+            const QString second = grid.TextMatrix(row, kPortReferencesSecondCol).trimmed();
             if (mmc == 306)
                 fields.put(values, kSecondField,
                            storedvalue::textForField(state, second, kTextBytes306));
@@ -204,7 +204,7 @@ Result<void> previewPortReferences(PreviewContext& context, int mmc)
     case 306:
         previewValueEntries(context, 35, 2, [](const Grid& shown, int row) {
             const QString number = gridprint::cell(shown, row, kValueCol);
-            const QString text = gridprint::cell(shown, row, kSecondCol);
+            const QString text = gridprint::cell(shown, row, kPortReferencesSecondCol);
             if (!number.isEmpty() && !text.isEmpty())
                 return number + u'-' + text;
             return number.isEmpty() ? text : number;

@@ -23,9 +23,9 @@ namespace mmc400 {
 
 namespace {
 
-constexpr int kOptionField = 1;
-constexpr int kNumberField = 2;
-constexpr int kOptionCol = 2;
+constexpr int kCardPortOptionsOptionField = 1;
+constexpr int kCardPortOptionsNumberField = 2;
+constexpr int kCardPortOptionsOptionCol = 2;
 constexpr int kNumberCol = 3;
 constexpr int kLastNumber = 254; // a byte field's 255 is no value
 
@@ -53,9 +53,13 @@ portcolumns::Converter storedNumber()
 
 QList<portcolumns::Column> cardPortColumns()
 {
-    return {{kOptionCol, kOptionField, portcolumns::word(), portcolumns::wordOf(0), {}},
+    return {{kCardPortOptionsOptionCol,
+             kCardPortOptionsOptionField,
+             portcolumns::word(),
+             portcolumns::wordOf(0),
+             {}},
             {kNumberCol,
-             kNumberField,
+             kCardPortOptionsNumberField,
              storedNumber(),
              portcolumns::fixedText(QStringLiteral("0")),
              {}}};
@@ -80,12 +84,12 @@ Result<void> printCardPorts(PrintFileContext& context, int)
     const AppState& state = context.state;
     dao::Recordset& table = context.table;
     const QString optionLabel =
-        GetItemTextById(state, context.captions, kOptionCol) + QStringLiteral(" : ");
+        GetItemTextById(state, context.captions, kCardPortOptionsOptionCol) + QStringLiteral(" : ");
     const QString numberLabel =
         GetItemTextById(state, context.captions, kNumberCol) + QStringLiteral(" : ");
     return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        const QVariant option = table.value(kOptionField);
-        const QVariant stored = table.value(kNumberField);
+        const QVariant option = table.value(kCardPortOptionsOptionField);
+        const QVariant stored = table.value(kCardPortOptionsNumberField);
         context.writeLine(
             entryStart(number) +
             printlines::fillLeft(optionLabel + GetItemTextById(state, context.items,
@@ -102,11 +106,12 @@ Result<void> previewCardPorts(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid))
-        context.doc.addParagraph(entryStart(gridprint::cell(grid, row, kStationCol)) +
-                                 gridprint::header(grid, kOptionCol) + QStringLiteral(": ") +
-                                 printlines::fillLeft(gridprint::cell(grid, row, kOptionCol), 30) +
-                                 gridprint::header(grid, kNumberCol) + QStringLiteral(": ") +
-                                 gridprint::cell(grid, row, kNumberCol));
+        context.doc.addParagraph(
+            entryStart(gridprint::cell(grid, row, kStationCol)) +
+            gridprint::header(grid, kCardPortOptionsOptionCol) + QStringLiteral(": ") +
+            printlines::fillLeft(gridprint::cell(grid, row, kCardPortOptionsOptionCol), 30) +
+            gridprint::header(grid, kNumberCol) + QStringLiteral(": ") +
+            gridprint::cell(grid, row, kNumberCol));
     return {};
 }
 

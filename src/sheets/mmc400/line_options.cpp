@@ -22,9 +22,9 @@ namespace mmc400 {
 namespace {
 
 constexpr int kLineField = 1;
-constexpr int kOptionField = 2;
+constexpr int kLineOptionsOptionField = 2;
 constexpr int kLineCol = 2;
-constexpr int kOptionCol = 3;
+constexpr int kLineOptionsOptionCol = 3;
 
 constexpr int kNoLine = 4;     // a port without a record, and no option
 constexpr int kLastLine = 4;   // line words are the codes 0 to 4
@@ -73,7 +73,7 @@ Result<void> displayLineOptions(SheetContext& context, int mmc, int tenant, int)
     displayPortRows(context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
         if (!record) {
             grid.setTextMatrix(row, kLineCol, GetItemTextById(state, items, kNoLine));
-            grid.setTextMatrix(row, kOptionCol, QString());
+            grid.setTextMatrix(row, kLineOptionsOptionCol, QString());
             return;
         }
         const QVariant line = recordField(record, kLineField);
@@ -81,9 +81,9 @@ Result<void> displayLineOptions(SheetContext& context, int mmc, int tenant, int)
                                      ? QString()
                                      : GetItemTextById(state, items, line.toInt());
         grid.setTextMatrix(row, kLineCol, lineWord);
-        const QVariant option = recordField(record, kOptionField);
+        const QVariant option = recordField(record, kLineOptionsOptionField);
         const std::optional<int> offset = shownOffset(state, items, lineWord.trimmed());
-        grid.setTextMatrix(row, kOptionCol,
+        grid.setTextMatrix(row, kLineOptionsOptionCol,
                            storedvalue::isEmptyByte(option) || !offset
                                ? QString()
                                : GetItemTextById(state, items, option.toInt() + *offset));
@@ -115,7 +115,8 @@ Result<void> saveLineOptions(SheetContext& context, int mmc, int, int)
                             fields.put(values, kLineField, lineCode);
 
                             const std::optional<int> offset = storedOffset(state, items, line);
-                            const QString option = grid.TextMatrix(row, kOptionCol).trimmed();
+                            const QString option =
+                                grid.TextMatrix(row, kLineOptionsOptionCol).trimmed();
                             int optionCode = EmptyByte;
                             if (offset && option.isEmpty()) {
                                 optionCode = 0;
@@ -123,10 +124,10 @@ Result<void> saveLineOptions(SheetContext& context, int mmc, int, int)
                                 const std::optional<int> id =
                                     storedvalue::itemIdOf(state, items, option);
                                 if (!id || *id - *offset < 0 || *id - *offset > kLastCode)
-                                    return refuse(row, kOptionCol);
+                                    return refuse(row, kLineOptionsOptionCol);
                                 optionCode = *id - *offset;
                             }
-                            fields.put(values, kOptionField, optionCode);
+                            fields.put(values, kLineOptionsOptionField, optionCode);
                             return {};
                         });
 }
@@ -143,7 +144,7 @@ Result<void> printLineOptions(PrintFileContext& context, int)
     const QString optionLabel = GetItemTextById(state, context.captions, 3) + QStringLiteral(" : ");
     return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
         const QVariant line = table.value(kLineField);
-        const QVariant option = table.value(kOptionField);
+        const QVariant option = table.value(kLineOptionsOptionField);
         const bool noLine = storedvalue::isEmptyByte(line);
         QString optionText;
         if (!storedvalue::isEmptyByte(option))

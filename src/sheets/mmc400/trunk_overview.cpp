@@ -32,7 +32,7 @@ constexpr int kDeviceField = 1;
 constexpr int kFirstPlaceField = 2; // cabinet, slot, port and tenant, from 0
 constexpr int kLastPlaceField = 5;
 constexpr int kNameField = 14;
-constexpr int kNumberField = 15;
+constexpr int kTrunkOverviewNumberField = 15;
 constexpr int kCidField = 16;
 constexpr int kFirstRingField = 17;
 constexpr int kMusicField = 23;
@@ -98,7 +98,7 @@ public:
             grid.setTextMatrix(
                 row, f, m_words.text(optionOffset(f) + (isEmptyByte(code) ? 0 : code.toInt())));
         }
-        for (const int f : {kNameField, kNumberField})
+        for (const int f : {kNameField, kTrunkOverviewNumberField})
             grid.setTextMatrix(row, f, storedvalue::trimmedText(field(f)));
         for (int f = kFirstRingField; f < kMusicField; ++f)
             grid.setTextMatrix(row, f, stationOf(field(f)));

@@ -36,10 +36,10 @@ const QString kCardPortTable = QStringLiteral("9991");
 
 constexpr int kKindField = 1;
 constexpr int kDeviceField = 1; // of 724 and 9991
-constexpr int kSecondNumberCol = 2;
+constexpr int kDevicePairsSecondNumberCol = 2;
 constexpr int kKindCol = 3;
-constexpr int kPairDevice = 24;
-constexpr int kSingleDevice = 32;
+constexpr int kDevicePairsPairDevice = 24;
+constexpr int kDevicePairsSingleDevice = 32;
 constexpr int kCodeOfSingle = 0;
 constexpr int kCodeWithoutRecord = 1;
 constexpr int kKindWidth = 15;
@@ -47,7 +47,7 @@ constexpr int kEntriesPerLine = 2;
 
 int deviceOf(int code)
 {
-    return code == kCodeOfSingle ? kSingleDevice : kPairDevice;
+    return code == kCodeOfSingle ? kDevicePairsSingleDevice : kDevicePairsPairDevice;
 }
 
 int shownCode(const QVariantList* record)
@@ -73,14 +73,15 @@ Result<void> displayDevicePairs(SheetContext& context, int mmc, int tenant, int)
         return shown.isEmpty() ? GetLangText(state, kNoValueText) : shown;
     };
 
-    QList<int> pairs = portPairs(plan, {{kPairDevice, kSingleDevice}, std::nullopt, true});
+    QList<int> pairs =
+        portPairs(plan, {{kDevicePairsPairDevice, kDevicePairsSingleDevice}, std::nullopt, true});
     std::sort(pairs.begin(), pairs.end());
     for (const int port : pairs) {
         const int row = grid.Rows();
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, QString::number(port));
         grid.setTextMatrix(row, kStationCol, number(port));
-        grid.setTextMatrix(row, kSecondNumberCol, number(port + 1));
+        grid.setTextMatrix(row, kDevicePairsSecondNumberCol, number(port + 1));
         grid.setTextMatrix(row, kKindCol, words.text(shownCode(stored.of(port))));
     }
     return {};
@@ -170,9 +171,10 @@ Result<void> previewDevicePairs(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid))
-        context.doc.addParagraph(shownPairKey(gridprint::cell(grid, row, kStationCol),
-                                              gridprint::cell(grid, row, kSecondNumberCol)) +
-                                 gridprint::cell(grid, row, kKindCol));
+        context.doc.addParagraph(
+            shownPairKey(gridprint::cell(grid, row, kStationCol),
+                         gridprint::cell(grid, row, kDevicePairsSecondNumberCol)) +
+            gridprint::cell(grid, row, kKindCol));
     return {};
 }
 

@@ -30,10 +30,10 @@ using printlines::fillLeft;
 using printlines::fillRight;
 
 constexpr int kFirstSetting = 3;
-constexpr int kSecondNumberCol = 2;
-constexpr int kPrintIndent = 12;
-constexpr int kPrintLabel = 15;
-constexpr int kPreviewLabel = 14;
+constexpr int kDevicePortsSecondNumberCol = 2;
+constexpr int kDevicePortsPrintIndent = 12;
+constexpr int kDevicePortsPrintLabel = 15;
+constexpr int kDevicePortsPreviewLabel = 14;
 
 // The last column the print writes: the first three settings of 425 and
 // the first of 4251 on kinds 17 and 18.
@@ -78,7 +78,7 @@ Result<void> displayDevicePorts(SheetContext& context, int mmc, int tenant, int)
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, QString::number(port));
         grid.setTextMatrix(row, kStationCol, plan.number(port, tenant));
-        grid.setTextMatrix(row, kSecondNumberCol, plan.number(port + 1, tenant));
+        grid.setTextMatrix(row, kDevicePortsSecondNumberCol, plan.number(port + 1, tenant));
         const QVariantList* record = stored.of(port + 1);
         fillDeviceRow(state, sheet, grid, row, words, defaults, record ? record : stored.of(port));
     }
@@ -112,8 +112,9 @@ Result<void> printDevicePorts(PrintFileContext& context, int mmc)
                     continue;
                 const QString label =
                     caption(column.col) + u' ' + caption(column.col + sheet.captionOffset);
-                context.writeLine(QString(kPrintIndent, u' ') + fillLeft(label, kPrintLabel) +
-                                  QStringLiteral(": ") + printedSetting(column, words, shown));
+                context.writeLine(QString(kDevicePortsPrintIndent, u' ') +
+                                  fillLeft(label, kDevicePortsPrintLabel) + QStringLiteral(": ") +
+                                  printedSetting(column, words, shown));
             }
         });
     return {};
@@ -124,15 +125,17 @@ Result<void> previewDevicePorts(PreviewContext& context, int mmc)
     const Grid& grid = context.grdPrint;
     PreviewCaptions caption(context, mmc);
     const int offset = deviceSheet(mmc).captionOffset;
-    const QString indent(kPrintIndent, u' ');
+    const QString indent(kDevicePortsPrintIndent, u' ');
     for (const int row : gridprint::shownRows(grid)) {
-        context.doc.addParagraph(shownPairKey(gridprint::cell(grid, row, kStationCol),
-                                              gridprint::cell(grid, row, kSecondNumberCol)));
+        context.doc.addParagraph(
+            shownPairKey(gridprint::cell(grid, row, kStationCol),
+                         gridprint::cell(grid, row, kDevicePortsSecondNumberCol)));
         // The caption index moves on over hidden columns too.
         for (const int col : gridprint::shownColumns(grid, grid.FixedCols())) {
             const int n = kFirstSetting + col - grid.FixedCols();
             context.doc.addParagraph(
-                indent + fillLeft(caption(n) + u' ' + caption(n + offset), kPreviewLabel) +
+                indent +
+                fillLeft(caption(n) + u' ' + caption(n + offset), kDevicePortsPreviewLabel) +
                 QStringLiteral(": ") + gridprint::cell(grid, row, col));
         }
     }

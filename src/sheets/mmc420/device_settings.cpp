@@ -26,8 +26,8 @@ namespace mmc420 {
 
 namespace {
 
-constexpr int kPrintIndent = 7;
-constexpr int kPrintLabel = 15;
+constexpr int kDeviceSettingsPrintIndent = 7;
+constexpr int kDeviceSettingsPrintLabel = 15;
 
 } // namespace
 
@@ -86,9 +86,9 @@ Result<void> printDeviceSettings(PrintFileContext& context, int mmc)
         for (const DeviceColumn& column : sheet.columns) {
             const QString label =
                 caption(column.col) + u' ' + caption(column.col + sheet.captionOffset);
-            context.writeLine(QString(kPrintIndent, u' ') +
-                              printlines::fillLeft(label, kPrintLabel) + QStringLiteral(": ") +
-                              printedSetting(column, words, record));
+            context.writeLine(QString(kDeviceSettingsPrintIndent, u' ') +
+                              printlines::fillLeft(label, kDeviceSettingsPrintLabel) +
+                              QStringLiteral(": ") + printedSetting(column, words, record));
         }
     }
     return {};
@@ -100,7 +100,7 @@ Result<void> previewDeviceSettings(PreviewContext& context, int mmc)
     PreviewCaptions caption(context, mmc);
     const int offset = deviceSheet(mmc).captionOffset;
     stationlines::LabelLayout layout;
-    layout.printIndent = kPrintIndent;
+    layout.printIndent = kDeviceSettingsPrintIndent;
     layout.previewLabel = 14;
     layout.previewEntry = 26;
     auto write = [&context](const QString& line) {
@@ -112,7 +112,8 @@ Result<void> previewDeviceSettings(PreviewContext& context, int mmc)
         QList<stationlines::ShownField> fields;
         for (const int col : gridprint::shownColumns(grid, grid.FixedCols()))
             fields.append({caption(col), caption(col + offset), gridprint::cell(grid, row, col)});
-        stationlines::writeFieldRows(QString(kPrintIndent, u' '), fields, write, layout);
+        stationlines::writeFieldRows(QString(kDeviceSettingsPrintIndent, u' '), fields, write,
+                                     layout);
     }
     return {};
 }

@@ -34,13 +34,13 @@ using storedvalue::isEmptyWord;
 
 constexpr int kTextBytes = 20;
 constexpr int kGroupKind = 2;
-constexpr int kPairDevice = 24;
-constexpr int kSingleDevice = 32;
+constexpr int kEntryListsPairDevice = 24;
+constexpr int kEntryListsSingleDevice = 32;
 constexpr int kNoKind = 0;
 constexpr int kBlankOption = 1;
 const QColor kKindBack(240, 240, 240);
-constexpr int kPrintIndent = 12;
-constexpr int kPreviewLabel = 12;
+constexpr int kEntryListsPrintIndent = 12;
+constexpr int kEntryListsPreviewLabel = 12;
 constexpr int kPreviewItem = 36;
 
 struct Option
@@ -66,11 +66,17 @@ struct EntrySheet
 
 const EntrySheet& entrySheet(int mmc)
 {
-    static const EntrySheet sheet426{
-        426,         {kPairDevice, kSingleDevice}, 4, false, true, 6, std::nullopt, {18, 4, 20},
-        {19, 17, 30}};
-    static const EntrySheet sheet4261{4261, {kPairDevice}, 3,         true, false, 2,
-                                      0,    {7, 4, 0},     {8, 7, 10}};
+    static const EntrySheet sheet426{426,
+                                     {kEntryListsPairDevice, kEntryListsSingleDevice},
+                                     4,
+                                     false,
+                                     true,
+                                     6,
+                                     std::nullopt,
+                                     {18, 4, 20},
+                                     {19, 17, 30}};
+    static const EntrySheet sheet4261{
+        4261, {kEntryListsPairDevice}, 3, true, false, 2, 0, {7, 4, 0}, {8, 7, 10}};
     return mmc == 426 ? sheet426 : sheet4261;
 }
 
@@ -164,7 +170,7 @@ Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int gr
                 return QString();
             return sheet.trimTexts ? stored.toString().trimmed() : stored.toString();
         };
-        const bool single = secondDevice == kSingleDevice && sheet.kinds;
+        const bool single = secondDevice == kEntryListsSingleDevice && sheet.kinds;
         grid.setTextMatrix(row, sheet.firstTextCol, single ? QString() : text(2));
         grid.setTextMatrix(row, sheet.firstTextCol + 1, text(3));
         for (int k = 1; k <= sheet.destinations; ++k) {
@@ -227,8 +233,8 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group
         const auto found = entries->constFind(*port);
         const keyedrecords::Values* record = found == entries->cend() ? nullptr : &*found;
         keyedrecords::Positioned values;
-        const bool single =
-            sheet.kinds && storedvalue::numberIn(grid.TextMatrix(row, 3), 0, 255) == kSingleDevice;
+        const bool single = sheet.kinds && storedvalue::numberIn(grid.TextMatrix(row, 3), 0, 255) ==
+                                               kEntryListsSingleDevice;
         auto text = [&](int col) {
             return storedvalue::textForField(state, grid.TextMatrix(row, col), kTextBytes);
         };
@@ -319,7 +325,7 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
-    const QString indent(kPrintIndent, u' ');
+    const QString indent(kEntryListsPrintIndent, u' ');
     const QString noValue = GetLangText(state, kNoValueText);
     for (const int port : firsts) {
         const QString first = plan->number(port, 0);
@@ -387,7 +393,7 @@ Result<void> previewEntryList(PreviewContext& context, int mmc)
     const Grid& grid = context.grdPrint;
     PreviewCaptions caption(context, mmc);
     const bool kinds = entrySheet(mmc).kinds;
-    const QString indent(kPreviewLabel, u' ');
+    const QString indent(kEntryListsPreviewLabel, u' ');
     // Two values a line; the count runs on from one pair to the next.
     int item = 1;
     for (const int row : gridprint::shownRows(grid)) {
@@ -403,7 +409,7 @@ Result<void> previewEntryList(PreviewContext& context, int mmc)
             const bool shown = grid.ColWidth(col) != 0;
             if (shown) {
                 line +=
-                    printlines::fillLeft(printlines::fillLeft(caption(n), kPreviewLabel) +
+                    printlines::fillLeft(printlines::fillLeft(caption(n), kEntryListsPreviewLabel) +
                                              QStringLiteral(": ") + gridprint::cell(grid, row, col),
                                          kPreviewItem);
                 if (item % 2 == 0) {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kFirstCol421 = 2;
 constexpr int kLastCol421 = 7;
-constexpr int kLastByteValue = 254; // a byte field's 255 is no value
+constexpr int kPortNumbersLastByteValue = 254; // a byte field's 255 is no value
 
 // A number the cell begins with from `low` to `high`, stored less `shift`;
 // a blank cell stores `blankStores`; any other cell is refused.
@@ -53,11 +53,11 @@ QList<portcolumns::Column> columnsOf(int mmc)
 {
     if (mmc == 421)
         return portcolumns::span(kFirstCol421, kLastCol421,
-                                 number(1, kLastByteValue + 1, 1, QVariant(0)),
+                                 number(1, kPortNumbersLastByteValue + 1, 1, QVariant(0)),
                                  portcolumns::fixedText(QStringLiteral("1")));
     return {{kValueCol,
              1,
-             number(0, kLastByteValue, 0, QVariant(EmptyByte)),
+             number(0, kPortNumbersLastByteValue, 0, QVariant(EmptyByte)),
              portcolumns::blank(),
              {}}};
 }

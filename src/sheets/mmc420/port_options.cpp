@@ -39,7 +39,7 @@ portcolumns::Converter wordOrNone()
     return convert;
 }
 
-QList<portcolumns::Column> columnsOf(const SheetContext& context, int mmc)
+QList<portcolumns::Column> optionColumnsOf(const SheetContext& context, int mmc)
 {
     if (mmc == 435)
         return {{kValueCol, 1, wordOrNone(), portcolumns::wordOf(kNoneCode435), {}}};
@@ -52,13 +52,13 @@ QList<portcolumns::Column> columnsOf(const SheetContext& context, int mmc)
 
 Result<void> displayPortOptions(SheetContext& context, int mmc, int tenant, int)
 {
-    portcolumns::display(context, mmc, tenant, columnsOf(context, mmc));
+    portcolumns::display(context, mmc, tenant, optionColumnsOf(context, mmc));
     return {};
 }
 
 Result<void> savePortOptions(SheetContext& context, int mmc, int, int)
 {
-    return portcolumns::save(context, mmc, columnsOf(context, mmc));
+    return portcolumns::save(context, mmc, optionColumnsOf(context, mmc));
 }
 
 Result<void> printPortOptions(PrintFileContext& context, int mmc)

@@ -31,7 +31,7 @@ namespace {
 using printlines::fillLeft;
 
 constexpr int kExpansionCard = 38;
-constexpr int kCodeBytes = 4;
+constexpr int kSpecialCardsCodeBytes = 4;
 constexpr int kOptions436 = 7;
 
 bool hasExpansionCard(dao::Database& work)
@@ -57,14 +57,14 @@ void expansionCardRows(SheetContext& context, int mmc, int tenant)
 // 437: the code shown trimmed, stored trimmed and cut to its bytes.
 portcolumns::Converter code()
 {
-    portcolumns::Converter convert = portcolumns::shortText(kCodeBytes);
+    portcolumns::Converter convert = portcolumns::shortText(kSpecialCardsCodeBytes);
     convert.show = [](portcolumns::Lookups&, const QVariant& stored) {
         return storedvalue::trimmedText(stored);
     };
     return convert;
 }
 
-QList<portcolumns::Column> columnsOf(const SheetContext& context, int mmc)
+QList<portcolumns::Column> specialColumnsOf(const SheetContext& context, int mmc)
 {
     if (mmc == 437)
         return {{kValueCol, 1, code(), portcolumns::blank(), {}}};
@@ -106,13 +106,13 @@ Result<void> printCardOptions(PrintFileContext& context)
 
 Result<void> displaySpecialCards(SheetContext& context, int mmc, int tenant, int)
 {
-    portcolumns::display(context, mmc, tenant, columnsOf(context, mmc), rowsOf(mmc));
+    portcolumns::display(context, mmc, tenant, specialColumnsOf(context, mmc), rowsOf(mmc));
     return {};
 }
 
 Result<void> saveSpecialCards(SheetContext& context, int mmc, int, int)
 {
-    return portcolumns::save(context, mmc, columnsOf(context, mmc));
+    return portcolumns::save(context, mmc, specialColumnsOf(context, mmc));
 }
 
 Result<void> printSpecialCards(PrintFileContext& context, int mmc)

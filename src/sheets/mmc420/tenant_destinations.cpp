@@ -29,7 +29,7 @@ namespace mmc420 {
 namespace {
 
 constexpr int kDestinationField = 1;
-constexpr int kNoDataText = 2247;
+constexpr int kTenantDestinationsNoDataText = 2247;
 
 // A tenant's records: each port's first destination field.
 struct Destinations
@@ -129,7 +129,7 @@ Result<void> printTenantDestinations(PrintFileContext& context, int)
             return !stored.isNull() && stored.toInt() == tenant;
         };
         if (!table.findFirst(ofTenant)) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
+            context.writeLine(heading + GetLangText(state, kTenantDestinationsNoDataText));
             continue;
         }
         context.writeLine(heading);

@@ -34,9 +34,9 @@ using printlines::fillLeft;
 constexpr int kDataRow = 1;
 constexpr int kStationCell = 0; // 420 is no port sheet: its station stands first
 constexpr int kLastCol = 7;
-constexpr int kCodeBytes = 2;
-constexpr int kLastByteValue = 254; // a byte field's 255 is no value
-constexpr int kNoDataText = 2247;
+constexpr int kTenantSettingsCodeBytes = 2;
+constexpr int kTenantSettingsLastByteValue = 254; // a byte field's 255 is no value
+constexpr int kTenantSettingsNoDataText = 2247;
 const QString kNoKindWord = QStringLiteral("ANI");
 
 enum class Value
@@ -85,22 +85,23 @@ Result<QVariant> stored(SheetContext& context, const saverefusal::Site& site)
     const QString cell = site.grid.TextMatrix(site.row, site.col);
     switch (valueOf(site.col)) {
     case Value::Code:
-        return QVariant(QString(storedvalue::textForField(state, cell, kCodeBytes)));
+        return QVariant(QString(storedvalue::textForField(state, cell, kTenantSettingsCodeBytes)));
     case Value::Kind: {
         if (storedvalue::isBlank(cell))
             return QVariant(0);
         const auto id = storedvalue::itemIdOf(state, storedvalue::itemsOf(context), cell.trimmed());
-        if (!id || *id < 0 || *id > kLastByteValue)
+        if (!id || *id < 0 || *id > kTenantSettingsLastByteValue)
             return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
         return QVariant(*id);
     }
     case Value::Number:
         if (storedvalue::isBlank(cell))
             return QVariant(0);
-        if (const auto number = storedvalue::startingNumberIn(cell, 0, kLastByteValue))
+        if (const auto number =
+                storedvalue::startingNumberIn(cell, 0, kTenantSettingsLastByteValue))
             return QVariant(*number);
         return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0,
-                                    kLastByteValue);
+                                    kTenantSettingsLastByteValue);
     }
     return QVariant();
 }
@@ -184,7 +185,7 @@ Result<void> printTenantSettings(PrintFileContext& context, int)
         const QString heading = tenantrecords::heading(state, tenant);
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
         if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
+            context.writeLine(heading + GetLangText(state, kTenantSettingsNoDataText));
             continue;
         }
         const QVariant port = record.value(0);
@@ -194,7 +195,7 @@ Result<void> printTenantSettings(PrintFileContext& context, int)
         } else {
             station = plan->number(port.toInt(), tenant);
             if (station.isEmpty()) {
-                context.writeLine(heading + GetLangText(state, kNoDataText));
+                context.writeLine(heading + GetLangText(state, kTenantSettingsNoDataText));
                 continue;
             }
         }

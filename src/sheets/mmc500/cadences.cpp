@@ -39,11 +39,11 @@ namespace {
 using printlines::fillLeft;
 
 constexpr int kToneSheet = 506;
-constexpr int kNumberCol = 0;
-constexpr int kNameCol = 1;
-constexpr int kKindCol = 2; // 506 only
+constexpr int kCadencesNumberCol = 0;
+constexpr int kCadencesNameCol = 1;
+constexpr int kCadencesKindCol = 2; // 506 only
 constexpr int kPairs = 4;   // first on, first off, second on, second off
-constexpr int kLastValue = 255;
+constexpr int kCadencesLastValue = 255;
 
 constexpr int kFirstText = 8616;
 constexpr int kSecondText = 8617;
@@ -145,11 +145,11 @@ Result<void> displayCadences(SheetContext& context, int mmc, int, int)
     const FirstRecords none;
     const FirstRecords& records = stored ? *stored : none;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const int number = int(TextConv::leadingInteger(grid.TextMatrix(row, kNumberCol)));
+        const int number = int(TextConv::leadingInteger(grid.TextMatrix(row, kCadencesNumberCol)));
         if (const auto record = records.find(number); record != records.end()) {
             if (shape.hasKind) {
                 const QVariant kind = record->value(1);
-                grid.setTextMatrix(row, kKindCol,
+                grid.setTextMatrix(row, kCadencesKindCol,
                                    kind.isNull() ? QString() : words.text(kind.toInt()));
             }
             for (int k = 0; k < kPairs; ++k)
@@ -161,7 +161,7 @@ Result<void> displayCadences(SheetContext& context, int mmc, int, int)
         if (!defaults)
             continue;
         if (shape.hasKind)
-            grid.setTextMatrix(row, kKindCol, words.text(defaults->kind));
+            grid.setTextMatrix(row, kCadencesKindCol, words.text(defaults->kind));
         for (int k = 0; k < kPairs; ++k)
             grid.setTextMatrix(row, shape.firstValueCol() + k,
                                QString::number(defaults->counts.at(k)));
@@ -188,20 +188,21 @@ Result<void> saveCadences(SheetContext& context, int mmc, int, int)
     QList<std::pair<int, dao::FieldValues>> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         auto refused = [&](int col, saverefusal::Reason reason) {
-            return saverefusal::refused(state, {mmc, grid, row, col}, reason, 0, kLastValue);
+            return saverefusal::refused(state, {mmc, grid, row, col}, reason, 0,
+                                        kCadencesLastValue);
         };
         const std::optional<int> number =
-            storedvalue::numberIn(grid.TextMatrix(row, kNumberCol), 0, kLastValue);
+            storedvalue::numberIn(grid.TextMatrix(row, kCadencesNumberCol), 0, kCadencesLastValue);
         if (!number)
-            return refused(kNumberCol, saverefusal::Reason::OutOfRange);
+            return refused(kCadencesNumberCol, saverefusal::Reason::OutOfRange);
         dao::FieldValues record{{fields->at(0).name, *number}};
         if (shape.hasKind) {
-            const QString word = grid.TextMatrix(row, kKindCol).trimmed();
+            const QString word = grid.TextMatrix(row, kCadencesKindCol).trimmed();
             int kind = 0;
             if (!word.isEmpty()) {
                 const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
-                if (!id || *id < 0 || *id > kLastValue)
-                    return refused(kKindCol, saverefusal::Reason::NotAWord);
+                if (!id || *id < 0 || *id > kCadencesLastValue)
+                    return refused(kCadencesKindCol, saverefusal::Reason::NotAWord);
                 kind = *id;
             }
             record.append({fields->at(1).name, kind});
@@ -216,7 +217,7 @@ Result<void> saveCadences(SheetContext& context, int mmc, int, int)
             else if (storedvalue::isBlank(cell))
                 value = 0;
             else
-                value = storedvalue::startingNumberIn(cell, 0, kLastValue);
+                value = storedvalue::startingNumberIn(cell, 0, kCadencesLastValue);
             if (!value)
                 return refused(col, saverefusal::Reason::OutOfRange);
             record.append({fields->at(shape.firstValueField() + k).name, *value});
@@ -292,9 +293,10 @@ Result<void> previewCadences(PreviewContext& context, int mmc)
     };
     const QString name = QStringLiteral(": ");
     for (const int row : gridprint::shownRows(grid)) {
-        const QString head = fillLeft(grid.TextMatrix(row, kNameCol), shape.nameWidth) + name;
+        const QString head =
+            fillLeft(grid.TextMatrix(row, kCadencesNameCol), shape.nameWidth) + name;
         if (shape.hasKind) {
-            context.doc.addParagraph(head + gridprint::cell(grid, row, kKindCol));
+            context.doc.addParagraph(head + gridprint::cell(grid, row, kCadencesKindCol));
             context.doc.addParagraph(QString(16, u' ') + pairText(row, 0));
             context.doc.addParagraph(QString(16, u' ') + pairText(row, 2));
         } else {

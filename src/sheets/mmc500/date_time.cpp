@@ -25,13 +25,13 @@ namespace mmc500 {
 
 namespace {
 
-constexpr int kSheet = 505;
-constexpr int kDataRow = 1;
+constexpr int kDateTimeSheet = 505;
+constexpr int kDateTimeDataRow = 1;
 constexpr int kYear = 0;
 constexpr int kWeekday = 3;
-constexpr int kFields = 6;
-constexpr int kYearBase = 2000;
-constexpr int kLastValue = 254; // 255 is no value
+constexpr int kDateTimeFields = 6;
+constexpr int kDateTimeYearBase = 2000;
+constexpr int kDateTimeLastValue = 254; // 255 is no value
 constexpr int kSunday = 7;      // Qt counts Monday 1 to Sunday 7
 
 const QString kSundayWord = QStringLiteral("SUN");
@@ -53,7 +53,7 @@ int clockPart(const QDateTime& now, int field)
 {
     switch (field) {
     case 0:
-        return now.date().year() - kYearBase;
+        return now.date().year() - kDateTimeYearBase;
     case 1:
         return now.date().month();
     case 2:
@@ -69,7 +69,7 @@ int clockPart(const QDateTime& now, int field)
 
 int shownColumns(const Grid& grid)
 {
-    return std::min(grid.Cols(), kFields);
+    return std::min(grid.Cols(), kDateTimeFields);
 }
 
 } // namespace
@@ -80,8 +80,8 @@ Result<void> displayDateTime(SheetContext& context, int, int, int)
     Grid& grid = context.form.grdForm;
     dao::Recordset& items = storedvalue::itemsOf(context);
     // A table that cannot be read shows the clock.
-    auto record = singlerecord::read(state.gWorkDb, kSheet);
-    if (grid.Rows() <= kDataRow)
+    auto record = singlerecord::read(state.gWorkDb, kDateTimeSheet);
+    if (grid.Rows() <= kDateTimeDataRow)
         return record ? Result<void>() : Result<void>(record.error());
     if (!record || !record->exists()) {
         const QDateTime now = clockOf(context);
@@ -94,7 +94,7 @@ Result<void> displayDateTime(SheetContext& context, int, int, int)
                                 clocktexts::twoDigits(now.time().hour()),
                                 clocktexts::twoDigits(now.time().minute())};
         for (int col = 0; col < shownColumns(grid); ++col)
-            grid.setTextMatrix(kDataRow, col, parts.at(col));
+            grid.setTextMatrix(kDateTimeDataRow, col, parts.at(col));
     } else {
         for (int col = 0; col < shownColumns(grid); ++col) {
             const QVariant value = record->value(col);
@@ -102,12 +102,12 @@ Result<void> displayDateTime(SheetContext& context, int, int, int)
             if (storedvalue::isEmptyByte(value))
                 shown = QString();
             else if (col == kYear)
-                shown = QString::number(value.toInt() + kYearBase);
+                shown = QString::number(value.toInt() + kDateTimeYearBase);
             else if (col == kWeekday)
                 shown = GetItemTextById(state, items, value.toInt());
             else
                 shown = QString::number(value.toInt());
-            grid.setTextMatrix(kDataRow, col, shown);
+            grid.setTextMatrix(kDateTimeDataRow, col, shown);
         }
     }
     if (!record)
@@ -118,32 +118,32 @@ Result<void> displayDateTime(SheetContext& context, int, int, int)
 Result<void> saveDateTime(SheetContext& context, int, int, int)
 {
     AppState& state = context.state;
-    auto record = singlerecord::read(state.gWorkDb, kSheet);
+    auto record = singlerecord::read(state.gWorkDb, kDateTimeSheet);
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
     const QDateTime now = clockOf(context);
     QMap<int, QVariant> changed;
     for (int col = 0; col < shownColumns(grid); ++col) {
-        const QString cell = grid.TextMatrix(kDataRow, col).trimmed();
-        const saverefusal::Site site{kSheet, grid, kDataRow, col};
+        const QString cell = grid.TextMatrix(kDateTimeDataRow, col).trimmed();
+        const saverefusal::Site site{kDateTimeSheet, grid, kDateTimeDataRow, col};
         if (cell.isEmpty()) {
             changed.insert(col, clockPart(now, col));
         } else if (col == kWeekday) {
             const auto id = storedvalue::itemIdOf(state, storedvalue::itemsOf(context), cell);
-            if (!id || *id < 0 || *id > kLastValue)
+            if (!id || *id < 0 || *id > kDateTimeLastValue)
                 return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
             changed.insert(col, *id);
         } else {
-            const int base = col == kYear ? kYearBase : 0;
-            const auto typed = storedvalue::startingNumberIn(cell, base, base + kLastValue);
+            const int base = col == kYear ? kDateTimeYearBase : 0;
+            const auto typed = storedvalue::startingNumberIn(cell, base, base + kDateTimeLastValue);
             if (!typed)
                 return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, base,
-                                            base + kLastValue);
+                                            base + kDateTimeLastValue);
             changed.insert(col, *typed - base);
         }
     }
-    return singlerecord::write(state.gWorkDb, kSheet, *record, changed);
+    return singlerecord::write(state.gWorkDb, kDateTimeSheet, *record, changed);
 }
 
 // "2005-11-29-TUE-09-05": the year in full, the weekday's word, the others
@@ -155,12 +155,12 @@ Result<void> printDateTime(PrintFileContext& context, int)
     const AppState& state = context.state;
     const singlerecord::Record record = singlerecord::first(context.table);
     QStringList parts;
-    for (int field = 0; field < kFields; ++field) {
+    for (int field = 0; field < kDateTimeFields; ++field) {
         const QVariant value = record.value(field);
         if (storedvalue::isEmptyByte(value))
             parts << QString(field == kYear ? 4 : field == kWeekday ? 3 : 2, u' ');
         else if (field == kYear)
-            parts << QString::number(value.toInt() + kYearBase);
+            parts << QString::number(value.toInt() + kDateTimeYearBase);
         else if (field == kWeekday)
             parts << GetItemTextById(state, context.items, value.toInt());
         else
@@ -178,10 +178,10 @@ Result<void> printDateTime(PrintFileContext& context, int)
 Result<void> previewDateTime(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
-    if (grid.Rows() <= kDataRow || grid.Cols() < kFields)
+    if (grid.Rows() <= kDateTimeDataRow || grid.Cols() < kDateTimeFields)
         return {};
     auto cell = [&grid](int col) {
-        return gridprint::cell(grid, kDataRow, col);
+        return gridprint::cell(grid, kDateTimeDataRow, col);
     };
     context.doc.addParagraph(cell(0) + u'-' + cell(1) + u'-' + cell(2) + QStringLiteral("  ") +
                              cell(3) + QStringLiteral("  ") + cell(4) + u':' + cell(5));

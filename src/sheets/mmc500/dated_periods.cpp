@@ -36,14 +36,14 @@ namespace {
 using clocktexts::twoDigits;
 using printlines::fillLeft;
 
-constexpr int kSheet = 515;
+constexpr int kDatedPeriodsSheet = 515;
 constexpr int kValues = 5; // fields 1 to 5
-constexpr int kYearBase = 2000;
-constexpr int kLastValue = 254; // 255 is no value
+constexpr int kDatedPeriodsYearBase = 2000;
+constexpr int kDatedPeriodsLastValue = 254; // 255 is no value
 constexpr int kPrintedEntries = 10;
 constexpr int kEntryCaption = 0;
 constexpr int kYearCaption = 1;
-constexpr int kFirstPairCaption = 2;
+constexpr int kDatedPeriodsFirstPairCaption = 2;
 constexpr int kSecondPairCaption = 4;
 
 // "03-27", "  -05" or "03-" for a pair with a value missing, "" for none.
@@ -62,7 +62,7 @@ QString pairText(const QVariant& first, const QVariant& second)
 Result<void> displayDatedPeriods(SheetContext& context, int, int, int)
 {
     Grid& grid = context.form.grdForm;
-    auto stored = readFirstRecords(context.state.gWorkDb, kSheet, 0);
+    auto stored = readFirstRecords(context.state.gWorkDb, kDatedPeriodsSheet, 0);
     const FirstRecords none;
     const FirstRecords& entries = stored ? *stored : none;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -74,7 +74,7 @@ Result<void> displayDatedPeriods(SheetContext& context, int, int, int)
             const QVariant value = record != entries.end() ? record->value(field) : QVariant();
             QString shown;
             if (!storedvalue::isEmptyByte(value))
-                shown = QString::number(value.toInt() + (field == 1 ? kYearBase : 0));
+                shown = QString::number(value.toInt() + (field == 1 ? kDatedPeriodsYearBase : 0));
             grid.setTextMatrix(row, col, shown);
         }
     }
@@ -87,7 +87,7 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
 {
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    auto fields = fieldsToWrite(work, kSheet, kValues);
+    auto fields = fieldsToWrite(work, kDatedPeriodsSheet, kValues);
     if (!fields)
         return fields.error();
     const Grid& grid = context.form.grdForm;
@@ -116,17 +116,17 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
         if (filled == 0)
             continue;
         if (blank >= 0)
-            return saverefusal::refused(state, {kSheet, grid, row, blank},
+            return saverefusal::refused(state, {kDatedPeriodsSheet, grid, row, blank},
                                         saverefusal::Reason::Incomplete);
         QList<int> values;
         for (int col = first; col < first + kValues; ++col) {
-            const int base = col == first ? kYearBase : 0;
-            const auto value =
-                storedvalue::startingNumberIn(grid.TextMatrix(row, col), base, base + kLastValue);
+            const int base = col == first ? kDatedPeriodsYearBase : 0;
+            const auto value = storedvalue::startingNumberIn(grid.TextMatrix(row, col), base,
+                                                             base + kDatedPeriodsLastValue);
             if (!value)
-                return saverefusal::refused(state, {kSheet, grid, row, col},
+                return saverefusal::refused(state, {kDatedPeriodsSheet, grid, row, col},
                                             saverefusal::Reason::OutOfRange, base,
-                                            base + kLastValue);
+                                            base + kDatedPeriodsLastValue);
             values << *value - base;
         }
         records.append(record(int(records.size()), values));
@@ -134,7 +134,8 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
     const QList<int> empty(kValues, EmptyByte);
     for (int entry = int(records.size()); entry < grid.Rows() - grid.FixedRows(); ++entry)
         records.append(record(entry, empty));
-    return tablewrites::replaceRows(work, QString::number(kSheet), dao::Criteria(), records);
+    return tablewrites::replaceRows(work, QString::number(kDatedPeriodsSheet), dao::Criteria(),
+                                    records);
 }
 
 // Entries 1 to 10 that have a record, a line each.
@@ -154,11 +155,14 @@ Result<void> printDatedPeriods(PrintFileContext& context, int)
         context.writeLine(
             caption(state, context.captions, kEntryCaption) + QStringLiteral(" : ") +
             twoDigits(entry + 1) + QStringLiteral(" ==> ") +
-            fillLeft(label(kYearCaption) + (storedvalue::isEmptyByte(year)
-                                                ? QString()
-                                                : QString::number(year.toInt() + kYearBase)),
+            fillLeft(label(kYearCaption) +
+                         (storedvalue::isEmptyByte(year)
+                              ? QString()
+                              : QString::number(year.toInt() + kDatedPeriodsYearBase)),
                      20) +
-            fillLeft(label(kFirstPairCaption) + pairText(record->value(2), record->value(3)), 20) +
+            fillLeft(label(kDatedPeriodsFirstPairCaption) +
+                         pairText(record->value(2), record->value(3)),
+                     20) +
             fillLeft(label(kSecondPairCaption) + pairText(record->value(4), record->value(5)), 20));
     }
     return {};

@@ -20,14 +20,14 @@ namespace mmc500 {
 
 namespace {
 
-constexpr int kSheet = 504;
-constexpr int kDataRow = 1;
+constexpr int kDiallingSheet = 504;
+constexpr int kDiallingDataRow = 1;
 constexpr int kNumberField = 0;
 constexpr int kKindField = 1;
-constexpr int kNumberCol = 0;
-constexpr int kKindCol = 1;
-constexpr int kNoNumber = 33;
-constexpr int kLastValue = 254; // 255 is no value
+constexpr int kDiallingNumberCol = 0;
+constexpr int kDiallingKindCol = 1;
+constexpr int kDiallingNoNumber = 33;
+constexpr int kDiallingLastValue = 254; // 255 is no value
 
 const QString kNoKindWord = QStringLiteral("10 pps");
 
@@ -38,15 +38,15 @@ Result<void> displayDialling(SheetContext& context, int, int, int)
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     // A table that cannot be read shows the defaults.
-    auto record = singlerecord::read(state.gWorkDb, kSheet);
+    auto record = singlerecord::read(state.gWorkDb, kDiallingSheet);
     const QVariant number = record ? record->value(kNumberField) : QVariant();
     const QVariant kind = record ? record->value(kKindField) : QVariant();
-    if (grid.Rows() > kDataRow && grid.Cols() > kKindCol) {
+    if (grid.Rows() > kDiallingDataRow && grid.Cols() > kDiallingKindCol) {
         grid.setTextMatrix(
-            kDataRow, kNumberCol,
-            QString::number(storedvalue::isEmptyByte(number) ? kNoNumber : number.toInt()));
+            kDiallingDataRow, kDiallingNumberCol,
+            QString::number(storedvalue::isEmptyByte(number) ? kDiallingNoNumber : number.toInt()));
         grid.setTextMatrix(
-            kDataRow, kKindCol,
+            kDiallingDataRow, kDiallingKindCol,
             storedvalue::isEmptyByte(kind)
                 ? kNoKindWord
                 : GetItemTextById(state, storedvalue::itemsOf(context), kind.toInt()));
@@ -59,29 +59,31 @@ Result<void> displayDialling(SheetContext& context, int, int, int)
 Result<void> saveDialling(SheetContext& context, int, int, int)
 {
     AppState& state = context.state;
-    auto record = singlerecord::read(state.gWorkDb, kSheet);
+    auto record = singlerecord::read(state.gWorkDb, kDiallingSheet);
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
-    const QString numberCell = grid.TextMatrix(kDataRow, kNumberCol);
-    int number = kNoNumber;
+    const QString numberCell = grid.TextMatrix(kDiallingDataRow, kDiallingNumberCol);
+    int number = kDiallingNoNumber;
     if (!storedvalue::isBlank(numberCell)) {
-        const auto typed = storedvalue::startingNumberIn(numberCell, 0, kLastValue);
+        const auto typed = storedvalue::startingNumberIn(numberCell, 0, kDiallingLastValue);
         if (!typed)
-            return saverefusal::refused(state, {kSheet, grid, kDataRow, kNumberCol},
-                                        saverefusal::Reason::OutOfRange, 0, kLastValue);
+            return saverefusal::refused(
+                state, {kDiallingSheet, grid, kDiallingDataRow, kDiallingNumberCol},
+                saverefusal::Reason::OutOfRange, 0, kDiallingLastValue);
         number = *typed;
     }
-    const QString kindCell = grid.TextMatrix(kDataRow, kKindCol).trimmed();
+    const QString kindCell = grid.TextMatrix(kDiallingDataRow, kDiallingKindCol).trimmed();
     int kind = 0;
     if (!kindCell.isEmpty()) {
         const auto id = storedvalue::itemIdOf(state, storedvalue::itemsOf(context), kindCell);
-        if (!id || *id < 0 || *id > kLastValue)
-            return saverefusal::refused(state, {kSheet, grid, kDataRow, kKindCol},
+        if (!id || *id < 0 || *id > kDiallingLastValue)
+            return saverefusal::refused(state,
+                                        {kDiallingSheet, grid, kDiallingDataRow, kDiallingKindCol},
                                         saverefusal::Reason::NotAWord);
         kind = *id;
     }
-    return singlerecord::write(state.gWorkDb, kSheet, *record,
+    return singlerecord::write(state.gWorkDb, kDiallingSheet, *record,
                                {{kNumberField, number}, {kKindField, kind}});
 }
 
@@ -93,10 +95,11 @@ Result<void> printDialling(PrintFileContext& context, int)
     const QVariant number = record.value(kNumberField);
     const QVariant kind = record.value(kKindField);
     context.writeLine(
-        printlines::fillLeft(
-            caption(state, context.captions, 0) + QStringLiteral(" : ") +
-                QString::number(storedvalue::isEmptyByte(number) ? kNoNumber : number.toInt()),
-            30) +
+        printlines::fillLeft(caption(state, context.captions, 0) + QStringLiteral(" : ") +
+                                 QString::number(storedvalue::isEmptyByte(number)
+                                                     ? kDiallingNoNumber
+                                                     : number.toInt()),
+                             30) +
         caption(state, context.captions, 1) + QStringLiteral(" : ") +
         GetItemTextById(state, context.items, storedvalue::isEmptyByte(kind) ? 0 : kind.toInt()));
     return {};
@@ -106,12 +109,12 @@ Result<void> printDialling(PrintFileContext& context, int)
 Result<void> previewTwoValues(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
-    if (grid.Rows() <= kDataRow || grid.Cols() <= kKindCol)
+    if (grid.Rows() <= kDiallingDataRow || grid.Cols() <= kDiallingKindCol)
         return {};
     context.doc.addParagraph(grid.TextMatrix(0, 0) + QStringLiteral(": ") +
-                             grid.TextMatrix(kDataRow, 0).trimmed() + QString(5, u' ') +
+                             grid.TextMatrix(kDiallingDataRow, 0).trimmed() + QString(5, u' ') +
                              grid.TextMatrix(0, 1) + QStringLiteral(": ") +
-                             grid.TextMatrix(kDataRow, 1).trimmed());
+                             grid.TextMatrix(kDiallingDataRow, 1).trimmed());
     return {};
 }
 

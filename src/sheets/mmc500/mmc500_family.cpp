@@ -17,7 +17,7 @@ namespace mmc500 {
 
 namespace {
 
-constexpr int kTenantText = 8000;
+constexpr int kMmc500FamilyTenantText = 8000;
 
 } // namespace
 
@@ -34,8 +34,8 @@ QString caption(const AppState& state, dao::Recordset& captions, int id)
 
 QString tenantHeading(const AppState& state, int tenant)
 {
-    return QStringLiteral("( ") + GetLangText(state, kTenantText) + QString::number(tenant + 1) +
-           QStringLiteral(" ) ");
+    return QStringLiteral("( ") + GetLangText(state, kMmc500FamilyTenantText) +
+           QString::number(tenant + 1) + QStringLiteral(" ) ");
 }
 
 bool smallKind(const AppState& state)

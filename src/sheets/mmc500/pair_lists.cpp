@@ -45,14 +45,14 @@ constexpr int kSecondField = 3;
 constexpr int kGroupEntry = 200;
 constexpr int kFirstCol = 1;
 constexpr int kSecondCol = 2;
-constexpr int kLastValue = 254; // 255 is no value
+constexpr int kPairListsLastValue = 254; // 255 is no value
 constexpr int kPairs513 = 3;
 
-constexpr int kTenantText = 8000;
-constexpr int kNotSetText = 10000;
-constexpr int kTenantCaption = 300;
+constexpr int kPairListsTenantText = 8000;
+constexpr int kPairListsNotSetText = 10000;
+constexpr int kPairListsTenantCaption = 300;
 constexpr int kGroupCaption = 301;
-constexpr int kFirstPairCaption = 3;
+constexpr int kPairListsFirstPairCaption = 3;
 
 bool hasGroup(const AppState& state)
 {
@@ -86,10 +86,11 @@ Result<std::optional<std::pair<int, int>>> pairOf(const AppState& state, int mmc
                                     saverefusal::Reason::Incomplete);
     int values[2] = {0, 0};
     for (const int col : {kFirstCol, kSecondCol}) {
-        const auto value = storedvalue::startingNumberIn(grid.TextMatrix(row, col), 0, kLastValue);
+        const auto value =
+            storedvalue::startingNumberIn(grid.TextMatrix(row, col), 0, kPairListsLastValue);
         if (!value)
             return saverefusal::refused(state, {mmc, grid, row, col},
-                                        saverefusal::Reason::OutOfRange, 0, kLastValue);
+                                        saverefusal::Reason::OutOfRange, 0, kPairListsLastValue);
         values[col - kFirstCol] = *value;
     }
     return std::optional<std::pair<int, int>>(std::pair{values[0], values[1]});
@@ -167,7 +168,7 @@ Result<void> savePairList(SheetContext& context, int, int tenant, int)
         records.append(record(entry, EmptyByte, EmptyByte));
     if (hasGroup(state)) {
         const std::optional<int> group =
-            storedvalue::numberIn(context.form.cboGroup.Text(), 1, kLastValue + 1);
+            storedvalue::numberIn(context.form.cboGroup.Text(), 1, kPairListsLastValue + 1);
         records.append(
             record(kGroupEntry, written != 0 && group ? *group - 1 : EmptyByte, QVariant()));
     }
@@ -183,7 +184,7 @@ Result<void> printPairList(PrintFileContext& context, int)
     const int lastSlot = printedEntries(state);
     for (int tenant = 0; tenant < kTenants; ++tenant) {
         const QString heading =
-            u'(' + GetLangText(state, kTenantText) + QString::number(tenant + 1) + ") ";
+            u'(' + GetLangText(state, kPairListsTenantText) + QString::number(tenant + 1) + ") ";
         const FirstRecords entries = firstRecords(context.table, kEntryField, tenant);
         if (entries.isEmpty()) {
             context.writeLine(heading + GetLangText(state, kNoDataText));
@@ -194,7 +195,7 @@ Result<void> printPairList(PrintFileContext& context, int)
             // A group record holding no group prints as a missing one.
             const QVariant group = entries.value(kGroupEntry).value(kFirstField);
             line += caption(state, context.captions, kGroupCaption) + QStringLiteral(" : ") +
-                    (storedvalue::isEmptyByte(group) ? GetLangText(state, kNotSetText)
+                    (storedvalue::isEmptyByte(group) ? GetLangText(state, kPairListsNotSetText)
                                                      : QString::number(group.toInt() + 1));
         }
         context.writeLine(line);
@@ -298,7 +299,7 @@ Result<void> printPairTimes(PrintFileContext& context, int)
     context.printItemCount = 1;
     const AppState& state = context.state;
     for (int tenant = 0; tenant < kTenants; ++tenant) {
-        const QString heading = u'(' + caption(state, context.captions, kTenantCaption) +
+        const QString heading = u'(' + caption(state, context.captions, kPairListsTenantCaption) +
                                 QString::number(tenant + 1) + u')';
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
         if (!record.exists()) {
@@ -314,12 +315,13 @@ Result<void> printPairTimes(PrintFileContext& context, int)
             const bool noSecond = storedvalue::isEmptyByte(second);
             QString time;
             if (noFirst && noSecond)
-                time = GetLangText(state, kNotSetText);
+                time = GetLangText(state, kPairListsNotSetText);
             else
                 time = (noFirst ? QStringLiteral("  ") : twoDigits(first.toInt())) + u':' +
                        (noSecond ? QStringLiteral("  ") : twoDigits(second.toInt()));
-            line += fillLeft(
-                caption(state, context.captions, kFirstPairCaption + p) + u'(' + time + u')', 20);
+            line += fillLeft(caption(state, context.captions, kPairListsFirstPairCaption + p) +
+                                 u'(' + time + u')',
+                             20);
         }
         context.writeLine(line);
     }

@@ -32,7 +32,7 @@ using printlines::fillLeft;
 
 constexpr int kFiveValues = 502;
 constexpr int kFirstValueCol = 2;
-constexpr int kLastValue = 254; // 255 is no value
+constexpr int kPortValuesLastValue = 254; // 255 is no value
 constexpr int kIndent = 7;
 
 // 503 on kinds 17 and 18.
@@ -84,7 +84,7 @@ QList<portcolumns::Column> columnsOf(const SheetContext& context, int mmc, bool 
             empty = deviceDefault();
             usesPlan = true;
         }
-        portcolumns::Converter convert = portcolumns::number(0, kLastValue, empty);
+        portcolumns::Converter convert = portcolumns::number(0, kPortValuesLastValue, empty);
         convert.usesPlan = usesPlan;
         const bool shifted = shiftsLastColumns(state, mmc) && col >= kFirstShiftedCol;
         if (saving && shiftsLastColumns(state, mmc) && col == kSmallKindHiddenCol)

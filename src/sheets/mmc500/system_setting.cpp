@@ -25,12 +25,12 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kSheet = 511;
-constexpr int kDataRow = 2;
+constexpr int kSystemSettingSheet = 511;
+constexpr int kSystemSettingDataRow = 2;
 constexpr int kOptionField = 0;
 constexpr int kNumberFields[] = {1, 2}; // in grid columns 1 and 2
-constexpr int kNoNumber = 10;
-constexpr int kLastValue = 254; // 255 is no value
+constexpr int kSystemSettingNoNumber = 10;
+constexpr int kSystemSettingLastValue = 254; // 255 is no value
 
 QString numberText(const QVariant& value)
 {
@@ -44,17 +44,18 @@ Result<void> displaySystemSetting(SheetContext& context, int, int, int)
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     // A table that cannot be read shows the defaults.
-    auto record = singlerecord::read(state.gWorkDb, kSheet);
+    auto record = singlerecord::read(state.gWorkDb, kSystemSettingSheet);
     const QVariant option = record ? record->value(kOptionField) : QVariant();
-    if (grid.Rows() > kDataRow && grid.Cols() > 2) {
-        grid.setTextMatrix(kDataRow, 0,
+    if (grid.Rows() > kSystemSettingDataRow && grid.Cols() > 2) {
+        grid.setTextMatrix(kSystemSettingDataRow, 0,
                            GetItemTextById(state, storedvalue::itemsOf(context),
                                            storedvalue::isEmptyByte(option) ? 0 : option.toInt()));
         for (const int field : kNumberFields) {
             const QVariant value = record ? record->value(field) : QVariant();
-            grid.setTextMatrix(kDataRow, field,
-                               storedvalue::isEmptyByte(value) ? QString::number(kNoNumber)
-                                                               : QString::number(value.toInt()));
+            grid.setTextMatrix(kSystemSettingDataRow, field,
+                               storedvalue::isEmptyByte(value)
+                                   ? QString::number(kSystemSettingNoNumber)
+                                   : QString::number(value.toInt()));
         }
     }
     if (!record)
@@ -65,34 +66,36 @@ Result<void> displaySystemSetting(SheetContext& context, int, int, int)
 Result<void> saveSystemSetting(SheetContext& context, int, int, int)
 {
     AppState& state = context.state;
-    auto record = singlerecord::read(state.gWorkDb, kSheet);
+    auto record = singlerecord::read(state.gWorkDb, kSystemSettingSheet);
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
     QMap<int, QVariant> changed;
-    const QString word = grid.TextMatrix(kDataRow, 0).trimmed();
+    const QString word = grid.TextMatrix(kSystemSettingDataRow, 0).trimmed();
     int option = 0;
     if (!word.isEmpty()) {
         const auto id = storedvalue::itemIdOf(state, storedvalue::itemsOf(context), word);
-        if (!id || *id < 0 || *id > kLastValue)
-            return saverefusal::refused(state, {kSheet, grid, kDataRow, 0},
+        if (!id || *id < 0 || *id > kSystemSettingLastValue)
+            return saverefusal::refused(state,
+                                        {kSystemSettingSheet, grid, kSystemSettingDataRow, 0},
                                         saverefusal::Reason::NotAWord);
         option = *id;
     }
     changed.insert(kOptionField, option);
     for (const int field : kNumberFields) {
-        const QString cell = grid.TextMatrix(kDataRow, field);
-        int value = kNoNumber;
+        const QString cell = grid.TextMatrix(kSystemSettingDataRow, field);
+        int value = kSystemSettingNoNumber;
         if (!storedvalue::isBlank(cell)) {
-            const auto typed = storedvalue::startingNumberIn(cell, 0, kLastValue);
+            const auto typed = storedvalue::startingNumberIn(cell, 0, kSystemSettingLastValue);
             if (!typed)
-                return saverefusal::refused(state, {kSheet, grid, kDataRow, field},
-                                            saverefusal::Reason::OutOfRange, 0, kLastValue);
+                return saverefusal::refused(
+                    state, {kSystemSettingSheet, grid, kSystemSettingDataRow, field},
+                    saverefusal::Reason::OutOfRange, 0, kSystemSettingLastValue);
             value = *typed;
         }
         changed.insert(field, value);
     }
-    return singlerecord::write(state.gWorkDb, kSheet, *record, changed);
+    return singlerecord::write(state.gWorkDb, kSystemSettingSheet, *record, changed);
 }
 
 // One line: the option under caption 0 in 23 characters, the first number
@@ -122,16 +125,16 @@ Result<void> printSystemSetting(PrintFileContext& context, int)
 Result<void> previewSystemSetting(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
-    if (grid.Rows() <= kDataRow || grid.Cols() <= 2)
+    if (grid.Rows() <= kSystemSettingDataRow || grid.Cols() <= 2)
         return {};
     auto cell = [&grid](int row, int col) {
         return gridprint::cell(grid, row, col);
     };
     const QString gap(5, u' ');
-    context.doc.addParagraph(cell(0, 0) + QStringLiteral(": ") + cell(kDataRow, 0) + gap +
-                             cell(0, 1) + u' ' + cell(1, 1) + QStringLiteral(": ") +
-                             cell(kDataRow, 1) + gap + cell(0, 2) + u' ' + cell(1, 2) +
-                             QStringLiteral(": ") + cell(kDataRow, 2));
+    context.doc.addParagraph(cell(0, 0) + QStringLiteral(": ") + cell(kSystemSettingDataRow, 0) +
+                             gap + cell(0, 1) + u' ' + cell(1, 1) + QStringLiteral(": ") +
+                             cell(kSystemSettingDataRow, 1) + gap + cell(0, 2) + u' ' + cell(1, 2) +
+                             QStringLiteral(": ") + cell(kSystemSettingDataRow, 2));
     return {};
 }
 

@@ -35,10 +35,10 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kSheet = 501;
+constexpr int kSystemTimersSheet = 501;
 constexpr int kTimerCol = 0;
-constexpr int kNameCol = 1;
-constexpr int kValueCol = 2;
+constexpr int kSystemTimersNameCol = 1;
+constexpr int kSystemTimersValueCol = 2;
 // Table 501 by position: tenant, timer, value, the version-up's mark.
 constexpr int kTimerField = 1;
 constexpr int kValueField = 2;
@@ -53,7 +53,7 @@ constexpr int kHighestLimit = 255;
 dao::Recordset itemInfoRows(SheetInfoCache& info)
 {
     return info.rows(QStringLiteral("item_info"),
-                     dao::Criteria().eq(QStringLiteral("mmc_no"), kSheet));
+                     dao::Criteria().eq(QStringLiteral("mmc_no"), kSystemTimersSheet));
 }
 
 // The default of a timer: the item_data of the last item_info row of its
@@ -86,7 +86,7 @@ struct StoredTimer
 
 Result<QHash<int, StoredTimer>> storedTimers(dao::Database& work, int tenant)
 {
-    const QString table = QString::number(kSheet);
+    const QString table = QString::number(kSystemTimersSheet);
     auto fields = work.fields(table);
     if (!fields)
         return fields.error();
@@ -121,7 +121,7 @@ Result<void> displaySystemTimers(SheetContext& context, int, int tenant, int)
         const int timer = timerOfRow(grid, row).value_or(0);
         grid.setTextMatrix(row, kTimerCol, QString::number(timer));
         const QVariant value = timers.value(timer).value;
-        grid.setTextMatrix(row, kValueCol,
+        grid.setTextMatrix(row, kSystemTimersValueCol,
                            value.isNull() ? defaultOf(state, itemInfo, timer)
                                           : QString::number(value.toInt()));
     }
@@ -136,8 +136,8 @@ Result<void> saveSystemTimers(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    const QString table = QString::number(kSheet);
-    auto fields = fieldsToWrite(work, kSheet, kValueField);
+    const QString table = QString::number(kSystemTimersSheet);
+    auto fields = fieldsToWrite(work, kSystemTimersSheet, kValueField);
     if (!fields)
         return fields.error();
     auto stored = storedTimers(work, tenant);
@@ -151,9 +151,9 @@ Result<void> saveSystemTimers(SheetContext& context, int, int tenant, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> timer = timerOfRow(grid, row);
         if (!timer)
-            return saverefusal::refused(state, {kSheet, grid, row, kTimerCol},
+            return saverefusal::refused(state, {kSystemTimersSheet, grid, row, kTimerCol},
                                         saverefusal::Reason::OutOfRange, -32768, 32767);
-        const QString cell = grid.TextMatrix(row, kValueCol);
+        const QString cell = grid.TextMatrix(row, kSystemTimersValueCol);
         const bool lockOut = *timer == kLockOutTimer;
         const int low = lockOut ? kLowestLimit : -32768;
         const int high = lockOut ? kHighestLimit : 32767;
@@ -163,7 +163,8 @@ Result<void> saveSystemTimers(SheetContext& context, int, int tenant, int)
         else
             value = storedvalue::startingNumberIn(cell, low, high);
         if (!value)
-            return saverefusal::refused(state, {kSheet, grid, row, kValueCol},
+            return saverefusal::refused(state,
+                                        {kSystemTimersSheet, grid, row, kSystemTimersValueCol},
                                         saverefusal::Reason::OutOfRange, low, high);
         if (lockOut)
             lockOutLimit = *value;
@@ -227,8 +228,9 @@ Result<void> previewSystemTimers(PreviewContext& context, int)
     preview::PreviewDoc& doc = context.doc;
     printlines::EntryLines entries(2, [&doc](const QString& line) { doc.addParagraph(line); });
     for (const int row : gridprint::shownRows(grid))
-        entries.add(fillLeft(fillLeft(gridprint::cell(grid, row, kNameCol), 29) +
-                                 QStringLiteral(": ") + gridprint::cell(grid, row, kValueCol),
+        entries.add(fillLeft(fillLeft(gridprint::cell(grid, row, kSystemTimersNameCol), 29) +
+                                 QStringLiteral(": ") +
+                                 gridprint::cell(grid, row, kSystemTimersValueCol),
                              44));
     entries.finish();
     return {};

@@ -30,11 +30,11 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kSheet = 500;
-constexpr int kValueCol = 1;
-constexpr int kLastValue = 254; // 255 is no value
+constexpr int kTenantOptionsSheet = 500;
+constexpr int kTenantOptionsValueCol = 1;
+constexpr int kTenantOptionsLastValue = 254; // 255 is no value
 constexpr int kSmallKindFields = 5;
-constexpr int kFields = 9;
+constexpr int kTenantOptionsFields = 9;
 
 } // namespace
 
@@ -45,7 +45,7 @@ Result<void> displayTenantOptions(SheetContext& context, int, int tenant, int)
     dao::Recordset noDefaults;
     dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
     // A table that cannot be read shows the defaults.
-    auto record = tenantrecords::read(state.gWorkDb, kSheet, tenant);
+    auto record = tenantrecords::read(state.gWorkDb, kTenantOptionsSheet, tenant);
     const bool stored = record && record->exists();
     gridrows::alignLeft(grid);
     int lastShown = 0;
@@ -56,7 +56,7 @@ Result<void> displayTenantOptions(SheetContext& context, int, int tenant, int)
         } else if (const QVariant value = record->value(row); !storedvalue::isEmptyByte(value)) {
             shown = QString::number(value.toInt());
         }
-        grid.setTextMatrix(row, kValueCol, shown);
+        grid.setTextMatrix(row, kTenantOptionsValueCol, shown);
         if (!shown.isEmpty())
             lastShown = row;
     }
@@ -70,25 +70,26 @@ Result<void> saveTenantOptions(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    auto record = tenantrecords::read(work, kSheet, tenant);
+    auto record = tenantrecords::read(work, kTenantOptionsSheet, tenant);
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
     QMap<int, QVariant> changed;
     for (int row = 1; row < grid.Rows() && row < int(record->fields.size()); ++row) {
-        const QString cell = grid.TextMatrix(row, kValueCol);
+        const QString cell = grid.TextMatrix(row, kTenantOptionsValueCol);
         if (storedvalue::isBlank(cell)) {
             changed.insert(row, EmptyByte);
             continue;
         }
-        const auto value = storedvalue::startingNumberIn(cell, 0, kLastValue);
+        const auto value = storedvalue::startingNumberIn(cell, 0, kTenantOptionsLastValue);
         if (!value)
-            return saverefusal::refused(state, {kSheet, grid, row, kValueCol},
-                                        saverefusal::Reason::OutOfRange, 0, kLastValue);
+            return saverefusal::refused(
+                state, {kTenantOptionsSheet, grid, row, kTenantOptionsValueCol},
+                saverefusal::Reason::OutOfRange, 0, kTenantOptionsLastValue);
         changed.insert(row, *value);
     }
     const QString tenantField = tenantrecords::tenantColumn(record->fields);
-    return tablewrites::replaceRows(work, QString::number(kSheet),
+    return tablewrites::replaceRows(work, QString::number(kTenantOptionsSheet),
                                     dao::Criteria().eq(tenantField, tenant),
                                     {tenantrecords::recordWith(*record, tenant, changed)});
 }
@@ -99,7 +100,7 @@ Result<void> printTenantOptions(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
     const AppState& state = context.state;
-    const int fields = smallKind(state) ? kSmallKindFields : kFields;
+    const int fields = smallKind(state) ? kSmallKindFields : kTenantOptionsFields;
     for (int tenant = 0; tenant < kTenants; ++tenant) {
         const QString heading = tenantHeading(state, tenant);
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
@@ -124,7 +125,8 @@ Result<void> previewTenantOptions(PreviewContext& context, int)
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid))
         context.doc.addParagraph(fillLeft(gridprint::cell(grid, row, 0), 14) +
-                                 QStringLiteral(": ") + gridprint::cell(grid, row, kValueCol));
+                                 QStringLiteral(": ") +
+                                 gridprint::cell(grid, row, kTenantOptionsValueCol));
     return {};
 }
 

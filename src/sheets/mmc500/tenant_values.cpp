@@ -25,14 +25,14 @@ namespace mmc500 {
 
 namespace {
 
-constexpr int kSheet = 508;
-constexpr int kDataRow = 1;
+constexpr int kTenantValuesSheet = 508;
+constexpr int kTenantValuesDataRow = 1;
 constexpr int kByteField = 1;
 constexpr int kWordField = 2;
 constexpr int kWordCol = 0;
 constexpr int kByteCol = 1;
 constexpr int kNoValue = 100;
-constexpr int kTenantCaption = 300;
+constexpr int kTenantValuesTenantCaption = 300;
 
 QString wordText(const QVariant& value)
 {
@@ -49,12 +49,13 @@ QString byteText(const QVariant& value)
 Result<int> valueOf(SheetContext& context, int col, int highest)
 {
     const Grid& grid = context.form.grdForm;
-    const QString cell = grid.TextMatrix(kDataRow, col);
+    const QString cell = grid.TextMatrix(kTenantValuesDataRow, col);
     if (storedvalue::isBlank(cell))
         return kNoValue;
     if (const auto value = storedvalue::startingNumberIn(cell, 0, highest))
         return *value;
-    return saverefusal::refused(context.state, {kSheet, grid, kDataRow, col},
+    return saverefusal::refused(context.state,
+                                {kTenantValuesSheet, grid, kTenantValuesDataRow, col},
                                 saverefusal::Reason::OutOfRange, 0, highest);
 }
 
@@ -64,13 +65,13 @@ Result<void> displayTenantValues(SheetContext& context, int, int tenant, int)
 {
     Grid& grid = context.form.grdForm;
     // A table that cannot be read shows 100 and 100.
-    auto record = tenantrecords::read(context.state.gWorkDb, kSheet, tenant);
+    auto record = tenantrecords::read(context.state.gWorkDb, kTenantValuesSheet, tenant);
     const bool stored = record && record->exists();
-    if (grid.Rows() <= kDataRow || grid.Cols() <= kByteCol)
+    if (grid.Rows() <= kTenantValuesDataRow || grid.Cols() <= kByteCol)
         return {};
-    grid.setTextMatrix(kDataRow, kWordCol,
+    grid.setTextMatrix(kTenantValuesDataRow, kWordCol,
                        stored ? wordText(record->value(kWordField)) : QString::number(kNoValue));
-    grid.setTextMatrix(kDataRow, kByteCol,
+    grid.setTextMatrix(kTenantValuesDataRow, kByteCol,
                        stored ? byteText(record->value(kByteField)) : QString::number(kNoValue));
     if (!record)
         return record.error();
@@ -80,7 +81,7 @@ Result<void> displayTenantValues(SheetContext& context, int, int tenant, int)
 Result<void> saveTenantValues(SheetContext& context, int, int tenant, int)
 {
     dao::Database& work = context.state.gWorkDb;
-    auto record = tenantrecords::read(work, kSheet, tenant);
+    auto record = tenantrecords::read(work, kTenantValuesSheet, tenant);
     if (!record)
         return record.error();
     auto byteValue = valueOf(context, kByteCol, EmptyByte - 1);
@@ -91,7 +92,7 @@ Result<void> saveTenantValues(SheetContext& context, int, int tenant, int)
         return wordValue.error();
     const QString tenantField = tenantrecords::tenantColumn(record->fields);
     return tablewrites::replaceRows(
-        work, QString::number(kSheet), dao::Criteria().eq(tenantField, tenant),
+        work, QString::number(kTenantValuesSheet), dao::Criteria().eq(tenantField, tenant),
         {tenantrecords::recordWith(*record, tenant,
                                    {{kByteField, *byteValue}, {kWordField, *wordValue}})});
 }
@@ -102,7 +103,8 @@ Result<void> printTenantValues(PrintFileContext& context, int)
     context.printItemCount = 1;
     const AppState& state = context.state;
     for (int tenant = 0; tenant < kTenants; ++tenant) {
-        const QString heading = u'(' + caption(state, context.captions, kTenantCaption) +
+        const QString heading = u'(' +
+                                caption(state, context.captions, kTenantValuesTenantCaption) +
                                 QString::number(tenant + 1) + QStringLiteral(") ");
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
         if (!record.exists()) {

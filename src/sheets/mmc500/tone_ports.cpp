@@ -37,15 +37,15 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kSheet = 514;
+constexpr int kTonePortsSheet = 514;
 constexpr int kToneField = 1;
 constexpr int kPortField = 2;
 constexpr int kStationCol = 1;
 constexpr int kTones = 7;
 constexpr int kNoPort = 2000;
 constexpr int kNoPortText = 10001;
-constexpr int kNotSetText = 10000;
-constexpr int kTenantCaption = 300;
+constexpr int kTonePortsNotSetText = 10000;
+constexpr int kTonePortsTenantCaption = 300;
 constexpr int kFirstToneCaption = 2;
 constexpr int kHiddenToneRow = 4;
 constexpr int kHidingCountry = 13;
@@ -74,7 +74,7 @@ Result<void> displayTonePorts(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
-    auto ports = readFirstRecords(state.gWorkDb, kSheet, kToneField, tenant);
+    auto ports = readFirstRecords(state.gWorkDb, kTonePortsSheet, kToneField, tenant);
     auto plan = PlanIndex::read(state.gWorkDb);
     const FirstRecords noPorts;
     const PlanIndex noPlan;
@@ -102,10 +102,10 @@ Result<void> saveTonePorts(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    auto fields = fieldsToWrite(work, kSheet, kPortField);
+    auto fields = fieldsToWrite(work, kTonePortsSheet, kPortField);
     if (!fields)
         return fields.error();
-    auto ports = readFirstRecords(work, kSheet, kToneField, tenant);
+    auto ports = readFirstRecords(work, kTonePortsSheet, kToneField, tenant);
     if (!ports)
         return ports.error();
     auto plan = PlanIndex::read(work);
@@ -123,9 +123,9 @@ Result<void> saveTonePorts(SheetContext& context, int, int tenant, int)
         if (stored && shownFor(*plan, stored, tenant, noPort).trimmed() == cell) {
             port = *stored;
         } else {
-            auto typed =
-                saverefusal::stationReference(state, *plan, {kSheet, grid, row, kStationCol},
-                                              tenant, std::nullopt, noPort, kNoPort);
+            auto typed = saverefusal::stationReference(state, *plan,
+                                                       {kTonePortsSheet, grid, row, kStationCol},
+                                                       tenant, std::nullopt, noPort, kNoPort);
             if (!typed)
                 return typed.error();
             port = *typed;
@@ -134,7 +134,7 @@ Result<void> saveTonePorts(SheetContext& context, int, int tenant, int)
                         {fields->at(kToneField).name, tone},
                         {fields->at(kPortField).name, port}});
     }
-    return tablewrites::replaceRows(work, QString::number(kSheet),
+    return tablewrites::replaceRows(work, QString::number(kTonePortsSheet),
                                     dao::Criteria().eq(tenantField, tenant), records);
 }
 
@@ -148,7 +148,7 @@ Result<void> printTonePorts(PrintFileContext& context, int)
         return plan.error();
     const QString indent(10, u' ');
     for (int tenant = 0; tenant < kTenants; ++tenant) {
-        const QString heading = u'(' + caption(state, context.captions, kTenantCaption) +
+        const QString heading = u'(' + caption(state, context.captions, kTonePortsTenantCaption) +
                                 QString::number(tenant + 1) + u')';
         if (!tenantrecords::find(context.table, tenant).exists()) {
             context.writeLine(heading + u' ' + GetLangText(state, kNoDataText));
@@ -161,11 +161,11 @@ Result<void> printTonePorts(PrintFileContext& context, int)
             const QVariant stored = ports.value(tone).value(kPortField);
             QString value;
             if (!ports.contains(tone) || storedvalue::isEmptyWord(stored))
-                value = GetLangText(state, kNotSetText);
+                value = GetLangText(state, kTonePortsNotSetText);
             else if (stored.toInt() == kNoPort)
                 value = GetLangText(state, kNoPortText);
             else if (!plan->hasRecord(stored.toInt()))
-                value = GetLangText(state, kNotSetText); // a port the plan has lost
+                value = GetLangText(state, kTonePortsNotSetText); // a port the plan has lost
             else
                 value = plan->number(stored.toInt(), tenant);
             line +=

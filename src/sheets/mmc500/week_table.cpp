@@ -32,7 +32,7 @@ namespace mmc500 {
 
 namespace {
 
-constexpr int kSheet = 507;
+constexpr int kWeekTableSheet = 507;
 constexpr int kWeekField = 1;
 constexpr int kFirstBandField = 2;
 constexpr int kLastBandField = 25;
@@ -41,7 +41,7 @@ constexpr int kDays = 7;
 constexpr int kLastTimeValue = 254; // 255 is not set
 constexpr int kFirstDayCaption = 75;
 constexpr int kBandOneText = 9225;
-constexpr int kTenantText = 8000;
+constexpr int kWeekTableTenantText = 8000;
 // Band 6's columns, hidden on kinds 17 to 29, and band 1's.
 constexpr int kBandSixCol = 21;
 constexpr int kBandCols = 4;
@@ -74,7 +74,7 @@ Result<void> displayWeekTable(SheetContext& context, int, int tenant, int)
     const AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     // A table that cannot be read shows an empty week.
-    auto stored = readFirstRecords(context.state.gWorkDb, kSheet, kWeekField, tenant);
+    auto stored = readFirstRecords(context.state.gWorkDb, kWeekTableSheet, kWeekField, tenant);
     const FirstRecords none;
     const FirstRecords& week = stored ? *stored : none;
     grid.clearScrollable();
@@ -104,7 +104,7 @@ Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    auto fields = fieldsToWrite(work, kSheet, kWeekField);
+    auto fields = fieldsToWrite(work, kWeekTableSheet, kWeekField);
     if (!fields)
         return fields.error();
     const Grid& grid = context.form.grdForm;
@@ -121,14 +121,14 @@ Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
             int minuteValue = EmptyByte;
             if (!hour.isEmpty() || !minute.isEmpty()) {
                 if (hour.isEmpty() || minute.isEmpty())
-                    return saverefusal::refused(state,
-                                                {kSheet, grid, row, hour.isEmpty() ? col : col + 1},
-                                                saverefusal::Reason::Incomplete);
+                    return saverefusal::refused(
+                        state, {kWeekTableSheet, grid, row, hour.isEmpty() ? col : col + 1},
+                        saverefusal::Reason::Incomplete);
                 for (const int c : {col, col + 1}) {
                     const auto value =
                         storedvalue::startingNumberIn(grid.TextMatrix(row, c), 0, kLastTimeValue);
                     if (!value)
-                        return saverefusal::refused(state, {kSheet, grid, row, c},
+                        return saverefusal::refused(state, {kWeekTableSheet, grid, row, c},
                                                     saverefusal::Reason::OutOfRange, 0,
                                                     kLastTimeValue);
                     (c == col ? hourValue : minuteValue) = *value;
@@ -139,7 +139,7 @@ Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
         }
         records.append(record);
     }
-    return tablewrites::replaceRows(work, QString::number(kSheet),
+    return tablewrites::replaceRows(work, QString::number(kWeekTableSheet),
                                     dao::Criteria().eq(tenantField, tenant), records);
 }
 
@@ -151,8 +151,8 @@ Result<void> printWeekTable(PrintFileContext& context, int)
     const AppState& state = context.state;
     const int lastField = smallKind(state) ? kBandOneLastField : kLastBandField;
     for (int tenant = 0; tenant < kTenants; ++tenant) {
-        context.writeLine(u'(' + GetLangText(state, kTenantText) + QString::number(tenant + 1) +
-                          u')');
+        context.writeLine(u'(' + GetLangText(state, kWeekTableTenantText) +
+                          QString::number(tenant + 1) + u')');
         const FirstRecords week = firstRecords(context.table, kWeekField, tenant);
         for (int day = 0; day < kDays; ++day) {
             QString line =

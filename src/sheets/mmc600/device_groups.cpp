@@ -39,7 +39,7 @@ using printlines::fillLeft;
 constexpr int kDevice = 103;
 constexpr int kOptionRowOfGroup = 2;
 constexpr int kFirstMemberRowOfGroup = 3;
-constexpr int kFirstMemberField = 2;
+constexpr int kDeviceGroupsFirstMemberField = 2;
 // Kept by 603's save: the byte that travels after the option.
 constexpr int kKeptField = 102;
 
@@ -174,8 +174,9 @@ Result<void> saveDeviceGroups(SheetContext& context, int mmc, int tenant, int)
                 members.append(*member);
         }
         dao::FieldValues values{{name(kTenantField), tenant}, {name(kGroupField), *group}};
-        for (int field = kFirstMemberField; field <= sheet.lastMemberField; ++field)
-            values.append({name(field), members.value(field - kFirstMemberField, EmptyWord)});
+        for (int field = kDeviceGroupsFirstMemberField; field <= sheet.lastMemberField; ++field)
+            values.append(
+                {name(field), members.value(field - kDeviceGroupsFirstMemberField, EmptyWord)});
         values.append({name(sheet.optionField), *option});
         if (!sheet.small && !name(kKeptField).isEmpty() && record)
             values.append({name(kKeptField), recordField(record, kKeptField)});
@@ -212,7 +213,7 @@ Result<void> printDeviceGroups(PrintFileContext& context, int mmc)
                                                   record.value(sheet.optionField), 0, noOption));
         auto entry = [&](int i, int digits) {
             const std::optional<int> port =
-                storedvalue::storedPort(record.value(kFirstMemberField + i - 1));
+                storedvalue::storedPort(record.value(kDeviceGroupsFirstMemberField + i - 1));
             return fillLeft(QStringLiteral("%1").arg(i, digits, 10, QChar(u'0')) +
                                 memberTag(context, port ? plan->number(*port, tenant) : QString()),
                             11);

@@ -35,8 +35,8 @@ namespace {
 
 using printlines::fillLeft;
 
-const QString kTable = QStringLiteral("6000");
-constexpr int kMmc = 6000;
+const QString kGroupZeroTable = QStringLiteral("6000");
+constexpr int kGroupZeroMmc = 6000;
 
 // Row r shows field r + 2: the option (row 1), two numbers, a station and
 // members 1 to 16 (rows 5 to 20).
@@ -46,13 +46,13 @@ constexpr int kNextTimeRow = 3;
 constexpr int kStationRow = 4;
 constexpr int kMemberRow = 5;
 constexpr int kLastRow = 20;
-constexpr int kOptionField = 3;
+constexpr int kGroupZeroOptionField = 3;
 constexpr int kFirstNumberField = 4;
 constexpr int kSecondNumberField = 5;
 constexpr int kStationField = 6;
 constexpr int kMembers = 16;
 
-int fieldOfRow(int row)
+int zeroFieldOfRow(int row)
 {
     return row + 2;
 }
@@ -60,13 +60,13 @@ int fieldOfRow(int row)
 // The record of tenant 0 and group 0, the only one the sheet keeps.
 Result<singlerecord::Record> groupZero(dao::Database& work)
 {
-    auto fields = work.fields(kTable);
+    auto fields = work.fields(kGroupZeroTable);
     if (!fields)
         return fields.error();
     if (fields->size() <= kGroupField)
         return singlerecord::Record{*fields, {}};
     auto rows = work.openTable(
-        kTable,
+        kGroupZeroTable,
         dao::Criteria().eq(fields->at(kTenantField).name, 0).eq(fields->at(kGroupField).name, 0));
     if (!rows)
         return rows.error();
@@ -113,15 +113,15 @@ Result<void> displayGroupZero(SheetContext& context, int, int, int)
     }
     grid.setTextMatrix(
         kSettingRow, col,
-        storedvalue::optionWord(state, items, record->value(kOptionField), 0, noOption));
+        storedvalue::optionWord(state, items, record->value(kGroupZeroOptionField), 0, noOption));
     dao::Recordset noDefaults;
     dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
     for (const int row : {kRingRow, kNextTimeRow})
         grid.setTextMatrix(row, col,
-                           byteText(record->value(fieldOfRow(row)),
+                           byteText(record->value(zeroFieldOfRow(row)),
                                     GetDefaultValue(state, defaults, row, 1, 1, false)));
     for (int row = kStationRow; row <= kLastRow && row < grid.Rows(); ++row) {
-        const std::optional<int> port = storedvalue::storedPort(record->value(fieldOfRow(row)));
+        const std::optional<int> port = storedvalue::storedPort(record->value(zeroFieldOfRow(row)));
         grid.setTextMatrix(row, col, port ? plan->number(*port, 0) : QString());
     }
     return {};
@@ -156,19 +156,19 @@ Result<void> saveGroupZero(SheetContext& context, int mmc, int, int)
     QMap<int, QVariant> changed{{kTenantField, 0},
                                 {kGroupField, 0},
                                 {2, 0},
-                                {kOptionField, *option},
+                                {kGroupZeroOptionField, *option},
                                 {kFirstNumberField, *first},
                                 {kSecondNumberField, *second}};
     for (int row = kStationRow; row <= kLastRow && row < grid.Rows(); ++row) {
         // Typed numbers are tenant 1's, whatever the tenant selector shows.
         const auto port = saverefusal::stationReference(
-            state, *plan, site(row), 0, storedvalue::storedPort(record->value(fieldOfRow(row))),
+            state, *plan, site(row), 0, storedvalue::storedPort(record->value(zeroFieldOfRow(row))),
             QString(), EmptyWord);
         if (!port)
             return port.error();
-        changed.insert(fieldOfRow(row), *port);
+        changed.insert(zeroFieldOfRow(row), *port);
     }
-    return singlerecord::write(state.gWorkDb, kMmc, *record, changed);
+    return singlerecord::write(state.gWorkDb, kGroupZeroMmc, *record, changed);
 }
 
 Result<void> printGroupZero(PrintFileContext& context, int)
@@ -202,8 +202,8 @@ Result<void> printGroupZero(PrintFileContext& context, int)
         context.writeLine(
             blanks +
             fillLeft(fillLeft(caption(2), 10) + QStringLiteral(": ") +
-                         storedvalue::optionWord(state, context.items, record.value(kOptionField),
-                                                 0, noOption),
+                         storedvalue::optionWord(state, context.items,
+                                                 record.value(kGroupZeroOptionField), 0, noOption),
                      30) +
             fillLeft(caption(3), 15) + QStringLiteral(": ") +
             byteText(record.value(kFirstNumberField), QStringLiteral("0")));

@@ -39,7 +39,7 @@ namespace {
 using printlines::fillLeft;
 
 constexpr int kZoneRow = 1;
-constexpr int kFirstMemberField = 2;
+constexpr int kPageZonesFirstMemberField = 2;
 constexpr int kExternalColumns = 4;
 
 struct ZoneSheet
@@ -52,7 +52,7 @@ struct ZoneSheet
 const ZoneSheet k604{QStringLiteral("604"), 100, false};
 const ZoneSheet k605{QStringLiteral("605"), 9, true};
 
-const ZoneSheet& sheetOf(int mmc)
+const ZoneSheet& zoneSheetOf(int mmc)
 {
     return mmc == 605 ? k605 : k604;
 }
@@ -92,7 +92,7 @@ int lastMemberRow(const ZoneSheet& sheet, const Grid& grid)
 Result<void> displayPageZones(SheetContext& context, int mmc, int tenant, int)
 {
     AppState& state = context.state;
-    const ZoneSheet& sheet = sheetOf(mmc);
+    const ZoneSheet& sheet = zoneSheetOf(mmc);
     auto read = GroupTables::read(state.gWorkDb, sheet.table, tenant);
     const GroupTables none;
     const GroupTables& tables = read ? *read : none;
@@ -130,7 +130,7 @@ Result<void> displayPageZones(SheetContext& context, int mmc, int tenant, int)
 Result<void> savePageZones(SheetContext& context, int mmc, int tenant, int)
 {
     AppState& state = context.state;
-    const ZoneSheet& sheet = sheetOf(mmc);
+    const ZoneSheet& sheet = zoneSheetOf(mmc);
     auto read = GroupTables::read(state.gWorkDb, sheet.table, tenant);
     if (!read)
         return read.error();
@@ -153,9 +153,9 @@ Result<void> savePageZones(SheetContext& context, int mmc, int tenant, int)
                 members.append(*member);
         }
         dao::FieldValues values;
-        for (int field = kFirstMemberField; field <= sheet.lastMemberField; ++field)
-            values.append(
-                {records.fieldName(field), members.value(field - kFirstMemberField, EmptyWord)});
+        for (int field = kPageZonesFirstMemberField; field <= sheet.lastMemberField; ++field)
+            values.append({records.fieldName(field),
+                           members.value(field - kPageZonesFirstMemberField, EmptyWord)});
         written.append({QVariantList{tenant, zone.zone}, values, {}});
     }
     return tablewrites::updateOrAdd(
@@ -166,7 +166,7 @@ Result<void> savePageZones(SheetContext& context, int mmc, int tenant, int)
 Result<void> printPageZones(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    const ZoneSheet& sheet = sheetOf(mmc);
+    const ZoneSheet& sheet = zoneSheetOf(mmc);
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
@@ -215,7 +215,7 @@ Result<void> printPageZones(PrintFileContext& context, int mmc)
             lines.startLine(memberLabel);
             for (int i = 1; i <= members; ++i) {
                 const std::optional<int> port =
-                    storedvalue::storedPort(found->value(kFirstMemberField + i - 1));
+                    storedvalue::storedPort(found->value(kPageZonesFirstMemberField + i - 1));
                 const QString label = sheet.external
                                           ? QString::number(i)
                                           : QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'));

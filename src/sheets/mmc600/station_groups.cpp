@@ -35,22 +35,22 @@ namespace {
 
 using printlines::fillLeft;
 
-const QString kTable = QStringLiteral("601");
+const QString kStationGroupsTable = QStringLiteral("601");
 
 // Rows of the sheet and the fields they show.
-constexpr int kPortRow = 7;     // field 6
+constexpr int kStationGroupsPortRow = 7; // field 6
 constexpr int kNumber56Row = 8; // field 56
 constexpr int kBusyRow = 9;     // field 57
 constexpr int kCampRow = 10;    // field 58
 constexpr int kAnswerRow = 11;  // field 59, or 58 on kinds 30 to 37
-constexpr int kFirstMemberRow = 32;
+constexpr int kStationGroupsFirstMemberRow = 32;
 
-constexpr int kTypeField = 2;
-constexpr int kOptionField = 3;
-constexpr int kPortField = 6;
-constexpr int kFirstMemberField = 7;
+constexpr int kStationGroupsTypeField = 2;
+constexpr int kStationGroupsOptionField = 3;
+constexpr int kStationGroupsPortField = 6;
+constexpr int kStationGroupsFirstMemberField = 7;
 constexpr int kMemberFields = 48;
-constexpr int kNameField = 55;
+constexpr int kStationGroupsNameField = 55;
 constexpr int kNumber56Field = 56;
 constexpr int kBusyField = 57;
 constexpr int kCampField = 58;
@@ -66,7 +66,7 @@ constexpr int kGroupZeroOption = 12;
 // The member field shown in a member row.
 int memberRowField(int row)
 {
-    return row - kFirstMemberRow + kFirstMemberField;
+    return row - kStationGroupsFirstMemberRow + kStationGroupsFirstMemberField;
 }
 
 // Groups whose type is item word 4 while they have none, by kind.
@@ -214,24 +214,25 @@ void showGroup(Grid& grid, int col, const GroupDefaults& defaults, const PlanInd
         const std::optional<int> port = storedvalue::storedPort(field(position));
         return port ? plan.number(*port, tenant) : QString();
     };
-    grid.setTextMatrix(kGroupNameRow, col, storedvalue::trimmedText(field(kNameField)));
-    const QVariant type = field(kTypeField);
+    grid.setTextMatrix(kGroupNameRow, col,
+                       storedvalue::trimmedText(field(kStationGroupsNameField)));
+    const QVariant type = field(kStationGroupsTypeField);
     grid.setTextMatrix(kTypeRow, col,
                        storedvalue::isEmptyByte(type) ? defaults.type(group)
                                                       : defaults.word(type.toInt()));
-    const QVariant option = field(kOptionField);
+    const QVariant option = field(kStationGroupsOptionField);
     grid.setTextMatrix(kOptionRow, col,
                        storedvalue::isEmptyByte(option)
                            ? defaults.option(group)
                            : defaults.word(option.toInt() + kFirstOptionItem));
     for (const int row : {kFirstNumberRow, kSecondNumberRow})
         grid.setTextMatrix(row, col, byteText(field(row - 1), defaults.ofRow(row)));
-    grid.setTextMatrix(kPortRow, col, station(kPortField));
+    grid.setTextMatrix(kStationGroupsPortRow, col, station(kStationGroupsPortField));
     const QVariant number56 = field(kNumber56Field);
     grid.setTextMatrix(kNumber56Row, col,
                        number56.isNull() ? QStringLiteral("0") : QString::number(number56.toInt()));
-    const int lastMemberRow = std::min(grid.Rows(), kFirstMemberRow + kMemberFields);
-    for (int row = kFirstMemberRow; row < lastMemberRow; ++row)
+    const int lastMemberRow = std::min(grid.Rows(), kStationGroupsFirstMemberRow + kMemberFields);
+    for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row)
         grid.setTextMatrix(row, col, station(memberRowField(row)));
     for (const CodeRow& code : codeRows(state.gSystemKind, state.gDbVersion))
         grid.setTextMatrix(code.row, col,
@@ -263,7 +264,7 @@ Result<void> displayStationGroups(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     // Tables that cannot be read show no group.
-    auto read = GroupTables::read(state.gWorkDb, kTable, tenant);
+    auto read = GroupTables::read(state.gWorkDb, kStationGroupsTable, tenant);
     const GroupTables none;
     const GroupTables& tables = read ? *read : none;
     dao::Recordset noDefaults;
@@ -271,7 +272,7 @@ Result<void> displayStationGroups(SheetContext& context, int, int tenant, int)
 
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
-    captionMembers(context, kFirstMemberRow);
+    captionMembers(context, kStationGroupsFirstMemberRow);
     const int kind = state.gSystemKind;
     QList<GroupPort> ports = groupPorts(tables.plan, kGroupDevice, GroupPortBase(kind), tenant);
     ports.removeIf([](const GroupPort& port) { return port.number.isEmpty(); });
@@ -293,7 +294,7 @@ Result<void> displayStationGroups(SheetContext& context, int, int tenant, int)
 Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
 {
     AppState& state = context.state;
-    auto read = GroupTables::read(state.gWorkDb, kTable, tenant);
+    auto read = GroupTables::read(state.gWorkDb, kStationGroupsTable, tenant);
     if (!read)
         return read.error();
     const GroupRecords& records = read->records;
@@ -319,23 +320,24 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
                 state, read->plan, site(row), tenant,
                 storedvalue::storedPort(recordField(record, field)), QString(), EmptyWord);
         };
-        auto values = headValues(context, mmc, col, records, kNameField);
+        auto values = headValues(context, mmc, col, records, kStationGroupsNameField);
         if (!values)
             return values.error();
-        const auto port = stationAt(kPortRow, kPortField);
+        const auto port = stationAt(kStationGroupsPortRow, kStationGroupsPortField);
         if (!port)
             return port.error();
         const auto number56 = numberCode(context, site(kNumber56Row), 0, 0, EmptyByte);
         if (!number56)
             return number56.error();
-        values->append({name(kPortField), *port});
+        values->append({name(kStationGroupsPortField), *port});
         values->append({name(kNumber56Field), *number56});
 
         // Members without gaps; a port without a number in this tenant keeps
         // its place among them.
         QList<int> members;
-        const int lastMemberRow = std::min(grid.Rows(), kFirstMemberRow + kMemberFields);
-        for (int row = kFirstMemberRow; row < lastMemberRow; ++row) {
+        const int lastMemberRow =
+            std::min(grid.Rows(), kStationGroupsFirstMemberRow + kMemberFields);
+        for (int row = kStationGroupsFirstMemberRow; row < lastMemberRow; ++row) {
             const auto member = stationAt(row, memberRowField(row));
             if (!member)
                 return member.error();
@@ -343,7 +345,7 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
                 members.append(*member);
         }
         for (int i = 0; i < kMemberFields; ++i)
-            values->append({name(kFirstMemberField + i), members.value(i, EmptyWord)});
+            values->append({name(kStationGroupsFirstMemberField + i), members.value(i, EmptyWord)});
 
         for (const CodeRow& code : codes) {
             if (name(code.field).isEmpty())
@@ -355,7 +357,7 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
         }
         written.append({QVariantList{tenant, *group}, *values, {}});
     }
-    return tablewrites::updateOrAdd(state.gWorkDb, kTable,
+    return tablewrites::updateOrAdd(state.gWorkDb, kStationGroupsTable,
                                     QStringList{name(kTenantField), name(kGroupField)}, written);
 }
 
@@ -370,32 +372,34 @@ Result<void> printStationGroups(PrintFileContext& context, int)
     const GroupLines print(context);
     const QString memberLabel = GetLangText(state, kMemberText);
 
-    return printTenantGroups(context, kTable, [&](const QVariantList& record, int tenant) {
-        auto station = [&](int position) {
-            const std::optional<int> port = storedvalue::storedPort(record.value(position));
-            return port ? plan->number(*port, tenant) : QString();
-        };
-        if (base <= 0)
-            return;
-        const QString number = plan->number(record.value(kGroupField).toInt() + base, tenant);
-        if (number.isEmpty())
-            return;
-        const QString port = station(kPortField);
-        print.writeHead(number, record, kNameField);
-        print.writeFields(kPortRow, port.isEmpty() ? GetLangText(state, kNoStationText) : port,
-                          kNumber56Row,
-                          byteText(record.value(kNumber56Field), QStringLiteral("0")));
-        print.writeFields(kBusyRow, print.word(record.value(kBusyField), kFirstCode), kCampRow,
-                          print.word(record.value(kCampField), kFirstCode));
+    return printTenantGroups(
+        context, kStationGroupsTable, [&](const QVariantList& record, int tenant) {
+            auto station = [&](int position) {
+                const std::optional<int> port = storedvalue::storedPort(record.value(position));
+                return port ? plan->number(*port, tenant) : QString();
+            };
+            if (base <= 0)
+                return;
+            const QString number = plan->number(record.value(kGroupField).toInt() + base, tenant);
+            if (number.isEmpty())
+                return;
+            const QString port = station(kStationGroupsPortField);
+            print.writeHead(number, record, kStationGroupsNameField);
+            print.writeFields(
+                kStationGroupsPortRow, port.isEmpty() ? GetLangText(state, kNoStationText) : port,
+                kNumber56Row, byteText(record.value(kNumber56Field), QStringLiteral("0")));
+            print.writeFields(kBusyRow, print.word(record.value(kBusyField), kFirstCode), kCampRow,
+                              print.word(record.value(kCampField), kFirstCode));
 
-        printlines::EntryLines lines(5, context.writeLine, QString(20, u' '));
-        lines.startLine(QString(7, u' ') + fillLeft(memberLabel, 11) + QStringLiteral(": "));
-        for (int i = 1; i <= members; ++i)
-            lines.add(fillLeft(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')) +
-                                   memberTag(context, station(kFirstMemberField + i - 1)),
-                               11));
-        lines.finish();
-    });
+            printlines::EntryLines lines(5, context.writeLine, QString(20, u' '));
+            lines.startLine(QString(7, u' ') + fillLeft(memberLabel, 11) + QStringLiteral(": "));
+            for (int i = 1; i <= members; ++i)
+                lines.add(fillLeft(
+                    QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')) +
+                        memberTag(context, station(kStationGroupsFirstMemberField + i - 1)),
+                    11));
+            lines.finish();
+        });
 }
 
 } // namespace mmc600

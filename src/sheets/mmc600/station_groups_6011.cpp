@@ -30,22 +30,22 @@ namespace {
 
 using printlines::fillLeft;
 
-const QString kTable = QStringLiteral("6011");
+const QString kStationGroups6011Table = QStringLiteral("6011");
 constexpr int kBase = 32;
 
-constexpr int kPortRow = 7; // field 6; rows 8 to 15 the members, field row - 1
-constexpr int kFirstMemberRow = 8;
-constexpr int kPortField = 6;
+constexpr int kStationGroups6011PortRow = 7; // field 6; rows 8 to 15 the members, field row - 1
+constexpr int kStationGroups6011FirstMemberRow = 8;
+constexpr int kStationGroups6011PortField = 6;
 constexpr int kLastPortField = 14;
 
-constexpr int kTypeField = 2;
-constexpr int kOptionField = 3;
-constexpr int kNameField = 15;
+constexpr int kStationGroups6011TypeField = 2;
+constexpr int kStationGroups6011OptionField = 3;
+constexpr int kStationGroups6011NameField = 15;
 
 constexpr int kGroupOfListedType = 3;
 constexpr int kListedType = 4;
 
-int fieldOfRow(int row)
+int fieldOfRow6011(int row)
 {
     return row - 1;
 }
@@ -70,16 +70,19 @@ void showGroup(SheetContext& context, const PlanIndex& plan, int tenant, int col
     auto field = [record](int position) {
         return recordField(record, position);
     };
-    grid.setTextMatrix(kGroupNameRow, col, storedvalue::trimmedText(field(kNameField)));
-    grid.setTextMatrix(kTypeRow, col,
-                       storedvalue::optionWord(state, items, field(kTypeField), 0, noType));
+    grid.setTextMatrix(kGroupNameRow, col,
+                       storedvalue::trimmedText(field(kStationGroups6011NameField)));
+    grid.setTextMatrix(
+        kTypeRow, col,
+        storedvalue::optionWord(state, items, field(kStationGroups6011TypeField), 0, noType));
     grid.setTextMatrix(kOptionRow, col,
-                       storedvalue::optionWord(state, items, field(kOptionField), kFirstOptionItem,
-                                               word(kFirstOptionItem)));
+                       storedvalue::optionWord(state, items, field(kStationGroups6011OptionField),
+                                               kFirstOptionItem, word(kFirstOptionItem)));
     grid.setTextMatrix(kFirstNumberRow, col, byteText(field(4), QStringLiteral("0")));
     grid.setTextMatrix(kSecondNumberRow, col, byteText(field(5), QStringLiteral("35")));
-    for (int row = kPortRow; row < grid.Rows() && fieldOfRow(row) <= kLastPortField; ++row) {
-        const std::optional<int> port = storedvalue::storedPort(field(fieldOfRow(row)));
+    for (int row = kStationGroups6011PortRow;
+         row < grid.Rows() && fieldOfRow6011(row) <= kLastPortField; ++row) {
+        const std::optional<int> port = storedvalue::storedPort(field(fieldOfRow6011(row)));
         grid.setTextMatrix(row, col, port ? plan.number(*port, tenant) : QString());
     }
 }
@@ -89,13 +92,13 @@ void showGroup(SheetContext& context, const PlanIndex& plan, int tenant, int col
 Result<void> displayStationGroups6011(SheetContext& context, int, int tenant, int)
 {
     // Tables that cannot be read show no group.
-    auto read = GroupTables::read(context.state.gWorkDb, kTable, tenant);
+    auto read = GroupTables::read(context.state.gWorkDb, kStationGroups6011Table, tenant);
     const GroupTables none;
     const GroupTables& tables = read ? *read : none;
 
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
-    captionMembers(context, kFirstMemberRow);
+    captionMembers(context, kStationGroups6011FirstMemberRow);
     const QList<GroupPort> ports = groupPorts(tables.plan, kGroupDevice, kBase, tenant);
     setGroupColumns(grid, int(ports.size()));
     int col = grid.FixedCols();
@@ -121,7 +124,7 @@ Result<void> displayStationGroups6011(SheetContext& context, int, int tenant, in
 Result<void> saveStationGroups6011(SheetContext& context, int mmc, int tenant, int)
 {
     AppState& state = context.state;
-    auto read = GroupTables::read(state.gWorkDb, kTable, tenant);
+    auto read = GroupTables::read(state.gWorkDb, kStationGroups6011Table, tenant);
     if (!read)
         return read.error();
     const GroupRecords& records = read->records;
@@ -133,22 +136,23 @@ Result<void> saveStationGroups6011(SheetContext& context, int mmc, int tenant, i
         if (!group)
             continue;
         const QVariantList* record = records.of(*group);
-        auto values = headValues(context, mmc, col, records, kNameField);
+        auto values = headValues(context, mmc, col, records, kStationGroups6011NameField);
         if (!values)
             return values.error();
-        for (int row = kPortRow; row < grid.Rows() && fieldOfRow(row) <= kLastPortField; ++row) {
+        for (int row = kStationGroups6011PortRow;
+             row < grid.Rows() && fieldOfRow6011(row) <= kLastPortField; ++row) {
             const auto port = saverefusal::stationReference(
                 state, read->plan, saverefusal::Site{mmc, grid, row, col}, tenant,
-                storedvalue::storedPort(recordField(record, fieldOfRow(row))), QString(),
+                storedvalue::storedPort(recordField(record, fieldOfRow6011(row))), QString(),
                 EmptyWord);
             if (!port)
                 return port.error();
-            values->append({records.fieldName(fieldOfRow(row)), *port});
+            values->append({records.fieldName(fieldOfRow6011(row)), *port});
         }
         written.append({QVariantList{tenant, *group}, *values, {}});
     }
     return tablewrites::updateOrAdd(
-        state.gWorkDb, kTable,
+        state.gWorkDb, kStationGroups6011Table,
         QStringList{records.fieldName(kTenantField), records.fieldName(kGroupField)}, written);
 }
 
@@ -161,30 +165,34 @@ Result<void> printStationGroups6011(PrintFileContext& context, int)
     const GroupLines print(context);
     const QString memberLabel = GetLangText(state, kMemberText);
 
-    return printTenantGroups(context, kTable, [&](const QVariantList& record, int tenant) {
-        auto station = [&](int position) {
-            const std::optional<int> port = storedvalue::storedPort(record.value(position));
-            return port ? plan->number(*port, tenant) : QString();
-        };
-        const QString number = plan->number(record.value(kGroupField).toInt() + kBase, tenant);
-        if (number.isEmpty())
-            return;
-        const QString port = station(kPortField);
-        print.writeHead(number, record, kNameField);
-        print.writeFields(kPortRow, port.isEmpty() ? GetLangText(state, kNoStationText) : port);
-        // Members 1 to 5 after the label, 6 to 8 under them.
-        auto member = [&](int i) {
-            return fillLeft(QString::number(i) + memberTag(context, station(kPortField + i)), 11);
-        };
-        QString line = QString(7, u' ') + fillLeft(memberLabel, 11) + QStringLiteral(": ");
-        for (int i = 1; i <= 5; ++i)
-            line += member(i);
-        context.writeLine(line);
-        line = QString(20, u' ');
-        for (int i = 6; i <= 8; ++i)
-            line += member(i);
-        context.writeLine(line);
-    });
+    return printTenantGroups(
+        context, kStationGroups6011Table, [&](const QVariantList& record, int tenant) {
+            auto station = [&](int position) {
+                const std::optional<int> port = storedvalue::storedPort(record.value(position));
+                return port ? plan->number(*port, tenant) : QString();
+            };
+            const QString number = plan->number(record.value(kGroupField).toInt() + kBase, tenant);
+            if (number.isEmpty())
+                return;
+            const QString port = station(kStationGroups6011PortField);
+            print.writeHead(number, record, kStationGroups6011NameField);
+            print.writeFields(kStationGroups6011PortRow,
+                              port.isEmpty() ? GetLangText(state, kNoStationText) : port);
+            // Members 1 to 5 after the label, 6 to 8 under them.
+            auto member = [&](int i) {
+                return fillLeft(QString::number(i) +
+                                    memberTag(context, station(kStationGroups6011PortField + i)),
+                                11);
+            };
+            QString line = QString(7, u' ') + fillLeft(memberLabel, 11) + QStringLiteral(": ");
+            for (int i = 1; i <= 5; ++i)
+                line += member(i);
+            context.writeLine(line);
+            line = QString(20, u' ');
+            for (int i = 6; i <= 8; ++i)
+                line += member(i);
+            context.writeLine(line);
+        });
 }
 
 } // namespace mmc600

@@ -33,7 +33,7 @@ namespace mmc600 {
 
 namespace {
 
-const QString kTable = QStringLiteral("600");
+const QString kStationListTable = QStringLiteral("600");
 const QString kGroup3 = QStringLiteral("group3");
 constexpr int kEntries = 6;
 constexpr int kListTenantField = 6;
@@ -55,8 +55,8 @@ int shownEntries(int kind)
 Result<tenantrecords::TenantRecord> shownRecord(AppState& state, int tenant)
 {
     if (!dayNightKind(state.gSystemKind))
-        return tenantrecords::read(state.gWorkDb, kTable.toInt(), tenant);
-    auto rows = state.gWorkDb.openTable(kTable, dao::Criteria().eq(kGroup3, tenant));
+        return tenantrecords::read(state.gWorkDb, kStationListTable.toInt(), tenant);
+    auto rows = state.gWorkDb.openTable(kStationListTable, dao::Criteria().eq(kGroup3, tenant));
     if (!rows)
         return rows.error();
     singlerecord::Record first = singlerecord::first(*rows);
@@ -137,7 +137,7 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
     }
     values.append({fields.at(kListTenantField).name, tenant});
     values.append({kGroup3, tenant});
-    return tablewrites::replaceRows(state.gWorkDb, kTable,
+    return tablewrites::replaceRows(state.gWorkDb, kStationListTable,
                                     dao::Criteria().eq(fields.at(kListTenantField).name, tenant),
                                     {values});
 }

@@ -19,9 +19,9 @@ namespace {
 
 constexpr int kWordField = 1;
 constexpr int kPrintWord = 18;
-constexpr int kPrintPerLine = 3;
+constexpr int kAssignedStationsPrintPerLine = 3;
 constexpr int kPreviewWord = 20;
-constexpr int kPreviewPerLine = 3;
+constexpr int kAssignedStationsPreviewPerLine = 3;
 
 // Column 2 the word of field 1: word 0 for none, and a blank cell stores 0.
 QList<portcolumns::Column> columns()
@@ -47,15 +47,16 @@ Result<void> printAssignedStations(PrintFileContext& context, int)
 {
     storedvalue::ItemWords words(context.state, context.items);
     dao::Recordset& table = context.table;
-    return portsheet::printValueEntries(context, kPrintWord, kPrintPerLine, [&](const PlanIndex&) {
-        const QVariant code = table.value(kWordField);
-        return words.text(storedvalue::isEmptyByte(code) ? 0 : code.toInt());
-    });
+    return portsheet::printValueEntries(
+        context, kPrintWord, kAssignedStationsPrintPerLine, [&](const PlanIndex&) {
+            const QVariant code = table.value(kWordField);
+            return words.text(storedvalue::isEmptyByte(code) ? 0 : code.toInt());
+        });
 }
 
 Result<void> previewAssignedStations(PreviewContext& context, int)
 {
-    portsheet::previewValueColumn(context, {kPreviewWord, kPreviewPerLine});
+    portsheet::previewValueColumn(context, {kPreviewWord, kAssignedStationsPreviewPerLine});
     return {};
 }
 

@@ -33,11 +33,11 @@ namespace {
 using printlines::fillLeft;
 using printlines::fillRight;
 
-const QString kTable = QStringLiteral("610");
+const QString kEntryListTable = QStringLiteral("610");
 constexpr int kTenantField = 0;
 constexpr int kEntryField = 1;
 constexpr int kTextField = 2;
-constexpr int kNumberField = 3;
+constexpr int kEntryListNumberField = 3;
 constexpr int kTextCol = 1;
 constexpr int kNumberCol = 2;
 constexpr int kLastNumber = 254; // a byte's 255 is no number
@@ -49,7 +49,7 @@ constexpr int kPrintedEntries = 50;
 constexpr int kFirstHalf = 35;
 constexpr int kPreviewNumber = 3;
 constexpr int kPreviewCell = 9;
-constexpr int kPreviewPerLine = 2;
+constexpr int kEntryListPreviewPerLine = 2;
 
 // The records of the table by tenant and entry, the first of each in table
 // order.
@@ -88,11 +88,11 @@ Result<void> displayEntryList(SheetContext& context, int, int tenant, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
         grid.setTextMatrix(row, 0, QString::number(row));
     dao::Database& work = context.state.gWorkDb;
-    auto fields = work.fields(kTable);
+    auto fields = work.fields(kEntryListTable);
     if (!fields)
         return fields.error();
-    auto table =
-        work.openTable(kTable, dao::Criteria().eq(tenantrecords::tenantColumn(*fields), tenant));
+    auto table = work.openTable(kEntryListTable,
+                                dao::Criteria().eq(tenantrecords::tenantColumn(*fields), tenant));
     if (!table)
         return table.error();
     Entries entries;
@@ -106,7 +106,7 @@ Result<void> displayEntryList(SheetContext& context, int, int tenant, int)
             continue;
         }
         grid.setTextMatrix(row, kTextCol, storedvalue::trimmedText(found->value(kTextField)));
-        grid.setTextMatrix(row, kNumberCol, shownNumber(found->value(kNumberField)));
+        grid.setTextMatrix(row, kNumberCol, shownNumber(found->value(kEntryListNumberField)));
     }
     return {};
 }
@@ -115,10 +115,10 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
 {
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    auto fields = work.fields(kTable);
+    auto fields = work.fields(kEntryListTable);
     if (!fields)
         return fields.error();
-    if (fields->size() <= kNumberField)
+    if (fields->size() <= kEntryListNumberField)
         return Error{std::make_error_code(std::errc::invalid_argument),
                      QStringLiteral("Table 610 has %1 fields.").arg(fields->size())};
     const dao::FieldDef& textField = fields->at(kTextField);
@@ -139,10 +139,10 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
                      {fields->at(kEntryField).name, row - 1},
                      {textField.name, storedvalue::textOrNull(state, grid.TextMatrix(row, kTextCol),
                                                               textField.size)},
-                     {fields->at(kNumberField).name, number}});
+                     {fields->at(kEntryListNumberField).name, number}});
     }
     return tablewrites::replaceRows(
-        work, kTable, dao::Criteria().eq(fields->at(kTenantField).name, tenant), rows);
+        work, kEntryListTable, dao::Criteria().eq(fields->at(kTenantField).name, tenant), rows);
 }
 
 Result<void> printEntryList(PrintFileContext& context, int)
@@ -162,7 +162,8 @@ Result<void> printEntryList(PrintFileContext& context, int)
             QString first = entryLabel(state, entry) + textCaption + QStringLiteral(" : ");
             first += exists ? storedvalue::trimmedText(found->value(kTextField))
                             : QStringLiteral("    ");
-            const QString number = exists ? shownNumber(found->value(kNumberField)) : QString();
+            const QString number =
+                exists ? shownNumber(found->value(kEntryListNumberField)) : QString();
             context.writeLine(fillLeft(first, kFirstHalf) + numberCaption + QStringLiteral(" : ") +
                               number);
         }
@@ -174,7 +175,7 @@ Result<void> previewEntryList(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
     preview::PreviewDoc& doc = context.doc;
-    printlines::EntryLines entries(kPreviewPerLine,
+    printlines::EntryLines entries(kEntryListPreviewPerLine,
                                    [&doc](const QString& line) { doc.addParagraph(line); });
     for (const int row : gridprint::shownRows(grid)) {
         QString entry =

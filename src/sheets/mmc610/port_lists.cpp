@@ -27,13 +27,13 @@ namespace {
 using printlines::fillLeft;
 using printlines::fillRight;
 
-constexpr int kNumberField = 1;
+constexpr int kPortListsNumberField = 1;
 constexpr int kStationListHighest = 300;
 constexpr int kTrunkListHighest = 500;
-constexpr int kPrintValue = 7;
-constexpr int kPrintPerLine = 5;
-constexpr int kPreviewValue = 5;
-constexpr int kPreviewPerLine = 8;
+constexpr int kPortListsPrintValue = 7;
+constexpr int kPortListsPrintPerLine = 5;
+constexpr int kPortListsPreviewValue = 5;
+constexpr int kPortListsPreviewPerLine = 8;
 
 int highestOf(int group)
 {
@@ -68,7 +68,7 @@ portcolumns::Converter listNumber(int highest)
 QList<portcolumns::Column> columns(int group)
 {
     return {{portsheet::kValueCol,
-             kNumberField,
+             kPortListsNumberField,
              listNumber(highestOf(group)),
              portcolumns::blank(),
              {}}};
@@ -101,15 +101,15 @@ Result<void> savePortLists(SheetContext& context, int mmc, int, int group)
 Result<void> printPortLists(PrintFileContext& context, int)
 {
     dao::Recordset& table = context.table;
-    printlines::EntryLines entries(kPrintPerLine, context.writeLine, QString(),
+    printlines::EntryLines entries(kPortListsPrintPerLine, context.writeLine, QString(),
                                    printlines::EndRule::notBlank());
     auto walked = portsheet::forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
         const QString label = portsheet::entryStart(number);
-        const QVariant value = table.value(kNumberField);
+        const QVariant value = table.value(kPortListsNumberField);
         if (storedvalue::isEmptyWord(value))
             entries.startLine(entries.line() + label);
         else
-            entries.add(label + fillLeft(QString::number(value.toInt() + 1), kPrintValue));
+            entries.add(label + fillLeft(QString::number(value.toInt() + 1), kPortListsPrintValue));
     });
     entries.finish();
     context.printItemCount = entries.count();
@@ -121,11 +121,12 @@ Result<void> previewPortLists(PreviewContext& context, int)
     const Grid& grid = context.grdPrint;
     preview::PreviewDoc& doc = context.doc;
     doc.addParagraph(gridprint::groupLine(context.sheet));
-    printlines::EntryLines entries(kPreviewPerLine,
+    printlines::EntryLines entries(kPortListsPreviewPerLine,
                                    [&doc](const QString& line) { doc.addParagraph(line); });
     for (const int row : gridprint::shownRows(grid))
-        entries.add(u'(' + fillRight(gridprint::cell(grid, row, portsheet::kStationCol), 4) + u')' +
-                    fillLeft(gridprint::cell(grid, row, portsheet::kValueCol), kPreviewValue));
+        entries.add(
+            u'(' + fillRight(gridprint::cell(grid, row, portsheet::kStationCol), 4) + u')' +
+            fillLeft(gridprint::cell(grid, row, portsheet::kValueCol), kPortListsPreviewValue));
     entries.finish();
     return {};
 }

@@ -38,7 +38,7 @@ namespace {
 
 using printlines::fillLeft;
 
-const QString kTable = QStringLiteral("615");
+const QString kStationGroupsTable = QStringLiteral("615");
 constexpr int kGroupField = 0;
 constexpr int kSeqField = 1;
 constexpr int kOptionField = 2;
@@ -55,14 +55,14 @@ constexpr int kNameText = 8257;
 constexpr int kMemberText = 8004;
 constexpr int kNoStationText = 10000;
 constexpr int kPrintItem = 13;
-constexpr int kPrintPerLine = 5;
+constexpr int kStationGroupsPrintPerLine = 5;
 constexpr int kPrintStation = 4;
 
 constexpr int kPairedCaptionVersion = 200;
 constexpr int kPreviewOption = 11;
 constexpr int kPreviewLabel = 9;
 constexpr int kPreviewMember = 7;
-constexpr int kPreviewPerLine = 5;
+constexpr int kStationGroupsPreviewPerLine = 5;
 
 // The records of each group by seq_no, the first of each in table order,
 // and how many rows the table has.
@@ -106,7 +106,7 @@ Groups readGroups(dao::Recordset& table)
 
 Result<Groups> readGroups(dao::Database& work)
 {
-    auto table = work.openTable(kTable);
+    auto table = work.openTable(kStationGroupsTable);
     if (!table)
         return table.error();
     return readGroups(*table);
@@ -142,7 +142,7 @@ Result<void> writeGroups(dao::Database& work, const QList<dao::FieldDef>& fields
         QList<dao::FieldValues> rows;
         for (const Written& record : records)
             rows.append(named(fields, record));
-        return tablewrites::replaceRows(work, kTable, dao::Criteria(), rows);
+        return tablewrites::replaceRows(work, kStationGroupsTable, dao::Criteria(), rows);
     }
     const QString groupField = fields.at(kGroupField).name;
     const QString seqField = fields.at(kSeqField).name;
@@ -164,16 +164,19 @@ Result<void> writeGroups(dao::Database& work, const QList<dao::FieldDef>& fields
         }
         if (holds(*found, record))
             continue;
-        if (auto updated = work.updateRows(kTable, named(fields, record), keyOf(group, seq));
+        if (auto updated =
+                work.updateRows(kStationGroupsTable, named(fields, record), keyOf(group, seq));
             !updated)
             return updated.error();
     }
     for (auto group = stored.byGroup.cbegin(); group != stored.byGroup.cend(); ++group)
         for (auto seq = group->cbegin(); seq != group->cend(); ++seq)
             if (!written.contains({group.key(), seq.key()}))
-                if (auto removed = work.deleteRows(kTable, keyOf(group.key(), seq.key())); !removed)
+                if (auto removed =
+                        work.deleteRows(kStationGroupsTable, keyOf(group.key(), seq.key()));
+                    !removed)
                     return removed.error();
-    return work.insertRows(kTable, added);
+    return work.insertRows(kStationGroupsTable, added);
 }
 
 // The stored port of member position `position` (from 0): Null when its
@@ -335,8 +338,8 @@ Result<void> printStationGroups(PrintFileContext& context, int)
         context.writeLine(u'(' + GetLangText(state, kNameText) + QStringLiteral(" : ") +
                           caption(group + 1) + QStringLiteral(") ") + label +
                           words.text(storedvalue::isEmptyByte(option) ? 0 : option.toInt()));
-        printlines::EntryLines entries(kPrintPerLine, context.writeLine, QString(9, u' '),
-                                       printlines::EndRule::notBlank());
+        printlines::EntryLines entries(kStationGroupsPrintPerLine, context.writeLine,
+                                       QString(9, u' '), printlines::EndRule::notBlank());
         entries.startLine(GetLangText(state, kMemberText) + QStringLiteral(" : "));
         for (int position = 0; position < kMembers; ++position)
             entries.add(
@@ -367,7 +370,7 @@ Result<void> previewStationGroups(PreviewContext& context, int mmc)
                                   : u'(' + gridprint::header(grid, col);
         doc.addParagraph(title + QStringLiteral("   ") + optionLabel + QStringLiteral(": ") +
                          fillLeft(gridprint::cell(grid, kOptionRow, col), kPreviewOption) + u')');
-        printlines::EntryLines entries(kPreviewPerLine,
+        printlines::EntryLines entries(kStationGroupsPreviewPerLine,
                                        [&doc](const QString& line) { doc.addParagraph(line); });
         for (int row = kFirstMemberRow; row < grid.Rows(); ++row)
             entries.add(fillLeft(gridprint::cell(grid, row, 0), kPreviewLabel) +

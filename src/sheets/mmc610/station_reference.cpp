@@ -17,10 +17,10 @@ namespace mmc610 {
 namespace {
 
 constexpr int kReferenceField = 1;
-constexpr int kPrintValue = 8;
-constexpr int kPrintPerLine = 5;
-constexpr int kPreviewValue = 8;
-constexpr int kPreviewPerLine = 6;
+constexpr int kStationReferencePrintValue = 8;
+constexpr int kStationReferencePrintPerLine = 5;
+constexpr int kStationReferencePreviewValue = 8;
+constexpr int kStationReferencePreviewPerLine = 6;
 
 // The referenced port as its number in `tenant`, stored by the rule of
 // every station cell: a cell still showing its stored port keeps it (a
@@ -46,7 +46,7 @@ portcolumns::Converter tenantStation(int tenant)
     return convert;
 }
 
-QList<portcolumns::Column> columns(int tenant)
+QList<portcolumns::Column> referenceColumns(int tenant)
 {
     return {
         {portsheet::kValueCol, kReferenceField, tenantStation(tenant), portcolumns::blank(), {}}};
@@ -56,20 +56,21 @@ QList<portcolumns::Column> columns(int tenant)
 
 Result<void> displayStationReference(SheetContext& context, int mmc, int tenant, int)
 {
-    portcolumns::display(context, mmc, tenant, columns(tenant));
+    portcolumns::display(context, mmc, tenant, referenceColumns(tenant));
     return {};
 }
 
 Result<void> saveStationReference(SheetContext& context, int mmc, int tenant, int)
 {
-    return portcolumns::save(context, mmc, columns(tenant));
+    return portcolumns::save(context, mmc, referenceColumns(tenant));
 }
 
 Result<void> printStationReference(PrintFileContext& context, int)
 {
     dao::Recordset& table = context.table;
     return portsheet::printValueEntries(
-        context, kPrintValue, kPrintPerLine, [&table](const PlanIndex& plan) {
+        context, kStationReferencePrintValue, kStationReferencePrintPerLine,
+        [&table](const PlanIndex& plan) {
             const QVariant value = table.value(kReferenceField);
             return storedvalue::isEmptyWord(value) ? QString() : plan.number(value.toInt(), 0);
         });
@@ -77,7 +78,8 @@ Result<void> printStationReference(PrintFileContext& context, int)
 
 Result<void> previewStationReference(PreviewContext& context, int)
 {
-    portsheet::previewValueColumn(context, {kPreviewValue, kPreviewPerLine});
+    portsheet::previewValueColumn(context,
+                                  {kStationReferencePreviewValue, kStationReferencePreviewPerLine});
     return {};
 }
 

@@ -17,20 +17,20 @@ namespace mmc700 {
 
 namespace {
 
-constexpr int kMmc = 708;
-constexpr int kCodeCol = 1;
-constexpr int kEntryField = 0;
-constexpr int kTenantField = 1;
-constexpr int kCodeField = 2;
-constexpr int kCodeBytes = 12;
-constexpr int kPreviewPerLine = 4;
+constexpr int kAccountCodesMmc = 708;
+constexpr int kAccountCodesCodeCol = 1;
+constexpr int kAccountCodesEntryField = 0;
+constexpr int kAccountCodesTenantField = 1;
+constexpr int kAccountCodesCodeField = 2;
+constexpr int kAccountCodesCodeBytes = 12;
+constexpr int kAccountCodesPreviewPerLine = 4;
 constexpr int kPreviewCodeWidth = 15;
 
 } // namespace
 
 Result<void> displayAccountCodes(SheetContext& context, int, int tenant, int)
 {
-    return displayTenantTexts(context, kMmc, tenant);
+    return displayTenantTexts(context, kAccountCodesMmc, tenant);
 }
 
 // Every position is stored, an empty one without a code.
@@ -40,28 +40,31 @@ Result<void> saveAccountCodes(SheetContext& context, int, int tenant, int)
     QList<Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
         records.append(
-            {{kEntryField, row - grid.FixedRows()},
-             {kTenantField, tenant},
-             {kCodeField,
-              storedvalue::textOrNull(context.state, grid.TextMatrix(row, kCodeCol), kCodeBytes)}});
-    return rewriteRecords(context.state.gWorkDb, kMmc, dao::Criteria().eq(kTenantNo, tenant),
-                          records);
+            {{kAccountCodesEntryField, row - grid.FixedRows()},
+             {kAccountCodesTenantField, tenant},
+             {kAccountCodesCodeField,
+              storedvalue::textOrNull(context.state, grid.TextMatrix(row, kAccountCodesCodeCol),
+                                      kAccountCodesCodeBytes)}});
+    return rewriteRecords(context.state.gWorkDb, kAccountCodesMmc,
+                          dao::Criteria().eq(kTenantNo, tenant), records);
 }
 
 Result<void> printAccountCodes(PrintFileContext& context, int)
 {
-    return printTenantItems(context, kMmc, kCodeField);
+    return printTenantItems(context, kAccountCodesMmc, kAccountCodesCodeField);
 }
 
 Result<void> previewAccountCodes(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
-    printlines::EntryLines lines(
-        kPreviewPerLine, [&context](const QString& line) { context.doc.addParagraph(line); });
+    printlines::EntryLines lines(kAccountCodesPreviewPerLine, [&context](const QString& line) {
+        context.doc.addParagraph(line);
+    });
     for (const int row : gridprint::shownRows(grid))
         lines.add(u'(' + printlines::fillRight(gridprint::cell(grid, row, 0), 4) +
                   QStringLiteral(") ") +
-                  printlines::fillLeft(gridprint::cell(grid, row, kCodeCol), kPreviewCodeWidth));
+                  printlines::fillLeft(gridprint::cell(grid, row, kAccountCodesCodeCol),
+                                       kPreviewCodeWidth));
     lines.finish();
     return {};
 }

@@ -21,14 +21,14 @@ namespace mmc700 {
 
 namespace {
 
-constexpr int kMmc = 707;
-constexpr int kCodeCol = 1;
+constexpr int kAuthorisationCodesMmc = 707;
+constexpr int kAuthorisationCodesCodeCol = 1;
 constexpr int kNumberCol = 2;
-constexpr int kEntryField = 0;
-constexpr int kTenantField = 1;
-constexpr int kCodeField = 2;
-constexpr int kNumberField = 3;
-constexpr int kCodeBytes = 10;
+constexpr int kAuthorisationCodesEntryField = 0;
+constexpr int kAuthorisationCodesTenantField = 1;
+constexpr int kAuthorisationCodesCodeField = 2;
+constexpr int kAuthorisationCodesNumberField = 3;
+constexpr int kAuthorisationCodesCodeBytes = 10;
 // The number is stored less one in a byte whose 255 means no value.
 constexpr int kLowestNumber = 1;
 constexpr int kHighestNumber = EmptyByte;
@@ -47,7 +47,7 @@ QString shownNumber(const QVariant& stored)
 
 Result<void> displayAuthorisationCodes(SheetContext& context, int, int tenant, int)
 {
-    auto entries = entriesOf(context.state.gWorkDb, kMmc, tenant);
+    auto entries = entriesOf(context.state.gWorkDb, kAuthorisationCodesMmc, tenant);
     if (!entries)
         return entries.error();
     Grid& grid = context.form.grdForm;
@@ -55,11 +55,12 @@ Result<void> displayAuthorisationCodes(SheetContext& context, int, int tenant, i
         const int entry = row - grid.FixedRows();
         const Values values = entries->value(entry);
         grid.setTextMatrix(row, 0, QString::number(entry + 1));
-        const QVariant code = values.value(kCodeField);
+        const QVariant code = values.value(kAuthorisationCodesCodeField);
         const bool shown = !storedvalue::trimmedText(code).isEmpty();
-        grid.setTextMatrix(row, kCodeCol, shown ? code.toString() : QString());
+        grid.setTextMatrix(row, kAuthorisationCodesCodeCol, shown ? code.toString() : QString());
         grid.setTextMatrix(row, kNumberCol,
-                           shown ? shownNumber(values.value(kNumberField)) : QString());
+                           shown ? shownNumber(values.value(kAuthorisationCodesNumberField))
+                                 : QString());
     }
     return {};
 }
@@ -70,7 +71,7 @@ Result<void> saveAuthorisationCodes(SheetContext& context, int, int tenant, int)
     const Grid& grid = context.form.grdForm;
     QList<Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QString code = grid.TextMatrix(row, kCodeCol);
+        const QString code = grid.TextMatrix(row, kAuthorisationCodesCodeCol);
         if (storedvalue::isBlank(code))
             continue;
         int number = 0;
@@ -79,33 +80,38 @@ Result<void> saveAuthorisationCodes(SheetContext& context, int, int tenant, int)
             const std::optional<int> value =
                 storedvalue::numberIn(typed, kLowestNumber, kHighestNumber);
             if (!value)
-                return saverefusal::refused(state, {kMmc, grid, row, kNumberCol},
+                return saverefusal::refused(state, {kAuthorisationCodesMmc, grid, row, kNumberCol},
                                             saverefusal::Reason::OutOfRange, kLowestNumber,
                                             kHighestNumber);
             number = *value - 1;
         }
-        records.append({{kEntryField, int(records.size())},
-                        {kTenantField, tenant},
-                        {kCodeField, storedvalue::textForField(state, code, kCodeBytes)},
-                        {kNumberField, number}});
+        records.append({{kAuthorisationCodesEntryField, int(records.size())},
+                        {kAuthorisationCodesTenantField, tenant},
+                        {kAuthorisationCodesCodeField,
+                         storedvalue::textForField(state, code, kAuthorisationCodesCodeBytes)},
+                        {kAuthorisationCodesNumberField, number}});
     }
     if (records.isEmpty())
-        records.append({{kEntryField, 0}, {kTenantField, tenant}, {kNumberField, 0}});
-    return rewriteRecords(context.state.gWorkDb, kMmc, dao::Criteria().eq(kTenantNo, tenant),
-                          records);
+        records.append({{kAuthorisationCodesEntryField, 0},
+                        {kAuthorisationCodesTenantField, tenant},
+                        {kAuthorisationCodesNumberField, 0}});
+    return rewriteRecords(context.state.gWorkDb, kAuthorisationCodesMmc,
+                          dao::Criteria().eq(kTenantNo, tenant), records);
 }
 
 Result<void> printAuthorisationCodes(PrintFileContext& context, int)
 {
     const QString codeLabel = GetItemTextById(context.state, context.captions, kCodeLabel);
     const QString numberLabel = GetItemTextById(context.state, context.captions, kNumberLabel);
-    return printTenants(context, kMmc, [&](const dao::Recordset& record) {
+    return printTenants(context, kAuthorisationCodesMmc, [&](const dao::Recordset& record) {
         context.writeLine(
             u'(' + printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1), 3) +
             QStringLiteral(") ") + codeLabel + QStringLiteral(" : ") +
-            printlines::fillLeft(storedvalue::trimmedText(record.value(kCodeField)),
-                                 kPrintCodeWidth) +
-            numberLabel + QStringLiteral(" : ") + shownNumber(record.value(kNumberField)));
+            printlines::fillLeft(
+                storedvalue::trimmedText(record.value(kAuthorisationCodesCodeField)),
+                kPrintCodeWidth) +
+            numberLabel + QStringLiteral(" : ") +
+            shownNumber(record.value(kAuthorisationCodesNumberField)));
     });
 }
 

@@ -32,9 +32,9 @@ namespace mmc700 {
 
 namespace {
 
-constexpr int kMmc = 701;
+constexpr int kClassOfServiceMmc = 701;
 const QString kTable = QStringLiteral("701");
-const QString kTenantNo = QStringLiteral("tenant_no");
+const QString kClassOfServiceTenantNo = QStringLiteral("tenant_no");
 const QString kCosNo = QStringLiteral("cos_no");
 const QString kFeatNo = QStringLiteral("feat_no");
 const QString kValue = QStringLiteral("value");
@@ -42,7 +42,7 @@ const QString kItemInfo = QStringLiteral("item_info");
 const QString kMmcNo = QStringLiteral("mmc_no");
 
 constexpr int kIdCol = 0;
-constexpr int kNameCol = 1;
+constexpr int kClassOfServiceNameCol = 1;
 constexpr int kSettingCol = 2;
 
 // Item words: off and on, and the toll type's words from 10.
@@ -58,8 +58,8 @@ constexpr int kTollClassValue = kLastTollWord - kFirstTollWord;
 constexpr int kNameWidth = 11;
 constexpr int kPrintEntryWidth = 9;
 constexpr int kPrintPerLine = 6;
-constexpr int kPreviewItemWidth = 23;
-constexpr int kPreviewPerLine = 4;
+constexpr int kClassOfServicePreviewItemWidth = 23;
+constexpr int kClassOfServicePreviewPerLine = 4;
 
 bool isLargeKind(int kind)
 {
@@ -179,7 +179,8 @@ Result<void> displayClassOfService(SheetContext& context, int, int tenant, int g
 
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
-    dao::Recordset features = context.info.rows(kItemInfo, dao::Criteria().eq(kMmcNo, kMmc));
+    dao::Recordset features =
+        context.info.rows(kItemInfo, dao::Criteria().eq(kMmcNo, kClassOfServiceMmc));
     QList<std::pair<int, QString>> shown;
     for (features.moveFirst(); !features.isEOF(); features.moveNext()) {
         const int id = features.value(1).toInt();
@@ -190,10 +191,11 @@ Result<void> displayClassOfService(SheetContext& context, int, int tenant, int g
     for (int i = 0; i < shown.size(); ++i) {
         const int row = grid.FixedRows() + i;
         grid.setTextMatrix(row, kIdCol, QString::number(shown.at(i).first));
-        grid.setTextMatrix(row, kNameCol, shown.at(i).second);
+        grid.setTextMatrix(row, kClassOfServiceNameCol, shown.at(i).second);
     }
     if (grid.Rows() > grid.FixedRows()) {
-        grid.Select(grid.FixedRows(), kNameCol, grid.Rows() - 1, kNameCol);
+        grid.Select(grid.FixedRows(), kClassOfServiceNameCol, grid.Rows() - 1,
+                    kClassOfServiceNameCol);
         grid.setFillStyle(1);
         grid.setCellAlignment(GridAlign::LeftCenter);
     }
@@ -245,9 +247,9 @@ Result<void> saveClassOfService(SheetContext& context, int, int tenant, int)
             const std::optional<int> value =
                 settingValue(state, items, feature == toll, cos, grid.TextMatrix(row, kSettingCol));
             if (!value)
-                return saverefusal::refused(state, {kMmc, grid, row, kSettingCol},
+                return saverefusal::refused(state, {kClassOfServiceMmc, grid, row, kSettingCol},
                                             saverefusal::Reason::NotAWord);
-            records.append({{cos, feature}, {{kValue, *value}}, {{kTenantNo, 0}}});
+            records.append({{cos, feature}, {{kValue, *value}}, {{kClassOfServiceTenantNo, 0}}});
         }
 
     dao::Database& work = context.state.gWorkDb;
@@ -257,7 +259,7 @@ Result<void> saveClassOfService(SheetContext& context, int, int tenant, int)
     // A file without records stood for its default rows: they go in first.
     if (stored->toInt() == 0)
         for (const CosFeatureRow& row : defaultRowsOf701(context))
-            if (auto inserted = work.insertRow(kTable, {{kTenantNo, 0},
+            if (auto inserted = work.insertRow(kTable, {{kClassOfServiceTenantNo, 0},
                                                         {kCosNo, row.cos_no},
                                                         {kFeatNo, row.feat_no},
                                                         {kValue, row.value}});
@@ -277,8 +279,9 @@ Result<void> printClassOfService(PrintFileContext& context, int)
     QHash<std::pair<int, int>, QVariant> settings;
     dao::Recordset& table = context.table;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        if (table.value(kTenantNo).isNull() || table.value(kTenantNo).toInt() != 0 ||
-            table.value(kCosNo).isNull() || table.value(kFeatNo).isNull())
+        if (table.value(kClassOfServiceTenantNo).isNull() ||
+            table.value(kClassOfServiceTenantNo).toInt() != 0 || table.value(kCosNo).isNull() ||
+            table.value(kFeatNo).isNull())
             continue;
         const std::pair<int, int> key{table.value(kCosNo).toInt(), table.value(kFeatNo).toInt()};
         if (!settings.contains(key))
@@ -286,7 +289,8 @@ Result<void> printClassOfService(PrintFileContext& context, int)
     }
 
     QMap<int, QString> features; // by id
-    dao::Recordset rows = context.info.rows(kItemInfo, dao::Criteria().eq(kMmcNo, kMmc));
+    dao::Recordset rows =
+        context.info.rows(kItemInfo, dao::Criteria().eq(kMmcNo, kClassOfServiceMmc));
     for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
         const QString country = rows.value(3).toString();
         const QString system = rows.value(4).toString();
@@ -322,13 +326,14 @@ Result<void> previewClassOfService(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
     context.doc.addParagraph(gridprint::groupLine(context.sheet));
-    printlines::EntryLines lines(
-        kPreviewPerLine, [&context](const QString& line) { context.doc.addParagraph(line); });
+    printlines::EntryLines lines(kClassOfServicePreviewPerLine, [&context](const QString& line) {
+        context.doc.addParagraph(line);
+    });
     for (const int row : gridprint::shownRows(grid))
         lines.add(printlines::fillLeft(
-            printlines::fillLeft(gridprint::cell(grid, row, kNameCol), kNameWidth) +
+            printlines::fillLeft(gridprint::cell(grid, row, kClassOfServiceNameCol), kNameWidth) +
                 QStringLiteral(": ") + gridprint::cell(grid, row, kSettingCol),
-            kPreviewItemWidth));
+            kClassOfServicePreviewItemWidth));
     lines.finish();
     return {};
 }

@@ -22,11 +22,11 @@ namespace mmc700 {
 
 namespace {
 
-constexpr int kMmc = 704;
+constexpr int kDialKeyWordsMmc = 704;
 const QString kCharNo = QStringLiteral("char_no");
 constexpr int kCharField = 0;
 constexpr int kKeys = 12;
-constexpr int kNoneWord = 0;
+constexpr int kDialKeyWordsNoneWord = 0;
 // The print covers the first three characters, named X, Y and Z.
 constexpr int kPrintedChars = 3;
 constexpr int kEntryWidth = 10;
@@ -48,12 +48,12 @@ QString keyLabel(int key)
 Result<void> displayDialKeys(SheetContext& context, int, int, int)
 {
     const AppState& state = context.state;
-    auto chars = firstRecordsBy(context.state.gWorkDb, kMmc, kCharNo);
+    auto chars = firstRecordsBy(context.state.gWorkDb, kDialKeyWordsMmc, kCharNo);
     if (!chars)
         return chars.error();
 
     dao::Recordset& items = storedvalue::itemsOf(context);
-    const QString none = GetItemTextById(state, items, kNoneWord);
+    const QString none = GetItemTextById(state, items, kDialKeyWordsNoneWord);
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int key = row - grid.FixedRows() + 1;
@@ -79,16 +79,16 @@ Result<void> saveDialKeys(SheetContext& context, int, int, int)
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
             const QString word = grid.TextMatrix(row, col);
             const std::optional<int> id = storedvalue::isBlank(word)
-                                              ? std::optional<int>(kNoneWord)
+                                              ? std::optional<int>(kDialKeyWordsNoneWord)
                                               : storedvalue::itemIdOf(state, items, word);
             if (!id)
-                return saverefusal::refused(state, {kMmc, grid, row, col},
+                return saverefusal::refused(state, {kDialKeyWordsMmc, grid, row, col},
                                             saverefusal::Reason::NotAWord);
             record.append({row - grid.FixedRows() + 1, *id});
         }
         records.append(record);
     }
-    return rewriteRecords(context.state.gWorkDb, kMmc, {}, records);
+    return rewriteRecords(context.state.gWorkDb, kDialKeyWordsMmc, {}, records);
 }
 
 // Characters X, Y and Z, each in two lines of six keys.
@@ -101,7 +101,7 @@ Result<void> printDialKeys(PrintFileContext& context, int)
         QString line = QChar(u'X' + number) + QStringLiteral(" : ");
         for (int key = 1; key <= kKeys; ++key) {
             const QVariant code = values.value(key);
-            const int word = storedvalue::isEmptyByte(code) ? kNoneWord : code.toInt();
+            const int word = storedvalue::isEmptyByte(code) ? kDialKeyWordsNoneWord : code.toInt();
             line += printlines::fillLeft(u'(' + keyLabel(key) + QStringLiteral(") ") +
                                              GetItemTextById(state, context.items, word),
                                          kEntryWidth);

@@ -17,11 +17,11 @@ namespace mmc700 {
 namespace {
 
 constexpr int kItemsPerLine = 3;
-constexpr int kNumberWidth = 3;
+constexpr int kEntryListsNumberWidth = 3;
 constexpr int kTextWidth = 17;
 // The text of 708 and 709-7092: field 2, shown in column 1.
-constexpr int kTextField = 2;
-constexpr int kTextCol = 1;
+constexpr int kEntryListsTextField = 2;
+constexpr int kEntryListsTextCol = 1;
 
 } // namespace
 
@@ -39,8 +39,9 @@ Result<void> displayTenantTexts(SheetContext& context, int mmc, int tenant)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entry = row - grid.FixedRows();
         grid.setTextMatrix(row, 0, QString::number(entry + 1));
-        grid.setTextMatrix(row, kTextCol,
-                           storedvalue::trimmedText(entries->value(entry).value(kTextField)));
+        grid.setTextMatrix(
+            row, kEntryListsTextCol,
+            storedvalue::trimmedText(entries->value(entry).value(kEntryListsTextField)));
     }
     return {};
 }
@@ -62,7 +63,7 @@ Result<void> printTenantItems(PrintFileContext& context, int mmc, int textField)
         lines.add(
             u'(' +
             printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
-                                 kNumberWidth) +
+                                 kEntryListsNumberWidth) +
             QStringLiteral(") ") +
             printlines::fillLeft(storedvalue::trimmedText(record.value(textField)), kTextWidth));
     };

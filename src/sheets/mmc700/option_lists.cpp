@@ -25,17 +25,17 @@ namespace mmc700 {
 
 namespace {
 
-constexpr int kTextCol = 1;
-constexpr int kEntryField = 0;
-constexpr int kTextField = 1;
+constexpr int kOptionListsTextCol = 1;
+constexpr int kOptionListsEntryField = 0;
+constexpr int kOptionListsTextField = 1;
 constexpr int kFirstOption = 2;
 constexpr int kSecondGroup = 8;
 constexpr int kTextBytes = 12;
-constexpr int kNoneWord = 0;
+constexpr int kOptionListsNoneWord = 0;
 constexpr int kTenantText = 8000;
 
 // print and preview widths
-constexpr int kNumberWidth = 3;
+constexpr int kOptionListsNumberWidth = 3;
 constexpr int kPrintTextWidth = 13;
 constexpr int kPrintOptionWidth = 7;
 constexpr int kPreviewTextWidth = 13;
@@ -61,7 +61,7 @@ Result<void> displayOptionList(SheetContext& context, int mmc, int, int)
     if (!entries)
         return entries.error();
     dao::Recordset& items = storedvalue::itemsOf(context);
-    const QString none = GetItemTextById(state, items, kNoneWord);
+    const QString none = GetItemTextById(state, items, kOptionListsNoneWord);
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entry = row - grid.FixedRows();
@@ -72,7 +72,8 @@ Result<void> displayOptionList(SheetContext& context, int mmc, int, int)
                 grid.setTextMatrix(row, col, QString());
             continue;
         }
-        grid.setTextMatrix(row, kTextCol, storedvalue::trimmedText(found->value(kTextField)));
+        grid.setTextMatrix(row, kOptionListsTextCol,
+                           storedvalue::trimmedText(found->value(kOptionListsTextField)));
         for (int col = kFirstOption; col < grid.Cols(); ++col)
             grid.setTextMatrix(row, col,
                                storedvalue::optionWord(state, items, found->value(col), 0, none));
@@ -87,15 +88,16 @@ Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     QList<Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QString text = grid.TextMatrix(row, kTextCol);
+        const QString text = grid.TextMatrix(row, kOptionListsTextCol);
         if (storedvalue::isBlank(text))
             continue;
-        Positioned record{{kEntryField, int(records.size())},
-                          {kTextField, storedvalue::textForField(state, text, kTextBytes)}};
+        Positioned record{
+            {kOptionListsEntryField, int(records.size())},
+            {kOptionListsTextField, storedvalue::textForField(state, text, kTextBytes)}};
         for (int col = kFirstOption; col < grid.Cols(); ++col) {
             const QString word = grid.TextMatrix(row, col);
             const std::optional<int> id = storedvalue::isBlank(word)
-                                              ? std::optional<int>(kNoneWord)
+                                              ? std::optional<int>(kOptionListsNoneWord)
                                               : storedvalue::itemIdOf(state, items, word);
             if (!id)
                 return saverefusal::refused(state, {mmc, grid, row, col},
@@ -105,9 +107,9 @@ Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
         records.append(record);
     }
     if (records.isEmpty()) {
-        Positioned placeholder{{kEntryField, 0}};
+        Positioned placeholder{{kOptionListsEntryField, 0}};
         for (int col = kFirstOption; col < grid.Cols(); ++col)
-            placeholder.append({col, kNoneWord});
+            placeholder.append({col, kOptionListsNoneWord});
         records.append(placeholder);
     }
     return rewriteRecords(context.state.gWorkDb, mmc, {}, records);
@@ -123,16 +125,16 @@ Result<void> printOptionList(PrintFileContext& context, int mmc)
     const QString group =
         QStringLiteral(": (") + GetLangText(state, kTenantText) + QStringLiteral("1) ");
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-        const QString text = storedvalue::trimmedText(table->value(kTextField));
+        const QString text = storedvalue::trimmedText(table->value(kOptionListsTextField));
         if (text.isEmpty())
             continue;
         QString line = u'(' +
                        printlines::fillLeft(QString::number(table->value(kEntryNo).toInt() + 1),
-                                            kNumberWidth) +
+                                            kOptionListsNumberWidth) +
                        QStringLiteral(") ") + printlines::fillLeft(text, kPrintTextWidth) + group;
         for (int field = kFirstOption; field < kSecondGroup; ++field) {
             const QVariant code = table->value(field);
-            const int word = storedvalue::isEmptyByte(code) ? kNoneWord : code.toInt();
+            const int word = storedvalue::isEmptyByte(code) ? kOptionListsNoneWord : code.toInt();
             line += printlines::fillLeft(QChar(u'A' + field - 1) + QStringLiteral(":") +
                                              GetItemTextById(state, context.items, word),
                                          kPrintOptionWidth);
@@ -148,7 +150,7 @@ Result<void> previewOptionList(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid)) {
-        const QString text = gridprint::cell(grid, row, kTextCol);
+        const QString text = gridprint::cell(grid, row, kOptionListsTextCol);
         if (text.isEmpty())
             continue;
         context.doc.addParagraph(

@@ -30,17 +30,17 @@ namespace mmc700 {
 
 namespace {
 
-constexpr int kMmc = 705;
+constexpr int kSystemSpeedDialMmc = 705;
 const QString kSpdNo = QStringLiteral("spd_no");
 const QString kPortNo = QStringLiteral("port_no");
 
 constexpr int kCountField = 0;
-constexpr int kNumberField = 1;
+constexpr int kSystemSpeedDialNumberField = 1;
 constexpr int kPortField = 2;
 constexpr int kDigitsField = 3;
 constexpr int kNameField = 4;
 
-constexpr int kNameCol = 1;
+constexpr int kSystemSpeedDialNameCol = 1;
 constexpr int kStationCol = 2;
 constexpr int kDigitsCol = 3;
 
@@ -99,7 +99,7 @@ Result<void> displaySpeedDial(SheetContext& context, int, int tenant, int)
     AppState& state = context.state;
     SheetForm& form = context.form;
     Grid& grid = form.grdForm;
-    auto table = state.gWorkDb.openTable(QString::number(kMmc));
+    auto table = state.gWorkDb.openTable(QString::number(kSystemSpeedDialMmc));
     if (!table)
         return table.error();
 
@@ -142,7 +142,7 @@ Result<void> displaySpeedDial(SheetContext& context, int, int tenant, int)
         grid.setTextMatrix(row, 0, QString::number(number));
         const Values values = stored.value(number);
         const std::optional<int> port = storedvalue::storedPort(values.value(kPortField));
-        grid.setTextMatrix(row, kNameCol, shown(values.value(kNameField)));
+        grid.setTextMatrix(row, kSystemSpeedDialNameCol, shown(values.value(kNameField)));
         grid.setTextMatrix(row, kStationCol, port ? plan->number(*port, tenant) : QString());
         grid.setTextMatrix(row, kDigitsCol, shown(values.value(kDigitsField)));
     }
@@ -154,7 +154,7 @@ Result<void> saveSpeedDial(SheetContext& context, int, int tenant, int)
 {
     const AppState& state = context.state;
     dao::Database& work = context.state.gWorkDb;
-    auto stored = firstRecordsBy(work, kMmc, kSpdNo);
+    auto stored = firstRecordsBy(work, kSystemSpeedDialMmc, kSpdNo);
     if (!stored)
         return stored.error();
     auto plan = PlanIndex::read(work);
@@ -166,19 +166,20 @@ Result<void> saveSpeedDial(SheetContext& context, int, int tenant, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int number = grid.TextMatrix(row, 0).trimmed().toInt();
         auto port = saverefusal::stationReference(
-            state, *plan, {kMmc, grid, row, kStationCol}, tenant,
+            state, *plan, {kSystemSpeedDialMmc, grid, row, kStationCol}, tenant,
             storedvalue::storedPort(stored->value(number).value(kPortField)), QString(), EmptyWord);
         if (!port)
             return port.error();
-        records.append({{kCountField, count},
-                        {kNumberField, number},
-                        {kPortField, *port},
-                        {kDigitsField, storedvalue::textOrNull(
-                                           state, grid.TextMatrix(row, kDigitsCol), kDigitsBytes)},
-                        {kNameField, storedvalue::textOrNull(state, grid.TextMatrix(row, kNameCol),
-                                                             kNameBytes)}});
+        records.append(
+            {{kCountField, count},
+             {kSystemSpeedDialNumberField, number},
+             {kPortField, *port},
+             {kDigitsField,
+              storedvalue::textOrNull(state, grid.TextMatrix(row, kDigitsCol), kDigitsBytes)},
+             {kNameField, storedvalue::textOrNull(
+                              state, grid.TextMatrix(row, kSystemSpeedDialNameCol), kNameBytes)}});
     }
-    return rewriteRecords(work, kMmc, {}, records);
+    return rewriteRecords(work, kSystemSpeedDialMmc, {}, records);
 }
 
 // Two lines per record in number order: the name, then the station number
@@ -186,7 +187,8 @@ Result<void> saveSpeedDial(SheetContext& context, int, int tenant, int)
 Result<void> printSpeedDial(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
-    auto table = context.state.gWorkDb.openTable(QString::number(kMmc), {}, {{kSpdNo}});
+    auto table =
+        context.state.gWorkDb.openTable(QString::number(kSystemSpeedDialMmc), {}, {{kSpdNo}});
     if (!table)
         return table.error();
     auto plan = PlanIndex::read(context.state.gWorkDb);
@@ -195,7 +197,7 @@ Result<void> printSpeedDial(PrintFileContext& context, int)
     const QString nameLabel = GetItemTextById(state, context.captions, kNameLabel);
     const QString digitsLabel = GetItemTextById(state, context.captions, kDigitsLabel);
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-        const QVariant number = table->value(kNumberField);
+        const QVariant number = table->value(kSystemSpeedDialNumberField);
         if (storedvalue::isEmptyWord(number))
             continue;
         context.writeLine(u'(' + number.toString() + QStringLiteral(") ") + nameLabel +
@@ -218,8 +220,8 @@ Result<void> previewSpeedDial(PreviewContext& context, int)
     for (const int row : gridprint::shownRows(grid))
         context.doc.addParagraph(
             u'(' + printlines::fillRight(cell(row, 0), 4) + QStringLiteral(") ") +
-            gridprint::header(grid, kNameCol) + QStringLiteral(": ") +
-            printlines::fillLeft(cell(row, kNameCol), kPreviewNameWidth) +
+            gridprint::header(grid, kSystemSpeedDialNameCol) + QStringLiteral(": ") +
+            printlines::fillLeft(cell(row, kSystemSpeedDialNameCol), kPreviewNameWidth) +
             gridprint::header(grid, kDigitsCol) + QStringLiteral(": ") +
             stationlines::dialled(cell(row, kStationCol), cell(row, kDigitsCol)));
     return {};

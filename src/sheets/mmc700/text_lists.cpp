@@ -19,14 +19,14 @@ namespace mmc700 {
 
 namespace {
 
-constexpr int kTextCol = 1;
-constexpr int kTenantField = 0;
-constexpr int kEntryField = 1;
-constexpr int kTextField = 2;
+constexpr int kTextListsTextCol = 1;
+constexpr int kTextListsTenantField = 0;
+constexpr int kTextListsEntryField = 1;
+constexpr int kTextListsTextField = 2;
 constexpr int kEmergencyMmc = 7092;
 constexpr int kEmergencyBytes = 14;
 constexpr int kAccessBytes = 4;
-constexpr int kPreviewItemWidth = 30;
+constexpr int kTextListsPreviewItemWidth = 30;
 
 } // namespace
 
@@ -41,22 +41,23 @@ Result<void> saveTextList(SheetContext& context, int mmc, int tenant, int)
     const int bytes = mmc == kEmergencyMmc ? kEmergencyBytes : kAccessBytes;
     QList<Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QString text = grid.TextMatrix(row, kTextCol);
+        const QString text = grid.TextMatrix(row, kTextListsTextCol);
         if (storedvalue::isBlank(text))
             continue;
-        records.append({{kTenantField, tenant},
-                        {kEntryField, int(records.size())},
-                        {kTextField, storedvalue::textForField(context.state, text, bytes)}});
+        records.append(
+            {{kTextListsTenantField, tenant},
+             {kTextListsEntryField, int(records.size())},
+             {kTextListsTextField, storedvalue::textForField(context.state, text, bytes)}});
     }
     if (records.isEmpty())
-        records.append({{kTenantField, tenant}, {kEntryField, 0}});
+        records.append({{kTextListsTenantField, tenant}, {kTextListsEntryField, 0}});
     return rewriteRecords(context.state.gWorkDb, mmc, dao::Criteria().eq(kTenantNo, tenant),
                           records);
 }
 
 Result<void> printTextList(PrintFileContext& context, int mmc)
 {
-    return printTenantItems(context, mmc, kTextField);
+    return printTenantItems(context, mmc, kTextListsTextField);
 }
 
 // Per filled row "(  n) " and every column, hidden ones too, as
@@ -65,14 +66,14 @@ Result<void> previewList(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid)) {
-        if (gridprint::cell(grid, row, kTextCol).isEmpty())
+        if (gridprint::cell(grid, row, kTextListsTextCol).isEmpty())
             continue;
         QString line =
             u'(' + printlines::fillRight(gridprint::cell(grid, row, 0), 4) + QStringLiteral(") ");
         for (int col = 1; col < grid.Cols(); ++col)
             line += printlines::fillLeft(gridprint::header(grid, col) + QStringLiteral(": ") +
                                              gridprint::cell(grid, row, col),
-                                         kPreviewItemWidth);
+                                         kTextListsPreviewItemWidth);
         context.doc.addParagraph(line);
     }
     return {};

@@ -30,7 +30,7 @@ namespace mmc710 {
 
 namespace {
 
-constexpr int kMmc = 716;
+constexpr int kCodePagesMmc = 716;
 enum Page
 {
     OptionPage = 0,
@@ -38,7 +38,7 @@ enum Page
     ShortCodePage = 2,
     PinPage = 3,
 };
-constexpr int kPortField = 2;
+constexpr int kCodePagesPortField = 2;
 constexpr int kDataField = 3;
 constexpr int kCodeField = 4;
 constexpr int kPinUseField = 5;
@@ -51,10 +51,10 @@ constexpr int kCodes = 16;
 constexpr int kShortCodes = 4;
 constexpr int kCodeCol = 1;
 constexpr int kPinUseCol = 2;
-constexpr int kStationCol = 1;
+constexpr int kCodePagesStationCol = 1;
 constexpr int kPinCol = 2;
 // A byte whose 255 means no value holds 0 to 254.
-constexpr int kHighestByte = 254;
+constexpr int kCodePagesHighestByte = 254;
 constexpr int kTitleWidth = 12;
 const QString kItemNo = QStringLiteral("item_no");
 const QString kNone = QStringLiteral("None");
@@ -76,7 +76,7 @@ Result<QList<keyedrecords::Values>> pageRecords(dao::Database& work, int tenant,
     QList<dao::OrderBy> order;
     if (!orderField.isEmpty())
         order.append({orderField});
-    auto table = work.openTable(QString::number(kMmc), pageOf(tenant, page), order);
+    auto table = work.openTable(QString::number(kCodePagesMmc), pageOf(tenant, page), order);
     if (!table)
         return table.error();
     QList<keyedrecords::Values> records;
@@ -218,8 +218,8 @@ Result<void> displayCodePages(SheetContext& context, int, int tenant, int page)
                       2,
                       {0, 1100, 1100},
                       {QString(), QStringLiteral("Station"), QStringLiteral("PIN No")}});
-        SetPortRowsOfLineType(context, kMmc, tenant);
-        const auto stations = byEntry(*records, kPortField);
+        SetPortRowsOfLineType(context, kCodePagesMmc, tenant);
+        const auto stations = byEntry(*records, kCodePagesPortField);
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
             const keyedrecords::Values station = stations.value(grid.TextMatrix(row, 0).toInt());
             grid.setTextMatrix(row, kPinCol,
@@ -227,8 +227,9 @@ Result<void> displayCodePages(SheetContext& context, int, int tenant, int page)
                                                  : shownByte(station.value(kDataField), 1));
         }
         if (grid.Rows() > grid.FixedRows()) {
-            grid.setColSort(kStationCol, GridColSort::GenericAscending);
-            grid.Select(grid.FixedRows(), kStationCol, grid.Rows() - 1, kStationCol);
+            grid.setColSort(kCodePagesStationCol, GridColSort::GenericAscending);
+            grid.Select(grid.FixedRows(), kCodePagesStationCol, grid.Rows() - 1,
+                        kCodePagesStationCol);
             grid.sortSelectionByColSort();
         }
         return {};
@@ -256,21 +257,23 @@ Result<void> saveCodePages(SheetContext& context, int, int tenant, int page)
         QVariant code;
         QVariant pinUse = EmptyByte;
         if (page == OptionPage) {
-            auto option = wordValue(state, items, {kMmc, grid, row, 1}, kFirstOption, kLastOption);
+            auto option =
+                wordValue(state, items, {kCodePagesMmc, grid, row, 1}, kFirstOption, kLastOption);
             if (!option)
                 return option.error();
             data = *option;
         } else if (page == PinPage) {
             port = storedvalue::startingNumberIn(grid.TextMatrix(row, 0), 0, EmptyWord).value_or(0);
-            auto pin = storedByte(state, {kMmc, grid, row, kPinCol}, 1, kHighestByte + 1, 1);
+            auto pin = storedByte(state, {kCodePagesMmc, grid, row, kPinCol}, 1,
+                                  kCodePagesHighestByte + 1, 1);
             if (!pin)
                 return pin.error();
             data = *pin;
         } else {
             code = codeValue(state, grid.TextMatrix(row, kCodeCol));
             if (page == CodePage && kPinUseCol < grid.Cols()) {
-                auto use = wordValue(state, items, {kMmc, grid, row, kPinUseCol}, kFirstPinUse,
-                                     kLastPinUse);
+                auto use = wordValue(state, items, {kCodePagesMmc, grid, row, kPinUseCol},
+                                     kFirstPinUse, kLastPinUse);
                 if (!use)
                     return use.error();
                 pinUse = *use;
@@ -278,12 +281,13 @@ Result<void> saveCodePages(SheetContext& context, int, int tenant, int page)
         }
         records.append({{0, tenant},
                         {1, page},
-                        {kPortField, port},
+                        {kCodePagesPortField, port},
                         {kDataField, data},
                         {kCodeField, code},
                         {kPinUseField, pinUse}});
     }
-    return keyedrecords::rewriteRecords(state.gWorkDb, kMmc, pageOf(tenant, page), records);
+    return keyedrecords::rewriteRecords(state.gWorkDb, kCodePagesMmc, pageOf(tenant, page),
+                                        records);
 }
 
 // Per tenant the four pages under their titles: the option word; the codes
@@ -354,7 +358,7 @@ Result<void> printCodePages(PrintFileContext& context, int)
                     lines.add(entry);
                     continue;
                 }
-                const QString station = stationOf(*plan, record.value(kPortField), tenant);
+                const QString station = stationOf(*plan, record.value(kCodePagesPortField), tenant);
                 if (station.isEmpty())
                     continue;
                 const QVariant pin = record.value(kDataField);
@@ -386,7 +390,8 @@ Result<void> previewCodePages(PreviewContext& context, int)
                                  [&](const QString& line) { context.doc.addParagraph(line); });
     for (const int row : gridprint::shownRows(grid)) {
         if (page == PinPage) {
-            lines.add(u'(' + printlines::fillRight(gridprint::cell(grid, row, kStationCol), 4) +
+            lines.add(u'(' +
+                      printlines::fillRight(gridprint::cell(grid, row, kCodePagesStationCol), 4) +
                       QStringLiteral(") ") +
                       printlines::fillLeft(gridprint::cell(grid, row, kPinCol), 6));
             continue;

@@ -33,12 +33,12 @@ namespace mmc710 {
 
 namespace {
 
-constexpr int kMmc = 714;
+constexpr int kDidTranslationMmc = 714;
 
 // Fields by position.
-constexpr int kEntryField = 0;
-constexpr int kTenantField = 1;
-constexpr int kValueField = 2;
+constexpr int kDidTranslationEntryField = 0;
+constexpr int kDidTranslationTenantField = 1;
+constexpr int kDidTranslationValueField = 2;
 constexpr int kDigitsField = 3;
 constexpr int kExtraField = 4;
 constexpr int kOptionField = 17;
@@ -60,7 +60,7 @@ constexpr int kDigitsCol = 1;
 constexpr int kNameCol = 14;
 constexpr int kOptionCol = 15;
 constexpr int kExtraCol = 16;
-constexpr int kValueCol = 17;
+constexpr int kDidTranslationValueCol = 17;
 constexpr int kCountCol = 18;
 constexpr int kPriorityCol = 19;
 int typeCol(int n)
@@ -92,7 +92,7 @@ constexpr int kBOption = 2;
 
 constexpr int kDigitsBytes = 16;
 constexpr int kNameBytes = 11;
-constexpr int kHighestByte = 254;
+constexpr int kDidTranslationHighestByte = 254;
 constexpr int kDefaultValue = 0;
 constexpr int kDefaultCount = 10;
 constexpr int kDefaultPriority = 1;
@@ -104,7 +104,7 @@ constexpr int kDestinationText = 8177;
 
 constexpr int kPrintKeyWidth = 3;
 constexpr int kPrintDigitsWidth = 37;
-constexpr int kPrintItemWidth = 15;
+constexpr int kDidTranslationPrintItemWidth = 15;
 const QString kPrintIndent = QStringLiteral("      ");
 constexpr int kPreviewDigitsWidth = 21;
 constexpr int kPreviewCaptionWidth = 9;
@@ -208,9 +208,11 @@ Result<QVariant> typedByte(const AppState& state, const saverefusal::Site& site,
     const QString cell = site.grid.TextMatrix(site.row, site.col);
     if (storedvalue::isBlank(cell))
         return QVariant(blank);
-    const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, kHighestByte);
+    const std::optional<int> number =
+        storedvalue::startingNumberIn(cell, 0, kDidTranslationHighestByte);
     if (!number)
-        return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, kHighestByte);
+        return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0,
+                                    kDidTranslationHighestByte);
     return QVariant(*number);
 }
 
@@ -263,16 +265,16 @@ Result<int> typedOption(const AppState& state, dao::Recordset& items, const save
     if (cell == kB)
         return kBOption;
     const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
-    if (!id || *id < kOptionOffset || *id - kOptionOffset > kHighestByte)
+    if (!id || *id < kOptionOffset || *id - kOptionOffset > kDidTranslationHighestByte)
         return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
     return *id - kOptionOffset;
 }
 
 keyedrecords::Positioned placeholder(int tenant)
 {
-    keyedrecords::Positioned record{{kEntryField, 0},
-                                    {kTenantField, tenant},
-                                    {kValueField, kDefaultValue},
+    keyedrecords::Positioned record{{kDidTranslationEntryField, 0},
+                                    {kDidTranslationTenantField, tenant},
+                                    {kDidTranslationValueField, kDefaultValue},
                                     {kDigitsField, QVariant()},
                                     {kExtraField, EmptyWord}};
     for (int n = 1; n <= kDestinations; ++n) {
@@ -376,7 +378,7 @@ Result<void> displayDidTable(SheetContext& context, int, int tenant, int)
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     hideLayout(grid, state);
-    auto read = readTenant(state, kMmc, tenant);
+    auto read = readTenant(state, kDidTranslationMmc, tenant);
     if (!read)
         return read.error();
     const PlanIndex& plan = read->plan;
@@ -416,7 +418,8 @@ Result<void> displayDidTable(SheetContext& context, int, int tenant, int)
         if (const auto port = storedvalue::storedPort(extra))
             extraShown = *port == kCommonPort ? common : plan.number(*port, tenant);
         grid.setTextMatrix(row, kExtraCol, extraShown);
-        grid.setTextMatrix(row, kValueCol, numberOr(record.value(kValueField), kDefaultValue));
+        grid.setTextMatrix(row, kDidTranslationValueCol,
+                           numberOr(record.value(kDidTranslationValueField), kDefaultValue));
         grid.setTextMatrix(row, kCountCol, numberOr(record.value(kCountField), kDefaultCount));
         if (priority)
             grid.setTextMatrix(row, kPriorityCol,
@@ -429,7 +432,7 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    auto read = readTenant(state, kMmc, tenant);
+    auto read = readTenant(state, kDidTranslationMmc, tenant);
     if (!read)
         return read.error();
     const PlanIndex& plan = read->plan;
@@ -444,13 +447,14 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
             continue;
         const keyedrecords::Values stored = read->of(grid, row);
         auto site = [&](int col) {
-            return saverefusal::Site{kMmc, grid, row, col};
+            return saverefusal::Site{kDidTranslationMmc, grid, row, col};
         };
-        keyedrecords::Positioned record{{kEntryField, int(records.size())}, {kTenantField, tenant}};
-        const auto value = typedByte(state, site(kValueCol), kDefaultValue);
+        keyedrecords::Positioned record{{kDidTranslationEntryField, int(records.size())},
+                                        {kDidTranslationTenantField, tenant}};
+        const auto value = typedByte(state, site(kDidTranslationValueCol), kDefaultValue);
         if (!value)
             return value.error();
-        record.append({kValueField, *value});
+        record.append({kDidTranslationValueField, *value});
         record.append({kDigitsField, storedvalue::textForField(state, digits, kDigitsBytes)});
         int extra = EmptyWord;
         const QString extraCell = grid.TextMatrix(row, kExtraCol).trimmed();
@@ -500,8 +504,9 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
     }
     if (records.isEmpty())
         records.append(placeholder(tenant));
-    return keyedrecords::rewriteRecords(
-        state.gWorkDb, kMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    return keyedrecords::rewriteRecords(state.gWorkDb, kDidTranslationMmc,
+                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
+                                        records);
 }
 
 // Per entry four lines: key, digits and name; the numbers, extra
@@ -518,13 +523,13 @@ Result<void> printDidTable(PrintFileContext& context, int)
     };
     const QString digitsCaption = caption(kDigitsCol) + QStringLiteral(" : ");
     const QString nameCaption = caption(kNameCol) + QStringLiteral(" : ");
-    const QString valueCaption = caption(kValueCol) + QStringLiteral(": ");
+    const QString valueCaption = caption(kDidTranslationValueCol) + QStringLiteral(": ");
     const QString extraCaption = caption(kExtraCol) + QStringLiteral(": ");
     const QString optionCaption = caption(kOptionCol) + QStringLiteral(": ");
     const QString countCaption = caption(kCountCol) + QStringLiteral(": ");
     const QString destination = GetLangText(state, kDestinationText);
     return tenantprints::printTenants(
-        context, kMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
+        context, kDidTranslationMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
             const QVariant option = record.value(kOptionField);
             context.writeLine(
                 u'(' +
@@ -537,17 +542,18 @@ Result<void> printDidTable(PrintFileContext& context, int)
                 nameCaption + storedvalue::trimmedText(record.value(kNameField)));
             context.writeLine(
                 kPrintIndent +
-                printlines::fillLeft(valueCaption + shownByte(record.value(kValueField)),
-                                     kPrintItemWidth) +
+                printlines::fillLeft(valueCaption +
+                                         shownByte(record.value(kDidTranslationValueField)),
+                                     kDidTranslationPrintItemWidth) +
                 printlines::fillLeft(extraCaption + portsheet::printedReference(
                                                         state, *plan, record.value(kExtraField)),
-                                     kPrintItemWidth) +
+                                     kDidTranslationPrintItemWidth) +
                 printlines::fillLeft(
                     optionCaption +
                         GetItemTextById(state, context.items,
                                         (storedvalue::isEmptyByte(option) ? 0 : option.toInt()) +
                                             kOptionOffset),
-                    kPrintItemWidth) +
+                    kDidTranslationPrintItemWidth) +
                 countCaption + shownByte(record.value(kCountField)));
             for (const int first : {1, 4}) {
                 QString line = kPrintIndent;
@@ -578,8 +584,8 @@ namespace {
 
 namespace list {
 
-constexpr int kMmc = 7141;
-constexpr int kValueField = 2;
+constexpr int kDidTranslationMmc = 7141;
+constexpr int kDidTranslationValueField = 2;
 constexpr int kCodeField = 3;
 constexpr int kFirstPortField = 4;
 constexpr int kOptionField = 6;
@@ -588,7 +594,7 @@ constexpr int kCodeCol = 1;
 constexpr int kFirstPortCol = 2;
 constexpr int kNameCol = 4;
 constexpr int kOptionCol = 5;
-constexpr int kValueCol = 6;
+constexpr int kDidTranslationValueCol = 6;
 constexpr int kPorts = 2;
 // The letter B is stored as port 137.
 constexpr int kBPort = 137;
@@ -616,7 +622,7 @@ int optionId(const QVariant& stored)
 Result<void> displayDidList(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
-    auto read = readTenant(state, list::kMmc, tenant);
+    auto read = readTenant(state, list::kDidTranslationMmc, tenant);
     if (!read)
         return read.error();
     const PlanIndex& plan = read->plan;
@@ -637,8 +643,8 @@ Result<void> displayDidList(SheetContext& context, int, int tenant, int)
                            storedvalue::trimmedText(record.value(list::kNameField)));
         grid.setTextMatrix(row, list::kOptionCol,
                            words.text(list::optionId(record.value(list::kOptionField))));
-        const QVariant value = record.value(list::kValueField);
-        grid.setTextMatrix(row, list::kValueCol,
+        const QVariant value = record.value(list::kDidTranslationValueField);
+        grid.setTextMatrix(row, list::kDidTranslationValueCol,
                            storedvalue::trimmedText(value).isEmpty() ? QStringLiteral("0")
                                                                      : value.toString());
     }
@@ -649,7 +655,7 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    auto read = readTenant(state, list::kMmc, tenant);
+    auto read = readTenant(state, list::kDidTranslationMmc, tenant);
     if (!read)
         return read.error();
     const PlanIndex& plan = read->plan;
@@ -661,13 +667,14 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
             continue;
         const keyedrecords::Values stored = read->of(grid, row);
         auto site = [&](int col) {
-            return saverefusal::Site{list::kMmc, grid, row, col};
+            return saverefusal::Site{list::kDidTranslationMmc, grid, row, col};
         };
-        keyedrecords::Positioned record{{kEntryField, int(records.size())}, {kTenantField, tenant}};
-        const auto value = typedByte(state, site(list::kValueCol), kDefaultValue);
+        keyedrecords::Positioned record{{kDidTranslationEntryField, int(records.size())},
+                                        {kDidTranslationTenantField, tenant}};
+        const auto value = typedByte(state, site(list::kDidTranslationValueCol), kDefaultValue);
         if (!value)
             return value.error();
-        record.append({list::kValueField, *value});
+        record.append({list::kDidTranslationValueField, *value});
         record.append({list::kCodeField, storedvalue::textForField(state, code, kDigitsBytes)});
         for (int n = 0; n < list::kPorts; ++n) {
             const int col = list::kFirstPortCol + n;
@@ -688,7 +695,7 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
         const QString word = grid.TextMatrix(row, list::kOptionCol).trimmed();
         const std::optional<int> option =
             word.isEmpty() ? std::optional<int>(0) : storedvalue::itemIdOf(state, items, word);
-        if (!option || *option > kHighestByte)
+        if (!option || *option > kDidTranslationHighestByte)
             return saverefusal::refused(state, site(list::kOptionCol),
                                         saverefusal::Reason::NotAWord);
         record.append({list::kOptionField, *option});
@@ -698,16 +705,17 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
         records.append(record);
     }
     if (records.isEmpty())
-        records.append({{kEntryField, 0},
-                        {kTenantField, tenant},
-                        {list::kValueField, kDefaultValue},
+        records.append({{kDidTranslationEntryField, 0},
+                        {kDidTranslationTenantField, tenant},
+                        {list::kDidTranslationValueField, kDefaultValue},
                         {list::kCodeField, QVariant()},
                         {list::kFirstPortField, EmptyWord},
                         {list::kFirstPortField + 1, EmptyWord},
                         {list::kOptionField, 0},
                         {list::kNameField, QVariant()}});
-    return keyedrecords::rewriteRecords(
-        state.gWorkDb, list::kMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    return keyedrecords::rewriteRecords(state.gWorkDb, list::kDidTranslationMmc,
+                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
+                                        records);
 }
 
 // Per entry two lines: key, code and name; the destinations, the number
@@ -722,7 +730,8 @@ Result<void> printDidList(PrintFileContext& context, int)
         return GetItemTextById(state, context.captions, id) + QStringLiteral(": ");
     };
     return tenantprints::printTenants(
-        context, list::kMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
+        context, list::kDidTranslationMmc, {kEntryNo, EmptyWord},
+        [&](const dao::Recordset& record, int) {
             context.writeLine(
                 u'(' +
                 printlines::fillRight(QString::number(record.value(kEntryNo).toInt() + 1),
@@ -737,15 +746,16 @@ Result<void> printDidList(PrintFileContext& context, int)
                 line += printlines::fillLeft(
                     caption(list::kFirstPortCol + n) +
                         list::shownPort(*plan, record.value(list::kFirstPortField + n)),
-                    kPrintItemWidth);
-            line += printlines::fillLeft(caption(list::kValueCol) +
-                                             shownByte(record.value(list::kValueField)),
-                                         kPrintItemWidth);
+                    kDidTranslationPrintItemWidth);
+            line +=
+                printlines::fillLeft(caption(list::kDidTranslationValueCol) +
+                                         shownByte(record.value(list::kDidTranslationValueField)),
+                                     kDidTranslationPrintItemWidth);
             line += printlines::fillLeft(
                 caption(list::kOptionCol) +
                     GetItemTextById(state, context.items,
                                     list::optionId(record.value(list::kOptionField))),
-                kPrintItemWidth);
+                kDidTranslationPrintItemWidth);
             context.writeLine(line);
         });
 }

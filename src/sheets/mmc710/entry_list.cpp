@@ -24,23 +24,23 @@ namespace mmc710 {
 
 namespace {
 
-constexpr int kMmc = 710;
-constexpr int kTextCol = 1;
+constexpr int kEntryListMmc = 710;
+constexpr int kEntryListTextCol = 1;
 constexpr int kPlainCol = 2;
 constexpr int kIndexCol = 3;
-constexpr int kEntryField = 0;
-constexpr int kTenantField = 1;
-constexpr int kTextField = 2;
+constexpr int kEntryListEntryField = 0;
+constexpr int kEntryListTenantField = 1;
+constexpr int kEntryListTextField = 2;
 constexpr int kPlainField = 3;
 constexpr int kIndexField = 4;
-constexpr int kTextBytes = 10;
-constexpr int kEmptyByte = 255;
+constexpr int kEntryListTextBytes = 10;
+constexpr int kEntryListEmptyByte = 255;
 // A byte whose 255 means no value holds 0 to 254.
-constexpr int kHighestByte = 254;
-constexpr int kPrintLabelWidth = 4;
-constexpr int kPrintTextWidth = 25;
+constexpr int kEntryListHighestByte = 254;
+constexpr int kEntryListPrintLabelWidth = 4;
+constexpr int kEntryListPrintTextWidth = 25;
 constexpr int kPrintPlainWidth = 15;
-constexpr int kPreviewTextWidth = 30;
+constexpr int kEntryListPreviewTextWidth = 30;
 constexpr int kPreviewItemWidth = 18;
 
 // Kinds 17 and 18 keep the second number as typed; the others from 0.
@@ -54,11 +54,12 @@ int indexOffset(const AppState& state)
 Result<void> displayEntryList(SheetContext& context, int, int tenant, int)
 {
     const int offset = indexOffset(context.state);
-    return displayEntryRows(context, kMmc, tenant, [offset](int col, const QVariant& stored) {
-        if (col == kTextCol)
-            return storedvalue::trimmedText(stored).isEmpty() ? QString() : stored.toString();
-        return shownByte(stored, col == kIndexCol ? offset : 0);
-    });
+    return displayEntryRows(
+        context, kEntryListMmc, tenant, [offset](int col, const QVariant& stored) {
+            if (col == kEntryListTextCol)
+                return storedvalue::trimmedText(stored).isEmpty() ? QString() : stored.toString();
+            return shownByte(stored, col == kIndexCol ? offset : 0);
+        });
 }
 
 Result<void> saveEntryList(SheetContext& context, int, int tenant, int)
@@ -68,30 +69,33 @@ Result<void> saveEntryList(SheetContext& context, int, int tenant, int)
     const int offset = indexOffset(state);
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QString text = grid.TextMatrix(row, kTextCol);
+        const QString text = grid.TextMatrix(row, kEntryListTextCol);
         if (storedvalue::isBlank(text))
             continue;
-        const auto plain = storedByte(state, {kMmc, grid, row, kPlainCol}, 0, kHighestByte);
+        const auto plain =
+            storedByte(state, {kEntryListMmc, grid, row, kPlainCol}, 0, kEntryListHighestByte);
         if (!plain)
             return plain.error();
-        const auto index =
-            storedByte(state, {kMmc, grid, row, kIndexCol}, offset, kHighestByte + offset, offset);
+        const auto index = storedByte(state, {kEntryListMmc, grid, row, kIndexCol}, offset,
+                                      kEntryListHighestByte + offset, offset);
         if (!index)
             return index.error();
-        records.append({{kEntryField, int(records.size())},
-                        {kTenantField, tenant},
-                        {kTextField, storedvalue::textForField(state, text, kTextBytes)},
-                        {kPlainField, *plain},
-                        {kIndexField, *index}});
+        records.append(
+            {{kEntryListEntryField, int(records.size())},
+             {kEntryListTenantField, tenant},
+             {kEntryListTextField, storedvalue::textForField(state, text, kEntryListTextBytes)},
+             {kPlainField, *plain},
+             {kIndexField, *index}});
     }
     if (records.isEmpty())
-        records.append({{kEntryField, 0},
-                        {kTenantField, tenant},
-                        {kTextField, QVariant()},
-                        {kPlainField, kEmptyByte},
-                        {kIndexField, kEmptyByte}});
-    return keyedrecords::rewriteRecords(
-        state.gWorkDb, kMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+        records.append({{kEntryListEntryField, 0},
+                        {kEntryListTenantField, tenant},
+                        {kEntryListTextField, QVariant()},
+                        {kPlainField, kEntryListEmptyByte},
+                        {kIndexField, kEntryListEmptyByte}});
+    return keyedrecords::rewriteRecords(state.gWorkDb, kEntryListMmc,
+                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
+                                        records);
 }
 
 // Per entry "(n   ) " and three items: the text in 25, the first number in
@@ -100,20 +104,21 @@ Result<void> printEntryList(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
     const QString separator = QStringLiteral(" : ");
-    const QString textCaption = GetItemTextById(state, context.captions, kTextCol) + separator;
+    const QString textCaption =
+        GetItemTextById(state, context.captions, kEntryListTextCol) + separator;
     const QString plainCaption = GetItemTextById(state, context.captions, kPlainCol) + separator;
     const QString indexCaption = GetItemTextById(state, context.captions, kIndexCol) + separator;
     const int offset = indexOffset(state);
     return tenantprints::printTenants(
-        context, kMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
+        context, kEntryListMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
             context.writeLine(
                 u'(' +
                 printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
-                                     kPrintLabelWidth) +
+                                     kEntryListPrintLabelWidth) +
                 QStringLiteral(") ") +
-                printlines::fillLeft(textCaption +
-                                         storedvalue::trimmedText(record.value(kTextField)),
-                                     kPrintTextWidth) +
+                printlines::fillLeft(
+                    textCaption + storedvalue::trimmedText(record.value(kEntryListTextField)),
+                    kEntryListPrintTextWidth) +
                 printlines::fillLeft(plainCaption + shownByte(record.value(kPlainField)),
                                      kPrintPlainWidth) +
                 indexCaption + shownByte(record.value(kIndexField), offset));
@@ -126,13 +131,14 @@ Result<void> previewEntryList(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid)) {
-        if (gridprint::cell(grid, row, kTextCol).isEmpty())
+        if (gridprint::cell(grid, row, kEntryListTextCol).isEmpty())
             continue;
         QString line = previewLabel(grid, row);
-        for (int col = kTextCol; col < grid.Cols(); ++col)
+        for (int col = kEntryListTextCol; col < grid.Cols(); ++col)
             line += printlines::fillLeft(gridprint::header(grid, col) + QStringLiteral(": ") +
                                              gridprint::cell(grid, row, col),
-                                         col == kTextCol ? kPreviewTextWidth : kPreviewItemWidth);
+                                         col == kEntryListTextCol ? kEntryListPreviewTextWidth
+                                                                  : kPreviewItemWidth);
         context.doc.addParagraph(line);
     }
     return {};

@@ -17,7 +17,7 @@ namespace mmc710 {
 
 namespace {
 
-constexpr int kEmptyByte = 255;
+constexpr int kEntryRowsEmptyByte = 255;
 constexpr int kLabelWidth = 4;
 
 } // namespace
@@ -45,7 +45,7 @@ Result<QVariant> storedByte(const AppState& state, const saverefusal::Site& site
 {
     const QString cell = site.grid.TextMatrix(site.row, site.col);
     if (storedvalue::isBlank(cell))
-        return QVariant(kEmptyByte);
+        return QVariant(kEntryRowsEmptyByte);
     const std::optional<int> number = storedvalue::startingNumberIn(cell, low, high);
     if (!number)
         return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, low, high);

@@ -31,11 +31,11 @@ constexpr int kMessagesMmc = 715;
 constexpr int kTextsMmc = 719;
 const QString kMsgNo = QStringLiteral("msg_no");
 const QString kTextNo = QStringLiteral("text_no");
-constexpr int kTextCol = 1;
-constexpr int kTenantField = 0;
+constexpr int kMessageListsTextCol = 1;
+constexpr int kMessageListsTenantField = 0;
 constexpr int kMsgField = 1;
 // Both tables hold the text in field 2; field 1 of 719 is never written.
-constexpr int kTextField = 2;
+constexpr int kMessageListsTextField = 2;
 constexpr int kTextNoField = 0;
 constexpr int kMessageBytes = 16;
 constexpr int kListTextBytes = 19;
@@ -45,7 +45,7 @@ constexpr int kItemsPerLine = 3;
 constexpr int kNumberWidth = 2;
 constexpr int kPrintMessageWidth = 20;
 constexpr int kPrintListTextWidth = 19;
-constexpr int kPreviewTextWidth = 24;
+constexpr int kMessageListsPreviewTextWidth = 24;
 
 // Column 0 of every data row its number, column 1 `textOf` of the record
 // whose key is the row less one (none when it has no record).
@@ -61,7 +61,7 @@ Result<void> displayNumberedTexts(
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         const auto found = records->constFind(row - 1);
-        grid.setTextMatrix(row, kTextCol,
+        grid.setTextMatrix(row, kMessageListsTextCol,
                            textOf(row, found == records->cend() ? nullptr : &*found));
     }
     return {};
@@ -78,7 +78,8 @@ void printNumbered(printlines::EntryLines& lines, const dao::Recordset& record,
         u'(' +
         printlines::fillLeft(QString::number(record.value(keyField).toInt() + 1), kNumberWidth) +
         QStringLiteral(") ") +
-        printlines::fillLeft(storedvalue::trimmedText(record.value(kTextField)), width));
+        printlines::fillLeft(storedvalue::trimmedText(record.value(kMessageListsTextField)),
+                             width));
 }
 
 } // namespace
@@ -92,7 +93,7 @@ Result<void> displayMessages(SheetContext& context, int, int tenant, int)
         context, kMessagesMmc, kMsgNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
         [&](int row, const keyedrecords::Values* record) {
             // A record with an empty text does not fall back to the default.
-            return record ? storedvalue::trimmedText(record->value(kTextField))
+            return record ? storedvalue::trimmedText(record->value(kMessageListsTextField))
                           : GetDefaultValue(state, defaults, row, kDefaultOther, 0, false);
         });
 }
@@ -103,10 +104,11 @@ Result<void> saveMessages(SheetContext& context, int, int tenant, int)
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
         records.append(
-            {{kTenantField, tenant},
+            {{kMessageListsTenantField, tenant},
              {kMsgField, row - 1},
-             {kTextField, storedvalue::textForField(context.state, grid.TextMatrix(row, kTextCol),
-                                                    kMessageBytes)}});
+             {kMessageListsTextField,
+              storedvalue::textForField(context.state, grid.TextMatrix(row, kMessageListsTextCol),
+                                        kMessageBytes)}});
     return keyedrecords::rewriteRecords(context.state.gWorkDb, kMessagesMmc,
                                         dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
                                         records);
@@ -130,7 +132,8 @@ Result<void> displayTextList(SheetContext& context, int, int, int)
 {
     return displayNumberedTexts(
         context, kTextsMmc, kTextNo, dao::Criteria(), [](int, const keyedrecords::Values* record) {
-            return record ? storedvalue::trimmedText(record->value(kTextField)) : QString();
+            return record ? storedvalue::trimmedText(record->value(kMessageListsTextField))
+                          : QString();
         });
 }
 
@@ -141,8 +144,9 @@ Result<void> saveTextList(SheetContext& context, int, int, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
         records.append(
             {{kTextNoField, row - 1},
-             {kTextField, storedvalue::textOrNull(context.state, grid.TextMatrix(row, kTextCol),
-                                                  kListTextBytes)}});
+             {kMessageListsTextField,
+              storedvalue::textOrNull(context.state, grid.TextMatrix(row, kMessageListsTextCol),
+                                      kListTextBytes)}});
     return keyedrecords::rewriteRecords(context.state.gWorkDb, kTextsMmc, dao::Criteria(), records);
 }
 
@@ -172,7 +176,8 @@ Result<void> previewMessageList(PreviewContext& context, int)
     for (const int row : gridprint::shownRows(grid))
         lines.add(u'(' + printlines::fillRight(gridprint::cell(grid, row, 0), kNumberWidth) +
                   QStringLiteral(") ") +
-                  printlines::fillLeft(gridprint::cell(grid, row, kTextCol), kPreviewTextWidth));
+                  printlines::fillLeft(gridprint::cell(grid, row, kMessageListsTextCol),
+                                       kMessageListsPreviewTextWidth));
     lines.finish();
     return {};
 }

@@ -36,18 +36,18 @@ constexpr int kNumberField = 2;
 constexpr int kFirstTextField = 3;
 constexpr int kSecondTextField = 4;
 // Texts of 14 bytes, of 30 in one country.
-constexpr int kTextBytes = 14;
+constexpr int kNumberTextListsTextBytes = 14;
 constexpr int kLongTextBytes = 30;
 constexpr int kLongTextCountry = 13;
-constexpr int kHighestByte = 254;
-constexpr int kPrintLabelWidth = 3;
+constexpr int kNumberTextListsHighestByte = 254;
+constexpr int kNumberTextListsPrintLabelWidth = 3;
 constexpr int kPrintNumberWidth = 6;
 constexpr int kPrintFirstTextWidth = 33;
 const QString kIndent(7, u' ');
 
 int textBytes(const AppState& state)
 {
-    return state.gCountryCode == kLongTextCountry ? kLongTextBytes : kTextBytes;
+    return state.gCountryCode == kLongTextCountry ? kLongTextBytes : kNumberTextListsTextBytes;
 }
 
 } // namespace
@@ -74,7 +74,8 @@ Result<void> saveNumberTexts(SheetContext& context, int mmc, int tenant, int)
     const int bytes = textBytes(state);
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const auto number = storedByte(state, {mmc, grid, row, kNumberCol}, 0, kHighestByte);
+        const auto number =
+            storedByte(state, {mmc, grid, row, kNumberCol}, 0, kNumberTextListsHighestByte);
         if (!number)
             return number.error();
         dao::FieldValues record{{kEntryNo, row - 1},
@@ -97,7 +98,7 @@ Result<void> printNumberTexts(PrintFileContext& context, int mmc)
             context.writeLine(
                 u'(' +
                 printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
-                                     kPrintLabelWidth) +
+                                     kNumberTextListsPrintLabelWidth) +
                 u')' +
                 printlines::fillLeft(QStringLiteral("D:") + shownByte(record.value(kNumberField)),
                                      kPrintNumberWidth) +

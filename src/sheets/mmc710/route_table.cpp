@@ -28,27 +28,27 @@ namespace mmc710 {
 
 namespace {
 
-constexpr int kMmc = 712;
+constexpr int kRouteTableMmc = 712;
 constexpr int kClasses = 8;
 constexpr int kSmallKindClasses = 4;
 constexpr int kPrintZones = 4;
 constexpr int kZoneField = 2;
 constexpr int kClassField = 3;
-constexpr int kPortField = 4;
-constexpr int kValueField = 5;
+constexpr int kRouteTablePortField = 4;
+constexpr int kRouteTableValueField = 5;
 // A byte whose 255 means no value holds 0 to 254.
-constexpr int kHighestByte = 254;
+constexpr int kRouteTableHighestByte = 254;
 constexpr int kGroupCaption = 301;
 constexpr int kPortCaption = 35;
-constexpr int kValueCaption = 36;
+constexpr int kRouteTableValueCaption = 36;
 constexpr int kZoneText = 8558;
-constexpr int kNoNumberText = 10000;
+constexpr int kRouteTableNoNumberText = 10000;
 constexpr int kPrintPortWidth = 16;
 constexpr int kPrintValueWidth = 13;
-constexpr int kPerLine = 2;
+constexpr int kRouteTablePerLine = 2;
 constexpr int kPreviewZoneWidth = 2;
 constexpr int kPreviewPortWidth = 6;
-constexpr int kPreviewValueWidth = 3;
+constexpr int kRouteTablePreviewValueWidth = 3;
 const QString kRouteNo = QStringLiteral("route_no");
 
 int portCol(int lcrClass)
@@ -69,7 +69,7 @@ dao::Criteria routeOf(int tenant, int route)
 // The first record of each zone and class of a tenant's route.
 Result<QHash<int, keyedrecords::Values>> routeRecords(dao::Database& work, int tenant, int route)
 {
-    auto table = work.openTable(QString::number(kMmc), routeOf(tenant, route));
+    auto table = work.openTable(QString::number(kRouteTableMmc), routeOf(tenant, route));
     if (!table)
         return table.error();
     QHash<int, keyedrecords::Values> records;
@@ -132,8 +132,9 @@ Result<void> displayRouteTable(SheetContext& context, int, int tenant, int route
             if (found == stored->records.cend())
                 continue;
             grid.setTextMatrix(row, portCol(lcrClass),
-                               stationOf(stored->plan, found->value(kPortField), tenant));
-            grid.setTextMatrix(row, portCol(lcrClass) + 1, shownByte(found->value(kValueField), 1));
+                               stationOf(stored->plan, found->value(kRouteTablePortField), tenant));
+            grid.setTextMatrix(row, portCol(lcrClass) + 1,
+                               shownByte(found->value(kRouteTableValueField), 1));
         }
     }
     return {};
@@ -155,16 +156,18 @@ Result<void> saveRouteTable(SheetContext& context, int, int tenant, int route)
             // A grid without the class's columns stores it blank.
             if (portCol(lcrClass) + 1 < grid.Cols()) {
                 const auto found = stored->records.constFind(key(zone, lcrClass));
-                const auto storedPort = found == stored->records.cend()
-                                            ? std::nullopt
-                                            : storedvalue::storedPort(found->value(kPortField));
+                const auto storedPort =
+                    found == stored->records.cend()
+                        ? std::nullopt
+                        : storedvalue::storedPort(found->value(kRouteTablePortField));
                 auto typedPort = saverefusal::stationReference(
-                    state, stored->plan, {kMmc, grid, row, portCol(lcrClass)}, tenant, storedPort,
-                    QString(), EmptyWord);
+                    state, stored->plan, {kRouteTableMmc, grid, row, portCol(lcrClass)}, tenant,
+                    storedPort, QString(), EmptyWord);
                 if (!typedPort)
                     return typedPort.error();
-                auto typedValue = storedByte(state, {kMmc, grid, row, portCol(lcrClass) + 1}, 1,
-                                             kHighestByte + 1, 1);
+                auto typedValue =
+                    storedByte(state, {kRouteTableMmc, grid, row, portCol(lcrClass) + 1}, 1,
+                               kRouteTableHighestByte + 1, 1);
                 if (!typedValue)
                     return typedValue.error();
                 port = *typedPort;
@@ -174,11 +177,12 @@ Result<void> saveRouteTable(SheetContext& context, int, int tenant, int route)
                             {1, route},
                             {kZoneField, zone},
                             {kClassField, lcrClass},
-                            {kPortField, port},
-                            {kValueField, value}});
+                            {kRouteTablePortField, port},
+                            {kRouteTableValueField, value}});
         }
     }
-    return keyedrecords::rewriteRecords(state.gWorkDb, kMmc, routeOf(tenant, route), records);
+    return keyedrecords::rewriteRecords(state.gWorkDb, kRouteTableMmc, routeOf(tenant, route),
+                                        records);
 }
 
 // Per tenant and route a heading line with the route in two digits, or the
@@ -192,8 +196,9 @@ Result<void> printRouteTable(PrintFileContext& context, int)
         return plan.error();
     const QString groupCaption = GetItemTextById(state, context.captions, kGroupCaption);
     const QString portCaption = GetItemTextById(state, context.captions, kPortCaption) + u':';
-    const QString valueCaption = GetItemTextById(state, context.captions, kValueCaption) + u':';
-    const QString noNumber = GetLangText(state, kNoNumberText);
+    const QString valueCaption =
+        GetItemTextById(state, context.captions, kRouteTableValueCaption) + u':';
+    const QString noNumber = GetLangText(state, kRouteTableNoNumberText);
     const int classes = printedClasses(state);
     for (int tenant = 0; tenant < 2; ++tenant) {
         for (int route = 0; route < routeCount(state); ++route) {
@@ -209,7 +214,8 @@ Result<void> printRouteTable(PrintFileContext& context, int)
             }
             context.writeLine(heading);
             for (int zone = 0; zone < kPrintZones; ++zone) {
-                printlines::EntryLines lines(kPerLine, context.writeLine, QString(7, u' '));
+                printlines::EntryLines lines(kRouteTablePerLine, context.writeLine,
+                                             QString(7, u' '));
                 lines.startLine(GetLangText(state, kZoneText) + QString::number(zone + 1) +
                                 QStringLiteral(": "));
                 for (int lcrClass = 0; lcrClass < classes; ++lcrClass) {
@@ -217,8 +223,8 @@ Result<void> printRouteTable(PrintFileContext& context, int)
                     QString station;
                     QString value;
                     if (found != records->cend()) {
-                        station = stationOf(*plan, found->value(kPortField), 0);
-                        value = shownByte(found->value(kValueField), 1);
+                        station = stationOf(*plan, found->value(kRouteTablePortField), 0);
+                        value = shownByte(found->value(kRouteTableValueField), 1);
                     }
                     lines.add(
                         QString::number(lcrClass + 1) + u'(' +
@@ -242,7 +248,7 @@ Result<void> previewRouteTable(PreviewContext& context, int)
     constexpr int kCaptionRow = 2;
     for (const int row : gridprint::shownRows(grid)) {
         printlines::EntryLines lines(
-            kPerLine, [&](const QString& line) { context.doc.addParagraph(line); },
+            kRouteTablePerLine, [&](const QString& line) { context.doc.addParagraph(line); },
             QString(5, u' '), printlines::EndRule::longerThan(5));
         lines.startLine(u'(' +
                         printlines::fillRight(gridprint::cell(grid, row, 0), kPreviewZoneWidth) +
@@ -250,13 +256,13 @@ Result<void> previewRouteTable(PreviewContext& context, int)
         for (int col = 1; col + 1 < grid.Cols(); col += 2) {
             if (grid.ColWidth(col) == 0)
                 continue;
-            lines.add(
-                QString::number(lines.count()) + u'(' + gridprint::cell(grid, kCaptionRow, col) +
-                QStringLiteral(": ") +
-                printlines::fillLeft(gridprint::cell(grid, row, col), kPreviewPortWidth) +
-                gridprint::cell(grid, kCaptionRow, col + 1) + QStringLiteral(": ") +
-                printlines::fillLeft(gridprint::cell(grid, row, col + 1), kPreviewValueWidth) +
-                QStringLiteral(")      "));
+            lines.add(QString::number(lines.count()) + u'(' +
+                      gridprint::cell(grid, kCaptionRow, col) + QStringLiteral(": ") +
+                      printlines::fillLeft(gridprint::cell(grid, row, col), kPreviewPortWidth) +
+                      gridprint::cell(grid, kCaptionRow, col + 1) + QStringLiteral(": ") +
+                      printlines::fillLeft(gridprint::cell(grid, row, col + 1),
+                                           kRouteTablePreviewValueWidth) +
+                      QStringLiteral(")      "));
         }
         lines.finish();
     }

@@ -26,40 +26,41 @@ namespace mmc710 {
 
 namespace {
 
-constexpr int kMmc = 718;
-constexpr int kStationCol = 1;
-constexpr int kTextCol = 2;
-constexpr int kEntryField = 0;
-constexpr int kPortField = 1;
-constexpr int kTextField = 2;
-constexpr int kTenantField = 3;
-constexpr int kTextBytes = 12;
-constexpr int kNoNumberText = 10000;
-constexpr int kPrintLabelWidth = 3;
+constexpr int kStationListMmc = 718;
+constexpr int kStationListStationCol = 1;
+constexpr int kStationListTextCol = 2;
+constexpr int kStationListEntryField = 0;
+constexpr int kStationListPortField = 1;
+constexpr int kStationListTextField = 2;
+constexpr int kStationListTenantField = 3;
+constexpr int kStationListTextBytes = 12;
+constexpr int kStationListNoNumberText = 10000;
+constexpr int kStationListPrintLabelWidth = 3;
 constexpr int kPrintStationWidth = 18;
-constexpr int kPrintTextWidth = 15;
+constexpr int kStationListPrintTextWidth = 15;
 constexpr int kPreviewStationWidth = 9;
-constexpr int kPreviewTextWidth = 12;
-constexpr int kPerLine = 2;
+constexpr int kStationListPreviewTextWidth = 12;
+constexpr int kStationListPerLine = 2;
 constexpr int kPreviewRestAfter = 2;
 
 // The plan and the first record of each of a tenant's entries.
-struct Stored
+struct StoredList
 {
     PlanIndex plan;
     QHash<int, keyedrecords::Values> entries;
 };
 
-Result<Stored> readStored(AppState& state, int tenant)
+Result<StoredList> readStored(AppState& state, int tenant)
 {
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
-    auto entries = keyedrecords::firstRecordsBy(
-        state.gWorkDb, kMmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    auto entries =
+        keyedrecords::firstRecordsBy(state.gWorkDb, kStationListMmc, kEntryNo,
+                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
     if (!entries)
         return entries.error();
-    return Stored{std::move(*plan), std::move(*entries)};
+    return StoredList{std::move(*plan), std::move(*entries)};
 }
 
 } // namespace
@@ -76,9 +77,10 @@ Result<void> displayStationList(SheetContext& context, int, int tenant, int)
         const auto found = stored->entries.constFind(row - grid.FixedRows());
         if (found == stored->entries.cend())
             continue;
-        grid.setTextMatrix(row, kStationCol,
-                           stationOf(stored->plan, found->value(kPortField), tenant));
-        grid.setTextMatrix(row, kTextCol, storedvalue::trimmedText(found->value(kTextField)));
+        grid.setTextMatrix(row, kStationListStationCol,
+                           stationOf(stored->plan, found->value(kStationListPortField), tenant));
+        grid.setTextMatrix(row, kStationListTextCol,
+                           storedvalue::trimmedText(found->value(kStationListTextField)));
     }
     return {};
 }
@@ -95,24 +97,26 @@ Result<void> saveStationList(SheetContext& context, int, int tenant, int)
         const int entry = row - grid.FixedRows();
         const auto found = stored->entries.constFind(entry);
         const std::optional<int> storedPort =
-            found == stored->entries.cend() ? std::nullopt
-                                            : storedvalue::storedPort(found->value(kPortField));
-        auto port =
-            saverefusal::stationReference(state, stored->plan, {kMmc, grid, row, kStationCol},
-                                          tenant, storedPort, QString(), EmptyWord);
+            found == stored->entries.cend()
+                ? std::nullopt
+                : storedvalue::storedPort(found->value(kStationListPortField));
+        auto port = saverefusal::stationReference(
+            state, stored->plan, {kStationListMmc, grid, row, kStationListStationCol}, tenant,
+            storedPort, QString(), EmptyWord);
         if (!port)
             return port.error();
-        const QString text = grid.TextMatrix(row, kTextCol);
-        records.append(
-            {{kEntryField, entry},
-             {kPortField, *port},
-             {kTextField, storedvalue::isBlank(text)
-                              ? QVariant()
-                              : QVariant(storedvalue::textForField(state, text, kTextBytes))},
-             {kTenantField, tenant}});
+        const QString text = grid.TextMatrix(row, kStationListTextCol);
+        records.append({{kStationListEntryField, entry},
+                        {kStationListPortField, *port},
+                        {kStationListTextField, storedvalue::isBlank(text)
+                                                    ? QVariant()
+                                                    : QVariant(storedvalue::textForField(
+                                                          state, text, kStationListTextBytes))},
+                        {kStationListTenantField, tenant}});
     }
-    return keyedrecords::rewriteRecords(
-        state.gWorkDb, kMmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    return keyedrecords::rewriteRecords(state.gWorkDb, kStationListMmc,
+                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
+                                        records);
 }
 
 // Two entries a line: "(n  ) ", the station in tenant-1 numbers (text 10000
@@ -125,22 +129,23 @@ Result<void> printStationList(PrintFileContext& context, int)
         return plan.error();
     const QString separator = QStringLiteral(" : ");
     const QString stationCaption =
-        GetItemTextById(state, context.captions, kStationCol) + separator;
-    const QString textCaption = GetItemTextById(state, context.captions, kTextCol) + separator;
-    printlines::EntryLines lines(kPerLine, context.writeLine);
+        GetItemTextById(state, context.captions, kStationListStationCol) + separator;
+    const QString textCaption =
+        GetItemTextById(state, context.captions, kStationListTextCol) + separator;
+    printlines::EntryLines lines(kStationListPerLine, context.writeLine);
     return tenantprints::printTenants(
-        context, kMmc, {kEntryNo, EmptyWord, false},
+        context, kStationListMmc, {kEntryNo, EmptyWord, false},
         [&](const dao::Recordset& record, int) {
-            QString station = stationOf(*plan, record.value(kPortField), 0);
+            QString station = stationOf(*plan, record.value(kStationListPortField), 0);
             if (station.isEmpty())
-                station = GetLangText(state, kNoNumberText);
-            const QString text = storedvalue::trimmedText(record.value(kTextField));
+                station = GetLangText(state, kStationListNoNumberText);
+            const QString text = storedvalue::trimmedText(record.value(kStationListTextField));
             lines.add(u'(' +
                       printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
-                                           kPrintLabelWidth) +
+                                           kStationListPrintLabelWidth) +
                       QStringLiteral(") ") +
                       printlines::fillLeft(stationCaption + station, kPrintStationWidth) +
-                      printlines::fillLeft(textCaption + text, kPrintTextWidth));
+                      printlines::fillLeft(textCaption + text, kStationListPrintTextWidth));
         },
         [&] {
             lines.finish();
@@ -154,16 +159,18 @@ Result<void> previewStationList(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
     printlines::EntryLines lines(
-        kPerLine, [&](const QString& line) { context.doc.addParagraph(line); }, QString(),
-        printlines::EndRule::longerThan(kPreviewRestAfter));
-    const QString stationCaption = gridprint::header(grid, kStationCol) + QStringLiteral(": ");
-    const QString textCaption = gridprint::header(grid, kTextCol) + QStringLiteral(": ");
+        kStationListPerLine, [&](const QString& line) { context.doc.addParagraph(line); },
+        QString(), printlines::EndRule::longerThan(kPreviewRestAfter));
+    const QString stationCaption =
+        gridprint::header(grid, kStationListStationCol) + QStringLiteral(": ");
+    const QString textCaption = gridprint::header(grid, kStationListTextCol) + QStringLiteral(": ");
     for (const int row : gridprint::shownRows(grid))
-        lines.add(
-            previewLabel(grid, row) + stationCaption +
-            printlines::fillLeft(gridprint::cell(grid, row, kStationCol), kPreviewStationWidth) +
-            textCaption +
-            printlines::fillLeft(gridprint::cell(grid, row, kTextCol), kPreviewTextWidth));
+        lines.add(previewLabel(grid, row) + stationCaption +
+                  printlines::fillLeft(gridprint::cell(grid, row, kStationListStationCol),
+                                       kPreviewStationWidth) +
+                  textCaption +
+                  printlines::fillLeft(gridprint::cell(grid, row, kStationListTextCol),
+                                       kStationListPreviewTextWidth));
     lines.finish();
     return {};
 }

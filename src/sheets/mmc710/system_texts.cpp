@@ -23,13 +23,13 @@ namespace mmc710 {
 
 namespace {
 
-constexpr int kMmc = 717;
-constexpr int kValueCol = 1;
+constexpr int kSystemTextsMmc = 717;
+constexpr int kSystemTextsValueCol = 1;
 constexpr int kKoreanRow = 3;
 constexpr int kKoreanCountry = 0;
 constexpr int kLastKoreanKind = 16;
 constexpr int kFirstKoreanVersion = 200;
-constexpr int kValueCaption = 1;
+constexpr int kSystemTextsValueCaption = 1;
 constexpr int kFirstCaption = 2;
 constexpr int kSecondCaption = 3;
 constexpr int kPrintFirstWidth = 9;
@@ -45,13 +45,14 @@ bool showsKoreanRow(const AppState& state)
 
 Result<void> displaySystemTexts(SheetContext& context, int, int, int)
 {
-    auto record = singlerecord::read(context.state.gWorkDb, kMmc);
+    auto record = singlerecord::read(context.state.gWorkDb, kSystemTextsMmc);
     if (!record)
         return record.error();
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        grid.setTextMatrix(row, kValueCol, storedvalue::trimmedText(record->value(row - 1)));
+        grid.setTextMatrix(row, kSystemTextsValueCol,
+                           storedvalue::trimmedText(record->value(row - 1)));
     if (!showsKoreanRow(context.state) && kKoreanRow < grid.Rows()) {
         // The floor first, or the grid would keep the row.
         grid.setRowHeightMin(0);
@@ -64,7 +65,7 @@ Result<void> saveSystemTexts(SheetContext& context, int, int, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    auto stored = singlerecord::read(state.gWorkDb, kMmc);
+    auto stored = singlerecord::read(state.gWorkDb, kSystemTextsMmc);
     if (!stored)
         return stored.error();
     QMap<int, QVariant> values;
@@ -72,7 +73,7 @@ Result<void> saveSystemTexts(SheetContext& context, int, int, int)
         const int field = row - 1;
         if (field >= stored->fields.size())
             continue;
-        const QString text = grid.TextMatrix(row, kValueCol).trimmed();
+        const QString text = grid.TextMatrix(row, kSystemTextsValueCol).trimmed();
         if (text.isEmpty()) {
             values.insert(field, QVariant());
             continue;
@@ -83,20 +84,20 @@ Result<void> saveSystemTexts(SheetContext& context, int, int, int)
             values.insert(field, *value);
             continue;
         }
-        const saverefusal::Site site{kMmc, grid, row, kValueCol};
+        const saverefusal::Site site{kSystemTextsMmc, grid, row, kSystemTextsValueCol};
         if (const auto range = dao::integerRange(def.type))
             return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange,
                                         int(range->first), int(range->second));
         return saverefusal::refused(state, site, saverefusal::Reason::TooLong);
     }
-    return singlerecord::write(state.gWorkDb, kMmc, *stored, values);
+    return singlerecord::write(state.gWorkDb, kSystemTextsMmc, *stored, values);
 }
 
 // One line: "<C2> <C1> : " and field 0 in 9, "<C3> <C1> : " and field 1.
 Result<void> printSystemTexts(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
-    const QString value = GetItemTextById(state, context.captions, kValueCaption);
+    const QString value = GetItemTextById(state, context.captions, kSystemTextsValueCaption);
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id) + u' ' + value + QStringLiteral(" : ");
     };
@@ -116,7 +117,7 @@ Result<void> previewSystemTexts(PreviewContext& context, int)
     QString paragraph;
     for (int row = 1; row <= 2 && row < grid.Rows(); ++row)
         paragraph += gridprint::cell(grid, row, 0) + QStringLiteral(": ") +
-                     gridprint::cell(grid, row, kValueCol) + kPreviewGap;
+                     gridprint::cell(grid, row, kSystemTextsValueCol) + kPreviewGap;
     context.doc.addParagraph(paragraph);
     return {};
 }

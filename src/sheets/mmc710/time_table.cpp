@@ -27,19 +27,19 @@ namespace mmc710 {
 
 namespace {
 
-constexpr int kMmc = 711;
+constexpr int kTimeTableMmc = 711;
 constexpr int kBands = 4;
 constexpr int kColsPerBand = 3;
 constexpr int kValueOfBand = 3;
 constexpr int kFirstValueField = 3;
-constexpr int kValueField = 5;
+constexpr int kTimeTableValueField = 5;
 constexpr int kWeekRows = 7;
 constexpr int kFirstWeekCaption = 26;
 // A byte whose 255 means no value holds 0 to 254.
-constexpr int kHighestByte = 254;
-constexpr int kPrintItemWidth = 17;
+constexpr int kTimeTableHighestByte = 254;
+constexpr int kTimeTablePrintItemWidth = 17;
 constexpr int kPreviewTimeWidth = 8;
-constexpr int kPreviewValueWidth = 15;
+constexpr int kTimeTablePreviewValueWidth = 15;
 constexpr int kPreviewBandsPerLine = 2;
 const QString kWeekNo = QStringLiteral("week_no");
 const QString kTimeNo = QStringLiteral("time_no");
@@ -68,7 +68,7 @@ QStringList defaultBand(const AppState& state, int band)
 Result<QHash<int, keyedrecords::Values>> weekRow(AppState& state, int tenant, int week)
 {
     return keyedrecords::firstRecordsBy(
-        state.gWorkDb, kMmc, kTimeNo,
+        state.gWorkDb, kTimeTableMmc, kTimeNo,
         dao::Criteria().eq(tenantrecords::kTenantNo, tenant).eq(kWeekNo, week));
 }
 
@@ -86,7 +86,7 @@ QString printedBand(const QString& caption, const keyedrecords::Values* record)
     else
         item += clocktexts::twoDigits(hour.toInt()) + u'-' + clocktexts::twoDigits(minute.toInt()) +
                 u':';
-    const QString value = shownByte(record->value(kValueField), 1);
+    const QString value = shownByte(record->value(kTimeTableValueField), 1);
     return item + (value.isEmpty() ? QStringLiteral(" )") : value + u')');
 }
 
@@ -138,8 +138,8 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
             tablewrites::MultiKeyedRecord record{{tenant, row - grid.FixedRows(), band}, {}, {}};
             for (int i = 0; i < kColsPerBand; ++i) {
                 const int offset = i + 1 == kValueOfBand ? 1 : 0;
-                const auto value = storedByte(state, {kMmc, grid, row, bandCol(band) + i}, offset,
-                                              kHighestByte + offset, offset);
+                const auto value = storedByte(state, {kTimeTableMmc, grid, row, bandCol(band) + i},
+                                              offset, kTimeTableHighestByte + offset, offset);
                 if (!value)
                     return value.error();
                 record.values.append({kFields[i], *value});
@@ -147,7 +147,7 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
             records.append(record);
         }
     }
-    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(kMmc),
+    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(kTimeTableMmc),
                                     {tenantrecords::kTenantNo, kWeekNo, kTimeNo}, records);
 }
 
@@ -171,7 +171,7 @@ Result<void> printTimeTable(PrintFileContext& context, int)
                 line += printlines::fillLeft(
                     printedBand(GetItemTextById(state, context.captions, bandCol(band)),
                                 found == records->cend() ? nullptr : &*found),
-                    kPrintItemWidth);
+                    kTimeTablePrintItemWidth);
             }
             context.writeLine(line);
         }
@@ -194,7 +194,7 @@ Result<void> previewTimeTable(PreviewContext& context, int)
                 printlines::fillLeft(previewTime(grid, row, col), kPreviewTimeWidth) +
                 printlines::fillLeft(gridprint::header(grid, col + 2, 1) + QStringLiteral(": ") +
                                          gridprint::cell(grid, row, col + 2),
-                                     kPreviewValueWidth);
+                                     kTimeTablePreviewValueWidth);
             if ((band + 1) % kPreviewBandsPerLine == 0) {
                 context.doc.addParagraph(line);
                 line = continuation;

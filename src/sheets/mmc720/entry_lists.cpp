@@ -36,12 +36,12 @@ using printlines::fillLeft;
 constexpr int kEntryMmc = 728;
 constexpr int kRateMmc = 729;
 
-constexpr int kNoDataText = 2247;
-constexpr int kTenantText = 8000;
+constexpr int kEntryListsNoDataText = 2247;
+constexpr int kEntryListsTenantText = 8000;
 
 // 728: grid columns, field bytes, print and preview widths.
 constexpr int kNumberCol = 1;
-constexpr int kNameCol = 2;
+constexpr int kEntryListsNameCol = 2;
 constexpr int kNumberBytes = 14;
 constexpr int kNameBytes = 16;
 constexpr int kEntryPrintWidth = 32;
@@ -111,7 +111,7 @@ Result<void> displayEntries(SheetContext& context)
         const Entry entry = entries->value(entryNo);
         grid.setTextMatrix(row, 0, QString::number(entryNo + 1));
         grid.setTextMatrix(row, kNumberCol, entry.number);
-        grid.setTextMatrix(row, kNameCol, entry.name);
+        grid.setTextMatrix(row, kEntryListsNameCol, entry.name);
     }
     return {};
 }
@@ -125,7 +125,7 @@ Result<void> saveEntries(SheetContext& context)
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString number = grid.TextMatrix(row, kNumberCol);
-        const QString name = grid.TextMatrix(row, kNameCol);
+        const QString name = grid.TextMatrix(row, kEntryListsNameCol);
         if (storedvalue::isBlank(number) && storedvalue::isBlank(name))
             continue;
         records.append({{kEntryNo, int(records.size())},
@@ -164,7 +164,7 @@ Result<void> previewEntries(PreviewContext& context)
 {
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid)) {
-        if (cell(grid, row, kNumberCol).isEmpty() && cell(grid, row, kNameCol).isEmpty())
+        if (cell(grid, row, kNumberCol).isEmpty() && cell(grid, row, kEntryListsNameCol).isEmpty())
             continue;
         QString line = u'(' + printlines::fillRight(cell(grid, row, 0), 4) + QStringLiteral(") ");
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
@@ -278,7 +278,7 @@ Result<void> printRates(PrintFileContext& context)
     const QString firstLabel = label(kFirstValueLabel);
     const QString secondLabel = label(kSecondValueLabel);
     const QString ratioLabel = label(kRatioLabel);
-    const QString noData = GetLangText(state, kNoDataText);
+    const QString noData = GetLangText(state, kEntryListsNoDataText);
     const QString indent(14, u' ');
     // A pair of columns, its time first.
     auto pair = [&](const QString& ordinal, const RateValues& values, int col) {
@@ -293,7 +293,7 @@ Result<void> printRates(PrintFileContext& context)
     for (const RateKey& key : rates.keys())
         tenants.insert(key.first);
     for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
-        const QString heading = u'(' + GetLangText(state, kTenantText) +
+        const QString heading = u'(' + GetLangText(state, kEntryListsTenantText) +
                                 QString::number(tenant + 1) + QStringLiteral(") ");
         if (!tenants.contains(tenant)) {
             context.writeLine(heading + noData);

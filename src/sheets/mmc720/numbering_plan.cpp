@@ -47,16 +47,16 @@ constexpr int kSlotGroup = 200;
 
 constexpr int kRunningNumberHeader = 8277;
 constexpr int kPortInSlotHeader = 9226;
-constexpr int kNoDataText = 2247;
-constexpr int kTenantText = 8000;
+constexpr int kNumberingPlanNoDataText = 2247;
+constexpr int kNumberingPlanTenantText = 8000;
 constexpr int kNoneText = 10000;
 
 // Grid columns.
 constexpr int kPortCol = 0;
 constexpr int kDeviceCol = 1;
-constexpr int kSlotCol = 2;
+constexpr int kNumberingPlanSlotCol = 2;
 constexpr int kPortInSlotCol = 3;
-constexpr int kNameCol = 4;
+constexpr int kNumberingPlanNameCol = 4;
 constexpr int kTenant1Col = 5;
 constexpr int kTenant2Col = 6;
 
@@ -204,11 +204,12 @@ void addPortRow(SheetContext& context, const QList<PortInfoRow>& rows, const Dev
     if (device < kFirstSpecialCode || device > kLastSpecialCode) {
         // A port no slot row covers shows no slot.
         if (const PortInfoRow* slot = slotOf(rows, port)) {
-            grid.setTextMatrix(row, kSlotCol, QString::number(*slot->slot + 1));
+            grid.setTextMatrix(row, kNumberingPlanSlotCol, QString::number(*slot->slot + 1));
             grid.setTextMatrix(row, kPortInSlotCol, QString::number(port - slot->start + 1));
         }
     }
-    grid.setTextMatrix(row, kNameCol, nameOnSheet(context, devices, port, device, group.name));
+    grid.setTextMatrix(row, kNumberingPlanNameCol,
+                       nameOnSheet(context, devices, port, device, group.name));
     grid.setTextMatrix(row, kTenant1Col, entry.tenant1_no);
     grid.setTextMatrix(row, kTenant2Col, entry.tenant2_no);
 }
@@ -221,10 +222,10 @@ void shapeForGroup(SheetContext& context, int type)
     const int last = grid.Rows() - 1;
     if (type == kSpecialPort && last >= first) {
         // Special ports are listed by name.
-        grid.setColSort(kNameCol, GridColSort::GenericAscending);
-        grid.Select(first, kNameCol, last, kNameCol);
+        grid.setColSort(kNumberingPlanNameCol, GridColSort::GenericAscending);
+        grid.Select(first, kNumberingPlanNameCol, last, kNumberingPlanNameCol);
         grid.sortSelectionByColSort();
-        grid.Select(first, kNameCol, last, kNameCol);
+        grid.Select(first, kNumberingPlanNameCol, last, kNumberingPlanNameCol);
         grid.setFillStyle(1);
         grid.setCellAlignment(GridAlign::LeftCenter);
         grid.setFillStyle(0);
@@ -232,7 +233,7 @@ void shapeForGroup(SheetContext& context, int type)
     }
     if (type < kSlotGroup) {
         grid.setColWidthMin(0);
-        grid.setColWidth(kSlotCol, 0);
+        grid.setColWidth(kNumberingPlanSlotCol, 0);
         grid.setColWidth(kPortInSlotCol, 600);
         grid.setTextMatrix(0, kPortInSlotCol, GetLangText(state, kRunningNumberHeader));
         for (int row = first; row <= last; ++row)
@@ -240,7 +241,7 @@ void shapeForGroup(SheetContext& context, int type)
         if (type == kSpecialPort)
             grid.setColWidth(kPortInSlotCol, 0);
     } else {
-        grid.setColWidth(kSlotCol, 1100);
+        grid.setColWidth(kNumberingPlanSlotCol, 1100);
         grid.setColWidth(kPortInSlotCol, 1300);
         grid.setTextMatrix(0, kPortInSlotCol, GetLangText(state, kPortInSlotHeader));
     }
@@ -321,7 +322,7 @@ Result<void> printNumberingPlan(PrintFileContext& context)
             specialNames.insert(id, items.value(2).toString().trimmed());
     }
     const int specialBase = kindPorts(state.gSystemKind).specialBase;
-    const QString tenant = GetLangText(state, kTenantText);
+    const QString tenant = GetLangText(state, kNumberingPlanTenantText);
     const QString none = GetLangText(state, kNoneText);
     auto numberText = [&none](const QString& number) {
         return number.isEmpty() ? none : number;
@@ -333,7 +334,7 @@ Result<void> printNumberingPlan(PrintFileContext& context)
             records.cbegin(), records.cend(), group.start,
             [](const PlanIndex::Record& record, int port) { return record.port < port; });
         if (first == records.cend() || first->port > group.end) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
+            context.writeLine(heading + GetLangText(state, kNumberingPlanNoDataText));
             continue;
         }
         context.writeLine(heading);
@@ -364,17 +365,19 @@ Result<void> previewNumberingPlan(PreviewContext& context)
     // The width a cell is filled to, by group type and column.
     auto widthOf = [type](int col) {
         if (type >= kSlotGroup)
-            return col == kSlotCol || col == kPortInSlotCol ? 3 : col == kNameCol ? 14 : 6;
+            return col == kNumberingPlanSlotCol || col == kPortInSlotCol ? 3
+                   : col == kNumberingPlanNameCol                        ? 14
+                                                                         : 6;
         if (type == kSpecialPort)
-            return col == kNameCol ? 13 : 7;
-        return col == kNameCol ? 15 : 7;
+            return col == kNumberingPlanNameCol ? 13 : 7;
+        return col == kNumberingPlanNameCol ? 15 : 7;
     };
     const QList<int> columns = gridprint::shownColumns(grid, kDeviceCol);
     for (const int row : gridprint::shownRows(grid)) {
         QString line =
             u'(' + fillRight(gridprint::cell(grid, row, kPortCol), 4) + QStringLiteral(") ");
         for (const int col : columns) {
-            const QString label = type == kSpecialPort && col == kNameCol
+            const QString label = type == kSpecialPort && col == kNumberingPlanNameCol
                                       ? QStringLiteral("Feature: ")
                                       : gridprint::header(grid, col) + u':';
             line += label + fillLeft(gridprint::cell(grid, row, col), widthOf(col));

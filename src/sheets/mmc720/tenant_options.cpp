@@ -347,8 +347,8 @@ using printlines::fillLeft;
 
 namespace {
 
-constexpr int kTenantText = 8000;
-constexpr int kNoDataText = 2247;
+constexpr int kTenantOptionsTenantText = 8000;
+constexpr int kTenantOptionsNoDataText = 2247;
 // A continued line of a digit group starts with these blanks.
 constexpr int kContinuationBlanks = 16;
 
@@ -363,13 +363,14 @@ public:
     // heading saying so, when the tenant has none.
     bool start(int tenant)
     {
-        const QString heading = u'(' + GetLangText(m_context.state, kTenantText) +
+        const QString heading = u'(' + GetLangText(m_context.state, kTenantOptionsTenantText) +
                                 QString::number(tenant + 1) + QStringLiteral(") ");
         const bool found = m_context.table.findFirst([tenant](const dao::Recordset& row) {
             const QVariant stored = row.value(0);
             return !stored.isNull() && stored.toInt() == tenant;
         });
-        m_context.writeLine(found ? heading : heading + GetLangText(m_context.state, kNoDataText));
+        m_context.writeLine(
+            found ? heading : heading + GetLangText(m_context.state, kTenantOptionsNoDataText));
         return found;
     }
 

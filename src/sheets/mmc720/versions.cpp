@@ -35,7 +35,7 @@ constexpr int kSlotWordText = 228;
 constexpr int kNoCardText = 10000;
 
 // Grid columns.
-constexpr int kSlotCol = 0;
+constexpr int kVersionsSlotCol = 0;
 constexpr int kCardCol = 1;
 constexpr int kDateCol = 2;
 constexpr int kVersionCol = 3;
@@ -358,7 +358,7 @@ Result<void> displayVersions(SheetContext& context, int, int)
         const int row = grid.Rows();
         grid.setRows(row + 1);
         if (const std::optional<QString> slot = shownSlot(band, record.index))
-            grid.setTextMatrix(row, kSlotCol, *slot);
+            grid.setTextMatrix(row, kVersionsSlotCol, *slot);
         if (band == Band::ProcessorPair && (record.index == 1 || record.index == 2))
             grid.setTextMatrix(row, kCardCol,
                                record.index == 1 ? QStringLiteral("AP") : QStringLiteral("SP"));

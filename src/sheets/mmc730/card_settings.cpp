@@ -137,7 +137,7 @@ Result<QHash<Card, QVariantList>> recordsByCard(dao::Database& work, int mmc)
     return records;
 }
 
-QString fromOne(const QVariant& stored)
+QString settingFromOne(const QVariant& stored)
 {
     return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt() + 1);
 }
@@ -153,7 +153,7 @@ QString shownValue(SheetContext& context, int mmc, const QVariantList* record, i
     }
     const QVariant stored = record->value(field);
     if (mmc == kSettingsMmc || numbers || storedvalue::isEmptyByte(stored))
-        return fromOne(stored);
+        return settingFromOne(stored);
     return GetItemTextById(context.state, storedvalue::itemsOf(context), stored.toInt());
 }
 
@@ -264,7 +264,7 @@ Result<void> printCardSettings(PrintFileContext& context, int mmc)
         QString line = cabinetLabel + QString::number(cabinet.toInt() + 1) + QStringLiteral(" - ") +
                        slotLabel + clocktexts::twoDigits(slot.toInt() + 1) + QStringLiteral(" : ");
         if (mmc == kSettingsMmc)
-            line += fromOne(table.value(kFirstValueField));
+            line += settingFromOne(table.value(kFirstValueField));
         else
             line +=
                 printlines::fillLeft(gain(2, table.value(kFirstValueField)), numbers ? 14 : 20) +

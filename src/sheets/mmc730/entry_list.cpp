@@ -24,18 +24,18 @@ namespace mmc730 {
 
 namespace {
 
-const QString kEntryNo = QStringLiteral("entry_no");
+const QString kEntryListEntryNo = QStringLiteral("entry_no");
 const QString kEntryText = QStringLiteral("entry_text");
 const QString kEntrySetting = QStringLiteral("entry_setting");
 constexpr int kTextField = 2;
-constexpr int kSettingField = 3;
+constexpr int kEntryListSettingField = 3;
 constexpr int kTextCol = 1;
-constexpr int kSettingCol = 2;
+constexpr int kEntryListSettingCol = 2;
 constexpr int kTextBytes = 10;
 constexpr int kEntriesPerLine = 2;
-constexpr int kKeyWidth = 3;
+constexpr int kEntryListKeyWidth = 3;
 constexpr int kTextWidth = 20;
-constexpr int kSettingWidth = 13;
+constexpr int kEntryListSettingWidth = 13;
 
 QString shownSetting(const QVariant& stored)
 {
@@ -47,8 +47,9 @@ QString shownSetting(const QVariant& stored)
 Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int)
 {
     Grid& grid = context.form.grdForm;
-    auto entries = keyedrecords::firstRecordsBy(
-        context.state.gWorkDb, mmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    auto entries =
+        keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kEntryListEntryNo,
+                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
@@ -60,7 +61,8 @@ Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int)
             storedvalue::trimmedText(found->value(kTextField)).isEmpty())
             continue;
         grid.setTextMatrix(row, kTextCol, found->value(kTextField).toString());
-        grid.setTextMatrix(row, kSettingCol, shownSetting(found->value(kSettingField)));
+        grid.setTextMatrix(row, kEntryListSettingCol,
+                           shownSetting(found->value(kEntryListSettingField)));
     }
     if (!entries)
         return entries.error();
@@ -76,20 +78,21 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
         if (storedvalue::isBlank(text))
             continue;
         QVariant setting = EmptyByte;
-        if (!storedvalue::isBlank(grid.TextMatrix(row, kSettingCol))) {
-            auto number = portsheet::numberFromOne(context, mmc, row, kSettingCol, EmptyByte);
+        if (!storedvalue::isBlank(grid.TextMatrix(row, kEntryListSettingCol))) {
+            auto number =
+                portsheet::numberFromOne(context, mmc, row, kEntryListSettingCol, EmptyByte);
             if (!number)
                 return number.error();
             setting = *number;
         }
-        records.append({{kEntryNo, int(records.size())},
+        records.append({{kEntryListEntryNo, int(records.size())},
                         {tenantrecords::kTenantNo, tenant},
                         {kEntryText, storedvalue::textForField(context.state, text, kTextBytes)},
                         {kEntrySetting, setting}});
     }
     // A tenant keeps at least one record.
     if (records.isEmpty())
-        records.append({{kEntryNo, 0},
+        records.append({{kEntryListEntryNo, 0},
                         {tenantrecords::kTenantNo, tenant},
                         {kEntryText, QVariant()},
                         {kEntrySetting, EmptyByte}});
@@ -105,14 +108,15 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
     auto entry = [&](const dao::Recordset& record, int) {
         lines.add(
             u'(' +
-            printlines::fillRight(QString::number(record.value(kEntryNo).toInt() + 1), kKeyWidth) +
+            printlines::fillRight(QString::number(record.value(kEntryListEntryNo).toInt() + 1),
+                                  kEntryListKeyWidth) +
             QStringLiteral(") ") +
             printlines::fillLeft(textLabel + storedvalue::trimmedText(record.value(kEntryText)),
                                  kTextWidth) +
             printlines::fillLeft(settingLabel + shownSetting(record.value(kEntrySetting)),
-                                 kSettingWidth));
+                                 kEntryListSettingWidth));
     };
-    auto result = tenantprints::printTenants(context, mmc, {kEntryNo, EmptyWord}, entry,
+    auto result = tenantprints::printTenants(context, mmc, {kEntryListEntryNo, EmptyWord}, entry,
                                              [&lines] { lines.finish(); });
     context.printItemCount = lines.count();
     return result;

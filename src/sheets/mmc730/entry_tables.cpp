@@ -32,8 +32,8 @@ namespace mmc730 {
 
 namespace {
 
-const QString kTableNo = QStringLiteral("table_no");
-const QString kEntryNo = QStringLiteral("entry_no");
+const QString kEntryTablesTableNo = QStringLiteral("table_no");
+const QString kEntryTablesEntryNo = QStringLiteral("entry_no");
 const QString kEntryCode = QStringLiteral("entry_code");
 const QString kTargetKind = QStringLiteral("target_kind");
 const QString kTargetNo = QStringLiteral("target_no");
@@ -45,18 +45,18 @@ constexpr int kKindCol = 2;
 constexpr int kTargetCol = 3;
 constexpr int kCodeBytes = 4;
 constexpr int kTables = 12;
-constexpr int kPrintedTenants = 2;
+constexpr int kEntryTablesPrintedTenants = 2;
 constexpr int kCodeLabel = 1;
 constexpr int kTargetLabel = 3;
 constexpr int kTableLabel = 301;
 constexpr int kTenantText = 8000;
 constexpr int kNoDataText = 2247;
-constexpr int kKeyWidth = 3;
+constexpr int kEntryTablesKeyWidth = 3;
 constexpr int kCodeWidth = 25;
 
 dao::Criteria tableOf(int tenant, int table)
 {
-    return dao::Criteria().eq(tenantrecords::kTenantNo, tenant).eq(kTableNo, table);
+    return dao::Criteria().eq(tenantrecords::kTenantNo, tenant).eq(kEntryTablesTableNo, table);
 }
 
 } // namespace
@@ -68,8 +68,8 @@ Result<void> displayEntryTable(SheetContext& context, int mmc, int tenant, int g
     grid.clearScrollable();
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
         grid.setTextMatrix(row, 0, QString::number(row - grid.FixedRows() + 1));
-    auto entries =
-        keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryNo, tableOf(tenant, group));
+    auto entries = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryTablesEntryNo,
+                                                tableOf(tenant, group));
     if (!entries)
         return entries.error();
     auto plan = PlanIndex::read(state.gWorkDb);
@@ -95,8 +95,8 @@ Result<void> saveEntryTable(SheetContext& context, int mmc, int tenant, int grou
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    auto entries =
-        keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryNo, tableOf(tenant, group));
+    auto entries = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryTablesEntryNo,
+                                                tableOf(tenant, group));
     if (!entries)
         return entries.error();
     auto plan = PlanIndex::read(state.gWorkDb);
@@ -126,8 +126,8 @@ Result<void> saveEntryTable(SheetContext& context, int mmc, int tenant, int grou
         if (!target)
             return target.error();
         records.append({{tenantrecords::kTenantNo, tenant},
-                        {kTableNo, group},
-                        {kEntryNo, int(records.size())},
+                        {kEntryTablesTableNo, group},
+                        {kEntryTablesEntryNo, int(records.size())},
                         {kEntryCode, storedvalue::textForField(state, code, kCodeBytes)},
                         {kTargetKind, kind},
                         {kTargetNo, *target}});
@@ -135,8 +135,8 @@ Result<void> saveEntryTable(SheetContext& context, int mmc, int tenant, int grou
     // A table keeps at least one record.
     if (records.isEmpty())
         records.append({{tenantrecords::kTenantNo, tenant},
-                        {kTableNo, group},
-                        {kEntryNo, 0},
+                        {kEntryTablesTableNo, group},
+                        {kEntryTablesEntryNo, 0},
                         {kEntryCode, QVariant()},
                         {kTargetKind, 0},
                         {kTargetNo, EmptyWord}});
@@ -151,14 +151,15 @@ Result<void> printEntryTables(PrintFileContext& context, int mmc)
     if (!plan)
         return plan.error();
     auto table = context.state.gWorkDb.openTable(
-        QString::number(mmc), {}, {{tenantrecords::kTenantNo}, {kTableNo}, {kEntryNo}});
+        QString::number(mmc), {},
+        {{tenantrecords::kTenantNo}, {kEntryTablesTableNo}, {kEntryTablesEntryNo}});
     if (!table)
         return table.error();
     // The records of each tenant and table, in entry order.
     QMap<QPair<int, int>, QList<keyedrecords::Values>> tables;
     for (; !table->isEOF(); table->moveNext()) {
         const QVariant tenant = table->value(tenantrecords::kTenantNo);
-        const QVariant number = table->value(kTableNo);
+        const QVariant number = table->value(kEntryTablesTableNo);
         if (tenant.isNull() || number.isNull())
             continue;
         keyedrecords::Values values;
@@ -170,7 +171,7 @@ Result<void> printEntryTables(PrintFileContext& context, int mmc)
     const QString codeLabel = GetItemTextById(state, context.captions, kCodeLabel);
     const QString targetLabel = GetItemTextById(state, context.captions, kTargetLabel);
     const QString tableLabel = GetItemTextById(state, context.captions, kTableLabel);
-    for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
+    for (int tenant = 0; tenant < kEntryTablesPrintedTenants; ++tenant) {
         for (int number = 0; number < kTables; ++number) {
             const QString heading = u'(' + GetLangText(state, kTenantText) +
                                     QString::number(tenant + 1) + QStringLiteral("   ") +
@@ -187,7 +188,9 @@ Result<void> printEntryTables(PrintFileContext& context, int mmc)
                 if (storedvalue::isEmptyByte(entry))
                     continue;
                 context.writeLine(
-                    u'(' + printlines::fillRight(QString::number(entry.toInt() + 1), kKeyWidth) +
+                    u'(' +
+                    printlines::fillRight(QString::number(entry.toInt() + 1),
+                                          kEntryTablesKeyWidth) +
                     QStringLiteral(") ") +
                     printlines::fillLeft(codeLabel + QStringLiteral(" : ") +
                                              storedvalue::trimmedText(record.value(kCodeField)),

@@ -28,12 +28,12 @@ namespace {
 
 const QString kPortNo = QStringLiteral("port_no");
 const QString kPortSetting = QStringLiteral("port_setting");
-constexpr int kSettingField = 2;
-constexpr int kSettingCol = 2;
+constexpr int kStationSettingsSettingField = 2;
+constexpr int kStationSettingsSettingCol = 2;
 constexpr int kStationsPerLine = 6;
-constexpr int kSettingWidth = 5;
+constexpr int kStationSettingsSettingWidth = 5;
 
-QString shownSetting(const QVariant& stored)
+QString stationShownSetting(const QVariant& stored)
 {
     return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt() + 1);
 }
@@ -50,9 +50,10 @@ Result<void> displayStationSettings(SheetContext& context, int mmc, int tenant, 
         return settings.error();
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        grid.setTextMatrix(row, kSettingCol,
-                           port ? shownSetting(settings->value(*port).value(kSettingField))
-                                : QString());
+        grid.setTextMatrix(
+            row, kStationSettingsSettingCol,
+            port ? stationShownSetting(settings->value(*port).value(kStationSettingsSettingField))
+                 : QString());
     }
     return {};
 }
@@ -67,8 +68,9 @@ Result<void> saveStationSettings(SheetContext& context, int mmc, int tenant, int
         if (!port)
             continue;
         QVariant setting = EmptyByte;
-        if (!storedvalue::isBlank(grid.TextMatrix(row, kSettingCol))) {
-            auto number = portsheet::numberFromOne(context, mmc, row, kSettingCol, EmptyByte);
+        if (!storedvalue::isBlank(grid.TextMatrix(row, kStationSettingsSettingCol))) {
+            auto number =
+                portsheet::numberFromOne(context, mmc, row, kStationSettingsSettingCol, EmptyByte);
             if (!number)
                 return number.error();
             setting = *number;
@@ -83,8 +85,10 @@ Result<void> saveStationSettings(SheetContext& context, int mmc, int tenant, int
 Result<void> printStationSettings(PrintFileContext& context, int mmc)
 {
     return tenantprints::printTenantStations(
-        context, mmc, kPortNo, {kStationsPerLine, kSettingWidth, false},
-        [](const dao::Recordset& record) { return shownSetting(record.value(kPortSetting)); });
+        context, mmc, kPortNo, {kStationsPerLine, kStationSettingsSettingWidth, false},
+        [](const dao::Recordset& record) {
+            return stationShownSetting(record.value(kPortSetting));
+        });
 }
 
 } // namespace mmc730

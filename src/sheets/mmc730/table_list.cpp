@@ -26,7 +26,7 @@ namespace mmc730 {
 
 namespace {
 
-const QString kTableNo = QStringLiteral("table_no");
+const QString kTableListTableNo = QStringLiteral("table_no");
 constexpr int kFirstMember = 2;
 constexpr int kLastMember = 6;
 constexpr int kTablesPerLine = 3;
@@ -35,7 +35,7 @@ constexpr int kLabelWidth = 7;
 constexpr int kMembersWidth = 15;
 
 // Column c shows field c + 1.
-int fieldOf(int col)
+int listFieldOf(int col)
 {
     return col + 1;
 }
@@ -46,8 +46,9 @@ Result<void> displayTableList(SheetContext& context, int mmc, int tenant, int)
 {
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
-    auto tables = keyedrecords::firstRecordsBy(
-        context.state.gWorkDb, mmc, kTableNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    auto tables =
+        keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kTableListTableNo,
+                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int number = row - grid.FixedRows();
         grid.setTextMatrix(row, 0, QString::number(number + 1));
@@ -56,7 +57,7 @@ Result<void> displayTableList(SheetContext& context, int mmc, int tenant, int)
         // A table without a record shows no members.
         const keyedrecords::Values record = tables->value(number);
         for (int col = std::max(grid.FixedCols(), 1); col < grid.Cols(); ++col) {
-            const QVariant member = record.value(fieldOf(col));
+            const QVariant member = record.value(listFieldOf(col));
             grid.setTextMatrix(
                 row, col,
                 storedvalue::isEmptyByte(member) ? QString() : QString::number(member.toInt() + 1));
@@ -76,7 +77,7 @@ Result<void> saveTableList(SheetContext& context, int mmc, int tenant, int)
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         dao::FieldValues values{{tenantrecords::kTenantNo, tenant},
-                                {kTableNo, row - grid.FixedRows()}};
+                                {kTableListTableNo, row - grid.FixedRows()}};
         for (int col = std::max(grid.FixedCols(), 1); col < grid.Cols(); ++col) {
             QVariant member = EmptyByte;
             if (!storedvalue::isBlank(grid.TextMatrix(row, col))) {
@@ -85,7 +86,7 @@ Result<void> saveTableList(SheetContext& context, int mmc, int tenant, int)
                     return number.error();
                 member = *number;
             }
-            fields->put(values, fieldOf(col), member);
+            fields->put(values, listFieldOf(col), member);
         }
         records.append(values);
     }
@@ -102,12 +103,13 @@ Result<void> printTableList(PrintFileContext& context, int mmc)
         for (int field = kFirstMember; field <= kLastMember; ++field)
             if (const QVariant member = record.value(field); !storedvalue::isEmptyByte(member))
                 members << QString::number(member.toInt() + 1);
-        lines.add(u'(' +
-                  printlines::fillLeft(label + QString::number(record.value(kTableNo).toInt() + 1),
-                                       kLabelWidth) +
-                  QStringLiteral(") ") + printlines::fillLeft(members.join(u'+'), kMembersWidth));
+        lines.add(
+            u'(' +
+            printlines::fillLeft(
+                label + QString::number(record.value(kTableListTableNo).toInt() + 1), kLabelWidth) +
+            QStringLiteral(") ") + printlines::fillLeft(members.join(u'+'), kMembersWidth));
     };
-    auto result = tenantprints::printTenants(context, mmc, {kTableNo, EmptyByte}, table,
+    auto result = tenantprints::printTenants(context, mmc, {kTableListTableNo, EmptyByte}, table,
                                              [&lines] { lines.finish(); });
     context.printItemCount = lines.count();
     return result;

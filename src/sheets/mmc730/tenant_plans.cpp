@@ -39,7 +39,7 @@ namespace {
 
 const QString kPlanNo = QStringLiteral("plan_no");
 constexpr int kPlans = 12;
-constexpr int kPrintedTenants = 2;
+constexpr int kTenantPlansPrintedTenants = 2;
 constexpr int kOptionOffset = 20;
 constexpr int kOptionCol = 22;
 constexpr int kLastCol = 25;
@@ -353,7 +353,7 @@ Result<void> printPlans(PrintFileContext& context, int mmc)
     if (!plan)
         return plan.error();
     PlanTexts texts{context};
-    for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
+    for (int tenant = 0; tenant < kTenantPlansPrintedTenants; ++tenant) {
         for (int number = 0; number < kPlans; ++number) {
             const QString heading = u'(' + texts.text(8000) + QString::number(tenant + 1) +
                                     QStringLiteral("   ") + texts.caption(0) +

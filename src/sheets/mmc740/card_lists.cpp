@@ -32,7 +32,7 @@ constexpr int kListedWord = 1;
 constexpr int kRowFlagCol = 2;
 constexpr int kFirstBitCol = 3;
 constexpr int kBits = 8;
-constexpr int kNoneText = 10000;
+constexpr int kCardListsNoneText = 10000;
 const QString kSetWord = QStringLiteral("Yes");
 
 Result<dao::Recordset> recordsBy(dao::Database& work, int mmc, const QList<int>& positions)
@@ -112,7 +112,7 @@ Result<void> displaySlotFlags(SheetContext& context, int mmc, int, int)
     auto slotRecords = recordsBy(context.state.gWorkDb, mmc, {1});
     if (!slotRecords)
         return slotRecords.error();
-    const QString clear = GetLangText(context.state, kNoneText);
+    const QString clear = GetLangText(context.state, kCardListsNoneText);
     for (; !slotRecords->isEOF(); slotRecords->moveNext()) {
         const int row = grid.Rows();
         grid.setRows(row + 1);

@@ -31,7 +31,7 @@ constexpr int kClearText = 10000;
 constexpr int kFlagWordWidth = 6;
 constexpr int kFlagEntryWidth = 10;
 constexpr int kSecondLineIndent = 12;
-constexpr int kPreviewWidth = 7;
+constexpr int kFlagGridPreviewWidth = 7;
 
 // The word of flag `number` (from 1) of the trimmed flag text.
 QString flagWord(const AppState& state, const QString& flags, int number)
@@ -118,7 +118,7 @@ Result<void> previewFlagGrid(PreviewContext& context, int)
         QString line = QStringLiteral("  ");
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
             line += gridprint::cell(grid, 1, col) + QStringLiteral(": ") +
-                    printlines::fillLeft(gridprint::cell(grid, row, col), kPreviewWidth);
+                    printlines::fillLeft(gridprint::cell(grid, row, col), kFlagGridPreviewWidth);
         context.doc.addParagraph(line);
     }
     return {};

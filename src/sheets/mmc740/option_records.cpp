@@ -21,14 +21,14 @@ namespace mmc740 {
 namespace {
 
 constexpr int kSingleMmc = 756;
-constexpr int kValueRow = 1;
+constexpr int kOptionRecordsValueRow = 1;
 constexpr int kNumberCol = 0;
 constexpr int kListCol = 1;
 constexpr int kListUnsetWord = 1;
 constexpr int kListEntries = 10;
 constexpr int kEntriesPerLine = 5;
-constexpr int kPrintWidth = 3;
-constexpr int kPreviewWidth = 10;
+constexpr int kOptionRecordsPrintWidth = 3;
+constexpr int kOptionRecordsPreviewWidth = 10;
 
 int valueCol(int mmc)
 {
@@ -54,9 +54,9 @@ Result<void> displayOptionRecord(SheetContext& context, int mmc, int, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         if (mmc != kSingleMmc)
             grid.setTextMatrix(row, kNumberCol, QString::number(row));
-        grid.setTextMatrix(
-            row, valueCol(mmc),
-            wordOf(context.state, *context.items, record->value(row - kValueRow), unset));
+        grid.setTextMatrix(row, valueCol(mmc),
+                           wordOf(context.state, *context.items,
+                                  record->value(row - kOptionRecordsValueRow), unset));
     }
     return {};
 }
@@ -80,7 +80,7 @@ Result<void> saveOptionRecord(SheetContext& context, int mmc, int, int)
         if (!code)
             return saverefusal::refused(context.state, {mmc, grid, row, col},
                                         saverefusal::Reason::NotAWord);
-        changed.insert(row - kValueRow, *code);
+        changed.insert(row - kOptionRecordsValueRow, *code);
     }
     return singlerecord::write(context.state.gWorkDb, mmc, *record, changed);
 }
@@ -99,7 +99,7 @@ Result<void> printOptionRecord(PrintFileContext& context, int mmc)
     for (int entry = 1; entry <= kListEntries; ++entry)
         lines.add(caption + QString::number(entry) + u'(' +
                   printlines::fillLeft(wordOf(state, context.items, record.value(entry - 1), 0),
-                                       kPrintWidth) +
+                                       kOptionRecordsPrintWidth) +
                   QStringLiteral(")  "));
     lines.finish();
     return {};
@@ -112,8 +112,9 @@ Result<void> previewOptionList(PreviewContext& context, int)
         kEntriesPerLine, [&context](const QString& line) { context.doc.addParagraph(line); });
     for (const int row : gridprint::shownRows(grid)) {
         const QString number = gridprint::cell(grid, row, kNumberCol);
-        lines.add((number.toInt() < 10 ? u'0' + number : number) + QStringLiteral(": ") +
-                  printlines::fillLeft(gridprint::cell(grid, row, kListCol), kPreviewWidth));
+        lines.add(
+            (number.toInt() < 10 ? u'0' + number : number) + QStringLiteral(": ") +
+            printlines::fillLeft(gridprint::cell(grid, row, kListCol), kOptionRecordsPreviewWidth));
     }
     lines.finish();
     return {};

@@ -22,12 +22,12 @@ namespace mmc740 {
 
 namespace {
 
-constexpr int kValueRow = 1;
-constexpr int kValueCol = 0;
+constexpr int kSingleValuesValueRow = 1;
+constexpr int kSingleValuesValueCol = 0;
 constexpr int kChosen = 1; // the word and the stored flag of the choice
 constexpr int kStationTenant = 0;
-constexpr int kNoneText = 10000;
-const QString kValueField = QStringLiteral("field_00");
+constexpr int kSingleValuesNoneText = 10000;
+const QString kSingleValuesValueField = QStringLiteral("field_00");
 
 // The stored record of a station sheet and the plan its number comes from.
 struct StoredStation
@@ -58,7 +58,7 @@ Result<void> displayChoice(SheetContext& context, int mmc, int, int)
         return record.error();
     // An empty table shows the other word, so that it can be set again.
     const int shown = record->value(0).toInt() == kChosen ? kChosen : 0;
-    context.form.grdForm.setTextMatrix(kValueRow, kValueCol,
+    context.form.grdForm.setTextMatrix(kSingleValuesValueRow, kSingleValuesValueCol,
                                        GetItemTextById(context.state, *context.items, shown));
     return {};
 }
@@ -69,13 +69,15 @@ Result<void> saveChoice(SheetContext& context, int mmc, int, int)
         return storedvalue::noLookups(mmc);
     const Grid& grid = context.form.grdForm;
     const std::optional<int> id =
-        storedvalue::itemIdOf(context.state, *context.items, grid.TextMatrix(kValueRow, kValueCol));
+        storedvalue::itemIdOf(context.state, *context.items,
+                              grid.TextMatrix(kSingleValuesValueRow, kSingleValuesValueCol));
     if (!id)
-        return saverefusal::refused(context.state, {mmc, grid, kValueRow, kValueCol},
+        return saverefusal::refused(context.state,
+                                    {mmc, grid, kSingleValuesValueRow, kSingleValuesValueCol},
                                     saverefusal::Reason::NotAWord);
     QList<dao::FieldValues> rows;
     if (*id == kChosen)
-        rows.append({{kValueField, kChosen}});
+        rows.append({{kSingleValuesValueField, kChosen}});
     return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc), dao::Criteria(),
                                     rows);
 }
@@ -87,7 +89,7 @@ Result<void> displayStation(SheetContext& context, int mmc, int, int)
         return stored.error();
     const PlanIndex& plan = stored->plan;
     const std::optional<int> port = storedvalue::storedPort(stored->record.value(0));
-    context.form.grdForm.setTextMatrix(kValueRow, kValueCol,
+    context.form.grdForm.setTextMatrix(kSingleValuesValueRow, kSingleValuesValueCol,
                                        port ? plan.number(*port, kStationTenant) : QString());
     return {};
 }
@@ -100,7 +102,8 @@ Result<void> saveStation(SheetContext& context, int mmc, int, int)
     const PlanIndex& plan = stored->plan;
     // The station is one of tenant 1 whatever the sheet's selectors show.
     auto port = saverefusal::stationReference(
-        context.state, plan, {mmc, context.form.grdForm, kValueRow, kValueCol}, kStationTenant,
+        context.state, plan,
+        {mmc, context.form.grdForm, kSingleValuesValueRow, kSingleValuesValueCol}, kStationTenant,
         storedvalue::storedPort(stored->record.value(0)), QString(), EmptyWord);
     if (!port)
         return port.error();
@@ -113,7 +116,7 @@ Result<void> printStation(PrintFileContext& context, int)
     QString line = GetItemTextById(context.state, context.captions, 0) + QStringLiteral(" : ");
     const std::optional<int> port = storedvalue::storedPort(record.value(0));
     if (!port) {
-        line += GetLangText(context.state, kNoneText);
+        line += GetLangText(context.state, kSingleValuesNoneText);
     } else {
         auto plan = PlanIndex::read(context.state.gWorkDb);
         if (!plan)
@@ -128,8 +131,9 @@ Result<void> printStation(PrintFileContext& context, int)
 Result<void> previewSingleValue(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
-    context.doc.addParagraph(gridprint::cell(grid, 0, kValueCol) + QStringLiteral(" : ") +
-                             gridprint::cell(grid, kValueRow, kValueCol));
+    context.doc.addParagraph(gridprint::cell(grid, 0, kSingleValuesValueCol) +
+                             QStringLiteral(" : ") +
+                             gridprint::cell(grid, kSingleValuesValueRow, kSingleValuesValueCol));
     return {};
 }
 

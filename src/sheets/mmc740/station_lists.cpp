@@ -36,7 +36,7 @@ const QString kPortNo = QStringLiteral("port_no");
 const QString kPortOption = QStringLiteral("port_option");
 constexpr int kOptionField = 2;
 constexpr int kListedUnsetWord = 1; // 741 shows an unset option as word 1
-constexpr int kHighestNumber = 254;
+constexpr int kStationListsHighestNumber = 254;
 constexpr int kReferencesMmc = 743;
 constexpr int kNumbersMmc = 748;
 
@@ -176,11 +176,12 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
                 const QString cell = grid.TextMatrix(row, kValueCol);
                 QVariant number = EmptyByte;
                 if (!storedvalue::isBlank(cell)) {
-                    const auto typed = storedvalue::startingNumberIn(cell, 0, kHighestNumber);
+                    const auto typed =
+                        storedvalue::startingNumberIn(cell, 0, kStationListsHighestNumber);
                     if (!typed)
                         return saverefusal::refused(
                             context.state, portsheet::siteOf(context, mmc, row, kValueCol),
-                            saverefusal::Reason::OutOfRange, 0, kHighestNumber);
+                            saverefusal::Reason::OutOfRange, 0, kStationListsHighestNumber);
                     number = *typed;
                 }
                 fields.put(values, 1, number);

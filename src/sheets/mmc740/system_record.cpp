@@ -22,11 +22,11 @@ namespace mmc740 {
 namespace {
 
 constexpr int kFirstRow = 1;
-constexpr int kTextCol = 1;
+constexpr int kSystemRecordTextCol = 1;
 constexpr int kMarkCol = 2;
 constexpr int kTexts = 2;
 constexpr int kSettingsVersion = 105;
-constexpr int kPreviewWidth = 10;
+constexpr int kSystemRecordPreviewWidth = 10;
 
 // The default of each unset field 2 to 22.
 int defaultOf(int field)
@@ -56,7 +56,8 @@ Result<void> displaySystemRecord(SheetContext& context, int mmc, int, int)
         return record.error();
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        grid.setTextMatrix(row, kTextCol, storedvalue::trimmedText(record->value(row - kFirstRow)));
+        grid.setTextMatrix(row, kSystemRecordTextCol,
+                           storedvalue::trimmedText(record->value(row - kFirstRow)));
         if (!record->exists() && kMarkCol < grid.Cols())
             grid.setTextMatrix(row, kMarkCol, QStringLiteral("000"));
     }
@@ -73,10 +74,10 @@ Result<void> saveSystemRecord(SheetContext& context, int mmc, int, int)
     QMap<int, QVariant> changed;
     for (int row = grid.FixedRows(); row < grid.Rows() && row - kFirstRow < kTexts; ++row) {
         const int field = row - kFirstRow;
-        const QString cell = grid.TextMatrix(row, kTextCol).trimmed();
+        const QString cell = grid.TextMatrix(row, kSystemRecordTextCol).trimmed();
         const int bytes = record->fields.value(field).size;
         if (bytes > 0 && storedvalue::textForField(state, cell, bytes) != cell)
-            return saverefusal::refused(state, {mmc, grid, row, kTextCol},
+            return saverefusal::refused(state, {mmc, grid, row, kSystemRecordTextCol},
                                         saverefusal::Reason::TooLong);
         changed.insert(field, cell.isEmpty() ? QVariant() : QVariant(cell));
     }
@@ -108,10 +109,11 @@ Result<void> printSystemRecord(PrintFileContext& context, int)
 Result<void> previewSystemRecord(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
-    context.doc.addParagraph(
-        gridprint::cell(grid, 1, 0) + QStringLiteral(": ") +
-        printlines::fillLeft(gridprint::cell(grid, 1, kTextCol), kPreviewWidth) +
-        gridprint::cell(grid, 2, 0) + QStringLiteral(": ") + gridprint::cell(grid, 2, kTextCol));
+    context.doc.addParagraph(gridprint::cell(grid, 1, 0) + QStringLiteral(": ") +
+                             printlines::fillLeft(gridprint::cell(grid, 1, kSystemRecordTextCol),
+                                                  kSystemRecordPreviewWidth) +
+                             gridprint::cell(grid, 2, 0) + QStringLiteral(": ") +
+                             gridprint::cell(grid, 2, kSystemRecordTextCol));
     return {};
 }
 

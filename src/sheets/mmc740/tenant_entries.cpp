@@ -32,7 +32,7 @@ namespace mmc740 {
 
 namespace {
 
-const QString kEntryNo = QStringLiteral("entry_no");
+const QString kTenantEntriesEntryNo = QStringLiteral("entry_no");
 constexpr int kNameBytes = 10;
 constexpr int kNameCol = 1;
 
@@ -53,21 +53,21 @@ constexpr int kTypeCol = 1;
 constexpr int kValueCol761 = 2;
 constexpr int kNameCol761 = 3;
 constexpr int kTypeField = 1;
-constexpr int kValueField = 3;
+constexpr int kTenantEntriesValueField = 3;
 constexpr int kNameField761 = 4;
-constexpr int kPrintedEntries = 8;
+constexpr int kTenantEntriesPrintedEntries = 8;
 constexpr int kNameWidth761 = 19;
 constexpr int kTypeWidth761 = 20;
 constexpr int kPreviewWidth761 = 15;
 const QString kNoType = QStringLiteral("%");
-constexpr int kNoDataText = 2247;
+constexpr int kTenantEntriesNoDataText = 2247;
 constexpr int kPrintedTenants = 2;
 // The country whose values are shown as stored, without a point.
 constexpr int kPlainValueCountry = 13;
 
 Result<QHash<int, keyedrecords::Values>> entriesOf(dao::Database& work, int mmc, int tenant)
 {
-    return keyedrecords::firstRecordsBy(work, mmc, kEntryNo,
+    return keyedrecords::firstRecordsBy(work, mmc, kTenantEntriesEntryNo,
                                         dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
 }
 
@@ -174,14 +174,15 @@ Result<void> printEntryNames(PrintFileContext& context, int mmc)
     };
     const QString unset = GetItemTextById(state, context.items, 0);
     return tenantprints::printTenants(
-        context, mmc, {kEntryNo, EmptyWord, false}, [&](const dao::Recordset& record, int) {
-            context.writeLine(
-                u'(' + caption(0) + QStringLiteral(": ") +
-                printlines::fillLeft(record.value(kEntryNo).toString(), kNumberWidth760) +
-                printlines::fillLeft(caption(1) + QStringLiteral(": ") +
-                                         shownName(record.value(kNameField760)),
-                                     kNameWidth760) +
-                u')');
+        context, mmc, {kTenantEntriesEntryNo, EmptyWord, false},
+        [&](const dao::Recordset& record, int) {
+            context.writeLine(u'(' + caption(0) + QStringLiteral(": ") +
+                              printlines::fillLeft(record.value(kTenantEntriesEntryNo).toString(),
+                                                   kNumberWidth760) +
+                              printlines::fillLeft(caption(1) + QStringLiteral(": ") +
+                                                       shownName(record.value(kNameField760)),
+                                                   kNameWidth760) +
+                              u')');
             QString options = u' ' + caption(2) + QStringLiteral(" : ");
             for (int option = 1; option <= kOptions; ++option)
                 options +=
@@ -230,7 +231,7 @@ Result<void> displayEntryValues(SheetContext& context, int mmc, int tenant, int)
         const auto found = entries->constFind(entry);
         const keyedrecords::Values record =
             found == entries->cend() ? keyedrecords::Values() : *found;
-        const QVariant value = record.value(kValueField);
+        const QVariant value = record.value(kTenantEntriesValueField);
         grid.setTextMatrix(
             row, kTypeCol,
             storedvalue::optionWord(state, *context.items, record.value(kTypeField), 0, kNoType));
@@ -266,7 +267,7 @@ Result<void> saveEntryValues(SheetContext& context, int mmc, int tenant, int)
             {{0, tenant},
              {kTypeField, *type},
              {2, row - grid.FixedRows()},
-             {kValueField, *value},
+             {kTenantEntriesValueField, *value},
              {kNameField761,
               storedvalue::textForField(state, grid.TextMatrix(row, kNameCol761), kNameBytes)}});
     }
@@ -287,18 +288,18 @@ Result<void> printEntryValues(PrintFileContext& context, int mmc)
         QString heading = tenantrecords::heading(state, tenant);
         heading.chop(1);
         if (entries->isEmpty()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
+            context.writeLine(heading + GetLangText(state, kTenantEntriesNoDataText));
             continue;
         }
         context.writeLine(heading);
-        for (int entry = 0; entry < kPrintedEntries; ++entry) {
+        for (int entry = 0; entry < kTenantEntriesPrintedEntries; ++entry) {
             QString line = caption(0) + QString::number(entry + 1) + QStringLiteral(": ");
             const auto found = entries->constFind(entry);
             if (found == entries->cend()) {
-                context.writeLine(line + GetLangText(state, kNoDataText));
+                context.writeLine(line + GetLangText(state, kTenantEntriesNoDataText));
                 continue;
             }
-            const QVariant value = found->value(kValueField);
+            const QVariant value = found->value(kTenantEntriesValueField);
             line += printlines::fillLeft(caption(3) + u'(' + shownName(found->value(kNameField761)),
                                          kNameWidth761) +
                     QStringLiteral(")  ") +

@@ -26,22 +26,22 @@ namespace mmc740 {
 namespace {
 
 constexpr int kTenants = 2;
-constexpr int kValueRow = 1;
-constexpr int kValueCol = 0;
-constexpr int kValueField = 1;
-constexpr int kNoDataText = 2247;
+constexpr int kTenantSettingsValueRow = 1;
+constexpr int kTenantSettingsValueCol = 0;
+constexpr int kTenantSettingsValueField = 1;
+constexpr int kTenantSettingsNoDataText = 2247;
 constexpr int kTenantText = 8000;
 
 // 744: the print always writes six options, each padded to 8.
 constexpr int kOptionFields = 6;
-constexpr int kPrintWidth = 8;
-constexpr int kPreviewWidth = 10;
+constexpr int kTenantSettingsPrintWidth = 8;
+constexpr int kTenantSettingsPreviewWidth = 10;
 constexpr int kCaptionRow = 1;
 
 // 747: what an unset number shows, and what a blank cell stores.
 const QString kUnsetNumber = QStringLiteral("80");
 constexpr int kBlankNumber = 99;
-constexpr int kHighestNumber = 254;
+constexpr int kTenantSettingsHighestNumber = 254;
 
 // The option word of a stored code: item word 0 when unset.
 QString optionText(const AppState& state, dao::Recordset& items, const QVariant& stored)
@@ -86,9 +86,10 @@ Result<void> displayOptions(SheetContext& context, int mmc, int tenant, int)
     Grid& grid = context.form.grdForm;
     const int row = grid.FixedRows();
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-        grid.setTextMatrix(row, col,
-                           optionText(context.state, *context.items,
-                                      record->value(col - grid.FixedCols() + kValueField)));
+        grid.setTextMatrix(
+            row, col,
+            optionText(context.state, *context.items,
+                       record->value(col - grid.FixedCols() + kTenantSettingsValueField)));
     return {};
 }
 
@@ -105,7 +106,7 @@ Result<void> saveOptions(SheetContext& context, int mmc, int tenant, int)
         if (!code)
             return saverefusal::refused(context.state, {mmc, grid, row, col},
                                         saverefusal::Reason::NotAWord);
-        changed.insert(col - grid.FixedCols() + kValueField, *code);
+        changed.insert(col - grid.FixedCols() + kTenantSettingsValueField, *code);
     }
     return writeTenant(context.state.gWorkDb, mmc, tenant, *record, changed);
 }
@@ -117,15 +118,15 @@ Result<void> printOptions(PrintFileContext& context, int)
         const QString heading = tenantrecords::heading(state, tenant);
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
         if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
+            context.writeLine(heading + GetLangText(state, kTenantSettingsNoDataText));
             continue;
         }
         context.writeLine(heading);
         QString line;
-        for (int field = kValueField; field <= kOptionFields; ++field)
+        for (int field = kTenantSettingsValueField; field <= kOptionFields; ++field)
             line += QStringLiteral("(%1) ").arg(field) +
                     printlines::fillLeft(optionText(state, context.items, record.value(field)),
-                                         kPrintWidth);
+                                         kTenantSettingsPrintWidth);
         context.writeLine(line);
     }
     return {};
@@ -137,7 +138,8 @@ Result<void> previewOptions(PreviewContext& context, int)
     QString line;
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
         line += gridprint::cell(grid, kCaptionRow, col) + QStringLiteral(": ") +
-                printlines::fillLeft(gridprint::cell(grid, kCaptionRow + 1, col), kPreviewWidth);
+                printlines::fillLeft(gridprint::cell(grid, kCaptionRow + 1, col),
+                                     kTenantSettingsPreviewWidth);
     context.doc.addParagraph(line);
     return {};
 }
@@ -149,8 +151,8 @@ Result<void> displayOption(SheetContext& context, int mmc, int tenant, int)
         return record.error();
     // A tenant without a record keeps its cell, so that it can be set.
     context.form.grdForm.setTextMatrix(
-        kValueRow, kValueCol,
-        optionText(context.state, *context.items, record->value(kValueField)));
+        kTenantSettingsValueRow, kTenantSettingsValueCol,
+        optionText(context.state, *context.items, record->value(kTenantSettingsValueField)));
     return {};
 }
 
@@ -160,12 +162,14 @@ Result<void> saveOption(SheetContext& context, int mmc, int tenant, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
-    const auto code =
-        optionOf(context.state, *context.items, grid.TextMatrix(kValueRow, kValueCol));
+    const auto code = optionOf(context.state, *context.items,
+                               grid.TextMatrix(kTenantSettingsValueRow, kTenantSettingsValueCol));
     if (!code)
-        return saverefusal::refused(context.state, {mmc, grid, kValueRow, kValueCol},
+        return saverefusal::refused(context.state,
+                                    {mmc, grid, kTenantSettingsValueRow, kTenantSettingsValueCol},
                                     saverefusal::Reason::NotAWord);
-    return writeTenant(context.state.gWorkDb, mmc, tenant, *record, {{kValueField, *code}});
+    return writeTenant(context.state.gWorkDb, mmc, tenant, *record,
+                       {{kTenantSettingsValueField, *code}});
 }
 
 Result<void> displayNumber(SheetContext& context, int mmc, int tenant, int)
@@ -173,9 +177,9 @@ Result<void> displayNumber(SheetContext& context, int mmc, int tenant, int)
     auto record = tenantrecords::read(context.state.gWorkDb, mmc, tenant);
     if (!record)
         return record.error();
-    const QVariant stored = record->value(kValueField);
+    const QVariant stored = record->value(kTenantSettingsValueField);
     context.form.grdForm.setTextMatrix(
-        kValueRow, kValueCol,
+        kTenantSettingsValueRow, kTenantSettingsValueCol,
         storedvalue::isEmptyByte(stored) ? kUnsetNumber : QString::number(stored.toInt()));
     return {};
 }
@@ -186,16 +190,18 @@ Result<void> saveNumber(SheetContext& context, int mmc, int tenant, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
-    const QString cell = grid.TextMatrix(kValueRow, kValueCol);
+    const QString cell = grid.TextMatrix(kTenantSettingsValueRow, kTenantSettingsValueCol);
     int number = kBlankNumber;
     if (!storedvalue::isBlank(cell)) {
-        const auto typed = storedvalue::startingNumberIn(cell, 0, kHighestNumber);
+        const auto typed = storedvalue::startingNumberIn(cell, 0, kTenantSettingsHighestNumber);
         if (!typed)
-            return saverefusal::refused(context.state, {mmc, grid, kValueRow, kValueCol},
-                                        saverefusal::Reason::OutOfRange, 0, kHighestNumber);
+            return saverefusal::refused(
+                context.state, {mmc, grid, kTenantSettingsValueRow, kTenantSettingsValueCol},
+                saverefusal::Reason::OutOfRange, 0, kTenantSettingsHighestNumber);
         number = *typed;
     }
-    return writeTenant(context.state.gWorkDb, mmc, tenant, *record, {{kValueField, number}});
+    return writeTenant(context.state.gWorkDb, mmc, tenant, *record,
+                       {{kTenantSettingsValueField, number}});
 }
 
 Result<void> printNumber(PrintFileContext& context, int)
@@ -206,7 +212,7 @@ Result<void> printNumber(PrintFileContext& context, int)
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
         QString value;
         if (record.exists()) {
-            const QVariant stored = record.value(kValueField);
+            const QVariant stored = record.value(kTenantSettingsValueField);
             value = storedvalue::isEmptyByte(stored) ? QStringLiteral("  ")
                                                      : QString::number(stored.toInt());
         }

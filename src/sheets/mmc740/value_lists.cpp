@@ -29,20 +29,20 @@ namespace mmc740 {
 
 namespace {
 
-const QString kEntryNo = QStringLiteral("entry_no");
+const QString kValueListsEntryNo = QStringLiteral("entry_no");
 
 // 762 by position: entry, a value left to its default, the value.
-constexpr int kValueField = 2;
-constexpr int kValueCol = 2;
+constexpr int kValueListsValueField = 2;
+constexpr int kValueListsValueCol = 2;
 constexpr int kLabelCol = 1;
 constexpr int kNoValue = 100;
-constexpr int kPrintWidth = 3;
+constexpr int kValueListsPrintWidth = 3;
 // The print's seven entries and the captions that label them.
-constexpr int kPrintedEntries = 7;
+constexpr int kValueListsPrintedEntries = 7;
 constexpr int kFirstPrintCaption = 4;
 
 // 765: entry and text.
-constexpr int kTextCol = 1;
+constexpr int kValueListsTextCol = 1;
 constexpr int kTextField = 1;
 constexpr int kSmallKindEntries = 50;
 constexpr int kPreviewNumberWidth = 3;
@@ -51,7 +51,7 @@ constexpr int kPreviewNumberWidth = 3;
 
 Result<void> displayValueList(SheetContext& context, int mmc, int, int)
 {
-    auto entries = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kEntryNo);
+    auto entries = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kValueListsEntryNo);
     if (!entries)
         return entries.error();
     Grid& grid = context.form.grdForm;
@@ -59,9 +59,10 @@ Result<void> displayValueList(SheetContext& context, int mmc, int, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const auto found =
             entries->constFind(int(TextConv::leadingInteger(grid.TextMatrix(row, 0))));
-        const QVariant value = found == entries->cend() ? QVariant() : found->value(kValueField);
+        const QVariant value =
+            found == entries->cend() ? QVariant() : found->value(kValueListsValueField);
         grid.setTextMatrix(
-            row, kValueCol,
+            row, kValueListsValueCol,
             QString::number(storedvalue::isEmptyWord(value) ? kNoValue : value.toInt()));
     }
     return {};
@@ -72,18 +73,18 @@ Result<void> saveValueList(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QString cell = grid.TextMatrix(row, kValueCol);
+        const QString cell = grid.TextMatrix(row, kValueListsValueCol);
         std::optional<int> value = kNoValue;
         if (!storedvalue::isBlank(cell))
             value = storedvalue::numberIn(cell, std::numeric_limits<qint16>::min(),
                                           std::numeric_limits<qint16>::max());
         if (!value)
             return saverefusal::refused(
-                context.state, portsheet::siteOf(context, mmc, row, kValueCol),
+                context.state, portsheet::siteOf(context, mmc, row, kValueListsValueCol),
                 saverefusal::Reason::OutOfRange, std::numeric_limits<qint16>::min(),
                 std::numeric_limits<qint16>::max());
-        records.append(
-            {{0, int(TextConv::leadingInteger(grid.TextMatrix(row, 0)))}, {kValueField, *value}});
+        records.append({{0, int(TextConv::leadingInteger(grid.TextMatrix(row, 0)))},
+                        {kValueListsValueField, *value}});
     }
     return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records);
 }
@@ -91,16 +92,17 @@ Result<void> saveValueList(SheetContext& context, int mmc, int, int)
 Result<void> printValueList(PrintFileContext& context, int)
 {
     const QHash<int, keyedrecords::Values> entries =
-        keyedrecords::firstRecordsBy(context.table, kEntryNo);
+        keyedrecords::firstRecordsBy(context.table, kValueListsEntryNo);
     QString line;
-    for (int entry = 0; entry < kPrintedEntries; ++entry) {
+    for (int entry = 0; entry < kValueListsPrintedEntries; ++entry) {
         const auto found = entries.constFind(entry);
-        const QVariant value = found == entries.cend() ? QVariant() : found->value(kValueField);
+        const QVariant value =
+            found == entries.cend() ? QVariant() : found->value(kValueListsValueField);
         line += GetItemTextById(context.state, context.captions, kFirstPrintCaption + 2 * entry) +
                 u'(' +
                 printlines::fillRight(
                     storedvalue::isEmptyWord(value) ? QString() : QString::number(value.toInt()),
-                    kPrintWidth) +
+                    kValueListsPrintWidth) +
                 QStringLiteral(")  ");
     }
     context.writeLine(line);
@@ -112,13 +114,13 @@ Result<void> previewValueList(PreviewContext& context, int)
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid))
         context.doc.addParagraph(gridprint::cell(grid, row, kLabelCol) + QStringLiteral(" : ") +
-                                 gridprint::cell(grid, row, kValueCol));
+                                 gridprint::cell(grid, row, kValueListsValueCol));
     return {};
 }
 
 Result<void> displayTextList(SheetContext& context, int mmc, int, int)
 {
-    auto entries = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kEntryNo);
+    auto entries = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kValueListsEntryNo);
     if (!entries)
         return entries.error();
     Grid& grid = context.form.grdForm;
@@ -127,7 +129,7 @@ Result<void> displayTextList(SheetContext& context, int mmc, int, int)
         const int entry = row - grid.FixedRows();
         grid.setTextMatrix(row, 0, QString::number(entry + 1));
         const auto found = entries->constFind(entry);
-        grid.setTextMatrix(row, kTextCol,
+        grid.setTextMatrix(row, kValueListsTextCol,
                            found == entries->cend()
                                ? QString()
                                : storedvalue::trimmedText(found->value(kTextField)));
@@ -149,12 +151,13 @@ Result<void> saveTextList(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QString text = grid.TextMatrix(row, kTextCol).trimmed();
+        const QString text = grid.TextMatrix(row, kValueListsTextCol).trimmed();
         // A hidden row's text is not the system's: it is left out.
         if (text.isEmpty() || grid.RowHeight(row) == 0)
             continue;
         if (storedvalue::textForField(state, text, bytes) != text)
-            return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, kTextCol),
+            return saverefusal::refused(state,
+                                        portsheet::siteOf(context, mmc, row, kValueListsTextCol),
                                         saverefusal::Reason::TooLong);
         records.append({{0, int(records.size())}, {kTextField, text}});
     }
@@ -169,12 +172,12 @@ Result<void> previewTextList(PreviewContext& context, int)
     const Grid& grid = context.grdPrint;
     using gridprint::cell;
     for (const int row : gridprint::shownRows(grid)) {
-        if (cell(grid, row, kTextCol).isEmpty())
+        if (cell(grid, row, kValueListsTextCol).isEmpty())
             continue;
-        context.doc.addParagraph(u'(' +
-                                 printlines::fillRight(cell(grid, row, 0), kPreviewNumberWidth) +
-                                 QStringLiteral(") ") + gridprint::header(grid, kTextCol) +
-                                 QStringLiteral(" : ") + cell(grid, row, kTextCol));
+        context.doc.addParagraph(
+            u'(' + printlines::fillRight(cell(grid, row, 0), kPreviewNumberWidth) +
+            QStringLiteral(") ") + gridprint::header(grid, kValueListsTextCol) +
+            QStringLiteral(" : ") + cell(grid, row, kValueListsTextCol));
     }
     return {};
 }

@@ -29,9 +29,9 @@ namespace {
 
 using printlines::fillLeft;
 
-const QString kCabinetNo = QStringLiteral("cabinet_no");
-const QString kSlotNo = QStringLiteral("slot_no");
-const QString kCards = QStringLiteral("999");
+const QString kCardOptionsCabinetNo = QStringLiteral("cabinet_no");
+const QString kCardOptionsSlotNo = QStringLiteral("slot_no");
+const QString kCardOptionsCards = QStringLiteral("999");
 
 constexpr int kCabinetCol = 0;
 constexpr int kSlotCol = 1;
@@ -42,11 +42,11 @@ struct OptionColumn
     int offset;
 };
 constexpr OptionColumn kOptions[] = {{2, 0}, {3, 2}};
-constexpr int kDefaultOther = 1;
+constexpr int kCardOptionsDefaultOther = 1;
 constexpr int kLastCabinet = 255;
 
-constexpr int kCabinetText = 227;
-constexpr int kSlotText = 228;
+constexpr int kCardOptionsCabinetText = 227;
+constexpr int kCardOptionsSlotText = 228;
 constexpr int kNarrowWidth = 6;
 constexpr int kWideWidth = 12;
 
@@ -80,26 +80,26 @@ Result<void> displayCardOptions(SheetContext& context, int mmc, int, int)
     if (!options)
         return options.error();
     const std::optional<int> card = servedCard(state.gSystemKind);
-    auto cards =
-        card ? state.gWorkDb.openTable(kCards, dao::Criteria().eq(QStringLiteral("card_id"), *card))
-             : state.gWorkDb.openTable(table);
+    auto cards = card ? state.gWorkDb.openTable(
+                            kCardOptionsCards, dao::Criteria().eq(QStringLiteral("card_id"), *card))
+                      : state.gWorkDb.openTable(table);
     if (!cards)
         return cards.error();
     storedvalue::ItemWords words(state, *context.items);
     for (cards->moveFirst(); !cards->isEOF(); cards->moveNext()) {
         const int row = grid.Rows();
         grid.setRows(row + 1);
-        const QVariant cabinet = cards->value(kCabinetNo);
-        const QVariant slot = cards->value(kSlotNo);
+        const QVariant cabinet = cards->value(kCardOptionsCabinetNo);
+        const QVariant slot = cards->value(kCardOptionsSlotNo);
         grid.setTextMatrix(row, kCabinetCol, QString::number(cabinet.toInt() + 1));
         grid.setTextMatrix(row, kSlotCol, QString::number(slot.toInt() + 1));
-        const bool stored =
-            options->findFirst(dao::Criteria().eq(kCabinetNo, cabinet).eq(kSlotNo, slot));
+        const bool stored = options->findFirst(
+            dao::Criteria().eq(kCardOptionsCabinetNo, cabinet).eq(kCardOptionsSlotNo, slot));
         for (const OptionColumn& option : kOptions) {
             if (!stored) {
-                grid.setTextMatrix(
-                    row, option.col,
-                    GetDefaultValue(state, *context.defaults, option.col, kDefaultOther, 0, false));
+                grid.setTextMatrix(row, option.col,
+                                   GetDefaultValue(state, *context.defaults, option.col,
+                                                   kCardOptionsDefaultOther, 0, false));
                 continue;
             }
             const QVariant code = options->value(option.col);
@@ -150,21 +150,22 @@ Result<void> saveCardOptions(SheetContext& context, int mmc, int, int)
 Result<void> printCardOptions(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    auto records =
-        state.gWorkDb.openTable(QString::number(mmc), dao::Criteria(), {{kCabinetNo}, {kSlotNo}});
+    auto records = state.gWorkDb.openTable(QString::number(mmc), dao::Criteria(),
+                                           {{kCardOptionsCabinetNo}, {kCardOptionsSlotNo}});
     if (!records)
         return records.error();
     QStringList captions;
     for (const OptionColumn& option : kOptions)
         captions << GetItemTextById(state, context.captions, option.col);
     for (records->moveFirst(); !records->isEOF(); records->moveNext()) {
-        const QVariant cabinet = records->value(kCabinetNo);
-        const QVariant slot = records->value(kSlotNo);
+        const QVariant cabinet = records->value(kCardOptionsCabinetNo);
+        const QVariant slot = records->value(kCardOptionsSlotNo);
         if (storedvalue::isEmptyByte(cabinet) || storedvalue::isEmptyByte(slot))
             continue;
-        QString line = GetLangText(state, kCabinetText) + QString::number(cabinet.toInt() + 1) +
-                       QStringLiteral(" - ") + GetLangText(state, kSlotText) +
-                       twoDigits(slot.toInt() + 1) + QStringLiteral(" : ");
+        QString line = GetLangText(state, kCardOptionsCabinetText) +
+                       QString::number(cabinet.toInt() + 1) + QStringLiteral(" - ") +
+                       GetLangText(state, kCardOptionsSlotText) + twoDigits(slot.toInt() + 1) +
+                       QStringLiteral(" : ");
         for (int k = 0; k < int(std::size(kOptions)); ++k) {
             const OptionColumn& option = kOptions[k];
             const QVariant code = records->value(option.col);

@@ -27,11 +27,11 @@ namespace {
 
 using printlines::fillLeft;
 
-const QString kCabinetNo = QStringLiteral("cabinet_no");
-const QString kSlotNo = QStringLiteral("slot_no");
+const QString kCardPortTenantsCabinetNo = QStringLiteral("cabinet_no");
+const QString kCardPortTenantsSlotNo = QStringLiteral("slot_no");
 const QString kPortNo = QStringLiteral("port_no");
 const QString kTenantNo = QStringLiteral("tenant_no");
-const QString kCards = QStringLiteral("999");
+const QString kCardPortTenantsCards = QStringLiteral("999");
 constexpr int kCardIdField = 2;
 constexpr int kTenantField = 3;
 
@@ -49,19 +49,19 @@ constexpr int kEntriesPerLine = 4;
 constexpr int kEntryWidth = 17;
 constexpr int kPreviewWidth = 18;
 
-constexpr int kCabinetText = 227;
-constexpr int kSlotText = 228;
-constexpr int kTenantText = 8000;
+constexpr int kCardPortTenantsCabinetText = 227;
+constexpr int kCardPortTenantsSlotText = 228;
+constexpr int kCardPortTenantsTenantText = 8000;
 
 dao::Criteria cardKey(int cabinet, int slot)
 {
-    return dao::Criteria().eq(kCabinetNo, cabinet).eq(kSlotNo, slot);
+    return dao::Criteria().eq(kCardPortTenantsCabinetNo, cabinet).eq(kCardPortTenantsSlotNo, slot);
 }
 
 // The card in a slot; none for an empty slot or a card the catalogue lacks.
 Result<std::optional<CardType>> cardIn(SheetContext& context, int cabinet, int slot)
 {
-    auto card = context.state.gWorkDb.openTable(kCards, cardKey(cabinet, slot));
+    auto card = context.state.gWorkDb.openTable(kCardPortTenantsCards, cardKey(cabinet, slot));
     if (!card)
         return card.error();
     if (card->isEOF() || storedvalue::isEmptyByte(card->value(kCardIdField)))
@@ -115,8 +115,8 @@ Result<void> savePortTenants(SheetContext& context, int mmc, int cabinet, int sl
                                             kLastTenant);
             *tenant -= 1;
         }
-        rows.append({{kCabinetNo, cabinet},
-                     {kSlotNo, slot},
+        rows.append({{kCardPortTenantsCabinetNo, cabinet},
+                     {kCardPortTenantsSlotNo, slot},
                      {kPortNo, row - grid.FixedRows()},
                      {kTenantNo, *tenant}});
     }
@@ -128,7 +128,7 @@ Result<void> savePortTenants(SheetContext& context, int mmc, int cabinet, int sl
 Result<void> printPortTenants(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    const QString tenantWord = GetLangText(state, kTenantText);
+    const QString tenantWord = GetLangText(state, kCardPortTenantsTenantText);
     for (int cabinet = 0; cabinet < kPrintedCabinets; ++cabinet) {
         for (int slot = 0; slot < kPrintedSlots; ++slot) {
             auto ports =
@@ -137,8 +137,9 @@ Result<void> printPortTenants(PrintFileContext& context, int mmc)
                 return ports.error();
             if (ports->isEOF())
                 continue;
-            context.writeLine(u'(' + GetLangText(state, kCabinetText) +
-                              QString::number(cabinet + 1) + u'-' + GetLangText(state, kSlotText) +
+            context.writeLine(u'(' + GetLangText(state, kCardPortTenantsCabinetText) +
+                              QString::number(cabinet + 1) + u'-' +
+                              GetLangText(state, kCardPortTenantsSlotText) +
                               QString::number(slot + 1) + u')');
             printlines::EntryLines lines(kEntriesPerLine, context.writeLine);
             for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {

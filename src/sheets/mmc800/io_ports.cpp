@@ -29,20 +29,20 @@ namespace {
 using printlines::fillLeft;
 
 const QString kIoPort = QStringLiteral("ioport");
-const QString kCards = QStringLiteral("999");
+const QString kIoPortsCards = QStringLiteral("999");
 constexpr int kPortCard = 41;
 
 constexpr int kUseCol = 1;
 constexpr int kWordCol = 8;
 constexpr int kCaptionsPerRow = 9;
-constexpr int kDefaultOther = 1;
+constexpr int kIoPortsDefaultOther = 1;
 // A port used for call records with no word length set sends 300.
 constexpr int kCallRecordLength = 300;
 const QString kCallRecordWord = QStringLiteral("SMDR");
 
 // The first item id of each column's words; -1 for a number column.
 constexpr int kBands[] = {-1, 0, 40, 43, 55, 59, -1, 70, -1};
-constexpr int kLastCode = 254;
+constexpr int kIoPortsLastCode = 254;
 
 int bandOf(int col)
 {
@@ -55,7 +55,7 @@ int bandEnd(int col)
     for (int next = col + 1; next < int(std::size(kBands)); ++next)
         if (kBands[next] >= 0)
             return kBands[next] - 1;
-    return bandOf(col) + kLastCode;
+    return bandOf(col) + kIoPortsLastCode;
 }
 
 bool isEmptyIn(int col, const QVariant& stored)
@@ -70,7 +70,7 @@ int emptyOf(int col)
 
 int lastNumberOf(int col)
 {
-    return col == kWordCol ? int(EmptyWord) - 1 : kLastCode;
+    return col == kWordCol ? int(EmptyWord) - 1 : kIoPortsLastCode;
 }
 
 // The stored code of a cell text in a column; none for a word the column
@@ -92,7 +92,7 @@ int shownRowCount(SheetContext& context, int laidOut)
     const int kind = context.state.gSystemKind;
     if (inKinds(kind, 1, 8)) {
         auto card = context.state.gWorkDb.openTable(
-            kCards, dao::Criteria().eq(QStringLiteral("card_id"), kPortCard));
+            kIoPortsCards, dao::Criteria().eq(QStringLiteral("card_id"), kPortCard));
         return card && !card->isEOF() ? laidOut : 4;
     }
     if (inKinds(kind, 13, 16) || inKinds(kind, 30, 37))
@@ -136,7 +136,8 @@ Result<void> displayIoPorts(SheetContext& context, int mmc, int, int)
             const QVariant value = stored ? ports->value(col) : QVariant();
             QString text;
             if (isEmptyIn(col, value))
-                text = GetDefaultValue(state, *context.defaults, col, kDefaultOther, row, true);
+                text =
+                    GetDefaultValue(state, *context.defaults, col, kIoPortsDefaultOther, row, true);
             else if (bandOf(col) >= 0)
                 text = words.text(value.toInt() + bandOf(col));
             else
@@ -181,7 +182,7 @@ Result<void> saveIoPorts(SheetContext& context, int mmc, int, int)
                 // A blank cell stores its default's code; a default that is
                 // neither a word of the column nor a number leaves it empty.
                 const QString fallback =
-                    GetDefaultValue(state, *context.defaults, col, kDefaultOther, row, true);
+                    GetDefaultValue(state, *context.defaults, col, kIoPortsDefaultOther, row, true);
                 code = codeOf(state, *context.items, col, fallback).value_or(emptyOf(col));
             }
             values.append({stored->fields().at(col).name, code});

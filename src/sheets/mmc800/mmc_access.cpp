@@ -32,7 +32,7 @@ const QString kMmcNo = QStringLiteral("mmc_no");
 constexpr int kNumberCol = 0;
 constexpr int kAccessCol = 1;
 constexpr int kHundred = 100;
-constexpr int kTenantText = 8000;
+constexpr int kMmcAccessTenantText = 8000;
 constexpr int kTenants = 2;
 // The print's word and the preview's entry widths, and entries per line.
 constexpr int kPrintWordWidth = 11;
@@ -114,7 +114,7 @@ Result<void> printAccess(PrintFileContext& context, int mmc)
     auto table = state.gWorkDb.openTable(QString::number(mmc), dao::Criteria(), {{kMmcNo}});
     if (!table)
         return table.error();
-    const QString tenantWord = GetLangText(state, kTenantText);
+    const QString tenantWord = GetLangText(state, kMmcAccessTenantText);
     // Two MMCs a line, each with both tenants' words.
     printlines::EntryLines lines(2, context.writeLine);
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {

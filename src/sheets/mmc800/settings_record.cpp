@@ -34,14 +34,14 @@ using printlines::fillRight;
 
 constexpr int kGroupCol = 0;
 constexpr int kLabelCol = 1;
-constexpr int kValueCol = 2;
+constexpr int kSettingsRecordValueCol = 2;
 constexpr int kLastOptionRow = 64;
 constexpr int kFirstDigitRow = 65;
 constexpr int kFirstClosingRow = 73;
 constexpr int kWordRows[] = {74, 75};
 constexpr int kGroupRows = 8;
-constexpr int kLastCode = 7;
-constexpr int kDefaultOther = 1;
+constexpr int kSettingsRecordLastCode = 7;
+constexpr int kSettingsRecordDefaultOther = 1;
 const QString kReserved = QStringLiteral("Reserved");
 
 // The rows kinds 17 and 18 show among 1 to 64, and the fields behind them.
@@ -158,17 +158,17 @@ Result<void> displaySettings(SheetContext& context, int mmc, int, int)
         if (shortRecord && row <= kLastOptionRow) {
             const auto* behind = std::ranges::find(*shortRecord, row, &ShortRow::row);
             if (behind == shortRecord->end()) {
-                grid.setTextMatrix(row, kValueCol, QString());
+                grid.setTextMatrix(row, kSettingsRecordValueCol, QString());
                 continue;
             }
             field = behind->field;
         }
         const QVariant value = record->value(field);
-        grid.setTextMatrix(
-            row, kValueCol,
-            storedvalue::isEmptyByte(value)
-                ? GetDefaultValue(state, *context.defaults, row, kDefaultOther, 0, false)
-                : shownValue(words, row, value));
+        grid.setTextMatrix(row, kSettingsRecordValueCol,
+                           storedvalue::isEmptyByte(value)
+                               ? GetDefaultValue(state, *context.defaults, row,
+                                                 kSettingsRecordDefaultOther, 0, false)
+                               : shownValue(words, row, value));
     }
     grid.setRowHeightMin(0);
     hideRows(state, grid);
@@ -194,23 +194,23 @@ Result<void> saveSettings(SheetContext& context, int mmc, int, int)
                 continue;
             field = behind->field;
         }
-        const QString cell = grid.TextMatrix(row, kValueCol);
+        const QString cell = grid.TextMatrix(row, kSettingsRecordValueCol);
         // A blank cell (a code without a word shows blank) keeps its field.
         if (storedvalue::isBlank(cell))
             continue;
         if (isWordRow(row)) {
             const std::optional<int> code =
-                storedvalue::itemIdIn(state, *context.items, cell, 0, kLastCode);
+                storedvalue::itemIdIn(state, *context.items, cell, 0, kSettingsRecordLastCode);
             if (!code)
-                return saverefusal::refused(state, {mmc, grid, row, kValueCol},
+                return saverefusal::refused(state, {mmc, grid, row, kSettingsRecordValueCol},
                                             saverefusal::Reason::NotAWord);
             changed.insert(field, *code);
             continue;
         }
-        const int last = row == grid.Rows() - 1 ? kLastCode : 9;
+        const int last = row == grid.Rows() - 1 ? kSettingsRecordLastCode : 9;
         const std::optional<int> digit = storedvalue::numberIn(cell, 0, last);
         if (!digit)
-            return saverefusal::refused(state, {mmc, grid, row, kValueCol},
+            return saverefusal::refused(state, {mmc, grid, row, kSettingsRecordValueCol},
                                         saverefusal::Reason::OutOfRange, 0, last);
         changed.insert(field, *digit);
     }
@@ -295,8 +295,8 @@ Result<void> previewSettings(PreviewContext& context, int)
     auto digitLine = [&](int head) {
         QString line = u'(' + text(head, kGroupCol) + QStringLiteral(") ");
         for (int i = 0; i < kGroupRows; ++i)
-            line += QString::number(i) + QStringLiteral(": ") + text(head + i, kValueCol) +
-                    QStringLiteral("   ");
+            line += QString::number(i) + QStringLiteral(": ") +
+                    text(head + i, kSettingsRecordValueCol) + QStringLiteral("   ");
         context.doc.addParagraph(line);
     };
     const int first = grid.FixedRows();
@@ -306,7 +306,7 @@ Result<void> previewSettings(PreviewContext& context, int)
             if (shown(row))
                 context.doc.addParagraph(u'(' + fillRight(text(row, kGroupCol), 4) +
                                          QStringLiteral(") ") + fillLeft(text(row, kLabelCol), 5) +
-                                         QStringLiteral(": ") + text(row, kValueCol));
+                                         QStringLiteral(": ") + text(row, kSettingsRecordValueCol));
         if (grid.Rows() > kFirstDigitRow + kGroupRows - 1)
             digitLine(kFirstDigitRow);
     } else {
@@ -326,7 +326,7 @@ Result<void> previewSettings(PreviewContext& context, int)
                 if (!shown(row))
                     continue;
                 line += fillLeft(text(row, kLabelCol), 4) + QStringLiteral(": ") +
-                        text(row, kValueCol) + QStringLiteral("   ");
+                        text(row, kSettingsRecordValueCol) + QStringLiteral("   ");
                 if (++entries % 5 == 0) {
                     context.doc.addParagraph(line);
                     line = QString(7, u' ');
@@ -340,7 +340,7 @@ Result<void> previewSettings(PreviewContext& context, int)
         if (shown(row))
             context.doc.addParagraph(
                 fillLeft(text(row, kGroupCol) + u' ' + text(row, kLabelCol), 17) +
-                QStringLiteral(": ") + text(row, kValueCol));
+                QStringLiteral(": ") + text(row, kSettingsRecordValueCol));
     return {};
 }
 

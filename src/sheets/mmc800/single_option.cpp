@@ -19,8 +19,8 @@ namespace mmc800 {
 
 namespace {
 
-constexpr int kValueRow = 1;
-constexpr int kValueCol = 0;
+constexpr int kSingleOptionValueRow = 1;
+constexpr int kSingleOptionValueCol = 0;
 constexpr int kUnsetWord = 1;
 
 int shownId(const QVariant& stored)
@@ -38,7 +38,7 @@ Result<void> displayOption(SheetContext& context, int mmc, int, int)
     if (!record)
         return record.error();
     context.form.grdForm.setTextMatrix(
-        kValueRow, kValueCol,
+        kSingleOptionValueRow, kSingleOptionValueCol,
         GetItemTextById(context.state, *context.items, shownId(record->value(0))));
     return {};
 }
@@ -51,13 +51,14 @@ Result<void> saveOption(SheetContext& context, int mmc, int, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
-    const QString cell = grid.TextMatrix(kValueRow, kValueCol);
+    const QString cell = grid.TextMatrix(kSingleOptionValueRow, kSingleOptionValueCol);
     // A cleared cell stores the word shown for an unset option.
     const std::optional<int> id = storedvalue::isBlank(cell)
                                       ? kUnsetWord
                                       : storedvalue::itemIdOf(context.state, *context.items, cell);
     if (!id)
-        return saverefusal::refused(context.state, {mmc, grid, kValueRow, kValueCol},
+        return saverefusal::refused(context.state,
+                                    {mmc, grid, kSingleOptionValueRow, kSingleOptionValueCol},
                                     saverefusal::Reason::NotAWord);
     return singlerecord::write(context.state.gWorkDb, mmc, *record, {{0, *id}});
 }
@@ -73,8 +74,9 @@ Result<void> printOption(PrintFileContext& context, int)
 Result<void> previewOption(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
-    context.doc.addParagraph(gridprint::cell(grid, 0, kValueCol) + QStringLiteral(" : ") +
-                             gridprint::cell(grid, kValueRow, kValueCol));
+    context.doc.addParagraph(gridprint::cell(grid, 0, kSingleOptionValueCol) +
+                             QStringLiteral(" : ") +
+                             gridprint::cell(grid, kSingleOptionValueRow, kSingleOptionValueCol));
     return {};
 }
 

@@ -18,8 +18,8 @@ namespace mmc800 {
 
 namespace {
 
-constexpr int kValueRow = 1;
-constexpr int kValueCol = 0;
+constexpr int kSystemPasscodeValueRow = 1;
+constexpr int kSystemPasscodeValueCol = 0;
 const QString kMask = QStringLiteral("****");
 constexpr int kPasscodeBytes = 4;
 
@@ -45,7 +45,7 @@ Result<void> displayPasscode(SheetContext& context, int mmc, int, int)
 {
     auto record = singlerecord::read(context.state.gWorkDb, mmc);
     // A table that cannot be read shows no passcode.
-    context.form.grdForm.setTextMatrix(kValueRow, kValueCol,
+    context.form.grdForm.setTextMatrix(kSystemPasscodeValueRow, kSystemPasscodeValueCol,
                                        record && holdsPasscode(*record) ? kMask : QString());
     if (!record)
         return record.error();
@@ -58,7 +58,8 @@ Result<void> savePasscode(SheetContext& context, int mmc, int, int)
     auto record = singlerecord::read(state.gWorkDb, mmc);
     if (!record)
         return record.error();
-    const QString cell = context.form.grdForm.TextMatrix(kValueRow, kValueCol);
+    const QString cell =
+        context.form.grdForm.TextMatrix(kSystemPasscodeValueRow, kSystemPasscodeValueCol);
     if (cell.trimmed() == kMask) {
         if (!holdsPasscode(*record))
             return refusedPasscode(state, GetLangText(state, kNoPasscodeToKeepText));

@@ -31,10 +31,10 @@ using printlines::fillLeft;
 const QString kType = QStringLiteral("type");
 const QString kAllPart = QStringLiteral("ALL");
 constexpr int kTypeRow = 0;
-constexpr int kDefaultOther = 1;
+constexpr int kTypeTablesDefaultOther = 1;
 constexpr int kTypeDefaults = 1;
 constexpr int kFxDefaults = 2;
-constexpr int kValueCol = 1;
+constexpr int kTypeTablesValueCol = 1;
 constexpr int kFxValues = 8;
 constexpr int kFxCaption = 39;
 // A stored value is the shown one less 1; 255 holds none.
@@ -114,7 +114,8 @@ Result<void> displayTypes(SheetContext& context, int mmc, int, int group)
     if (!records)
         return records.error();
     auto fallback = [&](int field, int option) {
-        return GetDefaultValue(state, *context.defaults, field, kDefaultOther, option, true);
+        return GetDefaultValue(state, *context.defaults, field, kTypeTablesDefaultOther, option,
+                               true);
     };
     Grid& grid = context.form.grdForm;
     alignCaptions(grid);
@@ -136,7 +137,7 @@ Result<void> displayTypes(SheetContext& context, int mmc, int, int group)
         records->moveFirst();
     for (int row = fx.FixedRows(); row < fx.Rows(); ++row)
         fx.setTextMatrix(
-            row, kValueCol,
+            row, kTypeTablesValueCol,
             shownValue(any ? records->value(row) : QVariant(), fallback(row, kFxDefaults)));
     return {};
 }
@@ -157,7 +158,7 @@ Result<void> saveTypes(SheetContext& context, int mmc, int, int group)
         const Grid& fx = context.form.grdToll;
         dao::FieldValues values{{kType, sheet.fxType}};
         for (int row = fx.FixedRows(); row < fx.Rows(); ++row) {
-            const Result<int> value = storedValueOf(state, {mmc, fx, row, kValueCol});
+            const Result<int> value = storedValueOf(state, {mmc, fx, row, kTypeTablesValueCol});
             if (!value)
                 return value.error();
             values.append({fieldName(row), *value});

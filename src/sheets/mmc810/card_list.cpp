@@ -28,14 +28,14 @@ namespace mmc810 {
 namespace {
 
 constexpr int kCabinetCol = 0;
-constexpr int kSlotCol = 1;
+constexpr int kCardListSlotCol = 1;
 constexpr int kSettingCol = 2;
 
-constexpr int kCabinetField = 0;
-constexpr int kSlotField = 1;
+constexpr int kCardListCabinetField = 0;
+constexpr int kCardListSlotField = 1;
 constexpr int kSettingField = 2;
 
-constexpr int kNoKey = 255;
+constexpr int kCardListNoKey = 255;
 constexpr int kLastKey = 254;
 
 constexpr int kCabinetText = 227;
@@ -122,19 +122,21 @@ Result<void> displayCardList(SheetContext& context, int mmc, int, int)
     // The setting of each place: its first record's.
     QHash<std::pair<int, int>, int> settings;
     for (const keyedrecords::Values& record : *own)
-        if (const auto at = placeOf(fieldOf(record, kCabinetField), fieldOf(record, kSlotField));
+        if (const auto at = placeOf(fieldOf(record, kCardListCabinetField),
+                                    fieldOf(record, kCardListSlotField));
             at && !settings.contains({at->cabinet, at->slot}))
             settings.insert({at->cabinet, at->slot}, settingOf(record));
 
     int row = grid.FixedRows();
     grid.setRows(row + int(cards->size()));
     for (const keyedrecords::Values& card : *cards) {
-        const auto place = placeOf(fieldOf(card, kCabinetField), fieldOf(card, kSlotField));
+        const auto place =
+            placeOf(fieldOf(card, kCardListCabinetField), fieldOf(card, kCardListSlotField));
         if (!place)
             continue;
         const int setting = settings.value({place->cabinet, place->slot}, 0);
         grid.setTextMatrix(row, kCabinetCol, QString::number(place->cabinet + 1));
-        grid.setTextMatrix(row, kSlotCol, QString::number(place->slot + 1));
+        grid.setTextMatrix(row, kCardListSlotCol, QString::number(place->slot + 1));
         if (kSettingCol < grid.Cols())
             grid.setTextMatrix(row, kSettingCol, words.text(setting));
         ++row;
@@ -158,7 +160,7 @@ Result<void> saveCardList(SheetContext& context, int mmc, int, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         // The cabinet and slot are shown from 1 and stored from 0.
         std::optional<int> keys[2];
-        for (const int col : {kCabinetCol, kSlotCol}) {
+        for (const int col : {kCabinetCol, kCardListSlotCol}) {
             keys[col] = storedvalue::numberIn(grid.TextMatrix(row, col), 1, kLastKey + 1);
             if (!keys[col])
                 return saverefusal::refused(state, {mmc, grid, row, col},
@@ -171,8 +173,8 @@ Result<void> saveCardList(SheetContext& context, int mmc, int, int)
         if (!setting)
             return saverefusal::refused(state, {mmc, grid, row, kSettingCol},
                                         saverefusal::Reason::NotAWord);
-        records.append({{kCabinetField, *keys[kCabinetCol] - 1},
-                        {kSlotField, *keys[kSlotCol] - 1},
+        records.append({{kCardListCabinetField, *keys[kCabinetCol] - 1},
+                        {kCardListSlotField, *keys[kCardListSlotCol] - 1},
                         {kSettingField, *setting}});
     }
     return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
@@ -185,14 +187,15 @@ Result<void> printCardList(PrintFileContext& context, int)
     QList<keyedrecords::Values> records;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
         const keyedrecords::Values record = keyedrecords::valuesOf(table);
-        const auto place = placeOf(fieldOf(record, kCabinetField), fieldOf(record, kSlotField));
-        if (place && place->cabinet != kNoKey && place->slot != kNoKey)
+        const auto place =
+            placeOf(fieldOf(record, kCardListCabinetField), fieldOf(record, kCardListSlotField));
+        if (place && place->cabinet != kCardListNoKey && place->slot != kCardListNoKey)
             records.append(record);
     }
     // By cabinet and slot, whatever order the table holds them in.
     auto keyOf = [](const keyedrecords::Values& record) {
-        return std::pair(fieldOf(record, kCabinetField).toInt(),
-                         fieldOf(record, kSlotField).toInt());
+        return std::pair(fieldOf(record, kCardListCabinetField).toInt(),
+                         fieldOf(record, kCardListSlotField).toInt());
     };
     std::stable_sort(records.begin(), records.end(),
                      [&](const auto& a, const auto& b) { return keyOf(a) < keyOf(b); });

@@ -32,7 +32,7 @@ const QString kClassField = QStringLiteral("cos_no");
 constexpr int kClasses = 30;
 constexpr int kItems = 54;
 constexpr int kItemCol = 0;
-constexpr int kValueCol = 2;
+constexpr int kClassItemsValueCol = 2;
 
 // Items below 48 are choices of the list at 10; item 50 a choice of the
 // list at 0 (ids 0 to 9); the others numbers.
@@ -55,20 +55,20 @@ constexpr int kClassCaption = 301;
 // Print widths: the first and second name of a line, and a value.
 constexpr int kFirstNameWidth = 34;
 constexpr int kSecondNameWidth = 26;
-constexpr int kValueWidth = 6;
+constexpr int kClassItemsValueWidth = 6;
 
-enum class Kind
+enum class ItemKind
 {
     Choice,
     Level,
     Number,
 };
 
-Kind kindOf(int item)
+ItemKind kindOf(int item)
 {
     if (item < kFirstNumberItem)
-        return Kind::Choice;
-    return item == kLevelItem ? Kind::Level : Kind::Number;
+        return ItemKind::Choice;
+    return item == kLevelItem ? ItemKind::Level : ItemKind::Number;
 }
 
 // Whether the group index is the selector's all-classes entry. Its entry's
@@ -104,11 +104,11 @@ std::optional<QString> shownOf(storedvalue::ItemWords& words, int item, const QV
         return std::nullopt;
     const int value = stored.toInt();
     switch (kindOf(item)) {
-    case Kind::Choice:
+    case ItemKind::Choice:
         return words.text(value + kChoiceBase);
-    case Kind::Level:
+    case ItemKind::Level:
         return words.text(value);
-    case Kind::Number:
+    case ItemKind::Number:
         break;
     }
     return QString::number(value);
@@ -120,10 +120,11 @@ Result<int> storedOf(SheetContext& context, int mmc, int row, int item)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    const QString cell = kValueCol < grid.Cols() ? grid.TextMatrix(row, kValueCol) : QString();
-    const saverefusal::Site site{mmc, grid, row, kValueCol};
-    const Kind kind = kindOf(item);
-    if (kind == Kind::Number) {
+    const QString cell =
+        kClassItemsValueCol < grid.Cols() ? grid.TextMatrix(row, kClassItemsValueCol) : QString();
+    const saverefusal::Site site{mmc, grid, row, kClassItemsValueCol};
+    const ItemKind kind = kindOf(item);
+    if (kind == ItemKind::Number) {
         if (storedvalue::isBlank(cell))
             return 0;
         if (const auto number = storedvalue::startingNumberIn(cell, 0, EmptyByte))
@@ -132,8 +133,8 @@ Result<int> storedOf(SheetContext& context, int mmc, int row, int item)
     }
     if (storedvalue::isBlank(cell))
         return EmptyByte;
-    const int base = kind == Kind::Choice ? kChoiceBase : 0;
-    const int last = kind == Kind::Choice ? kChoiceBase + EmptyByte - 1 : kLastLevelWord;
+    const int base = kind == ItemKind::Choice ? kChoiceBase : 0;
+    const int last = kind == ItemKind::Choice ? kChoiceBase + EmptyByte - 1 : kLastLevelWord;
     if (const auto id = storedvalue::itemIdIn(state, *context.items, cell, base, last))
         return *id - base;
     return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
@@ -168,12 +169,12 @@ QString printedValue(const AppState& state, dao::Recordset& words, int item,
     const QVariant stored = fieldOf(record, item + 1);
     const bool empty = storedvalue::isEmptyByte(stored);
     switch (kindOf(item)) {
-    case Kind::Choice:
+    case ItemKind::Choice:
         return GetItemTextById(state, words,
                                empty ? kPrintedNoChoice : stored.toInt() + kChoiceBase);
-    case Kind::Level:
+    case ItemKind::Level:
         return GetItemTextById(state, words, empty ? kPrintedNoLevel : stored.toInt());
-    case Kind::Number:
+    case ItemKind::Number:
         break;
     }
     return empty ? QStringLiteral("0") : QString::number(stored.toInt());
@@ -204,7 +205,7 @@ Result<void> displayClassItems(SheetContext& context, int mmc, int, int group)
     }
 
     storedvalue::ItemWords words(state, *context.items);
-    if (kValueCol >= grid.Cols())
+    if (kClassItemsValueCol >= grid.Cols())
         return {};
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         // A row of no item keeps what its layout gave it.
@@ -213,7 +214,7 @@ Result<void> displayClassItems(SheetContext& context, int mmc, int, int group)
             continue;
         const std::optional<QString> shown =
             record ? shownOf(words, *item, fieldOf(*record, *item + 1)) : std::nullopt;
-        grid.setTextMatrix(row, kValueCol,
+        grid.setTextMatrix(row, kClassItemsValueCol,
                            shown ? *shown : defaultOf(state, words, context.defaults, *item));
     }
     return {};
@@ -286,7 +287,8 @@ Result<void> printClassItems(PrintFileContext& context, int mmc)
             const PrintedItem& item = items.at(at);
             line += item.name.leftJustified(first ? kFirstNameWidth : kSecondNameWidth) +
                     QStringLiteral(": ") +
-                    printedValue(state, context.items, item.id, *record).leftJustified(kValueWidth);
+                    printedValue(state, context.items, item.id, *record)
+                        .leftJustified(kClassItemsValueWidth);
             if (!first) {
                 context.writeLine(line);
                 line = QStringLiteral(" ");

@@ -18,16 +18,16 @@ namespace mmc810 {
 
 namespace {
 
-const QString kEntryNo = QStringLiteral("entry_no");
+const QString kEntryListEntryNo = QStringLiteral("entry_no");
 constexpr int kValueField = 0;
-constexpr int kEntryField = 1;
+constexpr int kEntryListEntryField = 1;
 constexpr int kFirstOctet = 3;
-constexpr int kChoiceField = 7;
+constexpr int kEntryListChoiceField = 7;
 constexpr int kValueBytes = 12;
 constexpr int kFirstLabel = 9229;
 constexpr int kLaterLabel = 9230;
 constexpr int kAddresses8201 = 6;
-constexpr int kChoiceCol = 3;
+constexpr int kEntryListChoiceCol = 3;
 constexpr int kPrinted820 = 20;
 constexpr int kPrintedSub = 50;
 
@@ -67,7 +67,7 @@ bool holdsSomething(const AppState& state, dao::Recordset& items, int mmc, const
             return true;
     if (mmc != 8202)
         return false;
-    const QString choice = cellOf(grid, row, kChoiceCol).trimmed();
+    const QString choice = cellOf(grid, row, kEntryListChoiceCol).trimmed();
     return !choice.isEmpty() && choice != GetItemTextById(state, items, 0);
 }
 
@@ -84,7 +84,7 @@ QString printLabel(const AppState& state, int entry)
 Result<void> displayEntryList(SheetContext& context, int mmc, int, int)
 {
     AppState& state = context.state;
-    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryNo);
+    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryListEntryNo);
     const QHash<int, keyedrecords::Values> none;
     const QHash<int, keyedrecords::Values>& entries = stored ? *stored : none;
     dao::Recordset& items = storedvalue::itemsOf(context);
@@ -97,8 +97,8 @@ Result<void> displayEntryList(SheetContext& context, int mmc, int, int)
                                       : GetLangText(state, kLaterLabel) + QString::number(entry));
         const auto found = entries.constFind(entry);
         if (found == entries.cend()) {
-            if (mmc == 8202 && kChoiceCol < grid.Cols())
-                grid.setTextMatrix(row, kChoiceCol, GetItemTextById(state, items, 0));
+            if (mmc == 8202 && kEntryListChoiceCol < grid.Cols())
+                grid.setTextMatrix(row, kEntryListChoiceCol, GetItemTextById(state, items, 0));
             continue;
         }
         const QVariant value = found->value(kValueField);
@@ -107,9 +107,9 @@ Result<void> displayEntryList(SheetContext& context, int mmc, int, int)
                 row, 1, storedvalue::isBlank(value.toString()) ? QString() : value.toString());
         for (int address = 0; address < addressCount(mmc) && address + 2 < grid.Cols(); ++address)
             grid.setTextMatrix(row, address + 2, addresstexts::dotted(octetsOf(*found, address)));
-        if (mmc == 8202 && kChoiceCol < grid.Cols())
-            grid.setTextMatrix(row, kChoiceCol,
-                               choiceWord(state, items, found->value(kChoiceField)));
+        if (mmc == 8202 && kEntryListChoiceCol < grid.Cols())
+            grid.setTextMatrix(row, kEntryListChoiceCol,
+                               choiceWord(state, items, found->value(kEntryListChoiceField)));
     }
     if (!stored)
         return stored.error();
@@ -128,7 +128,7 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
             continue;
         keyedrecords::Positioned record{
             {kValueField, storedvalue::textOrNull(state, cellOf(grid, row, 1), kValueBytes)},
-            {kEntryField, int(records.size())}};
+            {kEntryListEntryField, int(records.size())}};
         for (int address = 0; address < addressCount(mmc); ++address) {
             auto octets = addresstexts::storedOctets(state, {mmc, grid, row, address + 2});
             if (!octets)
@@ -138,23 +138,23 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
         }
         if (mmc == 8202) {
             // A blank choice stores the first word's code, 0.
-            const QString word = cellOf(grid, row, kChoiceCol);
+            const QString word = cellOf(grid, row, kEntryListChoiceCol);
             int code = 0;
             if (!storedvalue::isBlank(word)) {
                 const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
                 if (!id)
-                    return saverefusal::refused(state, {mmc, grid, row, kChoiceCol},
+                    return saverefusal::refused(state, {mmc, grid, row, kEntryListChoiceCol},
                                                 saverefusal::Reason::NotAWord);
                 code = *id;
             }
-            record.append({kChoiceField, code});
+            record.append({kEntryListChoiceField, code});
         }
         records.append(record);
     }
     for (int entry = int(records.size()); entry < grid.Rows() - grid.FixedRows(); ++entry) {
-        keyedrecords::Positioned record{{kValueField, QVariant()}, {kEntryField, entry}};
+        keyedrecords::Positioned record{{kValueField, QVariant()}, {kEntryListEntryField, entry}};
         if (mmc == 8202)
-            record.append({kChoiceField, 0});
+            record.append({kEntryListChoiceField, 0});
         records.append(record);
     }
     return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
@@ -163,7 +163,7 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
 Result<void> printEntryList(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryNo);
+    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryListEntryNo);
     if (!stored)
         return stored.error();
     const QString line = QStringLiteral("%1: %2");
@@ -205,10 +205,11 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
             }
             context.writeLine(QStringLiteral(" "));
         } else {
-            context.writeLine(u' ' + caption(2).leftJustified(11) + QStringLiteral(": ") +
-                              addresstexts::dotted(octetsOf(*found, 0)).leftJustified(25) +
-                              caption(3).leftJustified(8) + QStringLiteral(": ") +
-                              choiceWord(state, context.items, found->value(kChoiceField)));
+            context.writeLine(
+                u' ' + caption(2).leftJustified(11) + QStringLiteral(": ") +
+                addresstexts::dotted(octetsOf(*found, 0)).leftJustified(25) +
+                caption(3).leftJustified(8) + QStringLiteral(": ") +
+                choiceWord(state, context.items, found->value(kEntryListChoiceField)));
         }
     }
     return {};

@@ -21,7 +21,7 @@ namespace mmc810 {
 
 namespace {
 
-const QString kEntryNo = QStringLiteral("entry_no");
+const QString kEntryPairsEntryNo = QStringLiteral("entry_no");
 const QString kSelf = QStringLiteral("SELF");
 constexpr int kFirstField = 1;
 constexpr int kSecondField = 2;
@@ -40,7 +40,7 @@ bool isSelf(const keyedrecords::Values& entry)
 
 Result<void> displayEntryPairs(SheetContext& context, int mmc, int, int)
 {
-    auto stored = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kEntryNo);
+    auto stored = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kEntryPairsEntryNo);
     const QHash<int, keyedrecords::Values> none;
     const QHash<int, keyedrecords::Values>& entries = stored ? *stored : none;
     Grid& grid = context.form.grdForm;
@@ -95,7 +95,8 @@ Result<void> saveEntryPairs(SheetContext& context, int mmc, int, int)
 Result<void> printEntryPairs(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    auto entries = state.gWorkDb.openTable(QString::number(mmc), {}, {dao::OrderBy{kEntryNo}});
+    auto entries =
+        state.gWorkDb.openTable(QString::number(mmc), {}, {dao::OrderBy{kEntryPairsEntryNo}});
     if (!entries)
         return entries.error();
     const QString caption = GetItemTextById(state, context.captions, 0);

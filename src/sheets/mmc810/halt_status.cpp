@@ -31,15 +31,15 @@ enum class View
     Cards,
 };
 
-constexpr int kTypeField = 0;
-constexpr int kCabinetField = 1;
-constexpr int kSlotField = 2;
+constexpr int kHaltStatusTypeField = 0;
+constexpr int kHaltStatusCabinetField = 1;
+constexpr int kHaltStatusSlotField = 2;
 
 constexpr int kSystemHalted = 1;
 constexpr int kCabinetHalted = 2;
 constexpr int kCardHalted = 3;
 constexpr int kNotHalted = 0;
-constexpr int kNoKey = 255;
+constexpr int kHaltStatusNoKey = 255;
 
 constexpr int kRunningWord = 0;
 constexpr int kHaltedWord = 1;
@@ -50,8 +50,8 @@ constexpr int kShownRowHeight = 400;
 
 // The columns of each view: the status is the last.
 constexpr int kStatusColOfCabinets = 1;
-constexpr int kSlotCol = 1;
-constexpr int kNameCol = 2;
+constexpr int kHaltStatusSlotCol = 1;
+constexpr int kHaltStatusNameCol = 2;
 constexpr int kStatusColOfCards = 3;
 
 bool hasThreeCabinets(int kind)
@@ -76,12 +76,12 @@ bool holds(const QList<keyedrecords::Values>& records, int type, int cabinet,
            std::optional<int> slot = std::nullopt)
 {
     for (const keyedrecords::Values& record : records) {
-        if (intOf(fieldOf(record, kCabinetField), -1) != cabinet)
+        if (intOf(fieldOf(record, kHaltStatusCabinetField), -1) != cabinet)
             continue;
-        if (slot && intOf(fieldOf(record, kSlotField), -1) != *slot)
+        if (slot && intOf(fieldOf(record, kHaltStatusSlotField), -1) != *slot)
             continue;
         // The first record of the place decides.
-        return intOf(fieldOf(record, kTypeField), -1) == type;
+        return intOf(fieldOf(record, kHaltStatusTypeField), -1) == type;
     }
     return false;
 }
@@ -103,8 +103,8 @@ void showSystem(SheetContext& context, const QList<keyedrecords::Values>& record
     grid.setColWidth(0, 2000);
     grid.setColWidth(1, 1500);
     grid.setTextMatrix(0, 0, QStringLiteral("System Halt"));
-    const bool halted =
-        !records.isEmpty() && intOf(fieldOf(records.first(), kTypeField), kNoKey) == kSystemHalted;
+    const bool halted = !records.isEmpty() && intOf(fieldOf(records.first(), kHaltStatusTypeField),
+                                                    kHaltStatusNoKey) == kSystemHalted;
     grid.setTextMatrix(0, 1, words.text(halted ? kHaltedWord : kRunningWord));
     // While the system is halted no other view can be chosen.
     context.form.cboGroup.setEnabled(!halted);
@@ -168,12 +168,12 @@ Result<void> showCards(SheetContext& context, int mmc, const QList<keyedrecords:
         const int cabinet = std::min((row - 1) / kSlotsPerCabinet, kCabinets - 1);
         const int slot = row - 1 - cabinet * kSlotsPerCabinet;
         setText(grid, row, 0, QString::number(cabinet + 1));
-        setText(grid, row, kSlotCol, QString::number(slot + 1));
+        setText(grid, row, kHaltStatusSlotCol, QString::number(slot + 1));
         setText(grid, row, kStatusColOfCards, words.text(kRunningWord));
         std::optional<CardType> card;
         for (const keyedrecords::Values& place : *layout)
             if (intOf(fieldOf(place, 0), -1) == cabinet && intOf(fieldOf(place, 1), -1) == slot) {
-                card = catalogue.card(intOf(fieldOf(place, 2), kNoKey));
+                card = catalogue.card(intOf(fieldOf(place, 2), kHaltStatusNoKey));
                 break;
             }
         // An empty slot, or a card the family does not know, is no row.
@@ -182,7 +182,7 @@ Result<void> showCards(SheetContext& context, int mmc, const QList<keyedrecords:
             continue;
         }
         grid.setRowHeight(row, kShownRowHeight);
-        setText(grid, row, kNameCol, card->name);
+        setText(grid, row, kHaltStatusNameCol, card->name);
         if (holds(records, kCardHalted, cabinet, slot))
             setText(grid, row, kStatusColOfCards, words.text(kHaltedWord));
     }
@@ -248,26 +248,28 @@ Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
             return saverefusal::refused(state, {mmc, grid, row, statusCol},
                                         saverefusal::Reason::NotAWord);
         if (view == View::System) {
-            records.append({{kTypeField, *status}, {kCabinetField, kNoKey}, {kSlotField, kNoKey}});
+            records.append({{kHaltStatusTypeField, *status},
+                            {kHaltStatusCabinetField, kHaltStatusNoKey},
+                            {kHaltStatusSlotField, kHaltStatusNoKey}});
             continue;
         }
         std::optional<int> keys[2];
         const int keyCols = view == View::Cards ? 2 : 1;
         for (int col = 0; col < keyCols; ++col) {
-            keys[col] = storedvalue::numberIn(grid.TextMatrix(row, col), 1, kNoKey);
+            keys[col] = storedvalue::numberIn(grid.TextMatrix(row, col), 1, kHaltStatusNoKey);
             if (!keys[col])
                 return saverefusal::refused(state, {mmc, grid, row, col},
-                                            saverefusal::Reason::OutOfRange, 1, kNoKey);
+                                            saverefusal::Reason::OutOfRange, 1, kHaltStatusNoKey);
         }
         const bool halted = *status == kHaltedWord;
         if (view == View::Cabinets)
-            records.append({{kTypeField, halted ? kCabinetHalted : kNotHalted},
-                            {kCabinetField, *keys[0] - 1},
-                            {kSlotField, kNoKey}});
+            records.append({{kHaltStatusTypeField, halted ? kCabinetHalted : kNotHalted},
+                            {kHaltStatusCabinetField, *keys[0] - 1},
+                            {kHaltStatusSlotField, kHaltStatusNoKey}});
         else
-            records.append({{kTypeField, halted ? kCardHalted : kNotHalted},
-                            {kCabinetField, *keys[0] - 1},
-                            {kSlotField, *keys[1] - 1}});
+            records.append({{kHaltStatusTypeField, halted ? kCardHalted : kNotHalted},
+                            {kHaltStatusCabinetField, *keys[0] - 1},
+                            {kHaltStatusSlotField, *keys[1] - 1}});
     }
     if (auto written = keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
         !written)

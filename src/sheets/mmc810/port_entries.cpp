@@ -25,13 +25,13 @@ namespace mmc810 {
 
 namespace {
 
-const QString kEntryField = QStringLiteral("entry_no");
+const QString kPortEntriesEntryField = QStringLiteral("entry_no");
 constexpr int kNameBytes = 8;
 constexpr int kNoStationText = 10000;
 constexpr int kHighestEntry = 32767;
 
-constexpr int kStationCol = 1;
-constexpr int kNameCol = 2;
+constexpr int kPortEntriesStationCol = 1;
+constexpr int kPortEntriesNameCol = 2;
 constexpr int kFirstChoiceCol = 3;
 constexpr int kSecondChoiceCol = 6;
 
@@ -73,7 +73,7 @@ bool isChoiceCol(int col)
     return col == kFirstChoiceCol || col == kSecondChoiceCol;
 }
 
-QString cellOf(const Grid& grid, int row, int col)
+QString entryCellOf(const Grid& grid, int row, int col)
 {
     return col < grid.Cols() ? grid.TextMatrix(row, col) : QString();
 }
@@ -82,7 +82,7 @@ QString cellOf(const Grid& grid, int row, int col)
 // its word; a word of no list refuses the save.
 Result<int> choiceOf(SheetContext& context, const saverefusal::Site& site, int blank)
 {
-    const QString cell = cellOf(site.grid, site.row, site.col);
+    const QString cell = entryCellOf(site.grid, site.row, site.col);
     if (storedvalue::isBlank(cell))
         return blank;
     if (const auto id =
@@ -94,7 +94,7 @@ Result<int> choiceOf(SheetContext& context, const saverefusal::Site& site, int b
 // The byte a number cell stores: 0 for a blank cell.
 Result<int> numberOf(const AppState& state, const saverefusal::Site& site)
 {
-    const QString cell = cellOf(site.grid, site.row, site.col);
+    const QString cell = entryCellOf(site.grid, site.row, site.col);
     if (storedvalue::isBlank(cell))
         return 0;
     if (const auto number = storedvalue::startingNumberIn(cell, 0, EmptyByte))
@@ -113,7 +113,7 @@ Result<void> displayPortEntries(SheetContext& context, int mmc, int tenant, int)
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
-    auto entries = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryField);
+    auto entries = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kPortEntriesEntryField);
     if (!entries)
         return entries.error();
     storedvalue::ItemWords words(state, *context.items);
@@ -123,8 +123,8 @@ Result<void> displayPortEntries(SheetContext& context, int mmc, int tenant, int)
     for (int row = 1; row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         const QString number = plan->number(base + row, tenant);
-        if (kStationCol < grid.Cols())
-            grid.setTextMatrix(row, kStationCol,
+        if (kPortEntriesStationCol < grid.Cols())
+            grid.setTextMatrix(row, kPortEntriesStationCol,
                                number.isEmpty() ? GetLangText(state, kNoStationText) : number);
 
         const auto entry = entries->constFind(row - 1);
@@ -134,8 +134,8 @@ Result<void> displayPortEntries(SheetContext& context, int mmc, int tenant, int)
                 grid.setTextMatrix(row, col, QString());
             continue;
         }
-        if (kNameCol < grid.Cols())
-            grid.setTextMatrix(row, kNameCol, fieldOf(*entry, kNameField).toString());
+        if (kPortEntriesNameCol < grid.Cols())
+            grid.setTextMatrix(row, kPortEntriesNameCol, fieldOf(*entry, kNameField).toString());
         for (int col = kFirstChoiceCol; col < grid.Cols(); ++col) {
             const QVariant stored = fieldOf(*entry, col - 1);
             const bool empty = storedvalue::isEmptyByte(stored);
@@ -157,7 +157,7 @@ Result<void> savePortEntries(SheetContext& context, int mmc, int, int)
     const bool displayShown = state.gDbVersion >= kDisplayVersion;
     QHash<int, keyedrecords::Values> stored;
     if (!displayShown) {
-        auto read = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryField);
+        auto read = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kPortEntriesEntryField);
         if (!read)
             return read.error();
         stored = *read;
@@ -178,7 +178,8 @@ Result<void> savePortEntries(SheetContext& context, int mmc, int, int)
         const int entry = *shownEntry - 1;
         keyedrecords::Positioned record{
             {0, entry},
-            {kNameField, storedvalue::textOrNull(state, cellOf(grid, row, kNameCol), kNameBytes)}};
+            {kNameField, storedvalue::textOrNull(state, entryCellOf(grid, row, kPortEntriesNameCol),
+                                                 kNameBytes)}};
 
         auto first = choiceOf(context, site(kFirstChoiceCol), EmptyByte);
         if (!first)
@@ -207,7 +208,8 @@ Result<void> savePortEntries(SheetContext& context, int mmc, int, int)
 Result<void> printPortEntries(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    auto entries = state.gWorkDb.openTable(QString::number(mmc), {}, {dao::OrderBy{kEntryField}});
+    auto entries =
+        state.gWorkDb.openTable(QString::number(mmc), {}, {dao::OrderBy{kPortEntriesEntryField}});
     if (!entries)
         return entries.error();
     auto captioned = [&](int caption, const QString& value) {

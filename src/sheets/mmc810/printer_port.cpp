@@ -27,7 +27,7 @@ const QString kPort = QStringLiteral("prt_port");
 constexpr int kFirstPort = 19;
 constexpr int kPortNames = 100;
 constexpr int kPortCaption = 301;
-constexpr int kValueCol = 1;
+constexpr int kPrinterPortValueCol = 1;
 constexpr int kListSize = 10;
 constexpr int kHighestWord = 32767;
 constexpr int kPrintLines = 9;
@@ -82,7 +82,7 @@ bool isEmpty(const Row& row, const QVariant& stored)
                                   : storedvalue::isEmptyByte(stored);
 }
 
-QVariantList octetsOf(const keyedrecords::Values& record, int first)
+QVariantList printerOctetsOf(const keyedrecords::Values& record, int first)
 {
     QVariantList octets;
     for (int i = 0; i < addresstexts::kOctets; ++i)
@@ -104,7 +104,7 @@ QString shown(SheetContext& context, const Row& row, int gridRow,
               const keyedrecords::Values& record)
 {
     if (row.kind == Kind::Address)
-        return addresstexts::dotted(octetsOf(record, row.field));
+        return addresstexts::dotted(printerOctetsOf(record, row.field));
     const QVariant stored = record.value(row.field);
     if (isEmpty(row, stored))
         return emptyShown(context, row, gridRow);
@@ -118,8 +118,8 @@ Result<QVariant> storedOf(SheetContext& context, int mmc, const Row& row, int gr
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    const saverefusal::Site site{mmc, grid, gridRow, kValueCol};
-    const QString cell = grid.TextMatrix(gridRow, kValueCol).trimmed();
+    const saverefusal::Site site{mmc, grid, gridRow, kPrinterPortValueCol};
+    const QString cell = grid.TextMatrix(gridRow, kPrinterPortValueCol).trimmed();
     if (row.kind == Kind::Choice) {
         if (cell.isEmpty())
             return QVariant(row.blank);
@@ -146,7 +146,7 @@ QString printedOf(const AppState& state, dao::Recordset& items, const Row& row,
                   const keyedrecords::Values& record)
 {
     if (row.kind == Kind::Address)
-        return addresstexts::dotted(octetsOf(record, row.field));
+        return addresstexts::dotted(printerOctetsOf(record, row.field));
     const QVariant stored = record.value(row.field);
     if (row.kind == Kind::Choice)
         return GetItemTextById(state, items,
@@ -164,18 +164,18 @@ Result<void> displayPrinterPort(SheetContext& context, int mmc, int, int group)
                                                dao::Criteria().eq(kPort, group + kFirstPort));
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
-    gridrows::alignLeft(grid, kValueCol);
+    gridrows::alignLeft(grid, kPrinterPortValueCol);
     const bool found = stored && stored->contains(group + kFirstPort);
-    for (int gridRow = grid.FixedRows(); gridRow < grid.Rows() && kValueCol < grid.Cols();
-         ++gridRow) {
+    for (int gridRow = grid.FixedRows();
+         gridRow < grid.Rows() && kPrinterPortValueCol < grid.Cols(); ++gridRow) {
         if (!found || gridRow > kRowCount) {
             grid.setTextMatrix(
-                gridRow, kValueCol,
+                gridRow, kPrinterPortValueCol,
                 GetDefaultValue(context.state, *context.defaults, gridRow, 1, 1, false));
             continue;
         }
         grid.setTextMatrix(
-            gridRow, kValueCol,
+            gridRow, kPrinterPortValueCol,
             shown(context, kRows[gridRow - 1], gridRow, stored->value(group + kFirstPort)));
     }
     if (!stored)
@@ -195,7 +195,8 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
     for (int gridRow = 1; gridRow <= kRowCount && gridRow < grid.Rows(); ++gridRow) {
         const Row& row = kRows[gridRow - 1];
         if (row.kind == Kind::Address) {
-            auto octets = addresstexts::storedOctets(state, {mmc, grid, gridRow, kValueCol});
+            auto octets =
+                addresstexts::storedOctets(state, {mmc, grid, gridRow, kPrinterPortValueCol});
             if (!octets)
                 return octets.error();
             for (int i = 0; i < addresstexts::kOctets; ++i)

@@ -21,8 +21,8 @@ namespace mmc810 {
 namespace {
 
 constexpr int kChoiceRow = 1;
-constexpr int kChoiceCol = 0;
-constexpr int kChoiceField = 0;
+constexpr int kSingleChoicesChoiceCol = 0;
+constexpr int kSingleChoicesChoiceField = 0;
 // What 812 shows for no stored country.
 constexpr int kNoCountryWord = 1;
 
@@ -30,8 +30,8 @@ void showWord(SheetContext& context, const QString& word)
 {
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
-    if (grid.Rows() > kChoiceRow && grid.Cols() > kChoiceCol)
-        grid.setTextMatrix(kChoiceRow, kChoiceCol, word);
+    if (grid.Rows() > kChoiceRow && grid.Cols() > kSingleChoicesChoiceCol)
+        grid.setTextMatrix(kChoiceRow, kSingleChoicesChoiceCol, word);
 }
 
 // The sheet's one record with field 0 set to the code of the chosen word,
@@ -46,14 +46,14 @@ template <class CodeOf> Result<void> saveChoice(SheetContext& context, int mmc, 
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
-    const QString cell = grid.Rows() > kChoiceRow && grid.Cols() > kChoiceCol
-                             ? grid.TextMatrix(kChoiceRow, kChoiceCol)
+    const QString cell = grid.Rows() > kChoiceRow && grid.Cols() > kSingleChoicesChoiceCol
+                             ? grid.TextMatrix(kChoiceRow, kSingleChoicesChoiceCol)
                              : QString();
     const std::optional<int> code = codeOf(cell);
     if (!code)
-        return saverefusal::refused(context.state, {mmc, grid, kChoiceRow, kChoiceCol},
+        return saverefusal::refused(context.state, {mmc, grid, kChoiceRow, kSingleChoicesChoiceCol},
                                     saverefusal::Reason::NotAWord);
-    return singlerecord::write(work, mmc, *record, {{kChoiceField, *code}});
+    return singlerecord::write(work, mmc, *record, {{kSingleChoicesChoiceField, *code}});
 }
 
 } // namespace
@@ -80,7 +80,7 @@ Result<void> displayCountry(SheetContext& context, int mmc, int, int)
     if (!context.items)
         return storedvalue::noLookups(mmc);
     auto record = singlerecord::read(context.state.gWorkDb, mmc);
-    const QVariant stored = record ? record->value(kChoiceField) : QVariant();
+    const QVariant stored = record ? record->value(kSingleChoicesChoiceField) : QVariant();
     const QString noCountry = GetItemTextById(context.state, *context.items, kNoCountryWord);
     showWord(context, storedvalue::optionWord(context.state, *context.items, stored, 0, noCountry));
     if (!record)

@@ -24,7 +24,7 @@ namespace mmc810 {
 
 namespace {
 
-constexpr int kValueCol = 1;
+constexpr int kStationRecordValueCol = 1;
 constexpr int kStationField = 2;
 constexpr int kTextField = 3;
 constexpr int kStationRow = kStationField + 1;
@@ -42,7 +42,7 @@ constexpr ChoiceRow kChoices[] = {{1, 0, 1}, {2, 1, 0}, {5, 4, 0}};
 
 // The print's lines: caption ids and widths.
 constexpr int kCaptionWidth = 23;
-constexpr int kValueWidth = 9;
+constexpr int kStationRecordValueWidth = 9;
 constexpr int kSecondCaptionWidth = 21;
 constexpr int kTenant1 = 0;
 
@@ -59,8 +59,8 @@ Result<void> displayStationRecord(SheetContext& context, int mmc, int tenant, in
     const bool exists = record && record->exists();
     storedvalue::ItemWords words(state, *context.items);
     auto show = [&grid](int row, const QString& text) {
-        if (row < grid.Rows() && kValueCol < grid.Cols())
-            grid.setTextMatrix(row, kValueCol, text);
+        if (row < grid.Rows() && kStationRecordValueCol < grid.Cols())
+            grid.setTextMatrix(row, kStationRecordValueCol, text);
     };
     for (const ChoiceRow& choice : kChoices) {
         // Without a record only the first rows are filled.
@@ -97,8 +97,9 @@ Result<void> saveStationRecord(SheetContext& context, int mmc, int tenant, int)
         return plan.error();
     const Grid& grid = context.form.grdForm;
     auto cell = [&grid](int row) {
-        return row < grid.Rows() && kValueCol < grid.Cols() ? grid.TextMatrix(row, kValueCol)
-                                                            : QString();
+        return row < grid.Rows() && kStationRecordValueCol < grid.Cols()
+                   ? grid.TextMatrix(row, kStationRecordValueCol)
+                   : QString();
     };
     QMap<int, QVariant> changed;
     for (const ChoiceRow& choice : kChoices) {
@@ -109,14 +110,14 @@ Result<void> saveStationRecord(SheetContext& context, int mmc, int tenant, int)
         }
         const std::optional<int> id = storedvalue::itemIdOf(state, *context.items, word);
         if (!id)
-            return saverefusal::refused(state, {mmc, grid, choice.row, kValueCol},
+            return saverefusal::refused(state, {mmc, grid, choice.row, kStationRecordValueCol},
                                         saverefusal::Reason::NotAWord);
         changed.insert(choice.field, *id);
     }
     // A station the plan does not give the tenant is refused; a cell still
     // showing the stored station keeps its port.
     const auto port = saverefusal::stationReference(
-        state, *plan, {mmc, grid, kStationRow, kValueCol}, tenant,
+        state, *plan, {mmc, grid, kStationRow, kStationRecordValueCol}, tenant,
         storedvalue::storedPort(record->value(kStationField)), QString(), EmptyWord);
     if (!port)
         return port.error();
@@ -125,7 +126,7 @@ Result<void> saveStationRecord(SheetContext& context, int mmc, int tenant, int)
     const QString text = cell(kTextRow).trimmed();
     const int bytes = record->fields.value(kTextField).size;
     if (bytes > 0 && storedvalue::textForField(state, text, bytes) != text)
-        return saverefusal::refused(state, {mmc, grid, kTextRow, kValueCol},
+        return saverefusal::refused(state, {mmc, grid, kTextRow, kStationRecordValueCol},
                                     saverefusal::Reason::TooLong);
     changed.insert(kTextField, text.isEmpty() ? QVariant() : QVariant(text));
     return singlerecord::write(state.gWorkDb, mmc, *record, changed);
@@ -157,9 +158,10 @@ Result<void> printStationRecord(PrintFileContext& context, int)
     const auto port = storedvalue::storedPort(record.value(kStationField));
     const QString station = port ? plan->number(*port, kTenant1) : QString();
 
-    context.writeLine(label(2) + printlines::fillLeft(word(0), kValueWidth) + second(3) + word(1));
-    context.writeLine(label(4) + printlines::fillLeft(station, kValueWidth) + second(5) +
-                      storedvalue::trimmedText(record.value(kTextField)));
+    context.writeLine(label(2) + printlines::fillLeft(word(0), kStationRecordValueWidth) +
+                      second(3) + word(1));
+    context.writeLine(label(4) + printlines::fillLeft(station, kStationRecordValueWidth) +
+                      second(5) + storedvalue::trimmedText(record.value(kTextField)));
     context.writeLine(label(6) + word(4));
     return {};
 }

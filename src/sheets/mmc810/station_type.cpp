@@ -30,11 +30,11 @@ const QString kPlanTable = QStringLiteral("724");
 const QString kCardPortTable = QStringLiteral("9991");
 
 constexpr int kDeviceCol = 1;
-constexpr int kStationCol = 2;
+constexpr int kStationTypeStationCol = 2;
 constexpr int kTypeCol = 3;
 
 constexpr int kDeviceField = 1;
-constexpr int kTypeField = 1;
+constexpr int kStationTypeTypeField = 1;
 
 // A port without a type, or with a code no type has, is this device.
 constexpr int kUntypedDevice = 5;
@@ -102,15 +102,16 @@ Result<void> displayStationType(SheetContext& context, int mmc, int tenant, int)
         const QString number = plan->number(port, tenant);
         if (number.isEmpty())
             continue;
-        const std::optional<int> code = typeOf(state, recordField(stored->of(port), kTypeField));
+        const std::optional<int> code =
+            typeOf(state, recordField(stored->of(port), kStationTypeTypeField));
         if (row >= grid.Rows())
             grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, QString::number(port));
         if (kDeviceCol < grid.Cols())
             grid.setTextMatrix(row, kDeviceCol,
                                QString::number(code ? state.gMmc822Codes[*code] : kUntypedDevice));
-        if (kStationCol < grid.Cols())
-            grid.setTextMatrix(row, kStationCol, number);
+        if (kStationTypeStationCol < grid.Cols())
+            grid.setTextMatrix(row, kStationTypeStationCol, number);
         if (kTypeCol < grid.Cols())
             grid.setTextMatrix(row, kTypeCol, words.text(code.value_or(0)));
         ++row;
@@ -153,7 +154,7 @@ Result<void> saveStationType(SheetContext& context, int mmc, int, int)
 
     QList<tablewrites::KeyedRecord> records;
     for (const TypedPort& typed : rows)
-        records.append({typed.port, {{read->fieldName(kTypeField), typed.code}}, {}});
+        records.append({typed.port, {{read->fieldName(kStationTypeTypeField), typed.code}}, {}});
     if (auto written =
             tablewrites::updateOrAdd(work, QString::number(mmc), read->fieldName(0), records);
         !written)

@@ -28,8 +28,8 @@ namespace {
 const QString kEntryField = QStringLiteral("entry_no");
 constexpr int kAddressCol = 1;
 constexpr int kFirstOctet = 2;
-constexpr int kPreviewWidth = 25;
-constexpr int kPreviewPerLine = 3;
+constexpr int kAddressEntriesPreviewWidth = 25;
+constexpr int kAddressEntriesPreviewPerLine = 3;
 constexpr int kTwoDigits = 10;
 
 QVariantList octetsOf(const keyedrecords::Values& record)
@@ -82,13 +82,14 @@ Result<void> saveAddressEntries(SheetContext& context, int mmc, int, int)
 Result<void> previewAddressEntries(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
-    printlines::EntryLines lines(
-        kPreviewPerLine, [&context](const QString& line) { context.doc.addParagraph(line); });
+    printlines::EntryLines lines(kAddressEntriesPreviewPerLine, [&context](const QString& line) {
+        context.doc.addParagraph(line);
+    });
     for (const int row : gridprint::shownRows(grid)) {
         const QString key = gridprint::cell(grid, row, 0);
         const QString entry = (key.toDouble() < kTwoDigits ? QStringLiteral("0") : QString()) +
                               key + QStringLiteral(": ") + gridprint::cell(grid, row, kAddressCol);
-        lines.add(printlines::fillLeft(entry, kPreviewWidth));
+        lines.add(printlines::fillLeft(entry, kAddressEntriesPreviewWidth));
     }
     lines.finish();
     return {};

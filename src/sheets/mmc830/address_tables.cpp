@@ -32,7 +32,7 @@ namespace mmc830 {
 
 namespace {
 
-const QString kTableNo = QStringLiteral("table_no");
+const QString kAddressTablesTableNo = QStringLiteral("table_no");
 const QString kEntryNo = QStringLiteral("entry_no");
 constexpr int kFirstOctetCol = 1;
 constexpr int kFirstOctetField = 2;
@@ -40,7 +40,7 @@ constexpr int kOctetHigh = 255;
 constexpr int kLastTable = 30;
 constexpr int kLastTableOfLargeKinds = 62;
 constexpr int kPrintWidth = 24;
-constexpr int kPreviewWidth = 20;
+constexpr int kAddressTablesPreviewWidth = 20;
 constexpr int kPerLine = 3;
 
 int lastTableOf(int systemKind)
@@ -129,7 +129,7 @@ Result<void> displayAddressTables(SheetContext& context, int mmc, int, int group
     // A table that cannot be read shows every entry blank.
     QHash<int, keyedrecords::Values> entries;
     if (auto read = keyedrecords::firstRecordsBy(context.state.gWorkDb, mmc, kEntryNo,
-                                                 dao::Criteria().eq(kTableNo, group)))
+                                                 dao::Criteria().eq(kAddressTablesTableNo, group)))
         entries = *read;
     Grid& grid = context.form.grdForm;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
@@ -159,7 +159,7 @@ Result<void> saveAddressTables(SheetContext& context, int mmc, int, int group)
         records << record;
     }
     return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc,
-                                        dao::Criteria().eq(kTableNo, group), records);
+                                        dao::Criteria().eq(kAddressTablesTableNo, group), records);
 }
 
 Result<void> printAddressTables(PrintFileContext& context, int)
@@ -218,7 +218,8 @@ Result<void> previewAddressTables(PreviewContext& context, int)
         kPerLine, [&context](const QString& line) { context.doc.addParagraph(line); });
     for (const int row : gridprint::shownRows(grid))
         lines.add(gridprint::key(gridprint::cell(grid, row, 0), 2) +
-                  printlines::fillLeft(gridprint::ip(grid, row, kFirstOctetCol), kPreviewWidth));
+                  printlines::fillLeft(gridprint::ip(grid, row, kFirstOctetCol),
+                                       kAddressTablesPreviewWidth));
     lines.finish();
     return {};
 }

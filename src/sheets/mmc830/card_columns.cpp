@@ -36,14 +36,14 @@ constexpr int kSlotRow = 1;
 constexpr int kCardColWidth = 2000;
 
 // The choices: their row, field and the text id their words count from.
-struct Choice
+struct ColumnChoice
 {
     int row;
     int field;
     int offset;
 };
-constexpr Choice kChoices[] = {{2, 2, 0}, {3, 3, 2}, {10, 16, 4}, {11, 17, 6}};
-constexpr Choice kLaterChoices[] = {{12, 20, 0}, {13, 21, 0}};
+constexpr ColumnChoice kChoices[] = {{2, 2, 0}, {3, 3, 2}, {10, 16, 4}, {11, 17, 6}};
+constexpr ColumnChoice kLaterChoices[] = {{12, 20, 0}, {13, 21, 0}};
 constexpr int kChoiceWords = 2;
 constexpr int kLaterChoicesVersion = 108;
 
@@ -56,12 +56,12 @@ constexpr Address kAddresses[] = {{4, 4}, {9, 12}};
 
 constexpr int kFirstTextRow = 5;
 constexpr int kTextRows = 3;
-constexpr int kFirstTextField = 8;
-constexpr int kTextBytes = 16;
+constexpr int kCardColumnsFirstTextField = 8;
+constexpr int kCardColumnsTextBytes = 16;
 
 constexpr int kNumberRow = 8;
-constexpr int kNumberField = 11;
-constexpr int kEmptyWord = 32767;
+constexpr int kCardColumnsNumberField = 11;
+constexpr int kCardColumnsEmptyWord = 32767;
 constexpr int kHiddenNumberVersion = 121;
 constexpr int kFirstHiddenRow = 9;
 constexpr int kLastHiddenRow = 11;
@@ -70,7 +70,7 @@ constexpr int kKeptFields[] = {18, 19};
 
 // The print: the rows it gives, each labelled by its caption.
 constexpr int kPrintedRows[] = {2, 3, 4, 5, 6, 7, 12, 13};
-constexpr int kPrintLabel = 12;
+constexpr int kCardColumnsPrintLabel = 12;
 constexpr int kPreviewLabel = 11;
 
 QString choiceWord(const AppState& state, dao::Recordset& items, const QVariant& code, int offset)
@@ -88,12 +88,12 @@ void showColumn(SheetContext& context, int c, const Values* record)
     };
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         grid.setTextMatrix(r, c, QString());
-    for (const Choice& choice : kChoices)
+    for (const ColumnChoice& choice : kChoices)
         grid.setTextMatrix(choice.row, c,
                            choiceWord(state, *context.items, field(choice.field), choice.offset));
     // Before 1.08 a card without a record still shows the first word.
     if (!record || state.gDbVersion >= kLaterChoicesVersion)
-        for (const Choice& choice : kLaterChoices)
+        for (const ColumnChoice& choice : kLaterChoices)
             grid.setTextMatrix(choice.row, c,
                                choiceWord(state, *context.items, field(choice.field), 0));
     if (!record)
@@ -102,8 +102,8 @@ void showColumn(SheetContext& context, int c, const Values* record)
         grid.setTextMatrix(address.row, c, dottedAt(*record, address.field));
     for (int k = 0; k < kTextRows; ++k)
         grid.setTextMatrix(kFirstTextRow + k, c,
-                           storedvalue::trimmedText(field(kFirstTextField + k)));
-    const QVariant number = field(kNumberField);
+                           storedvalue::trimmedText(field(kCardColumnsFirstTextField + k)));
+    const QVariant number = field(kCardColumnsNumberField);
     grid.setTextMatrix(kNumberRow, c,
                        storedvalue::isEmptyWord(number) ? QString()
                                                         : QString::number(number.toInt()));
@@ -111,7 +111,7 @@ void showColumn(SheetContext& context, int c, const Values* record)
 
 // The code of a choice cell among its two words; a blank cell keeps
 // `blank`.
-Result<QVariant> choiceCode(SheetContext& context, int mmc, int c, const Choice& choice,
+Result<QVariant> choiceCode(SheetContext& context, int mmc, int c, const ColumnChoice& choice,
                             const QVariant& blank)
 {
     const Grid& grid = context.form.grdForm;
@@ -135,13 +135,13 @@ Result<Positioned> columnValues(SheetContext& context, int mmc, int c, const Val
         return stored ? stored->value(f) : QVariant();
     };
     // A cleared choice has no word for none: it keeps its code.
-    for (const Choice& choice : kChoices) {
+    for (const ColumnChoice& choice : kChoices) {
         auto code = choiceCode(context, mmc, c, choice, kept(choice.field));
         if (!code)
             return code.error();
         values.append({choice.field, *code});
     }
-    for (const Choice& choice : kLaterChoices) {
+    for (const ColumnChoice& choice : kLaterChoices) {
         // Before 1.08 the rows show nothing of the record.
         const QVariant blank =
             state.gDbVersion >= kLaterChoicesVersion ? QVariant(0) : kept(choice.field);
@@ -158,17 +158,18 @@ Result<Positioned> columnValues(SheetContext& context, int mmc, int c, const Val
             values.append({address.field + i, octets->at(i)});
     }
     for (int k = 0; k < kTextRows; ++k)
-        values.append(
-            {kFirstTextField + k,
-             storedvalue::textForField(state, grid.TextMatrix(kFirstTextRow + k, c), kTextBytes)});
+        values.append({kCardColumnsFirstTextField + k,
+                       storedvalue::textForField(state, grid.TextMatrix(kFirstTextRow + k, c),
+                                                 kCardColumnsTextBytes)});
     const QString number = grid.TextMatrix(kNumberRow, c);
     if (storedvalue::isBlank(number)) {
-        values.append({kNumberField, kEmptyWord});
-    } else if (const auto typed = storedvalue::startingNumberIn(number, 0, kEmptyWord - 1)) {
-        values.append({kNumberField, *typed});
+        values.append({kCardColumnsNumberField, kCardColumnsEmptyWord});
+    } else if (const auto typed =
+                   storedvalue::startingNumberIn(number, 0, kCardColumnsEmptyWord - 1)) {
+        values.append({kCardColumnsNumberField, *typed});
     } else {
         return saverefusal::refused(state, {mmc, grid, kNumberRow, c},
-                                    saverefusal::Reason::OutOfRange, 0, kEmptyWord - 1);
+                                    saverefusal::Reason::OutOfRange, 0, kCardColumnsEmptyWord - 1);
     }
     return withKept(values, stored, {std::begin(kKeptFields), std::end(kKeptFields)});
 }
@@ -254,13 +255,13 @@ Result<void> printCardColumns(PrintFileContext& context, int mmc)
             else if (row == kAddresses[0].row)
                 value = dottedAt(record, kAddresses[0].field);
             else if (row >= kFirstTextRow && row < kFirstTextRow + kTextRows)
-                value =
-                    storedvalue::trimmedText(record.value(row + kFirstTextField - kFirstTextRow));
+                value = storedvalue::trimmedText(
+                    record.value(row + kCardColumnsFirstTextField - kFirstTextRow));
             else
                 value = word(record.value(row + kLaterChoices[0].field - kLaterChoices[0].row), 0);
             context.writeLine(
                 printlines::fillLeft(u' ' + GetItemTextById(state, context.captions, row),
-                                     kPrintLabel) +
+                                     kCardColumnsPrintLabel) +
                 QStringLiteral(": ") + value);
         }
     }

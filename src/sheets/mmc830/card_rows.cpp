@@ -38,11 +38,11 @@ constexpr int kNoByte = 255;
 
 // 831: the columns that do not show the field of their own number.
 constexpr int kFirstZeroCol = 14; // 14, 15 and 19 on show "0" for none
-constexpr int kNumberCol = 16;    // field 31
+constexpr int kCardRowsNumberCol = 16; // field 31
 constexpr int kWordCol = 17;      // field 32, an item word
 constexpr int kVersionCol = 18;   // field 17
-constexpr int kNumberField = 31;
-constexpr int kWordField = 32;
+constexpr int kCardRowsNumberField = 31;
+constexpr int kCardRowsWordField = 32;
 constexpr int kVersionField = 17;
 constexpr int kLastNumberField = 30;
 
@@ -55,8 +55,8 @@ constexpr int kGatewayNumberCol = 5;
 constexpr int kGatewayNumberField = 14;
 constexpr int kGatewayVersionCol = 6;
 constexpr int kGatewayVersionField = 15;
-constexpr int kFirstChoiceCol = 7;
-constexpr int kFirstChoiceField = 16;
+constexpr int kCardRowsFirstChoiceCol = 7;
+constexpr int kCardRowsFirstChoiceField = 16;
 constexpr int kChoiceList = 10; // the second choice's words count from 10
 constexpr int kHiddenChoiceVersion = 200;
 constexpr int kVersionedCards[] = {56, 57};
@@ -67,7 +67,7 @@ constexpr int kValueColumn = 22;
 constexpr int kLabel831 = 12;
 constexpr int kLabel8311 = 11;
 constexpr int kPreviewValue = 19;
-constexpr int kPreviewPerLine = 3;
+constexpr int kCardRowsPreviewPerLine = 3;
 
 int addressField(int col)
 {
@@ -118,15 +118,16 @@ QString cell831(SheetContext& context, int col, const Values* record)
         return record->value(f);
     };
     if (col == kWordCol)
-        return GetItemTextById(
-            context.state, *context.items,
-            !record || storedvalue::isEmptyByte(field(kWordField)) ? 0 : field(kWordField).toInt());
+        return GetItemTextById(context.state, *context.items,
+                               !record || storedvalue::isEmptyByte(field(kCardRowsWordField))
+                                   ? 0
+                                   : field(kCardRowsWordField).toInt());
     if (!record)
         return col == kFirstZeroCol || col == kFirstZeroCol + 1 ? QStringLiteral("0") : QString();
     if (col < kFirstZeroCol)
         return field(col).isNull() ? QString() : QString::number(field(col).toInt());
-    if (col == kNumberCol)
-        return numberOrEmpty(field(kNumberField), QString());
+    if (col == kCardRowsNumberCol)
+        return numberOrEmpty(field(kCardRowsNumberField), QString());
     if (col == kVersionCol)
         return nibbleVersion(field(kVersionField));
     return numberOrEmpty(field(col), QStringLiteral("0"));
@@ -149,9 +150,9 @@ void showGatewayRow(SheetContext& context, int r, const Values* record, bool ver
                        record && versioned ? nibbleVersion(record->value(kGatewayVersionField))
                                            : QString());
     for (int k = 0; k < 2; ++k)
-        grid.setTextMatrix(
-            r, kFirstChoiceCol + k,
-            word(record ? record->value(kFirstChoiceField + k) : QVariant(), kChoiceList * k));
+        grid.setTextMatrix(r, kCardRowsFirstChoiceCol + k,
+                           word(record ? record->value(kCardRowsFirstChoiceField + k) : QVariant(),
+                                kChoiceList * k));
 }
 
 // Whether the row's card shows its version: by the card layout, or on the
@@ -211,11 +212,11 @@ Result<Positioned> row831(SheetContext& context, int mmc, int r, const Values* s
     };
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
         const QString cell = grid.TextMatrix(r, c);
-        if (c == kNumberCol) {
+        if (c == kCardRowsNumberCol) {
             auto number = byteCell(context, mmc, r, c, kNoByte, kNoByte - 1);
             if (!number)
                 return number.error();
-            set(kNumberField, *number);
+            set(kCardRowsNumberField, *number);
         } else if (c == kWordCol) {
             if (storedvalue::isBlank(cell)) {
                 // No word of its own stands for none: a cleared cell keeps the code.
@@ -224,7 +225,7 @@ Result<Positioned> row831(SheetContext& context, int mmc, int r, const Values* s
             auto code = wordCell(context, mmc, r, c, 0, kNoByte - 1);
             if (!code)
                 return code.error();
-            set(kWordField, *code);
+            set(kCardRowsWordField, *code);
         } else if (c == kVersionCol) {
             if (storedvalue::isBlank(cell)) {
                 set(kVersionField, kNoByte);
@@ -242,7 +243,7 @@ Result<Positioned> row831(SheetContext& context, int mmc, int r, const Values* s
         }
     }
     QList<int> kept;
-    for (int field = 2; field <= kWordField; ++field)
+    for (int field = 2; field <= kCardRowsWordField; ++field)
         if (!written.contains(field))
             kept << field;
     return withKept(values, stored, kept);
@@ -281,15 +282,15 @@ Result<Positioned> row8311(SheetContext& context, int mmc, int r, const Values* 
         values.append({kGatewayVersionField, QVariant()});
     }
     for (int k = 0; k < 2; ++k) {
-        const int col = kFirstChoiceCol + k;
+        const int col = kCardRowsFirstChoiceCol + k;
         if (storedvalue::isBlank(grid.TextMatrix(r, col))) {
-            values.append({kFirstChoiceField + k, 0});
+            values.append({kCardRowsFirstChoiceField + k, 0});
             continue;
         }
         auto code = wordCell(context, mmc, r, col, kChoiceList * k, kChoiceList * k + 9);
         if (!code)
             return code.error();
-        values.append({kFirstChoiceField + k, *code});
+        values.append({kCardRowsFirstChoiceField + k, *code});
     }
     if (auto set = setOctets(kPublicCol, kPublicField); !set)
         return set.error();
@@ -326,7 +327,7 @@ Result<void> displayCardRows(SheetContext& context, int mmc, int, int)
     }
     // The first choice is no longer set from 2.00 on; its column stays saved.
     if (mmc == kGatewaySheet && context.state.gDbVersion >= kHiddenChoiceVersion)
-        grid.setColWidth(kFirstChoiceCol, 0);
+        grid.setColWidth(kCardRowsFirstChoiceCol, 0);
     return {};
 }
 
@@ -386,8 +387,9 @@ Result<void> printCardRows(PrintFileContext& context, int)
                           e(captions(28), numberOrEmpty(record.value(14), QString())));
         context.writeLine(
             u' ' + e(captions(30), numberOrEmpty(record.value(15), QString()), kValueColumn) +
-            e(captions(32), numberOrEmpty(record.value(kNumberField), QString())));
-        context.writeLine(u' ' + e(captions(34), word(record.value(kWordField)), kValueColumn) +
+            e(captions(32), numberOrEmpty(record.value(kCardRowsNumberField), QString())));
+        context.writeLine(u' ' +
+                          e(captions(34), word(record.value(kCardRowsWordField)), kValueColumn) +
                           e(captions(36), storedvalue::isEmptyByte(version)
                                               ? QString()
                                               : u'V' + QString::number(version.toInt())));
@@ -429,9 +431,10 @@ Result<void> printGatewayRows(PrintFileContext& context, int mmc)
             u' ' +
             e(6, versioned ? nibbleVersion(record.value(kGatewayVersionField)) : QString(),
               kValueColumn) +
-            e(7, word(record.value(kFirstChoiceField), 0)));
+            e(7, word(record.value(kCardRowsFirstChoiceField), 0)));
         context.writeLine(
-            u' ' + e(8, word(record.value(kFirstChoiceField + 1), kChoiceList), kValueColumn) +
+            u' ' +
+            e(8, word(record.value(kCardRowsFirstChoiceField + 1), kChoiceList), kValueColumn) +
             e(9, dottedAt(record, kPublicField)));
     }
     return {};
@@ -456,14 +459,14 @@ Result<void> previewCardRows(PreviewContext& context, int mmc)
               QStringLiteral(" : ") +
               printlines::fillLeft(gridprint::ip(grid, row, 6), kPreviewValue) + caption(20) +
               QStringLiteral(": ") + gridprint::ip(grid, row, 10));
-        printlines::EntryLines lines(kPreviewPerLine, write, QStringLiteral(" "),
+        printlines::EntryLines lines(kCardRowsPreviewPerLine, write, QStringLiteral(" "),
                                      printlines::EndRule::longerThan(1));
         lines.startLine(QStringLiteral(" "));
         // A hidden column is passed over; its captions stay its own.
         for (const int c : gridprint::shownColumns(grid, kFirstZeroCol)) {
             const int count = lines.count();
-            const bool middle = count % kPreviewPerLine == 2;
-            const bool last = count % kPreviewPerLine == 0;
+            const bool middle = count % kCardRowsPreviewPerLine == 2;
+            const bool last = count % kCardRowsPreviewPerLine == 0;
             lines.add(
                 printlines::fillLeft(captions(2 * c), middle ? kLabel831 : kLabel831 - 1) +
                 QStringLiteral(": ") +

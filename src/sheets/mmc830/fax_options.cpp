@@ -29,7 +29,7 @@ using itemrows::Row;
 
 constexpr int kOldWordsUpTo = 107;
 constexpr int kOldWords = 4;
-constexpr int kWords = 10;
+constexpr int kFaxOptionsWords = 10;
 constexpr int kFixedEmptyFrom = 206;
 constexpr int kShowAllUpTo = 120;
 constexpr int kHiddenRow = 10;
@@ -39,8 +39,8 @@ constexpr int kRetryRow = 20;
 constexpr int kShortHigh = EmptyWord - 1;
 constexpr int kByteHigh = EmptyByte - 1;
 constexpr int kFirstBlank = 2;
-constexpr int kFirstWords = 3;
-constexpr int kLabel = 23;
+constexpr int kFaxOptionsFirstWords = 3;
+constexpr int kFaxOptionsLabel = 23;
 constexpr int kCaptionAfterRow = 1;
 
 bool isCodeRow(int row)
@@ -51,11 +51,11 @@ bool isCodeRow(int row)
 // The rows but the flag byte; field r - 1 for row r.
 std::vector<Row> rowsFor(int version)
 {
-    const int offset = version > kOldWordsUpTo ? kWords : kOldWords;
+    const int offset = version > kOldWordsUpTo ? kFaxOptionsWords : kOldWords;
     std::vector<Row> rows;
     rows.push_back({.row = 1,
                     .field = 0,
-                    .words = kFirstWords,
+                    .words = kFaxOptionsFirstWords,
                     .blank = Blank::Value,
                     .blankValue = kFirstBlank,
                     .anyEmpty = true,
@@ -169,7 +169,8 @@ Result<void> printFaxOptions(PrintFileContext& context, int)
         if (row.caption == 0)
             continue;
         context.writeLine(
-            printlines::fillLeft(GetItemTextById(state, context.captions, row.caption), kLabel) +
+            printlines::fillLeft(GetItemTextById(state, context.captions, row.caption),
+                                 kFaxOptionsLabel) +
             QStringLiteral(": ") + itemrows::printed(row, record, lookups));
     }
     return {};
@@ -177,7 +178,7 @@ Result<void> printFaxOptions(PrintFileContext& context, int)
 
 Result<void> previewFaxOptions(PreviewContext& context, int)
 {
-    itemrows::previewRows(context, kLabel);
+    itemrows::previewRows(context, kFaxOptionsLabel);
     return {};
 }
 

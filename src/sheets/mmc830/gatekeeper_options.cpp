@@ -84,8 +84,8 @@ constexpr Row kRows[] = {
     code(16, 21, 30, 3, 17),
 };
 
-constexpr int kHidden[] = {2, 3, 13};
-constexpr int kLabel = 26;
+constexpr int kGatekeeperOptionsHidden[] = {2, 3, 13};
+constexpr int kGatekeeperOptionsLabel = 26;
 
 } // namespace
 
@@ -101,7 +101,7 @@ Result<void> displayGatekeeperOptions(SheetContext& context, int mmc, int tenant
     itemrows::Lookups lookups{state, words, *context.items, context.defaults, nullptr, tenant};
     itemrows::showRows(context, kRows, record, lookups, nullptr);
     grid.setRowHeightMin(0);
-    for (const int row : kHidden)
+    for (const int row : kGatekeeperOptionsHidden)
         if (row < grid.Rows())
             grid.setRowHeight(row, 0);
     return {};
@@ -123,15 +123,15 @@ Result<void> printGatekeeperOptions(PrintFileContext& context, int)
             continue;
         const QString label =
             QStringLiteral(" ") + GetItemTextById(state, context.captions, row.caption);
-        context.writeLine(printlines::fillLeft(label, kLabel) + QStringLiteral(": ") +
-                          itemrows::printed(row, record, lookups));
+        context.writeLine(printlines::fillLeft(label, kGatekeeperOptionsLabel) +
+                          QStringLiteral(": ") + itemrows::printed(row, record, lookups));
     }
     return {};
 }
 
 Result<void> previewGatekeeperOptions(PreviewContext& context, int)
 {
-    itemrows::previewRows(context, kLabel);
+    itemrows::previewRows(context, kGatekeeperOptionsLabel);
     return {};
 }
 

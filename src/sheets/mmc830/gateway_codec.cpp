@@ -55,10 +55,10 @@ const QString kG711 = QStringLiteral("G.711 20ms");
 constexpr int kListBits = 5;
 constexpr int kByteBits = 8;
 constexpr int kPrintedFields = 20;
-constexpr int kPrintLabel = 23;
+constexpr int kGatewayCodecPrintLabel = 23;
 
 // A code of the first list, whose words 1 and 4 win over their doubles.
-constexpr int kFirstWords = 5;
+constexpr int kGatewayCodecFirstWords = 5;
 constexpr int kWinners[] = {1, 4};
 
 // The empty test of a page row: the field it reads and the values it takes
@@ -68,7 +68,7 @@ bool isNone(const QVariant& value)
     return value.isNull() || value.toInt() == EmptyByte || value.toInt() == EmptyWord;
 }
 
-constexpr Row code(int row, int field, int offset, int words = 2)
+constexpr Row codecRow(int row, int field, int offset, int words = 2)
 {
     return {.row = row, .field = field, .offset = offset, .words = words};
 }
@@ -90,7 +90,7 @@ constexpr Row listRow(int row)
     switch (row) {
     case 1:
     case 19:
-        return code(row, field, 0, kFirstWords);
+        return codecRow(row, field, 0, kGatewayCodecFirstWords);
     case 2:
     case 3:
     case 4:
@@ -98,7 +98,7 @@ constexpr Row listRow(int row)
     case 9:
     case 16:
     case 17:
-        return code(row, field, 10);
+        return codecRow(row, field, 10);
     case 11:
     case 12:
     case 13:
@@ -133,7 +133,7 @@ constexpr Row kPageZero[] = {
 
 // The list rows that are plain codes and numbers; 21 and 22 hold packet
 // times, 23 to 27 are the list's own.
-constexpr Row kListRows[] = {
+constexpr Row kGatewayCodecListRows[] = {
     listRow(1),  listRow(2),  listRow(3),  listRow(4),
     listRow(5),  listRow(6),  listRow(7),  listRow(8),
     listRow(9),  listRow(10), listRow(11), listRow(12),
@@ -141,14 +141,14 @@ constexpr Row kListRows[] = {
     listRow(17), listRow(18), listRow(19), {.row = 20, .field = 19, .offset = 30, .words = 2},
 };
 
-struct Page
+struct CodecPage
 {
     int rows;
     int shortRows;
     int label; // row r's label is mmc_text label + r
 };
 
-constexpr Page kPages[] = {{22, 21, 1}, {9, 7, 40}, {8, 6, 60}};
+constexpr CodecPage kPages[] = {{22, 21, 1}, {9, 7, 40}, {8, 6, 60}};
 
 // A row of page 1 or 2: its field, what it shows and stores.
 enum class Shows
@@ -257,7 +257,7 @@ void showList(Grid& grid, Sheet& sheet, const singlerecord::Record& record)
             setCell(grid, r, sheet.rowDefault(r));
             continue;
         }
-        if (const Row* row = itemrows::find(kListRows, r)) {
+        if (const Row* row = itemrows::find(kGatewayCodecListRows, r)) {
             if (auto text = itemrows::shown(*row, record, sheet.lookups))
                 setCell(grid, r, *text);
         } else if (r == 21 || r == 22) {
@@ -368,8 +368,8 @@ Result<int> firstCode(Sheet& sheet, const Grid& grid, int row, const QString& ce
     for (const int winner : kWinners)
         if (cell.compare(sheet.word(winner).trimmed(), Qt::CaseInsensitive) == 0)
             return winner;
-    const auto id =
-        storedvalue::itemIdIn(sheet.state, sheet.lookups.items, cell, 0, kFirstWords - 1);
+    const auto id = storedvalue::itemIdIn(sheet.state, sheet.lookups.items, cell, 0,
+                                          kGatewayCodecFirstWords - 1);
     if (!id)
         return refuse(sheet, grid, row, saverefusal::Reason::NotAWord).error();
     return *id;
@@ -408,7 +408,7 @@ Result<int> listBits(Sheet& sheet, const Grid& grid, int row, const QString& cel
     return *value >> (kByteBits - kListBits);
 }
 
-Result<int> number(Sheet& sheet, const Grid& grid, int row, const QString& cell, int high)
+Result<int> typedNumber(Sheet& sheet, const Grid& grid, int row, const QString& cell, int high)
 {
     const auto value = storedvalue::numberIn(cell, 0, high);
     if (!value)
@@ -453,14 +453,14 @@ Result<QMap<int, QVariant>> storeList(Sheet& sheet, const Grid& grid)
             value = 0;
         else if (r >= 25 && r <= 27)
             value = listBits(sheet, grid, r, cell);
-        else if (const Row* row = itemrows::find(kListRows, r)) {
+        else if (const Row* row = itemrows::find(kGatewayCodecListRows, r)) {
             if (auto done = itemrows::store(*row, {8351, grid, r, itemrows::kValueCol}, {},
                                             sheet.lookups, fields);
                 !done)
                 return done.error();
             continue;
         } else
-            value = number(sheet, grid, r, cell, EmptyByte);
+            value = typedNumber(sheet, grid, r, cell, EmptyByte);
         if (!value)
             return value.error();
         fields.insert(field, *value);
@@ -554,8 +554,8 @@ Result<QMap<int, QVariant>> storeShortPage(Sheet& sheet, const Grid& grid, int p
                 value = eightBits(sheet, grid, row.row);
                 break;
             default:
-                value = number(sheet, grid, row.row, cell,
-                               row.blank == EmptyWord ? kMaxWord : EmptyByte);
+                value = typedNumber(sheet, grid, row.row, cell,
+                                    row.blank == EmptyWord ? kMaxWord : EmptyByte);
                 break;
             }
         }
@@ -595,7 +595,7 @@ Result<void> displayGatewayCodec(SheetContext& context, int mmc, int, int group)
         return {};
     }
     if (group >= 0 && group < int(std::size(kPages))) {
-        const Page& page = kPages[group];
+        const CodecPage& page = kPages[group];
         grid.setRows(state.gDbVersion >= kLongPagesFrom ? page.rows : page.shortRows);
         dao::Recordset labels = context.info.rows(
             QStringLiteral("mmc_text"), dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
@@ -671,7 +671,7 @@ Result<void> printGatewayCodec(PrintFileContext& context, int mmc)
         }
         context.writeLine(
             printlines::fillLeft(GetItemTextById(context.state, context.captions, field + 2),
-                                 kPrintLabel) +
+                                 kGatewayCodecPrintLabel) +
             QStringLiteral(": ") + text);
     }
     (void)mmc;
@@ -688,7 +688,7 @@ Result<void> previewGatewayCodec(PreviewContext& context, int)
     const QString indent = pages ? QStringLiteral("  ") : QString();
     for (const int row : gridprint::shownRows(grid))
         context.doc.addParagraph(
-            printlines::fillLeft(indent + gridprint::cell(grid, row, 0), kPrintLabel) +
+            printlines::fillLeft(indent + gridprint::cell(grid, row, 0), kGatewayCodecPrintLabel) +
             QStringLiteral(": ") + gridprint::cell(grid, row, itemrows::kValueCol));
     return {};
 }

@@ -32,7 +32,7 @@ using itemrows::Row;
 constexpr int kOptions = 834;
 
 // Each printed row's caption follows its row.
-constexpr int captionOf(int row)
+constexpr int h323CaptionOf(int row)
 {
     return row + 1;
 }
@@ -45,7 +45,7 @@ constexpr Row keptCode(int row, int offset, int words, int printEmpty = -1)
             .offset = offset,
             .words = words,
             .blank = Blank::Kept,
-            .caption = captionOf(row),
+            .caption = h323CaptionOf(row),
             .printEmpty = printEmpty};
 }
 
@@ -60,7 +60,7 @@ constexpr Row wordNumber(int row, bool padded = true)
             .blankValue = EmptyWord,
             .high = EmptyWord,
             .none = EmptyWord,
-            .caption = captionOf(row),
+            .caption = h323CaptionOf(row),
             .printPadded = padded};
 }
 
@@ -76,7 +76,7 @@ constexpr Row addedCode(int row, int offset, int emptyWord, int blankValue)
             .emptyWord = emptyWord,
             .blank = Blank::Value,
             .blankValue = blankValue,
-            .caption = captionOf(row)};
+            .caption = h323CaptionOf(row)};
 }
 
 // 8341 rows 2 to 20: a code whose blank cell stores its row's default.
@@ -86,7 +86,7 @@ constexpr Row listCode(int row, int field, int offset, int printEmpty = -1)
             .field = field,
             .offset = offset,
             .words = 5,
-            .caption = row < 20 ? captionOf(row) : 0,
+            .caption = row < 20 ? h323CaptionOf(row) : 0,
             .printEmpty = printEmpty};
 }
 
@@ -97,7 +97,7 @@ constexpr Row listNumber(int row, int field)
             .kind = Kind::Number,
             .blank = Blank::Value,
             .blankValue = EmptyByte,
-            .caption = captionOf(row)};
+            .caption = h323CaptionOf(row)};
 }
 
 constexpr Row text(int row, int field, Blank blank, int bytes = 0)
@@ -107,10 +107,10 @@ constexpr Row text(int row, int field, Blank blank, int bytes = 0)
             .kind = Kind::Text,
             .blank = blank,
             .textBytes = bytes,
-            .caption = captionOf(row)};
+            .caption = h323CaptionOf(row)};
 }
 
-constexpr Row kOptionRows[] = {
+constexpr Row kH323OptionsOptionRows[] = {
     keptCode(1, 0, 2),
     keptCode(2, 2, 2),
     text(3, 2, Blank::EmptyText, 4),
@@ -121,7 +121,7 @@ constexpr Row kOptionRows[] = {
     keptCode(8, 15, 5),
     keptCode(9, 2, 2),
     text(10, 9, Blank::EmptyText, 16),
-    {.row = 11, .field = 10, .kind = Kind::Address, .caption = captionOf(11)},
+    {.row = 11, .field = 10, .kind = Kind::Address, .caption = h323CaptionOf(11)},
     wordNumber(12, false),
     wordNumber(13),
     wordNumber(14),
@@ -136,7 +136,7 @@ constexpr Row kOptionRows[] = {
      .emptyWord = 25,
      .blank = Blank::Value,
      .zeroWord = 2,
-     .caption = captionOf(17)},
+     .caption = h323CaptionOf(17)},
     {.row = 18,
      .field = 20,
      .kind = Kind::Number,
@@ -144,7 +144,7 @@ constexpr Row kOptionRows[] = {
      .emptyWord = 90,
      .blank = Blank::Value,
      .blankValue = 90,
-     .caption = captionOf(18)},
+     .caption = h323CaptionOf(18)},
     addedCode(19, 30, 30, 0),
     // Shown with the words from 35, read back against word 30 and printed
     // with the words from 30.
@@ -156,7 +156,7 @@ constexpr Row kOptionRows[] = {
      .emptyWord = 35,
      .blank = Blank::Value,
      .zeroWord = 30,
-     .caption = captionOf(20),
+     .caption = h323CaptionOf(20),
      .printOffset = 30},
     addedCode(21, 20, 20, 0),
     {.row = 22,
@@ -166,13 +166,13 @@ constexpr Row kOptionRows[] = {
      .blank = Blank::Value,
      .blankValue = EmptyWord,
      .none = EmptyWord,
-     .caption = captionOf(22)},
+     .caption = h323CaptionOf(22)},
     {.row = 23, .field = 25, .offset = 2, .words = 2, .empty = Empty::NoTest, .blank = Blank::Kept},
 };
 
 // 8341: blank codes store their row's default; the two-byte numbers have
 // no empty test.
-constexpr Row kListRows[] = {
+constexpr Row kH323OptionsListRows[] = {
     text(1, 0, Blank::Null),
     listCode(2, 1, 0),
     listCode(3, 2, 5, 6),
@@ -186,21 +186,26 @@ constexpr Row kListRows[] = {
      .kind = Kind::TwoValued,
      .offset = 35,
      .zeroWord = 0,
-     .caption = captionOf(9)},
+     .caption = h323CaptionOf(9)},
     listNumber(10, 9),
-    {.row = 11, .field = 10, .offset = 40, .words = 5, .zeroWord = 40, .caption = captionOf(11)},
+    {.row = 11,
+     .field = 10,
+     .offset = 40,
+     .words = 5,
+     .zeroWord = 40,
+     .caption = h323CaptionOf(11)},
     listCode(12, 11, 30),
     listCode(13, 12, 30),
     listCode(14, 13, 30),
-    {.row = 15, .field = 14, .kind = Kind::Pair, .caption = captionOf(15)},
-    {.row = 16, .field = 16, .kind = Kind::Pair, .caption = captionOf(16)},
+    {.row = 15, .field = 14, .kind = Kind::Pair, .caption = h323CaptionOf(15)},
+    {.row = 16, .field = 16, .kind = Kind::Pair, .caption = h323CaptionOf(16)},
     listNumber(17, 18),
     {.row = 18,
      .field = 19,
      .kind = Kind::OneBased,
      .low = 1,
      .high = 256,
-     .caption = captionOf(18)},
+     .caption = h323CaptionOf(18)},
     listCode(19, 20, 45),
     listCode(20, 21, 30),
 };
@@ -223,8 +228,8 @@ constexpr int kListPreview = 23;
 itemrows::Rows rowsOf(int mmc)
 {
     if (mmc == kOptions)
-        return kOptionRows;
-    return kListRows;
+        return kH323OptionsOptionRows;
+    return kH323OptionsListRows;
 }
 
 void hide(Grid& grid, int row)

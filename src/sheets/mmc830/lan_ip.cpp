@@ -53,12 +53,12 @@ constexpr int kQuestionTitle = 2331;
 
 // The print: three addresses, each a caption from 5 (830) or 2 (8301) on.
 constexpr int kPrintedAddresses = 3;
-constexpr int kLabelWidth = 14;
+constexpr int kLanIpLabelWidth = 14;
 constexpr int kFirstCaption830 = 5;
 constexpr int kFirstCaption8301 = 2;
 constexpr int kChoiceCaption = 5;
 constexpr int kPublicCaption = 6;
-constexpr int kPreviewWidth = 12;
+constexpr int kLanIpPreviewWidth = 12;
 
 bool octetSheet(int mmc)
 {
@@ -192,7 +192,7 @@ int askIpChange(SheetContext& context)
 
 QString entry(const QString& label, const QString& value)
 {
-    return printlines::fillLeft(u' ' + label, kLabelWidth) + QStringLiteral(": ") + value;
+    return printlines::fillLeft(u' ' + label, kLanIpLabelWidth) + QStringLiteral(": ") + value;
 }
 
 } // namespace
@@ -266,7 +266,7 @@ Result<void> previewLanIp(PreviewContext& context, int mmc)
         const QString value =
             octetSheet(mmc) ? gridprint::ip(grid, row, 1) : gridprint::cell(grid, row, kValueCol);
         context.doc.addParagraph(
-            printlines::fillLeft(gridprint::cell(grid, row, 0), kPreviewWidth) +
+            printlines::fillLeft(gridprint::cell(grid, row, 0), kLanIpPreviewWidth) +
             QStringLiteral(": ") + value);
     }
     return {};

@@ -26,74 +26,74 @@ using itemrows::Row;
 
 constexpr int kOptionPage = 0;
 constexpr int kServerPage = 2;
-constexpr int kWords = 5;
+constexpr int kSipPagesWords = 5;
 
-constexpr Row span(int row, int field, int count)
+constexpr Row pageSpan(int row, int field, int count)
 {
     return {.row = row, .field = field, .kind = Kind::Text, .textBytes = count};
 }
 
-constexpr Row code(int row, int field, int offset, int blank = 0)
+constexpr Row pageCode(int row, int field, int offset, int blank = 0)
 {
     return {.row = row,
             .field = field,
             .offset = offset,
-            .words = kWords,
+            .words = kSipPagesWords,
             .blank = Blank::Value,
             .blankValue = blank};
 }
 
-constexpr Row number(int row, int field)
+constexpr Row pageNumber(int row, int field)
 {
     return {.row = row, .field = field, .kind = Kind::Number};
 }
 
-constexpr Row pair(int row, int field)
+constexpr Row pagePair(int row, int field)
 {
     return {.row = row, .field = field, .kind = Kind::Pair};
 }
 
-constexpr Row address(int row, int field)
+constexpr Row pageAddress(int row, int field)
 {
     return {.row = row, .field = field, .kind = Kind::Address};
 }
 
-constexpr Row kOptionRows[] = {
-    span(1, 2, 14),
-    code(2, 16, 0),
-    code(3, 17, 10),
-    code(4, 18, 20),
-    code(5, 19, 25),
-    span(6, 20, 18),
-    pair(7, 38),
-    pair(8, 40),
-    number(9, 42),
-    number(10, 43),
-    number(11, 44),
-    number(12, 45),
-    pair(13, 46),
-    pair(14, 48),
-    number(15, 50),
-    number(16, 51),
-    pair(17, 52),
-    pair(18, 54),
+constexpr Row kSipPagesOptionRows[] = {
+    pageSpan(1, 2, 14),
+    pageCode(2, 16, 0),
+    pageCode(3, 17, 10),
+    pageCode(4, 18, 20),
+    pageCode(5, 19, 25),
+    pageSpan(6, 20, 18),
+    pagePair(7, 38),
+    pagePair(8, 40),
+    pageNumber(9, 42),
+    pageNumber(10, 43),
+    pageNumber(11, 44),
+    pageNumber(12, 45),
+    pagePair(13, 46),
+    pagePair(14, 48),
+    pageNumber(15, 50),
+    pageNumber(16, 51),
+    pagePair(17, 52),
+    pagePair(18, 54),
     {.row = 19,
      .field = 56,
      .kind = Kind::Number,
      .empty = Empty::Blank,
      .blank = Blank::Value,
      .blankValue = EmptyByte},
-    code(20, 57, 30, 1),
+    pageCode(20, 57, 30, 1),
 };
 
-constexpr Row kServerRows[] = {
-    code(1, 2, 0),   code(2, 3, 5),   address(3, 4),  address(4, 8),
-    code(5, 12, 10), code(6, 13, 15), address(7, 14),
+constexpr Row kSipPagesServerRows[] = {
+    pageCode(1, 2, 0),   pageCode(2, 3, 5),   pageAddress(3, 4),  pageAddress(4, 8),
+    pageCode(5, 12, 10), pageCode(6, 13, 15), pageAddress(7, 14),
 };
 
-constexpr Row kUriRows[] = {span(1, 2, 64)};
+constexpr Row kUriRows[] = {pageSpan(1, 2, 64)};
 
-enum class Page
+enum class SipPage
 {
     None,
     Option,
@@ -101,31 +101,31 @@ enum class Page
     Uri,
 };
 
-Page pageOf(int group)
+SipPage pageOf(int group)
 {
     switch (group) {
     case kOptionPage:
-        return Page::Option;
+        return SipPage::Option;
     case kServerPage:
-        return Page::Server;
+        return SipPage::Server;
     case 1:
     case 3:
     case 4:
     case 5:
-        return Page::Uri;
+        return SipPage::Uri;
     default:
-        return Page::None;
+        return SipPage::None;
     }
 }
 
-itemrows::Rows rowsOf(Page page)
+itemrows::Rows rowsOf(SipPage page)
 {
     switch (page) {
-    case Page::Option:
-        return kOptionRows;
-    case Page::Server:
-        return kServerRows;
-    case Page::Uri:
+    case SipPage::Option:
+        return kSipPagesOptionRows;
+    case SipPage::Server:
+        return kSipPagesServerRows;
+    case SipPage::Uri:
         return kUriRows;
     default:
         return {};
@@ -142,14 +142,14 @@ Result<void> displaySipPage(SheetContext& context, int mmc, int, int group)
     Grid& grid = context.form.grdForm;
     gridrows::alignLeft(grid);
     grid.clearScrollable();
-    const Page page = pageOf(group);
-    if (page == Page::None)
+    const SipPage page = pageOf(group);
+    if (page == SipPage::None)
         return {};
     // A table that cannot be read shows like one without the record.
     const singlerecord::Record record = sipvalues::readItemOrEmpty(state.gWorkDb, group);
     storedvalue::ItemWords words(state, *context.items);
     itemrows::Lookups lookups{state, words, *context.items, context.defaults};
-    if (page == Page::Uri) {
+    if (page == SipPage::Uri) {
         // A URI has no default.
         if (record.exists())
             sipvalues::showRows(context, kUriRows, record, lookups);
@@ -168,8 +168,8 @@ Result<void> saveSipPage(SheetContext& context, int mmc, int, int group)
 {
     if (!context.items)
         return storedvalue::noLookups(mmc);
-    const Page page = pageOf(group);
-    if (page == Page::None)
+    const SipPage page = pageOf(group);
+    if (page == SipPage::None)
         return {};
     AppState& state = context.state;
     auto stored = sipvalues::readItem(state.gWorkDb, group);

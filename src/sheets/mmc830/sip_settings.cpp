@@ -34,17 +34,17 @@ constexpr int kSpanRow1 = 14;
 constexpr int kSpanRow6 = 18;
 
 // The print's captions follow their rows.
-constexpr int captionOf(int row)
+constexpr int sipCaptionOf(int row)
 {
     return row + 1;
 }
 
-constexpr Row span(int row, int field, int count, int caption = 0)
+constexpr Row sipSpan(int row, int field, int count, int caption = 0)
 {
     return {.row = row, .field = field, .kind = Kind::Text, .textBytes = count, .caption = caption};
 }
 
-constexpr Row code(int row, int field, int offset, int words, int blank, int caption = 0)
+constexpr Row sipCode(int row, int field, int offset, int words, int blank, int caption = 0)
 {
     return {.row = row,
             .field = field,
@@ -67,26 +67,26 @@ constexpr Row twoWords(int row, int field, int offset, int caption = 0)
             .caption = caption};
 }
 
-constexpr Row number(int row, int field)
+constexpr Row sipNumber(int row, int field)
 {
-    return {.row = row, .field = field, .kind = Kind::Number, .caption = captionOf(row)};
+    return {.row = row, .field = field, .kind = Kind::Number, .caption = sipCaptionOf(row)};
 }
 
-constexpr Row pair(int row, int field, int caption = 0)
+constexpr Row sipPair(int row, int field, int caption = 0)
 {
     return {.row = row, .field = field, .kind = Kind::Pair, .caption = caption};
 }
 
-constexpr Row address(int row, int field, int caption = 0)
+constexpr Row sipAddress(int row, int field, int caption = 0)
 {
     return {.row = row, .field = field, .kind = Kind::Address, .caption = caption};
 }
 
 // Record 0 in the order the print writes it.
-constexpr Row kOptionRows[] = {
-    span(1, 2, kSpanRow1),
-    code(2, 16, 0, 2, 0),
-    code(3, 17, 10, 2, 0),
+constexpr Row kSipSettingsOptionRows[] = {
+    sipSpan(1, 2, kSpanRow1),
+    sipCode(2, 16, 0, 2, 0),
+    sipCode(3, 17, 10, 2, 0),
     // Item word 21 stores 1, item word 20 stores 0.
     {.row = 4,
      .field = 18,
@@ -101,20 +101,20 @@ constexpr Row kOptionRows[] = {
      .words = 3,
      .blank = Blank::Value,
      .zeroWord = 25,
-     .caption = captionOf(5)},
-    span(6, 20, kSpanRow6, captionOf(6)),
-    pair(7, 38, captionOf(7)),
-    pair(8, 40, captionOf(8)),
-    number(9, 42),
-    number(10, 43),
-    number(11, 52),
-    pair(12, 44, captionOf(12)),
-    pair(13, 46, captionOf(13)),
-    pair(14, 48, captionOf(14)),
-    pair(15, 50, captionOf(15)),
+     .caption = sipCaptionOf(5)},
+    sipSpan(6, 20, kSpanRow6, sipCaptionOf(6)),
+    sipPair(7, 38, sipCaptionOf(7)),
+    sipPair(8, 40, sipCaptionOf(8)),
+    sipNumber(9, 42),
+    sipNumber(10, 43),
+    sipNumber(11, 52),
+    sipPair(12, 44, sipCaptionOf(12)),
+    sipPair(13, 46, sipCaptionOf(13)),
+    sipPair(14, 48, sipCaptionOf(14)),
+    sipPair(15, 50, sipCaptionOf(15)),
     {.row = 16, .field = 53, .kind = Kind::Number},
-    pair(17, 54, captionOf(17)),
-    pair(18, 56),
+    sipPair(17, 54, sipCaptionOf(17)),
+    sipPair(18, 56),
     {.row = 19,
      .field = 58,
      .kind = Kind::OneBased,
@@ -123,23 +123,23 @@ constexpr Row kOptionRows[] = {
      .blankValue = EmptyByte,
      .low = 1,
      .high = 256,
-     .caption = captionOf(19)},
-    code(20, 59, 30, 2, 1, captionOf(20)),
-    code(28, 64, 55, 2, 1),
+     .caption = sipCaptionOf(19)},
+    sipCode(20, 59, 30, 2, 1, sipCaptionOf(20)),
+    sipCode(28, 64, 55, 2, 1),
 };
 
-constexpr Row kServerRows[] = {
-    twoWords(21, 2, 35, captionOf(21)),
+constexpr Row kSipSettingsServerRows[] = {
+    twoWords(21, 2, 35, sipCaptionOf(21)),
     twoWords(22, 3, 40),
-    address(23, 4, captionOf(23)),
-    address(24, 8),
-    code(25, 12, 45, 2, 0),
-    code(26, 13, 50, 2, 0),
-    address(27, 14),
+    sipAddress(23, 4, sipCaptionOf(23)),
+    sipAddress(24, 8),
+    sipCode(25, 12, 45, 2, 0),
+    sipCode(26, 13, 50, 2, 0),
+    sipAddress(27, 14),
 };
 
-constexpr int kHidden[] = {1, 2, 3, 4, 16, 18, 22, 24, 25, 26, 27};
-constexpr int kLabel = 26;
+constexpr int kSipSettingsHidden[] = {1, 2, 3, 4, 16, 18, 22, 24, 25, 26, 27};
+constexpr int kSipSettingsLabel = 26;
 
 // A missing record prints its lines with nothing after ": ".
 QString printedValue(const Row& row, const singlerecord::Record& record, itemrows::Lookups& lookups)
@@ -169,12 +169,12 @@ Result<void> displaySipSettings(SheetContext& context, int, int, int)
     gridrows::alignLeft(grid);
     storedvalue::ItemWords words(state, *context.items);
     itemrows::Lookups lookups{state, words, *context.items, context.defaults};
-    sipvalues::showRows(context, kOptionRows, sipvalues::readItemOrEmpty(state.gWorkDb, kOption),
-                        lookups);
-    sipvalues::showRows(context, kServerRows, sipvalues::readItemOrEmpty(state.gWorkDb, kServer),
-                        lookups);
+    sipvalues::showRows(context, kSipSettingsOptionRows,
+                        sipvalues::readItemOrEmpty(state.gWorkDb, kOption), lookups);
+    sipvalues::showRows(context, kSipSettingsServerRows,
+                        sipvalues::readItemOrEmpty(state.gWorkDb, kServer), lookups);
     grid.setRowHeightMin(0);
-    for (const int row : kHidden)
+    for (const int row : kSipSettingsHidden)
         if (row < grid.Rows())
             grid.setRowHeight(row, 0);
     return {};
@@ -195,10 +195,12 @@ Result<void> saveSipSettings(SheetContext& context, int mmc, int, int)
         return server.error();
     storedvalue::ItemWords words(state, *context.items);
     itemrows::Lookups lookups{state, words, *context.items, context.defaults};
-    auto optionFields = sipvalues::storedFields(context, mmc, kOptionRows, *option, lookups);
+    auto optionFields =
+        sipvalues::storedFields(context, mmc, kSipSettingsOptionRows, *option, lookups);
     if (!optionFields)
         return optionFields.error();
-    auto serverFields = sipvalues::storedFields(context, mmc, kServerRows, *server, lookups);
+    auto serverFields =
+        sipvalues::storedFields(context, mmc, kSipSettingsServerRows, *server, lookups);
     if (!serverFields)
         return serverFields.error();
     if (auto done = sipvalues::writeItem(state.gWorkDb, kOption, *option, *optionFields); !done)
@@ -211,15 +213,15 @@ Result<void> printSipSettings(PrintFileContext& context, int)
     AppState& state = context.state;
     storedvalue::ItemWords words(state, context.items);
     itemrows::Lookups lookups{state, words, context.items};
-    for (const auto& [item, rows] : {std::pair{kOption, itemrows::Rows(kOptionRows)},
-                                     std::pair{kServer, itemrows::Rows(kServerRows)}}) {
+    for (const auto& [item, rows] : {std::pair{kOption, itemrows::Rows(kSipSettingsOptionRows)},
+                                     std::pair{kServer, itemrows::Rows(kSipSettingsServerRows)}}) {
         const singlerecord::Record record = sipvalues::readItemOrEmpty(state.gWorkDb, item);
         for (const Row& row : rows)
             if (row.caption != 0)
                 context.writeLine(
                     printlines::fillLeft(QStringLiteral(" ") +
                                              GetItemTextById(state, context.captions, row.caption),
-                                         kLabel) +
+                                         kSipSettingsLabel) +
                     QStringLiteral(": ") + printedValue(row, record, lookups));
     }
     return {};
@@ -229,9 +231,9 @@ Result<void> previewSipSettings(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid))
-        context.doc.addParagraph(printlines::fillLeft(gridprint::cell(grid, row, 0), kLabel) +
-                                 QStringLiteral(": ") +
-                                 gridprint::cell(grid, row, itemrows::kValueCol));
+        context.doc.addParagraph(
+            printlines::fillLeft(gridprint::cell(grid, row, 0), kSipSettingsLabel) +
+            QStringLiteral(": ") + gridprint::cell(grid, row, itemrows::kValueCol));
     return {};
 }
 

@@ -22,17 +22,17 @@ namespace mmc830 {
 namespace {
 
 const QString kKeyField = QStringLiteral("table");
-constexpr int kKeptField = 1;
+constexpr int kTableListKeptField = 1;
 constexpr int kTextCount = 2;
-constexpr int kFirstTextField = 2;
-constexpr int kTextBytes = 16;
-constexpr int kNumberCol = 3;
-constexpr int kNumberField = 4;
+constexpr int kTableListFirstTextField = 2;
+constexpr int kTableListTextBytes = 16;
+constexpr int kTableListNumberCol = 3;
+constexpr int kTableListNumberField = 4;
 constexpr int kUnsetNumber = 3600;
-constexpr int kEmptyWord = 32767;
+constexpr int kTableListEmptyWord = 32767;
 constexpr int kChoiceCount = 2;
-constexpr int kFirstChoiceCol = 4;
-constexpr int kFirstChoiceField = 5;
+constexpr int kTableListFirstChoiceCol = 4;
+constexpr int kTableListFirstChoiceField = 5;
 constexpr int kListSize = 10;
 
 QString choiceWord(SheetContext& context, const QVariant& stored, int k)
@@ -46,17 +46,19 @@ void showRow(SheetContext& context, int r, const keyedrecords::Values* record)
     Grid& grid = context.form.grdForm;
     grid.setTextMatrix(r, 0, QString::number(r));
     for (int k = 0; k < kTextCount; ++k)
-        grid.setTextMatrix(r, 1 + k,
-                           record ? storedvalue::trimmedText(record->value(kFirstTextField + k))
-                                  : QString());
-    const QVariant number = record ? record->value(kNumberField) : QVariant(kUnsetNumber);
-    grid.setTextMatrix(r, kNumberCol,
+        grid.setTextMatrix(
+            r, 1 + k,
+            record ? storedvalue::trimmedText(record->value(kTableListFirstTextField + k))
+                   : QString());
+    const QVariant number = record ? record->value(kTableListNumberField) : QVariant(kUnsetNumber);
+    grid.setTextMatrix(r, kTableListNumberCol,
                        storedvalue::isEmptyWord(number) ? QString()
                                                         : QString::number(number.toInt()));
     for (int k = 0; k < kChoiceCount; ++k)
         grid.setTextMatrix(
-            r, kFirstChoiceCol + k,
-            choiceWord(context, record ? record->value(kFirstChoiceField + k) : QVariant(), k));
+            r, kTableListFirstChoiceCol + k,
+            choiceWord(context, record ? record->value(kTableListFirstChoiceField + k) : QVariant(),
+                       k));
 }
 
 // The stored values of one row, or the refusal of its first cell that
@@ -68,25 +70,25 @@ Result<keyedrecords::Positioned> rowValues(SheetContext& context, int mmc, int r
     for (int k = 0; k < kTextCount; ++k) {
         const QString cell = grid.TextMatrix(r, 1 + k).trimmed();
         // A text its field cannot hold is refused rather than lost.
-        if (storedvalue::textForField(context.state, cell, kTextBytes) != cell)
+        if (storedvalue::textForField(context.state, cell, kTableListTextBytes) != cell)
             return saverefusal::refused(context.state, {mmc, grid, r, 1 + k},
                                         saverefusal::Reason::TooLong);
-        values.append({kFirstTextField + k, cell.isEmpty() ? QVariant() : QVariant(cell)});
+        values.append({kTableListFirstTextField + k, cell.isEmpty() ? QVariant() : QVariant(cell)});
     }
-    const QString number = grid.TextMatrix(r, kNumberCol);
+    const QString number = grid.TextMatrix(r, kTableListNumberCol);
     if (storedvalue::isBlank(number)) {
-        values.append({kNumberField, kEmptyWord});
-    } else if (const auto typed = storedvalue::startingNumberIn(number, 0, kEmptyWord)) {
-        values.append({kNumberField, *typed});
+        values.append({kTableListNumberField, kTableListEmptyWord});
+    } else if (const auto typed = storedvalue::startingNumberIn(number, 0, kTableListEmptyWord)) {
+        values.append({kTableListNumberField, *typed});
     } else {
-        return saverefusal::refused(context.state, {mmc, grid, r, kNumberCol},
-                                    saverefusal::Reason::OutOfRange, 0, kEmptyWord);
+        return saverefusal::refused(context.state, {mmc, grid, r, kTableListNumberCol},
+                                    saverefusal::Reason::OutOfRange, 0, kTableListEmptyWord);
     }
     for (int k = 0; k < kChoiceCount; ++k) {
-        const int col = kFirstChoiceCol + k;
+        const int col = kTableListFirstChoiceCol + k;
         const QString cell = grid.TextMatrix(r, col);
         if (storedvalue::isBlank(cell)) {
-            values.append({kFirstChoiceField + k, 0});
+            values.append({kTableListFirstChoiceField + k, 0});
             continue;
         }
         const int offset = kListSize * k;
@@ -95,7 +97,7 @@ Result<keyedrecords::Positioned> rowValues(SheetContext& context, int mmc, int r
         if (!id)
             return saverefusal::refused(context.state, {mmc, grid, r, col},
                                         saverefusal::Reason::NotAWord);
-        values.append({kFirstChoiceField + k, *id - offset});
+        values.append({kTableListFirstChoiceField + k, *id - offset});
     }
     return values;
 }
@@ -133,7 +135,7 @@ Result<void> saveTableList(SheetContext& context, int mmc, int, int)
         if (!values)
             return values.error();
         if (const auto kept = stored->constFind(r - 1); kept != stored->constEnd())
-            values->append({kKeptField, kept->value(kKeptField)});
+            values->append({kTableListKeptField, kept->value(kTableListKeptField)});
         records << *values;
     }
     return keyedrecords::rewriteRecords(work, mmc, {}, records);

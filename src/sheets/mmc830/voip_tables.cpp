@@ -32,10 +32,10 @@ namespace mmc830 {
 
 namespace {
 
-const QString kTableNo = QStringLiteral("table_no");
+const QString kVoipTablesTableNo = QStringLiteral("table_no");
 const QString kInOut = QStringLiteral("in_out");
-constexpr int kKeptField = 1;
-constexpr int kWordField = 9;
+constexpr int kVoipTablesKeptField = 1;
+constexpr int kVoipTablesWordField = 9;
 constexpr int kWordVersion = 107;  // above it the last column of 832 is a word
 constexpr int kFirstBandRows = 10; // grid rows 1 to 10: tables 0 to 9
 constexpr int kTextBytes832 = 8;
@@ -45,7 +45,7 @@ constexpr int kLastCol8321 = 8;
 constexpr int kShownWidth = 1100;
 constexpr int kHiddenOnOut = 6;
 constexpr int kFirstByDirection = 5;
-constexpr int kLabelWidth = 11;
+constexpr int kVoipTablesLabelWidth = 11;
 constexpr int kValueWidth = 15;
 
 using keyedrecords::Values;
@@ -130,7 +130,7 @@ Result<QList<keyedrecords::Positioned>> rowRecords(SheetContext& context, int mm
 QHash<int, Values> tablesOf(dao::Database& work, int mmc, const dao::Criteria& where = {})
 {
     // A table that cannot be read shows every row's defaults.
-    auto read = keyedrecords::firstRecordsBy(work, mmc, kTableNo, where);
+    auto read = keyedrecords::firstRecordsBy(work, mmc, kVoipTablesTableNo, where);
     return read ? *read : QHash<int, Values>();
 }
 
@@ -143,8 +143,8 @@ void showMissing832(Grid& grid, int r, bool words, storedvalue::ItemWords& itemW
         const QStringList cells = {QString::number(r - 1), "1", "1", "", "0", "", "0"};
         for (int i = 0; i < cells.size() && 2 + i <= last; ++i)
             grid.setTextMatrix(r, 2 + i, cells.at(i));
-        if (words && kWordField <= last)
-            grid.setTextMatrix(r, kWordField, itemWords.text(0));
+        if (words && kVoipTablesWordField <= last)
+            grid.setTextMatrix(r, kVoipTablesWordField, itemWords.text(0));
         return;
     }
     for (int c = 2; c <= last; ++c)
@@ -196,7 +196,7 @@ void show8321(Grid& grid, int r, const Values* record, storedvalue::ItemWords& i
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
         QString text;
         if (c == kLastCol8321) {
-            const QVariant code = record ? record->value(kWordField) : QVariant();
+            const QVariant code = record ? record->value(kVoipTablesWordField) : QVariant();
             text = itemWords.text(storedvalue::isEmptyByte(code) ? 0 : code.toInt());
         } else if (record && c <= 2) {
             text = storedvalue::trimmedText(record->value(c + 1));
@@ -247,7 +247,7 @@ void writeTableBlock(PrintFileContext& context, const Values& record, const QStr
         const QVariant stored = record.value(field);
         if (isText(field))
             return storedvalue::trimmedText(stored);
-        if (field == kWordField)
+        if (field == kVoipTablesWordField)
             return GetItemTextById(context.state, context.items,
                                    storedvalue::isEmptyByte(stored) ? 0 : stored.toInt());
         return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt());
@@ -255,11 +255,11 @@ void writeTableBlock(PrintFileContext& context, const Values& record, const QStr
     auto entry = [&](int field) {
         return printlines::fillLeft(
                    GetItemTextById(context.state, context.captions, captionOf(field)),
-                   kLabelWidth) +
+                   kVoipTablesLabelWidth) +
                QStringLiteral(": ") + printlines::fillLeft(value(field), kValueWidth);
     };
     context.writeLine(heading);
-    for (int field = 2; field < kWordField; field += 2)
+    for (int field = 2; field < kVoipTablesWordField; field += 2)
         context.writeLine(u' ' + entry(field) + entry(field + 1));
     context.writeLine(QStringLiteral(" "));
 }
@@ -332,7 +332,7 @@ Result<void> saveVoipTables(SheetContext& context, int mmc, int, int)
     auto fields = work.fields(QString::number(mmc));
     if (!fields)
         return fields.error();
-    auto stored = keyedrecords::firstRecordsBy(work, mmc, kTableNo);
+    auto stored = keyedrecords::firstRecordsBy(work, mmc, kVoipTablesTableNo);
     if (!stored)
         return stored.error();
     const bool words = context.state.gDbVersion > kWordVersion;
@@ -350,13 +350,13 @@ Result<void> saveVoipTables(SheetContext& context, int mmc, int, int)
     for (keyedrecords::Positioned& record : *records)
         if (const auto kept = stored->constFind(record.at(0).second.toInt());
             kept != stored->constEnd())
-            record.append({kKeptField, kept->value(kKeptField)});
+            record.append({kVoipTablesKeptField, kept->value(kVoipTablesKeptField)});
     return keyedrecords::rewriteRecords(work, mmc, {}, *records);
 }
 
 Result<void> printVoipTables(PrintFileContext& context, int mmc)
 {
-    auto table = context.state.gWorkDb.openTable(QString::number(mmc), {}, {{kTableNo}});
+    auto table = context.state.gWorkDb.openTable(QString::number(mmc), {}, {{kVoipTablesTableNo}});
     if (!table)
         return table.error();
     const QString caption = GetItemTextById(context.state, context.captions, 0);
@@ -371,11 +371,11 @@ Result<void> printVoipTables(PrintFileContext& context, int mmc)
 
 Result<void> previewVoipTables(PreviewContext& context, int)
 {
-    constexpr int kLabel = 12;
+    constexpr int kVoipTablesLabel = 12;
     constexpr int kPerLine = 3;
     const Grid& grid = context.grdPrint;
-    previewTableRows(context, gridprint::shownColumns(grid, grid.FixedCols()), kLabel, kValueWidth,
-                     kPerLine);
+    previewTableRows(context, gridprint::shownColumns(grid, grid.FixedCols()), kVoipTablesLabel,
+                     kValueWidth, kPerLine);
     return {};
 }
 
@@ -404,9 +404,9 @@ Result<void> saveDirectionTables(SheetContext& context, int mmc, int, int group)
     auto fields = work.fields(QString::number(mmc));
     if (!fields)
         return fields.error();
-    if (fields->size() <= kWordField)
+    if (fields->size() <= kVoipTablesWordField)
         return Error{std::make_error_code(std::errc::invalid_argument),
-                     QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(kWordField)};
+                     QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(kVoipTablesWordField)};
     // Every column by number, the ones the direction hides too.
     QList<std::pair<int, int>> cells;
     for (int c = 1; c <= kLastCol8321; ++c)
@@ -428,7 +428,7 @@ Result<void> printDirectionTables(PrintFileContext& context, int mmc)
     const QString caption = GetItemTextById(context.state, context.captions, 0);
     for (const int direction : {0, kIn}) {
         auto table = context.state.gWorkDb.openTable(
-            QString::number(mmc), dao::Criteria().eq(kInOut, direction), {{kTableNo}});
+            QString::number(mmc), dao::Criteria().eq(kInOut, direction), {{kVoipTablesTableNo}});
         if (!table)
             return table.error();
         const QString word =
@@ -447,7 +447,7 @@ Result<void> printDirectionTables(PrintFileContext& context, int mmc)
 
 Result<void> previewDirectionTables(PreviewContext& context, int)
 {
-    constexpr int kLabel = 7;
+    constexpr int kVoipTablesLabel = 7;
     constexpr int kValue = 12;
     constexpr int kPerLine = 4;
     const Grid& grid = context.grdPrint;
@@ -456,7 +456,7 @@ Result<void> previewDirectionTables(PreviewContext& context, int)
     QList<int> columns;
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c)
         columns << c;
-    previewTableRows(context, columns, kLabel, kValue, kPerLine);
+    previewTableRows(context, columns, kVoipTablesLabel, kValue, kPerLine);
     return {};
 }
 

@@ -39,9 +39,9 @@ constexpr int kOldList = 848;
 constexpr int kMacList = 1;
 constexpr int kIpList = 0;
 
-constexpr int kWordCol = 1;
-constexpr int kAddressCol = 2;
-constexpr int kHardwareCol = 3;
+constexpr int kAddressListsWordCol = 1;
+constexpr int kAddressListsAddressCol = 2;
+constexpr int kAddressListsHardwareCol = 3;
 
 // Where each table keeps an entry's index, its word and its address.
 struct ListFields
@@ -69,9 +69,9 @@ constexpr ListShape kIpShape{101, {1000, 2000, 0}};
 constexpr int kWordLabel = 1;
 constexpr int kAddressLabel = 2;
 constexpr int kMacLabel = 3;
-constexpr int kNoDataText = 2247;
+constexpr int kAddressListsNoDataText = 2247;
 
-constexpr int kKeyWidth = 3;
+constexpr int kAddressListsKeyWidth = 3;
 
 bool isNewList(int mmc)
 {
@@ -112,7 +112,7 @@ QString hardwareOf(const keyedrecords::Values& record, int first)
 QString entryKey(const QVariant& index)
 {
     return QStringLiteral("(") +
-           printlines::fillRight(QString::number(index.toInt() + 1), kKeyWidth) +
+           printlines::fillRight(QString::number(index.toInt() + 1), kAddressListsKeyWidth) +
            QStringLiteral(") ");
 }
 
@@ -138,8 +138,8 @@ Result<void> displayAddressList(SheetContext& context, int mmc, int, int group)
     if (isNewList(mmc)) {
         const ListShape& shape = macList ? kMacShape : kIpShape;
         grid.setRows(shape.rows);
-        for (int i = 0; i < 3 && kWordCol + i < grid.Cols(); ++i)
-            grid.setColWidth(kWordCol + i, shape.widths[i]);
+        for (int i = 0; i < 3 && kAddressListsWordCol + i < grid.Cols(); ++i)
+            grid.setColWidth(kAddressListsWordCol + i, shape.widths[i]);
     }
     const dao::Criteria where =
         isNewList(mmc) ? dao::Criteria().eq(kListField, group) : dao::Criteria();
@@ -149,19 +149,19 @@ Result<void> displayAddressList(SheetContext& context, int mmc, int, int group)
         entries = *read;
 
     const ListFields fields = fieldsOf(mmc);
-    const int shownCol = macList ? kHardwareCol : kAddressCol;
+    const int shownCol = macList ? kAddressListsHardwareCol : kAddressListsAddressCol;
     storedvalue::ItemWords words(context.state, *context.items);
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         grid.setTextMatrix(r, 0, QString::number(r));
         const auto found = entries.constFind(r - 1);
         if (found == entries.constEnd()) {
-            grid.setTextMatrix(r, kWordCol, words.text(0));
-            for (const int col : {kAddressCol, kHardwareCol})
+            grid.setTextMatrix(r, kAddressListsWordCol, words.text(0));
+            for (const int col : {kAddressListsAddressCol, kAddressListsHardwareCol})
                 if (col < grid.Cols())
                     grid.setTextMatrix(r, col, QString());
             continue;
         }
-        grid.setTextMatrix(r, kWordCol, wordOf(words, field(*found, fields.word)));
+        grid.setTextMatrix(r, kAddressListsWordCol, wordOf(words, field(*found, fields.word)));
         if (shownCol < grid.Cols())
             grid.setTextMatrix(r, shownCol,
                                macList ? hardwareOf(*found, fields.address)
@@ -193,16 +193,16 @@ Result<void> saveAddressList(SheetContext& context, int mmc, int, int group)
     const Grid& grid = context.form.grdForm;
     QList<keyedrecords::Positioned> records;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        const QString word = grid.TextMatrix(r, kWordCol).trimmed();
+        const QString word = grid.TextMatrix(r, kAddressListsWordCol).trimmed();
         int code = 0;
         if (!word.isEmpty()) {
             const auto id = storedvalue::itemIdOf(state, *context.items, word);
             if (!id)
-                return saverefusal::refused(state, {mmc, grid, r, kWordCol},
+                return saverefusal::refused(state, {mmc, grid, r, kAddressListsWordCol},
                                             saverefusal::Reason::NotAWord);
             code = *id;
         }
-        auto octets = addresstexts::storedOctets(state, {mmc, grid, r, kAddressCol});
+        auto octets = addresstexts::storedOctets(state, {mmc, grid, r, kAddressListsAddressCol});
         if (!octets)
             return octets.error();
 
@@ -276,7 +276,7 @@ Result<void> printAddressList(PrintFileContext& context, int mmc)
         const QString heading =
             QStringLiteral("( ") + caption(printed.heading) + QStringLiteral(" )");
         if (table->recordCount() == 0) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
+            context.writeLine(heading + GetLangText(state, kAddressListsNoDataText));
             continue;
         }
         context.writeLine(heading);
@@ -303,15 +303,16 @@ Result<void> previewAddressList(PreviewContext& context, int mmc)
     if (context.sheet.groupIndex == kMacList) {
         printlines::EntryLines lines(4, write);
         for (const int row : gridprint::shownRows(grid))
-            lines.add(gridprint::key(gridprint::cell(grid, row, 0), kKeyWidth) +
-                      printlines::fillLeft(gridprint::cell(grid, row, kHardwareCol), 16));
+            lines.add(
+                gridprint::key(gridprint::cell(grid, row, 0), kAddressListsKeyWidth) +
+                printlines::fillLeft(gridprint::cell(grid, row, kAddressListsHardwareCol), 16));
         lines.finish();
         return {};
     }
     const int first = grid.FixedCols();
     const QList<int> cols = gridprint::shownColumns(grid, first);
     for (const int row : gridprint::shownRows(grid)) {
-        QString line = gridprint::key(gridprint::cell(grid, row, 0), kKeyWidth);
+        QString line = gridprint::key(gridprint::cell(grid, row, 0), kAddressListsKeyWidth);
         for (const int col : cols) {
             const QString value = gridprint::cell(grid, row, col);
             line += gridprint::header(grid, col) + QStringLiteral(": ") +

@@ -24,17 +24,17 @@ namespace mmc840 {
 namespace {
 
 // The two-word choices: column, field and the list's first id.
-struct Choice
+struct AddressChoice
 {
     int col;
     int field;
     int offset;
 };
-constexpr Choice kChoiceA{2, 1, 0};
-constexpr Choice kChoiceB{3, 2, 10};
-constexpr Choice kChoiceC{6, 5, 0};
-constexpr Choice kState{14, 24, 20};
-constexpr int kListSize = 10;
+constexpr AddressChoice kChoiceA{2, 1, 0};
+constexpr AddressChoice kChoiceB{3, 2, 10};
+constexpr AddressChoice kChoiceC{6, 5, 0};
+constexpr AddressChoice kState{14, 24, 20};
+constexpr int kIpMacPortsListSize = 10;
 
 // The small numbers: column, field, and whether the sheet counts from 1.
 struct Number
@@ -44,20 +44,21 @@ struct Number
     bool fromOne;
 };
 constexpr Number kNumbers[] = {{4, 3, true}, {5, 4, true}, {7, 6, false}};
-constexpr int kHighestByte = 254;
+constexpr int kIpMacPortsHighestByte = 254;
 
-constexpr int kAddressCol = 8;
-constexpr int kAddressField = 7;
-constexpr int kHardwareCol = 9;
-constexpr int kHardwareField = 11;
-constexpr int kFirstTextCol = 10;
-constexpr int kFirstTextField = 17;
+constexpr int kIpMacPortsAddressCol = 8;
+constexpr int kIpMacPortsAddressField = 7;
+constexpr int kIpMacPortsHardwareCol = 9;
+constexpr int kIpMacPortsHardwareField = 11;
+constexpr int kIpMacPortsFirstTextCol = 10;
+constexpr int kIpMacPortsFirstTextField = 17;
 constexpr int kTextCount = 3;
-constexpr int kTextBytes = 16;
-constexpr int kValueCol = 13;
+constexpr int kIpMacPortsTextBytes = 16;
+constexpr int kIpMacPortsValueCol = 13;
 constexpr int kValueField = 20;
 constexpr int kValueBytes = 4;
-constexpr AddressCells kAddresses{kAddressCol, kAddressField, kHardwareCol, kHardwareField};
+constexpr AddressCells kIpMacPortsAddresses{kIpMacPortsAddressCol, kIpMacPortsAddressField,
+                                            kIpMacPortsHardwareCol, kIpMacPortsHardwareField};
 constexpr quint64 kHighestValue = 4294967295ULL;
 constexpr int kOutOfRangeText = 9424;
 
@@ -75,7 +76,8 @@ quint64 valueOf(const QVariantList* record)
 
 // A choice on the sheet: the list's first word for Null, 0 or 255, its
 // second for any other value.
-QString shownChoice(storedvalue::ItemWords& words, const QVariantList* record, const Choice& choice)
+QString shownChoice(storedvalue::ItemWords& words, const QVariantList* record,
+                    const AddressChoice& choice)
 {
     const QVariant stored = recordField(record, choice.field);
     const bool first = storedvalue::isEmptyByte(stored) || stored.toInt() == 0;
@@ -84,7 +86,7 @@ QString shownChoice(storedvalue::ItemWords& words, const QVariantList* record, c
 
 // A choice in the print: the word of the stored value itself.
 QString printedChoice(storedvalue::ItemWords& words, const QVariantList* record,
-                      const Choice& choice)
+                      const AddressChoice& choice)
 {
     const QVariant stored = recordField(record, choice.field);
     return words.text(choice.offset + (storedvalue::isEmptyByte(stored) ? 0 : stored.toInt()));
@@ -105,25 +107,27 @@ QString numberText(const QVariantList* record, const Number& number, bool asShow
     return QString::number(stored.toInt() + (asShown && number.fromOne ? 1 : 0));
 }
 
-void fillRow(const AppState& state, storedvalue::ItemWords& words, Grid& grid, int row,
-             const QVariantList* record)
+void fillAddressRow(const AppState& state, storedvalue::ItemWords& words, Grid& grid, int row,
+                    const QVariantList* record)
 {
-    for (const Choice& choice : {kChoiceA, kChoiceB, kChoiceC})
+    for (const AddressChoice& choice : {kChoiceA, kChoiceB, kChoiceC})
         grid.setTextMatrix(row, choice.col, shownChoice(words, record, choice));
     for (const Number& number : kNumbers)
         grid.setTextMatrix(row, number.col, numberText(record, number, true));
-    grid.setTextMatrix(row, kAddressCol, addressOf(record, kAddressField));
-    grid.setTextMatrix(row, kHardwareCol, hardwareOf(record, kHardwareField));
+    grid.setTextMatrix(row, kIpMacPortsAddressCol, addressOf(record, kIpMacPortsAddressField));
+    grid.setTextMatrix(row, kIpMacPortsHardwareCol, hardwareOf(record, kIpMacPortsHardwareField));
     for (int i = 0; i < kTextCount; ++i)
-        grid.setTextMatrix(row, kFirstTextCol + i,
-                           storedvalue::trimmedText(recordField(record, kFirstTextField + i)));
-    grid.setTextMatrix(row, kValueCol, record ? QString::number(valueOf(record)) : QString());
+        grid.setTextMatrix(
+            row, kIpMacPortsFirstTextCol + i,
+            storedvalue::trimmedText(recordField(record, kIpMacPortsFirstTextField + i)));
+    grid.setTextMatrix(row, kIpMacPortsValueCol,
+                       record ? QString::number(valueOf(record)) : QString());
     grid.setTextMatrix(row, kState.col, stateWord(state, words, recordField(record, kState.field)));
 }
 
 // The code of a choice cell among its own list's words: blank stores 0,
 // the state's blank or no-value word 255; a word of no list is refused.
-Result<int> choiceCode(SheetContext& context, int mmc, int row, const Choice& choice)
+Result<int> addressChoiceCode(SheetContext& context, int mmc, int row, const AddressChoice& choice)
 {
     const QString cell = context.form.grdForm.TextMatrix(row, choice.col).trimmed();
     if (choice.field == kState.field &&
@@ -132,7 +136,7 @@ Result<int> choiceCode(SheetContext& context, int mmc, int row, const Choice& ch
     if (cell.isEmpty())
         return 0;
     const auto id = storedvalue::itemIdIn(context.state, storedvalue::itemsOf(context), cell,
-                                          choice.offset, choice.offset + kListSize - 1);
+                                          choice.offset, choice.offset + kIpMacPortsListSize - 1);
     if (!id)
         return saverefusal::refused(context.state, portsheet::siteOf(context, mmc, row, choice.col),
                                     saverefusal::Reason::NotAWord);
@@ -147,25 +151,25 @@ Result<int> numberCode(SheetContext& context, int mmc, int row, const Number& nu
     if (storedvalue::isBlank(cell))
         return EmptyByte;
     if (number.fromOne)
-        return portsheet::numberFromOne(context, mmc, row, number.col, kHighestByte + 1);
-    if (const auto typed = storedvalue::startingNumberIn(cell, 0, kHighestByte))
+        return portsheet::numberFromOne(context, mmc, row, number.col, kIpMacPortsHighestByte + 1);
+    if (const auto typed = storedvalue::startingNumberIn(cell, 0, kIpMacPortsHighestByte))
         return *typed;
     return saverefusal::refused(context.state, portsheet::siteOf(context, mmc, row, number.col),
-                                saverefusal::Reason::OutOfRange, 0, kHighestByte);
+                                saverefusal::Reason::OutOfRange, 0, kIpMacPortsHighestByte);
 }
 
 // The 32-bit number as four bytes, most significant first; blank stores 0.
 Result<QVariantList> valueBytes(SheetContext& context, int mmc, int row)
 {
-    const QString cell = context.form.grdForm.TextMatrix(row, kValueCol).trimmed();
+    const QString cell = context.form.grdForm.TextMatrix(row, kIpMacPortsValueCol).trimmed();
     bool whole = cell.isEmpty();
     const quint64 value = whole ? 0 : cell.toULongLong(&whole);
     if (!whole || value > kHighestValue) {
         // The range is wider than the refusal's own numbers take.
         const QString why =
             GetLangText(context.state, kOutOfRangeText).arg(0).arg(QString::number(kHighestValue));
-        return saverefusal::refused(context.state, portsheet::siteOf(context, mmc, row, kValueCol),
-                                    why);
+        return saverefusal::refused(context.state,
+                                    portsheet::siteOf(context, mmc, row, kIpMacPortsValueCol), why);
     }
     QVariantList bytes;
     for (int i = kValueBytes - 1; i >= 0; --i)
@@ -177,7 +181,7 @@ Result<QVariantList> valueBytes(SheetContext& context, int mmc, int row)
 
 Result<void> displayIpMacPorts(SheetContext& context, int mmc, int tenant, int)
 {
-    return displayRegistration(context, mmc, tenant, fillRow);
+    return displayRegistration(context, mmc, tenant, fillAddressRow);
 }
 
 Result<void> saveIpMacPorts(SheetContext& context, int mmc, int, int)
@@ -190,8 +194,8 @@ Result<void> saveIpMacPorts(SheetContext& context, int mmc, int, int)
         context, mmc,
         [&](const portsheet::TableFields& fields, int row, const QVariantList*,
             dao::FieldValues& values) -> Result<void> {
-            for (const Choice& choice : {kChoiceA, kChoiceB, kChoiceC, kState}) {
-                auto code = choiceCode(context, mmc, row, choice);
+            for (const AddressChoice& choice : {kChoiceA, kChoiceB, kChoiceC, kState}) {
+                auto code = addressChoiceCode(context, mmc, row, choice);
                 if (!code)
                     return code.error();
                 fields.put(values, choice.field, *code);
@@ -202,7 +206,8 @@ Result<void> saveIpMacPorts(SheetContext& context, int mmc, int, int)
                     return code.error();
                 fields.put(values, number.field, *code);
             }
-            if (auto put = putAddresses(context, mmc, row, kAddresses, fields, values); !put)
+            if (auto put = putAddresses(context, mmc, row, kIpMacPortsAddresses, fields, values);
+                !put)
                 return put;
             auto value = valueBytes(context, mmc, row);
             if (!value)
@@ -210,9 +215,10 @@ Result<void> saveIpMacPorts(SheetContext& context, int mmc, int, int)
             for (int i = 0; i < value->size(); ++i)
                 fields.put(values, kValueField + i, value->at(i));
             for (int i = 0; i < kTextCount; ++i)
-                fields.put(values, kFirstTextField + i,
-                           storedvalue::textOrNull(state, grid.TextMatrix(row, kFirstTextCol + i),
-                                                   kTextBytes));
+                fields.put(values, kIpMacPortsFirstTextField + i,
+                           storedvalue::textOrNull(
+                               state, grid.TextMatrix(row, kIpMacPortsFirstTextCol + i),
+                               kIpMacPortsTextBytes));
             return {};
         });
 }
@@ -234,15 +240,15 @@ Result<void> printIpMacPorts(PrintFileContext& context, int mmc)
                     value = storedvalue::isEmptyByte(stored)
                                 ? GetLangText(state, portsheet::kNoValueText)
                                 : words.text(kState.offset + stored.toInt());
-                } else if (item == kAddressCol)
-                    value = addressOf(&record, kAddressField);
-                else if (item == kHardwareCol)
-                    value = hardwareOf(&record, kHardwareField);
-                else if (item == kValueCol)
+                } else if (item == kIpMacPortsAddressCol)
+                    value = addressOf(&record, kIpMacPortsAddressField);
+                else if (item == kIpMacPortsHardwareCol)
+                    value = hardwareOf(&record, kIpMacPortsHardwareField);
+                else if (item == kIpMacPortsValueCol)
                     value = QString::number(valueOf(&record));
-                else if (item >= kFirstTextCol)
-                    value = storedvalue::trimmedText(
-                        recordField(&record, kFirstTextField + item - kFirstTextCol));
+                else if (item >= kIpMacPortsFirstTextCol)
+                    value = storedvalue::trimmedText(recordField(
+                        &record, kIpMacPortsFirstTextField + item - kIpMacPortsFirstTextCol));
                 else
                     for (const Number& number : kNumbers)
                         if (number.col == item)

@@ -37,10 +37,10 @@ constexpr int kLayoutB = 206;
 constexpr int kValueColA = 1;
 constexpr int kValueColB = 2;
 constexpr int kLastWordField = 9;
-constexpr int kHighestByte = 254;   // 255 marks an empty byte
+constexpr int kIpPhoneOptionsHighestByte = 254; // 255 marks an empty byte
 constexpr int kHighestWord = 32766; // 32767 marks an empty word
-constexpr int kListSize = 10;
-constexpr int kTextBytes = 8;
+constexpr int kIpPhoneOptionsListSize = 10;
+constexpr int kIpPhoneOptionsTextBytes = 8;
 constexpr int kNotVersionText = 9563;
 const QString kReserved = QStringLiteral("Reserved");
 
@@ -422,13 +422,13 @@ private:
         switch (option.kind) {
         case Kind::Choice: {
             const auto id = storedvalue::itemIdIn(m_state, m_items, text, option.offset,
-                                                  option.offset + kListSize - 1);
+                                                  option.offset + kIpPhoneOptionsListSize - 1);
             if (!id)
                 return saverefusal::refused(m_state, site(row), Reason::NotAWord);
             return QVariant(*id - option.offset);
         }
         case Kind::Text:
-            if (storedvalue::textForField(m_state, text, kTextBytes) != text)
+            if (storedvalue::textForField(m_state, text, kIpPhoneOptionsTextBytes) != text)
                 return saverefusal::refused(m_state, site(row), Reason::TooLong);
             return QVariant(text);
         case Kind::Bits: {
@@ -450,14 +450,14 @@ private:
             return saverefusal::refused(m_state, site(row), GetLangText(m_state, kNotVersionText));
         case Kind::Tenth: {
             constexpr int kTenths = 10;
-            const int high = kHighestByte * kTenths;
+            const int high = kIpPhoneOptionsHighestByte * kTenths;
             const auto number = storedvalue::startingNumberIn(text, 0, high);
             if (!number)
                 return saverefusal::refused(m_state, site(row), Reason::OutOfRange, 0, high);
             return QVariant(*number / kTenths);
         }
         default: {
-            const int high = field <= kLastWordField ? kHighestWord : kHighestByte;
+            const int high = field <= kLastWordField ? kHighestWord : kIpPhoneOptionsHighestByte;
             const auto number = storedvalue::startingNumberIn(text, 0, high);
             if (!number)
                 return saverefusal::refused(m_state, site(row), Reason::OutOfRange, 0, high);

@@ -25,23 +25,23 @@ namespace mmc840 {
 namespace {
 
 // Columns and the first field each shows.
-constexpr int kAddressCol = 2;      // fields 1 to 4
-constexpr int kHardwareCol = 3;     // fields 5 to 10
-constexpr int kFirstTextCol = 4;    // fields 11 and 12
+constexpr int kPhonePortsAddressCol = 2;   // fields 1 to 4
+constexpr int kPhonePortsHardwareCol = 3;  // fields 5 to 10
+constexpr int kPhonePortsFirstTextCol = 4; // fields 11 and 12
 constexpr int kLastOldCol = 8;      // the last column of a file of 2.05 or older
 constexpr int kFlagsCol = 11;       // field 18
 constexpr int kFirstNumberCol = 12; // fields 19 and 20, 21 and 22
 constexpr int kVersionCol = 14;     // fields 23 and 24
 
-constexpr int kAddressField = 1;
-constexpr int kHardwareField = 5;
-constexpr int kFirstTextField = 11;
+constexpr int kPhonePortsAddressField = 1;
+constexpr int kPhonePortsHardwareField = 5;
+constexpr int kPhonePortsFirstTextField = 11;
 constexpr int kFlagsField = 18;
 constexpr int kFirstNumberField = 19;
 constexpr int kVersionField = 23;
 // The fields of 2.06 and later.
 constexpr int kNewFieldsFrom = 206;
-constexpr int kTextBytes[] = {16, 8};
+constexpr int kPhonePortsTextBytes[] = {16, 8};
 
 constexpr int kByte = 256;
 constexpr int kHighestNumber = 65535;
@@ -63,9 +63,10 @@ constexpr Choice kChoices[] = {{6, 13, 0, 0, 0},
                                // an empty field shows word 32.
                                {9, 16, 30, 1, 31},
                                {10, 17, 30, 1, 32}};
-constexpr int kListSize = 10;
+constexpr int kPhonePortsListSize = 10;
 
-constexpr AddressCells kAddresses{kAddressCol, kAddressField, kHardwareCol, kHardwareField};
+constexpr AddressCells kPhonePortsAddresses{kPhonePortsAddressCol, kPhonePortsAddressField,
+                                            kPhonePortsHardwareCol, kPhonePortsHardwareField};
 
 const QString kDisconnect = QStringLiteral("Disconnect");
 const QString kFirstNumberDefault = QStringLiteral("6000");
@@ -102,11 +103,12 @@ void fillRow(const AppState& state, storedvalue::ItemWords& words, Grid& grid, i
              const QVariantList* record)
 {
     const bool newFields = hasNewFields(state) && grid.Cols() > kVersionCol;
-    grid.setTextMatrix(row, kAddressCol, addressOf(record, kAddressField));
-    grid.setTextMatrix(row, kHardwareCol, hardwareOf(record, kHardwareField));
+    grid.setTextMatrix(row, kPhonePortsAddressCol, addressOf(record, kPhonePortsAddressField));
+    grid.setTextMatrix(row, kPhonePortsHardwareCol, hardwareOf(record, kPhonePortsHardwareField));
     for (int i = 0; i < 2; ++i)
-        grid.setTextMatrix(row, kFirstTextCol + i,
-                           storedvalue::trimmedText(recordField(record, kFirstTextField + i)));
+        grid.setTextMatrix(
+            row, kPhonePortsFirstTextCol + i,
+            storedvalue::trimmedText(recordField(record, kPhonePortsFirstTextField + i)));
     for (const Choice& choice : kChoices)
         if (choice.col <= kLastOldCol || newFields)
             grid.setTextMatrix(row, choice.col, choiceWord(words, record, choice));
@@ -133,7 +135,7 @@ Result<int> choiceCode(SheetContext& context, int mmc, int row, const Choice& ch
     if (storedvalue::isBlank(cell))
         return choice.blankCode;
     const auto id = storedvalue::itemIdIn(context.state, storedvalue::itemsOf(context), cell,
-                                          choice.offset, choice.offset + kListSize - 1);
+                                          choice.offset, choice.offset + kPhonePortsListSize - 1);
     if (!id)
         return saverefusal::refused(context.state, portsheet::siteOf(context, mmc, row, choice.col),
                                     saverefusal::Reason::NotAWord);
@@ -186,12 +188,14 @@ Result<void> savePhonePorts(SheetContext& context, int mmc, int, int)
         context, mmc,
         [&](const portsheet::TableFields& fields, int row, const QVariantList*,
             dao::FieldValues& values) -> Result<void> {
-            if (auto put = putAddresses(context, mmc, row, kAddresses, fields, values); !put)
+            if (auto put = putAddresses(context, mmc, row, kPhonePortsAddresses, fields, values);
+                !put)
                 return put;
             for (int i = 0; i < 2; ++i)
-                fields.put(values, kFirstTextField + i,
-                           storedvalue::textOrNull(state, grid.TextMatrix(row, kFirstTextCol + i),
-                                                   kTextBytes[i]));
+                fields.put(values, kPhonePortsFirstTextField + i,
+                           storedvalue::textOrNull(
+                               state, grid.TextMatrix(row, kPhonePortsFirstTextCol + i),
+                               kPhonePortsTextBytes[i]));
             for (const Choice& choice : kChoices) {
                 if (choice.col > kLastOldCol && !newFields)
                     continue;
@@ -228,11 +232,11 @@ Result<void> printPhonePorts(PrintFileContext& context, int mmc)
     storedvalue::ItemWords words(context.state, context.items);
     return printPortEntries(
         context, mmc, kLabelWidth, [&](const QVariantList& record, const auto& add) {
-            add(kAddressCol, addressOf(&record, kAddressField));
-            add(kHardwareCol, hardwareOf(&record, kHardwareField));
+            add(kPhonePortsAddressCol, addressOf(&record, kPhonePortsAddressField));
+            add(kPhonePortsHardwareCol, hardwareOf(&record, kPhonePortsHardwareField));
             for (int i = 0; i < 2; ++i)
-                add(kFirstTextCol + i,
-                    storedvalue::trimmedText(recordField(&record, kFirstTextField + i)));
+                add(kPhonePortsFirstTextCol + i,
+                    storedvalue::trimmedText(recordField(&record, kPhonePortsFirstTextField + i)));
             for (const Choice& choice : kChoices)
                 if (choice.col <= kLastOldCol)
                     add(choice.col, choiceWord(words, &record, choice));

@@ -18,7 +18,7 @@ namespace mmc840 {
 namespace {
 
 constexpr int kSettingCol = 2;
-constexpr int kWordCol = 3;
+constexpr int kPortFlagsWordCol = 3;
 constexpr int kWordField = 1;
 constexpr int kSettingField = 2;
 // The setting's two words are items 10 and 11; the port words start at 0.
@@ -55,7 +55,7 @@ Result<void> displayPortFlags(SheetContext& context, int mmc, int tenant, int)
             grid.setTextMatrix(row, kSettingCol, words.text(first ? kFirstSetting : kLastSetting));
             // The stored word, so that a save keeps it.
             const QVariant word = recordField(record, kWordField);
-            grid.setTextMatrix(row, kWordCol,
+            grid.setTextMatrix(row, kPortFlagsWordCol,
                                words.text(storedvalue::isEmptyByte(word) ? 0 : word.toInt()));
         });
     return {};
@@ -73,7 +73,7 @@ Result<void> savePortFlags(SheetContext& context, int mmc, int, int)
                 idIn(context, mmc, row, kSettingCol, kFirstSetting, kLastSetting, kFirstSetting);
             if (!setting)
                 return setting.error();
-            auto word = idIn(context, mmc, row, kWordCol, 0, kLastWord, 0);
+            auto word = idIn(context, mmc, row, kPortFlagsWordCol, 0, kLastWord, 0);
             if (!word)
                 return word.error();
             fields.put(values, kWordField, *word);

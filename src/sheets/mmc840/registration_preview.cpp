@@ -13,11 +13,11 @@ namespace mmc840 {
 
 namespace {
 
-constexpr int kKeyWidth = 4;
+constexpr int kRegistrationPreviewKeyWidth = 4;
 constexpr int kCaptionWidth = 11;
 constexpr int kCellWidth = 25;
-constexpr int kPerLine = 2;
-constexpr int kIndent = 7;
+constexpr int kRegistrationPreviewPerLine = 2;
+constexpr int kRegistrationPreviewIndent = 7;
 constexpr int kStationCol = 1;
 
 } // namespace
@@ -30,9 +30,11 @@ Result<void> previewRegistration(PreviewContext& context, int)
     };
     const QList<int> cols = gridprint::shownColumns(grid, grid.FixedCols());
     for (const int row : gridprint::shownRows(grid)) {
-        printlines::EntryLines lines(kPerLine, write, QString(kIndent, u' '),
-                                     printlines::EndRule::longerThan(kIndent));
-        lines.startLine(gridprint::key(gridprint::cell(grid, row, kStationCol), kKeyWidth));
+        printlines::EntryLines lines(kRegistrationPreviewPerLine, write,
+                                     QString(kRegistrationPreviewIndent, u' '),
+                                     printlines::EndRule::longerThan(kRegistrationPreviewIndent));
+        lines.startLine(
+            gridprint::key(gridprint::cell(grid, row, kStationCol), kRegistrationPreviewKeyWidth));
         for (const int col : cols)
             lines.add(printlines::fillLeft(gridprint::header(grid, col), kCaptionWidth) +
                       QStringLiteral(": ") +

@@ -18,8 +18,8 @@ namespace mmc840 {
 namespace {
 
 constexpr int kValueWidth = 20;
-constexpr int kIndent = 7;
-constexpr int kPerLine = 2;
+constexpr int kRegistrationRowsIndent = 7;
+constexpr int kRegistrationRowsPerLine = 2;
 
 } // namespace
 
@@ -93,8 +93,9 @@ Result<void> printPortEntries(
         if (number.isEmpty())
             continue;
         context.writeLine(portsheet::entryStart(number));
-        printlines::EntryLines lines(kPerLine, context.writeLine, QString(kIndent, u' '),
-                                     printlines::EndRule::longerThan(kIndent));
+        printlines::EntryLines lines(kRegistrationRowsPerLine, context.writeLine,
+                                     QString(kRegistrationRowsIndent, u' '),
+                                     printlines::EndRule::longerThan(kRegistrationRowsIndent));
         QVariantList record;
         for (int field = 0; field < table->fieldCount(); ++field)
             record << table->value(field);

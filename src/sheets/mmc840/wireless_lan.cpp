@@ -36,7 +36,7 @@ const QString kKeyField = QStringLiteral("pzk_no");
 constexpr int kTable = 845;
 constexpr int kQrnPage = 8450;
 constexpr int kPzkPage = 8451;
-constexpr int kValueCol = 1;
+constexpr int kWirelessLanValueCol = 1;
 constexpr int kStations = 8;
 
 enum class Form
@@ -95,9 +95,9 @@ constexpr int kPrintedQrnRows[] = {1, 2, 5, 6, 7, 9, 10, 11, 12};
 
 constexpr int kNoByteCharText = 9569;
 constexpr int kLabelWidth = 23;
-constexpr int kNoDataText = 2247;
+constexpr int kWirelessLanNoDataText = 2247;
 
-const QVariant& field(const keyedrecords::Values& record, int position)
+const QVariant& lanField(const keyedrecords::Values& record, int position)
 {
     static const QVariant none;
     return position < record.size() ? record.at(position) : none;
@@ -107,7 +107,7 @@ QVariantList run(const keyedrecords::Values& record, int first, int count)
 {
     QVariantList values;
     for (int i = 0; i < count; ++i)
-        values.append(field(record, first + i));
+        values.append(lanField(record, first + i));
     return values;
 }
 
@@ -136,7 +136,7 @@ QString lowBitsFirst(const QVariant& stored, int bits)
 QString shownValue(const AppState& state, storedvalue::ItemWords& words,
                    const keyedrecords::Values& record, const Row& row)
 {
-    const QVariant& stored = field(record, row.field);
+    const QVariant& stored = lanField(record, row.field);
     switch (row.form) {
     case Form::Characters:
         return characters(state, record, row).trimmed();
@@ -152,8 +152,8 @@ QString shownValue(const AppState& state, storedvalue::ItemWords& words,
     case Form::Number:
         return !stored.isNull() && stored.toInt() < kNoChannel ? stored.toString() : QString();
     case Form::Bits:
-        return lowBitsFirst(field(record, kFlagsHigh), 8) +
-               lowBitsFirst(field(record, kFlagsLow), 7);
+        return lowBitsFirst(lanField(record, kFlagsHigh), 8) +
+               lowBitsFirst(lanField(record, kFlagsLow), 7);
     }
     return QString();
 }
@@ -299,7 +299,8 @@ Result<void> displayWirelessLan(SheetContext& context, int mmc, int, int group)
     storedvalue::ItemWords words(context.state, *context.items);
     for (const Row& row : rowsOf(group))
         if (row.row < grid.Rows())
-            grid.setTextMatrix(row.row, kValueCol, shownValue(context.state, words, record, row));
+            grid.setTextMatrix(row.row, kWirelessLanValueCol,
+                               shownValue(context.state, words, record, row));
     if (isQrn(group)) {
         grid.setRowHeightMin(0);
         for (const int hidden : kHiddenQrnRows)
@@ -322,7 +323,8 @@ Result<void> saveWirelessLan(SheetContext& context, int mmc, int, int group)
     for (const Row& row : rowsOf(group)) {
         if (row.form == Form::Bits || row.row >= grid.Rows())
             continue;
-        auto stored = storedRow(state, *context.items, {mmc, grid, row.row, kValueCol}, row, qrn);
+        auto stored =
+            storedRow(state, *context.items, {mmc, grid, row.row, kWirelessLanValueCol}, row, qrn);
         if (!stored)
             return stored.error();
         values += *stored;
@@ -360,7 +362,7 @@ Result<void> printWirelessLan(PrintFileContext& context, int)
     auto block = [&](int page, const QString& head, int group, const QList<int>& printed) {
         const auto found = units.constFind(group);
         if (found == units.constEnd()) {
-            context.writeLine(head + GetLangText(state, kNoDataText));
+            context.writeLine(head + GetLangText(state, kWirelessLanNoDataText));
             return;
         }
         context.writeLine(head);
@@ -371,7 +373,7 @@ Result<void> printWirelessLan(PrintFileContext& context, int)
         for (const Row& row : rowsOf(group)) {
             if (!printed.contains(row.row))
                 continue;
-            const QVariant& stored = field(*found, row.field);
+            const QVariant& stored = lanField(*found, row.field);
             QString value;
             if (row.form == Form::Characters)
                 value = characters(state, *found, row);
@@ -401,7 +403,8 @@ Result<void> previewWirelessLan(PreviewContext& context, int)
     context.doc.addParagraph(gridprint::groupLine(context.sheet));
     for (const int row : gridprint::shownRows(grid))
         context.doc.addParagraph(printlines::fillLeft(gridprint::cell(grid, row, 0), kLabelWidth) +
-                                 QStringLiteral(": ") + gridprint::cell(grid, row, kValueCol));
+                                 QStringLiteral(": ") +
+                                 gridprint::cell(grid, row, kWirelessLanValueCol));
     return {};
 }
 

@@ -27,16 +27,16 @@ namespace {
 using printlines::fillLeft;
 using printlines::fillRight;
 
-constexpr int kSheet = 852;
-const QString kTable = QStringLiteral("852");
-constexpr int kEntryCol = 0;
+constexpr int kAlarmListSheet = 852;
+const QString kAlarmListTable = QStringLiteral("852");
+constexpr int kAlarmListEntryCol = 0;
 constexpr int kFirstCodeCol = 1;
 constexpr int kLastCodeCol = 2;
 constexpr int kLastCol = 4;
 constexpr int kLeftTextCol = 4;
 // Entry numbers are shown from 1, so the cells run to 256 (a stored 255,
 // no entry, shows as 256 and is kept).
-constexpr int kHighestEntry = 256;
+constexpr int kAlarmListHighestEntry = 256;
 
 // The word of a code: a code of no value shows word 0.
 QString codeWord(storedvalue::ItemWords& words, const QVariant& stored)
@@ -52,7 +52,7 @@ QString shownText(const QVariant& stored)
 }
 
 // "(  5) ": the entry right-aligned in three.
-QString entryTag(const QString& entry)
+QString alarmEntryTag(const QString& entry)
 {
     return u'(' + fillRight(entry, 3) + QStringLiteral(") ");
 }
@@ -68,9 +68,9 @@ QString labelled(const QString& caption, const QString& value)
 Result<void> displayAlarmList(SheetContext& context, int, int, int)
 {
     if (!context.items)
-        return storedvalue::noLookups(kSheet);
+        return storedvalue::noLookups(kAlarmListSheet);
     Grid& grid = context.form.grdForm;
-    auto table = context.state.gWorkDb.openTable(kTable);
+    auto table = context.state.gWorkDb.openTable(kAlarmListTable);
     if (!table)
         return table.error();
     if (table->isEOF())
@@ -87,7 +87,7 @@ Result<void> displayAlarmList(SheetContext& context, int, int, int)
     int row = first;
     for (table->moveFirst(); !table->isEOF(); table->moveNext(), ++row) {
         const QVariant entry = table->value(0);
-        grid.setTextMatrix(row, kEntryCol,
+        grid.setTextMatrix(row, kAlarmListEntryCol,
                            entry.isNull() ? QString() : QString::number(entry.toInt() + 1));
         for (int col = kFirstCodeCol; col <= kLastCodeCol; ++col)
             grid.setTextMatrix(row, col, codeWord(words, table->value(col)));
@@ -102,26 +102,28 @@ Result<void> displayAlarmList(SheetContext& context, int, int, int)
 Result<void> saveAlarmList(SheetContext& context, int, int, int)
 {
     if (!context.items)
-        return storedvalue::noLookups(kSheet);
+        return storedvalue::noLookups(kAlarmListSheet);
     dao::Database& work = context.state.gWorkDb;
-    auto fields = work.fields(kTable);
+    auto fields = work.fields(kAlarmListTable);
     if (!fields)
         return fields.error();
     const Grid& grid = context.form.grdForm;
     QList<dao::FieldValues> rows;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         dao::FieldValues record;
-        const QString entryCell = grid.TextMatrix(row, kEntryCol);
-        const std::optional<int> entry = storedvalue::startingNumberIn(entryCell, 1, kHighestEntry);
+        const QString entryCell = grid.TextMatrix(row, kAlarmListEntryCol);
+        const std::optional<int> entry =
+            storedvalue::startingNumberIn(entryCell, 1, kAlarmListHighestEntry);
         if (!entry)
-            return saverefusal::refused(context.state, {kSheet, grid, row, kEntryCol},
-                                        saverefusal::Reason::OutOfRange, 1, kHighestEntry);
-        record.append({fields->at(kEntryCol).name, *entry - 1});
+            return saverefusal::refused(context.state,
+                                        {kAlarmListSheet, grid, row, kAlarmListEntryCol},
+                                        saverefusal::Reason::OutOfRange, 1, kAlarmListHighestEntry);
+        record.append({fields->at(kAlarmListEntryCol).name, *entry - 1});
         for (int col = kFirstCodeCol; col <= kLastCodeCol; ++col) {
             const std::optional<int> id =
                 storedvalue::itemIdOf(context.state, *context.items, grid.TextMatrix(row, col));
             if (!id)
-                return saverefusal::refused(context.state, {kSheet, grid, row, col},
+                return saverefusal::refused(context.state, {kAlarmListSheet, grid, row, col},
                                             saverefusal::Reason::NotAWord);
             record.append({fields->at(col).name, *id});
         }
@@ -129,13 +131,13 @@ Result<void> saveAlarmList(SheetContext& context, int, int, int)
             const QString text = grid.TextMatrix(row, col).trimmed();
             const dao::FieldDef& field = fields->at(col);
             if (field.size > 0 && text.size() > field.size)
-                return saverefusal::refused(context.state, {kSheet, grid, row, col},
+                return saverefusal::refused(context.state, {kAlarmListSheet, grid, row, col},
                                             saverefusal::Reason::TooLong);
             record.append({field.name, text});
         }
         rows.append(record);
     }
-    return tablewrites::replaceRows(work, kTable, {}, rows);
+    return tablewrites::replaceRows(work, kAlarmListTable, {}, rows);
 }
 
 // Two lines per entry in alarm_ring order: the entry with the texts, then
@@ -143,7 +145,8 @@ Result<void> saveAlarmList(SheetContext& context, int, int, int)
 Result<void> printAlarmList(PrintFileContext& context, int)
 {
     AppState& state = context.state;
-    auto table = state.gWorkDb.openTable(kTable, {}, {dao::OrderBy{QStringLiteral("alarm_ring")}});
+    auto table =
+        state.gWorkDb.openTable(kAlarmListTable, {}, {dao::OrderBy{QStringLiteral("alarm_ring")}});
     if (!table)
         return table.error();
     storedvalue::ItemWords words(state, context.items);
@@ -155,7 +158,7 @@ Result<void> printAlarmList(PrintFileContext& context, int)
         if (storedvalue::isEmptyByte(entry))
             continue;
         context.writeLine(
-            entryTag(QString::number(entry.toInt() + 1)) +
+            alarmEntryTag(QString::number(entry.toInt() + 1)) +
             fillLeft(labelled(caption(3), storedvalue::trimmedText(table->value(3))), 27) +
             labelled(caption(4), storedvalue::trimmedText(table->value(4))));
         context.writeLine(QString(6, u' ') +
@@ -173,7 +176,7 @@ Result<void> previewAlarmList(PreviewContext& context, int)
     const QString sixBlanks(6, u' ');
     int item = 1;
     for (const int row : gridprint::shownRows(grid)) {
-        QString line = entryTag(gridprint::cell(grid, row, kEntryCol));
+        QString line = alarmEntryTag(gridprint::cell(grid, row, kAlarmListEntryCol));
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col, ++item) {
             const QString cell = gridprint::cell(grid, row, col);
             line += fillLeft(gridprint::header(grid, col), 12) + QStringLiteral(": ") +

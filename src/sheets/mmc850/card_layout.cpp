@@ -39,8 +39,8 @@ namespace {
 using namespace cardtables;
 using printlines::fillLeft;
 
-constexpr int kSheet = 999;
-constexpr int kCardCol = 1;
+constexpr int kCardLayoutSheet = 999;
+constexpr int kCardLayoutCardCol = 1;
 constexpr int kFlagCol = 2;
 constexpr int kSlots = 12;
 constexpr int kCabinets = 3;
@@ -409,7 +409,7 @@ struct StoredSlots
 Result<void> displayCardLayout(SheetContext& context, int, int, int group)
 {
     if (!context.items)
-        return storedvalue::noLookups(kSheet);
+        return storedvalue::noLookups(kCardLayoutSheet);
     AppState& state = context.state;
     SheetForm& form = context.form;
     Grid& grid = form.grdForm;
@@ -425,7 +425,7 @@ Result<void> displayCardLayout(SheetContext& context, int, int, int group)
     const QString flagWord = flags ? GetItemTextById(state, *context.items, 0) : QString();
     for (int row = 1; row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        grid.setTextMatrix(row, kCardCol,
+        grid.setTextMatrix(row, kCardLayoutCardCol,
                            catalogue.cardName(cardOf(context.data, hasCards, cabinet, row - 1)));
         if (flags)
             grid.setTextMatrix(row, kFlagCol, flagWord);
@@ -445,7 +445,7 @@ Result<void> displayCardLayout(SheetContext& context, int, int, int group)
 Result<void> saveCardLayout(SheetContext& context, int, int, int group)
 {
     if (!context.items)
-        return storedvalue::noLookups(kSheet);
+        return storedvalue::noLookups(kCardLayoutSheet);
     AppState& state = context.state;
     const std::optional<KindCardLayout> layout = kindCardLayout(state.gSystemKind);
     if (!layout)
@@ -528,10 +528,10 @@ Result<void> previewCardLayout(PreviewContext& context, int)
     CatalogueNames names(context.info, state);
     const int cabinet = std::max(context.sheet.groupIndex, 0);
     const QString slotHeader = gridprint::header(grid, 0);
-    const QString cardHeader = gridprint::header(grid, kCardCol);
+    const QString cardHeader = gridprint::header(grid, kCardLayoutCardCol);
     context.doc.addParagraph(gridprint::groupLine(context.sheet));
     for (const int row : gridprint::shownRows(grid)) {
-        const QString card = gridprint::cell(grid, row, kCardCol);
+        const QString card = gridprint::cell(grid, row, kCardLayoutCardCol);
         context.doc.addParagraph(slotHeader + QStringLiteral(" : ") +
                                  fillLeft(gridprint::cell(grid, row, 0), 14) + cardHeader +
                                  QStringLiteral(" : ") + card);

@@ -31,13 +31,13 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kSheet = 850;
-constexpr int kValueCol = 2;
+constexpr int kCardStatusSheet = 850;
+constexpr int kCardStatusValueCol = 2;
 constexpr int kSystemRows = 26;
 constexpr int kFirstCardByte = 26;
 constexpr int kBytesPerCabinet = 9;
 
-bool inKinds(int kind, int low, int high)
+bool statusInKinds(int kind, int low, int high)
 {
     return kind >= low && kind <= high;
 }
@@ -78,10 +78,10 @@ Result<FamilyCards> familyCards(dao::Database& work, int kind)
 {
     QList<int> guzIds;
     int firstQunav = 0;
-    if (inKinds(kind, 9, 16)) {
+    if (statusInKinds(kind, 9, 16)) {
         guzIds = {29, 23, 41};
         firstQunav = 34;
-    } else if (inKinds(kind, 1, 8) || inKinds(kind, 30, 37)) {
+    } else if (statusInKinds(kind, 1, 8) || statusInKinds(kind, 30, 37)) {
         guzIds = {24, 29, 52};
         firstQunav = 47;
     } else {
@@ -121,7 +121,7 @@ Result<void> displayCardStatus(SheetContext& context, int, int, int)
 {
     Grid& grid = context.form.grdForm;
     AppState& state = context.state;
-    auto record = singlerecord::read(state.gWorkDb, kSheet);
+    auto record = singlerecord::read(state.gWorkDb, kCardStatusSheet);
     if (!record)
         return record.error();
     if (!record->exists()) {
@@ -149,7 +149,7 @@ Result<void> displayCardStatus(SheetContext& context, int, int, int)
             text = statustexts::flagText(state, stored);
         else
             text = statustexts::cardText(state, catalogue, stored);
-        grid.setTextMatrix(row, kValueCol, text);
+        grid.setTextMatrix(row, kCardStatusValueCol, text);
     }
 
     auto cards = familyCards(state.gWorkDb, state.gSystemKind);
@@ -163,7 +163,8 @@ Result<void> displayCardStatus(SheetContext& context, int, int, int)
         for (int bit = 0; bit < 2; ++bit, ++row) {
             grid.setTextMatrix(row, 0, card.label(QStringLiteral(" - ")));
             grid.setTextMatrix(row, 1, QStringLiteral("GUZ %1").arg(bit + 1));
-            grid.setTextMatrix(row, kValueCol, statustexts::onOff(state, bitSet(byte, bit)));
+            grid.setTextMatrix(row, kCardStatusValueCol,
+                               statustexts::onOff(state, bitSet(byte, bit)));
         }
     }
     for (const FamilyCard& card : cards->qunav) {
@@ -171,7 +172,7 @@ Result<void> displayCardStatus(SheetContext& context, int, int, int)
             break;
         grid.setTextMatrix(row, 0, card.label(QStringLiteral(" - ")));
         grid.setTextMatrix(row, 1, QStringLiteral("QUNAV"));
-        grid.setTextMatrix(row, kValueCol,
+        grid.setTextMatrix(row, kCardStatusValueCol,
                            statustexts::maskText(record->value(card.bytePosition())));
         ++row;
     }
@@ -184,9 +185,9 @@ Result<void> displayCardStatus(SheetContext& context, int, int, int)
         for (int r = first; r <= last && r < grid.Rows(); ++r)
             grid.setRowHeight(r, 0);
     };
-    if (inKinds(kind, 1, 4) || inKinds(kind, 30, 33)) {
+    if (statusInKinds(kind, 1, 4) || statusInKinds(kind, 30, 33)) {
         hide(14, 26);
-    } else if (inKinds(kind, 9, 16)) {
+    } else if (statusInKinds(kind, 9, 16)) {
         hide(3, 6);
         hide(9, 26);
     }
@@ -266,7 +267,8 @@ Result<void> previewCardStatus(PreviewContext& context, int)
     int items = 0;
     for (const int row : gridprint::shownRows(grid)) {
         line += fillLeft(gridprint::cell(grid, row, 0) + u' ' + gridprint::cell(grid, row, 1), 17) +
-                QStringLiteral(": ") + fillLeft(gridprint::cell(grid, row, kValueCol), 20);
+                QStringLiteral(": ") +
+                fillLeft(gridprint::cell(grid, row, kCardStatusValueCol), 20);
         if (++items % 2 == 0) {
             context.doc.addParagraph(line);
             line.clear();

@@ -26,8 +26,8 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kSheet = 859;
-constexpr int kCardCol = 2;
+constexpr int kCardVersionsSheet = 859;
+constexpr int kCardVersionsCardCol = 2;
 constexpr int kVersionCol = 3;
 constexpr int kPrintedRows = 20;
 constexpr int kVersionCaption = 3;
@@ -65,7 +65,7 @@ Result<void> displayCardVersions(SheetContext& context, int, int, int)
 {
     Grid& grid = context.form.grdForm;
     AppState& state = context.state;
-    auto record = singlerecord::read(state.gWorkDb, kSheet);
+    auto record = singlerecord::read(state.gWorkDb, kCardVersionsSheet);
     if (!record)
         return record.error();
     const int first = grid.FixedRows();
@@ -82,7 +82,7 @@ Result<void> displayCardVersions(SheetContext& context, int, int, int)
         grid.setTextMatrix(row, kVersionCol,
                            storedvalue::isEmptyByte(version) ? none : versionText(version));
         if (isCardRow(row))
-            grid.setTextMatrix(row, kCardCol,
+            grid.setTextMatrix(row, kCardVersionsCardCol,
                                statustexts::cardText(state, catalogue, record->value(row - 1)));
     }
     if (hasNoSecondProcessor(state.gSystemKind) && kSecondProcessorRow < grid.Rows()) {
@@ -131,7 +131,8 @@ Result<void> previewCardVersions(PreviewContext& context, int)
             line += gridprint::header(grid, 0) + gridprint::cell(grid, row, 0) + u' ';
         line = fillLeft(line + gridprint::cell(grid, row, 1), 22) + QStringLiteral(") ");
         if (isCardRow(row))
-            line += fillLeft(gridprint::cell(grid, row, kCardCol), 5) + QStringLiteral(" : ");
+            line += fillLeft(gridprint::cell(grid, row, kCardVersionsCardCol), 5) +
+                    QStringLiteral(" : ");
         context.doc.addParagraph(line + gridprint::cell(grid, row, kVersionCol));
     }
     return {};

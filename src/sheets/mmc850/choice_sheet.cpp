@@ -20,8 +20,8 @@ namespace mmc850 {
 
 namespace {
 
-constexpr int kSheet = 8511;
-constexpr int kValueCol = 1;
+constexpr int kChoiceSheetSheet = 8511;
+constexpr int kChoiceSheetValueCol = 1;
 constexpr int kChoiceRows = 2;
 constexpr int kOpeningWord = 1;
 
@@ -30,33 +30,34 @@ constexpr int kOpeningWord = 1;
 Result<void> displayChoices(SheetContext& context, int, int, int)
 {
     if (!context.items)
-        return storedvalue::noLookups(kSheet);
+        return storedvalue::noLookups(kChoiceSheetSheet);
     Grid& grid = context.form.grdForm;
     const QString word = GetItemTextById(context.state, *context.items, kOpeningWord);
     for (int row = 0; row < kChoiceRows && row < grid.Rows(); ++row)
-        grid.setTextMatrix(row, kValueCol, word);
+        grid.setTextMatrix(row, kChoiceSheetValueCol, word);
     return {};
 }
 
 Result<void> saveChoices(SheetContext& context, int, int, int)
 {
     if (!context.items)
-        return storedvalue::noLookups(kSheet);
+        return storedvalue::noLookups(kChoiceSheetSheet);
     dao::Database& work = context.state.gWorkDb;
-    auto record = singlerecord::read(work, kSheet);
+    auto record = singlerecord::read(work, kChoiceSheetSheet);
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
     QMap<int, QVariant> changed;
     for (int row = 0; row < kChoiceRows && row < grid.Rows(); ++row) {
-        const std::optional<int> id =
-            storedvalue::itemIdOf(context.state, *context.items, grid.TextMatrix(row, kValueCol));
+        const std::optional<int> id = storedvalue::itemIdOf(
+            context.state, *context.items, grid.TextMatrix(row, kChoiceSheetValueCol));
         if (!id)
-            return saverefusal::refused(context.state, {kSheet, grid, row, kValueCol},
+            return saverefusal::refused(context.state,
+                                        {kChoiceSheetSheet, grid, row, kChoiceSheetValueCol},
                                         saverefusal::Reason::NotAWord);
         changed.insert(row, *id);
     }
-    return singlerecord::write(work, kSheet, *record, changed);
+    return singlerecord::write(work, kChoiceSheetSheet, *record, changed);
 }
 
 } // namespace mmc850

@@ -24,7 +24,7 @@ namespace {
 using printlines::fillLeft;
 using printlines::fillRight;
 
-constexpr int kEntryCol = 0;
+constexpr int kEntryListEntryCol = 0;
 constexpr int kShortLabel = 4;
 constexpr int kLongLabel = 10;
 constexpr int kValueWidth = 14;
@@ -37,7 +37,7 @@ Result<dao::Recordset> entries(dao::Database& work)
 
 // A field's value as stored; nothing for Null, blanks or a field the
 // record lacks.
-QString storedText(const dao::Recordset& record, int field)
+QString entryStoredText(const dao::Recordset& record, int field)
 {
     if (field >= record.fieldCount())
         return QString();
@@ -75,9 +75,9 @@ Result<void> displayEntryList(SheetContext& context, int, int, int)
                 grid.setTextMatrix(row, col, QString());
             continue;
         }
-        grid.setTextMatrix(row, kEntryCol, QString::number(entry.toInt() + 1));
-        for (int col = kEntryCol + 1; col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col, storedText(*table, col));
+        grid.setTextMatrix(row, kEntryListEntryCol, QString::number(entry.toInt() + 1));
+        for (int col = kEntryListEntryCol + 1; col < grid.Cols(); ++col)
+            grid.setTextMatrix(row, col, entryStoredText(*table, col));
     }
     return {};
 }
@@ -97,7 +97,7 @@ Result<void> printEntryList(PrintFileContext& context, int)
         if (storedvalue::isEmptyByte(entry))
             continue;
         auto value = [&table](int field) {
-            return storedText(*table, field).trimmed();
+            return entryStoredText(*table, field).trimmed();
         };
         context.writeLine(
             entryTag(QString::number(entry.toInt() + 1)) +
@@ -117,7 +117,7 @@ Result<void> previewEntryList(PreviewContext& context, int)
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid)) {
         context.doc.addParagraph(
-            entryTag(gridprint::cell(grid, row, kEntryCol)) +
+            entryTag(gridprint::cell(grid, row, kEntryListEntryCol)) +
             fillLeft(gridprint::header(grid, 1), kShortLabel) + QStringLiteral(": ") +
             fillLeft(gridprint::cell(grid, row, 1), kValueWidth) + gridprint::header(grid, 4) +
             QStringLiteral(": ") + gridprint::cell(grid, row, 4));

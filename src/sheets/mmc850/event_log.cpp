@@ -32,10 +32,10 @@ namespace {
 using printlines::fillLeft;
 using printlines::fillRight;
 
-constexpr int kSheet = 997;
+constexpr int kEventLogSheet = 997;
 constexpr int kLogs = 2;
 // Entry numbers are `index` + 1 of a byte.
-constexpr int kHighestEntry = 256;
+constexpr int kEventLogHighestEntry = 256;
 
 // Fields by position (0 the log, 1 the clear mark).
 constexpr int kIndexField = 3;
@@ -52,12 +52,12 @@ constexpr int kDataBytes = 128;
 constexpr int kBytesPerGroup = 8;
 
 // Columns of the sheet.
-constexpr int kEntryCol = 0;
+constexpr int kEventLogEntryCol = 0;
 constexpr int kClearCol = 1;
 constexpr int kDateCol = 2;
 constexpr int kTimeCol = 3;
 constexpr int kEventCol = 4;
-constexpr int kValueCol = 5;
+constexpr int kEventLogValueCol = 5;
 constexpr int kFirstDataCol = 6;
 
 // Item words: the word that keeps an entry, the one that marks it for
@@ -77,7 +77,7 @@ const QString kClearKey = QStringLiteral("clear");
 // The entries of one log in `index` order, a Null index first.
 Result<dao::Recordset> logEntries(dao::Database& work, int log)
 {
-    return work.openTable(QString::number(kSheet), dao::Criteria().eq(kNameKey, log),
+    return work.openTable(QString::number(kEventLogSheet), dao::Criteria().eq(kNameKey, log),
                           {dao::OrderBy{kIndexKey}});
 }
 
@@ -162,7 +162,7 @@ Result<int> markOfRow(SheetContext& context, int row)
     const std::optional<int> id = storedvalue::itemIdIn(
         context.state, storedvalue::itemsOf(context), cell, kKeepWord, kClearWord);
     if (!id)
-        return saverefusal::refused(context.state, {kSheet, grid, row, kClearCol},
+        return saverefusal::refused(context.state, {kEventLogSheet, grid, row, kClearCol},
                                     saverefusal::Reason::NotAWord);
     return *id;
 }
@@ -194,7 +194,7 @@ Result<void> displayEventLog(SheetContext& context, int, int, int group)
         const QVariant index = entry.value(kIndexField);
         if (index.isNull())
             continue;
-        grid.setTextMatrix(row, kEntryCol, QString::number(index.toInt() + 1));
+        grid.setTextMatrix(row, kEventLogEntryCol, QString::number(index.toInt() + 1));
         // The stored mark is never shown: every entry offers the keep word.
         grid.setTextMatrix(row, kClearCol, keepWord);
         grid.setTextMatrix(row, kDateCol, dateText(entry));
@@ -202,7 +202,7 @@ Result<void> displayEventLog(SheetContext& context, int, int, int group)
         const std::optional<int> eventId = eventWordId(entry.value(kEventField));
         grid.setTextMatrix(row, kEventCol, eventId ? words.text(*eventId) : QString());
         const QVariant value = entry.value(kValueField);
-        grid.setTextMatrix(row, kValueCol,
+        grid.setTextMatrix(row, kEventLogValueCol,
                            storedvalue::isEmptyByte(value) ? missingValue
                                                            : QString::number(value.toInt()));
         for (int col = kFirstDataCol; col < grid.Cols(); ++col)
@@ -220,8 +220,8 @@ Result<void> saveEventLog(SheetContext& context, int, int, int group)
     const Grid& grid = context.form.grdForm;
     Marks marks;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const std::optional<int> entry =
-            storedvalue::numberIn(grid.TextMatrix(row, kEntryCol), 1, kHighestEntry);
+        const std::optional<int> entry = storedvalue::numberIn(
+            grid.TextMatrix(row, kEventLogEntryCol), 1, kEventLogHighestEntry);
         const Result<int> mark = markOfRow(context, row);
         if (!mark)
             return mark.error();
@@ -230,7 +230,7 @@ Result<void> saveEventLog(SheetContext& context, int, int, int group)
     }
     dao::Database& work = context.state.gWorkDb;
     for (auto it = marks.cbegin(); it != marks.cend(); ++it) {
-        auto updated = work.updateRows(QString::number(kSheet), {{kClearKey, it.value()}},
+        auto updated = work.updateRows(QString::number(kEventLogSheet), {{kClearKey, it.value()}},
                                        dao::Criteria().eq(kNameKey, group).eq(kIndexKey, it.key()));
         if (!updated)
             return updated.error();
@@ -302,11 +302,11 @@ Result<void> previewEventLog(PreviewContext& context, int)
         auto cell = [&grid, row](int col) {
             return gridprint::cell(grid, row, col);
         };
-        context.doc.addParagraph(gridprint::key(cell(kEntryCol), 3) + header(kDateCol) +
-                                 QStringLiteral(": ") + cell(kDateCol) + QStringLiteral("  ") +
-                                 cell(kTimeCol) + QStringLiteral("     ") + header(kEventCol) +
-                                 QStringLiteral(": ") + fillLeft(cell(kEventCol), 30) +
-                                 header(kValueCol) + QStringLiteral(": ") + cell(kValueCol));
+        context.doc.addParagraph(
+            gridprint::key(cell(kEventLogEntryCol), 3) + header(kDateCol) + QStringLiteral(": ") +
+            cell(kDateCol) + QStringLiteral("  ") + cell(kTimeCol) + QStringLiteral("     ") +
+            header(kEventCol) + QStringLiteral(": ") + fillLeft(cell(kEventCol), 30) +
+            header(kEventLogValueCol) + QStringLiteral(": ") + cell(kEventLogValueCol));
         for (int col = kFirstDataCol; col < grid.Cols(); col += 2) {
             const QString prefix =
                 col == kFirstDataCol

@@ -20,7 +20,7 @@ namespace mmc850 {
 
 namespace {
 
-constexpr int kSheet = 990;
+constexpr int kMemoryDumpSheet = 990;
 constexpr int kAddressCol = 0;
 constexpr int kBytesPerRow = 16;
 constexpr int kCharsPerRow = 2 * kBytesPerRow;
@@ -40,7 +40,7 @@ QString storedText(const dao::Recordset& record, int field)
 Result<void> displayMemoryDump(SheetContext& context, int, int, int)
 {
     Grid& grid = context.form.grdForm;
-    auto dump = context.state.gWorkDb.openTable(QString::number(kSheet));
+    auto dump = context.state.gWorkDb.openTable(QString::number(kMemoryDumpSheet));
     if (!dump)
         return dump.error();
     if (dump->isEOF()) {

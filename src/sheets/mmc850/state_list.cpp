@@ -29,8 +29,8 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kSheet = 853;
-const QString kTable = QStringLiteral("853");
+constexpr int kStateListSheet = 853;
+const QString kStateListTable = QStringLiteral("853");
 const QString kTypeField = QStringLiteral("type");
 constexpr int kPortCol = 0;
 constexpr int kNumberCol = 1;
@@ -53,7 +53,7 @@ bool isPortType(int type)
 Result<dao::Recordset> recordsOf(dao::Database& work, int type,
                                  const QList<dao::OrderBy>& order = {})
 {
-    return work.openTable(kTable, dao::Criteria().eq(kTypeField, type), order);
+    return work.openTable(kStateListTable, dao::Criteria().eq(kTypeField, type), order);
 }
 
 // What the sheet shows for a record of the type: its number (the station of
@@ -121,7 +121,7 @@ private:
 Result<void> displayStateList(SheetContext& context, int, int, int type)
 {
     if (!context.items)
-        return storedvalue::noLookups(kSheet);
+        return storedvalue::noLookups(kStateListSheet);
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
     grid.setTextMatrix(0, kNumberCol,
@@ -154,7 +154,7 @@ Result<void> displayStateList(SheetContext& context, int, int, int type)
 Result<void> saveStateList(SheetContext& context, int, int, int type)
 {
     if (!context.items)
-        return storedvalue::noLookups(kSheet);
+        return storedvalue::noLookups(kStateListSheet);
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
     const Grid& grid = context.form.grdForm;
@@ -163,12 +163,12 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
         const std::optional<int> port =
             storedvalue::startingNumberIn(grid.TextMatrix(row, kPortCol), 0, kHighestPort);
         if (!port)
-            return saverefusal::refused(state, {kSheet, grid, row, kPortCol},
+            return saverefusal::refused(state, {kStateListSheet, grid, row, kPortCol},
                                         saverefusal::Reason::OutOfRange, 0, kHighestPort);
         const std::optional<int> word = storedvalue::itemIdIn(
             state, *context.items, grid.TextMatrix(row, kStateCol), kStateWords, kLastStateWord);
         if (!word)
-            return saverefusal::refused(state, {kSheet, grid, row, kStateCol},
+            return saverefusal::refused(state, {kStateListSheet, grid, row, kStateCol},
                                         saverefusal::Reason::NotAWord);
         rows.append({{QStringLiteral("port_no"), *port},
                      {kTypeField, type},
@@ -187,7 +187,8 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
         for (; listedAll && !table->isEOF(); table->moveNext())
             listedAll = listed(*table, type, *plan).has_value();
         if (listedAll) {
-            if (auto removed = work.deleteRows(kTable, dao::Criteria().eq(kTypeField, type));
+            if (auto removed =
+                    work.deleteRows(kStateListTable, dao::Criteria().eq(kTypeField, type));
                 !removed)
                 return removed.error();
         } else {
@@ -197,7 +198,7 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
                         return removed.error();
         }
     }
-    return work.insertRows(kTable, rows);
+    return work.insertRows(kStateListTable, rows);
 }
 
 // Every type in port order, each under its heading: every state, a port

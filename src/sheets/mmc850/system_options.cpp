@@ -30,8 +30,8 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kSheet = 860;
-constexpr int kValueCol = 1;
+constexpr int kSystemOptionsSheet = 860;
+constexpr int kSystemOptionsValueCol = 1;
 constexpr int kLastRow = 27;
 constexpr int kHotelRow = 6;
 constexpr int kHotelField = 5;
@@ -124,8 +124,8 @@ Result<QVariant> codeOfRow(SheetContext& context, const RowRule& rule, int row,
                            const QVariant& kept)
 {
     const Grid& grid = context.form.grdForm;
-    const saverefusal::Site site{kSheet, grid, row, kValueCol};
-    const QString cell = grid.TextMatrix(row, kValueCol);
+    const saverefusal::Site site{kSystemOptionsSheet, grid, row, kSystemOptionsValueCol};
+    const QString cell = grid.TextMatrix(row, kSystemOptionsValueCol);
     if (rule.number) {
         if (storedvalue::isBlank(cell))
             return QVariant(EmptyByte);
@@ -150,16 +150,16 @@ Result<QVariant> codeOfRow(SheetContext& context, const RowRule& rule, int row,
 Result<void> displaySystemOptions(SheetContext& context, int, int, int)
 {
     if (!context.items)
-        return storedvalue::noLookups(kSheet);
+        return storedvalue::noLookups(kSystemOptionsSheet);
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
-    auto record = singlerecord::read(state.gWorkDb, kSheet);
+    auto record = singlerecord::read(state.gWorkDb, kSystemOptionsSheet);
     gridrows::alignLeft(grid);
     if (!record)
         return record.error();
     for (int row = std::max(grid.FixedRows(), 1); row <= lastRow(grid); ++row) {
         const RowRule rule = ruleOf(row);
-        grid.setTextMatrix(row, kValueCol,
+        grid.setTextMatrix(row, kSystemOptionsValueCol,
                            shownValue(state, *context.items, rule, record->value(rule.field)));
     }
     grid.setRowHeightMin(0);
@@ -175,9 +175,9 @@ Result<void> displaySystemOptions(SheetContext& context, int, int, int)
 Result<void> saveSystemOptions(SheetContext& context, int, int, int)
 {
     if (!context.items)
-        return storedvalue::noLookups(kSheet);
+        return storedvalue::noLookups(kSystemOptionsSheet);
     AppState& state = context.state;
-    auto record = singlerecord::read(state.gWorkDb, kSheet);
+    auto record = singlerecord::read(state.gWorkDb, kSystemOptionsSheet);
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
@@ -200,7 +200,8 @@ Result<void> saveSystemOptions(SheetContext& context, int, int, int)
     }
     if (field25Gate(state) && kField25 < record->fields.size())
         changed.insert(kField25, state.gMmc860Field25 ? 1 : 0);
-    if (auto written = singlerecord::write(state.gWorkDb, kSheet, *record, changed); !written)
+    if (auto written = singlerecord::write(state.gWorkDb, kSystemOptionsSheet, *record, changed);
+        !written)
         return written;
     const bool hotelMode = isSet(changed.value(kHotelField, record->value(kHotelField)));
     context.afterCommit.add([&state, hotelMode] { state.gHotelMode = hotelMode; });
@@ -229,7 +230,8 @@ Result<void> previewSystemOptions(PreviewContext& context, int)
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid))
         context.doc.addParagraph(fillLeft(gridprint::cell(grid, row, 0), 50) +
-                                 QStringLiteral(": ") + gridprint::cell(grid, row, kValueCol));
+                                 QStringLiteral(": ") +
+                                 gridprint::cell(grid, row, kSystemOptionsValueCol));
     return {};
 }
 

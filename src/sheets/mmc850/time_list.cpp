@@ -27,11 +27,11 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kSheet = 854;
-const QString kTable = QStringLiteral("854");
+constexpr int kTimeListSheet = 854;
+const QString kTimeListTable = QStringLiteral("854");
 constexpr int kHourCol = 1;
 constexpr int kMinuteCol = 2;
-constexpr int kFirstCaption = 3;
+constexpr int kTimeListFirstCaption = 3;
 // 255 is the stored mark of no time, so the largest value a time keeps.
 constexpr int kHighest = 254;
 constexpr int kNoTime = 255;
@@ -42,7 +42,7 @@ QString timeText(int hour, int minute)
 }
 
 // The number a preview cell begins with; 0 when it begins with none.
-int leadingNumber(const QString& cell)
+int timeLeadingNumber(const QString& cell)
 {
     return storedvalue::startingNumberIn(cell, 0, std::numeric_limits<int>::max()).value_or(0);
 }
@@ -64,7 +64,7 @@ dao::FieldValues storedFields(const dao::Recordset& table)
 Result<void> displayTimeList(SheetContext& context, int, int, int)
 {
     Grid& grid = context.form.grdForm;
-    auto table = context.state.gWorkDb.openTable(kTable);
+    auto table = context.state.gWorkDb.openTable(kTimeListTable);
     if (!table)
         return table.error();
     const int firstRow = grid.FixedRows();
@@ -106,7 +106,7 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
         }
         if (noHour || noMinute)
             return saverefusal::refused(context.state,
-                                        {kSheet, grid, row, noHour ? kHourCol : kMinuteCol},
+                                        {kTimeListSheet, grid, row, noHour ? kHourCol : kMinuteCol},
                                         saverefusal::Reason::Incomplete);
         dao::FieldValues record;
         for (const auto& [col, field] : {std::pair{kHourCol, QStringLiteral("hour")},
@@ -114,14 +114,14 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
             const QString cell = grid.TextMatrix(row, col);
             const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, kHighest);
             if (!number)
-                return saverefusal::refused(context.state, {kSheet, grid, row, col},
+                return saverefusal::refused(context.state, {kTimeListSheet, grid, row, col},
                                             saverefusal::Reason::OutOfRange, 0, kHighest);
             record.append({field, *number});
         }
         rows.append(record);
     }
     {
-        auto table = work.openTable(kTable);
+        auto table = work.openTable(kTimeListTable);
         if (!table)
             return table.error();
         const int dataRows = static_cast<int>(rows.size());
@@ -129,7 +129,7 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
             if (position >= dataRows)
                 rows.append(storedFields(*table));
     }
-    return tablewrites::replaceRows(work, kTable, {}, rows);
+    return tablewrites::replaceRows(work, kTimeListTable, {}, rows);
 }
 
 // One line: for each record its caption, "(", the time (nothing for no
@@ -138,7 +138,7 @@ Result<void> printTimeList(PrintFileContext& context, int)
 {
     dao::Recordset& table = context.table;
     QString line;
-    int caption = kFirstCaption;
+    int caption = kTimeListFirstCaption;
     for (table.moveFirst(); !table.isEOF(); table.moveNext(), ++caption) {
         const QVariant hour = table.value(0);
         const QVariant minute = table.fieldCount() > 1 ? table.value(1) : QVariant();
@@ -161,7 +161,7 @@ Result<void> previewTimeList(PreviewContext& context, int)
         const QString hour = grid.TextMatrix(row, kHourCol);
         const QString minute = grid.TextMatrix(row, kMinuteCol);
         if (!storedvalue::isBlank(hour) && !storedvalue::isBlank(minute))
-            line += timeText(leadingNumber(hour), leadingNumber(minute));
+            line += timeText(timeLeadingNumber(hour), timeLeadingNumber(minute));
         context.doc.addParagraph(line);
     }
     return {};

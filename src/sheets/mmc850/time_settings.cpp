@@ -29,10 +29,10 @@ namespace {
 
 using printlines::fillLeft;
 
-constexpr int kSheet = 902;
-constexpr int kValueCol = 1;
+constexpr int kTimeSettingsSheet = 902;
+constexpr int kTimeSettingsValueCol = 1;
 constexpr int kStatusCheckRow = 9;
-constexpr int kFirstCaption = 2;
+constexpr int kTimeSettingsFirstCaption = 2;
 constexpr int kLastCaption = 10;
 
 int emptyValueOf(int row)
@@ -51,13 +51,13 @@ int highestOf(const dao::FieldDef& field)
 Result<void> displayTimeSettings(SheetContext& context, int, int, int)
 {
     Grid& grid = context.form.grdForm;
-    auto record = singlerecord::read(context.state.gWorkDb, kSheet);
+    auto record = singlerecord::read(context.state.gWorkDb, kTimeSettingsSheet);
     gridrows::alignLeft(grid);
     if (!record)
         return record.error();
     for (int row = std::max(grid.FixedRows(), 1); row < grid.Rows(); ++row) {
         const QVariant stored = record->value(row - 1);
-        grid.setTextMatrix(row, kValueCol,
+        grid.setTextMatrix(row, kTimeSettingsValueCol,
                            stored.isNull() ? QString::number(emptyValueOf(row))
                                            : QString::number(stored.toInt()));
     }
@@ -69,14 +69,14 @@ Result<void> displayTimeSettings(SheetContext& context, int, int, int)
 Result<void> saveTimeSettings(SheetContext& context, int, int, int)
 {
     dao::Database& work = context.state.gWorkDb;
-    auto record = singlerecord::read(work, kSheet);
+    auto record = singlerecord::read(work, kTimeSettingsSheet);
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
     QMap<int, QVariant> changed;
     for (int row = std::max(grid.FixedRows(), 1);
          row < grid.Rows() && row - 1 < record->fields.size(); ++row) {
-        const QString cell = grid.TextMatrix(row, kValueCol);
+        const QString cell = grid.TextMatrix(row, kTimeSettingsValueCol);
         if (storedvalue::isBlank(cell)) {
             changed.insert(row - 1, emptyValueOf(row));
             continue;
@@ -84,11 +84,12 @@ Result<void> saveTimeSettings(SheetContext& context, int, int, int)
         const int highest = highestOf(record->fields.at(row - 1));
         const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, highest);
         if (!number)
-            return saverefusal::refused(context.state, {kSheet, grid, row, kValueCol},
+            return saverefusal::refused(context.state,
+                                        {kTimeSettingsSheet, grid, row, kTimeSettingsValueCol},
                                         saverefusal::Reason::OutOfRange, 0, highest);
         changed.insert(row - 1, *number);
     }
-    return singlerecord::write(work, kSheet, *record, changed);
+    return singlerecord::write(work, kTimeSettingsSheet, *record, changed);
 }
 
 // Nine lines: caption + "(sec)" filled to 30, ": ", the value (nothing for
@@ -97,8 +98,8 @@ Result<void> printTimeSettings(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
     const singlerecord::Record record = singlerecord::first(context.table);
-    for (int caption = kFirstCaption; caption <= kLastCaption; ++caption) {
-        const QVariant stored = record.value(caption - kFirstCaption);
+    for (int caption = kTimeSettingsFirstCaption; caption <= kLastCaption; ++caption) {
+        const QVariant stored = record.value(caption - kTimeSettingsFirstCaption);
         const QString label =
             GetItemTextById(context.state, context.captions, caption) + QStringLiteral("(sec)");
         context.writeLine(fillLeft(label, 30) + QStringLiteral(": ") +
@@ -112,9 +113,10 @@ Result<void> previewTimeSettings(PreviewContext& context, int)
 {
     const Grid& grid = context.grdPrint;
     for (const int row : gridprint::shownRows(grid))
-        context.doc.addParagraph(
-            fillLeft(gridprint::cell(grid, row, 0), 21) + QStringLiteral(": ") +
-            fillLeft(gridprint::cell(grid, row, kValueCol), 4) + QStringLiteral(" (sec)"));
+        context.doc.addParagraph(fillLeft(gridprint::cell(grid, row, 0), 21) +
+                                 QStringLiteral(": ") +
+                                 fillLeft(gridprint::cell(grid, row, kTimeSettingsValueCol), 4) +
+                                 QStringLiteral(" (sec)"));
     return {};
 }
 

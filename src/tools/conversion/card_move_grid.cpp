@@ -22,7 +22,7 @@ constexpr int kSlotText = 228;
 constexpr int kCardText = 108;
 constexpr int kPlaceTakenText = 9158;
 constexpr int kNoSlot = 255;
-constexpr int kNoCard = 255;
+constexpr int kCardMoveGridNoCard = 255;
 
 bool isP(int sourceKind)
 {
@@ -81,7 +81,7 @@ QString forSource(QString entry, bool p)
 CardMoveGrid::CardMoveGrid(const AppState& state) : m_state(state)
 {
     for (CardMove& move : m_moves)
-        move = CardMove{kNoCard, 0, kNoSlot};
+        move = CardMove{kCardMoveGridNoCard, 0, kNoSlot};
 }
 
 QString CardMoveGrid::none() const
@@ -120,7 +120,7 @@ Result<void> CardMoveGrid::fill(dao::Database& source, dao::Database& sheetInfo,
     const bool p = isP(sourceKind);
     for (int r = 0; r < 4; ++r) {
         CardMove& move = m_moves[r];
-        move = CardMove{kNoCard, 0, kNoSlot};
+        move = CardMove{kCardMoveGridNoCard, 0, kNoSlot};
         auto& cells = m_cells[kFirstCardRow + r];
         cells[2] = cells[3] = none();
         auto slot = source.openQuery(
@@ -128,7 +128,8 @@ Result<void> CardMoveGrid::fill(dao::Database& source, dao::Database& sheetInfo,
             {8 + r});
         if (!slot)
             return slot.error();
-        if (slot->isEOF() || slot->value(0).isNull() || slot->value(0).toInt() == kNoCard)
+        if (slot->isEOF() || slot->value(0).isNull() ||
+            slot->value(0).toInt() == kCardMoveGridNoCard)
             continue;
         move.card_id = slot->value(0).toInt();
         auto card = sheetInfo.openQuery(
@@ -205,8 +206,8 @@ QStringList CardMoveGrid::pickList(int row, int column) const
                     QStringLiteral(
                         "SELECT card_id FROM \"999\" WHERE cabinet_no = 0 AND slot_no = ?"),
                     {slot});
-                if (card &&
-                    (card->isEOF() || card->value(0).isNull() || card->value(0).toInt() == kNoCard))
+                if (card && (card->isEOF() || card->value(0).isNull() ||
+                             card->value(0).toInt() == kCardMoveGridNoCard))
                     entries << QStringLiteral("Cabinet1-Slot%1").arg(slot + 1);
             }
     }

@@ -16,7 +16,7 @@ namespace {
 constexpr int kVoipTrunkDevice = 43;
 constexpr int kTvxDevice = 72;
 constexpr int kRetiredCard = 41;
-constexpr int kNoCard = 255;
+constexpr int kPSystemStepsNoCard = 255;
 constexpr int kCommonPort = 999;
 constexpr int kPSystemCommonPort = 9999;
 constexpr int kDefaultStationType = 0;
@@ -129,7 +129,8 @@ Result<void> changeVoipTrunkDevices(dao::Database& target)
 
 Result<void> removeRetiredCards(dao::Database& target)
 {
-    auto changed = changeCodes(target, kCardLayout, kCardField, {{kRetiredCard, kNoCard}});
+    auto changed =
+        changeCodes(target, kCardLayout, kCardField, {{kRetiredCard, kPSystemStepsNoCard}});
     if (!changed)
         return changed.error();
     return {};
