@@ -441,10 +441,21 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
     const QString common = GetLangText(state, kCommonText);
     const bool priority = hasPriority(state);
     QList<keyedrecords::Positioned> records;
+    // A cleared entry moves the ones after it up, or leaves its other cells
+    // behind: the sheet is then shown anew once saved.
+    bool clearedRow = false;
+    bool closedUp = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString digits = grid.TextMatrix(row, kDigitsCol);
-        if (storedvalue::isBlank(digits))
+        if (storedvalue::isBlank(digits)) {
+            clearedRow = true;
+            closedUp = closedUp || !storedvalue::isBlank(grid.TextMatrix(row, kNameCol));
+            for (int n = 1; n <= kDestinations; ++n)
+                closedUp =
+                    closedUp || !storedvalue::isBlank(grid.TextMatrix(row, destinationCol(n)));
             continue;
+        }
+        closedUp = closedUp || clearedRow;
         const keyedrecords::Values stored = read->of(grid, row);
         auto site = [&](int col) {
             return saverefusal::Site{kDidTranslationMmc, grid, row, col};
@@ -511,8 +522,9 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
         return written;
     // The list is closed up: shown anew, a cleared entry leaves nothing of
     // its destinations and name behind.
-    context.afterCommit.add(
-        [&context, tenant] { (void)displayDidTable(context, kDidTranslationMmc, tenant, 0); });
+    if (closedUp)
+        context.afterCommit.add(
+            [&context, tenant] { (void)displayDidTable(context, kDidTranslationMmc, tenant, 0); });
     return {};
 }
 
