@@ -345,17 +345,25 @@ VerifyOutcome VerifiedUpload::endedEarly(PassStep step)
         return linkFailed();
     // Cancel leaves the list as it was, without a report, and says how far
     // the run had come.
-    stopSteps(m_pass);
-    if (m_pass == VerifyProgress::Step::Upload)
-        m_progress.captionLine(cancelledText(m_state, TransferDirection::Upload, m_uploaded));
-    else
-        m_progress.captionLine(GetLangText(m_state, kVerifyCancelledText)
-                                   .arg(m_uploaded.moved)
-                                   .arg(m_uploaded.toMove)
-                                   .arg(m_readBack.moved));
+    sayHowFar(false);
     VerifyOutcome outcome;
     outcome.kind = TransferOutcome::Kind::Cancelled;
     return ended(std::move(outcome));
+}
+
+void VerifiedUpload::sayHowFar(bool linkLost)
+{
+    stopSteps(m_pass);
+    if (m_pass == VerifyProgress::Step::Upload)
+        m_progress.captionLine(linkLost
+                                   ? linkLostText(m_state, TransferDirection::Upload, m_uploaded)
+                                   : cancelledText(m_state, TransferDirection::Upload, m_uploaded));
+    else
+        m_progress.captionLine(
+            GetLangText(m_state, linkLost ? kVerifyLinkLostText : kVerifyCancelledText)
+                .arg(m_uploaded.moved)
+                .arg(m_uploaded.toMove)
+                .arg(m_readBack.moved));
 }
 
 void VerifiedUpload::stopSteps(VerifyProgress::Step from)
@@ -377,14 +385,7 @@ VerifyOutcome VerifiedUpload::failed(const QString& why)
 VerifyOutcome VerifiedUpload::linkFailed()
 {
     // The link has told the user why; the window says how far the run got.
-    stopSteps(m_pass);
-    if (m_pass == VerifyProgress::Step::Upload)
-        m_progress.captionLine(linkLostText(m_state, TransferDirection::Upload, m_uploaded));
-    else
-        m_progress.captionLine(GetLangText(m_state, kVerifyLinkLostText)
-                                   .arg(m_uploaded.moved)
-                                   .arg(m_uploaded.toMove)
-                                   .arg(m_readBack.moved));
+    sayHowFar(true);
     m_uploadDb.close();
     m_link.setTransferProgressBar({});
     goOffLineAfterLinkFailure(m_state, m_link);

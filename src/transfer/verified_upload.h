@@ -122,6 +122,9 @@ private:
                       QString& storeFailure);
     /// The steps from `from` on that did not end read "Stopped".
     void stopSteps(VerifyProgress::Step from);
+    /// Stops the steps left and says in the caption how far the run got,
+    /// after Cancel or a lost link.
+    void sayHowFar(bool linkLost);
     /// The verification pass with its report; why it could not be written.
     std::optional<QString> verify(const TransferEntries& entries, const QList<bool>& hasData,
                                   int first, VerifyOutcome& outcome);
