@@ -40,8 +40,6 @@ inline QString schemaOnlyDatabase(const QString& schemaFolder)
     auto db = dao::Database::create(path);
     if (!db)
         qFatal("%s", qPrintable(db.error().message));
-    // Made again by the next run if the machine stops: no flush per table.
-    (void)db->execute(QStringLiteral("PRAGMA synchronous=OFF"));
     loadScript(*db, QString::fromUtf8(schema.readAll()), schemaFolder);
     return path;
 }
@@ -62,8 +60,6 @@ inline dao::Database openCopy(const QString& source, const QString& path)
     auto db = dao::Database::open(path);
     if (!db)
         qFatal("%s", qPrintable(db.error().message));
-    // A test's file need not survive a power cut.
-    (void)db->execute(QStringLiteral("PRAGMA synchronous=OFF"));
     return std::move(db.value());
 }
 

@@ -441,21 +441,18 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
     const QString common = GetLangText(state, kCommonText);
     const bool priority = hasPriority(state);
     QList<keyedrecords::Positioned> records;
-    // A cleared entry moves the ones after it up, or leaves its other cells
-    // behind: the sheet is then shown anew once saved.
-    bool clearedRow = false;
+    // A cleared stored entry, or an entry after a blank row, changes what
+    // the rows show once saved: the sheet is then shown anew.
+    bool blankRowSeen = false;
     bool closedUp = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString digits = grid.TextMatrix(row, kDigitsCol);
         if (storedvalue::isBlank(digits)) {
-            clearedRow = true;
-            closedUp = closedUp || !storedvalue::isBlank(grid.TextMatrix(row, kNameCol));
-            for (int n = 1; n <= kDestinations; ++n)
-                closedUp =
-                    closedUp || !storedvalue::isBlank(grid.TextMatrix(row, destinationCol(n)));
+            blankRowSeen = true;
+            closedUp = closedUp || !read->of(grid, row).isEmpty();
             continue;
         }
-        closedUp = closedUp || clearedRow;
+        closedUp = closedUp || blankRowSeen;
         const keyedrecords::Values stored = read->of(grid, row);
         auto site = [&](int col) {
             return saverefusal::Site{kDidTranslationMmc, grid, row, col};

@@ -666,7 +666,8 @@ Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMembe
     context.advance(0);
     int done = 0;
     for (const ConvMmcEntry& entry : context.ConvMmcList) {
-        // A failed run drops the whole file: the transaction is for speed.
+        // A failed run drops the whole file: the transaction is for speed
+        // (a savepoint inside the run's own, when the dialog runs it).
         auto transaction = context.ConvTargetDb.transaction();
         if (!transaction)
             return transaction.error();
