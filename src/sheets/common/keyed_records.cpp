@@ -2,7 +2,9 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
-#include "sheets/common/table_writes.h"
+#include <QVarLengthArray>
+
+#include "platform/dao/field.h"
 
 namespace keyedrecords {
 
@@ -35,25 +37,92 @@ Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QS
     return firstRecordsBy(*table, keyField);
 }
 
+namespace {
+
+Error noField(int mmc, int position)
+{
+    return Error{std::make_error_code(std::errc::invalid_argument),
+                 QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(position)};
+}
+
+// What the row the table stands on must take to hold `record`: the values
+// of the fields that differ, in the form the field stores; the fields the
+// record does not name go back to their defaults, as an insert of the
+// record would leave them.
+Result<QList<std::pair<int, QVariant>>> changesFor(const dao::Recordset& rows, int mmc,
+                                                   const Positioned& record)
+{
+    const QList<dao::FieldDef>& fields = rows.fields();
+    QVarLengthArray<bool, 64> named(fields.size(), false);
+    QList<std::pair<int, QVariant>> changes;
+    for (const auto& [position, value] : record) {
+        if (position < 0 || position >= fields.size())
+            return noField(mmc, position);
+        named[position] = true;
+        const QVariant stored = rows.value(position);
+        if (stored == value)
+            continue;
+        auto converted = dao::coerceToField(fields.at(position), value);
+        if (!converted)
+            return converted.error();
+        if (dao::fromStorage(fields.at(position), *converted) != stored)
+            changes.append({position, *converted});
+    }
+    for (int field = 0; field < fields.size(); ++field)
+        if (!named[field] && rows.value(field) != fields.at(field).defaultValue)
+            changes.append({field, fields.at(field).defaultValue});
+    return changes;
+}
+
+} // namespace
+
 Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
                             const QList<Positioned>& records)
 {
-    auto fields = work.fields(QString::number(mmc));
-    if (!fields)
-        return fields.error();
-    QList<dao::FieldValues> named;
-    named.reserve(records.size());
-    for (const Positioned& record : records) {
-        dao::FieldValues values;
-        for (const auto& [position, value] : record) {
-            if (position < 0 || position >= fields->size())
-                return Error{std::make_error_code(std::errc::invalid_argument),
-                             QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(position)};
-            values.append({fields->at(position).name, value});
+    auto rows = work.openTable(QString::number(mmc), key);
+    if (!rows)
+        return rows.error();
+    return rewriteRecords(work, *rows, mmc, records);
+}
+
+// The rows stay where they are and only those that differ are written, so
+// that a save of what the file holds writes nothing and a save of one
+// changed entry writes one row.
+Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
+                            const QList<Positioned>& records)
+{
+    int next = 0;
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext(), ++next) {
+        if (next >= records.size()) {
+            if (auto removed = rows.remove(); !removed)
+                return removed;
+            continue;
         }
-        named.append(values);
+        auto changes = changesFor(rows, mmc, records.at(next));
+        if (!changes)
+            return changes.error();
+        if (changes->isEmpty())
+            continue;
+        if (auto edit = rows.edit(); !edit)
+            return edit;
+        for (const auto& [field, value] : *changes)
+            if (auto set = rows.setValue(field, value); !set)
+                return set;
+        if (auto updated = rows.update(); !updated)
+            return updated;
     }
-    return tablewrites::replaceRows(work, QString::number(mmc), key, named);
+    const QList<dao::FieldDef>& fields = rows.fields();
+    QList<dao::FieldValues> added;
+    for (int record = next; record < records.size(); ++record) {
+        dao::FieldValues values;
+        for (const auto& [position, value] : records.at(record)) {
+            if (position < 0 || position >= fields.size())
+                return noField(mmc, position);
+            values.append({fields.at(position).name, value});
+        }
+        added.append(values);
+    }
+    return work.insertRows(QString::number(mmc), added);
 }
 
 } // namespace keyedrecords

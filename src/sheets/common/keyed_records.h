@@ -38,8 +38,16 @@ Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QS
 using Positioned = QList<std::pair<int, QVariant>>;
 
 /// The records of table `mmc` that meet `key` replaced by `records`, in
-/// their order; an error for a position the table has no field at.
+/// their order: the table then holds what deleting those records and
+/// inserting `records` would leave, but only rows that differ are written.
+/// An error for a position the table has no field at or a value its field
+/// cannot hold.
 Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
+                            const QList<Positioned>& records);
+/// The same for `rows`, the records of table `mmc` that the caller has
+/// already opened (`openTable` with the key), so that a save that reads
+/// them first reads them once.
+Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
                             const QList<Positioned>& records);
 
 } // namespace keyedrecords

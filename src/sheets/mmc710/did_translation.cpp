@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
 #include "print/print_lines.h"
@@ -315,10 +317,12 @@ QString printedDestination(const AppState& state, const PlanIndex& plan, const Q
 }
 
 // What a display or save of the sheets reads: the plan and the tenant's
-// entries by number.
+// entries by number, and the records they come from, which the save
+// rewrites.
 struct TenantEntries
 {
     PlanIndex plan;
+    dao::Recordset records;
     QHash<int, keyedrecords::Values> entries;
 
     keyedrecords::Values of(const Grid& grid, int row) const
@@ -327,16 +331,21 @@ struct TenantEntries
     }
 };
 
+dao::Criteria tenantKey(int tenant)
+{
+    return dao::Criteria().eq(tenantrecords::kTenantNo, tenant);
+}
+
 Result<TenantEntries> readTenant(AppState& state, int mmc, int tenant)
 {
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
-    auto entries = keyedrecords::firstRecordsBy(
-        state.gWorkDb, mmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
-    if (!entries)
-        return entries.error();
-    return TenantEntries{std::move(*plan), std::move(*entries)};
+    auto records = state.gWorkDb.openTable(QString::number(mmc), tenantKey(tenant));
+    if (!records)
+        return records.error();
+    auto entries = keyedrecords::firstRecordsBy(*records, kEntryNo);
+    return TenantEntries{std::move(*plan), std::move(*records), std::move(entries)};
 }
 
 // Per shown row with digits: the label, the digits in 21 and the name;
@@ -513,8 +522,7 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
     if (records.isEmpty())
         records.append(placeholder(tenant));
     auto written =
-        keyedrecords::rewriteRecords(state.gWorkDb, kDidTranslationMmc,
-                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+        keyedrecords::rewriteRecords(state.gWorkDb, read->records, kDidTranslationMmc, records);
     if (!written)
         return written;
     // The list is closed up: shown anew, a cleared entry leaves nothing of
@@ -729,8 +737,7 @@ Result<void> saveDidList(SheetContext& context, int, int tenant, int)
                         {list::kFirstPortField + 1, EmptyWord},
                         {list::kOptionField, 0},
                         {list::kNameField, QVariant()}});
-    return keyedrecords::rewriteRecords(state.gWorkDb, list::kDidTranslationMmc,
-                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
+    return keyedrecords::rewriteRecords(state.gWorkDb, read->records, list::kDidTranslationMmc,
                                         records);
 }
 

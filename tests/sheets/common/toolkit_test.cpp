@@ -5,6 +5,7 @@
 #include "sheet/plan_index.h"
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
+#include "sheets/common/keyed_records.h"
 #include "sheets/common/port_edits.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -75,6 +76,7 @@ private slots:
     void stationReference();
     void updateOrAddByKey();
     void firstRecordOfEachPortEdited();
+    void keyedRewriteWritesWhatDiffers();
 };
 
 void ToolkitTest::optionWordsBothWays_data()
@@ -238,6 +240,45 @@ void ToolkitTest::firstRecordOfEachPortEdited()
     QCOMPARE(tableRows(db, QStringLiteral("724")),
              (QStringList{"3|5|201|<null>", "7|1| 201 |<null>", "9|7|2'1|<null>", "4|2|<null>|401",
                           "3|1|<null>|<null>"}));
+}
+
+// The rows of a key are rewritten in place: a row that already holds its
+// record is not written, a field the record does not name goes back to its
+// default, rows beyond the records go and records beyond the rows are added
+// at the end; other keys' rows stay where they are.
+void ToolkitTest::keyedRewriteWritesWhatDiffers()
+{
+    Toolkit sheet;
+    dao::Database& db = sheet.state.gWorkDb;
+    auto changes = [&db] {
+        return db.scalar(QStringLiteral("SELECT total_changes()"))->toInt();
+    };
+    const dao::Criteria deviceOne = dao::Criteria().eq(QStringLiteral("device"), 1);
+    using Record = keyedrecords::Positioned;
+    const int port = 0, device = 1, tenant1 = 2;
+    const QList<Record> records{{{port, 3}, {device, 1}, {tenant1, QStringLiteral("201")}},
+                                {{port, 8}, {device, QStringLiteral("1")}},
+                                {{port, 10}, {device, 1}, {tenant1, QStringLiteral("x")}}};
+    const QStringList rewritten{"3|1|201|<null>", "8|1|<null>|<null>", "9|<null>|2'1|<null>",
+                                "4|2|<null>|401", "10|1|x|<null>"};
+
+    const int before = changes();
+    QVERIFY_RESULT(keyedrecords::rewriteRecords(db, 724, deviceOne, records));
+    QCOMPARE(tableRows(db, QStringLiteral("724")), rewritten);
+    QCOMPARE(changes() - before, 2); // port 7's row became port 8's; port 10 added
+
+    const int again = changes();
+    QVERIFY_RESULT(keyedrecords::rewriteRecords(db, 724, deviceOne, records));
+    QCOMPARE(changes() - again, 0);
+
+    QVERIFY_RESULT(keyedrecords::rewriteRecords(db, 724, deviceOne, records.mid(0, 1)));
+    QCOMPARE(tableRows(db, QStringLiteral("724")),
+             (QStringList{"3|1|201|<null>", "9|<null>|2'1|<null>", "4|2|<null>|401"}));
+
+    // A field the table lacks or a value its field cannot hold is refused.
+    QVERIFY(!keyedrecords::rewriteRecords(db, 724, deviceOne, {{{port, 3}, {9, 1}}}));
+    QVERIFY(!keyedrecords::rewriteRecords(db, 724, deviceOne,
+                                          {{{port, 3}, {device, QStringLiteral("one")}}}));
 }
 
 VARNIK_TEST_GUILESS_MAIN(ToolkitTest)

@@ -51,7 +51,7 @@ void Mmc700TextListsTest::textsCloseUp()
 
     QVERIFY_RESULT(sheet.saveAs(709));
 
-    QCOMPARE(sheet.stored(709), (QStringList{"1|0|9", "0|0|81", "0|1|82", "0|2|*9"}));
+    QCOMPARE(sheet.stored(709), (QStringList{"0|0|81", "1|0|9", "0|1|82", "0|2|*9"}));
     sheet.open(709);
     QCOMPARE(sheet.shown().mid(0, 4), (QStringList{"1|81", "2|82", "3|*9", "4|"}));
 }

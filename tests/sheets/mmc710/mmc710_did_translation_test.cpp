@@ -314,10 +314,10 @@ void Mmc710DidTranslationTest::emptyTableKeepsThePlaceholder()
     QVERIFY_RESULT(sheet.save(714));
 
     QCOMPARE(sheet.stored(714),
-             (QStringList{"0|1|0|1234|32767|32767|32767|32767|32767|32767|32767|0|0|0|0|0|0|0|"
-                          "<null>|10|1",
-                          "0|0|0|<null>|32767|32767|32767|32767|32767|32767|32767|0|0|0|0|0|0|0|"
-                          "<null>|0|0"}));
+             (QStringList{"0|0|0|<null>|32767|32767|32767|32767|32767|32767|32767|0|0|0|0|0|0|0|"
+                          "<null>|0|0",
+                          "0|1|0|1234|32767|32767|32767|32767|32767|32767|32767|0|0|0|0|0|0|0|"
+                          "<null>|10|1"}));
     sheet.show(714);
     QCOMPARE(sheet.cell(1, 17), QString());
 }
