@@ -78,10 +78,10 @@ void stationOverviewExport(Bench& bench)
     const Grid& grid = window.grid();
 
     const QString workbook = WorkbookExport::workbookPath(kSheet, bench.folder());
-    const double exported = medianMs(
-        [&] { checked(WorkbookExport::writeWorkbook(grid, kSheet, workbook), "export 108"); });
     const QString csv = bench.path(QStringLiteral("MMC108.csv"));
-    const double baseline = medianMs([&] { writeCsv(grid, csv); });
+    const auto [exported, baseline] = medianPairMs(
+        [&] { checked(WorkbookExport::writeWorkbook(grid, kSheet, workbook), "export 108"); },
+        [&] { writeCsv(grid, csv); });
 
     bench.line(QStringLiteral("Workbook export of sheet 108 on a kind-34 file, %1 stations x %2 "
                               "columns: workbook of %3 bytes; the baseline writes the same titles "

@@ -176,17 +176,22 @@ void didTable(Bench& bench)
     SheetBench window(bench, kKind, QStringLiteral("did.wtq"), registerMmc710Family);
     fillFile(window.db());
 
-    const double baseline = medianMs([&] { fillFromTables(window.db()); });
+    const auto baseline = [&] {
+        fillFromTables(window.db());
+    };
     Grid& grid = window.grid();
-    const double display = medianMs([&] { window.open(714); });
+    const auto [display, displayBaseline] = medianPairMs([&] { window.open(714); }, baseline);
     checkShown(grid);
     int edit = 0;
-    const double save = medianMs([&] {
-        // A name changed, so every save writes something new.
-        const int changed = edit++;
-        grid.setTextMatrix(1 + changed % kEntries, kNameCol, QStringLiteral("NEW %1").arg(changed));
-        window.save(714);
-    });
+    const auto [save, saveBaseline] = medianPairMs(
+        [&] {
+            // A name changed, so every save writes something new.
+            const int changed = edit++;
+            grid.setTextMatrix(1 + changed % kEntries, kNameCol,
+                               QStringLiteral("NEW %1").arg(changed));
+            window.save(714);
+        },
+        baseline);
     // What was saved displays as before.
     window.open(714);
     checkShown(grid);
@@ -196,8 +201,8 @@ void didTable(Bench& bench)
                               "a grid")
                    .arg(kKind)
                    .arg(kEntries));
-    bench.figure(QStringLiteral("714 DID table display"), display, baseline);
-    bench.figure(QStringLiteral("714 DID table save"), save, baseline);
+    bench.figure(QStringLiteral("714 DID table display"), display, displayBaseline);
+    bench.figure(QStringLiteral("714 DID table save"), save, saveBaseline);
 }
 
 } // namespace

@@ -58,6 +58,29 @@ void checked(const Result<void>& result, const char* what)
         fail(QString::fromLatin1(what) + QStringLiteral(": ") + result.error().message);
 }
 
+namespace {
+
+double timedMs(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+bool enoughRuns(const QList<double>& times, double totalMs)
+{
+    return times.size() >= kMostRuns || (times.size() >= kLeastRuns && totalMs >= kLeastTotalMs);
+}
+
+} // namespace
+
 double medianMs(const std::function<void()>& run, const std::function<void()>& prepare)
 {
     for (int i = 0; i < kWarmUpRuns; ++i) {
@@ -67,18 +90,31 @@ double medianMs(const std::function<void()>& run, const std::function<void()>& p
     }
     QList<double> times;
     double total = 0;
-    while (times.size() < kMostRuns && (times.size() < kLeastRuns || total < kLeastTotalMs)) {
+    while (!enoughRuns(times, total)) {
         if (prepare)
             prepare();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        times.append(ms);
-        total += ms;
+        times.append(timedMs(run));
+        total += times.last();
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return median(times);
+}
+
+std::pair<double, double> medianPairMs(const std::function<void()>& run,
+                                       const std::function<void()>& baseline)
+{
+    for (int i = 0; i < kWarmUpRuns; ++i) {
+        run();
+        baseline();
+    }
+    QList<double> runTimes;
+    QList<double> baselineTimes;
+    double total = 0;
+    while (!enoughRuns(runTimes, total)) {
+        runTimes.append(timedMs(run));
+        baselineTimes.append(timedMs(baseline));
+        total += runTimes.last();
+    }
+    return {median(runTimes), median(baselineTimes)};
 }
 
 void Report::line(const QString& text)

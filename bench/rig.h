@@ -51,6 +51,12 @@ void checked(const Result<void>& result, const char* what);
 /// moment of the machine moves the median little.
 double medianMs(const std::function<void()>& run, const std::function<void()>& prepare = {});
 
+/// The median times of `run` and of its `baseline` in milliseconds, the
+/// two timed in turn, so that the machine's load moves both alike while
+/// they run: the ratio of a busy moment is the ratio of a quiet one.
+std::pair<double, double> medianPairMs(const std::function<void()>& run,
+                                       const std::function<void()>& baseline);
+
 /// The lines of a benchmark: those giving what is measured and the times
 /// behind the figures, printed as they come, then one `name: ratio` per
 /// figure when the benchmark ends.

@@ -31,6 +31,8 @@ private:
         QString text;
     };
     void writeRow();
+    // `row` empty: the cell follows the one before, and is written without
+    // its reference.
     void writeCell(const QByteArray& row, const Cell& cell);
     const QByteArray& letters(int column);
     /// Where `bytes` more bytes of rows go; advance() then marks how far
