@@ -103,24 +103,28 @@ void fillFromTables(dao::Database& db, const QString& table, int heads, int memb
 // Opens the sheet as its window does and saves it after a changed cell
 // (row `editRow`), `columns` group columns expected.
 void openAndSave(Bench& bench, SheetBench& window, int mmc, int columns, int editRow,
-                 const std::function<QString(int)>& edited, double baseline)
+                 const std::function<QString(int)>& edited, const std::function<void()>& baseline)
 {
     Grid& grid = window.grid();
-    const double open = medianMs([&] {
-        window.info.clear(); // as a sheet opened after the program started
-        window.open(mmc);
-    });
+    const auto [open, openBaseline] = medianPairMs(
+        [&] {
+            window.info.clear(); // as a sheet opened after the program started
+            window.open(mmc);
+        },
+        baseline);
     const int shown = grid.Cols() - grid.FixedCols();
     if (shown != columns)
         fail(QStringLiteral("%1 shows %2 groups, not %3").arg(mmc).arg(shown).arg(columns));
     int edit = 0;
-    const double save = medianMs([&] {
-        const int changed = edit++;
-        grid.setTextMatrix(editRow, 1 + changed % columns, edited(changed));
-        window.save(mmc);
-    });
-    bench.figure(QStringLiteral("%1 open").arg(mmc), open, baseline);
-    bench.figure(QStringLiteral("%1 save").arg(mmc), save, baseline);
+    const auto [save, saveBaseline] = medianPairMs(
+        [&] {
+            const int changed = edit++;
+            grid.setTextMatrix(editRow, 1 + changed % columns, edited(changed));
+            window.save(mmc);
+        },
+        baseline);
+    bench.figure(QStringLiteral("%1 open").arg(mmc), open, openBaseline);
+    bench.figure(QStringLiteral("%1 save").arg(mmc), save, saveBaseline);
 }
 
 void groupSheets(Bench& bench)
@@ -129,14 +133,14 @@ void groupSheets(Bench& bench)
     dao::Database& db = window.db();
     fillFile(db);
 
-    const double baseline = medianMs([&] {
+    const auto baseline = [&] {
         fillFromTables(db, QStringLiteral("601"), 7, kMembers, kFirstMemberField, kFirstMemberRow,
                        kRows);
-    });
-    const double deviceBaseline = medianMs([&] {
+    };
+    const auto deviceBaseline = [&] {
         fillFromTables(db, QStringLiteral("603"), 1, kDeviceMembers, kDeviceMemberField,
                        kDeviceMemberRow, kDeviceRows);
-    });
+    };
 
     bench.line(QStringLiteral("Station groups (601), system kind %1, %2 groups of %3 members; the "
                               "baseline reads 601 and 724 and fills a grid")
