@@ -2,6 +2,7 @@
 // exist yet is taken, so that New goes on to the new-file dialog and Open
 // asks whether to create the file.
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QTimer>
 #include <QtTest>
@@ -30,19 +31,37 @@ public:
     void showPasscodeDialog() override { shown << QStringLiteral("frmPW"); }
 };
 
-// Types `name` into the file dialog once it is up, and accepts it.
-void typeIntoFileDialog(const QString& name)
+// Types `name` into the file dialog and accepts it, again every few
+// milliseconds for as long as it is up: on a busy machine the dialog may
+// not be up yet, or may still be reading its folder when first asked. A
+// dialog that keeps refusing the name is closed after a generous while, so
+// that the test fails rather than hangs.
+class FileDialogTyping
 {
-    QTimer::singleShot(0, [name] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->selectFile(name);
-        QMetaObject::invokeMethod(dialog, "accept");
-        // A dialog that refuses the name is not left waiting for nobody.
-        QTimer::singleShot(1000, dialog, [dialog] { dialog->reject(); });
-    });
-}
+public:
+    explicit FileDialogTyping(const QString& name)
+    {
+        m_since.start();
+        m_attempts.setInterval(10);
+        QObject::connect(&m_attempts, &QTimer::timeout, [this, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (m_since.elapsed() > kGiveUpMs) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        m_attempts.start();
+    }
+
+private:
+    static constexpr qint64 kGiveUpMs = 30000;
+    QTimer m_attempts;
+    QElapsedTimer m_since;
+};
 
 } // namespace
 
@@ -85,7 +104,7 @@ void FileDialogsTest::aNameThatDoesNotExistIsTaken()
     FakeShellUi ui;
     QWidget parent;
     RecordingQtFileDialogs dialogs(*m_state, ui, &parent);
-    typeIntoFileDialog(m_dir->filePath(QStringLiteral("site1")));
+    const FileDialogTyping typing(m_dir->filePath(QStringLiteral("site1")));
     SelectUserFile(*m_state, ui, dialogs, index);
     QCOMPARE(m_state->gUserFilePath, m_dir->filePath(QStringLiteral("site1.wtq")));
     QCOMPARE(dialogs.shown, shown);
