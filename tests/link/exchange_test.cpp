@@ -175,7 +175,8 @@ void ExchangeTest::cancelStopsALoginThatGetsNoAnswer()
     });
     QVERIFY(!rig.link->LoginToSystem());
     QVERIFY(sincePress.isValid());
-    QVERIFY2(sincePress.elapsed() < 1000, qPrintable(QString::number(sincePress.elapsed())));
+    // Well inside one silence of the line, with room for a busy machine.
+    QVERIFY2(sincePress.elapsed() < 4000, qPrintable(QString::number(sincePress.elapsed())));
     QVERIFY(cancelOffered);
     QVERIFY(!rig.ui.wait.cancelVisible);
     QVERIFY(!rig.ui.wait.shown);

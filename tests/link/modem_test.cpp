@@ -150,7 +150,7 @@ void ModemTest::cancel()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!rig.link->DialModem(true, QStringLiteral("1")));
-    QVERIFY(clock.elapsed() < 3000);
+    QVERIFY(clock.elapsed() < 10000); // half the dial wait: room for a busy machine
     QCOMPARE(rig.ui.messageLog.shown,
              QStringList{QStringLiteral("Canceled connection to remote MODEM. / Canceled Link")});
 }

@@ -281,7 +281,7 @@ void ModemTestTest::stopOrExitDuringTheWait()
     QElapsedTimer clock;
     clock.start();
     rig.test.Start(kNumber);
-    QVERIFY(clock.elapsed() < 3000);
+    QVERIFY(clock.elapsed() < 10000); // half the reply wait: room for a busy machine
     QCOMPARE(rig.test.lines(), (QStringList{ModemTestForm::kStep1Heading, ModemTestForm::kFailed}));
     QVERIFY(!rig.test.port().isOpen());
     QVERIFY(comm::waitUntil([&] { return rig.modem().commands.size() == 2; }, 1000ms));

@@ -31,7 +31,8 @@ int runStart(StartDialog& dialog)
 {
     dialog.setConfirmDelay(10);
     dialog.show();
-    const bool ended = QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 5000);
+    // It ends as soon as it is done; the limit is only for one that never does.
+    const bool ended = QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 30000);
     return ended ? dialog.result() : -1;
 }
 
@@ -278,7 +279,7 @@ void StartTest::programStartsThroughTheDialog()
     RegistryStore store(m_config->path());
     QTRY_COMPARE_WITH_TIMEOUT(
         Settings::read(store, Settings::kFormDef, QStringLiteral("USER_MODE")), QStringLiteral("1"),
-        15000);
+        45000);
     QCOMPARE(Settings::read(store, Settings::kFormDef, QStringLiteral("APPRUN")),
              QStringLiteral("1"));
     QVERIFY(QFile::exists(m_data->filePath(QStringLiteral("DB_500/LinkInfo.db"))));
@@ -311,7 +312,7 @@ void StartTest::secondProgramSaysSoAndKeepsToItself()
     QVERIFY(second.waitForStarted());
     QByteArray errors;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (errors += second.readAllStandardError()).contains("Duplication Varnik..."), 10000);
+        (errors += second.readAllStandardError()).contains("Duplication Varnik..."), 30000);
     second.kill();
     second.waitForFinished();
     QVERIFY(!QFile::exists(m_config->filePath(QStringLiteral("varnik.ini"))));

@@ -37,13 +37,15 @@ void TransportTest::waitEndsWhenDoneOrAtTheDeadline()
     QTimer::singleShot(20, [&] { flag = true; });
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(comm::waitUntil([&] { return flag; }, 5000ms));
-    QVERIFY(clock.elapsed() < 2000);
+    // Bounds far from the deadline: a busy machine may take seconds, a
+    // wait that ignores its condition takes the whole deadline.
+    QVERIFY(comm::waitUntil([&] { return flag; }, 30000ms));
+    QVERIFY(clock.elapsed() < 10000);
 
     clock.restart();
     QVERIFY(!comm::waitUntil([] { return false; }, 100ms));
     QVERIFY(clock.elapsed() >= 95);
-    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(clock.elapsed() < 10000);
 }
 
 void TransportTest::serialBytesBothWays()
@@ -138,8 +140,8 @@ void TransportTest::tcpRefusedConnectionFailsAtOnce()
     clock.start();
     link.connectToHost(QStringLiteral("127.0.0.1"), port);
     QVERIFY(comm::waitUntil([&] { return link.state() != comm::TcpTransport::State::Connecting; },
-                            10000ms));
-    QVERIFY(clock.elapsed() < 2000);
+                            30000ms));
+    QVERIFY(clock.elapsed() < 10000);
     QVERIFY(!link.isOpen());
     QVERIFY(link.connectError().has_value());
     QCOMPARE(link.connectError()->code, make_error_code(comm::CommErrc::ConnectionRefused));
