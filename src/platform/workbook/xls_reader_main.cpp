@@ -81,9 +81,10 @@ int main(int argc, char** argv)
     const QByteArray fault = qgetenv(kFaultVariable);
     if (fault == "abort")
         std::abort();
-    if (fault == "loop")
-        for (volatile bool looping = true; looping;) {
-        }
+    // A reader that never ends, as a library caught in a loop would.
+    if (fault == "hang")
+        for (;;)
+            pause();
 
     const void* handle = nullptr;
     if (const int opened = freexl_open(argv[1], &handle); opened != FREEXL_OK)

@@ -14,7 +14,7 @@ inline constexpr char kProgram[] = "varnik_xls_reader";
 inline constexpr int kDamaged = 2;
 inline constexpr int kNoSuchSheet = 3;
 inline constexpr int kOutOfMemory = 4;
-/// Tests set it to "abort" or "loop" to make the reader fail as a faulty
+/// Tests set it to "abort" or "hang" to make the reader fail as a faulty
 /// library would.
 inline constexpr char kFaultVariable[] = "VARNIK_XLS_READER_FAULT";
 

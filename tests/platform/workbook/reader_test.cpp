@@ -158,9 +158,8 @@ void ReaderTest::rangeTexts()
     QFETCH(QString, ref2);
     QFETCH(CellRows, texts);
 
-    auto reader = WorkbookReader::open(fixture(file), kLimits);
-    QVERIFY2(reader.ok(), qPrintable(reader.ok() ? QString() : reader.error().message));
-    auto rows = (*reader)->readRange(sheet, ref1, ref2);
+    // Read as the import reads: the range alone, the workbook opened once.
+    auto rows = WorkbookReader::readRangeOf(fixture(file), sheet, ref1, ref2, kLimits);
     QVERIFY2(rows.ok(), qPrintable(rows.ok() ? QString() : rows.error().message));
     QCOMPARE(*rows, texts);
 }
@@ -256,7 +255,7 @@ void ReaderTest::xlsReaderFaults_data()
     QTest::addColumn<QByteArray>("fault");
 
     QTest::newRow("the reader aborts") << QByteArray("abort");
-    QTest::newRow("the reader never ends") << QByteArray("loop");
+    QTest::newRow("the reader never ends") << QByteArray("hang");
 }
 
 // A reader that fails as a faulty library would is reported, and the next
