@@ -37,7 +37,7 @@ void limitMemory(qint64 allowance)
 {
     if (freexlCode == FREEXL_INSUFFICIENT_MEMORY)
         std::exit(kOutOfMemory);
-    std::fprintf(stderr, "%d\n", freexlCode);
+    std::printf("%d\n", freexlCode);
     std::exit(exitCode);
 }
 
@@ -69,7 +69,7 @@ QString cellText(const FreeXL_CellValue& cell)
 
 int main(int argc, char** argv)
 {
-    if (argc != 8)
+    if (argc != 9)
         return EXIT_FAILURE;
     const int sheet = std::atoi(argv[2]);
     const int top = std::atoi(argv[3]);
@@ -77,6 +77,7 @@ int main(int argc, char** argv)
     const int height = std::atoi(argv[5]);
     const int width = std::atoi(argv[6]);
     limitMemory(std::atoll(argv[7]));
+    const qint64 keptBytes = std::atoll(argv[8]);
 
     const QByteArray fault = qgetenv(kFaultVariable);
     if (fault == "abort")
@@ -110,6 +111,9 @@ int main(int argc, char** argv)
             got != FREEXL_OK)
             failWith(kDamaged, got);
         rows.fill(QStringList(width), height);
+        // What a held text costs: its characters and its header.
+        constexpr qint64 kTextHeader = 32;
+        qint64 kept = 0;
         for (int r = 0; r < height; ++r) {
             for (int c = 0; c < width; ++c) {
                 FreeXL_CellValue cell;
@@ -117,6 +121,10 @@ int main(int argc, char** argv)
                 if (freexl_get_cell_value(handle, unsigned(top - 1 + r),
                                           (unsigned short)(left - 1 + c), &cell) == FREEXL_OK)
                     rows[r][c] = cellText(cell);
+                if (!rows[r][c].isEmpty())
+                    kept += kTextHeader + 2 * rows[r][c].size();
+                if (kept > keptBytes)
+                    std::exit(kTooLarge);
             }
         }
     }

@@ -212,6 +212,9 @@ void ReaderTest::refused_data()
     QTest::newRow("texts past what a range may keep")
         << "cells.xlsx" << int(Cells) << "B2"
         << "F5" << WorkbookErrc::TooLarge << qint64(100);
+    QTest::newRow(".xls texts past what a range may keep")
+        << "cells.xls" << int(Cells) << "B2"
+        << "E5" << WorkbookErrc::TooLarge << qint64(100);
     QTest::newRow("a cell past the last column") << "pastlastcolumn.xlsx" << int(Cells) << "B2"
                                                  << "F5" << WorkbookErrc::Malformed << qint64(0);
     QTest::newRow("a truncated .xls") << "truncated.xls" << int(Cells) << "A1"
