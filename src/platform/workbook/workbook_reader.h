@@ -31,7 +31,8 @@ using CellRows = QList<QStringList>;
 /// by content, never by the file's name. Cells come back as texts: numbers
 /// with up to 15 significant digits and "." as separator, dates as
 /// "yyyy-MM-dd" (with " hh:mm:ss" when they hold a time), booleans as
-/// "TRUE"/"FALSE", errors as shown, formulas as their cached value.
+/// "TRUE"/"FALSE", errors as shown, formulas as their stored value (empty
+/// when the program that wrote the workbook stored none).
 class WorkbookReader
 {
 public:
