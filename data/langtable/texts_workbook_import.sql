@@ -61,5 +61,5 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2240, 'only 0 to 9, * an
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2241, 'no port of that number may be a destination here');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2242, 'the code is too short');
 -- A list import asks once whether the workbook replaces the stored list.
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2193, 'the list of MMC %1 for tenant %2, %3 entries. Yes replaces the whole list with the workbook''s rows; No merges the rows into it, entry by entry.');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2194, 'the list of MMC %1, %2 entries. Yes replaces the whole list with the workbook''s rows; No merges the rows into it, entry by entry.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2193, 'the list of MMC %1 for tenant %2 (%3 entries). Yes replaces the whole list; No merges the rows into it.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2194, 'the list of MMC %1 (%2 entries). Yes replaces the whole list; No merges the rows into it.');
