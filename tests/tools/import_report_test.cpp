@@ -71,6 +71,17 @@ void ImportReportTest::reportsEveryRow_data()
     QTest::newRow("authorisation codes")
         << 707 << input({{"12", "1"}, {"1234", "2"}, {"x12", "3"}}, 2) << Answers() << 2
         << QStringList{"5|B5|F1|12|in part|too short", "7|B7|F1|x12|skipped|not a number"};
+    QTest::newRow("station speed dial")
+        << 105
+        << input({{"201", "12", "X"},
+                  {"201", "3", "Y", "999"},
+                  {"202", "5", "Z"},
+                  {"701", "1", "T"},
+                  {"202", "5", "W"}},
+                 5)
+        << Answers{PromptAnswer::No} << 2
+        << QStringList{"5|C5|F2|12|skipped|outside", "6|E6|F4|999|in part|not dialable",
+                       "8|B8|F1|701|skipped|not this MMC", "9|C9|F2|5|skipped|kept"};
     QTest::newRow("an empty range") << 104 << input({}, 2) << Answers() << 0 << QStringList();
 }
 
@@ -82,7 +93,8 @@ void ImportReportTest::reportsEveryRow()
     QFETCH(int, stored);
     QFETCH(QStringList, notes);
 
-    ImportFiles files(kPlan + kNames, ImportFiles::nameDeviceLists() + lineTypeRow(714, {0, 1}));
+    ImportFiles files(kPlan + kNames, ImportFiles::nameDeviceLists() + lineTypeRow(714, {0, 1}) +
+                                          lineTypeRow(105, {0}) + lineTypeRow(9, {0}));
     ScriptedPrompt prompt(answers);
     const Result<ImportOutcome> done = ImportDataOfMmc(mmc, in, files.state, prompt);
     QVERIFY_RESULT(done);
