@@ -70,9 +70,12 @@ void clipImport(Bench& bench)
 
     const double imported = medianMs(
         [&] {
-            if (checked(ImportDataOfMmc(728, input, file.state, prompt), "import 728") !=
-                ImportEnd::Committed)
-                fail(QStringLiteral("the import was abandoned"));
+            const ImportOutcome outcome =
+                checked(ImportDataOfMmc(728, input, file.state, prompt), "import 728");
+            if (outcome.end != ImportEnd::Committed || outcome.stored != kRows)
+                fail(QStringLiteral("the import stored %1 rows of %2")
+                         .arg(outcome.stored)
+                         .arg(kRows));
         },
         emptyList);
     const qsizetype written = readAll(db, kTable).size();

@@ -22,7 +22,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2177, '] is out of range
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2178, 'Enter a column from 1 to ');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2179, '.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2180, 'The cells cannot be read from the workbook. Check the start and end cells.');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2181, 'The import is done.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2181, 'The import is done: %1 rows stored.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2182, 'The workbook %1 cannot be opened: %2.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9185, 'The same column is given to two fields.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9186, 'Duplicate Column');
@@ -45,3 +45,21 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2187, 'MMC %1 holds at m
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2188, 'No row of the workbook could be imported, so the list was kept.');
 -- A cell whose value its field cannot hold refuses the whole import.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2189, 'worksheet %1, row %2, column %3: the field %4 cannot hold %5.');
+-- What an import did: the rows it skipped or stored in part, each with the
+-- cell that made it so.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2232, 'These rows were skipped or stored in part:');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2233, '%1 more rows are not listed.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2234, 'row %1, cell %2 (%3 "%4"): %5, %6');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2195, 'skipped');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2196, 'stored without this cell');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2235, 'not a number');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2236, 'no such number in the tenant''s numbering plan');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2237, 'the number is of a port this MMC does not hold');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2238, 'the stored entry was kept');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2239, 'the entry number lies outside the speed dial block');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2240, 'only 0 to 9, * and # may be dialled');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2241, 'no port of that number may be a destination here');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2242, 'the code is too short');
+-- A list import asks once whether the workbook replaces the stored list.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2193, 'the list of MMC %1 for tenant %2 (%3 entries). Yes replaces the whole list; No merges the rows into it.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2194, 'the list of MMC %1 (%2 entries). Yes replaces the whole list; No merges the rows into it.');

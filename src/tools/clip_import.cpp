@@ -20,8 +20,8 @@ const QString kNumber = QStringLiteral("number");
 
 Result<void> importClipTranslation(ImportRun& run)
 {
-    const QList<int> usable = rowsWithKey(run, kClipImportNumberField);
-    auto opened = openListForImport(run, {}, usable.size());
+    const QList<int> usable = rowsWithKey(run, kClipImportNumberField, kNotANumber);
+    auto opened = openListForImport(run, std::nullopt, usable.size());
     if (!opened)
         return opened.error();
     if (!*opened)
@@ -43,6 +43,7 @@ Result<void> importClipTranslation(ImportRun& run)
             return set;
         if (auto updated = list.update(); !updated)
             return updated;
+        run.stored();
     }
     return renumberList(run, std::nullopt, kNumber,
                         kindListLimit(run.state().gSystemKind, 400, 1500, 350, 200));

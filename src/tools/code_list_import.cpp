@@ -18,8 +18,6 @@ constexpr int kClassColumn = 3;
 // Classes are typed 1 to 30 and stored one less.
 constexpr int kHighestClass = 30;
 
-const QString kCodeListImportTenantNo = QStringLiteral("tenant_no");
-
 /// What one code list takes on the file's system kind.
 struct CodeRules
 {
@@ -58,10 +56,8 @@ Result<int> classOf(const ImportRun& run, int row)
 Result<void> importCodeList(ImportRun& run)
 {
     const CodeRules rules = rulesOf(run.mmc(), run.state().gSystemKind);
-    const dao::Criteria tenant = dao::Criteria().eq(kCodeListImportTenantNo, run.tenantIndex());
-
-    const QList<int> usable = rowsWithKey(run, kCodeField);
-    auto opened = openListForImport(run, tenant, usable.size());
+    const QList<int> usable = rowsWithKey(run, kCodeField, kNotANumber);
+    auto opened = openListForImport(run, run.tenantIndex(), usable.size());
     if (!opened)
         return opened.error();
     if (!*opened)
@@ -75,6 +71,8 @@ Result<void> importCodeList(ImportRun& run)
         std::optional<QString> code;
         if (key.size() >= rules.shortest)
             code = key.left(rules.longest);
+        else
+            run.storedInPart(row, kCodeField, kCodeTooShort);
         const auto added = keys.editOrAdd(code);
         if (!added)
             return added.error();
@@ -92,6 +90,7 @@ Result<void> importCodeList(ImportRun& run)
         }
         if (auto updated = list.update(); !updated)
             return updated;
+        run.stored();
     }
     return renumberList(run, run.tenantIndex(), rules.codeName, rules.limit);
 }

@@ -54,7 +54,6 @@ constexpr int kExtraDevice = 15;
 constexpr int kAllText = 10001;
 constexpr int kAllDestination = 2000;
 
-const QString kDidImportTenantNo = QStringLiteral("tenant_no");
 const QString kIncomDigit = QStringLiteral("incom_digit");
 
 bool isDidKey(const QString& key)
@@ -145,9 +144,8 @@ Result<int> byteOf(const ImportRun& run, int row, int field, int blank)
 
 Result<void> importDidTranslation(ImportRun& run)
 {
-    const dao::Criteria tenant = dao::Criteria().eq(kDidImportTenantNo, run.tenantIndex());
-    const QList<int> usable = rowsWithKey(run, kDigitsField, isDidKey);
-    auto opened = openListForImport(run, tenant, usable.size());
+    const QList<int> usable = rowsWithKey(run, kDigitsField, kNotDigits, isDidKey);
+    auto opened = openListForImport(run, run.tenantIndex(), usable.size());
     if (!opened)
         return opened.error();
     if (!*opened)
@@ -175,9 +173,12 @@ Result<void> importDidTranslation(ImportRun& run)
             values.append({kDidImportTenantColumn, run.tenantIndex()});
         values.append({kDigitsColumn, digits});
         for (int n = 0; n < kDestinations; ++n) {
-            const auto destination = rules.destination(run.text(row, kFirstDestinationField + n));
+            const QString typed = run.text(row, kFirstDestinationField + n);
+            const auto destination = rules.destination(typed);
             if (!destination)
                 return destination.error();
+            if (!typed.isEmpty() && destination->type == kDidImportNoDestination)
+                run.storedInPart(row, kFirstDestinationField + n, kNotDialable);
             values.append({kFirstDestinationColumn + n, destination->port});
             values.append({kFirstTypeColumn + n, destination->type});
         }
@@ -185,7 +186,10 @@ Result<void> importDidTranslation(ImportRun& run)
         values.append(
             {kNameColumn, name.isEmpty() ? QVariant() : QVariant(name.left(kDidImportNameLength))});
         values.append({kOptionColumn, run.text(row, kOptionField).toUpper() == u"Y" ? 1 : 0});
-        values.append({kExtraColumn, rules.extraDestination(run.text(row, kExtraField))});
+        const int extra = rules.extraDestination(run.text(row, kExtraField));
+        if (!run.text(row, kExtraField).isEmpty() && extra == kDidImportEmptyWord)
+            run.storedInPart(row, kExtraField, kNotDialable);
+        values.append({kExtraColumn, extra});
         values.append({kValueColumn, *value});
         values.append({kCallCountColumn, *callCount});
         for (const auto& [column, stored] : values)
@@ -193,6 +197,7 @@ Result<void> importDidTranslation(ImportRun& run)
                 return set;
         if (auto updated = list.update(); !updated)
             return updated;
+        run.stored();
     }
     return renumberList(run, run.tenantIndex(), kIncomDigit,
                         kindListLimit(run.state().gSystemKind, 400, 999, 500, 200));

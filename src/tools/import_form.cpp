@@ -102,15 +102,20 @@ int ImportForm::importRange(int sheet, const QString& startCell, const QString& 
     if (!startsWithLetter(endCell))
         return mend(1, kEndNotLetter, Icon::Critical);
 
-    auto reader = workbook::WorkbookReader::open(m_path);
-    if (!reader) {
-        m_messages.inform(m_services.text(kCannotOpen).arg(m_path, reader.error().message), title,
-                          Icon::Critical);
-        return -1;
-    }
-    auto rows = (*reader)->readRange(sheet, startCell, endCell);
+    // One opening of the workbook reads the range: its names were listed
+    // when it was chosen.
+    auto rows = workbook::WorkbookReader::readRangeOf(m_path, sheet, startCell, endCell);
     if (!rows) {
-        m_messages.inform(m_services.text(kUnreadable), title, Icon::Critical);
+        using workbook::WorkbookErrc;
+        const std::error_code code = rows.error().code;
+        // A range the workbook cannot give is the corners' fault; anything
+        // else is the file's, and its reason is shown.
+        if (code == WorkbookErrc::BadReference || code == WorkbookErrc::RangeTooLarge ||
+            code == WorkbookErrc::NoSuchSheet)
+            m_messages.inform(m_services.text(kUnreadable), title, Icon::Critical);
+        else
+            m_messages.inform(m_services.text(kCannotOpen).arg(m_path, rows.error().message), title,
+                              Icon::Critical);
         return -1;
     }
     m_fileRows = std::move(*rows);
@@ -199,13 +204,26 @@ void ImportForm::create()
                 return m_messages.inform(QStringLiteral("[") + m_services.text(kColumnHeader) +
                                              QStringLiteral("]  ") + m_services.text(kDuplicate),
                                          m_services.text(kDuplicateTitle), Icon::Critical);
-    const Result<ImportEnd> done = m_services.importData(m_mmc);
+    const Result<ImportOutcome> done = m_services.importData(m_mmc);
     if (!done)
         return m_messages.inform(m_services.text(kImportFailed).arg(done.error().message), title,
                                  Icon::Critical);
     // A dialog closed during a prompt has nothing to report.
-    if (*done == ImportEnd::Committed)
-        m_messages.inform(m_services.text(kDone), m_services.text(kDoneTitle));
+    if (done->end == ImportEnd::Committed)
+        m_messages.inform(doneMessage(*done), m_services.text(kDoneTitle));
+}
+
+QString ImportForm::doneMessage(const ImportOutcome& outcome) const
+{
+    QString text = m_services.text(kDone).arg(outcome.stored);
+    if (outcome.notes.isEmpty())
+        return text;
+    const QString lineBreak = QStringLiteral("\r\n");
+    text += lineBreak + lineBreak + m_services.text(kNotesHead) + lineBreak +
+            outcome.notes.mid(0, kNotesShown).join(lineBreak);
+    if (outcome.notes.size() > kNotesShown)
+        text += lineBreak + m_services.text(kMoreNotes).arg(outcome.notes.size() - kNotesShown);
+    return text;
 }
 
 ImportInput ImportForm::importInput() const

@@ -26,7 +26,7 @@ struct ImportFormServices
     std::function<void(const QString&)> storePath;
     /// Runs the import of `mmc` from the workbook grid with the column map
     /// (importInput()).
-    std::function<Result<ImportEnd>(int mmc)> importData;
+    std::function<Result<ImportOutcome>(int mmc)> importData;
 };
 
 /// The state and rules of the import dialog, without its widgets: the
@@ -106,6 +106,10 @@ public:
     static constexpr int kDuplicate = 9185;
     static constexpr int kDuplicateTitle = 9186;
     static constexpr int kCannotOpen = 2182;
+    static constexpr int kNotesHead = 2232;
+    static constexpr int kMoreNotes = 2233;
+    /// The rows a done message lists before it only counts the rest.
+    static constexpr int kNotesShown = 20;
 
 private:
     /// Lists the sheets of the workbook at m_path; false when it cannot be
@@ -113,6 +117,9 @@ private:
     bool listSheets();
     void settleButtons();
     QList<int> requiredRows() const;
+    /// The message that ends an import: the rows stored, then the rows
+    /// skipped or stored in part.
+    QString doneMessage(const ImportOutcome& outcome) const;
 
     ImportFormServices m_services;
     UserMessages& m_messages;

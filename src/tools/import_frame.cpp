@@ -1,5 +1,6 @@
 #include "tools/import_frame.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/dao/database.h"
@@ -42,6 +43,45 @@ Error ImportRun::cellError(int row, int field) const
                          .arg(m_input.topRow + row)
                          .arg(workbook::lettersOfColumn(m_input.leftColumn + column), title(field),
                               text(row, field)));
+}
+
+void ImportRun::skipped(int row, int field, int reason)
+{
+    const bool blank = std::none_of(
+        m_input.columnMap.cbegin(), m_input.columnMap.cend(),
+        [&](const std::optional<int>& column) {
+            return column && !m_input.rows.value(row).value(*column).trimmed().isEmpty();
+        });
+    if (!blank)
+        note(row, field, kSkipped, reason);
+}
+
+void ImportRun::storedInPart(int row, int field, int reason)
+{
+    note(row, field, kStoredWithout, reason);
+}
+
+void ImportRun::note(int row, int field, int what, int reason)
+{
+    const int column = m_input.columnMap.value(field).value_or(0);
+    const int sheetRow = m_input.topRow + row;
+    m_notes.append({row, GetLangText(m_state, kRowNote)
+                             .arg(sheetRow)
+                             .arg(workbook::lettersOfColumn(m_input.leftColumn + column) +
+                                      QString::number(sheetRow),
+                                  title(field), text(row, field), GetLangText(m_state, what),
+                                  GetLangText(m_state, reason))});
+}
+
+QStringList ImportRun::notes() const
+{
+    QList<std::pair<int, QString>> byRow = m_notes;
+    std::stable_sort(byRow.begin(), byRow.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList texts;
+    for (const auto& [row, text] : std::as_const(byRow))
+        texts << text;
+    return texts;
 }
 
 std::optional<bool> ImportRun::answerForAll() const
@@ -116,13 +156,33 @@ bool isNumeric(const QString& text)
     return digit;
 }
 
-Result<ImportEnd> ImportDataOfMmc(int mmc, const ImportInput& input, AppState& state,
-                                  ImportPrompt& prompt)
+std::optional<int> portOfRow(ImportRun& run, int row, int field, const QList<int>& devices)
+{
+    const QString number = run.text(row, field);
+    if (number.isEmpty() || !isNumeric(number)) {
+        run.skipped(row, field, kNotANumber);
+        return std::nullopt;
+    }
+    const std::optional<int> port = run.plan().portOf(number, run.tenantIndex());
+    if (!port) {
+        run.skipped(row, field, kNoSuchNumber);
+        return std::nullopt;
+    }
+    const std::optional<int> device = run.plan().device(*port);
+    if (!device || !devices.contains(*device)) {
+        run.skipped(row, field, kNotOfThisMmc);
+        return std::nullopt;
+    }
+    return port;
+}
+
+Result<ImportOutcome> ImportDataOfMmc(int mmc, const ImportInput& input, AppState& state,
+                                      ImportPrompt& prompt)
 {
     const auto& cases = importCases();
     const auto found = cases.find(mmc);
     if (found == cases.end())
-        return ImportEnd::Committed;
+        return ImportOutcome{};
 
     // One transaction for the whole import: a failure or a closed dialog
     // leaves the file as it was, never half imported.
@@ -140,9 +200,9 @@ Result<ImportEnd> ImportDataOfMmc(int mmc, const ImportInput& input, AppState& s
         return done.error();
     if (run.abandoned()) {
         transaction->rollback();
-        return ImportEnd::Abandoned;
+        return ImportOutcome{ImportEnd::Abandoned, 0, {}};
     }
     if (auto committed = transaction->commit(); !committed)
         return committed.error();
-    return ImportEnd::Committed;
+    return ImportOutcome{ImportEnd::Committed, run.storedCount(), run.notes()};
 }

@@ -57,6 +57,17 @@ enum class ImportEnd
     Abandoned
 };
 
+/// What an import did, for the message that ends it.
+struct ImportOutcome
+{
+    ImportEnd end = ImportEnd::Committed;
+    /// The data rows stored, whole or in part.
+    int stored = 0;
+    /// The rows skipped or stored in part, each with its cell and reason,
+    /// in row order.
+    QStringList notes;
+};
+
 /// One import in progress, as every import case sees it: the input, the
 /// MMC's table, the numbering plan, the prompt with its answer carried
 /// across rows. Everything it writes lies inside the import's one
@@ -101,8 +112,22 @@ public:
     /// applicability test; an error naming the MMC when there is none.
     [[nodiscard]] Result<QList<int>> lineTypeDevices(int mmc) const;
 
+    /// Counts a data row stored, whole or in part.
+    void stored() { ++m_stored; }
+    /// Notes data row `row` as not stored for the reason (language text)
+    /// that the cell of field row `field` gives. A row whose mapped cells
+    /// are all empty goes unnoted: a range often reaches past the data.
+    void skipped(int row, int field, int reason);
+    /// Notes data row `row` as stored without what the cell of field row
+    /// `field` holds, for the reason (language text).
+    void storedInPart(int row, int field, int reason);
+    int storedCount() const { return m_stored; }
+    /// The notes in row order, whichever step noted them.
+    QStringList notes() const;
+
 private:
     bool ask(const QString& question, bool allBoxEnabled);
+    void note(int row, int field, int what, int reason);
 
     int m_mmc;
     const ImportInput& m_input;
@@ -112,11 +137,19 @@ private:
     PlanIndex m_plan;
     PromptAnswer m_answer = PromptAnswer::No;
     bool m_abandoned = false;
+    int m_stored = 0;
+    /// By data row, in the order noted.
+    QList<std::pair<int, QString>> m_notes;
 };
 
 /// Whether a cell's text reads as a number: trimmed, an optional sign,
 /// digits with at most one decimal point among them.
 bool isNumeric(const QString& text);
+
+/// The port numbered by the cell of field row `field` in data row `row`
+/// in the tenant's numbering plan, when it is one of `devices`; otherwise
+/// the row is noted as skipped and nothing comes back.
+std::optional<int> portOfRow(ImportRun& run, int row, int field, const QList<int>& devices);
 
 /// Language texts of the import's own messages.
 inline constexpr int kImportFailed = 2183;
@@ -124,9 +157,24 @@ inline constexpr int kNoDeviceList = 2184;
 inline constexpr int kListTooLong = 2187;
 inline constexpr int kNoUsableRow = 2188;
 inline constexpr int kCellUnfit = 2189;
+/// The question before a list import replaces or merges a stored list.
+inline constexpr int kReplaceTenantList = 2193;
+inline constexpr int kReplaceList = 2194;
+/// The note of a row not stored whole, and its reasons.
+inline constexpr int kRowNote = 2234;
+inline constexpr int kSkipped = 2195;
+inline constexpr int kStoredWithout = 2196;
+inline constexpr int kNotANumber = 2235;
+inline constexpr int kNoSuchNumber = 2236;
+inline constexpr int kNotOfThisMmc = 2237;
+inline constexpr int kEntryKept = 2238;
+inline constexpr int kOutsideBlock = 2239;
+inline constexpr int kNotDigits = 2240;
+inline constexpr int kCodeTooShort = 2242;
+inline constexpr int kNotDialable = 2241;
 
 /// Writes the workbook rows into the MMC's tables in one transaction: all
 /// of them, or nothing when a write fails or the dialog closes during a
 /// prompt. An MMC without an import case writes nothing.
-[[nodiscard]] Result<ImportEnd> ImportDataOfMmc(int mmc, const ImportInput& input, AppState& state,
-                                                ImportPrompt& prompt);
+[[nodiscard]] Result<ImportOutcome> ImportDataOfMmc(int mmc, const ImportInput& input,
+                                                    AppState& state, ImportPrompt& prompt);

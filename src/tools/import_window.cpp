@@ -178,14 +178,16 @@ ImportWindow::ImportWindow(AppState& state, ShellUi& ui, RegistryStore& store, Q
 
     m_fraMsg = new QFrame(fieldFrame);
     m_fraMsg->setObjectName(QStringLiteral("fraMsg"));
-    // As wide as the frame lets it be, so that the question shows whole.
-    m_fraMsg->setFixedHeight(pixels(1425));
+    // As wide as the frame lets it be, and taller when a long question (a
+    // list's, that says what Yes and No do) wraps.
+    m_fraMsg->setMinimumHeight(pixels(1425));
     m_fraMsg->setAutoFillBackground(true);
     QPalette panel = m_fraMsg->palette();
     panel.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
     m_fraMsg->setPalette(panel);
     m_lblMsg = new QLabel(m_fraMsg);
     m_lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    m_lblMsg->setWordWrap(true);
     m_chkAll = new QCheckBox(m_fraMsg);
     setCaptionTag(m_chkAll, kAllText);
     m_cmdYes = taggedButton(kYesText, m_fraMsg);
@@ -385,6 +387,11 @@ std::optional<PromptAnswer> ImportWindow::ShowMessageAndWait(const QString& ques
     for (QWidget* widget : rest)
         widget->setEnabled(false);
     m_fraMsg->show();
+    // The panel is as wide as the mapping grid; a wrapped question takes the
+    // lines it needs there.
+    const QMargins margins = m_fraMsg->layout()->contentsMargins();
+    m_lblMsg->setMinimumHeight(
+        m_lblMsg->heightForWidth(m_fieldView->width() - margins.left() - margins.right()));
     m_fraMsg->raise();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     QEventLoop loop;

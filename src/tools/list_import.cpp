@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kEntryNo = QStringLiteral("entry_no");
+const QString kTenantNo = QStringLiteral("tenant_no");
 
 QString tableName(const ImportRun& run)
 {
@@ -24,12 +24,15 @@ bool isNumericKey(const QString& key)
     return !key.isEmpty() && isNumeric(key);
 }
 
-QList<int> rowsWithKey(const ImportRun& run, int field, bool (*isKey)(const QString&))
+QList<int> rowsWithKey(ImportRun& run, int field, int reason, bool (*isKey)(const QString&))
 {
     QList<int> rows;
-    for (int row = 0; row < run.rowCount(); ++row)
+    for (int row = 0; row < run.rowCount(); ++row) {
         if (isKey(run.text(row, field)))
             rows << row;
+        else
+            run.skipped(row, field, reason);
+    }
     return rows;
 }
 
@@ -46,16 +49,24 @@ std::optional<int> kindListLimit(int kind, int first, int second, int third, int
     return std::nullopt;
 }
 
-Result<std::optional<dao::Recordset>> openListForImport(ImportRun& run, const dao::Criteria& where,
+Result<std::optional<dao::Recordset>> openListForImport(ImportRun& run, std::optional<int> tenant,
                                                         qsizetype usableRows)
 {
     dao::Database& db = run.state().gWorkDb;
+    const dao::Criteria where = tenant ? dao::Criteria().eq(kTenantNo, *tenant) : dao::Criteria();
     auto list = db.openTable(tableName(run), where);
     if (!list)
         return list.error();
     list->moveFirst();
     if (!list->isEOF()) {
-        const bool replace = run.askYesNo(QString());
+        // Tenants are shown as the dialog's options name them, from 1.
+        const QString question =
+            tenant ? GetLangText(run.state(), kReplaceTenantList)
+                         .arg(run.mmc())
+                         .arg(*tenant + 1)
+                         .arg(list->recordCount())
+                   : GetLangText(run.state(), kReplaceList).arg(run.mmc()).arg(list->recordCount());
+        const bool replace = run.askYesNo(question);
         if (run.abandoned())
             return std::optional<dao::Recordset>();
         if (replace) {

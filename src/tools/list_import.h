@@ -15,21 +15,23 @@ class ImportRun;
 /// Whether a trimmed key cell reads as a number.
 bool isNumericKey(const QString& key);
 
-/// The data rows whose field row `field` holds a key that `isKey` takes.
-QList<int> rowsWithKey(const ImportRun& run, int field,
+/// The data rows whose field row `field` holds a key that `isKey` takes;
+/// the others are noted as skipped for `reason`.
+QList<int> rowsWithKey(ImportRun& run, int field, int reason,
                        bool (*isKey)(const QString&) = isNumericKey);
 
 /// The entries a list numbers on the system kind, by its families: kinds
 /// 1-4 and 30-33, 5-8 and 34-37, 9-16, 17-21; nothing (no limit) on others.
 std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth);
 
-/// The list `where` finds in the MMC's table, open for writing. When it
-/// holds rows the user is asked once, Yes or No, whether the import
-/// replaces it; Yes empties it first, but refuses when none of the
-/// `usableRows` is there, so that a workbook of nothing never empties a
-/// list. Nothing when the dialog closed while asking.
+/// The list of `tenant` in the MMC's table (the whole table without one),
+/// open for writing. When it holds rows the user is asked once, Yes or No,
+/// whether the import replaces the whole list or merges into it; Yes
+/// empties it first, but refuses when none of the `usableRows` is there, so
+/// that a workbook of nothing never empties a list. Nothing when the dialog
+/// closed while asking.
 [[nodiscard]] Result<std::optional<dao::Recordset>>
-openListForImport(ImportRun& run, const dao::Criteria& where, qsizetype usableRows);
+openListForImport(ImportRun& run, std::optional<int> tenant, qsizetype usableRows);
 
 /// The rows of an open list by their key text, read once, so that a long
 /// import finds each entry without comparing every row's key.

@@ -23,13 +23,8 @@ Result<void> importNames(ImportRun& run)
     dao::Recordset& table = run.table();
     for (int row = 0; row < run.rowCount() && !run.abandoned(); ++row) {
         const QString number = run.text(row, kNameImportNumberField);
-        if (number.isEmpty() || !isNumeric(number))
-            continue;
-        const std::optional<int> port = run.plan().portOf(number, run.tenantIndex());
+        const std::optional<int> port = portOfRow(run, row, kNameImportNumberField, *devices);
         if (!port)
-            continue;
-        const std::optional<int> device = run.plan().device(*port);
-        if (!device || !devices->contains(*device))
             continue;
 
         const QString name = run.text(row, kNameImportNameField);
@@ -50,8 +45,10 @@ Result<void> importNames(ImportRun& run)
                     write = run.overwrite(run.title(kNameImportNumberField) +
                                           QStringLiteral(" : ") + number);
             }
-            if (!write)
+            if (!write) {
+                run.skipped(row, kNameImportNumberField, kEntryKept);
                 continue;
+            }
             if (auto edited = table.edit(); !edited)
                 return edited;
         }
@@ -61,6 +58,7 @@ Result<void> importNames(ImportRun& run)
             return set;
         if (auto updated = table.update(); !updated)
             return updated;
+        run.stored();
     }
     return {};
 }

@@ -87,12 +87,14 @@ Result<QVariant> blockTens(ImportRun& run, int port)
     return blocks->isEOF() ? QVariant() : blocks->value(1);
 }
 
-Result<void> writeSpeedDialEntry(dao::Recordset& table, SpeedDialColumns columns,
-                                 SpeedDialDestinations& destinations, const QString& shortText,
-                                 const QString& destination, const QString& longText)
+Result<void> writeSpeedDialEntry(ImportRun& run, int row, dao::Recordset& table,
+                                 SpeedDialColumns columns, SpeedDialDestinations& destinations,
+                                 const QString& shortText, int destinationField,
+                                 const QString& longText)
 {
     if (auto set = table.setValue(columns.shortText, fitText(shortText, kShortLength)); !set)
         return set;
+    const QString destination = run.text(row, destinationField);
     std::optional<int> port = kNoDestination;
     if (!destination.isEmpty()) {
         const auto found = destinations.lookup(destination);
@@ -105,5 +107,10 @@ Result<void> writeSpeedDialEntry(dao::Recordset& table, SpeedDialColumns columns
             return set;
     if (auto set = table.setValue(columns.longText, fitText(longText, kLongLength)); !set)
         return set;
-    return table.update();
+    if (auto updated = table.update(); !updated)
+        return updated;
+    if (!destination.isEmpty() && port == kNoDestination)
+        run.storedInPart(row, destinationField, kNotDialable);
+    run.stored();
+    return {};
 }

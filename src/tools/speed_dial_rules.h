@@ -50,12 +50,15 @@ struct SpeedDialColumns
     int longText;
 };
 
-/// What a row writes into the entry open in `table`, then saved: the two
-/// texts fitted to their columns, the typed destination looked up
-/// (EmptyWord when none is typed).
-[[nodiscard]] Result<void> writeSpeedDialEntry(dao::Recordset& table, SpeedDialColumns columns,
+/// What data row `row` writes into the entry open in `table`, then saved
+/// and counted: the two texts fitted to their columns, the destination
+/// typed in field row `destinationField` looked up (EmptyWord when none is
+/// typed, and the row noted as stored in part when no port that may be
+/// dialled has the typed number).
+[[nodiscard]] Result<void> writeSpeedDialEntry(ImportRun& run, int row, dao::Recordset& table,
+                                               SpeedDialColumns columns,
                                                SpeedDialDestinations& destinations,
-                                               const QString& shortText, const QString& destination,
+                                               const QString& shortText, int destinationField,
                                                const QString& longText);
 
 inline constexpr int kNoDestination = 32767;

@@ -48,21 +48,18 @@ Result<void> importStationSpeedDial(ImportRun& run)
     dao::Recordset& table = run.table();
     for (int row = 0; row < run.rowCount() && !run.abandoned(); ++row) {
         const QString station = run.text(row, kStationField);
-        if (station.isEmpty() || !isNumeric(station))
-            continue;
-        const std::optional<int> port = run.plan().portOf(station, run.tenantIndex());
+        const std::optional<int> port = portOfRow(run, row, kStationField, *owners);
         if (!port)
-            continue;
-        const std::optional<int> device = run.plan().device(*port);
-        if (!device || !owners->contains(*device))
             continue;
         const auto block = blockOf(run, *port);
         if (!block)
             return block.error();
         const QString entryText = run.text(row, kStationSpeedDialImportEntryField);
         const qint64 entry = TextConv::leadingInteger(entryText);
-        if (entry < 0 || entry >= *block)
+        if (entry < 0 || entry >= *block) {
+            run.skipped(row, kStationSpeedDialImportEntryField, kOutsideBlock);
             continue;
+        }
 
         const QString shortText = run.text(row, kStationSpeedDialImportShortField);
         const QString longText = run.text(row, kStationSpeedDialImportLongField);
@@ -86,15 +83,16 @@ Result<void> importStationSpeedDial(ImportRun& run)
                                   kStationSpeedDialImportLongColumn, longText, question);
             if (!edited)
                 return edited.error();
-            if (!*edited)
+            if (!*edited) {
+                run.skipped(row, kStationSpeedDialImportEntryField, kEntryKept);
                 continue;
+            }
         }
         if (auto written = writeSpeedDialEntry(
-                table,
+                run, row, table,
                 {kStationSpeedDialImportShortColumn, kStationSpeedDialImportDestinationColumn,
                  kStationSpeedDialImportLongColumn},
-                destinations, shortText, run.text(row, kStationSpeedDialImportDestinationField),
-                longText);
+                destinations, shortText, kStationSpeedDialImportDestinationField, longText);
             !written)
             return written;
     }

@@ -48,11 +48,15 @@ Result<void> importSystemSpeedDial(ImportRun& run)
     dao::Recordset& table = run.table();
     for (int row = 0; row < run.rowCount() && !run.abandoned(); ++row) {
         const QString entryText = run.text(row, kSystemSpeedDialImportEntryField);
-        if (entryText.isEmpty() || !isNumeric(entryText))
+        if (entryText.isEmpty() || !isNumeric(entryText)) {
+            run.skipped(row, kSystemSpeedDialImportEntryField, kNotANumber);
             continue;
+        }
         const qint64 entry = TextConv::leadingInteger(entryText);
-        if (entry < kFirstEntry || entry >= kFirstEntry + *block)
+        if (entry < kFirstEntry || entry >= kFirstEntry + *block) {
+            run.skipped(row, kSystemSpeedDialImportEntryField, kOutsideBlock);
             continue;
+        }
 
         const QString shortText = run.text(row, kSystemSpeedDialImportShortField);
         const QString longText = run.text(row, kSystemSpeedDialImportLongField);
@@ -71,15 +75,16 @@ Result<void> importSystemSpeedDial(ImportRun& run)
                                   kSystemSpeedDialImportShortColumn, shortText, question);
             if (!edited)
                 return edited.error();
-            if (!*edited)
+            if (!*edited) {
+                run.skipped(row, kSystemSpeedDialImportEntryField, kEntryKept);
                 continue;
+            }
         }
         if (auto written = writeSpeedDialEntry(
-                table,
+                run, row, table,
                 {kSystemSpeedDialImportShortColumn, kSystemSpeedDialImportDestinationColumn,
                  kSystemSpeedDialImportLongColumn},
-                destinations, shortText, run.text(row, kSystemSpeedDialImportDestinationField),
-                longText);
+                destinations, shortText, kSystemSpeedDialImportDestinationField, longText);
             !written)
             return written;
     }

@@ -5,12 +5,15 @@ xlwt writes the .xls workbook (BIFF8). openpyxl writes each .xlsx workbook;
 a few of its parts are then rewritten to hold
 what openpyxl does not write: a formula's cached value, cells without their
 reference, shared texts with rich text and a phonetic run, a document type
-declaration, a part that inflates far past its size. (openpyxl's own part
-targets are absolute, but for its styles.)
+declaration, a part that inflates far past its size, shared texts that
+inflate to many times what a range needs, a cell past the sheet's last
+column, parts in another order. (openpyxl's own part targets are absolute,
+but for its styles.) Hostile .xls files are cut or patched from xlwt's.
 """
 import datetime
 import os
 import re
+import struct
 import sys
 import zipfile
 
@@ -82,11 +85,60 @@ def xls_book(path):
     book.save(path)
 
 
-def rewrite(path, out, changes, added=None):
+def record(kind, data=b""):
+    return struct.pack("<HH", kind, len(data)) + data
+
+
+def biff5_book(path):
+    """A BIFF5 workbook (as Excel 95 saved them, which no library here
+    writes): one sheet "Old" with a text in A1 and a number in B2, in a
+    compound file of one stream, "Book"."""
+    bof_globals = record(0x0809, struct.pack("<HHHH", 0x0500, 0x0005, 0x0DBB, 0x07CC))
+    codepage = record(0x0042, struct.pack("<H", 1252))
+    name = b"Old"
+
+    def sheet_entry(offset):
+        return record(0x0085, struct.pack("<IHB", offset, 0, len(name)) + name)
+
+    globals_length = len(bof_globals) + len(codepage) + len(sheet_entry(0)) + len(record(0x000A))
+    text = "caf\u00e9".encode("cp1252")
+    sheet = (record(0x0809, struct.pack("<HHHH", 0x0500, 0x0010, 0x0DBB, 0x07CC)) +
+             record(0x0200, struct.pack("<HHHHH", 0, 2, 0, 2, 0)) +
+             record(0x0204, struct.pack("<HHHH", 0, 0, 15, len(text)) + text) +
+             record(0x0203, struct.pack("<HHHd", 1, 1, 15, 2.5)) +
+             record(0x000A))
+    book = bof_globals + codepage + sheet_entry(globals_length) + record(0x000A) + sheet
+    # Past the 4096 bytes below which a stream goes to the mini stream.
+    book = book.ljust(4096, b"\0")
+    sectors = len(book) // 512
+    end, free = 0xFFFFFFFE, 0xFFFFFFFF
+    header = (bytes.fromhex("D0CF11E0A1B11AE1") + bytes(16) +
+              struct.pack("<HHHHH", 0x3E, 3, 0xFFFE, 9, 6) + bytes(6) +
+              struct.pack("<IIIIIIIII", 0, 1, 1, 0, 4096, end, 0, end, 0) +
+              struct.pack("<I", 0) + struct.pack("<I", free) * 108)
+    # Sector 0 the allocation table, 1 the directory, 2 on the stream.
+    fat = [0xFFFFFFFD, end] + [3 + i for i in range(sectors - 1)] + [end]
+    fat += [free] * (128 - len(fat))
+
+    def entry(label, kind, child, start, size):
+        encoded = label.encode("utf-16-le") + b"\0\0" if label else b""
+        return (encoded.ljust(64, b"\0") + struct.pack("<HBB", len(encoded), kind, 1) +
+                struct.pack("<III", free, free, child) + bytes(16 + 4 + 16) +
+                struct.pack("<III", start, size, 0))
+
+    directory = (entry("Root Entry", 5, 1, end, 0) + entry("Book", 2, free, 2, len(book)) +
+                 entry("", 0, free, 0, 0) * 2)
+    with open(path, "wb") as out:
+        out.write(header + struct.pack("<128I", *fat) + directory + book)
+
+
+def rewrite(path, out, changes, added=None, reverse=False):
     """Copies the zip at path to out, passing each named part through its
-    change, and adds the parts of added."""
+    change, and adds the parts of added; reverse writes the parts in the
+    other order."""
     with zipfile.ZipFile(path) as source, zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as target:
-        for item in source.infolist():
+        items = source.infolist()
+        for item in reversed(items) if reverse else items:
             data = source.read(item.filename).decode("utf-8")
             change = changes.get(item.filename)
             target.writestr(item.filename, change(data) if change else data)
@@ -132,7 +184,30 @@ def main():
     rewrite(plain, os.path.join(folder, "bomb.xlsx"), {
         "xl/worksheets/sheet3.xml": lambda xml: xml.replace("<sheetData>", "<sheetData>" + " " * (4 << 20))})
 
+    # 300000 empty shared texts after the two the sheet points at, then one
+    # a cell of the last column points at: 1.5 MB of texts once inflated.
+    many = ("<si/>" * 300000) + "<si><t>last</t></si></sst>"
+    bomb_cells = {**fixed, "xl/worksheets/sheet3.xml": lambda xml: cells(xml).replace(
+        "</sheetData>", '<row r="9"><c r="XFD9" t="s"><v>300002</v></c></row></sheetData>')}
+    rewrite(plain, os.path.join(folder, "sharedbomb.xlsx"), bomb_cells,
+            {"xl/sharedStrings.xml": SHARED_STRINGS.replace("</sst>", many)})
+    rewrite(plain, os.path.join(folder, "reversed.xlsx"), fixed, shared, reverse=True)
+    rewrite(plain, os.path.join(folder, "pastlastcolumn.xlsx"), {
+        **fixed, "xl/worksheets/sheet3.xml": lambda xml: cells(xml).replace(' r="C2"', ' r="XFE2"')},
+        shared)
+
     xls_book(os.path.join(folder, "cells.xls"))
+    biff5_book(os.path.join(folder, "biff5.xls"))
+    with open(os.path.join(folder, "cells.xls"), "rb") as whole:
+        data = whole.read()
+    with open(os.path.join(folder, "truncated.xls"), "wb") as cut:
+        cut.write(data[: len(data) // 2])
+    # The shared texts' record (SST, 0x00FC): its first text claims far more
+    # characters than the record holds.
+    at = data.index(b"\xfc\x00")
+    longer = data[: at + 12] + b"\xff\x7f" + data[at + 14:]
+    with open(os.path.join(folder, "longtext.xls"), "wb") as patched:
+        patched.write(longer)
 
     with open(os.path.join(folder, "cells.xlsx"), "rb") as whole:
         data = whole.read()

@@ -98,9 +98,9 @@ void ClipImportTest::writesList()
 
     ImportFiles files(stored);
     ScriptedPrompt prompt(answers);
-    const Result<ImportEnd> done = ImportDataOfMmc(728, in, files.state, prompt);
+    const Result<ImportOutcome> done = ImportDataOfMmc(728, in, files.state, prompt);
     QVERIFY_RESULT(done);
-    QCOMPARE(*done, ImportEnd::Committed);
+    QCOMPARE(done->end, ImportEnd::Committed);
     QCOMPARE(list(files.state.gWorkDb), expected);
     QCOMPARE(prompt.asked.size(), asked);
 }
@@ -137,15 +137,15 @@ void ClipImportTest::refusesWithoutWriting()
     setIdentity(files.state, 1, kind);
     const QByteArray before = files.bytes();
     ScriptedPrompt prompt(answers);
-    const Result<ImportEnd> done = ImportDataOfMmc(728, input(rows), files.state, prompt);
+    const Result<ImportOutcome> done = ImportDataOfMmc(728, input(rows), files.state, prompt);
     if (failure.isEmpty()) {
         QVERIFY_RESULT(done);
-        QCOMPARE(*done, ImportEnd::Abandoned);
+        QCOMPARE(done->end, ImportEnd::Abandoned);
     } else {
         QVERIFY(!done);
         QCOMPARE(done.error().message, failure);
     }
-    QCOMPARE(prompt.asked, QStringList{QString()});
+    QCOMPARE(prompt.asked, QStringList{QStringLiteral("MMC 728, 2 entries")});
     QCOMPARE(files.bytes(), before);
 }
 

@@ -104,11 +104,15 @@ void CodeListImportTest::writesList()
     ImportFiles files(kStored);
     setIdentity(files.state, 1, kind);
     ScriptedPrompt prompt(answers);
-    const Result<ImportEnd> done = ImportDataOfMmc(mmc, in, files.state, prompt);
+    const Result<ImportOutcome> done = ImportDataOfMmc(mmc, in, files.state, prompt);
     QVERIFY_RESULT(done);
-    QCOMPARE(*done, ImportEnd::Committed);
+    QCOMPARE(done->end, ImportEnd::Committed);
     QCOMPARE(list(files.state.gWorkDb, mmc), expected);
-    QCOMPARE(prompt.asked, QStringList(asked, QString()));
+    for (const QString& question : std::as_const(prompt.asked))
+        QVERIFY2(question.startsWith(
+                     QStringLiteral("MMC %1 tenant %2, ").arg(mmc).arg(in.tenantIndex + 1)),
+                 qPrintable(question));
+    QCOMPARE(prompt.asked.size(), asked);
 }
 
 void CodeListImportTest::refusesWithoutWriting_data()
@@ -148,7 +152,7 @@ void CodeListImportTest::refusesWithoutWriting()
     setIdentity(files.state, 1, kind);
     const QByteArray before = files.bytes();
     ScriptedPrompt prompt(answers);
-    const Result<ImportEnd> done = ImportDataOfMmc(mmc, input(rows), files.state, prompt);
+    const Result<ImportOutcome> done = ImportDataOfMmc(mmc, input(rows), files.state, prompt);
     QVERIFY(!done);
     QCOMPARE(done.error().message, failure);
     QCOMPARE(files.bytes(), before);

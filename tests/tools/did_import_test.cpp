@@ -163,11 +163,13 @@ void DidImportTest::writesList()
     setIdentity(files.state, 1, kind);
     files.state.gLangTexts.insert(10001, 0, QStringLiteral("All"));
     ScriptedPrompt prompt(answers);
-    const Result<ImportEnd> done = ImportDataOfMmc(714, in, files.state, prompt);
+    const Result<ImportOutcome> done = ImportDataOfMmc(714, in, files.state, prompt);
     QVERIFY_RESULT(done);
-    QCOMPARE(*done, ImportEnd::Committed);
+    QCOMPARE(done->end, ImportEnd::Committed);
     QCOMPARE(list(files.state.gWorkDb), expected);
-    QCOMPARE(prompt.asked, QStringList{QString()});
+    // Both tenants hold one entry.
+    QCOMPARE(prompt.asked,
+             QStringList{QStringLiteral("MMC 714 tenant %1, 1 entries").arg(in.tenantIndex + 1)});
 }
 
 void DidImportTest::refusesWithoutWriting_data()
@@ -204,7 +206,7 @@ void DidImportTest::refusesWithoutWriting()
     setIdentity(files.state, 1, kind);
     const QByteArray before = files.bytes();
     ScriptedPrompt prompt(answers);
-    const Result<ImportEnd> done = ImportDataOfMmc(714, input(rows), files.state, prompt);
+    const Result<ImportOutcome> done = ImportDataOfMmc(714, input(rows), files.state, prompt);
     QVERIFY(!done);
     QCOMPARE(done.error().message, failure);
     QCOMPARE(files.bytes(), before);

@@ -16,6 +16,17 @@ namespace {
 const QStringList kSheets{"Numbers", "Hidden", "Cells"};
 constexpr int kCellsSheet = 2;
 
+// The texts are their numbers in brackets; those that carry values show
+// them after it.
+QString fakeText(int number)
+{
+    if (number == ImportForm::kCannotOpen)
+        return QStringLiteral("<2182>%1|%2");
+    const bool carries =
+        number == kImportFailed || number == ImportForm::kDone || number == ImportForm::kMoreNotes;
+    return QStringLiteral("<%1>").arg(number) + (carries ? QStringLiteral("%1") : QString());
+}
+
 // A form whose texts are their numbers in brackets, whose MMCs have the
 // fields "A" and "B" (705 four), and which records its imports.
 struct FormFixture
@@ -23,23 +34,19 @@ struct FormFixture
     ScriptedMessages messages;
     QString stored;
     QList<int> imported;
-    Result<ImportEnd> outcome = ImportEnd::Committed;
-    ImportForm form{ImportFormServices{
-                        [](int number) {
-                            // The failure text carries the reason.
-                            return QStringLiteral("<%1>").arg(number) +
-                                   (number == kImportFailed ? QStringLiteral("%1") : QString());
-                        },
-                        [](int mmc) -> std::optional<QStringList> {
-                            if (mmc == 705)
-                                return QStringList{"A", "B", "C", "D"};
-                            return QStringList{"A", "B"};
-                        },
-                        [this] { return stored; }, [this](const QString& path) { stored = path; },
-                        [this](int mmc) -> Result<ImportEnd> {
-                            imported << mmc;
-                            return outcome;
-                        }},
+    Result<ImportOutcome> outcome = ImportOutcome{};
+    ImportForm form{ImportFormServices{fakeText,
+                                       [](int mmc) -> std::optional<QStringList> {
+                                           if (mmc == 705)
+                                               return QStringList{"A", "B", "C", "D"};
+                                           return QStringList{"A", "B"};
+                                       },
+                                       [this] { return stored; },
+                                       [this](const QString& path) { stored = path; },
+                                       [this](int mmc) -> Result<ImportOutcome> {
+                                           imported << mmc;
+                                           return outcome;
+                                       }},
                     messages};
 };
 
@@ -209,10 +216,10 @@ void ImportFormTest::create_data()
     QTest::addColumn<QList<std::optional<int>>>("map");
 
     using Map = QList<std::optional<int>>;
-    QTest::newRow("two columns") << 104 << QStringList{"3", "1"} << "<2181>" << -1 << Map{2, 0};
+    QTest::newRow("two columns") << 104 << QStringList{"3", "1"} << "<2181>0" << -1 << Map{2, 0};
     QTest::newRow("the required second row named")
         << 104 << QStringList{"1", " "} << "<2174>B<2175>" << 1 << Map();
-    QTest::newRow("an optional row left empty") << 705 << QStringList{"1", "", "", "2"} << "<2181>"
+    QTest::newRow("an optional row left empty") << 705 << QStringList{"1", "", "", "2"} << "<2181>0"
                                                 << -1 << Map{0, std::nullopt, std::nullopt, 1};
     QTest::newRow("column 0") << 104 << QStringList{"0", "1"} << "<2176>A<2177>\r\n<2178>3<2179>"
                               << 0 << Map();
@@ -221,7 +228,7 @@ void ImportFormTest::create_data()
     QTest::newRow("two fields on column 1")
         << 104 << QStringList{"1", "1"} << "[<291>]  <9185>" << -1 << Map{0, 0};
     QTest::newRow("two fields without a column take no part")
-        << 705 << QStringList{"2", "", "", "1"} << "<2181>" << -1
+        << 705 << QStringList{"2", "", "", "1"} << "<2181>0" << -1
         << Map{1, std::nullopt, std::nullopt, 0};
 }
 
@@ -244,7 +251,7 @@ void ImportFormTest::create()
     QCOMPARE(f.messages.shown, QStringList{message});
     QCOMPARE(f.form.focusRow(), focusRow);
     QCOMPARE(f.form.columnMap(), map);
-    const bool done = message == u"<2181>";
+    const bool done = message == u"<2181>0";
     QCOMPARE(f.imported, done ? QList<int>{mmc} : QList<int>());
     // A number out of range is emptied for the user to type again.
     if (message.startsWith(u"<2176>"))
@@ -294,18 +301,34 @@ void ImportFormTest::importOutcome_data()
 {
     QTest::addColumn<bool>("failed");
     QTest::addColumn<int>("end");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("noteCount");
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("committed") << false << int(ImportEnd::Committed) << QStringList{"<2181>"};
+    QTest::newRow("committed") << false << int(ImportEnd::Committed) << 3 << 0
+                               << QStringList{"<2181>3"};
+    QTest::newRow("nothing stored")
+        << false << int(ImportEnd::Committed) << 0 << 0 << QStringList{"<2181>0"};
+    QStringList listed;
+    for (int note = 1; note <= ImportForm::kNotesShown; ++note)
+        listed << QStringLiteral("note %1").arg(note);
+    QTest::newRow("rows noted, all listed")
+        << false << int(ImportEnd::Committed) << 1 << 2
+        << QStringList{"<2181>1\r\n\r\n<2232>\r\nnote 1\r\nnote 2"};
+    QTest::newRow("more rows noted than are listed")
+        << false << int(ImportEnd::Committed) << 1 << ImportForm::kNotesShown + 3
+        << QStringList{"<2181>1\r\n\r\n<2232>\r\n" + listed.join("\r\n") + "\r\n<2233>3"};
     QTest::newRow("the dialog closed during a prompt")
-        << false << int(ImportEnd::Abandoned) << QStringList();
-    QTest::newRow("failed") << true << 0 << QStringList{"<2183>refused"};
+        << false << int(ImportEnd::Abandoned) << 0 << 0 << QStringList();
+    QTest::newRow("failed") << true << 0 << 0 << 0 << QStringList{"<2183>refused"};
 }
 
 void ImportFormTest::importOutcome()
 {
     QFETCH(bool, failed);
     QFETCH(int, end);
+    QFETCH(int, stored);
+    QFETCH(int, noteCount);
     QFETCH(QStringList, shown);
 
     FormFixture f;
@@ -316,8 +339,12 @@ void ImportFormTest::importOutcome()
     f.form.setColumnText(1, QStringLiteral("2"));
     if (failed)
         f.outcome = makeError(std::errc::io_error, QStringLiteral("refused"));
-    else
-        f.outcome = ImportEnd(end);
+    else {
+        QStringList notes;
+        for (int note = 1; note <= noteCount; ++note)
+            notes << QStringLiteral("note %1").arg(note);
+        f.outcome = ImportOutcome{ImportEnd(end), stored, notes};
+    }
     f.form.create();
     QCOMPARE(f.messages.shown, shown);
 }

@@ -30,7 +30,8 @@ struct WindowFixture
 
     WindowFixture()
     {
-        files.state.gLangTexts.insert(ImportForm::kDone, 0, QStringLiteral("done"));
+        files.state.gLangTexts.insert(ImportForm::kDone, 0, QStringLiteral("done, %1 stored"));
+        files.state.gLangTexts.insert(ImportForm::kNotesHead, 0, QStringLiteral("not stored:"));
         store.SetRegistryValue(Settings::sectionKey(Settings::kFormDef),
                                QStringLiteral("IMPORT_FILE_PATH"),
                                QStringLiteral(VARNIK_SAVED_WORKBOOKS "/calc_names.xlsx"));
@@ -107,7 +108,9 @@ void ImportWindowTest::promptWaitsForItsAnswer_data()
     QTest::addColumn<QStringList>("shown");
 
     QTest::newRow("Yes writes and the import completes")
-        << false << QStringList{"11|Robert", "12|Carol Chris", "10|Alice"} << QStringList{"done"};
+        << false << QStringList{"11|Robert", "12|Carol Chris", "10|Alice"}
+        << QStringList{"done, 3 stored\r\n\r\nnot stored:\r\n4|A4||0203|skipped|no such "
+                       "number\r\n6|A6||701|skipped|not this MMC"};
     QTest::newRow("closing the dialog undoes the import")
         << true << QStringList{"11|BOB", "12|  "} << QStringList();
 }

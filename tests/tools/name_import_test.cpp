@@ -125,9 +125,10 @@ void NameImportTest::writesNames()
 
     ImportFiles files(kPlan + kNames);
     ScriptedPrompt prompt(answers);
-    const Result<ImportEnd> done = ImportDataOfMmc(mmc, input(rows, tenant), files.state, prompt);
+    const Result<ImportOutcome> done =
+        ImportDataOfMmc(mmc, input(rows, tenant), files.state, prompt);
     QVERIFY_RESULT(done);
-    QCOMPARE(*done, ImportEnd::Committed);
+    QCOMPARE(done->end, ImportEnd::Committed);
     QCOMPARE(tableRows(files.state.gWorkDb, QString::number(mmc)), stored);
     QCOMPARE(prompt.asked, asked);
 }
@@ -181,10 +182,10 @@ void NameImportTest::leavesTheFileWhole()
     ScriptedPrompt prompt(answers);
     const Rows rows{row("201", "Alice"), row("202", "Robert"), row("203", "Carol"),
                     row("701", "Main")};
-    const Result<ImportEnd> done = ImportDataOfMmc(mmc, input(rows), files.state, prompt);
+    const Result<ImportOutcome> done = ImportDataOfMmc(mmc, input(rows), files.state, prompt);
     if (failure.isEmpty()) {
         QVERIFY_RESULT(done);
-        QCOMPARE(*done, ImportEnd::Abandoned);
+        QCOMPARE(done->end, ImportEnd::Abandoned);
         // No prompt after the dialog has gone.
         QCOMPARE(prompt.asked.size(), 1);
     } else {
@@ -199,10 +200,10 @@ void NameImportTest::mmcWithoutCaseWritesNothing()
     ImportFiles files(kPlan + kNames);
     const QByteArray before = files.bytes();
     ScriptedPrompt prompt({});
-    const Result<ImportEnd> done =
+    const Result<ImportOutcome> done =
         ImportDataOfMmc(106, input({row("201", "Alice")}), files.state, prompt);
     QVERIFY_RESULT(done);
-    QCOMPARE(*done, ImportEnd::Committed);
+    QCOMPARE(done->end, ImportEnd::Committed);
     QCOMPARE(files.bytes(), before);
 }
 

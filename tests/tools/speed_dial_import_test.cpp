@@ -187,9 +187,9 @@ void SpeedDialImportTest::stationSpeedDial()
     ImportFiles files(kDialPlan + kStations, deviceLists());
     setIdentity(files.state, 1, kind);
     ScriptedPrompt prompt(answers);
-    const Result<ImportEnd> done = ImportDataOfMmc(105, in, files.state, prompt);
+    const Result<ImportOutcome> done = ImportDataOfMmc(105, in, files.state, prompt);
     QVERIFY_RESULT(done);
-    QCOMPARE(*done, ImportEnd::Committed);
+    QCOMPARE(done->end, ImportEnd::Committed);
     QCOMPARE(
         orderedRows(files.state.gWorkDb, QStringLiteral("105"), QStringLiteral("port_no, spd_no")),
         expected);
@@ -264,7 +264,8 @@ void SpeedDialImportTest::missingDeviceListWritesNothing()
     const QByteArray before = files.bytes();
     ScriptedPrompt prompt({});
     const Rows rows{station("201", "3", "A"), station("201", "4", "B", "202")};
-    const Result<ImportEnd> done = ImportDataOfMmc(105, stationInput(rows), files.state, prompt);
+    const Result<ImportOutcome> done =
+        ImportDataOfMmc(105, stationInput(rows), files.state, prompt);
     QVERIFY(!done);
     QCOMPARE(done.error().message, QStringLiteral("no device list for MMC 9"));
     QCOMPARE(files.bytes(), before);

@@ -13,9 +13,13 @@ namespace {
 constexpr int kMaxRangeSide = 32767;
 constexpr qint64 kMaxRangeCells = 1000000;
 
-} // namespace
+enum class Kind
+{
+    Xlsx,
+    Xls
+};
 
-Result<std::unique_ptr<WorkbookReader>> WorkbookReader::open(const QString& path, ReadLimits limits)
+Result<Kind> kindOf(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -23,17 +27,47 @@ Result<std::unique_ptr<WorkbookReader>> WorkbookReader::open(const QString& path
     const QByteArray head = file.read(8);
     file.close();
     if (head.startsWith("PK\x03\x04"))
-        return XlsxReader::open(path, limits);
+        return Kind::Xlsx;
     if (head == QByteArray::fromHex("D0CF11E0A1B11AE1"))
-        return XlsReader::open(path);
+        return Kind::Xls;
     return makeError(WorkbookErrc::NotAWorkbook,
                      QStringLiteral("not a workbook this program reads"));
 }
 
+} // namespace
+
+Result<std::unique_ptr<WorkbookReader>> WorkbookReader::open(const QString& path, ReadLimits limits)
+{
+    const auto kind = kindOf(path);
+    if (!kind)
+        return kind.error();
+    if (*kind == Kind::Xlsx)
+        return XlsxReader::open(path, limits);
+    return XlsReader::open(path, limits);
+}
+
+Result<CellRows> WorkbookReader::readRangeOf(const QString& path, int sheet, const QString& ref1,
+                                             const QString& ref2, ReadLimits limits)
+{
+    const auto kind = kindOf(path);
+    if (!kind)
+        return kind.error();
+    auto reader = *kind == Kind::Xlsx ? XlsxReader::open(path, limits)
+                                      : XlsReader::openUnlisted(path, limits);
+    if (!reader)
+        return reader.error();
+    return (*reader)->readRange(sheet, ref1, ref2);
+}
+
+Error WorkbookReader::noSuchSheet()
+{
+    return makeError(WorkbookErrc::NoSuchSheet, QStringLiteral("no such worksheet"));
+}
+
 Result<CellRows> WorkbookReader::readRange(int sheet, const QString& ref1, const QString& ref2)
 {
-    if (sheet < 0 || sheet >= sheetNames().size())
-        return makeError(WorkbookErrc::NoSuchSheet, QStringLiteral("no such worksheet"));
+    if (sheet < 0)
+        return noSuchSheet();
     const auto first = parseCellReference(ref1.trimmed(), lastRow(), lastColumn());
     const auto second = parseCellReference(ref2.trimmed(), lastRow(), lastColumn());
     if (!first || !second)

@@ -12,10 +12,16 @@
 namespace workbook {
 
 /// How much a workbook may cost to read. A zip part can inflate a thousand
-/// times over, so the inflated bytes are counted and capped.
+/// times over, so the inflated bytes are counted and capped; what one range
+/// keeps of them (its texts, the shared texts it points at) is capped on its
+/// own, as a part of tiny texts takes many times its size once held. The
+/// .xls reader runs apart from the program, in its own time and memory.
 struct ReadLimits
 {
     qint64 inflatedBytes = qint64(256) * 1024 * 1024;
+    qint64 keptBytes = qint64(256) * 1024 * 1024;
+    int xlsReaderMilliseconds = 30000;
+    qint64 xlsReaderBytes = qint64(1024) * 1024 * 1024;
 };
 
 /// Rows of cell texts, top to bottom, each row left to right.
@@ -25,12 +31,18 @@ using CellRows = QList<QStringList>;
 /// by content, never by the file's name. Cells come back as texts: numbers
 /// with up to 15 significant digits and "." as separator, dates as
 /// "yyyy-MM-dd" (with " hh:mm:ss" when they hold a time), booleans as
-/// "TRUE"/"FALSE", errors as shown, formulas as their cached value.
+/// "TRUE"/"FALSE", errors as shown, formulas as their stored value (empty
+/// when the program that wrote the workbook stored none).
 class WorkbookReader
 {
 public:
     [[nodiscard]] static Result<std::unique_ptr<WorkbookReader>> open(const QString& path,
                                                                       ReadLimits limits = {});
+    /// readRange() of the workbook at `path`, opening it once: the sheet
+    /// names are not read first.
+    [[nodiscard]] static Result<CellRows> readRangeOf(const QString& path, int sheet,
+                                                      const QString& ref1, const QString& ref2,
+                                                      ReadLimits limits = {});
     virtual ~WorkbookReader() = default;
 
     /// The worksheets in workbook order, hidden ones included, chart sheets
@@ -44,10 +56,11 @@ public:
 
 protected:
     WorkbookReader() = default;
+    static Error noSuchSheet();
     virtual int lastRow() const = 0;
     virtual int lastColumn() const = 0;
     /// Fills `rows` (already sized, all texts empty) from 1-based `top`,
-    /// `left`.
+    /// `left` of the worksheet at `sheet`, which it checks.
     [[nodiscard]] virtual Result<void> fill(int sheet, int top, int left, CellRows& rows) = 0;
 };
 

@@ -4,16 +4,23 @@
 
 namespace workbook {
 
-/// A BIFF5 or BIFF8 workbook (.xls), read through freexl. Freexl reads no
-/// formula cell: a formula reads as an empty cell, whatever value it last
-/// gave. A boolean comes as the number 1 or 0 (freexl does not tell it from
-/// a number) and an error cell as an empty one. Dates come as freexl decodes
+/// A BIFF5 or BIFF8 workbook (.xls), read through freexl in a process of
+/// its own (varnik_xls_reader) under ReadLimits' time and memory, so that a
+/// fault of the library on a hostile file ends that process only and is
+/// reported as a workbook that could not be read. Freexl reads no formula
+/// cell: a formula reads as an empty cell, whatever value it last gave. A
+/// boolean comes as the number 1 or 0 (freexl does not tell it from a
+/// number) and an error cell as an empty one. Dates come as freexl decodes
 /// them from the cell's format, in the workbook's own date system.
 class XlsReader final : public WorkbookReader
 {
 public:
-    [[nodiscard]] static Result<std::unique_ptr<WorkbookReader>> open(const QString& path);
-    ~XlsReader() override;
+    /// Reads the sheet names.
+    [[nodiscard]] static Result<std::unique_ptr<WorkbookReader>> open(const QString& path,
+                                                                      ReadLimits limits);
+    /// Reads nothing yet: the names come with the first range.
+    [[nodiscard]] static Result<std::unique_ptr<WorkbookReader>> openUnlisted(const QString& path,
+                                                                              ReadLimits limits);
 
     QStringList sheetNames() const override { return m_names; }
 
@@ -23,9 +30,13 @@ protected:
     Result<void> fill(int sheet, int top, int left, CellRows& rows) override;
 
 private:
-    explicit XlsReader(const void* handle) : m_handle(handle) {}
+    XlsReader(const QString& path, ReadLimits limits) : m_path(path), m_limits(limits) {}
+    /// Runs the reader for `sheet` (-1: the names only) and takes what it
+    /// writes: the names, and the range into `rows`.
+    Result<void> run(int sheet, int top, int left, CellRows& rows);
 
-    const void* m_handle = nullptr;
+    QString m_path;
+    ReadLimits m_limits;
     QStringList m_names;
 };
 

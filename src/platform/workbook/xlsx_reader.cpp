@@ -1,5 +1,9 @@
 #include "platform/workbook/xlsx_reader.h"
 
+#include <optional>
+
+#include <QFile>
+#include <QIODevice>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -13,9 +17,21 @@ namespace {
 const QString kRelationshipNamespace =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
+// Excel's own limits: the characters of one cell, and at most this many
+// cell formats, sheets or relationships in a part. A part with more is no
+// workbook a spreadsheet program wrote, and would only cost memory.
+constexpr qsizetype kMaxCellText = 32767;
+constexpr qsizetype kMaxEntries = 65536;
+
 Error damaged(const QString& detail)
 {
     return makeError(WorkbookErrc::Malformed, QStringLiteral("the workbook is damaged: ") + detail);
+}
+
+Error tooLarge(const QString& detail)
+{
+    return makeError(WorkbookErrc::TooLarge,
+                     QStringLiteral("the workbook is too large: ") + detail);
 }
 
 // The part a relationship target names, from the folder of the part that
@@ -46,19 +62,69 @@ QString relsOf(const QString& partName)
            QStringLiteral(".rels");
 }
 
-// A reader that refuses a document type declaration: entities declared in
-// one could expand without end.
+} // namespace
+
+/// One part of the archive as a stream, inflated as it is read, its bytes
+/// counted against the cap of the whole workbook.
+class ZipPartDevice final : public QIODevice
+{
+public:
+    ZipPartDevice(zip_file_t* file, const QString& name, qint64& inflated, qint64 cap)
+        : m_file(file), m_name(name), m_inflated(inflated), m_cap(cap)
+    {
+        QIODevice::open(QIODevice::ReadOnly);
+    }
+    ~ZipPartDevice() override { zip_fclose(m_file); }
+
+    bool isSequential() const override { return true; }
+    const QString& name() const { return m_name; }
+    /// Why the stream ended early, if it did.
+    const std::optional<Error>& failure() const { return m_failure; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_failure)
+            return -1;
+        const zip_int64_t got = zip_fread(m_file, data, zip_uint64_t(maxSize));
+        if (got < 0) {
+            m_failure = damaged(m_name + QStringLiteral(": ") +
+                                QString::fromUtf8(zip_file_strerror(m_file)));
+            return -1;
+        }
+        m_inflated += got;
+        if (m_inflated > m_cap) {
+            m_failure = tooLarge(QStringLiteral("it inflates past %1 bytes").arg(m_cap));
+            return -1;
+        }
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    zip_file_t* m_file;
+    QString m_name;
+    qint64& m_inflated;
+    qint64 m_cap;
+    std::optional<Error> m_failure;
+};
+
+namespace {
+
+// A reader of one part that refuses a document type declaration (entities
+// declared in one could expand without end) and a text longer than a cell
+// holds.
 class PartReader : public QXmlStreamReader
 {
 public:
-    explicit PartReader(const QByteArray& bytes) : QXmlStreamReader(bytes) {}
+    explicit PartReader(ZipPartDevice* part) : QXmlStreamReader(part), m_part(part) {}
 
     bool nextStart()
     {
         while (!atEnd()) {
             const TokenType token = readNext();
             if (token == DTD) {
-                raiseError(QStringLiteral("a document type declaration is not allowed"));
+                refuseDtd();
                 return false;
             }
             if (token == StartElement)
@@ -66,44 +132,63 @@ public:
         }
         return false;
     }
-    // Reads on to the end of the current element and gives the texts of its
-    // <t> elements outside phonetic runs.
-    QString runText()
+    // Reads on to the end of the current element and gives its texts: all
+    // of them, or with `runsOnly` those of its <t> elements outside
+    // phonetic runs.
+    QString elementText(bool runsOnly)
     {
         QString text;
         int depth = 1;
         int phonetic = 0;
-        bool inText = false;
+        bool inText = !runsOnly;
         while (depth > 0 && !atEnd()) {
             const TokenType token = readNext();
             if (token == DTD) {
-                raiseError(QStringLiteral("a document type declaration is not allowed"));
+                refuseDtd();
                 break;
             }
             if (token == StartElement) {
                 ++depth;
                 if (name() == u"rPh")
                     phonetic = depth;
-                inText = name() == u"t" && phonetic == 0;
+                inText = !runsOnly || (name() == u"t" && phonetic == 0);
             } else if (token == EndElement) {
                 if (phonetic == depth)
                     phonetic = 0;
                 --depth;
-                inText = false;
+                inText = !runsOnly;
             } else if (token == Characters && inText) {
                 text += this->text();
+                if (text.size() > kMaxCellText) {
+                    m_tooLong = true;
+                    raiseError(
+                        QStringLiteral("a text longer than %1 characters").arg(kMaxCellText));
+                    break;
+                }
             }
         }
         return text;
     }
-    Result<void> finish(const QString& partName)
+    QString runText() { return elementText(true); }
+    Result<void> finish()
     {
+        const QString& name = m_part->name();
+        if (m_part->failure())
+            return *m_part->failure();
+        if (m_tooLong)
+            return tooLarge(name + QStringLiteral(": ") + errorString());
         if (hasError() && error() != PrematureEndOfDocumentError)
-            return damaged(partName + QStringLiteral(": ") + errorString());
+            return damaged(name + QStringLiteral(": ") + errorString());
         if (hasError())
-            return damaged(partName + QStringLiteral(" ends early"));
+            return damaged(name + QStringLiteral(" ends early"));
         return {};
     }
+
+private:
+    void refuseDtd() { raiseError(QStringLiteral("a document type declaration is not allowed")); }
+
+    ZipPartDevice* m_part;
+    bool m_tooLong = false;
 };
 
 } // namespace
@@ -132,61 +217,50 @@ Result<std::unique_ptr<WorkbookReader>> XlsxReader::open(const QString& path, Re
     return std::unique_ptr<WorkbookReader>(std::move(reader));
 }
 
-Result<QByteArray> XlsxReader::part(const QString& name, bool optional)
+Result<std::unique_ptr<ZipPartDevice>> XlsxReader::openPart(const QString& name, bool optional)
 {
     zip_file_t* file = zip_fopen(m_archive, name.toUtf8().constData(), 0);
     if (!file) {
         if (optional)
-            return QByteArray();
+            return std::unique_ptr<ZipPartDevice>();
         return damaged(name + QStringLiteral(" is missing"));
     }
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
-        if (got < 0) {
-            const QString reason = QString::fromUtf8(zip_file_strerror(file));
-            zip_fclose(file);
-            return damaged(name + QStringLiteral(": ") + reason);
-        }
-        if (got == 0)
-            break;
-        m_inflated += got;
-        if (m_inflated > m_limits.inflatedBytes) {
-            zip_fclose(file);
-            return makeError(
-                WorkbookErrc::TooLarge,
-                QStringLiteral("the workbook inflates past %1 bytes").arg(m_limits.inflatedBytes));
-        }
-        bytes.append(buffer, got);
-    }
-    zip_fclose(file);
-    return bytes;
+    return std::make_unique<ZipPartDevice>(file, name, m_inflated, m_limits.inflatedBytes);
+}
+
+bool XlsxReader::keep(const QString& text)
+{
+    // What a held text costs: its characters and its header.
+    constexpr qint64 kTextHeader = 32;
+    if (!text.isEmpty())
+        m_kept += kTextHeader + 2 * text.size();
+    return m_kept <= m_limits.keptBytes;
 }
 
 Result<QHash<QString, QPair<QString, QString>>> XlsxReader::relationships(const QString& partName)
 {
-    const QString relsName = relsOf(partName);
-    auto bytes = part(relsName, true);
-    if (!bytes)
-        return bytes.error();
+    auto part = openPart(relsOf(partName), true);
+    if (!part)
+        return part.error();
     // By id: (type, resolved part name).
     QHash<QString, QPair<QString, QString>> found;
-    PartReader xml(*bytes);
+    if (!*part)
+        return found;
+    PartReader xml(part->get());
     while (xml.nextStart()) {
         if (xml.name() != u"Relationship")
             continue;
         const auto attributes = xml.attributes();
         if (attributes.value(QLatin1String("TargetMode")) == u"External")
             continue;
+        if (found.size() >= kMaxEntries)
+            return tooLarge((*part)->name() + QStringLiteral(": too many relationships"));
         found.insert(
             attributes.value(QLatin1String("Id")).toString(),
             {attributes.value(QLatin1String("Type")).toString(),
              resolveTarget(partName, attributes.value(QLatin1String("Target")).toString())});
     }
-    if (bytes->isEmpty())
-        return found;
-    if (auto finished = xml.finish(relsName); !finished)
+    if (auto finished = xml.finish(); !finished)
         return finished.error();
     return found;
 }
@@ -206,18 +280,15 @@ Result<void> XlsxReader::load()
     if (!rels)
         return rels.error();
     for (const auto& [type, target] : std::as_const(*rels)) {
-        if (type.endsWith(u"/sharedStrings")) {
-            if (auto read = readSharedStrings(target); !read)
-                return read;
-        } else if (type.endsWith(u"/styles")) {
-            if (auto read = readStyles(target); !read)
-                return read;
-        }
+        if (type.endsWith(u"/sharedStrings"))
+            m_sharedStringsPart = target;
+        else if (type.endsWith(u"/styles"))
+            m_stylesPart = target;
     }
-    auto bytes = part(workbookPart);
-    if (!bytes)
-        return bytes.error();
-    PartReader xml(*bytes);
+    auto part = openPart(workbookPart);
+    if (!part)
+        return part.error();
+    PartReader xml(part->get());
     while (xml.nextStart()) {
         const auto attributes = xml.attributes();
         if (xml.name() == u"workbookPr") {
@@ -229,31 +300,24 @@ Result<void> XlsxReader::load()
             // Chart and dialog sheets hold no cells to import.
             if (!rel.first.endsWith(u"/worksheet"))
                 continue;
+            if (m_names.size() >= kMaxEntries)
+                return tooLarge(workbookPart + QStringLiteral(": too many sheets"));
             m_names << attributes.value(QLatin1String("name")).toString();
             m_sheetParts << rel.second;
         }
     }
-    return xml.finish(workbookPart);
+    return xml.finish();
 }
 
-Result<void> XlsxReader::readSharedStrings(const QString& name)
+Result<void> XlsxReader::readStyles()
 {
-    auto bytes = part(name);
-    if (!bytes)
-        return bytes.error();
-    PartReader xml(*bytes);
-    while (xml.nextStart())
-        if (xml.name() == u"si")
-            m_sharedStrings << xml.runText();
-    return xml.finish(name);
-}
-
-Result<void> XlsxReader::readStyles(const QString& name)
-{
-    auto bytes = part(name);
-    if (!bytes)
-        return bytes.error();
-    PartReader xml(*bytes);
+    if (m_stylesRead || m_stylesPart.isEmpty())
+        return {};
+    m_stylesRead = true;
+    auto part = openPart(m_stylesPart);
+    if (!part)
+        return part.error();
+    PartReader xml(part->get());
     QHash<int, QString> customCodes;
     QList<int> cellFormats;
     bool inCellXfs = false;
@@ -267,6 +331,8 @@ Result<void> XlsxReader::readStyles(const QString& name)
             inCellXfs = false;
         if (token != QXmlStreamReader::StartElement)
             continue;
+        if (customCodes.size() >= kMaxEntries || cellFormats.size() >= kMaxEntries)
+            return tooLarge(m_stylesPart + QStringLiteral(": too many formats"));
         const auto attributes = xml.attributes();
         if (xml.name() == u"numFmt")
             customCodes.insert(attributes.value(QLatin1String("numFmtId")).toInt(),
@@ -278,18 +344,23 @@ Result<void> XlsxReader::readStyles(const QString& name)
     }
     for (const int id : std::as_const(cellFormats))
         m_dateStyles << isDateFormat(customCodes.contains(id) ? 0 : id, customCodes.value(id));
-    return xml.finish(name);
+    return xml.finish();
 }
 
 Result<void> XlsxReader::fill(int sheet, int top, int left, CellRows& rows)
 {
-    const QString name = m_sheetParts.at(sheet);
-    auto bytes = part(name);
-    if (!bytes)
-        return bytes.error();
+    if (sheet >= m_sheetParts.size())
+        return noSuchSheet();
+    if (auto styles = readStyles(); !styles)
+        return styles;
+    auto part = openPart(m_sheetParts.at(sheet));
+    if (!part)
+        return part.error();
+    const QString& name = (*part)->name();
     const int bottom = top + int(rows.size()) - 1;
     const int right = left + int(rows.first().size()) - 1;
-    PartReader xml(*bytes);
+    QList<SharedCell> sharedCells;
+    PartReader xml(part->get());
     int row = 0;
     int column = 0;
     while (xml.nextStart()) {
@@ -322,30 +393,30 @@ Result<void> XlsxReader::fill(int sheet, int top, int left, CellRows& rows)
         const QString type = attributes.value(QLatin1String("t")).toString();
         const int style = attributes.value(QLatin1String("s")).toInt();
         QString value;
-        bool hasValue = false;
         // The cell's children: <v> the value (cached for a formula), <is>
         // an inline text, <f> the formula itself.
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"v") {
-                value = xml.readElementText();
-                hasValue = true;
-            } else if (xml.name() == u"is") {
+            if (xml.name() == u"v")
+                value = xml.elementText(false);
+            else if (xml.name() == u"is")
                 value = xml.runText();
-                hasValue = true;
-            } else {
+            else
                 xml.skipCurrentElement();
-            }
         }
-        if (!hasValue)
+        // No value, or an empty one (a formula whose result was never
+        // stored, as spreadsheet libraries write them): an empty cell.
+        if (xml.hasError() || value.isEmpty())
             continue;
         QString& text = rows[row - top][column - left];
         if (type == u"s") {
             bool ok = false;
             const int index = value.toInt(&ok);
-            if (!ok || index < 0 || index >= m_sharedStrings.size())
+            if (!ok || index < 0)
                 return damaged(name + QStringLiteral(": a shared text out of range"));
-            text = m_sharedStrings.at(index);
-        } else if (type == u"b") {
+            sharedCells.append({row - top, column - left, index});
+            continue;
+        }
+        if (type == u"b") {
             text = value.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         } else if (type == u"str" || type == u"inlineStr" || type == u"e") {
             text = value;
@@ -358,12 +429,60 @@ Result<void> XlsxReader::fill(int sheet, int top, int left, CellRows& rows)
             bool ok = false;
             const double number = value.toDouble(&ok);
             if (!ok)
-                return damaged(name + QStringLiteral(": a number \"%1\"").arg(value));
+                return damaged(name + QStringLiteral(": a number \"%1\"").arg(value.left(40)));
             const bool isDate = style >= 0 && style < m_dateStyles.size() && m_dateStyles.at(style);
             text = isDate ? serialDateText(number, m_from1904) : numberText(number);
         }
+        if (!keep(text))
+            return tooLarge(QStringLiteral("the range holds more than %1 bytes of text")
+                                .arg(m_limits.keptBytes));
     }
-    return xml.finish(name);
+    if (auto finished = xml.finish(); !finished)
+        return finished;
+    return readSharedStrings(sharedCells, rows);
+}
+
+Result<void> XlsxReader::readSharedStrings(const QList<SharedCell>& cells, CellRows& rows)
+{
+    if (cells.isEmpty())
+        return {};
+    // Only the texts the range points at are kept, and the part is read no
+    // further than the last of them.
+    QHash<int, QString> wanted;
+    int last = 0;
+    for (const SharedCell& cell : cells) {
+        wanted.insert(cell.index, QString());
+        last = std::max(last, cell.index);
+    }
+    const Error outOfRange = damaged(QStringLiteral("a shared text out of range"));
+    if (m_sharedStringsPart.isEmpty())
+        return outOfRange;
+    auto part = openPart(m_sharedStringsPart);
+    if (!part)
+        return part.error();
+    PartReader xml(part->get());
+    int index = -1;
+    while (index < last && xml.nextStart()) {
+        if (xml.name() != u"si")
+            continue;
+        ++index;
+        if (!wanted.contains(index)) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const QString text = xml.runText();
+        if (!keep(text))
+            return tooLarge(QStringLiteral("the range holds more than %1 bytes of text")
+                                .arg(m_limits.keptBytes));
+        wanted[index] = text;
+    }
+    if (auto finished = xml.finish(); !finished)
+        return finished;
+    if (index < last)
+        return outOfRange;
+    for (const SharedCell& cell : cells)
+        rows[cell.row][cell.column] = wanted.value(cell.index);
+    return {};
 }
 
 } // namespace workbook

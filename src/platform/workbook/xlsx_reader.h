@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QHash>
 #include <QList>
 
@@ -9,8 +11,13 @@ struct zip;
 
 namespace workbook {
 
-/// An Office Open XML workbook (.xlsx, .xlsm): a zip of XML parts, inflated
-/// in memory only and under the cap of ReadLimits.
+class ZipPartDevice;
+
+/// An Office Open XML workbook (.xlsx, .xlsm): a zip of XML parts, each read
+/// as a stream under the caps of ReadLimits. Opening reads the workbook part
+/// only; a range reads the styles, then its sheet, then of the shared texts
+/// those its cells point at, so what is kept follows the range, not the
+/// file. A formula cell without a stored value reads as empty.
 class XlsxReader final : public WorkbookReader
 {
 public:
@@ -26,22 +33,35 @@ protected:
     Result<void> fill(int sheet, int top, int left, CellRows& rows) override;
 
 private:
+    /// A cell of the range that holds a shared text, by its index.
+    struct SharedCell
+    {
+        int row;
+        int column;
+        int index;
+    };
+
     XlsxReader(zip* archive, ReadLimits limits);
     Result<void> load();
-    /// The inflated part, or an error when it is missing, too large or
-    /// damaged. `optional` parts that are missing give an empty array.
-    Result<QByteArray> part(const QString& name, bool optional = false);
+    /// The part as a stream, or an error when it is missing; a missing
+    /// `optional` part gives no stream.
+    Result<std::unique_ptr<ZipPartDevice>> openPart(const QString& name, bool optional = false);
     Result<QHash<QString, QPair<QString, QString>>> relationships(const QString& partName);
-    Result<void> readSharedStrings(const QString& name);
-    Result<void> readStyles(const QString& name);
+    Result<void> readStyles();
+    Result<void> readSharedStrings(const QList<SharedCell>& cells, CellRows& rows);
+    /// Counts `text` against the kept-bytes cap.
+    [[nodiscard]] bool keep(const QString& text);
 
     zip* m_archive = nullptr;
     ReadLimits m_limits;
     qint64 m_inflated = 0;
+    qint64 m_kept = 0;
     bool m_from1904 = false;
     QStringList m_names;
     QStringList m_sheetParts;
-    QStringList m_sharedStrings;
+    QString m_sharedStringsPart;
+    QString m_stylesPart;
+    bool m_stylesRead = false;
     /// By cell style index: whether its number format shows a date.
     QList<bool> m_dateStyles;
 };

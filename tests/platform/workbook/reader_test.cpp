@@ -18,7 +18,7 @@ using workbook::ReadLimits;
 using workbook::WorkbookErrc;
 using workbook::WorkbookReader;
 
-// Far above what the fixtures need, far below what the inflating one holds.
+// Far above what the fixtures need, far below what the inflating ones hold.
 constexpr ReadLimits kLimits{1 << 20};
 
 enum Sheet
@@ -42,6 +42,8 @@ private slots:
     void rangeTexts();
     void refused_data();
     void refused();
+    void xlsReaderFaults_data();
+    void xlsReaderFaults();
 
 private:
     QString fixture(const QString& name) const { return m_dir.filePath(name); }
@@ -74,6 +76,7 @@ void ReaderTest::sheetNamesInOrder_data()
     QTest::newRow("xlwt") << "cells.xls" << written;
     QTest::newRow("LibreOffice .xlsx") << "calc_names.xlsx" << QStringList{"Cells", "Names"};
     QTest::newRow("LibreOffice .xls") << "calc_names.xls" << QStringList{"Cells", "Names"};
+    QTest::newRow("BIFF5") << "biff5.xls" << QStringList{"Old"};
 }
 
 void ReaderTest::sheetNamesInOrder()
@@ -132,6 +135,19 @@ void ReaderTest::rangeTexts_data()
         << "B2" << CellRows{{"201", "1.5", "0201", "", "", "2026-12-14", "1", ""}};
     QTest::newRow("past the data") << "cells.xlsx" << int(Cells) << "XFD1048576"
                                    << "XFC1048575" << CellRows{{"", ""}, {"", ""}};
+    QTest::newRow("BIFF5, its texts in the workbook's code page")
+        << "biff5.xls" << 0 << "A1"
+        << "B2" << CellRows{{"caf\u00e9", ""}, {"", "2.5"}};
+    // As spreadsheet libraries write a formula they did not compute.
+    QTest::newRow("a formula without its stored value") << "plain.xlsx" << int(Cells) << "B2"
+                                                        << "B3" << CellRows{{"201"}, {""}};
+    QTest::newRow("parts in another order") << "reversed.xlsx" << int(Cells) << "B2"
+                                            << "F5" << kinds;
+    // Its shared texts inflate past the cap, but the range needs only the
+    // first two of them.
+    QTest::newRow("shared texts read as far as the range needs")
+        << "sharedbomb.xlsx" << int(Cells) << "B2"
+        << "F5" << kinds;
 }
 
 void ReaderTest::rangeTexts()
@@ -142,9 +158,8 @@ void ReaderTest::rangeTexts()
     QFETCH(QString, ref2);
     QFETCH(CellRows, texts);
 
-    auto reader = WorkbookReader::open(fixture(file), kLimits);
-    QVERIFY2(reader.ok(), qPrintable(reader.ok() ? QString() : reader.error().message));
-    auto rows = (*reader)->readRange(sheet, ref1, ref2);
+    // Read as the import reads: the range alone, the workbook opened once.
+    auto rows = WorkbookReader::readRangeOf(fixture(file), sheet, ref1, ref2, kLimits);
     QVERIFY2(rows.ok(), qPrintable(rows.ok() ? QString() : rows.error().message));
     QCOMPARE(*rows, texts);
 }
@@ -156,40 +171,59 @@ void ReaderTest::refused_data()
     QTest::addColumn<QString>("ref1");
     QTest::addColumn<QString>("ref2");
     QTest::addColumn<WorkbookErrc>("error");
+    QTest::addColumn<qint64>("keptBytes");
 
     QTest::newRow("no such file") << "gone.xlsx" << 0 << "A1"
-                                  << "A1" << WorkbookErrc::CannotOpen;
+                                  << "A1" << WorkbookErrc::CannotOpen << qint64(0);
     QTest::newRow("a CSV file") << "table.csv" << 0 << "A1"
-                                << "A1" << WorkbookErrc::NotAWorkbook;
+                                << "A1" << WorkbookErrc::NotAWorkbook << qint64(0);
     QTest::newRow("a truncated zip") << "truncated.xlsx" << 0 << "A1"
-                                     << "A1" << WorkbookErrc::Malformed;
+                                     << "A1" << WorkbookErrc::Malformed << qint64(0);
     QTest::newRow("a damaged compound file") << "damaged.xls" << 0 << "A1"
-                                             << "A1" << WorkbookErrc::Malformed;
+                                             << "A1" << WorkbookErrc::Malformed << qint64(0);
     QTest::newRow("a document type declaration") << "dtd.xlsx" << int(Cells) << "A1"
-                                                 << "B2" << WorkbookErrc::Malformed;
+                                                 << "B2" << WorkbookErrc::Malformed << qint64(0);
     QTest::newRow("a part inflating past the cap") << "bomb.xlsx" << int(Cells) << "A1"
-                                                   << "B2" << WorkbookErrc::TooLarge;
+                                                   << "B2" << WorkbookErrc::TooLarge << qint64(0);
     QTest::newRow("a large range is refused before the part is read")
         << "bomb.xlsx" << int(Cells) << "A1"
-        << "A32768" << WorkbookErrc::RangeTooLarge;
+        << "A32768" << WorkbookErrc::RangeTooLarge << qint64(0);
     QTest::newRow("every column of 62 rows") << "cells.xlsx" << int(Cells) << "XFD1"
-                                             << "A62" << WorkbookErrc::RangeTooLarge;
+                                             << "A62" << WorkbookErrc::RangeTooLarge << qint64(0);
     QTest::newRow("too many cells") << "cells.xlsx" << int(Cells) << "A1"
-                                    << "ZZ5000" << WorkbookErrc::RangeTooLarge;
+                                    << "ZZ5000" << WorkbookErrc::RangeTooLarge << qint64(0);
     QTest::newRow("no sheet of that number") << "cells.xlsx" << 3 << "A1"
-                                             << "A1" << WorkbookErrc::NoSuchSheet;
+                                             << "A1" << WorkbookErrc::NoSuchSheet << qint64(0);
     QTest::newRow("no digits") << "cells.xlsx" << int(Cells) << "A"
-                               << "B2" << WorkbookErrc::BadReference;
+                               << "B2" << WorkbookErrc::BadReference << qint64(0);
     QTest::newRow("row 0") << "cells.xlsx" << int(Cells) << "A1"
-                           << "A0" << WorkbookErrc::BadReference;
+                           << "A0" << WorkbookErrc::BadReference << qint64(0);
     QTest::newRow("past the last column") << "cells.xlsx" << int(Cells) << "XFE1"
-                                          << "A1" << WorkbookErrc::BadReference;
+                                          << "A1" << WorkbookErrc::BadReference << qint64(0);
     QTest::newRow("past the last row") << "cells.xlsx" << int(Cells) << "A1"
-                                       << "A1048577" << WorkbookErrc::BadReference;
+                                       << "A1048577" << WorkbookErrc::BadReference << qint64(0);
     QTest::newRow("digits first") << "cells.xlsx" << int(Cells) << "1A"
-                                  << "A1" << WorkbookErrc::BadReference;
+                                  << "A1" << WorkbookErrc::BadReference << qint64(0);
     QTest::newRow("empty") << "cells.xlsx" << int(Cells) << ""
-                           << "A1" << WorkbookErrc::BadReference;
+                           << "A1" << WorkbookErrc::BadReference << qint64(0);
+    QTest::newRow("a shared text past the inflated cap")
+        << "sharedbomb.xlsx" << int(Cells) << "A9"
+        << "XFD9" << WorkbookErrc::TooLarge << qint64(0);
+    QTest::newRow("texts past what a range may keep")
+        << "cells.xlsx" << int(Cells) << "B2"
+        << "F5" << WorkbookErrc::TooLarge << qint64(100);
+    QTest::newRow(".xls texts past what a range may keep")
+        << "cells.xls" << int(Cells) << "B2"
+        << "E5" << WorkbookErrc::TooLarge << qint64(100);
+    QTest::newRow("a cell past the last column") << "pastlastcolumn.xlsx" << int(Cells) << "B2"
+                                                 << "F5" << WorkbookErrc::Malformed << qint64(0);
+    QTest::newRow("a truncated .xls") << "truncated.xls" << int(Cells) << "A1"
+                                      << "A1" << WorkbookErrc::Malformed << qint64(0);
+    QTest::newRow("an .xls text longer than its record")
+        << "longtext.xls" << int(Hidden) << "A1"
+        << "A1" << WorkbookErrc::Malformed << qint64(0);
+    QTest::newRow("no .xls sheet of that number") << "cells.xls" << 3 << "A1"
+                                                  << "A1" << WorkbookErrc::NoSuchSheet << qint64(0);
 }
 
 void ReaderTest::refused()
@@ -199,8 +233,16 @@ void ReaderTest::refused()
     QFETCH(QString, ref1);
     QFETCH(QString, ref2);
     QFETCH(WorkbookErrc, error);
+    QFETCH(qint64, keptBytes);
 
-    auto reader = WorkbookReader::open(fixture(file), kLimits);
+    ReadLimits limits = kLimits;
+    if (keptBytes > 0)
+        limits.keptBytes = keptBytes;
+    // Read as the import reads: the range alone, the workbook opened once.
+    const auto range = WorkbookReader::readRangeOf(fixture(file), sheet, ref1, ref2, limits);
+    QVERIFY(!range.ok());
+    QCOMPARE(range.error().code, make_error_code(error));
+    auto reader = WorkbookReader::open(fixture(file), limits);
     if (!reader) {
         QCOMPARE(reader.error().code, make_error_code(error));
         QVERIFY(!reader.error().message.isEmpty());
@@ -209,6 +251,36 @@ void ReaderTest::refused()
     auto rows = (*reader)->readRange(sheet, ref1, ref2);
     QVERIFY(!rows.ok());
     QCOMPARE(rows.error().code, make_error_code(error));
+}
+
+void ReaderTest::xlsReaderFaults_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+
+    QTest::newRow("the reader aborts") << QByteArray("abort");
+    QTest::newRow("the reader never ends") << QByteArray("hang");
+}
+
+// A reader that fails as a faulty library would is reported, and the next
+// workbook reads as ever.
+void ReaderTest::xlsReaderFaults()
+{
+    QFETCH(QByteArray, fault);
+
+    ReadLimits limits = kLimits;
+    limits.xlsReaderMilliseconds = 500;
+    qputenv("VARNIK_XLS_READER_FAULT", fault);
+    const auto failed =
+        WorkbookReader::readRangeOf(fixture("cells.xls"), Hidden, "A1", "A1", limits);
+    qunsetenv("VARNIK_XLS_READER_FAULT");
+    QVERIFY(!failed.ok());
+    QCOMPARE(failed.error().code, make_error_code(WorkbookErrc::Malformed));
+    QVERIFY2(failed.error().message.contains("could not be read"),
+             qPrintable(failed.error().message));
+
+    const auto read = WorkbookReader::readRangeOf(fixture("cells.xls"), Hidden, "A1", "A1", limits);
+    QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().message));
+    QCOMPARE(*read, CellRows{{"hidden"}});
 }
 
 VARNIK_TEST_MAIN(ReaderTest)
