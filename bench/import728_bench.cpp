@@ -68,20 +68,19 @@ void clipImport(Bench& bench)
         checked(db.deleteRows(kTable), "empty 728");
     };
 
-    const double imported = medianMs(
-        [&] {
-            const ImportOutcome outcome =
-                checked(ImportDataOfMmc(728, input, file.state, prompt), "import 728");
-            if (outcome.end != ImportEnd::Committed || outcome.stored != kRows)
-                fail(QStringLiteral("the import stored %1 rows of %2")
-                         .arg(outcome.stored)
-                         .arg(kRows));
-        },
-        emptyList);
+    const auto importList = [&] {
+        const ImportOutcome outcome =
+            checked(ImportDataOfMmc(728, input, file.state, prompt), "import 728");
+        if (outcome.end != ImportEnd::Committed || outcome.stored != kRows)
+            fail(QStringLiteral("the import stored %1 rows of %2").arg(outcome.stored).arg(kRows));
+    };
+    const auto [imported, direct] = medianPairMs(
+        importList, [&] { writeDirectly(db); }, emptyList);
+    emptyList();
+    importList();
     const qsizetype written = readAll(db, kTable).size();
     if (written != kRows)
         fail(QStringLiteral("the import wrote %1 entries of %2").arg(written).arg(kRows));
-    const double direct = medianMs([&] { writeDirectly(db); }, emptyList);
 
     bench.line(QStringLiteral("Workbook import of %1 CLIP translation rows into 728 on a kind-%2 "
                               "file; the baseline writes the same numbered rows in one dao "

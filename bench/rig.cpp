@@ -100,18 +100,24 @@ double medianMs(const std::function<void()>& run, const std::function<void()>& p
 }
 
 std::pair<double, double> medianPairMs(const std::function<void()>& run,
-                                       const std::function<void()>& baseline)
+                                       const std::function<void()>& baseline,
+                                       const std::function<void()>& prepare)
 {
+    const auto prepared = [&prepare](const std::function<void()>& work) {
+        if (prepare)
+            prepare();
+        return timedMs(work);
+    };
     for (int i = 0; i < kWarmUpRuns; ++i) {
-        run();
-        baseline();
+        prepared(run);
+        prepared(baseline);
     }
     QList<double> runTimes;
     QList<double> baselineTimes;
     double total = 0;
     while (!enoughRuns(runTimes, total)) {
-        runTimes.append(timedMs(run));
-        baselineTimes.append(timedMs(baseline));
+        runTimes.append(prepared(run));
+        baselineTimes.append(prepared(baseline));
         total += runTimes.last();
     }
     return {median(runTimes), median(baselineTimes)};

@@ -54,8 +54,10 @@ double medianMs(const std::function<void()>& run, const std::function<void()>& p
 /// The median times of `run` and of its `baseline` in milliseconds, the
 /// two timed in turn, so that the machine's load moves both alike while
 /// they run: the ratio of a busy moment is the ratio of a quiet one.
+/// `prepare` (not timed) runs before each of them.
 std::pair<double, double> medianPairMs(const std::function<void()>& run,
-                                       const std::function<void()>& baseline);
+                                       const std::function<void()>& baseline,
+                                       const std::function<void()>& prepare = {});
 
 /// The lines of a benchmark: those giving what is measured and the times
 /// behind the figures, printed as they come, then one `name: ratio` per
