@@ -191,7 +191,7 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (70
 -- 709 PBX Access List, 7091 Special List, 7092 Emergency List
 -- One window: the group selector switches among the three lists of the
 -- tenant. Texts of digits, # and *: 4 bytes, and 14 on 7092.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (709, '11', 1, 1, 2, 21, 1200, 350, '0', 700, 1200);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (709, '11', 1, 1, 2, 21, 1200, 350, '0', 700, 1300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (709, 0, 'NO'), (709, 1, 'PBX ACCESS'), (709, 300, 'TENANT'), (709, 301, 'LIST');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (709, 2, '1'), (709, 3, '2'), (709, 4, '3'), (709, 5, '4'), (709, 6, '5'), (709, 7, '6'), (709, 8, '7'), (709, 9, '8'), (709, 10, '9'), (709, 11, '10');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (709, 12, '11'), (709, 13, '12'), (709, 14, '13'), (709, 15, '14'), (709, 16, '15'), (709, 17, '16'), (709, 18, '17'), (709, 19, '18'), (709, 20, '19'), (709, 21, '20');
