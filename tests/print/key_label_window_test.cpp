@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "support/test_main.h"
