@@ -10,6 +10,25 @@
 #include "platform/settings/program_paths.h"
 #include "sheet/sheet_layout.h"
 #include "sheet_harness.h"
+#include "sheets/mmc100/mmc100_family.h"
+#include "sheets/mmc110/mmc110_family.h"
+#include "sheets/mmc200/mmc200_family.h"
+#include "sheets/mmc300/mmc300_family.h"
+#include "sheets/mmc400/mmc400_family.h"
+#include "sheets/mmc420/mmc420_family.h"
+#include "sheets/mmc500/mmc500_family.h"
+#include "sheets/mmc600/mmc600_family.h"
+#include "sheets/mmc610/mmc610_family.h"
+#include "sheets/mmc700/mmc700_family.h"
+#include "sheets/mmc710/mmc710_family.h"
+#include "sheets/mmc720/mmc720_family.h"
+#include "sheets/mmc730/mmc730_family.h"
+#include "sheets/mmc740/mmc740_family.h"
+#include "sheets/mmc800/mmc800_family.h"
+#include "sheets/mmc810/mmc810_family.h"
+#include "sheets/mmc830/mmc830_family.h"
+#include "sheets/mmc840/mmc840_family.h"
+#include "sheets/mmc850/mmc850_family.h"
 
 namespace header_captions_fit_test {
 
@@ -132,6 +151,7 @@ private:
     QList<int> m_mmcs;
     // The tables read do not depend on the kind: read once for all of them.
     std::unique_ptr<SheetInfoCache> m_info;
+    SheetFamilyRegistry m_registry;
 };
 
 void HeaderCaptionsFitTest::initTestCase()
@@ -148,12 +168,36 @@ void HeaderCaptionsFitTest::initTestCase()
             m_mmcs.append(mmc);
     QVERIFY(m_mmcs.size() > 100);
     m_info = std::make_unique<SheetInfoCache>(m_state.gSheetInfoDb);
+    registerMmc100Family(m_registry);
+    registerMmc110Family(m_registry);
+    registerMmc200Family(m_registry);
+    registerMmc300Family(m_registry);
+    registerMmc400Family(m_registry);
+    registerMmc420Family(m_registry);
+    registerMmc500Family(m_registry);
+    registerMmc600Family(m_registry);
+    registerMmc610Family(m_registry);
+    registerMmc700Family(m_registry);
+    registerMmc710Family(m_registry);
+    registerMmc720Family(m_registry);
+    registerMmc730Family(m_registry);
+    registerMmc740Family(m_registry);
+    registerMmc800Family(m_registry);
+    registerMmc810Family(m_registry);
+    registerMmc830Family(m_registry);
+    registerMmc840Family(m_registry);
+    registerMmc850Family(m_registry);
 }
 
 void HeaderCaptionsFitTest::everyCaptionFits_data()
 {
     QTest::addColumn<int>("kind");
-    for (int kind = 1; kind <= kKinds; ++kind)
+    // A run may take a share of the kinds, CAPTION_FIT_KINDS "first-last",
+    // so that each run stays short; all of them when it is not set.
+    const QString share = qEnvironmentVariable("CAPTION_FIT_KINDS");
+    const int first = share.isEmpty() ? 1 : share.section(u'-', 0, 0).toInt();
+    const int last = share.isEmpty() ? kKinds : share.section(u'-', 1, 1).toInt();
+    for (int kind = first; kind <= last; ++kind)
         QTest::addRow("kind %d", kind) << kind;
 }
 
@@ -164,13 +208,12 @@ void HeaderCaptionsFitTest::everyCaptionFits()
     const QFontMetrics metrics(QApplication::font());
     const int dpi = int(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
     FakeShellUi ui;
-    SheetFamilyRegistry registry;
     SheetHooks hooks;
     QStringList clipped;
     for (int mmc : std::as_const(m_mmcs)) {
         SheetForm form;
         SheetData data;
-        SheetContext context{m_state, ui, form, data, *m_info, registry, hooks};
+        SheetContext context{m_state, ui, form, data, *m_info, m_registry, hooks};
         int shown = mmc;
         int tenant = 0;
         int group = 0;
