@@ -6,6 +6,7 @@
 
 #include "support/test_main.h"
 
+#include "cards/card_tables.h"
 #include "platform/dao/recordset.h"
 #include "platform/settings/program_paths.h"
 #include "sheet/sheet_layout.h"
@@ -132,10 +133,11 @@ dao::Database openBuilt(const QString& path)
 
 } // namespace
 
-// Every sheet's grid, laid out from the program's own sheet information for
-// every system kind, shows each caption of its fixed rows whole at the font
-// the program uses: no caption is wider than its cell, or than its merged
-// cells together.
+// Every sheet's grid, laid out from the program's own sheet information and
+// shown by its family as a window shows it, for every system kind, shows
+// each caption of its fixed rows whole at the font the program uses (no
+// caption is wider than its cell, or than its merged cells together), and
+// once over the cells it heads.
 class HeaderCaptionsFitTest : public QObject
 {
     Q_OBJECT
@@ -209,6 +211,7 @@ void HeaderCaptionsFitTest::everyCaptionFits()
     const int dpi = int(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
     FakeShellUi ui;
     SheetHooks hooks;
+    installCardTables(hooks);
     QStringList clipped;
     for (int mmc : std::as_const(m_mmcs)) {
         SheetForm form;
