@@ -1,7 +1,7 @@
 -- The key label dialog of the key programming sheets and its messages.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (310, 'Print for Key Program');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (311, 'Key Program Status');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (312, 'Input Key Program for Printt');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (312, 'Input Key Program for Print');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (313, 'Add  All   >>');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (314, 'Add          >');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (315, 'Delete All');

@@ -6,7 +6,8 @@
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (394, 'NO DEVICE');
 
 -- Headers on system kinds 17 to 29, which have a day and a night class of
--- service and of the blocks only speed dial.
+-- service and of the blocks only speed dial: headed BLOCK there as on the
+-- larger kinds, above its own caption SPEED DIAL.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9222, 'DAY');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8342, 'NIGHT');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (9223, 'SPEED DIAL');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9223, 'BLOCK');

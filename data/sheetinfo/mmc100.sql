@@ -120,7 +120,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- service, blocks, internal paging, station groups 0 to 49). Equal
 -- header texts merge. On kinds 17 to 29 the display writes language texts
 -- 9222 and 8342 (day and night) under COS and 9223 over speed dial.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20", "row_height_0", "row_height_1") VALUES (108, '00', 1, 2, 77, 2, 500, 300, '1', '51111111111111111111111111111111111111111111111111111111111111111111111111111110', 900, 1600, 500, 500, 500, 800, 1400, 600, 600, 600, 600, 600, 600, 800, 800, 800, 800, 700, 1200, 1100, 1000, 300, 300);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20", "row_height_0", "row_height_1") VALUES (108, '00', 1, 2, 77, 2, 500, 300, '1', '51111111111111111111111111111111111111111111111111111111111111111111111111111110', 900, 1600, 500, 600, 1100, 900, 1400, 700, 700, 700, 700, 700, 700, 800, 800, 800, 800, 700, 1200, 1200, 1100, 300, 300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (108, 0, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (108, 1, 'DEVICE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (108, 2, 'LOCATION');
@@ -293,7 +293,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (108, 11, 'YES')
 
 -- 1081 Stations: the station columns of 108 in one header row. The group
 -- selector picks the view.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20", "row_height_0") VALUES (1081, '01', 1, 1, 27, 1, 1000, 300, '0', 900, 1600, 800, 600, 600, 800, 1400, 700, 700, 700, 700, 700, 700, 800, 800, 800, 800, 1000, 1200, 1100, 1000, 300);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20", "row_height_0") VALUES (1081, '01', 1, 1, 27, 1, 1200, 300, '0', 900, 1600, 900, 600, 600, 900, 1400, 700, 700, 700, 700, 700, 700, 800, 800, 800, 800, 1100, 1200, 1200, 1100, 300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1081, 0, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1081, 1, 'DEVICE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1081, 2, 'CABINET');
@@ -451,7 +451,7 @@ INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "devic
 -- hides column 6 (not used), the last three external pairs on kinds
 -- without them, and on country 0 captions column 7 with language text
 -- 8112 over item 5, the DND forward. Equal captions merge.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15") VALUES (102, '10', 2, 2, 16, 2, 1000, 350, '1', '5111000001111111110', 0, 1000, 1500, 1300, 1300, 1300, 1300, 1300, 1300, 2000, 1300, 2000, 1300, 2000, 1300, 2000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15") VALUES (102, '10', 2, 2, 16, 2, 1000, 350, '1', '5111000001111111110', 0, 1000, 1600, 1300, 1300, 1300, 1300, 1300, 1300, 2000, 1300, 2000, 1300, 2000, 1300, 2000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (102, 2, 'CALL FORWARD');
@@ -505,7 +505,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 1021 Station Reference (kinds 30 to 37): the external forwards, each
 -- a destination and its digits, then the follow-me station.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11") VALUES (1021, '10', 2, 1, 12, 1, 1000, 350, '0', 0, 1000, 1500, 1300, 2000, 1300, 2000, 1300, 2000, 1300, 2000, 1300);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11") VALUES (1021, '10', 2, 1, 12, 1, 1000, 350, '0', 0, 1000, 1600, 1300, 2000, 1300, 2000, 1300, 2000, 1300, 2000, 1300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1021, 2, 'CALL FORWARD');
@@ -532,7 +532,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 1022 Station Reference List: four destinations under a second caption
 -- line, the fourth (night) on country 1 only, then the external one and
 -- its digits, which the preview labels with the caption of the digits.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (1022, '10', 2, 2, 9, 2, 1000, 350, '1', '511100000010', 0, 1000, 1500, 1300, 1300, 1300, 1300, 1300, 2000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (1022, '10', 2, 2, 9, 2, 1000, 350, '1', '511100000010', 0, 1000, 1600, 1300, 1300, 1300, 1300, 1300, 2000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1022, 2, 'CALL FORWARD');

@@ -151,7 +151,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 114 Station Number Options: six numbers, kept from 0 and shown from 1;
 -- two caption lines per column (ids 2c and 2c + 1). The print shows
 -- caption 4 after the station and the second lines as the labels.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (114, '10', 2, 2, 8, 2, 1200, 350, '0', 0, 1100, 1000, 1000, 1000, 1000, 1000, 1000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (114, '10', 2, 2, 8, 2, 1200, 350, '1', '51111111111', 0, 1100, 1000, 1000, 1000, 1000, 1000, 1000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 1, 'NO');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (114, 2, 'STATION');
@@ -181,7 +181,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 119 Station Option List: every column a word of one list; no value
 -- shows OFF. Column 5, the DID display, came with 2.06.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (119, '10', 2, 1, 6, 1, 1200, 350, '0', 0, 1100, 1300, 1300, 1300, 1300);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (119, '10', 2, 1, 6, 1, 1200, 350, '0', 0, 1100, 1300, 1900, 1300, 1300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (119, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (119, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (119, 2, 'CALL PICKUP');
@@ -198,7 +198,7 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "pa
 -- 120 Six-Field Station Option: five columns of their own words, field k
 -- (column k + 1) from id 10 (k - 1), and the ring volume, a number. No
 -- value shows ids 0, 10, 20, 31, 40 and 1.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (120, '10', 2, 1, 8, 1, 1200, 350, '0', 0, 1100, 1300, 1300, 1300, 1300, 1300, 1000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (120, '10', 2, 1, 8, 1, 1200, 350, '0', 0, 1100, 1500, 1300, 1300, 1500, 1300, 1400);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (120, 2, 'ANSWER MODE');
@@ -238,7 +238,7 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (121, 0
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1") VALUES (20, 121, 2, 3, 2, 1);
 
 -- 122 Station Single Number: one number; no value shows 3.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (122, '10', 2, 1, 3, 1, 1200, 350, '0', 0, 1100, 1200);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (122, '10', 2, 1, 3, 1, 1200, 350, '0', 0, 1100, 1300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (122, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (122, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (122, 2, 'RING COUNT');
@@ -252,7 +252,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- row 0 naming the alarm over its type, row 1 the columns. Kinds 17 to 29
 -- keep two alarms.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (112, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13") VALUES (112, '10', 2, 2, 14, 2, 1200, 350, '0', 0, 1100, 1200, 700, 700, 1900, 1200, 700, 700, 1900, 1200, 700, 700, 1900);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13") VALUES (112, '10', 2, 2, 14, 2, 1200, 350, '0', 0, 1100, 1200, 700, 900, 1900, 1200, 700, 900, 1900, 1200, 700, 900, 1900);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 1, 'NO');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (112, 2, 'STATION');
@@ -381,7 +381,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- a date, None no entry), the hour or month, the minute or day. Row 0 names
 -- each entry over its mark, row 1 the columns.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (115, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (115, '10', 2, 2, 19, 2, 1200, 350, '1', '5000000000000000000010', 0, 1100, 900, 2000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (115, '10', 2, 2, 19, 2, 1200, 350, '1', '5000000000000000000010', 0, 1100, 900, 2000, 700, 1200, 1000, 700, 1200, 1000, 700, 1200, 1000, 700, 1200, 1000, 700, 1200, 1000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (115, 2, '');
@@ -431,7 +431,7 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_4", "param_7", "pa
 -- the marks and times after the table.
 INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_4", "param_5", "param_6", "param_7", "param_8", "param_9", "param_10", "param_11", "param_12", "param_13", "param_14", "param_15", "param_16", "param_17", "param_18") VALUES (115, 0, '0020444444444444444', '00000255', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0');
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (1151, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (1151, '10', 2, 2, 19, 2, 1200, 350, '1', '5000000000000000000010', 0, 1100, 900, 2000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000, 700, 1100, 1000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18") VALUES (1151, '10', 2, 2, 19, 2, 1200, 350, '1', '5000000000000000000010', 0, 1100, 900, 2000, 700, 1200, 1000, 700, 1200, 1000, 700, 1200, 1000, 700, 1200, 1000, 700, 1200, 1000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (1151, 2, '');

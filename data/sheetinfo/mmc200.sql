@@ -145,7 +145,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 211 Port References: per station six other stations, typed by number of
 -- either tenant; two caption rows.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (211, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (211, '10', 2, 2, 8, 2, 1000, 350, '1', '1111111100000000', 0, 1000, 1100, 1100, 1100, 1100, 1100, 1100);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (211, '10', 2, 2, 8, 2, 1000, 350, '1', '51111111111', 0, 1000, 1100, 1100, 1100, 1100, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (211, 2, 'REFERENCES');
@@ -168,7 +168,7 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_2", "max_len_3
 -- 212 Port References and Text: a 16-byte text and six stations of the
 -- sheet's tenant per station; two caption rows.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11") VALUES (212, 11, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (212, '10', 2, 2, 9, 2, 1000, 350, '1', '111111111000000000', 0, 1000, 2000, 1100, 1100, 1100, 1100, 1100, 1100);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (212, '10', 2, 2, 9, 2, 1000, 350, '1', '511111111111', 0, 1000, 2000, 1100, 1100, 1100, 1100, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (212, 2, 'TEXT');
@@ -284,7 +284,7 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1") VALUES (2101, 
 -- three time ranges of a start and an end (hour, minute each). Three header
 -- rows above the one data row; the words 1 to 3 also name the preview's
 -- lines.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15") VALUES (219, '10', 0, 3, 16, 4, 1200, 350, '1', '500000000000000001100', 1500, 600, 600, 800, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15") VALUES (219, '10', 0, 3, 16, 4, 1200, 350, '1', '500000000000000001100', 1500, 700, 700, 800, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (219, 0, 'SCHEDULE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (219, 1, 'TIME OF DAY');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (219, 2, 'TIME OF DAY');
@@ -403,8 +403,8 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- two caption rows; six stations, two on kinds 17 and 18 (which key the
 -- tenant's record by ring3). On kinds 17 to 29 the display hides row 0 and
 -- names the first two columns DAY and NIGHT.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "System") VALUES (214, '10', 0, 2, 6, 3, 1100, 350, '1', '5000000100', 1100, 1100, 1100, 1100, 1100, 1100, kinds('1-16,19-37'));
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "System") VALUES (214, '10', 0, 2, 2, 3, 1100, 350, '1', '500100', 1400, 1400, kinds('17-18'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "System") VALUES (214, '10', 0, 2, 6, 3, 1100, 350, '1', '5111111110', 1100, 1100, 1100, 1100, 1100, 1100, kinds('1-16,19-37'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "System") VALUES (214, '10', 0, 2, 2, 3, 1100, 350, '1', '511110', 1400, 1400, kinds('17-18'));
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (214, 0, 'STATIONS');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (214, 1, 'STATIONS');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (214, 2, 'STATIONS');

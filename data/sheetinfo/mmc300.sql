@@ -94,7 +94,7 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2", "param_3", "pa
 -- 301 Port Numbers: six numbers from 1 to 30 under two header rows; on
 -- kinds 17 to 29 the display hides the first and names the first two
 -- columns DAY and NIGHT.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (301, '10', 2, 2, 8, 2, 1200, 350, '0', 0, 1100, 800, 800, 800, 800, 800, 800);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (301, '10', 2, 2, 8, 2, 1200, 350, '1', '51111111111', 0, 1100, 800, 800, 800, 800, 800, 800);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (301, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (301, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (301, 2, 'TABLE');
@@ -139,7 +139,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 306 Port Reference and Text: the station of the referenced line in the
 -- tenant, and a text of at most 18 bytes.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (306, '10', 2, 1, 4, 1, 1200, 350, '0', 0, 1100, 1100, 2400);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (306, '10', 2, 1, 4, 1, 1200, 350, '0', 0, 1100, 1200, 2400);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (306, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (306, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (306, 2, 'REFERENCE');
@@ -205,7 +205,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 316 Port Reference and Forward Option: the station of the referenced
 -- line in the tenant and when calls go there (ALL for no value).
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (316, '10', 2, 1, 4, 1, 1200, 350, '0', 0, 1100, 1200, 1500);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (316, '10', 2, 1, 4, 1, 1200, 350, '0', 0, 1100, 1400, 1500);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (316, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (316, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (316, 2, 'DESTINATION');
@@ -262,8 +262,8 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 321 Port Texts: a text of at most 16 bytes per table number, one column
 -- each under two header rows, the table numbers from 1 in the second: four
 -- tables on kinds 5 to 8 and 30 to 37, two on the others.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "System") VALUES (321, '10', 2, 2, 4, 2, 1200, 350, '0', 0, 1100, 1800, 1800, kinds('1-4,9-29'));
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "System") VALUES (321, '10', 2, 2, 6, 2, 1200, 350, '0', 0, 1100, 1800, 1800, 1800, 1800, kinds('5-8,30-37'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "System") VALUES (321, '10', 2, 2, 4, 2, 1200, 350, '1', '5111111', 0, 1100, 1800, 1800, kinds('1-4,9-29'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "System") VALUES (321, '10', 2, 2, 6, 2, 1200, 350, '1', '511111111', 0, 1100, 1800, 1800, 1800, 1800, kinds('5-8,30-37'));
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text", "System") VALUES (321, 0, 'PORT', kinds('1-4,9-29'));
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text", "System") VALUES (321, 1, 'STATION', kinds('1-4,9-29'));
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text", "System") VALUES (321, 2, 'TEXT', kinds('1-4,9-29'));
@@ -301,7 +301,7 @@ INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (316, 0,
 -- more, each typed and shown as a station number; the rows are those of
 -- the stations, blanked, so the sheet offers as many groups as stations.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1") VALUES (303, 1, 1);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4") VALUES (303, '10', 0, 1, 5, 1, 1200, 350, '0', 1100, 1100, 1100, 1100, 1100);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4") VALUES (303, '10', 0, 1, 5, 1, 1200, 350, '1', '5111111', 1100, 1100, 1100, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 1, 'MEMBER');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (303, 2, 'MEMBER');

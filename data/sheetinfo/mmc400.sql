@@ -87,7 +87,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 403 Per-Port Option Words: six destination words under two header rows,
 -- the captions in row 1; the small systems hide row 0 and name the first
 -- two columns DAY and NIGHT.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (403, '10', 2, 2, 8, 2, 1200, 350, '0', 0, 1100, 1000, 1000, 1000, 1000, 1000, 1000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (403, '10', 2, 2, 8, 2, 1200, 350, '1', '51111111111', 0, 1100, 1000, 1000, 1000, 1000, 1000, 1000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (403, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (403, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (403, 2, 'RING');
@@ -133,7 +133,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 406 Port Reference: six other lines, each shown by its tenant-1 number
 -- (its tenant-2 number when it has none) and typed as a number of either
 -- tenant; captions in row 1 as on 403.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (406, '10', 2, 2, 8, 2, 1200, 350, '0', 0, 1100, 1300, 1300, 1300, 1300, 1300, 1300);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (406, '10', 2, 2, 8, 2, 1200, 350, '1', '51111111111', 0, 1100, 1300, 1300, 1300, 1300, 1300, 1300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (406, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (406, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (406, 2, 'REFERENCE');
@@ -157,8 +157,8 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 410 Per-Port Options: six option words, captions in row 1 as on 403. On
 -- kinds 17 and 18 the table keeps only the first two (the bits of field 1),
 -- so the layout there hides columns 4 to 7.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "System") VALUES (410, '10', 2, 2, 8, 2, 1200, 350, '0', 0, 1100, 1000, 1000, 1000, 1000, 1000, 1000, kinds('1-16,19-37'));
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "System") VALUES (410, '10', 2, 2, 8, 2, 1200, 350, '0', 0, 1100, 1000, 1000, 0, 0, 0, 0, kinds('17-18'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "System") VALUES (410, '10', 2, 2, 8, 2, 1200, 350, '1', '51111111111', 0, 1100, 1000, 1000, 1000, 1000, 1000, 1000, kinds('1-16,19-37'));
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "System") VALUES (410, '10', 2, 2, 8, 2, 1200, 350, '1', '51111111111', 0, 1100, 1000, 1000, 0, 0, 0, 0, kinds('17-18'));
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (410, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (410, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (410, 2, 'OPTION');
@@ -302,7 +302,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VA
 -- groups, 0 to 3 the DISA status, from 10 the PBX line, from 20 the dial
 -- type, from 30 the toll types, from 40 the CID type. The small systems
 -- name the two settings they keep DAY and NIGHT in row 1.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20") VALUES (409, '00', 1, 2, 80, 2, 1100, 350, '0', 1000, 1300, 950, 800, 800, 950, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1400, 1400, 1000, 900, 900, 900, 900);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20") VALUES (409, '00', 1, 2, 80, 2, 1100, 350, '1', '51111111111111111111111111111111111111111111111111111111111111111111111111111111111', 1000, 1300, 950, 800, 800, 950, 1000, 1100, 1000, 1000, 1000, 1000, 1000, 1000, 1400, 1400, 1000, 900, 900, 900, 900);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 0, 'TRUNK');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 1, 'DEVICE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (409, 2, 'CABINET');
@@ -486,7 +486,7 @@ INSERT INTO "item_english" ("mmc_no", "text_id", "text") VALUES (409, 42, 'DTMF'
 -- "Follow Trunk Ring" opens. The rows are the lines, then the ports of
 -- the card slots and the DID and E&M lines (lines 2 and 3 of 411).
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2") VALUES (416, 2, 7, 24);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (416, '10', 2, 1, 4, 1, 1200, 350, '0', 0, 1100, 2000, 1000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (416, '10', 2, 1, 4, 1, 1200, 350, '0', 0, 1100, 2000, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (416, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (416, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (416, 2, 'RING TYPE');

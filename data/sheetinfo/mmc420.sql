@@ -37,7 +37,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- rows with the captions in row 1; a port without a value shows 1. The
 -- small systems hide row 0 and name the first two columns DAY and NIGHT.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2") VALUES (421, 2, 7, 24);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (421, '10', 2, 2, 8, 2, 1200, 350, '0', 0, 1100, 900, 900, 900, 900, 900, 900);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7") VALUES (421, '10', 2, 2, 8, 2, 1200, 350, '1', '51111111111', 0, 1100, 900, 900, 900, 900, 900, 900);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (421, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (421, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (421, 2, 'NUMBER');
@@ -61,7 +61,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 422 Port Options: eight option words under two header rows, the
 -- captions in row 1; a port without a value shows the word of id 0.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2") VALUES (422, 2, 7, 24);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (422, '10', 2, 2, 10, 2, 1200, 350, '0', 0, 1100, 800, 800, 800, 800, 800, 800, 800, 800);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9") VALUES (422, '10', 2, 2, 10, 2, 1200, 350, '1', '5111111111111', 0, 1100, 800, 800, 800, 800, 800, 800, 800, 800);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (422, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (422, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (422, 2, 'OPTION');
@@ -134,7 +134,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- rows. A port without a value shows the word of id 0; the print labels the
 -- words by captions 2 to 8.
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1") VALUES (436, 1, 39);
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (436, '10', 2, 1, 9, 1, 1200, 350, '0', 0, 1100, 900, 900, 900, 900, 900, 900, 900);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (436, '10', 2, 1, 9, 1, 1200, 350, '0', 0, 1100, 900, 900, 900, 900, 1100, 900, 1000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (436, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (436, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (436, 2, 'RING');
@@ -169,7 +169,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- sixteen numbers, a number shown from 1 and a byte of two 4-bit codes
 -- shown as two words ("UNKNOWN" code 0 and "EXTEN" code 6 in both). Each
 -- default is the text the print file writes for a value that is empty.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20") VALUES (425, '10', 3, 1, 26, 1, 900, 350, '0', 0, 900, 900, 1000, 1000, 1000, 1000, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20") VALUES (425, '10', 3, 1, 26, 1, 900, 350, '0', 0, 900, 1000, 1000, 1000, 1000, 1000, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (425, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (425, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (425, 2, 'PARTNER');
@@ -274,7 +274,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 4251 Device Port Pairs: the pairs of device 32, as 425 with three
 -- option words (the first two of one run) and no number shown from 1; the
 -- codes' fixed words are "UNKNOWN" and "EXTERN", "EXTEN" an ordinary word.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20") VALUES (4251, '10', 3, 1, 24, 1, 900, 350, '0', 0, 900, 900, 1000, 1000, 1000, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19", "col_width_20") VALUES (4251, '10', 3, 1, 24, 1, 900, 350, '0', 0, 900, 1000, 1000, 1000, 1000, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700, 700);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4251, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4251, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4251, 2, 'PARTNER');
@@ -364,7 +364,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 427 Device Port Pairs (All): every pair of ports of device 24 or 32,
 -- whatever the tenant, with its kind: the word of code 0 makes the pair
 -- device 32 (sheet 4251), the word of code 1 device 24 (sheet 425).
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (427, '10', 3, 1, 4, 1, 900, 350, '0', 0, 900, 900, 1200);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (427, '10', 3, 1, 4, 1, 900, 350, '0', 0, 900, 1000, 1200);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (427, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (427, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (427, 2, 'PARTNER');
@@ -497,7 +497,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- destinations' kinds hidden (the kinds follow the numbers). A hidden kind
 -- column carries its destination's caption: the preview labels each
 -- destination with it.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19") VALUES (426, '11', 3, 1, 20, 1, 900, 350, '0', 0, 900, 900, 0, 1200, 2000, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 1100, 1100);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12", "col_width_13", "col_width_14", "col_width_15", "col_width_16", "col_width_17", "col_width_18", "col_width_19") VALUES (426, '11', 3, 1, 20, 1, 900, 350, '0', 0, 900, 1000, 0, 1200, 2000, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 0, 900, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 300, 'TENANT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (426, 1, 'STATION');
@@ -543,7 +543,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 4261 Port-Pair Entry List: a row per pair of ports of device 24, the
 -- destinations numbered in tenant 1.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (4261, '11', 3, 1, 9, 1, 900, 350, '0', 0, 900, 900, 1200, 2000, 900, 900, 1100, 1100);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8") VALUES (4261, '11', 3, 1, 9, 1, 900, 350, '0', 0, 900, 1000, 1200, 2000, 900, 900, 1100, 1100);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 300, 'TENANT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (4261, 1, 'STATION');
@@ -609,7 +609,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 432 Port Overview, shown only: a row per record of its table, the port
 -- and four values as stored and a state word (word 1 when none), under two
 -- header rows, the captions of the preview in row 1.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (432, '00', 1, 2, 6, 2, 900, 350, '0', 900, 900, 900, 900, 900, 1200);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (432, '00', 1, 2, 6, 2, 900, 350, '1', '511111111', 900, 900, 900, 900, 900, 1200);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 1, 'CARD');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (432, 2, 'CARD');

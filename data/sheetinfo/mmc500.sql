@@ -203,7 +203,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 505 Date and Time: one record, year (less 2000; the pick-list counts from
 -- 2000), month, day, weekday (the word of 0 Sunday to 6 Saturday), hour and
 -- minute. A file without a record shows the PC's clock.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (505, '00', 0, 1, 6, 2, 1200, 350, '0', 900, 900, 900, 900, 900, 900);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5") VALUES (505, '00', 0, 1, 6, 2, 1200, 350, '0', 900, 900, 900, 1000, 900, 900);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (505, 0, 'YEAR');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (505, 1, 'MONTH');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (505, 2, 'DAY');
@@ -232,7 +232,7 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_0", "max_len_1
 -- 511 System Setting: one record, an option word (code 0 when none) and two
 -- numbers (10 when none) under two caption rows; the numbers are not edited
 -- while the option is OFF.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (511, '00', 0, 2, 3, 3, 1200, 350, '0', 1600, 1600, 1600);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2") VALUES (511, '00', 0, 2, 3, 3, 1200, 350, '1', '5111110', 1600, 1600, 1600);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (511, 0, 'OPTION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (511, 1, 'RETRY');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (511, 2, 'RETRY');

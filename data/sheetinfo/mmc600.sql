@@ -336,7 +336,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- their numbers into row 1), members 1 to 99 as rows. Kinds 17 and 18 send
 -- four members a zone. A value stands once in its column: the sheet's own
 -- rule after the table.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0") VALUES (604, '10', 1, 2, 6, 101, 1600, 300, '0', 1200);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0") VALUES (604, '10', 1, 2, 6, 101, 1600, 300, '1', '511111111000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000', 1200);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (604, 0, 'MEMBER');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (604, 1, 'ZONE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (604, 2, 'ZONE');
@@ -456,7 +456,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 
 -- 605 External Page Zones: zones 5 to 8 in columns 1 to 4, their numbers in
 -- row 1, which the save reads; members 1 to 8 as rows.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0") VALUES (605, '10', 1, 2, 5, 10, 1600, 300, '0', 1200);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0") VALUES (605, '10', 1, 2, 5, 10, 1600, 300, '1', '5111111100000000', 1200);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (605, 0, 'MEMBER');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (605, 1, 'ZONE');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (605, 2, 'ZONE');
@@ -522,7 +522,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- take captions 2 x column and 2 x column + 1, which the print pairs as
 -- its labels. Item words: the destination kinds 1 (a station), 2 (a
 -- station group) and 6 (a P code), the options from 20.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (607, '10', 2, 2, 23, 2, 1100, 300, '0', 700, 1000);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_7", "col_width_13", "col_width_20") VALUES (607, '10', 2, 2, 23, 2, 1100, 300, '1', '51111111111111111111111111', 800, 1000, 1200, 1300, 1200);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 0, 'GROUP');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 1, 'NO');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (607, 2, 'STATION');

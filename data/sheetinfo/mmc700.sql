@@ -153,9 +153,9 @@ INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "pa
 -- 705 System Speed Dial
 -- One row per entry of the list whose size 606 sets (the display sets the
 -- rows): the name, the station number of the port dialled (offered from
--- the stations of 105), and the digits dialled after it. Captions 1 and 3
--- label the print too.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (705, '10', 1, 1, 4, 1, 1200, 350, '0', 700, 1500, 1000, 2600);
+-- the stations of 105), and the digits dialled after it, wide enough for
+-- all 24 of them. Captions 1 and 3 label the print too.
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (705, '10', 1, 1, 4, 1, 1200, 350, '0', 700, 1500, 1000, 3000);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (705, 0, 'NO'), (705, 1, 'NAME'), (705, 2, 'STATION'), (705, 3, 'DIGITS'), (705, 300, 'TENANT');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3") VALUES (705, 0, '0124', 11, 4, 24);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_2") VALUES (705, 0, '0010', '105');
@@ -191,7 +191,7 @@ INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1") VALUES (70
 -- 709 PBX Access List, 7091 Special List, 7092 Emergency List
 -- One window: the group selector switches among the three lists of the
 -- tenant. Texts of digits, # and *: 4 bytes, and 14 on 7092.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (709, '11', 1, 1, 2, 21, 1200, 350, '0', 700, 1200);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (709, '11', 1, 1, 2, 21, 1200, 350, '0', 700, 1300);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (709, 0, 'NO'), (709, 1, 'PBX ACCESS'), (709, 300, 'TENANT'), (709, 301, 'LIST');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (709, 2, '1'), (709, 3, '2'), (709, 4, '3'), (709, 5, '4'), (709, 6, '5'), (709, 7, '6'), (709, 8, '7'), (709, 9, '8'), (709, 10, '9'), (709, 11, '10');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (709, 12, '11'), (709, 13, '12'), (709, 14, '13'), (709, 15, '14'), (709, 16, '15'), (709, 17, '16'), (709, 18, '17'), (709, 19, '18'), (709, 20, '19'), (709, 21, '20');

@@ -174,7 +174,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- 7531 Slot Flags
 -- A row per slot record: cabinet and slot from 1, the row flag and the
 -- flags of bits 0 to 7 ("Yes" set, "None" clear).
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (7531, '00', 2, 1, 11, 1, 700, 350, '0', 700, 700, 900);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2") VALUES (7531, '00', 2, 1, 11, 1, 700, 350, '1', '5111111111111', 700, 700, 900);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (7531, 0, 'CAB'), (7531, 1, 'SLOT'), (7531, 2, 'SLOT'), (7531, 3, 'B0'), (7531, 4, 'B1'), (7531, 5, 'B2'), (7531, 6, 'B3'), (7531, 7, 'B4'), (7531, 8, 'B5'), (7531, 9, 'B6'), (7531, 10, 'B7');
 
 -- 754 Code List
@@ -196,7 +196,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0") VA
 -- 760 Tenant Entry List
 -- Eight entries of a tenant: a name of 10 bytes and eight options. Row 0
 -- heads entry, name and options; row 1 numbers the options.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1") VALUES (760, '10', 1, 2, 10, 10, 750, 350, '0', 700, 1400);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2") VALUES (760, '10', 1, 2, 10, 10, 750, 350, '0', 700, 1400, 800);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (760, 0, 'ENTRY'), (760, 1, 'NAME'), (760, 2, 'OPTION'), (760, 3, ''), (760, 4, ''), (760, 5, ''), (760, 6, ''), (760, 7, ''), (760, 8, ''), (760, 9, ''), (760, 300, 'TENANT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (760, 10, ''), (760, 11, ''), (760, 12, '1'), (760, 13, '2'), (760, 14, '3'), (760, 15, '4'), (760, 16, '5'), (760, 17, '6'), (760, 18, '7'), (760, 19, '8');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (760, 20, '0'), (760, 21, '1'), (760, 22, '2'), (760, 23, '3'), (760, 24, '4'), (760, 25, '5'), (760, 26, '6'), (760, 27, '7');

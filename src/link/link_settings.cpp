@@ -32,7 +32,12 @@ QString serialDevice(const RegistryStore& store, int comPort)
     const QString device =
         Settings::read(store, Settings::kCommSetup, kComDevice + QString::number(comPort))
             .trimmed();
-    return device.isEmpty() ? QStringLiteral("/dev/ttyS") + QString::number(comPort - 1) : device;
+    return device.isEmpty() ? defaultSerialDevice(comPort) : device;
+}
+
+QString defaultSerialDevice(int comPort)
+{
+    return QStringLiteral("/dev/ttyS") + QString::number(comPort - 1);
 }
 
 } // namespace LinkSettings

@@ -47,5 +47,7 @@ quint16 tcpPort(const RegistryStore& store);
 quint16 filePort(const RegistryStore& store);
 /// The device of COM `comPort`; "" for a port number below 1.
 QString serialDevice(const RegistryStore& store, int comPort);
+/// The device of COM `comPort` when COMDEVICE does not name one.
+QString defaultSerialDevice(int comPort);
 
 } // namespace LinkSettings

@@ -6,11 +6,14 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "platform/comm/serial_transport.h"
 #include "platform/grid/grid_view.h"
 #include "shell/centre_on_screen.h"
 #include "shell/qt_user_messages.h"
@@ -34,6 +37,9 @@ constexpr int kFindText = 212;
 constexpr int kUpdateText = 213;
 constexpr int kDeleteText = 214;
 constexpr int kAddText = 215;
+constexpr int kDeviceText = 217;
+constexpr int kTcpPortText = 218;
+constexpr int kFilePortText = 219;
 
 QPushButton* commandButton(QWidget* parent, const char* name, int caption)
 {
@@ -59,6 +65,14 @@ QLabel* valueLabel(QWidget* parent, const char* name)
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(140);
     return label;
+}
+
+QSpinBox* portNumberBox(QWidget* parent, const char* name)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(1, 65535);
+    return box;
 }
 
 // A box that offers only its entries but shows a stored value outside them
@@ -97,6 +111,29 @@ LinkSetupDialog::LinkSetupDialog(AppState& state, RegistryStore& store, UserMess
     m_cboPort = new QComboBox(this);
     m_cboPort->setObjectName(QStringLiteral("cboPort"));
     m_cboPort->addItems(LinkSetupForm::portEntries());
+    m_lblDevice = captionLabel(this, kDeviceText);
+    m_cboDevice = new QComboBox(this);
+    m_cboDevice->setObjectName(QStringLiteral("cboDevice"));
+    m_cboDevice->setEditable(true);
+    m_cboDevice->setInsertPolicy(QComboBox::NoInsert);
+    // The machine's ports by device path, with what the platform says they are.
+    for (const comm::MachineSerialPort& port : comm::machineSerialPorts())
+        m_cboDevice->addItem(port.description.isEmpty()
+                                 ? port.device
+                                 : port.device + QStringLiteral("  (") + port.description + u')',
+                             port.device);
+    connect(m_cboDevice, &QComboBox::activated, this,
+            [this](int i) { m_form.chooseDevice(m_cboDevice->itemData(i).toString()); });
+    connect(m_cboDevice->lineEdit(), &QLineEdit::editingFinished, this,
+            &LinkSetupDialog::deviceTyped);
+    m_lblTcpPort = captionLabel(this, kTcpPortText);
+    m_tcpPort = portNumberBox(this, "txtTcpPort");
+    connect(m_tcpPort, &QSpinBox::valueChanged, this,
+            [this](int port) { m_form.chooseTcpPort(port); });
+    m_lblFilePort = captionLabel(this, kFilePortText);
+    m_filePort = portNumberBox(this, "txtFilePort");
+    connect(m_filePort, &QSpinBox::valueChanged, this,
+            [this](int port) { m_form.chooseFilePort(port); });
     m_lblRate = captionLabel(this, kRateText);
     m_cboRate = new QComboBox(this);
     m_cboRate->setObjectName(QStringLiteral("cboRate"));
@@ -163,13 +200,19 @@ LinkSetupDialog::LinkSetupDialog(AppState& state, RegistryStore& store, UserMess
     settings->addWidget(m_cboRate, 0, 3);
     settings->addWidget(m_lblBps, 0, 4);
     settings->addWidget(cmdOk, 0, 6);
-    settings->addWidget(m_lblSelectModem, 1, 0);
-    settings->addWidget(m_cboSelectModem, 1, 1, 1, 4);
-    settings->addWidget(captionLabel(this, kSiteText), 2, 0);
-    settings->addWidget(m_lblAddr, 2, 1);
-    settings->addWidget(m_lblTelCaption, 2, 2);
-    settings->addWidget(m_lblTel, 2, 3, 1, 2);
-    settings->addWidget(cmdClose, 2, 6);
+    settings->addWidget(m_lblDevice, 1, 0);
+    settings->addWidget(m_cboDevice, 1, 1, 1, 4);
+    settings->addWidget(m_lblSelectModem, 2, 0);
+    settings->addWidget(m_cboSelectModem, 2, 1, 1, 4);
+    settings->addWidget(m_lblTcpPort, 3, 0);
+    settings->addWidget(m_tcpPort, 3, 1);
+    settings->addWidget(m_lblFilePort, 3, 2);
+    settings->addWidget(m_filePort, 3, 3, 1, 2);
+    settings->addWidget(captionLabel(this, kSiteText), 4, 0);
+    settings->addWidget(m_lblAddr, 4, 1);
+    settings->addWidget(m_lblTelCaption, 4, 2);
+    settings->addWidget(m_lblTel, 4, 3, 1, 2);
+    settings->addWidget(cmdClose, 4, 6);
     settings->setColumnStretch(5, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -186,7 +229,8 @@ LinkSetupDialog::LinkSetupDialog(AppState& state, RegistryStore& store, UserMess
         return QInputDialog::getText(this, title, prompt);
     };
     m_form.Form_Load();
-    resize(560, 520);
+    // Never below what the controls need, whatever the font.
+    resize(sizeHint().expandedTo(QSize(560, 520)));
     centreOnScreen(*this);
 }
 
@@ -194,6 +238,14 @@ void LinkSetupDialog::reject()
 {
     m_form.cmdClose_Click();
     QDialog::reject();
+}
+
+// A device typed into the box, or one of its entries as it shows it.
+void LinkSetupDialog::deviceTyped()
+{
+    const QString text = m_cboDevice->currentText().trimmed();
+    const int entry = m_cboDevice->findText(text);
+    m_form.chooseDevice(entry >= 0 ? m_cboDevice->itemData(entry).toString() : text);
 }
 
 void LinkSetupDialog::refresh()
@@ -207,6 +259,23 @@ void LinkSetupDialog::refresh()
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_lblPort, m_cboPort, m_lblRate, m_cboRate, m_lblBps})
         control->setEnabled(m_form.portAndSpeedEnabled());
+    const bool deviceShown = m_form.portAndSpeedEnabled() && !m_form.device().isEmpty();
+    m_lblDevice->setEnabled(deviceShown);
+    m_cboDevice->setEnabled(deviceShown);
+    {
+        const QSignalBlocker block(m_cboDevice);
+        m_cboDevice->setCurrentIndex(m_cboDevice->findData(m_form.device()));
+        m_cboDevice->setEditText(m_form.device());
+    }
+    const bool lan = m_form.kind() == LinkKind::Lan;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_lblTcpPort, m_tcpPort, m_lblFilePort, m_filePort})
+        control->setEnabled(lan);
+    for (auto [box, port] :
+         {std::pair{m_tcpPort, m_form.tcpPort()}, std::pair{m_filePort, m_form.filePort()}}) {
+        const QSignalBlocker block(box);
+        box->setValue(port);
+    }
     m_lblSelectModem->setEnabled(m_form.modemModelEnabled());
     m_cboSelectModem->setEnabled(m_form.modemModelEnabled());
 

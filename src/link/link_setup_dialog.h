@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 struct ShellServices;
 
 /// The link setup dialog (frmLink) on screen: the link kind, the port, speed
@@ -29,6 +30,9 @@ public:
     LinkSetupForm& form() { return m_form; }
     QRadioButton* kindButton(LinkKind kind) const { return m_optLink.at(int(kind)); }
     QComboBox* portBox() const { return m_cboPort; }
+    QComboBox* deviceBox() const { return m_cboDevice; }
+    QSpinBox* tcpPortBox() const { return m_tcpPort; }
+    QSpinBox* filePortBox() const { return m_filePort; }
     QComboBox* speedBox() const { return m_cboRate; }
     QComboBox* modemBox() const { return m_cboSelectModem; }
     QLabel* siteNameLabel() const { return m_lblAddr; }
@@ -45,6 +49,7 @@ public:
 
 private:
     void refresh();
+    void deviceTyped();
 
     LinkSetupForm m_form;
     std::array<QRadioButton*, 3> m_optLink{};
@@ -52,6 +57,12 @@ private:
     QGroupBox* m_fraLan = nullptr;
     QLabel* m_lblPort = nullptr;
     QComboBox* m_cboPort = nullptr;
+    QLabel* m_lblDevice = nullptr;
+    QComboBox* m_cboDevice = nullptr;
+    QLabel* m_lblTcpPort = nullptr;
+    QSpinBox* m_tcpPort = nullptr;
+    QLabel* m_lblFilePort = nullptr;
+    QSpinBox* m_filePort = nullptr;
     QLabel* m_lblRate = nullptr;
     QComboBox* m_cboRate = nullptr;
     QLabel* m_lblBps = nullptr;

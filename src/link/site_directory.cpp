@@ -1,5 +1,9 @@
 #include "link/site_directory.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "link/link_settings.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "platform/settings/registry_store.h"
@@ -356,6 +360,9 @@ void LinkSetupForm::Form_Load()
     m_comPort = std::max<int>(m_state.gComPort, 0);
     m_speedText = QString::number(m_state.gBaudRateShown);
     m_modemText = m_state.gSelectModem;
+    m_devices.clear();
+    m_tcpPort = LinkSettings::tcpPort(m_store);
+    m_filePort = LinkSettings::filePort(m_store);
     optLink_Click(stored);
     grdLan.Select(kEntryNameRow, kEntryValueCol);
     m_entryValid = true;
@@ -392,6 +399,34 @@ void LinkSetupForm::choosePort(int index)
 {
     if (index >= 0 && index < kPorts)
         m_comPort = index + 1;
+    notifyChanged();
+}
+
+QString LinkSetupForm::device() const
+{
+    if (m_comPort < 1)
+        return {};
+    return m_devices.value(m_comPort, LinkSettings::serialDevice(m_store, m_comPort));
+}
+
+void LinkSetupForm::chooseDevice(const QString& device)
+{
+    if (m_comPort >= 1 && !device.trimmed().isEmpty())
+        m_devices.insert(m_comPort, device.trimmed());
+    notifyChanged();
+}
+
+void LinkSetupForm::chooseTcpPort(int port)
+{
+    if (port >= 1 && port <= std::numeric_limits<quint16>::max())
+        m_tcpPort = quint16(port);
+    notifyChanged();
+}
+
+void LinkSetupForm::chooseFilePort(int port)
+{
+    if (port >= 1 && port <= std::numeric_limits<quint16>::max())
+        m_filePort = quint16(port);
     notifyChanged();
 }
 
@@ -770,7 +805,15 @@ void LinkSetupForm::cmdOk_Click()
     if (m_kind == LinkKind::Lan) {
         m_state.gIpAddr = m_lblTel.trimmed();
         write(kIpAddrValue, m_state.gIpAddr);
+        write(Settings::kTcpPort, QString::number(m_tcpPort));
+        write(Settings::kFilePort, QString::number(m_filePort));
         return;
+    }
+    // A port's own device is left unnamed, as files without the value have it.
+    for (const int port : portsWithNewDevice()) {
+        const QString device = m_devices.value(port);
+        write(LinkSettings::kComDevice + QString::number(port),
+              device == LinkSettings::defaultSerialDevice(port) ? QString() : device);
     }
     m_state.gComPort = qint16(m_comPort);
     m_state.gBaudRate = qint32(std::clamp<qint64>(TextConv::leadingInteger(m_speedText), 0,
@@ -786,8 +829,26 @@ void LinkSetupForm::cmdOk_Click()
     m_state.gBaudRateShown = m_state.gBaudRate;
 }
 
+QList<int> LinkSetupForm::portsWithNewDevice() const
+{
+    QList<int> ports;
+    for (auto it = m_devices.cbegin(); it != m_devices.cend(); ++it)
+        if (it.value() != LinkSettings::serialDevice(m_store, it.key()))
+            ports.append(it.key());
+    std::sort(ports.begin(), ports.end());
+    return ports;
+}
+
+bool LinkSetupForm::lanPortsChanged() const
+{
+    return m_tcpPort != LinkSettings::tcpPort(m_store) ||
+           m_filePort != LinkSettings::filePort(m_store);
+}
+
 bool LinkSetupForm::settingsChanged() const
 {
+    if (m_kind == LinkKind::Lan ? lanPortsChanged() : !portsWithNewDevice().isEmpty())
+        return true;
     if (m_kind != m_state.gLinkKind ||
         TextConv::leadingInteger(m_speedText.trimmed()) != m_state.gBaudRate ||
         m_comPort != m_state.gComPort)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -101,6 +102,18 @@ public:
     int portIndex() const;
     QString portText() const;
     void choosePort(int index);
+    /// The device of the chosen COM port (COMDEVICE and the port number,
+    /// /dev/ttyS and the number less one when that is empty); "" when no
+    /// port is chosen. Another device, such as a USB adapter of the
+    /// machine's list, is kept for that port until OK stores it.
+    QString device() const;
+    void chooseDevice(const QString& device);
+    /// The telephone system's TCP port and its program store's port, which
+    /// a LAN link uses.
+    quint16 tcpPort() const { return m_tcpPort; }
+    quint16 filePort() const { return m_filePort; }
+    void chooseTcpPort(int port);
+    void chooseFilePort(int port);
     /// The line speeds; a stored speed outside the list is shown and kept.
     static QStringList speedEntries();
     int speedIndex() const { return int(speedEntries().indexOf(m_speedText)); }
@@ -150,6 +163,9 @@ private:
     void setSiteCommands(bool enabled);
     void setNumberCaption(int textNumber);
     bool settingsChanged() const;
+    /// The COM ports whose chosen device is not the stored one.
+    QList<int> portsWithNewDevice() const;
+    bool lanPortsChanged() const;
 
     void listKeyDown(int keyCode);
     void listKeyPress(int col, int& key);
@@ -178,6 +194,10 @@ private:
     /// is edited again.
     bool m_entryValid = true;
     int m_comPort = 0;
+    /// Devices chosen for COM ports in this dialog, by port number.
+    QHash<int, QString> m_devices;
+    quint16 m_tcpPort = 0;
+    quint16 m_filePort = 0;
     QString m_speedText;
     QString m_modemText;
     bool m_siteCommands = false;

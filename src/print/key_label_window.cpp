@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,13 +41,18 @@ constexpr int kMarginLength = 2;
 // Each grid is 3345 twips wide, its two columns 3000 of them.
 constexpr int kGridWidth = 223;
 
-// Prints the page on the system's printer, measured from the corner of the
-// area it can print on, as one job.
-Result<void> printOnSystemPrinter(const preview::PreviewDoc& page)
+// Prints the page where the user chooses in the platform's print dialog
+// (a printer, or a PDF file on a machine without one), measured from the
+// corner of the area that printer can print on, as one job. Cancel prints
+// nothing.
+Result<void> printWhereChosen(const preview::PreviewDoc& page, QWidget* parent)
 {
     QPrinter printer;
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
     QPageLayout reach = printer.pageLayout();
     reach.setUnits(QPageLayout::Millimeter);
     preview::PreviewDoc placed = page;
@@ -125,7 +131,9 @@ KeyLabelWindow::KeyLabelWindow(AppState& state, ShellUi& ui, RegistryStore& stor
     m_model.observer = [this] {
         refresh();
     };
-    m_model.printPage = printOnSystemPrinter;
+    m_model.printPage = [this](const preview::PreviewDoc& page) {
+        return printWhereChosen(page, this);
+    };
 }
 
 // Deleted with the main window, whose table of dialogs is gone by then.

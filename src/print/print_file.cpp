@@ -58,8 +58,7 @@ Error mmcError(int mmc, const Error& why)
 } // namespace
 
 PrintFile::PrintFile(AppState& state, SheetInfoCache& info, const SheetFamilyRegistry& registry)
-    : m_state(state), m_info(info), m_registry(registry),
-      m_codePage(CodePage::forLanguage(state.gUseLang))
+    : m_state(state), m_info(info), m_registry(registry)
 {}
 
 PrintFile::~PrintFile()
@@ -149,7 +148,7 @@ void PrintFile::abandon()
 
 Result<void> PrintFile::write(const QString& text)
 {
-    const QByteArray bytes = m_codePage.encode(text);
+    const QByteArray bytes = text.toUtf8();
     if (m_file->write(bytes) != bytes.size())
         return fileError(*m_file);
     return {};

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include "platform/result.h"
-#include "platform/text/code_page.h"
 
 struct AppState;
 class SheetFamilyRegistry;
@@ -16,7 +15,9 @@ class SheetInfoCache;
 
 /// The print to file (Database.txt): a header from the file information row
 /// in force, then one section per MMC written by the MMC's print-to-file
-/// procedure. Text in the user's language's code page, lines ending in CR LF.
+/// procedure. Text in UTF-8, the text files' encoding on this platform, so
+/// that a name in any script comes out as the sheet shows it; lines end in
+/// CR LF.
 ///
 /// The file is written beside its place and put there only when the whole
 /// run has succeeded: a run that fails leaves the file that was there as it
@@ -49,7 +50,6 @@ private:
     AppState& m_state;
     SheetInfoCache& m_info;
     const SheetFamilyRegistry& m_registry;
-    CodePage m_codePage;
     std::unique_ptr<QSaveFile> m_file;
     int m_printItemCount = 1;
 };

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -47,7 +48,7 @@ struct Setup
 
     Setup()
     {
-        for (int number = 190; number <= 216; ++number)
+        for (int number = 190; number <= 219; ++number)
             state.gLangTexts.insert(number, 0, QString::number(number));
         for (const int number : {2001, 8344})
             state.gLangTexts.insert(number, 0, QString::number(number));
@@ -135,6 +136,18 @@ void LinkSetupDialogTest::windowFollowsItsForm()
     QCOMPARE(dialog.speedBox()->placeholderText(), QStringLiteral("57600"));
     QCOMPARE(dialog.portBox()->currentText(), QStringLiteral("COM 1"));
     QCOMPARE(dialog.siteNumberLabel()->text(), QStringLiteral("111"));
+    // Every control shows whole.
+    QVERIFY(dialog.height() >= dialog.sizeHint().height());
+
+    // The device of COM 1, which another device typed in replaces; the LAN's
+    // ports wait for the LAN.
+    QCOMPARE(dialog.deviceBox()->currentText(), QStringLiteral("/dev/ttyS0"));
+    QVERIFY(dialog.deviceBox()->isEnabled() && !dialog.tcpPortBox()->isEnabled());
+    QLineEdit* device = dialog.deviceBox()->lineEdit();
+    device->selectAll();
+    QTest::keyClicks(device, QStringLiteral("/dev/ttyUSB0"));
+    QTest::keyClick(device, Qt::Key_Return);
+    QCOMPARE(dialog.form().device(), QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(!dialog.applyButton()->isEnabled() && !dialog.findButton()->isEnabled());
 
     // A site row clicked in the list offers the site commands.
@@ -144,7 +157,12 @@ void LinkSetupDialogTest::windowFollowsItsForm()
     dialog.kindButton(LinkKind::Lan)->click();
     QCOMPARE(dialog.form().kind(), LinkKind::Lan);
     QVERIFY(!dialog.portBox()->isEnabled() && !dialog.speedBox()->isEnabled() &&
-            !dialog.modemBox()->isEnabled());
+            !dialog.modemBox()->isEnabled() && !dialog.deviceBox()->isEnabled());
+    QVERIFY(dialog.tcpPortBox()->isEnabled() && dialog.filePortBox()->isEnabled());
+    QCOMPARE(std::pair(dialog.tcpPortBox()->value(), dialog.filePortBox()->value()),
+             std::pair(5000, 5003));
+    dialog.tcpPortBox()->setValue(6000);
+    QCOMPARE(dialog.form().tcpPort(), quint16(6000));
     QVERIFY(!dialog.applyButton()->isEnabled());
     QCOMPARE(dialog.form().grdModem.TextMatrix(1, 1), QStringLiteral("Depot"));
     QVERIFY(dialog.siteNumberLabel()->text().isEmpty());

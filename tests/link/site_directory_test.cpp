@@ -46,8 +46,8 @@ struct SiteRow
     int kind; // 1 LAN, 2 modem
 };
 
-const QStringList kCommValues = {"LINKKIND", "COMPORT",     "BAUDRATE",
-                                 "RMTTELNO", "SELECTMODEM", "IP_ADDR"};
+const QStringList kCommValues = {"LINKKIND", "COMPORT",    "BAUDRATE",   "RMTTELNO", "SELECTMODEM",
+                                 "IP_ADDR",  "COMDEVICE2", "COMDEVICE3", "TCP_PORT", "FILE_PORT"};
 
 // The settings as the start-up reads them, the directory's sites and the
 // dialog's form over both, with every text its own number ("No." for 8344).
@@ -208,6 +208,7 @@ private slots:
     void okWritesTheKindsValues_data();
     void okWritesTheKindsValues();
     void storedValuesOutsideTheBoxesAreKept();
+    void eachComPortShowsItsOwnDevice();
     void closeAsksOnlyAboutWhatOkStores_data();
     void closeAsksOnlyAboutWhatOkStores();
 };
@@ -788,11 +789,18 @@ void SiteDirectoryTest::okWritesTheKindsValues_data()
     QTest::addColumn<LinkKind>("kind");
     QTest::addColumn<QStringList>("registry");
     QTest::newRow("direct") << LinkKind::DirectSerial
-                            << QStringList{"LINKKIND=0", "COMPORT=3", "BAUDRATE=9600"};
+                            << QStringList{"LINKKIND=0", "COMPORT=3", "BAUDRATE=9600",
+                                           "COMDEVICE3=/dev/ttyUSB0"};
     QTest::newRow("modem") << LinkKind::Modem
-                           << QStringList{"LINKKIND=1", "COMPORT=3", "BAUDRATE=9600",
-                                          "RMTTELNO=111", "SELECTMODEM=Hayes ACCURA External V.92"};
-    QTest::newRow("LAN") << LinkKind::Lan << QStringList{"LINKKIND=2", "IP_ADDR=10.0.0.1"};
+                           << QStringList{"LINKKIND=1",
+                                          "COMPORT=3",
+                                          "BAUDRATE=9600",
+                                          "RMTTELNO=111",
+                                          "SELECTMODEM=Hayes ACCURA External V.92",
+                                          "COMDEVICE3=/dev/ttyUSB0"};
+    QTest::newRow("LAN") << LinkKind::Lan
+                         << QStringList{"LINKKIND=2", "IP_ADDR=10.0.0.1", "TCP_PORT=6000",
+                                        "FILE_PORT=6003"};
 }
 
 void SiteDirectoryTest::okWritesTheKindsValues()
@@ -806,6 +814,9 @@ void SiteDirectoryTest::okWritesTheKindsValues()
     form.choosePort(2);
     form.chooseSpeed(3);
     form.chooseModem(1);
+    form.chooseDevice(QStringLiteral(" /dev/ttyUSB0 "));
+    form.chooseTcpPort(6000);
+    form.chooseFilePort(6003);
     form.optLink_Click(kind);
 
     form.cmdOk_Click();
@@ -839,6 +850,34 @@ void SiteDirectoryTest::storedValuesOutsideTheBoxesAreKept()
                                           "RMTTELNO=", "SELECTMODEM=Bench modem"}));
 }
 
+void SiteDirectoryTest::eachComPortShowsItsOwnDevice()
+{
+    Rig rig;
+    const QString section = Settings::sectionKey(Settings::kCommSetup);
+    rig.store.SetRegistryValue(section, QStringLiteral("COMDEVICE2"),
+                               QStringLiteral("/dev/ttyACM0"));
+    rig.store.SetRegistryValue(section, QStringLiteral("TCP_PORT"), QStringLiteral("5100"));
+    LinkSetupForm& form = rig.open();
+    QCOMPARE(form.device(), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(std::pair(form.tcpPort(), form.filePort()), std::pair(quint16(5100), quint16(5003)));
+    form.choosePort(1);
+    QCOMPARE(form.device(), QStringLiteral("/dev/ttyACM0"));
+    // Back to the port's own device: the value is emptied, as files without it read.
+    form.chooseDevice(QStringLiteral("/dev/ttyS1"));
+    form.choosePort(0);
+    form.chooseDevice(QStringLiteral("/dev/ttyUSB1"));
+    QCOMPARE(form.device(), QStringLiteral("/dev/ttyUSB1"));
+    form.choosePort(1);
+    QCOMPARE(form.device(), QStringLiteral("/dev/ttyS1"));
+    form.cmdOk_Click();
+    QCOMPARE(rig.store.GetRegistryValue(section, QStringLiteral("COMDEVICE1")),
+             std::optional(QStringLiteral("/dev/ttyUSB1")));
+    QCOMPARE(rig.store.GetRegistryValue(section, QStringLiteral("COMDEVICE2")),
+             std::optional(QString()));
+    QCOMPARE(rig.store.GetRegistryValue(section, QStringLiteral("TCP_PORT")),
+             std::optional(QStringLiteral("5100")));
+}
+
 void SiteDirectoryTest::closeAsksOnlyAboutWhatOkStores_data()
 {
     QTest::addColumn<QString>("change");
@@ -855,6 +894,15 @@ void SiteDirectoryTest::closeAsksOnlyAboutWhatOkStores_data()
         << QStringList{"LINKKIND=1", "COMPORT=1", "BAUDRATE=1200", "RMTTELNO=111",
                        "SELECTMODEM=" + Settings::kDefaultModem};
     QTest::newRow("the port, No") << "port" << Answer::No << true << QStringList{};
+    QTest::newRow("the device, Yes") << "device" << Answer::Yes << true
+                                     << QStringList{"LINKKIND=1",
+                                                    "COMPORT=1",
+                                                    "BAUDRATE=19200",
+                                                    "RMTTELNO=111",
+                                                    "SELECTMODEM=" + Settings::kDefaultModem,
+                                                    "COMDEVICE2=/dev/ttyUSB0"};
+    QTest::newRow("the LAN ports on a modem link")
+        << "tcp" << Answer::Yes << false << QStringList{};
     QTest::newRow("the current site, No") << "apply" << Answer::No << true << QStringList{};
 }
 
@@ -878,6 +926,12 @@ void SiteDirectoryTest::closeAsksOnlyAboutWhatOkStores()
         form.chooseSpeed(0);
     } else if (change == u"port") {
         form.choosePort(1);
+    } else if (change == u"device") {
+        form.choosePort(1);
+        form.chooseDevice(QStringLiteral("/dev/ttyUSB0"));
+        form.choosePort(0);
+    } else if (change == u"tcp") {
+        form.chooseTcpPort(6000);
     } else if (change == u"apply") {
         GridInput(form.grdModem).click(1, 1);
         form.cmdSelect_Click();

@@ -3,8 +3,13 @@
 // a blank margin prints nothing, and going off-line closes it through the
 // save question.
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -25,6 +30,7 @@ private slots:
     void opensFromEitherSheet();
     void secondPrintOnlyBringsItForward();
     void printWithBlankMarginPrintsNothing();
+    void printOffersTheChoiceOfPrinterOrPdf();
     void goingOffLineAsksAndSaves();
 };
 
@@ -115,6 +121,38 @@ void KeyLabelWindowTest::printWithBlankMarginPrintsNothing()
     window.button(KeyLabelWindow::Print)->click();
     QCOMPARE(jobs, (QList<int>{1, 1}));
     QVERIFY(window.model().changed());
+}
+
+void KeyLabelWindowTest::printOffersTheChoiceOfPrinterOrPdf()
+{
+    KeyLabelHarness h;
+    FakeShellUi ui;
+    SheetForm sheet;
+    fillKeySheet(sheet, 722, 8);
+    KeyLabelWindow window(h.state, ui, h.store);
+    window.showFor(sheet);
+    QTest::keyClicks(window.infoBox(KeyLabels::kTopMarginBox), QStringLiteral("5"));
+    QTest::keyClicks(window.infoBox(KeyLabels::kLeftMarginBox), QStringLiteral("7"));
+    // A machine without a printer: the page goes to a PDF file.
+    const QString pdf = h.dir.filePath(QStringLiteral("labels.pdf"));
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        asked = true;
+        // The dialog's file entry and file box, whatever printers the machine
+        // has: accepting takes what the dialog shows.
+        if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setCurrentIndex(printers->count() - 1);
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            file->setText(pdf);
+        dialog->accept();
+    });
+    window.button(KeyLabelWindow::Print)->click();
+    QVERIFY(asked);
+    QCOMPARE(ui.scripted.shown, QStringList());
+    QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
 void KeyLabelWindowTest::goingOffLineAsksAndSaves()

@@ -35,7 +35,8 @@ private slots:
     void init();
     void cleanup();
     void headerAndSections();
-    void koreanInItsCodePage();
+    void textOfAnyScriptInUtf8_data();
+    void textOfAnyScriptInUtf8();
     void headerEdges();
     void aFailedRunLeavesTheOldFile_data();
     void aFailedRunLeavesTheOldFile();
@@ -137,16 +138,29 @@ void PrintFileTest::headerAndSections()
     QVERIFY(!text(9205).isEmpty());
 }
 
-void PrintFileTest::koreanInItsCodePage()
+void PrintFileTest::textOfAnyScriptInUtf8_data()
 {
-    m_state->gUseLang = 1;
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("station");
+    QTest::newRow("Hangul, English user") << 0 << QStringLiteral("국");
+    QTest::newRow("Hangul, Korean user") << 1 << QStringLiteral("국");
+    QTest::newRow("accented Latin") << 0 << QStringLiteral("é");
+}
+
+void PrintFileTest::textOfAnyScriptInUtf8()
+{
+    QFETCH(int, language);
+    QFETCH(QString, station);
+    m_state->gUseLang = quint8(language);
     QVERIFY_RESULT(m_state->gWorkDb.execute(
-        QStringLiteral("UPDATE \"724\" SET tenant1_no = '국' WHERE port_no = 1")));
+        QStringLiteral("UPDATE \"724\" SET tenant1_no = ? WHERE port_no = 1"), {station}));
     const QString path = m_dir->filePath(QStringLiteral("Database.txt"));
     QVERIFY_RESULT(printTo(path));
     const QByteArray bytes = bytesOf(path);
-    QVERIFY(bytes.contains(CodePage::korean().encode(QStringLiteral(" (   국) ( 202) \r\n"))));
-    QVERIFY(!bytes.contains(QStringLiteral("국").toUtf8()));
+    QVERIFY(bytes.contains(
+        (QStringLiteral(" (   ") + station + QStringLiteral(") ( 202) \r\n")).toUtf8()));
+    QVERIFY(!bytes.contains(CodePage::forLanguage(quint8(language)).encode(station)));
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
 }
 
 void PrintFileTest::headerEdges()

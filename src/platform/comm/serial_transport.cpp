@@ -2,6 +2,10 @@
 
 #include <poll.h>
 
+#include <algorithm>
+
+#include <QSerialPortInfo>
+
 #include "platform/comm/comm_error.h"
 
 namespace comm {
@@ -13,6 +17,16 @@ namespace {
 constexpr int kHangUpCheckMs = 250;
 
 } // namespace
+
+QList<MachineSerialPort> machineSerialPorts()
+{
+    QList<MachineSerialPort> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        ports.append({info.systemLocation(), info.description()});
+    std::sort(ports.begin(), ports.end(),
+              [](const auto& a, const auto& b) { return a.device < b.device; });
+    return ports;
+}
 
 SerialTransport::SerialTransport(QObject* parent) : Transport(parent)
 {

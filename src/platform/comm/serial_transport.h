@@ -18,6 +18,18 @@ struct SerialSettings
     bool requestToSend = false;
 };
 
+/// A serial port of this machine as the platform lists it.
+struct MachineSerialPort
+{
+    /// The device path (/dev/ttyUSB0).
+    QString device;
+    /// What the platform says it is ("FT232R USB UART"); may be empty.
+    QString description;
+};
+
+/// The serial ports the platform finds on this machine, by device path.
+QList<MachineSerialPort> machineSerialPorts();
+
 /// A serial port as a Transport.
 class SerialTransport final : public Transport
 {
