@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -203,10 +204,14 @@ void MainWindow::applyControlSettings(UiState state)
         if (setting.control == UiControl::picForm) {
             m_picForm->setEnabled(setting.value);
         } else if (QAction* action = control(setting.control)) {
-            if (setting.property == UiProperty::Enabled)
-                action->setEnabled(setting.value);
-            else
+            if (setting.property == UiProperty::Visible)
                 action->setVisible(setting.value);
+            else if (QMenu* menu = action->menu())
+                // A menu gives its action its own state whenever the window
+                // is enabled again (after any dialog): the menu must hold it.
+                menu->setEnabled(setting.value);
+            else
+                action->setEnabled(setting.value);
         }
     }
     if (state == UiState::Started || state == UiState::Closed)

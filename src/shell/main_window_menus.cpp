@@ -245,12 +245,15 @@ void MainWindow::buildMenus()
         const auto sheets = m_workspace->subWindowList();
         if (!sheets.isEmpty())
             window->addSeparator();
+        // The sheet on top is the one the user sees: a sheet opened while a
+        // message box held the focus is shown without the workspace taking
+        // it for the active one.
+        const auto stacked = m_workspace->subWindowList(QMdiArea::StackingOrder);
+        const QMdiSubWindow* shown = stacked.isEmpty() ? nullptr : stacked.last();
         for (QMdiSubWindow* sheet : sheets) {
             QAction* entry = window->addAction(sheet->windowTitle());
             entry->setCheckable(true);
-            // The current sheet: the active one stops being "active" while
-            // the menu has the focus.
-            entry->setChecked(sheet == m_workspace->currentSubWindow());
+            entry->setChecked(sheet == shown);
             connect(entry, &QAction::triggered, m_workspace,
                     [this, sheet] { m_workspace->setActiveSubWindow(sheet); });
         }

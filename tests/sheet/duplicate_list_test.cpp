@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "platform/grid/grid_view.h"
 #include "sheet/duplicate_list.h"
 #include "sheet/duplicate_list_view.h"
 #include "sheet_fixture.h"
@@ -214,9 +215,9 @@ void DuplicateListTest::windowAnswers()
     else if (how == "close")
         view.close();
     else if (how == "escape")
-        QTest::keyClick(&view, Qt::Key_Escape);
+        QTest::keyClick(view.list(), Qt::Key_Escape); // the list has the focus
     else
-        QTest::keyClick(&view, Qt::Key_Return);
+        QTest::keyClick(view.list(), Qt::Key_Return);
     QCOMPARE(view.isVisible(), how == "enter");
     QCOMPARE(plan.numbers(1), tenant1);
     QCOMPARE(plan.form.edit.gEditValid, accepted);

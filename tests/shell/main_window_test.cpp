@@ -171,20 +171,26 @@ void MainWindowTest::actionsFollowTheStateTable()
         openFile();
     else
         m_window->SetUiState(state);
-    // Every setting the state table gives lands on the window's control.
-    for (const UiSetting& setting : uiSettings(*m_state, state, {})) {
-        if (setting.control == UiControl::picForm) {
-            QCOMPARE(m_window->treePanel()->isEnabled(), setting.value);
-            continue;
+    // Every setting the state table gives lands on the window's control, and
+    // stays there when the window is enabled again after a dialog.
+    for (const char* moment : {"set", "after a dialog"}) {
+        for (const UiSetting& setting : uiSettings(*m_state, state, {})) {
+            if (setting.control == UiControl::picForm) {
+                QCOMPARE(m_window->treePanel()->isEnabled(), setting.value);
+                continue;
+            }
+            QAction* action = m_window->control(setting.control);
+            QVERIFY2(action, qPrintable(QString::number(int(setting.control))));
+            const QString what =
+                QStringLiteral("control %1, %2").arg(int(setting.control)).arg(moment);
+            if (setting.property == UiProperty::Visible)
+                QVERIFY2(action->isVisible() == setting.value, qPrintable(what));
+            else if (action->isVisible()) // a hidden action reads as disabled; Save As and
+                                          // Modem Test never show
+                QVERIFY2(action->isEnabled() == setting.value, qPrintable(what));
         }
-        QAction* action = m_window->control(setting.control);
-        QVERIFY2(action, qPrintable(QString::number(int(setting.control))));
-        const QString what = QStringLiteral("control %1").arg(int(setting.control));
-        if (setting.property == UiProperty::Visible)
-            QVERIFY2(action->isVisible() == setting.value, qPrintable(what));
-        else if (action->isVisible()) // a hidden action reads as disabled; Save As and Modem Test
-                                      // never show
-            QVERIFY2(action->isEnabled() == setting.value, qPrintable(what));
+        m_window->setEnabled(false);
+        m_window->setEnabled(true);
     }
     QCOMPARE(m_state->gOnLine, state == UiState::OnLine);
 }
@@ -670,15 +676,25 @@ void MainWindowTest::windowMenuMarksTheCurrentSheet()
     addSheets(3);
     const auto sheets = m_window->workspace()->subWindowList();
     QMenu* window = m_window->topMenu(Menu::Window)->menu();
-    for (int current : {2, 0, 1}) {
-        m_window->workspace()->setActiveSubWindow(sheets.at(current));
+    auto checked = [window] {
         emit window->aboutToShow();
-        QStringList checked;
+        QStringList titles;
         for (QAction* action : window->actions())
             if (action->isChecked())
-                checked << action->text();
-        QCOMPARE(checked, QStringList{sheets.at(current)->windowTitle()});
+                titles << action->text();
+        return titles;
+    };
+    for (int current : {2, 0, 1}) {
+        m_window->workspace()->setActiveSubWindow(sheets.at(current));
+        QCOMPARE(checked(), QStringList{sheets.at(current)->windowTitle()});
     }
+
+    // Under a window manager a sheet that opens while a message box has the
+    // focus (one saying the sheet holds no data) is shown on top without
+    // becoming the workspace's active one: the shown one is ticked.
+    sheets.at(2)->raise();
+    QCOMPARE(m_window->workspace()->activeSubWindow(), sheets.at(1));
+    QCOMPARE(checked(), QStringList{sheets.at(2)->windowTitle()});
 }
 
 void MainWindowTest::languageChangeAsksFirst()

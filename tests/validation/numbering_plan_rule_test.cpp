@@ -61,7 +61,8 @@ public:
 };
 
 // The numbering plan sheet as it is shown: ports 0 to 19 with device 1 and
-// the numbers given as "port|tenant 1|tenant 2", one range on the sheet.
+// the numbers given as "port|tenant 1|tenant 2" (and "|device" for another
+// device), one range on the sheet.
 struct PlanSheet : AfterEditSheet
 {
     ScriptedLister lister;
@@ -87,7 +88,8 @@ struct PlanSheet : AfterEditSheet
             for (const QString& line : numbers)
                 if (line.section(u'|', 0, 0).toInt() == port)
                     fields = line.split(u'|');
-            rows += planRow(port, 1, fields.at(1), fields.at(2));
+            rows += planRow(port, fields.value(3, QStringLiteral("1")).toInt(), fields.at(1),
+                            fields.at(2));
         }
         return rows;
     }
@@ -167,6 +169,8 @@ void NumberingPlanRuleTest::collisions_data()
         << QStringList{"0|25|"} << kTenant1 << "25" << QStringList();
     QTest::newRow("a longer number of the file that begins with it")
         << QStringList{"9|25810|"} << kTenant1 << "2581" << QStringList{"9|25810"};
+    QTest::newRow("a number left on a port no card has")
+        << QStringList{"9|25||255", "10|2|"} << kTenant1 << "258" << QStringList{"10|2"};
     QTest::newRow("blanks around the typed number")
         << has25 << kTenant1 << " 258 " << QStringList{"9|25"};
 }

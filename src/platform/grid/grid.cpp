@@ -186,6 +186,25 @@ void Grid::setCellCheck(int row, int col, GridCheck check)
     notify();
 }
 
+bool Grid::cellSecret(int row, int col) const
+{
+    return inGrid(row, col) && d.cells.at(row).at(col).secret;
+}
+
+void Grid::setCellSecret(int row, int col, bool secret)
+{
+    if (!inGrid(row, col))
+        return;
+    d.cells[row][col].secret = secret;
+    notify();
+}
+
+QString Grid::shownText(int row, int col) const
+{
+    const QString text = TextMatrix(row, col);
+    return cellSecret(row, col) ? QString(text.size(), u'*') : text;
+}
+
 bool Grid::toggleCheck(int row, int col)
 {
     if (!inGrid(row, col) || isFixedCell(row, col) || d.editable == GridEditable::None)
@@ -621,6 +640,7 @@ void Grid::EditCell()
     editor.row = row;
     editor.col = col;
     editor.text = editor.before = d.cells.at(row).at(col).text;
+    editor.secret = d.cells.at(row).at(col).secret;
     editor.replaceOnType = true;
     if (d.comboList.isEmpty()) {
         editor.kind = GridEditor::Text;
@@ -656,6 +676,8 @@ QString Grid::editTextTypedInto() const
     // A mask keeps its shape, whatever the key replaces.
     if (!m_editor.mask.isEmpty())
         return m_editor.text;
+    if (m_editor.kind == GridEditor::DropDown)
+        return m_editor.search;
     if (m_editor.replaceOnType)
         return QString();
     return QString(m_editor.text).remove(m_editor.selectionStart, m_editor.selectionLength);
@@ -745,7 +767,7 @@ QString Grid::Clip() const
     for (int r = range.row1; r <= range.row2; ++r) {
         QStringList cells;
         for (int c = range.col1; c <= range.col2; ++c)
-            cells.append(TextMatrix(r, c));
+            cells.append(shownText(r, c));
         rows.append(cells.join(u'\t'));
     }
     return rows.join(u'\r');

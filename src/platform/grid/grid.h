@@ -167,6 +167,12 @@ public:
     /// follows as after any edit.
     GridCheck cellCheck(int row, int col) const;
     void setCellCheck(int row, int col, GridCheck check);
+    /// A cell that holds a secret: views show a star for each of its
+    /// characters, its editor hides what is typed, and Clip copies the stars.
+    bool cellSecret(int row, int col) const;
+    void setCellSecret(int row, int col, bool secret);
+    /// What a view shows of a cell: its text, or stars for a secret.
+    QString shownText(int row, int col) const;
 
     /// Cell properties of the current cell, or of the whole selection when
     /// FillStyle is 1.
@@ -291,12 +297,15 @@ public:
     void setEditText(const QString& text);
     /// What of the editor's text a typed character joins: nothing while the
     /// first key still replaces the whole text, the text without its
-    /// selected part when a view has one. Key rules measure this text.
+    /// selected part when a view has one; in a drop-down list what has been
+    /// typed since the last pause. Key rules measure this text.
     QString editTextTypedInto() const;
     /// The part of the editor's text a view has selected, which the next
     /// typed character replaces (a text editor without a mask only).
     void setEditSelection(int start, int length);
     GridEditor editorKind() const { return m_editor.kind; }
+    /// The open editor edits a secret cell.
+    bool editorSecret() const { return m_editor.secret; }
     QStringList editorItems() const { return m_editor.items; }
     /// Closes the editor, writing its text into the cell, then AfterEdit.
     void commitEdit();
@@ -334,6 +343,7 @@ private:
         QColor back;        // invalid: the grid's
         QColor fore;        // invalid: the grid's
         GridCheck check = GridCheck::None;
+        bool secret = false;
     };
     /// Toggles the check box of (row, col), when it has one and the grid is
     /// editable, with AfterEdit; false when there is none to toggle.
@@ -352,6 +362,9 @@ private:
         int caret = 0;
         int selectionStart = 0;
         int selectionLength = 0;
+        /// What has been typed into a drop-down list since the last pause.
+        QString search;
+        bool secret = false;
     };
     /// The text a mask shows with nothing typed: blanks for its '#'.
     static QString maskTemplate(const QString& mask);

@@ -1,13 +1,40 @@
 #include "platform/grid/grid_input.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <utility>
 
 namespace {
 
 constexpr int kNotch = 120;
 constexpr int kImeKey = 229;
 
+qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The entry a search text picks: one equal to it when `exactFirst`, else
+// the first that begins with it, looking from `from` round the list.
+std::optional<qsizetype> findEntry(const QStringList& items, const QString& search, qsizetype from,
+                                   bool exactFirst)
+{
+    for (qsizetype i = 0; exactFirst && i < items.size(); ++i)
+        if (items.at(i).compare(search, Qt::CaseInsensitive) == 0)
+            return i;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const qsizetype at = (from + i) % items.size();
+        if (items.at(at).startsWith(search, Qt::CaseInsensitive))
+            return at;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+GridInput::GridInput(Grid& grid) : m_grid(grid), m_clock(steadyMilliseconds) {}
 
 // --- mouse ------------------------------------------------------------------
 
@@ -206,6 +233,9 @@ void GridInput::typeText(const QString& text)
 
 void GridInput::typeChar(QChar ch)
 {
+    const qint64 now = m_clock();
+    if (now - std::exchange(m_lastTypedAt, now) >= m_searchPause)
+        m_grid.m_editor.search.clear();
     int keyCode = 0;
     int shift = 0;
     keyOfChar(ch, keyCode, shift);
@@ -243,6 +273,15 @@ int GridInput::filterEditorKey(int keyAscii)
 
 void GridInput::applyChar(int keyAscii)
 {
+    // KeyPressEdit rules the text typed into a cell, and a drop-down list
+    // takes none: its characters only search the list.
+    if (m_grid.m_editor.kind == GridEditor::DropDown && keyAscii != GridKey::Enter &&
+        keyAscii != GridKey::Back) {
+        searchList(QString(QChar(char16_t(keyAscii))));
+        m_grid.m_editor.replaceOnType = false;
+        m_grid.notify();
+        return;
+    }
     const int key = filterEditorKey(keyAscii);
     if (key == 0 || key == GridKey::Enter || !m_grid.m_editor.open)
         return;
@@ -260,6 +299,16 @@ void GridInput::insertIntoEditor(int key)
         g.notify();
         return;
     }
+    if (editor.kind == GridEditor::DropDown) {
+        // A drop-down list takes no text: Backspace takes back a search key.
+        if (key == GridKey::Back)
+            editor.search.chop(1);
+        else
+            searchList(QString(QChar(char16_t(key))));
+        editor.replaceOnType = false;
+        g.notify();
+        return;
+    }
     if (key == GridKey::Back) {
         editor.text = editor.replaceOnType ? QString() : editor.text.left(editor.text.size() - 1);
         editor.replaceOnType = false;
@@ -267,24 +316,26 @@ void GridInput::insertIntoEditor(int key)
         return;
     }
     const QString typed{QChar(char16_t(key))};
-    if (editor.kind == GridEditor::DropDown) {
-        // A drop-down list takes no text: a letter picks the next entry
-        // that begins with it.
-        const int from = int(editor.items.indexOf(editor.text)) + 1;
-        for (int i = 0; i < editor.items.size(); ++i) {
-            const QString& item = editor.items.at((from + i) % editor.items.size());
-            if (item.startsWith(typed, Qt::CaseInsensitive)) {
-                editor.text = item;
-                break;
-            }
-        }
-    } else if (editor.replaceOnType) {
+    if (editor.replaceOnType) {
         editor.text = typed;
     } else {
         editor.text += typed;
     }
     editor.replaceOnType = false;
     g.notify();
+}
+
+void GridInput::searchList(const QString& typed)
+{
+    Grid::Editor& editor = m_grid.m_editor;
+    editor.search += typed;
+    const QStringList& items = editor.items;
+    const qsizetype shown = items.indexOf(editor.text);
+    // One key pressed again steps on through the entries that begin with it.
+    const bool stepping = editor.search.size() == 1 && shown >= 0 &&
+                          items.at(shown).startsWith(editor.search, Qt::CaseInsensitive);
+    if (const auto found = findEntry(items, editor.search, stepping ? shown + 1 : 0, !stepping))
+        editor.text = items.at(*found);
 }
 
 void GridInput::typeIntoMask(int key)

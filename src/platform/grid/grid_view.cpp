@@ -305,7 +305,7 @@ void GridView::paintCell(QPainter& painter, const QRect& rect, const GridRange& 
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
     }
     const QString text =
-        check == GridCheck::None ? displayText(m_grid.TextMatrix(row, col)) : QString();
+        check == GridCheck::None ? displayText(m_grid.shownText(row, col)) : QString();
     if (!text.isEmpty()) {
         painter.setPen(fore);
         painter.drawText(rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1),
@@ -352,7 +352,11 @@ void GridView::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    const bool editing = m_grid.isEditing();
     m_input.keyDown(code, gridShift(event->modifiers()));
+    // Escape with no edit to cancel is the window's: a dialog closes on it.
+    if (code == GridKey::Escape && !editing)
+        event->ignore();
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)

@@ -22,6 +22,8 @@ void GridView::setUpEditors()
     m_editableList->setEditable(true);
     m_editableList->setInsertPolicy(QComboBox::NoInsert);
     m_editableList->setCompleter(nullptr); // completion would change the text behind the grid
+    // Typing into a drop-down list searches it as the platform's lists do.
+    m_input.setSearchPause(QApplication::keyboardInputInterval());
     for (QWidget* editor :
          std::initializer_list<QWidget*>{m_textEditor, m_dropDown, m_editableList}) {
         editor->hide();
@@ -92,6 +94,8 @@ void GridView::openEditor()
         const QScopedValueRollback guard(m_syncingEditor, true);
         const QString text = m_grid.EditText();
         if (m_activeEditor == m_textEditor) {
+            m_textEditor->setEchoMode(m_grid.editorSecret() ? QLineEdit::Password
+                                                            : QLineEdit::Normal);
             m_textEditor->setText(text);
             m_textEditor->selectAll();
         } else {

@@ -11,6 +11,7 @@
 #include "sheet/sheet_services.h"
 #include "sheet/validation/after_edit_check.h"
 #include "sheet/validation/after_edit_rules.h"
+#include "shell/lookups.h"
 
 namespace {
 
@@ -86,7 +87,9 @@ void checkPlanNumber(AfterEditCheck& check)
     QList<PortEntry>& plan = context.data.gPortArray;
     // Every port of the plan, not only those of the range on the sheet.
     for (int port = 0; port < plan.size(); ++port) {
-        if (port == edited)
+        // A number left on a port that no card has reaches no one, so it
+        // does not keep the number from another port.
+        if (port == edited || plan[port].device == EmptyByte)
             continue;
         const QString existing = numberIn(plan[port], tenant).trimmed();
         if (!existing.isEmpty() && collide(number, existing))

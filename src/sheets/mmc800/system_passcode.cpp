@@ -44,9 +44,12 @@ Error refusedPasscode(const AppState& state, const QString& why)
 Result<void> displayPasscode(SheetContext& context, int mmc, int, int)
 {
     auto record = singlerecord::read(context.state.gWorkDb, mmc);
+    Grid& grid = context.form.grdForm;
+    // What is typed stays hidden too, as in the passcode dialogs.
+    grid.setCellSecret(kSystemPasscodeValueRow, kSystemPasscodeValueCol, true);
     // A table that cannot be read shows no passcode.
-    context.form.grdForm.setTextMatrix(kSystemPasscodeValueRow, kSystemPasscodeValueCol,
-                                       record && holdsPasscode(*record) ? kMask : QString());
+    grid.setTextMatrix(kSystemPasscodeValueRow, kSystemPasscodeValueCol,
+                       record && holdsPasscode(*record) ? kMask : QString());
     if (!record)
         return record.error();
     return {};

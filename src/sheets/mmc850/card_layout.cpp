@@ -20,6 +20,7 @@
 #include "print/print_lines.h"
 #include "sheet/card_catalogue.h"
 #include "sheet/card_slot_cells.h"
+#include "sheet/plan_index.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
@@ -31,6 +32,8 @@
 #include "sheets/mmc850/mmc850_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
+#include "shell/shell_ui.h"
+#include "shell/user_messages.h"
 
 namespace mmc850 {
 
@@ -60,6 +63,7 @@ constexpr int kSmallSlotPorts = 4;
 constexpr int kCabinetText = 227;
 constexpr int kSlotText = 228;
 constexpr int kPortsText = 9012;
+constexpr int kNumbersOnNoCardText = 9013;
 constexpr int kNoneText = 10000;
 
 const QString kPlanTable = QStringLiteral("724");
@@ -274,6 +278,26 @@ Result<QVariantList> writeDevices(SheetContext& context, const KindCardLayout& l
     return tablewrites::updateExisting(work, kPlanTable, kPortNo, planned);
 }
 
+// The station numbers of ports that had a device and lose it with this
+// save. The numbering plan keeps them, as an emptied slot leaves them; the
+// user is told, since no one can be reached on them.
+Result<QStringList> numbersLeftWithoutCard(SheetContext& context, const KindCardLayout& layout)
+{
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    QStringList numbers;
+    for (const PlanIndex::Record& record : plan->records()) {
+        if (record.port >= layout.basePorts || record.device.value_or(kNoDevice) == kNoDevice ||
+            deviceOf(context.data, true, record.port) != kNoDevice)
+            continue;
+        for (const QString& number : {record.tenant1_no, record.tenant2_no})
+            if (!number.isEmpty())
+                numbers << number;
+    }
+    return numbers;
+}
+
 // Card and device names as the print and the preview give them: the first
 // row of the id, whatever its masks; text 10000 for none and for an id
 // without a row.
@@ -455,9 +479,17 @@ Result<void> saveCardLayout(SheetContext& context, int, int, int group)
     if (auto rebuilt = rebuildSlots(context, *layout, shownCabinet(state.gSystemKind, group));
         !rebuilt)
         return rebuilt;
+    auto leftWithoutCard = numbersLeftWithoutCard(context, *layout);
+    if (!leftWithoutCard)
+        return leftWithoutCard.error();
     auto planned = writeDevices(context, *layout);
     if (!planned)
         return planned.error();
+    if (!leftWithoutCard->isEmpty())
+        context.afterCommit.add([&context, numbers = *leftWithoutCard] {
+            context.ui.messages().inform(GetLangText(context.state, kNumbersOnNoCardText) + kCrLf +
+                                         numbers.join(QStringLiteral(", ")));
+        });
 
     // Memory follows once the file has the devices and the numbers.
     context.afterCommit.add(

@@ -24,9 +24,11 @@ struct Harness
     QStringList log;
     bool editableCells = true;
     QChar droppedKey;
+    qint64 now = 0; // the test's clock, in milliseconds
 
     Harness()
     {
+        input.setClock([this] { return now; });
         grid.setRows(5);
         grid.setCols(4);
         grid.setFixedRows(1);
@@ -81,7 +83,8 @@ struct Harness
     }
 
     // Script words: "click r c", "dbl r c", "type text", "key code",
-    // "enter", "escape", "pick i", "row r" (code sets Row), "select r c".
+    // "enter", "escape", "pick i", "row r" (code sets Row), "select r c",
+    // "wait ms" (the clock moves on).
     void run(const QString& script)
     {
         for (const QString& step : script.split(u';', Qt::SkipEmptyParts)) {
@@ -105,6 +108,8 @@ struct Harness
                 grid.setRow(w.at(1).toInt());
             else if (verb == u"select")
                 grid.Select(w.at(1).toInt(), w.at(2).toInt());
+            else if (verb == u"wait")
+                now += w.at(1).toInt();
             else
                 qFatal("unknown script word %s", qPrintable(verb));
         }
@@ -127,6 +132,8 @@ private slots:
     void editTextIsTheTextBeforeTheTypedKey();
     void listEditorsFollowComboList_data();
     void listEditorsFollowComboList();
+    void typingSearchesADropDownList_data();
+    void typingSearchesADropDownList();
     void fixedCellsNeverEdit();
     void editMaskKeepsItsShape_data();
     void editMaskKeepsItsShape();
@@ -308,6 +315,86 @@ void EditProtocolTest::listEditorsFollowComboList()
     h.run(script);
     QVERIFY(!h.grid.isEditing());
     QCOMPARE(h.grid.TextMatrix(1, 1), result);
+}
+
+void EditProtocolTest::typingSearchesADropDownList_data()
+{
+    const QString stations = QStringLiteral("1234|2010|201|202|203|210|301");
+    QStringList numbers;
+    for (int n = 0; n <= 16; ++n)
+        numbers << QString::number(n);
+    QTest::addColumn<QString>("comboList");
+    QTest::addColumn<QString>("cellText");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("measured"); // the search text at each KeyPressEdit
+
+    QTest::newRow("station number typed at once") << stations << "1234"
+                                                  << "type 203;enter"
+                                                  << "203" << QStringList{"203"};
+    QTest::newRow("an entry equal to the text before one that begins with it")
+        << stations << "1234"
+        << "type 201;enter"
+        << "201" << QStringList{"201"};
+    QTest::newRow("keys within the pause go on searching")
+        << stations << "1234"
+        << "type 2;wait 999;type 1;wait 999;type 0;enter"
+        << "210" << QStringList{"210"};
+    QTest::newRow("a pause starts a new search") << stations << "1234"
+                                                 << "type 2;wait 1000;type 3;enter"
+                                                 << "301" << QStringList{"3"};
+    QTest::newRow("the same key after a pause steps on")
+        << stations << "1234"
+        << "type 2;wait 1000;type 2;wait 1000;type 2;enter"
+        << "202" << QStringList{"2"};
+    QTest::newRow("a text no entry begins with leaves the entry shown")
+        << stations << "1234"
+        << "type 29;enter"
+        << "2010" << QStringList{"29"};
+    QTest::newRow("Backspace takes back the last key typed") << stations << "1234"
+                                                             << "type 21;key 8;type 0;enter"
+                                                             << "2010" << QStringList{"21", "20"};
+    QTest::newRow("words, without regard to case") << "NONE|RING|RINGBACK|HUNT"
+                                                   << "NONE"
+                                                   << "type ringb;enter"
+                                                   << "RINGBACK" << QStringList{"ringb"};
+    QTest::newRow("a number typed picks its entry") << numbers.join(u'|') << "5"
+                                                    << "type 1;enter"
+                                                    << "1" << QStringList{"1"};
+    QTest::newRow("a number of two digits") << numbers.join(u'|') << "5"
+                                            << "type 16;enter"
+                                            << "16" << QStringList{"16"};
+    QTest::newRow("one digit again steps to the next number that begins with it")
+        << numbers.join(u'|') << "5"
+        << "type 1;wait 1000;type 1;enter"
+        << "10" << QStringList{"1"};
+}
+
+void EditProtocolTest::typingSearchesADropDownList()
+{
+    QFETCH(QString, comboList);
+    QFETCH(QString, cellText);
+    QFETCH(QString, script);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, measured);
+    Harness h;
+    h.grid.setTextMatrix(1, 1, cellText);
+    h.grid.setComboList(comboList);
+    QStringList seen;
+    QStringList shown;
+    // A key rule that takes no characters at all: the search goes round it.
+    h.grid.events().keyPressEdit = [&](int r, int, int& key) {
+        seen << h.grid.editTextTypedInto();
+        if (key != GridKey::Enter && key != GridKey::Back)
+            key = 0;
+        if (key == GridKey::Enter)
+            h.grid.setRow(r + 1);
+    };
+    h.grid.EditCell();
+    h.run(script);
+    QCOMPARE(seen, measured);
+    QVERIFY(!h.grid.isEditing());
+    QCOMPARE(h.grid.TextMatrix(1, 1), stored);
 }
 
 void EditProtocolTest::fixedCellsNeverEdit()

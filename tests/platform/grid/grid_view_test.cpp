@@ -2,6 +2,7 @@
 #include <memory>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -185,6 +186,8 @@ private slots:
     void editorClosedByTheModelDisappears();
     void dropDownEditor();
     void editableListEditor();
+    void secretCellsShowStars();
+    void escapeWithoutAnEditReachesTheWindow();
     void maskedEditorShowsTheModelsShape();
 
     // --- the selector --------------------------------------------------------
@@ -793,6 +796,8 @@ void GridViewTest::dropDownEditor()
     grid.setComboList(QStringLiteral("apple|banana|cherry"));
     grid.setTextMatrix(1, 1, QStringLiteral("banana"));
     auto view = showView(grid);
+    qint64 now = 0;
+    view->input().setClock([&now] { return now; });
     EventLog log(grid);
     grid.EditCell();
     auto* combo = qobject_cast<QComboBox*>(view->editorWidget());
@@ -809,6 +814,15 @@ void GridViewTest::dropDownEditor()
     QCOMPARE(grid.EditText(), QStringLiteral("apple"));
     QCOMPARE(combo->currentIndex(), 0);
     QVERIFY(grid.isEditing());
+    // Keys typed without a pause search together; after the platform's
+    // pause a new search starts.
+    now += QApplication::keyboardInputInterval();
+    QTest::keyClicks(combo, QStringLiteral("ba"));
+    QCOMPARE(combo->currentText(), QStringLiteral("banana"));
+    now += QApplication::keyboardInputInterval();
+    QTest::keyClicks(combo, QStringLiteral("c"));
+    QCOMPARE(combo->currentText(), QStringLiteral("cherry"));
+    QCOMPARE(grid.EditText(), combo->currentText());
     log.take();
 
     emit combo->activated(2);
@@ -846,6 +860,67 @@ void GridViewTest::editableListEditor()
     QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("hunt"));
     QVERIFY(!combo->isVisible());
     QCOMPARE(combo->count(), 2);
+}
+
+void GridViewTest::secretCellsShowStars()
+{
+    // The secret cell must draw as a plain cell of stars would.
+    Grid plain;
+    fillGrid(plain, 3, 3, 1, 1);
+    plain.setTextMatrix(1, 1, QStringLiteral("****"));
+    auto plainView = showView(plain);
+    Grid grid;
+    fillGrid(grid, 3, 3, 1, 1);
+    grid.setTextMatrix(1, 1, QStringLiteral("ab12"));
+    grid.setCellSecret(1, 1, true);
+    auto view = showView(grid);
+    QCOMPARE(grab(*view), grab(*plainView));
+    QCOMPARE(grid.Clip(), QStringLiteral("****"));
+
+    grid.setEditable(GridEditable::KbdMouse);
+    QTest::keyClicks(view.get(), QStringLiteral("x"));
+    auto* editor = qobject_cast<QLineEdit*>(view->editorWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(editor, QStringLiteral("yz"));
+    QCOMPARE(grid.EditText(), QStringLiteral("xyz"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("xyz"));
+    QCOMPARE(grid.shownText(1, 1), QStringLiteral("***"));
+
+    // The same editor on a cell that holds no secret shows its text.
+    grid.Select(1, 2);
+    QTest::keyClicks(view.get(), QStringLiteral("q"));
+    editor = qobject_cast<QLineEdit*>(view->editorWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->echoMode(), QLineEdit::Normal);
+}
+
+// A grid in a dialog: the first Escape ends the edit, the next closes the
+// dialog, as with any other control of a dialog.
+void GridViewTest::escapeWithoutAnEditReachesTheWindow()
+{
+    Grid grid; // outlives the view in the dialog
+    QDialog dialog;
+    fillGrid(grid, 6, 4, 1, 1);
+    grid.setEditable(GridEditable::KbdMouse);
+    auto* view = new GridView(grid, &dialog);
+    (new QVBoxLayout(&dialog))->addWidget(view);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    EventLog log(grid);
+
+    QTest::keyClicks(view, QStringLiteral("z"));
+    QWidget* editor = view->editorWidget();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(!grid.isEditing());
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    // The grid's KeyDown still saw both keys.
+    QCOMPARE(log.take().filter(QStringLiteral("KeyDown 27")).size(), 2);
 }
 
 // --- the selector ----------------------------------------------------------

@@ -23,6 +23,7 @@ private slots:
     void refused_data();
     void refused();
     void neverPrinted();
+    void neverShownAsTyped();
 };
 
 void Mmc800PasscodeTest::roundTrip_data()
@@ -121,6 +122,26 @@ void Mmc800PasscodeTest::neverPrinted()
     QCOMPARE(printedSection(sheet, 801), (QStringList{"[ TITLE ]", "", ""}));
     sheet.show(801);
     QCOMPARE(sheet.previewed(801), QStringList{});
+}
+
+// The cell hides what is typed into it, in the editor, once entered and
+// in a copy, until the save masks it for good.
+void Mmc800PasscodeTest::neverShownAsTyped()
+{
+    Mmc800Sheet sheet{QString()};
+    sheet.show(801);
+    Grid& grid = sheet.grid();
+    grid.setEditable(GridEditable::KbdMouse);
+    grid.Select(1, 0);
+    grid.EditCell();
+    QVERIFY(grid.editorSecret());
+    grid.setEditText(QStringLiteral("ab1"));
+    grid.commitEdit();
+    QCOMPARE(grid.TextMatrix(1, 0), QStringLiteral("ab1"));
+    QCOMPARE(grid.shownText(1, 0), QStringLiteral("***"));
+    QCOMPARE(grid.Clip(), QStringLiteral("***"));
+    QVERIFY_RESULT(sheet.save(801));
+    QCOMPARE(sheet.stored(801), QStringList{"ab1"});
 }
 
 VARNIK_TEST_MAIN(Mmc800PasscodeTest)

@@ -48,6 +48,7 @@ private slots:
     void saveThatFailsLeavesFileAndMemory_data();
     void saveThatFailsLeavesFileAndMemory();
     void committedSaveReachesThePlanInMemory();
+    void numbersLeftOnNoCardAreNamed();
 };
 
 void Mmc850CardLayoutSaveTest::oneCabinetRoundTrip()
@@ -224,6 +225,30 @@ void Mmc850CardLayoutSaveTest::committedSaveReachesThePlanInMemory()
     // Port 5 has no plan record: memory keeps what the plan gives it.
     QCOMPARE(sheet.data.gPortArray[5].device, quint8(255));
     QVERIFY(sheet.data.portsLosingNumbers.empty());
+}
+
+// An emptied slot leaves the numbers of its ports in the plan; the save
+// names those that lost their card, and only once.
+void Mmc850CardLayoutSaveTest::numbersLeftOnNoCardAreNamed()
+{
+    const QString plan = planRow(0, 7, QStringLiteral("201")) +
+                         planRow(1, 7, QStringLiteral("202"), QStringLiteral("301")) +
+                         planRow(2, 7, QString()) + planRow(3, 255, QStringLiteral("204")) +
+                         planRow(4, 7, QStringLiteral("205"));
+    cl::Sheet sheet(slotRecord(0, 0, 26) + plan, 1);
+    sheet.state.gLangTexts.insert(9013, 0, QStringLiteral("ON NO CARD:"));
+    sheet.open();
+    sheet.setCard(0, 0, 255);
+    for (int port : {0, 1, 2, 3})
+        sheet.setDevice(port, 255);
+    sheet.setDevice(4, 7);
+    QVERIFY_RESULT(sheet.saveCabinet(0));
+
+    QCOMPARE(sheet.ui.scripted.shown, QStringList{QStringLiteral("ON NO CARD:\r\n201, 202, 301")});
+    QCOMPARE(sheet.storedOf(724, 1), QStringLiteral("1|255|202|301"));
+    sheet.ui.scripted.shown.clear();
+    QVERIFY_RESULT(sheet.saveCabinet(0));
+    QCOMPARE(sheet.ui.scripted.shown, QStringList{});
 }
 
 VARNIK_TEST_MAIN(Mmc850CardLayoutSaveTest)
