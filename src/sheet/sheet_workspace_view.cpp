@@ -98,9 +98,17 @@ void SheetWorkspaceView::opened(SheetWindow& model)
     m_views.insert(&model, view);
     if (m_wheelForwarding)
         m_wheel->HookMouseWheel(view);
-    m_window.workspace()->addSubWindow(view);
+    QMdiArea* area = m_window.workspace();
+    area->addSubWindow(view);
     view->showMaximized();
-    m_window.workspace()->setActiveSubWindow(view);
+    area->setActiveSubWindow(view);
+    // The wait window keeps the main window disabled while the sheet is
+    // built, and a disabled sub-window refuses to become active; the area
+    // would bring the previous sheet back in front of this one on its next
+    // activation. Once the main window takes input again, this one is made
+    // active.
+    QMetaObject::invokeMethod(
+        view, [area, view] { area->setActiveSubWindow(view); }, Qt::QueuedConnection);
 }
 
 void SheetWorkspaceView::closing(SheetWindow& model)

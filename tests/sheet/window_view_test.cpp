@@ -25,6 +25,7 @@ private slots:
     void init();
     void cleanup();
     void sheetOpensInsideTheMainWindow();
+    void sheetBuiltWhileTheWindowIsDisabledStaysInFront();
     void windowKeysReachTheSheetFromAnyControl();
     void titleBarCloseAsksLikeTheCloseCommand();
     void mainWindowClosingAllSheetsClosesTheModels();
@@ -91,6 +92,32 @@ void WindowViewTest::sheetOpensInsideTheMainWindow()
     openSheet(0);
     QCOMPARE(m_window->workspace()->subWindowList().size(), 2);
     QCOMPARE(m_h->workspace->activeWindow()->mmc(), 100);
+}
+
+// The wait window disables the main window while a sheet is built, and a
+// disabled sub-window cannot become active. The window manager's next
+// activation of the main window must not bring the previous sheet back over
+// the new one, where the user's first double click would land.
+void WindowViewTest::sheetBuiltWhileTheWindowIsDisabledStaysInFront()
+{
+    SheetWindowView* first = openSheet(0);
+    first->findChild<GridView*>(QStringLiteral("grdForm"))->setFocus();
+    m_window->setEnabled(false);
+    m_h->state.gSelectedItem = QStringLiteral("1");
+    m_h->shell.services.OpenMmcSheet();
+    m_window->setEnabled(true);
+    QCoreApplication::processEvents();
+
+    QApplication::setActiveWindow(nullptr); // another program takes the focus
+    QApplication::setActiveWindow(m_window.get());
+    QCoreApplication::processEvents();
+    auto* shown = qobject_cast<SheetWindowView*>(m_window->workspace()->activeSubWindow());
+    QVERIFY(shown && shown != first);
+    QCOMPARE(shown->model().mmc(), 101);
+    QCOMPARE(m_h->workspace->activeWindow(), &shown->model());
+    // The user's click reaches the sheet on screen.
+    auto* grid = shown->findChild<GridView*>(QStringLiteral("grdForm"));
+    QVERIFY(shown->isAncestorOf(QApplication::widgetAt(grid->mapToGlobal(QPoint(5, 5)))));
 }
 
 void WindowViewTest::windowKeysReachTheSheetFromAnyControl()
