@@ -204,6 +204,12 @@ Result<void> saveStationSheet(SheetContext& context, int mmc, int, int)
         return position < fields->size() ? fields->at(position).name : QString();
     };
 
+    // A cell that still shows what the display made of the stored value
+    // keeps that value, even one no word of its column stands for.
+    auto stored = StationRecords::read(work, mmc);
+    if (!stored)
+        return stored.error();
+
     dao::Recordset noItems;
     dao::Recordset& items = context.items ? *context.items : noItems;
     const QList<OptionColumn> columns = optionColumns(mmc, state.gDbVersion);
@@ -214,27 +220,36 @@ Result<void> saveStationSheet(SheetContext& context, int mmc, int, int)
         const std::optional<int> port = portOfRow(grid, row);
         if (!port)
             continue;
+        const QVariantList* record = stored->of(*port);
         const QString cell = grid.TextMatrix(row, kValueCol).trimmed();
         dao::FieldValues values;
-        if (mmc == 101) {
-            if (cell == kPasscodeMask)
-                continue; // the stored passcode stays
-            auto passcode = passcodeOf(context, row, cell);
-            if (!passcode)
-                return passcode.error();
-            values.append({fieldName(kValueField), *passcode});
-        } else if (mmc == 104) {
-            values.append({fieldName(kValueField),
-                           storedvalue::textForField(state, cell, kStationTextBytes)});
+        if (mmc == 101 || mmc == 104) {
+            // The mask keeps the stored passcode, as a blank cell keeps a
+            // blank one.
+            if (cell == storedText(mmc, record).trimmed())
+                continue;
+            if (mmc == 101) {
+                auto passcode = passcodeOf(context, row, cell);
+                if (!passcode)
+                    return passcode.error();
+                values.append({fieldName(kValueField), *passcode});
+            } else {
+                values.append({fieldName(kValueField),
+                               storedvalue::textForField(state, cell, kStationTextBytes)});
+            }
         } else {
             for (const OptionColumn& column : columns) {
+                const QString shown = grid.TextMatrix(row, column.col).trimmed();
+                if (shown == optionText(context, items, column, record).trimmed())
+                    continue;
                 auto code = optionCode(context, items, mmc, column, row);
                 if (!code)
                     return code.error();
                 values.append({fieldName(column.field), *code});
             }
         }
-        records.append({*port, values, {}});
+        if (!values.isEmpty())
+            records.append({*port, values, {}});
     }
     return tablewrites::updateOrAdd(work, table, kPortNo, records);
 }

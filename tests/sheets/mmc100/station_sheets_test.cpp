@@ -238,21 +238,22 @@ void StationSheetsTest::displayEditSaveDisplay_data()
     QTest::addColumn<QStringList>("stored");     // the table after the save
     QTest::addColumn<QStringList>("shownAfter"); // station 21 after the save
 
-    // Station 1002 keeps what it showed, now in a record of its own.
+    // Station 1002 has no record and is not touched: it keeps showing what
+    // it showed and the save gives it none.
     QTest::newRow("100") << 100 << "1, 0" << QStringList{"headset", " ON "}
-                         << QStringList{"3|1|0", "5|2|1", "11|0|0"} << QStringList{"HEADSET", "ON"};
+                         << QStringList{"3|1|0", "5|2|1"} << QStringList{"HEADSET", "ON"};
     QTest::newRow("101") << 101 << "'1111'" << QStringList{"2468"}
-                         << QStringList{"3|1111", "5|2468", "11|" + kDefaultPasscode}
-                         << QStringList{"****"};
-    QTest::newRow("103") << 103 << "0" << QStringList{"ON"} << QStringList{"3|0", "5|1", "11|0"}
+                         << QStringList{"3|1111", "5|2468"} << QStringList{"****"};
+    QTest::newRow("103") << 103 << "0" << QStringList{"ON"} << QStringList{"3|0", "5|1"}
                          << QStringList{"ON"};
     QTest::newRow("104") << 104 << "'Desk'" << QStringList{" Lobby  "}
-                         << QStringList{"3|Desk", "5|Lobby", "11|"} << QStringList{"Lobby"};
-    QTest::newRow("109") << 109 << "1, 0, 0" << QStringList{"OFF", "DISABLE", "NUMBER"}
-                         << QStringList{"3|1|0|0", "5|0|1|1", "11|0|1|1"}
-                         << QStringList{"OFF", "DISABLE", "NUMBER"};
+                         << QStringList{"3|Desk", "5|Lobby"} << QStringList{"Lobby"};
+    // Words other than the defaults that a station without a record shows.
+    QTest::newRow("109") << 109 << "1, 0, 0" << QStringList{"ON", "ENABLE", "NAME"}
+                         << QStringList{"3|1|0|0", "5|1|0|0"}
+                         << QStringList{"ON", "ENABLE", "NAME"};
     QTest::newRow("1031") << 1031 << "0, 1" << QStringList{"ON", "OFF"}
-                          << QStringList{"3|0|1", "5|1|0", "11|0|1"} << QStringList{"ON", "OFF"};
+                          << QStringList{"3|0|1", "5|1|0"} << QStringList{"ON", "OFF"};
 }
 
 void StationSheetsTest::displayEditSaveDisplay()
