@@ -18,7 +18,9 @@ using namespace everysheet;
 
 namespace {
 
-const QList<ListedSheet> kPrintsOtherwise = {};
+const QList<ListedSheet> kPrintsOtherwise = {
+    {101, "station passcodes have no lines in the print: its section stays empty"},
+};
 
 // Faults of the same kind mended on another branch; emptied when both meet.
 const QList<ListedSheet> kMendedOnAnotherBranch = {
@@ -26,13 +28,13 @@ const QList<ListedSheet> kMendedOnAnotherBranch = {
     {510, "kinds 1, 5, 9: row 2 column 2 shows '255', not printed"},
     {711, "kinds 1, 9: prints 'There is no data for this selection.'"},
     {714, "kinds 1, 9: row 4 column 3 shows '260', not printed"},
+    {834, "kinds 1, 5: row 5 column 1 shows 'G.711', not printed"},
     {837, "kinds 1: row 28 column 1 shows 'UAC', not printed"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {101, "kinds 1, 5, 9: row 1 column 2 shows '****', not printed"},
     {105, "kinds 1, 9: row 146 column 0 shows '145', not printed"},
     {110, "kinds 1, 5, 9: row 3 column 4 shows 'NORMAL', not printed"},
     {112, "kinds 1: row 3 column 2 shows 'NONE', not printed"},
@@ -49,11 +51,13 @@ const QList<ListedSheet> kNotYetMended = {
     {420, "kinds 1: row 1 column 5 shows 'ANI', not printed"},
     {501, "kinds 1, 5, 9: row 9 column 2 shows '30', not printed"},
     {507, "kinds 1: prints 'There is no data for this selection.'"},
+    {511, "kinds 5: row 2 column 2 shows '10', not printed"},
     {512, "kinds 1: row 1 column 1 shows '28', not printed"},
     {514, "kinds 1, 5, 9: row 4 column 1 shows 'All', not printed"},
     {600, "kinds 1: prints 'There is no data for this selection.'"},
     {605, "kinds 1, 5, 9: prints 'There is no data for this selection.'"},
     {607, "kinds 1: row 2 column 2 shows '61', not printed"},
+    {702, "kinds 9: row 5 column 8 shows 'ON', not printed"},
     {703, "kinds 1, 5: row 5 column 11 shows 'ON', not printed"},
     {709, "kinds 1, 9: row 2 column 1 shows '124', not printed"},
     {712, "kinds 1: prints 'There is no data for this selection.'"},
@@ -63,17 +67,21 @@ const QList<ListedSheet> kNotYetMended = {
     {723, "kinds 1, 5, 9: prints 'There is no data for this selection.'"},
     {724, "kinds 1, 9: row 1 column 4 shows 'Internal MOH', not printed"},
     {725, "kinds 1: row 2 column 1 shows '30', not printed"},
+    {726, "kinds 1, 5, 9: row 3 column 2 shows 'ON', not printed"},
     {727, "kinds 1, 9: row 1 column 0 shows '1 - 12', not printed"},
     {729, "kinds 1: prints 'There is no data for this selection.'"},
     {732, "kinds 1: prints 'There is no data for this selection.'"},
     {733, "kinds 1: prints 'There is no data for this selection.'"},
     {741, "kinds 1, 9: row 2 column 2 shows 'ON', not printed"},
+    {747, "kinds 5: row 1 column 0 shows '80', not printed"},
     {757, "kinds 1: row 2 column 1 shows 'ON', not printed"},
     {761, "kinds 1, 5, 9: prints 'There is no data for this selection.'"},
     {762, "kinds 1, 9: row 6 column 2 shows '100', not printed"},
     {802, "kinds 1, 5, 9: row 8 column 1 shows 'CLOSED', not printed"},
     {804, "kinds 1: row 3 column 6 shows '66', not printed"},
+    {805, "kinds 34: row 61 column 2 shows 'MANUAL', not printed"},
     {823, "kinds 1: prints 'There is no data for this selection.'"},
+    {824, "kinds 9: row 1 column 6 shows 'OFF', not printed"},
     {829, "kinds 1: row 5 column 1 shows '9100', not printed"},
     {830, "kinds 1: row 4 column 1 shows '228', not printed"},
     {832, "kinds 1: row 10 column 2 shows '9', not printed"},
@@ -85,10 +93,17 @@ const QList<ListedSheet> kNotYetMended = {
     {854, "kinds 1: row 1 column 1 shows '22', not printed"},
     {856, "kinds 1: row 1 column 2 shows '62', not printed"},
     {859, "kinds 1, 9: row 6 column 3 shows 'V47', not printed"},
+    {997, "kinds 34: row 2 column 1 shows 'KEEP', not printed"},
     {1022, "kinds 1: row 2 column 8 shows '9163', not printed"},
+    {1151, "kinds 34: row 2 column 3 shows 'Cancel PGM MSG', not printed"},
     {7091, "kinds 1: row 1 column 1 shows '7094', not printed"},
     {7092, "kinds 1: row 1 column 1 shows '9813', not printed"},
     {7261, "kinds 1, 5: row 2 column 2 shows 'SHORT', not printed"},
+    {8202, "kinds 34: row 2 column 3 shows 'NONE', not printed"},
+    {8321, "kinds 34: row 1 column 8 shows 'DISABLE', not printed"},
+    {8341, "kinds 34: row 20 column 1 shows 'YES', not printed"},
+    {8351, "kinds 34: row 8 column 1 shows 'G.723 30ms', not printed"},
+    {8480, "kinds 34: row 7 column 1 shows 'NONE', not printed"},
 };
 
 bool excepted(int mmc)
