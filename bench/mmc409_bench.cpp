@@ -1,55 +1,41 @@
 // Times the trunk overview 409 opened on a kind-34 file whose every port
 // below the first station group is a numbered CO line with its 409 record
 // (device, place, options, name, ring destinations, music port, DISA and
-// trunk groups). The figure is a ratio to a baseline measured in the same
-// run: tables 409 and 724 read into memory and the same cells written into
-// a Grid from the stored values, without looking anything up.
+// trunk groups), against a baseline: tables 409 and 724 read into memory
+// and the same cells written into a Grid from the stored values, without
+// looking anything up.
 
-#include <cstdio>
+#include <QStringList>
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
-#include "bench_support.h"
-#include "platform/dao/database.h"
-#include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "platform/grid/grid.h"
-#include "sheet/sheet_form.h"
-#include "sheet/sheet_layout.h"
-#include "sheet_window.h"
+#include "rig.h"
 #include "sheets/mmc400/mmc400_family.h"
-#include "shell/app_state.h"
 #include "shell/kind_ports.h"
 
 namespace {
 
+using namespace bench;
+
 constexpr int kKind = 34;
-constexpr int kRuns = 9;
 constexpr int kSheet = 409;
 constexpr int kCoLineDevice = 7;
 constexpr int kFields = 38;
 constexpr int kCols = 80;
-
-using bench::checked;
-using bench::fail;
-using bench::readAll;
 
 // Every port below the first station group a numbered CO line with a 409
 // record whose every field holds a value.
 int recordEveryTrunk(dao::Database& db)
 {
     const int ports = kindPorts(kKind).groupBase;
-    if (ports <= 0)
-        fail(QStringLiteral("kind %1 has no ports").arg(kKind));
+    numberPorts(db, ports, [](int) { return kCoLineDevice; });
+    QStringList marks;
+    for (int field = 0; field < kFields; ++field)
+        marks << QStringLiteral("?");
+    const QString insert = QStringLiteral("INSERT INTO \"409\" VALUES (%1)").arg(marks.join(u','));
     auto tx = checked(db.transaction(), "begin");
-    checked(db.execute(QStringLiteral("DELETE FROM \"724\"")), "empty the plan");
-    checked(db.execute(QStringLiteral("DELETE FROM \"409\"")), "empty table 409");
+    checked(db.deleteRows(QStringLiteral("409")), "empty table 409");
     for (int port = 0; port < ports; ++port) {
-        checked(db.insertRow(QStringLiteral("724"), {{QStringLiteral("port_no"), port},
-                                                     {QStringLiteral("device"), kCoLineDevice},
-                                                     {QStringLiteral("tenant1_no"), 2000 + port}}),
-                "number a line");
         QVariantList values{port, kCoLineDevice, port / 200, port % 200 / 16, port % 16, 0};
         for (int field = 6; field <= 13; ++field)
             values << field % 3;
@@ -60,51 +46,25 @@ int recordEveryTrunk(dao::Database& db)
             values << field % 4;
         for (int field = 30; field <= 37; ++field)
             values << (port * field) % 256;
-        QStringList marks;
-        for (int field = 0; field < kFields; ++field)
-            marks << QStringLiteral("?");
-        checked(db.execute(QStringLiteral("INSERT INTO \"409\" VALUES (%1)").arg(marks.join(u',')),
-                           values),
-                "add a 409 record");
+        checked(db.execute(insert, values), "add a 409 record");
     }
     checked(tx.commit(), "commit");
     return ports;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+void trunkOverview(Bench& bench)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail(QStringLiteral("no temporary folder"));
-
-    AppState state;
-    bench::openTemplateCopy(state, kKind, dir.filePath(QStringLiteral("trunks.wtq")));
-    dao::Database& db = state.gWorkDb;
+    SheetBench window(bench, kKind, QStringLiteral("trunks.wtq"), registerMmc400Family);
+    dao::Database& db = window.db();
     const int trunks = recordEveryTrunk(db);
 
-    bench::SheetWindow window(state);
-    registerMmc400Family(window.registry);
-    SheetContext& context = window.context;
-    SheetForm& form = window.form;
-
-    const double sheet = bench::medianMs(kRuns, [&] {
-        int mmc = kSheet;
-        int tenant = 0;
-        int group = 0;
-        if (!DrawSheetForm(context, mmc, tenant, group))
-            fail(QStringLiteral("no layout for 409"));
-        const Grid& grid = form.grdForm;
-        if (grid.Rows() - grid.FixedRows() != trunks)
-            fail(QStringLiteral("409 shows %1 rows of %2 trunks")
-                     .arg(grid.Rows() - grid.FixedRows())
-                     .arg(trunks));
+    const double sheet = medianMs([&] {
+        window.open(kSheet);
+        window.expectRows(kSheet, trunks, "trunks");
     });
 
     Grid plain;
-    const double baseline = bench::medianMs(kRuns, [&] {
+    const double baseline = medianMs([&] {
         const QList<QVariantList> records = readAll(db, QStringLiteral("409"));
         const QList<QVariantList> plan = readAll(db, QStringLiteral("724"));
         if (plan.size() < records.size())
@@ -120,11 +80,16 @@ int main(int argc, char* argv[])
         }
     });
 
-    std::printf("Sheet 409 on a kind-34 file, a 409 record per numbered CO line, median of %d "
-                "runs;\nthe baseline reads 409 and 724 and writes as many cells into a grid "
-                "without lookups\n",
-                kRuns);
-    std::printf("%d trunks: open %.2f ms, baseline %.2f ms\n", trunks, sheet, baseline);
-    std::printf("409 open: %.3f\n", sheet / baseline);
-    return 0;
+    bench.line(QStringLiteral("Sheet 409 on a kind-34 file, a 409 record per numbered CO line, "
+                              "%1 trunks; the baseline reads 409 and 724 and writes as many cells "
+                              "into a grid without lookups")
+                   .arg(trunks));
+    bench.figure(QStringLiteral("409 open"), sheet, baseline);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return run(argc, argv, trunkOverview);
 }

@@ -2,34 +2,21 @@
 // entries, each with six destinations of every kind and an extra port:
 // the table displayed (the plan, the kind words and the group bases looked
 // up per cell) and saved (every destination checked against the plan and
-// the table rewritten). Each figure is printed as a ratio to a baseline
-// measured in the same run: 714 and 724 read into memory and the same grid
-// cells written from them without a lookup of the sheet's own.
+// the table rewritten), against a baseline: 714 and 724 read into memory
+// and the same grid cells written from them without a lookup of the
+// sheet's own.
 
-#include <cstdio>
-#include <functional>
+#include <utility>
 
-#include <QCoreApplication>
-#include <QHash>
-#include <QTemporaryDir>
-
-#include "bench_support.h"
-#include "platform/dao/database.h"
 #include "platform/dao/transaction.h"
 #include "platform/grid/grid.h"
-#include "sheet/sheet_context.h"
-#include "sheet/sheet_dispatch.h"
-#include "sheet/sheet_form.h"
-#include "sheet/sheet_layout.h"
-#include "sheet_window.h"
+#include "rig.h"
 #include "sheets/mmc710/mmc710_family.h"
-#include "shell/app_state.h"
 #include "shell/kind_ports.h"
 
 namespace {
 
 constexpr int kKind = 5;
-constexpr int kRuns = 9;
 constexpr int kEntries = 999;
 constexpr int kCols = 20;
 
@@ -61,13 +48,7 @@ constexpr int kValueCol = 17;
 constexpr int kCountCol = 18;
 constexpr int kPriorityCol = 19;
 
-using bench::checked;
-using bench::fail;
-
-double medianMs(const std::function<void()>& run)
-{
-    return bench::medianMs(kRuns, run);
-}
+using namespace bench;
 
 int stationGroupBase()
 {
@@ -93,12 +74,10 @@ int stationNumber(int port)
 
 // Every station port, station group, trunk group and special port numbered
 // in tenant 1; 714 filled with every entry of tenant 1.
-void makeFile(AppState& state, const QString& path)
+void fillFile(dao::Database& db)
 {
-    bench::openTemplateCopy(state, kKind, path);
-    dao::Database& db = state.gWorkDb;
     auto tx = checked(db.transaction(), "begin");
-    checked(db.execute(QStringLiteral("DELETE FROM \"724\"")), "empty the plan");
+    checked(db.deleteRows(QStringLiteral("724")), "empty the plan");
     checked(db.execute(QStringLiteral("DELETE FROM \"714\"")), "empty 714");
     QList<std::pair<int, int>> ports; // port, device
     for (int port = 0; port < stationGroupBase(); ++port)
@@ -111,11 +90,7 @@ void makeFile(AppState& state, const QString& path)
     for (const int device : {100, 101, 104, 105})
         ports.append({specialPort(offset++), device});
     for (const auto& [port, device] : ports)
-        checked(db.insertRow(QStringLiteral("724"), {{QStringLiteral("port_no"), port},
-                                                     {QStringLiteral("device"), device},
-                                                     {QStringLiteral("tenant1_no"),
-                                                      QString::number(stationNumber(port))}}),
-                "number a port");
+        numberPort(db, port, device, QString::number(stationNumber(port)));
 
     const QString insert =
         QStringLiteral("INSERT INTO \"714\" VALUES (?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, %1, %2, %3, "
@@ -152,14 +127,12 @@ int portOf(int kind, int value)
 // as the plan's numbers and the words as their codes.
 void fillFromTables(dao::Database& db)
 {
-    QHash<int, QString> numbers;
-    for (const QVariantList& record : bench::readAll(db, QStringLiteral("724")))
-        numbers.insert(record.value(0).toInt(), record.value(2).toString());
+    const QHash<int, QString> numbers = planNumbers(db);
     Grid grid;
     grid.setCols(kCols);
     grid.setRows(kEntries + 1);
     int row = 1;
-    for (const QVariantList& record : bench::readAll(db, QStringLiteral("714"))) {
+    for (const QVariantList& record : readAll(db, QStringLiteral("714"))) {
         grid.setTextMatrix(row, 0, QString::number(row));
         grid.setTextMatrix(row, kDigitsCol, record.value(kDigitsField).toString());
         for (int n = 1; n <= 6; ++n) {
@@ -198,53 +171,38 @@ void checkShown(const Grid& grid)
         fail(QStringLiteral("714 does not show entry %1: %2").arg(entry).arg(shown.join(u' ')));
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+void didTable(Bench& bench)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail(QStringLiteral("no temporary folder"));
+    SheetBench window(bench, kKind, QStringLiteral("did.wtq"), registerMmc710Family);
+    fillFile(window.db());
 
-    AppState state;
-    makeFile(state, dir.filePath(QStringLiteral("did.wtq")));
-
-    bench::SheetWindow window(state);
-    registerMmc710Family(window.registry);
-    SheetContext& context = window.context;
-    dao::Database& db = state.gWorkDb;
-
-    const double baseline = medianMs([&] { fillFromTables(db); });
-
-    Grid& grid = context.form.grdForm;
-    auto draw = [&context] {
-        int mmc = 714;
-        int tenant = 0;
-        int group = 0;
-        if (!DrawSheetForm(context, mmc, tenant, group))
-            fail(QStringLiteral("no layout for 714"));
-    };
-    const double display = medianMs(draw);
+    const double baseline = medianMs([&] { fillFromTables(window.db()); });
+    Grid& grid = window.grid();
+    const double display = medianMs([&] { window.open(714); });
     checkShown(grid);
     int edit = 0;
     const double save = medianMs([&] {
         // A name changed, so every save writes something new.
         const int changed = edit++;
         grid.setTextMatrix(1 + changed % kEntries, kNameCol, QStringLiteral("NEW %1").arg(changed));
-        int mmc = 714;
-        checked(SaveSheetForEachMMC(context, mmc, 0, 0), "save");
+        window.save(714);
     });
     // What was saved displays as before.
-    draw();
+    window.open(714);
     checkShown(grid);
 
-    std::printf("DID translation table (714), system kind %d, %d entries of six destinations "
-                "and a port, median of %d runs\n",
-                kKind, kEntries, kRuns);
-    std::printf("baseline: read 714 and 724, fill a grid: %.2f ms\n", baseline);
-    std::printf("714 DID table display: %.2f ms\n714 DID table save: %.2f ms\n", display, save);
-    std::printf("714 DID table display: %.3f\n714 DID table save: %.3f\n", display / baseline,
-                save / baseline);
-    return 0;
+    bench.line(QStringLiteral("DID translation table (714), system kind %1, %2 entries of six "
+                              "destinations and a port; the baseline reads 714 and 724 and fills "
+                              "a grid")
+                   .arg(kKind)
+                   .arg(kEntries));
+    bench.figure(QStringLiteral("714 DID table display"), display, baseline);
+    bench.figure(QStringLiteral("714 DID table save"), save, baseline);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return run(argc, argv, didTable);
 }

@@ -3,26 +3,22 @@
 // in one query ordered by table and entry; and the save of one full table
 // against replacing its rows through tablewrites::replaceRows directly.
 
-#include <cstdio>
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
-#include "bench_support.h"
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "platform/grid/grid.h"
 #include "print/print_file.h"
-#include "sheet/sheet_dispatch.h"
-#include "sheet/sheet_layout.h"
-#include "sheet_window.h"
+#include "rig.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc830/mmc830_family.h"
 
 namespace {
 
+using namespace bench;
+
 constexpr int kKind = 30;
+constexpr int kSheet = 833;
 constexpr int kTables = 63;
-constexpr int kRuns = 9;
 constexpr int kSavedTable = 40;
 const QString kTable = QStringLiteral("833");
 
@@ -33,25 +29,12 @@ dao::FieldValues entryRow(int table, int entry)
             {QStringLiteral("ip_3"), entry},     {QStringLiteral("ip_4"), 1}};
 }
 
-int runAddressTablesBench()
+void addressTables(Bench& bench)
 {
-    using namespace bench;
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail(QStringLiteral("no temporary folder"));
-    AppState state;
-    openTemplateCopy(state, kKind, dir.filePath(QStringLiteral("tables.wtq")));
-    dao::Database& db = state.gWorkDb;
-
-    SheetWindow window(state);
-    registerMmc830Family(window.registry);
-    int mmc = 833;
-    int tenant = 0;
-    int group = kSavedTable;
-    if (!DrawSheetForm(window.context, mmc, tenant, group))
-        fail(QStringLiteral("no layout for 833"));
-    Grid& grid = window.form.grdForm;
-    const int entries = grid.Rows() - grid.FixedRows();
+    SheetBench window(bench, kKind, QStringLiteral("tables.wtq"), registerMmc830Family);
+    dao::Database& db = window.db();
+    window.open(kSheet, 0, kSavedTable);
+    const int entries = window.rows();
     {
         auto tx = checked(db.transaction(), "begin");
         checked(db.deleteRows(kTable), "empty 833");
@@ -63,20 +46,20 @@ int runAddressTablesBench()
                 "mark a file information row");
         checked(tx.commit(), "commit");
     }
-    SetSheetForEachMMC(window.context, mmc, tenant, group);
+    window.show(kSheet, 0, kSavedTable);
 
     // The section alone: the file's header is written before each run.
-    PrintFile print(state, window.info, window.registry);
-    const QString path = dir.filePath(QStringLiteral("Database.txt"));
+    PrintFile print(window.state, window.info, window.registry);
+    const QString path = bench.path(QStringLiteral("Database.txt"));
     const double printed = medianMs(
-        kRuns, [&] { checked(print.PrintFileForEachMMC(mmc, QStringLiteral("833")), "print 833"); },
+        [&] { checked(print.PrintFileForEachMMC(kSheet, QStringLiteral("833")), "print 833"); },
         [&] {
             print.abandon();
             checked(print.OpenPrintFile(path), "open the print file");
         });
     checked(print.ClosePrintFile(), "close the print file");
     int read = 0;
-    const double reading = medianMs(kRuns, [&] {
+    const double reading = medianMs([&] {
         auto records = checked(
             db.openTable(kTable, {}, {{QStringLiteral("table_no")}, {QStringLiteral("entry_no")}}),
             "read 833");
@@ -89,15 +72,11 @@ int runAddressTablesBench()
         }
     });
 
-    const double saved = medianMs(kRuns, [&] {
-        auto tx = checked(db.transaction(), "begin");
-        checked(SaveSheetForEachMMC(window.context, mmc, tenant, group), "save");
-        checked(tx.commit(), "commit");
-    });
+    const double saved = medianMs([&] { window.save(kSheet, 0, kSavedTable); });
     QList<dao::FieldValues> rows;
     for (int entry = 0; entry < entries; ++entry)
         rows << entryRow(kSavedTable, entry);
-    const double replaced = medianMs(kRuns, [&] {
+    const double replaced = medianMs([&] {
         auto tx = checked(db.transaction(), "begin");
         checked(tablewrites::replaceRows(
                     db, kTable, dao::Criteria().eq(QStringLiteral("table_no"), kSavedTable), rows),
@@ -105,21 +84,20 @@ int runAddressTablesBench()
         checked(tx.commit(), "commit");
     });
 
-    std::printf("Sheet 833 on a kind-30 file, %d tables of %d entries (%d records), median of "
-                "%d runs;\nthe print's baseline reads every record in one query ordered by table "
-                "and entry, the save's replaces table %d's rows directly\n",
-                kTables, entries, read, kRuns, kSavedTable);
-    std::printf("print %.2f ms, read %.2f ms; save %.2f ms, replace %.2f ms\n", printed, reading,
-                saved, replaced);
-    std::printf("833 print to file of 63 full tables: %.3f\n", printed / reading);
-    std::printf("833 save of one full table: %.3f\n", saved / replaced);
-    return 0;
+    bench.line(QStringLiteral("Sheet 833 on a kind-30 file, %1 tables of %2 entries (%3 records); "
+                              "the print's baseline reads every record in one query ordered by "
+                              "table and entry, the save's replaces table %4's rows directly")
+                   .arg(kTables)
+                   .arg(entries)
+                   .arg(read)
+                   .arg(kSavedTable));
+    bench.figure(QStringLiteral("833 print to file of 63 full tables"), printed, reading);
+    bench.figure(QStringLiteral("833 save of one full table"), saved, replaced);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    return runAddressTablesBench();
+    return run(argc, argv, addressTables);
 }

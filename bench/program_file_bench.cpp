@@ -6,18 +6,15 @@
 // makes after every block but the last (the system may need it while it
 // writes). What the upload takes above that is our side.
 
-#include <cstdio>
 #include <functional>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include "bench_support.h"
 #include "link/link_settings.h"
 #include "link/telephone_link.h"
 #include "platform/settings/registry_store.h"
+#include "rig.h"
 #include "serial_stream.h"
 #include "shell/app_state.h"
 #include "shell/settings.h"
@@ -31,7 +28,7 @@ namespace {
 constexpr int kBaud = 115200;
 constexpr int kFileBytes = 64 * 1024 + 100;
 
-using bench::fail;
+using namespace bench;
 
 // The wait window, marking the upload's start and the end of its final
 // answer (the writing's first line) with the time and the bytes so far.
@@ -65,22 +62,14 @@ public:
     WaitIndicator& waitIndicator() override { return marking; }
 };
 
-} // namespace
-
-int main(int argc, char* argv[])
+void programUpload(Bench& bench)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail(QStringLiteral("no temporary folder"));
-    qputenv("VARNIK_DATA_DIR", dir.path().toLocal8Bit());
-
     AppState state;
     for (const int number : {341, 343, 2155, 2156, 2159, 2160, 2261, 9172, 9184})
         state.gLangTexts.insert(number, 0, QString::number(number));
     state.gLinkKind = LinkKind::DirectSerial;
     state.gComPort = 1;
-    RegistryStore store(dir.path());
+    RegistryStore store(bench.folder());
     peer::SimulatedSystem system;
     system.config().family = 2;
     if (!system.openSerial())
@@ -93,7 +82,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < kFileBytes; ++i)
         bytes[i] = char(i * 7 + i / 251);
     bytes.replace(0, 14, QByteArray("Kelt 500-KVD\0\0", 14));
-    const QString path = dir.filePath(QStringLiteral("KVD.pgm"));
+    const QString path = bench.path(QStringLiteral("KVD.pgm"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         fail(QStringLiteral("cannot write the program file"));
@@ -112,8 +101,7 @@ int main(int argc, char* argv[])
 
     ProgramFileLink files(state, &link);
     ProgramUpload upload(state, ui, &link, files, 0);
-    const ProgramFileHeader header =
-        bench::checked(readProgramFileHeader(path), "read the program file");
+    const ProgramFileHeader header = checked(readProgramFileHeader(path), "read the program file");
     ui.marking.clock.start();
     if (upload.run(path, QStringLiteral("KVD.pgm"), header, ProgramFileKind::Kvd,
                    UploadMode::UploadOnly) != ProgramUpload::End::Ended ||
@@ -124,13 +112,25 @@ int main(int argc, char* argv[])
     const qint64 crossed = ui.marking.answeredBytes - ui.marking.startBytes;
     const int blocks = (kFileBytes + kSerialDataBytes - 1) / kSerialDataBytes;
     const double pauses = (blocks - 1) * double(files.timings().pace.count()) / 1e3;
-    const double raw = bench::rawSerialSeconds(crossed, kBaud);
+    const double raw = rawSerialSeconds(crossed, kBaud);
 
-    std::printf("Program file upload of %d bytes (%d blocks) over the pseudo-terminal paced at "
-                "%d baud, start to final answer\n",
-                kFileBytes, blocks, kBaud);
-    std::printf("upload: %lld bytes both ways, %.2f ms; raw stream %.2f ms + %d pauses %.2f ms\n",
-                qlonglong(crossed), seconds * 1e3, raw * 1e3, blocks - 1, pauses * 1e3);
-    std::printf("program file upload pty: %.3f\n", seconds / (raw + pauses));
-    return 0;
+    bench.line(
+        QStringLiteral("Program file upload of %1 bytes (%2 blocks) over the pseudo-terminal "
+                       "paced at %3 baud, start to final answer: %4 bytes both ways; the "
+                       "baseline is their raw stream (%5 ms) and %6 pauses (%7 ms)")
+            .arg(kFileBytes)
+            .arg(blocks)
+            .arg(kBaud)
+            .arg(crossed)
+            .arg(raw * 1e3, 0, 'f', 2)
+            .arg(blocks - 1)
+            .arg(pauses * 1e3, 0, 'f', 2));
+    bench.figure(QStringLiteral("program file upload pty"), seconds * 1e3, (raw + pauses) * 1e3);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return run(argc, argv, programUpload);
 }

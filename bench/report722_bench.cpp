@@ -1,36 +1,29 @@
 // Times the key programming report on a full kind-34 file (the 500LP
-// family): every numbered station port with 44 programmed keys. The figure
-// is a ratio to a baseline measured in the same run: tables 722 and 724
-// read into memory.
+// family): every numbered station port with 44 programmed keys, against a
+// baseline: tables 722 and 724 read into memory.
 
-#include <cstdio>
+#include <iterator>
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
-#include "bench_support.h"
 #include "files/initial_numbering_plan.h"
+#include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "print/report_frame.h"
+#include "rig.h"
 #include "sheet/sheet_info_cache.h"
-#include "shell/app_state.h"
 #include "shell/kind_ports.h"
 
 namespace {
 
+using namespace bench;
+
 constexpr int kKind = 34;
-constexpr int kRuns = 9;
 constexpr int kKeys = 44;
 // Functions the keys cycle through: a plain number, a station's port, an
 // extension name, a digit, one without extension.
 constexpr int kFunctions[] = {1, 17, 11, 27, 5};
 
-using bench::checked;
-using bench::fail;
-
-int makeFile(AppState& state, const QString& path)
+int fillFile(AppState& state)
 {
-    bench::openTemplateCopy(state, kKind, path);
     checked(InitialDialNumberPlan(state), "number the ports");
     dao::Database& db = state.gWorkDb;
     // Full: every port below the station groups a numbered station, as a
@@ -47,7 +40,7 @@ int makeFile(AppState& state, const QString& path)
     for (ports.moveFirst(); !ports.isEOF(); ports.moveNext())
         stations.append(ports.value(0).toInt());
     auto tx = checked(db.transaction(), "begin");
-    checked(db.execute(QStringLiteral("DELETE FROM \"722\"")), "empty 722");
+    checked(db.deleteRows(QStringLiteral("722")), "empty 722");
     for (const int port : stations)
         for (int key = 0; key < kKeys; ++key) {
             const int function = kFunctions[key % std::size(kFunctions)];
@@ -60,40 +53,36 @@ int makeFile(AppState& state, const QString& path)
     return int(stations.size());
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+void keyReport(Bench& bench)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail(QStringLiteral("no temporary folder"));
-    qputenv("VARNIK_DATA_DIR", dir.path().toUtf8());
+    KindFile file(bench, kKind, QStringLiteral("keys.wtq"));
+    const int stations = fillFile(file.state);
+    dao::Database& db = file.db();
+    SheetInfoCache info(file.state.gSheetInfoDb);
+    ReportFrame frame(file.state, info);
 
-    AppState state;
-    const int stations = makeFile(state, dir.filePath(QStringLiteral("keys.wtq")));
-    dao::Database& db = state.gWorkDb;
-    SheetInfoCache info(state.gSheetInfoDb);
-    ReportFrame frame(state, info);
-
-    const double baseline = bench::medianMs(kRuns, [&db] {
-        (void)bench::readAll(db, QStringLiteral("722"));
-        (void)bench::readAll(db, QStringLiteral("724"));
+    const double baseline = medianMs([&db] {
+        (void)readAll(db, QStringLiteral("722"));
+        (void)readAll(db, QStringLiteral("724"));
     });
-    const double report = bench::medianMs(
-        kRuns, [&frame] { checked(frame.ReportForEachMMC(722, 0, 2), "the report"); });
+    const double report =
+        medianMs([&frame] { checked(frame.ReportForEachMMC(722, 0, 2), "the report"); });
     // A heading and 15 key lines per station.
     const qsizetype lines = frame.document().lines().size();
     if (lines != qsizetype(stations) * (1 + (kKeys + 2) / 3))
         fail(QStringLiteral("the report has %1 lines for %2 stations").arg(lines).arg(stations));
 
-    std::printf("Key programming report (722), system kind %d, %d stations of %d keys, median of "
-                "%d runs\n",
-                kKind, stations, kKeys, kRuns);
-    std::printf("baseline: read 722 and 724: %.2f ms\n", baseline);
-    std::printf("report 722: %.2f ms\n", report);
-    std::printf("report 722: %.3f\n", report / baseline);
-    return 0;
+    bench.line(QStringLiteral("Key programming report (722), system kind %1, %2 stations of %3 "
+                              "keys; the baseline reads 722 and 724")
+                   .arg(kKind)
+                   .arg(stations)
+                   .arg(kKeys));
+    bench.figure(QStringLiteral("report 722"), report, baseline);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return run(argc, argv, keyReport, App::Gui);
 }

@@ -14,7 +14,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "bench_support.h"
+#include "rig.h"
 #include "simulated_system.h"
 
 namespace bench {

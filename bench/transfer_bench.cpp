@@ -17,9 +17,6 @@
 // pseudo-terminal's own hand-over of each burst.
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -31,10 +28,8 @@
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include "bench_support.h"
 #include "link/link_settings.h"
 #include "link/telephone_link.h"
 #include "platform/dao/database.h"
@@ -43,6 +38,7 @@
 #include "platform/dao/transaction.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
+#include "rig.h"
 #include "serial_stream.h"
 #include "shell/app_state.h"
 #include "shell/settings.h"
@@ -59,12 +55,8 @@ constexpr int kPorts = 1000;
 constexpr int kBaud = 115200;
 // Records given to a table of the lists that the template leaves empty.
 constexpr int kRecordsPerTable = 8;
-// Runs of the TCP stream, which is short: the median is taken.
-constexpr int kStreamRuns = 5;
 
-using bench::checked;
-using bench::fail;
-using bench::spinUntil;
+using namespace bench;
 
 // A loopback TCP relay: the link connects here, the relay connects on to
 // `targetPort` and passes bytes both ways, counting them.
@@ -128,13 +120,9 @@ struct QuietProgress : TransferProgress
 void fillFile(dao::Database& db, const QSet<QString>& tables)
 {
     auto tx = checked(db.transaction(), "begin");
-    checked(db.execute(QStringLiteral("DELETE FROM \"724\"")), "empty the plan");
+    checked(db.deleteRows(QStringLiteral("724")), "empty the plan");
     for (int port = 0; port < kPorts; ++port)
-        checked(db.insertRow(QStringLiteral("724"), {{QStringLiteral("port_no"), port},
-                                                     {QStringLiteral("device"), 1},
-                                                     {QStringLiteral("tenant1_no"), 2000 + port},
-                                                     {QStringLiteral("tenant2_no"), 6000 + port}}),
-                "number a port");
+        numberPort(db, port, 1, 2000 + port, 6000 + port);
     for (const QString& table : tables) {
         if (!db.hasTable(table))
             continue;
@@ -172,7 +160,6 @@ struct RunFigures
     int tables = 0;
     qint64 bytes = 0;
     double seconds = 0;
-    double baseline = 0;
 };
 
 // A link on one line to a fresh simulated system, its bytes counted.
@@ -247,44 +234,43 @@ struct Line
 };
 
 // The time `count` bytes take as one stream over the TCP line: into the
-// relay, on to a listener standing where the system stands.
-double rawTcpStream(qint64 count)
-{
-    QTcpServer sink;
-    if (!sink.listen(QHostAddress::LocalHost))
-        fail(QStringLiteral("no TCP port for the stream"));
-    TcpRelay relay(sink.serverPort());
-    qint64 received = 0;
-    QPointer<QTcpSocket> far;
-    QObject::connect(&sink, &QTcpServer::newConnection, [&] {
-        far = sink.nextPendingConnection();
-        QObject::connect(far, &QTcpSocket::readyRead, [&] { received += far->readAll().size(); });
-    });
-    QTcpSocket near;
-    near.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    near.connectToHost(QHostAddress::LocalHost, relay.port());
-    spinUntil([&] { return near.state() == QAbstractSocket::ConnectedState && far; },
-              "stream connection");
-    const QByteArray bytes(int(count), 'U');
-    QElapsedTimer timer;
-    timer.start();
-    near.write(bytes);
-    spinUntil([&] { return received >= count; }, "TCP stream");
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
+// relay, on to a listener standing where the system stands; the median of
+// streams on fresh connections.
 double rawTcpSeconds(qint64 count)
 {
-    QList<double> times;
-    for (int i = 0; i < kStreamRuns; ++i)
-        times.append(rawTcpStream(count));
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
-double rawSerialSeconds(qint64 count)
-{
-    return bench::rawSerialSeconds(count, kBaud);
+    const QByteArray bytes(int(count), 'U');
+    std::unique_ptr<QTcpServer> sink;
+    std::unique_ptr<TcpRelay> relay;
+    std::unique_ptr<QTcpSocket> near;
+    QPointer<QTcpSocket> far;
+    qint64 received = 0;
+    auto connectStream = [&] {
+        near.reset();
+        relay.reset();
+        sink = std::make_unique<QTcpServer>();
+        if (!sink->listen(QHostAddress::LocalHost))
+            fail(QStringLiteral("no TCP port for the stream"));
+        relay = std::make_unique<TcpRelay>(sink->serverPort());
+        received = 0;
+        far = nullptr;
+        QObject::connect(sink.get(), &QTcpServer::newConnection, [&] {
+            far = sink->nextPendingConnection();
+            QObject::connect(far, &QTcpSocket::readyRead,
+                             [&] { received += far->readAll().size(); });
+        });
+        near = std::make_unique<QTcpSocket>();
+        near->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        near->connectToHost(QHostAddress::LocalHost, relay->port());
+        spinUntil([&] { return near->state() == QAbstractSocket::ConnectedState && far; },
+                  "stream connection");
+    };
+    const double ms = medianMs(
+        [&] {
+            near->write(bytes);
+            spinUntil([&] { return received >= count; }, "TCP stream");
+        },
+        connectStream);
+    return ms / 1e3;
 }
 
 // The protocol's floor: `count` bytes at the serial line's byte time, one
@@ -300,40 +286,17 @@ const char* directionName(TransferDirection direction)
     return direction == TransferDirection::Upload ? "upload" : "download";
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+void wholeTransfers(Bench& bench)
 {
-    QCoreApplication app(argc, argv);
-    const QString programDir = QCoreApplication::applicationDirPath() + QStringLiteral("/DB_500");
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        fail(QStringLiteral("no temporary folder"));
-    qputenv("VARNIK_DATA_DIR", dir.path().toLocal8Bit());
-
-    AppState state;
-    state.gSystemKind = kKind;
-    state.gCountryCode = 1;
-    state.gDbVersion = kCurrentDbVersion;
-    state.gSheetInfoDb = checked(
-        dao::Database::open(programDir + QStringLiteral("/SheetInfo.db"), dao::OpenMode::ReadOnly),
-        "open the sheet information");
-    RegistryStore store(dir.path());
-    // The completion box's texts.
-    state.gLangDb = checked(
-        dao::Database::open(programDir + QStringLiteral("/LangTable.db"), dao::OpenMode::ReadOnly),
-        "open the language texts");
-    checked(state.gLangTexts.load(state.gLangDb), "load the language texts");
+    KindFile file(bench, kKind, QStringLiteral("full.wtq"));
+    AppState& state = file.state;
+    RegistryStore store(bench.folder());
 
     // Every item of both lists ticked.
     TransferEntries lists[2];
     QSet<QString> tables;
     const TransferDirection directions[2] = {TransferDirection::Upload,
                                              TransferDirection::Download};
-    const QString templatePath = programDir + QStringLiteral("/vuvarozoz.db");
-    const QString userFile = dir.filePath(QStringLiteral("full.wtq"));
-    checked(dao::Database::copyFile(templatePath, userFile), "copy the template");
-    state.gWorkDb = checked(dao::Database::open(userFile), "open the file");
     for (int i = 0; i < 2; ++i) {
         TransferItemSelection selection(state, directions[i]);
         checked(selection.load(), "the transfer list");
@@ -347,47 +310,45 @@ int main(int argc, char* argv[])
     state.gWorkDb.close();
     // The on-line working copy a run goes back to.
     QDir().mkpath(QFileInfo(ProgramPaths::workDbPath()).path());
-    checked(dao::Database::copyFile(userFile, ProgramPaths::workDbPath()), "the working copy");
+    checked(dao::Database::copyFile(file.path(), ProgramPaths::workDbPath()), "the working copy");
 
-    struct Figure
-    {
-        QString name;
-        RunFigures run;
-    };
-    QList<Figure> figures;
+    bench.line(QStringLiteral("Whole transfers of a full configuration (system kind %1, %2 ports "
+                              "numbered), each against the raw stream of as many bytes over the "
+                              "same line; serial paced at %3 baud, its floor the bytes both ways "
+                              "at %4 us a byte")
+                   .arg(kKind)
+                   .arg(kPorts)
+                   .arg(kBaud)
+                   .arg(floorSeconds(1) * 1e6, 0, 'f', 1));
+    QList<std::pair<QString, RunFigures>> serialRuns;
     for (const LinkKind kind : {LinkKind::Lan, LinkKind::DirectSerial}) {
         const bool tcp = kind == LinkKind::Lan;
         Line line(state, store, kind);
         line.goOnLine();
         for (int i = 0; i < 2; ++i) {
-            RunFigures run = line.run(directions[i], lists[i], userFile);
-            run.baseline = tcp ? rawTcpSeconds(run.bytes) : rawSerialSeconds(run.bytes);
-            figures.append({QStringLiteral("transfer %1 %2")
-                                .arg(QLatin1String(tcp ? "tcp" : "serial"),
-                                     QLatin1String(directionName(directions[i]))),
-                            run});
+            const RunFigures run = line.run(directions[i], lists[i], file.path());
+            const double baseline =
+                tcp ? rawTcpSeconds(run.bytes) : rawSerialSeconds(run.bytes, kBaud);
+            const QString name = QStringLiteral("transfer %1 %2")
+                                     .arg(QLatin1String(tcp ? "tcp" : "serial"),
+                                          QLatin1String(directionName(directions[i])));
+            bench.line(
+                QStringLiteral("%1: %2 tables, %3 bytes").arg(name).arg(run.tables).arg(run.bytes));
+            bench.figure(name, run.seconds * 1e3, baseline * 1e3);
+            if (!tcp)
+                serialRuns.append({name, run});
         }
         line.link->sendLogoff();
         line.link->CloseLink();
         state.gOnLine = false;
     }
+    for (const auto& [name, run] : serialRuns)
+        bench.ratio(name + QStringLiteral(" floor"), run.seconds / floorSeconds(run.bytes));
+}
 
-    // The times behind the figures, then one line per figure: its ratio to
-    // the raw stream of as many bytes over the same line in this run.
-    std::printf("Whole transfers of a full configuration (system kind %d, %d ports numbered); "
-                "serial paced at %d baud\n",
-                kKind, kPorts, kBaud);
-    for (const Figure& figure : figures)
-        std::printf("%s: %d tables, %lld bytes, %.2f ms; raw stream %.2f ms\n",
-                    qPrintable(figure.name), figure.run.tables, qlonglong(figure.run.bytes),
-                    figure.run.seconds * 1e3, figure.run.baseline * 1e3);
-    std::printf("serial floor: the bytes both ways at %.1f us a byte\n", floorSeconds(1) * 1e6);
-    for (const Figure& figure : figures)
-        std::printf("%s: %.2f\n", qPrintable(figure.name),
-                    figure.run.seconds / figure.run.baseline);
-    for (const Figure& figure : figures)
-        if (figure.name.startsWith(QLatin1String("transfer serial")))
-            std::printf("%s floor: %.2f\n", qPrintable(figure.name),
-                        figure.run.seconds / floorSeconds(figure.run.bytes));
-    return 0;
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return run(argc, argv, wholeTransfers);
 }

@@ -30,8 +30,8 @@ endif()
 
 # A fresh checkout has no timings of earlier runs: CTest starts these longest
 # topics first, so that a run on two cores does not end on one running alone.
-set(VARNIK_LONG_TESTS files.version_up transfer.round_trip
-    sheets.mmc300.sheets sheet.pick_lists)
+set(VARNIK_LONG_TESTS transfer.transfer_run files.bad_files conversion.engine
+    transfer.block_upload files.version_up)
 
 # varnik_test_target(<out-var> <folder.topic>)
 # The executable that holds a topic: one per folder, test_<folder>.
@@ -69,17 +69,17 @@ function(varnik_add_test test_name source)
     if(NOT TARGET ${target})
         add_executable(${target} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
         # Each topic's moc runs on its own file (varnik_moc_topic), not by AUTOMOC.
-        # Topics compile eight to a unit: most of a topic's compile time goes
+        # Topics compile sixteen to a unit: most of a topic's compile time goes
         # to the Qt and fixture templates every topic would instantiate again.
         set_target_properties(${target} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
             AUTOMOC OFF
             UNITY_BUILD ${VARNIK_UNITY_TESTS}
-            UNITY_BUILD_BATCH_SIZE 8)
+            UNITY_BUILD_BATCH_SIZE 16)
         file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${target}_moc)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests
                                    ${CMAKE_BINARY_DIR}/tests/${target}_moc)
-        target_link_libraries(${target} PRIVATE varnik_test_options)
+        target_link_libraries(${target} PRIVATE varnik_test_options SQLite::SQLite3)
         varnik_use_sanitizer_options(${target})
         if(VARNIK_PCH)
             target_precompile_headers(${target} REUSE_FROM varnik_test_pch)

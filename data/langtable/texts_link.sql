@@ -22,3 +22,5 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2308, 'Communication Err
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2309, 'The telephone system did not answer, or its answer could not be read.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2279, 'The link to the telephone system has been closed.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2280, 'Off-Line');
+-- A serial line where nothing answered: the device tried.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9564, 'Tried serial device %1 at %2 bit/s.');

@@ -65,3 +65,6 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2164, 'The program file'
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2165, 'has been deleted.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2166, 'The program file');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2167, 'could not be deleted.');
+
+-- An upload the connection was lost under.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9559, 'The connection to the system was lost.');

@@ -6,3 +6,6 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9425, 'is longer than th
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9426, 'is not a station number of this tenant in the numbering plan.');
 -- A value typed without the rest of its time, pair or entry.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9427, 'is empty while the rest of its entry is filled: fill it in, or empty the whole entry.');
+-- A destination given as a group that the system's numbering cannot hold.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9428, 'is given as a group, but this system has no groups.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9429, 'is given as a group, but its port lies below the first group port of this system.');

@@ -13,10 +13,27 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2264, 'No item is ticked
 -- Cancel.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2265, '%1 of %2 tables were sent.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2266, '%1 of %2 tables came from the system.');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2267, '%1 had no records.');
+-- An upload does not send a table the file has no records for: the system
+-- keeps what it held.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2267, 'Tables without records in your file: %1. They were not sent, and the system keeps what it had for them.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2268, '%1 the system had no data for.');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2269, '%1 have no layout for this system and were left out.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2269, 'Left out, without a layout for this system: %1.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2270, '%1 could not be sent.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2271, 'The upload was cancelled: %1 of %2 tables had reached the system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2272, 'The download was cancelled: %1 of %2 tables had come from the system. Your file has not been changed.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2273, 'The verification was cancelled: %1 of %2 tables had reached the system, %3 had been read back.');
+
+-- The caption line of a run the link failed under, and of a download into a
+-- file made for it, which is not kept unless the download finishes.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9551, 'The link failed during the upload: %1 of %2 tables had reached the system, which now holds a partial configuration.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9552, 'The link failed during the download: %1 of %2 tables had come from the system. Your file has not been changed.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9553, 'The link failed during the verification: %1 of %2 tables had reached the system, %3 had been read back.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9554, 'The download did not finish. No file was made.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9555, 'The download was cancelled: %1 of %2 tables had come from the system. No file was made.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9556, 'The link failed during the download: %1 of %2 tables had come from the system. No file was made.');
+-- Why a result of the verification was not checked.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9557, 'The file has no table for "%1": it was neither sent nor compared.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9558, '"%1" could not be compared: its table does not match its layout.');
+-- The verification's summary when the system holds tables the file has no
+-- records for.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2297, 'Tables the system holds and your file has no records for: %1. They were not sent and were left as the system had them.');

@@ -22,8 +22,8 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- from 1. Row 0 names the bands (ids 1, 4, 7, 10, each repeated over its
 -- three columns, which merge into one cell), row 1 the three columns of
 -- each band (ids 14 to 25, the value's 16, 19, 22, 25), and ids 26 to 32
--- the week rows. A new hour clears the minute beside it (the sheet's own
--- rule after the table).
+-- the week rows. A typed hour is 0 to 23 and a minute 0 to 59; a new hour
+-- clears the minute beside it (the sheet's own rule after the table).
 INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "MergeCells", "col_width_0", "col_width_1", "col_width_2", "col_width_3", "col_width_4", "col_width_5", "col_width_6", "col_width_7", "col_width_8", "col_width_9", "col_width_10", "col_width_11", "col_width_12") VALUES (711, '10', 1, 2, 13, 9, 600, 350, '1', '50000000000000100000000', 1000, 500, 500, 700, 500, 500, 700, 500, 500, 700, 500, 500, 700);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (711, 0, 'DAY'), (711, 1, 'TIME 1'), (711, 4, 'TIME 2'), (711, 7, 'TIME 3'), (711, 10, 'TIME 4'), (711, 300, 'TENANT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (711, 2, 'TIME 1'), (711, 3, 'TIME 1'), (711, 5, 'TIME 2'), (711, 6, 'TIME 2'), (711, 8, 'TIME 3'), (711, 9, 'TIME 3'), (711, 11, 'TIME 4'), (711, 12, 'TIME 4'), (711, 13, '');
@@ -31,7 +31,7 @@ INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (711, 14, 'HH'), (71
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (711, 26, 'SUN'), (711, 27, 'MON'), (711, 28, 'TUE'), (711, 29, 'WED'), (711, 30, 'THU'), (711, 31, 'FRI'), (711, 32, 'SAT');
 INSERT INTO "KeyPressEdit" ("mmc_no", "by_row", "kinds", "max_len_1", "max_len_2", "max_len_3", "max_len_4", "max_len_5", "max_len_6", "max_len_7", "max_len_8", "max_len_9", "max_len_10", "max_len_11", "max_len_12") VALUES (711, 0, '0222222222222', 2, 2, 3, 2, 2, 3, 2, 2, 3, 2, 2, 3);
 INSERT INTO "BeforeEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_4", "param_5", "param_7", "param_8", "param_10", "param_11") VALUES (711, 0, '0330330330330', '000023', '000059', '000023', '000059', '000023', '000059', '000023', '000059');
-INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_4", "param_7", "param_10") VALUES (711, 0, '04004004004', '0', '0', '0', '0');
+INSERT INTO "AfterEdit" ("mmc_no", "by_row", "kinds", "param_1", "param_2", "param_4", "param_5", "param_7", "param_8", "param_10", "param_11") VALUES (711, 0, '02202202202', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059', '00000023', '00000059');
 INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w1", "w2", "w3", "w4", "w5") VALUES (154, 711, 6, 9, 2, 2, 2, 1, 1, 1);
 
 -- 712 Route Table

@@ -478,6 +478,9 @@ INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags"
 -- 723: the key's extension (2), as in 722, by its function (field 3); the key
 -- set (0) is no port.
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (723, 2, 2, '001');
+-- 724: the port (0). The conversion rebuilds the numbering plan by its own
+-- steps and never renumbers it by this row.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (724, 0, 0, '1');
 -- 725, 726, 7261: tenant options, numbers and texts, no port.
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (725, 0, 0, '0');
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (726, 0, 0, '0');

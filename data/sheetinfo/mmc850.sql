@@ -627,3 +627,10 @@ INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags"
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (902, 0, 0, '0');
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (990, 0, 0, '0');
 INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (997, 0, 0, '0');
+-- 999 and 9991, the card layout and its port list: rebuilt by the
+-- conversion's own steps, never renumbered by these rows. 999 is kept per
+-- cabinet and slot; 9991's port (0) is a port.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (999, 0, 0, '0');
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (9991, 0, 0, '1');
+-- 20000, the connected system's identity: kind, versions, country, passcode.
+INSERT INTO "conv_db" ("mmc_no", "first_field", "last_field", "port_field_flags") VALUES (20000, 0, 0, '0');

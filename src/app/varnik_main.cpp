@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
     messages.setParent(&window);
     QtFileDialogs fileDialogs(state, window, &window);
     fileDialogs.afterOnLineCreate = [&services] {
-        services.showDownloadItems();
+        services.showDownloadIntoNewFile();
     };
     fileDialogs.passcodeDialog = [&services] {
         services.showPasscodeDialog();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/kind_ports.h"
+
 namespace {
 
 constexpr int kCardLayoutsNoCard = 255;
@@ -35,7 +37,7 @@ KindCardLayout oneCabinet(int kind)
 {
     KindCardLayout layout;
     layout.slotCards = QList<int>(kSlots, kCardLayoutsNoCard);
-    layout.basePorts = kCardLayoutsCabinetPorts;
+    layout.basePorts = kindPorts(kind).cardPorts;
     addCabinetPorts(layout.ports, 0);
     layout.ports.append({200, 200, 15, 0, 10, 8});
     layout.ports.append({201, 201, 34, 0, 10, 9});
@@ -56,7 +58,7 @@ KindCardLayout threeCabinetLayout(int kind)
     layout.cabinets = 3;
     layout.slotCards = QList<int>(kSlots, kCardLayoutsNoCard);
     layout.cabinet0Remapped = true;
-    layout.basePorts = 3 * kCardLayoutsCabinetPorts;
+    layout.basePorts = kindPorts(kind).cardPorts;
     for (int cabinet = 0; cabinet < 3; ++cabinet)
         addCabinetPorts(layout.ports, cabinet);
     layout.ports.append({600, 600, 15, 0, 10, 8});
@@ -72,12 +74,12 @@ KindCardLayout threeCabinetLayout(int kind)
 }
 
 // Slot 0 is the base board with its stations, paging and music on hold.
-KindCardLayout kind9To16()
+KindCardLayout kind9To16(int kind)
 {
     KindCardLayout layout;
     layout.slotCards = QList<int>(kSlots, kCardLayoutsNoCard);
     layout.slotCards[0] = 0;
-    layout.basePorts = 118;
+    layout.basePorts = kindPorts(kind).cardPorts;
     layout.ports = {
         {0, 15, 0, 0, 0, 0},
         {16, 16, 15, 0, 0, 16},
@@ -119,7 +121,7 @@ std::optional<KindCardLayout> kindCardLayout(int kind)
     if (isKind(kind, 5, 8) || isKind(kind, 34, 37))
         return threeCabinetLayout(kind);
     if (isKind(kind, 9, 16))
-        return kind9To16();
+        return kind9To16(kind);
     if (kind == 17 || kind == 18 || kind == 21)
         return startingLayout(kind);
     return std::nullopt;

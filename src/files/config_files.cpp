@@ -99,6 +99,18 @@ Result<void> CopyTemplateDatabase(AppState& state, const QString& path)
     return {};
 }
 
+bool isTemplateSystemId(const std::optional<int>& systemId)
+{
+    if (!systemId)
+        return false;
+    auto templateDb = dao::Database::open(ProgramPaths::templateDbPath(), dao::OpenMode::ReadOnly);
+    if (!templateDb)
+        return false;
+    auto rows = templateDb->openQuery(
+        QStringLiteral("SELECT 1 FROM file_info WHERE System_id = ? LIMIT 1"), {*systemId});
+    return rows && !rows->isEOF();
+}
+
 bool CheckSystemId(AppState& state)
 {
     if (state.gOnLine) {
@@ -109,5 +121,5 @@ bool CheckSystemId(AppState& state)
         return !kind.isNull() && isSupportedSystemId(kind.toInt());
     }
     auto info = checkConfigFile(state.gUserFilePath);
-    return info && isSupportedSystemId(info->systemId);
+    return info && isTemplateSystemId(info->systemId);
 }

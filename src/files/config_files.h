@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "platform/result.h"
@@ -51,9 +53,15 @@ QString userFilePathFor(const QString& chosenName);
 /// On failure the working database is unchanged.
 Result<void> CopyTemplateDatabase(AppState& state, const QString& path);
 
+/// Whether the template has a file information row for a system kind: the
+/// kinds of file the program makes, by File New or by a conversion, and so
+/// the kinds it opens.
+bool isTemplateSystemId(const std::optional<int>& systemId);
+
 /// Whether the configuration file or the connected system is of a kind the
-/// program handles (1 to 8). On-line it reads the system's identity record
-/// (table 20000) of the working database; off-line it checks the file at
-/// gUserFilePath (checkConfigFile), which does not become the working
-/// database here.
+/// program handles. On-line it reads the system's identity record (table
+/// 20000) of the working database and takes kinds 1 to 8, the kinds whose
+/// link it knows; off-line it checks the file at gUserFilePath
+/// (checkConfigFile), which does not become the working database here, and
+/// takes every kind the template has a file information row for.
 bool CheckSystemId(AppState& state);

@@ -45,5 +45,6 @@ int versionFromParts(const QString& major, const QString& minor);
 /// id of its first row. NoCurrentRecord when no row is in force.
 Result<FileInfo> readFileInfo(dao::Database& db);
 
-/// True when a system id is one the program can work with (kinds 1 to 8).
+/// True when a system id is one the program can work with on-line (kinds 1
+/// to 8).
 bool isSupportedSystemId(const std::optional<int>& systemId);

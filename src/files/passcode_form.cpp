@@ -127,7 +127,8 @@ void PasscodeForm::inform(const QString& message, int title, Icon icon)
 
 int PasscodeForm::captionText() const
 {
-    return m_state.gOnLine ? kCaptionOnLine : kCaptionOffLine;
+    // Before a whole transfer it is the file's passcode that is asked for.
+    return m_state.gOnLine && m_state.gTransferMode == 0 ? kCaptionOnLine : kCaptionOffLine;
 }
 
 // --- loading ----------------------------------------------------------------------

@@ -67,7 +67,8 @@ public:
     void load();
 
     Use use() const { return m_use; }
-    /// The caption's text number: on-line or off-line.
+    /// The caption's text number: the system's passcode for the log-in, the
+    /// file's in the file uses.
     int captionText() const;
     /// Wrong entries so far.
     int tries() const { return m_tries; }

@@ -1,6 +1,7 @@
 #include "files/recreate_table.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "files/config_files.h"
 #include "platform/dao/database.h"
@@ -9,26 +10,21 @@
 
 namespace {
 
-// The old table waits under this name while its rows are carried over; no
-// MMC table can be called so.
-QString oldTableName(const QString& table)
-{
-    return QStringLiteral("varnik_old_") + table;
-}
-
 // Adds one row to `table` for each row of `rows`, in their order: columns
 // `first` to `last` are taken by position, the others keep their defaults.
 Result<void> appendRows(dao::Database& db, const QString& table, const QList<dao::FieldDef>& layout,
                         dao::Recordset& rows, int first, int last)
 {
+    // One insert of them all: the table's fields are read and its statement
+    // prepared once, not for every row.
+    QList<dao::FieldValues> added;
     for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
         dao::FieldValues values;
         for (int k = first; k <= last; ++k)
             values.append({layout.at(k).name, rows.value(k)});
-        if (auto added = db.insertRow(table, values); !added)
-            return added.error();
+        added.append(values);
     }
-    return {};
+    return db.insertRows(table, added);
 }
 
 } // namespace
@@ -57,25 +53,27 @@ Result<void> RecreateTable(dao::Database& file, dao::Database& templateDb, const
     auto tx = file.transaction();
     if (!tx)
         return tx.error();
-    const bool existed = file.hasTable(name);
-    const QString old = oldTableName(name);
-    if (existed)
-        if (auto renamed = file.renameTable(name, old); !renamed)
-            return renamed;
+    std::optional<dao::Recordset> oldRows;
+    if (file.hasTable(name)) {
+        // The old rows are read before the table goes, rather than kept under
+        // another name: a rename makes the engine parse the whole schema
+        // again, hundreds of tables, for every table a version-up changes.
+        auto rows = file.openTable(name);
+        if (!rows)
+            return rows.error();
+        oldRows = std::move(rows.value());
+        if (auto dropped = file.dropTable(name); !dropped)
+            return dropped;
+    }
     if (auto created = file.createTable(name, layout.value()); !created)
         return created;
 
-    if (existed) {
-        auto rows = file.openTable(old);
-        if (!rows)
-            return rows.error();
-        const int carriedLast = std::min(last, rows->fieldCount() - 1);
-        if (auto carried = appendRows(file, name, layout.value(), rows.value(), std::max(first, 0),
-                                      carriedLast);
+    if (oldRows) {
+        const int carriedLast = std::min(last, oldRows->fieldCount() - 1);
+        if (auto carried =
+                appendRows(file, name, layout.value(), *oldRows, std::max(first, 0), carriedLast);
             !carried)
             return carried;
-        if (auto dropped = file.dropTable(old); !dropped)
-            return dropped;
     } else {
         // Only a new table takes the template's rows: a single-record table
         // that exists would otherwise hold two records.

@@ -29,7 +29,7 @@ void openExistingFile(AppState& state, ShellUi& ui, FileDialogs& dialogs)
     auto info = checkConfigFile(state.gUserFilePath);
     if (!info)
         return refuse(info.error());
-    if (!state.gOnLine && !isSupportedSystemId(info->systemId))
+    if (!state.gOnLine && !isTemplateSystemId(info->systemId))
         return refuse(makeError(FilesErrc::UnsupportedKind, state.gUserFilePath));
     dialogs.showPasscodeDialog();
 }

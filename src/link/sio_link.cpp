@@ -1,5 +1,9 @@
 #include "link/sio_link.h"
 
+#include <algorithm>
+
+#include <QDeadlineTimer>
+
 #include "link/comm_log.h"
 #include "link/sio_frame.h"
 #include "platform/comm/event_wait.h"
@@ -27,11 +31,16 @@ bool SioLink::TxSioEnq()
     for (int attempt = 0; attempt < kMaxAttempts && !stopped(); ++attempt) {
         if (!sendControl(kEnq))
             return false;
-        while (const auto byte = waitControlByte()) {
+        // Stray bytes on a line with nothing to answer (noise of an open
+        // adapter) do not stretch the try past one silence: ten unanswered
+        // ENQs take ten silences.
+        const QDeadlineTimer tryEnds(m_silence);
+        while (!tryEnds.hasExpired()) {
+            const auto byte = waitControlByte(std::chrono::milliseconds(tryEnds.remainingTime()));
+            if (!byte || *byte == kNak)
+                break;
             if (*byte == kAck)
                 return true;
-            if (*byte == kNak)
-                break;
         }
         comm::yieldOnce();
     }
@@ -95,12 +104,13 @@ bool SioLink::RxSioFrame(QByteArray& payload, const PayloadCheck& accept)
     return false;
 }
 
-std::optional<quint8> SioLink::waitByte()
+std::optional<quint8> SioLink::waitByte(std::optional<std::chrono::milliseconds> within)
 {
     const auto arrived = [this] {
         return m_port.bytesAvailable() > 0 || !m_port.isOpen() || m_port.isLineLost() || stopped();
     };
-    if (!m_port.isOpen() || !comm::waitUntil(arrived, m_silence) || stopped() ||
+    const std::chrono::milliseconds wait = within ? std::min(*within, m_silence) : m_silence;
+    if (!m_port.isOpen() || !comm::waitUntil(arrived, wait) || stopped() ||
         m_port.bytesAvailable() <= 0)
         return std::nullopt;
     const QByteArray byte = m_port.read(1);
@@ -109,9 +119,9 @@ std::optional<quint8> SioLink::waitByte()
     return quint8(byte[0]);
 }
 
-std::optional<quint8> SioLink::waitControlByte()
+std::optional<quint8> SioLink::waitControlByte(std::optional<std::chrono::milliseconds> within)
 {
-    const auto byte = waitByte();
+    const auto byte = waitByte(within);
     if (byte) {
         const char c = char(*byte);
         log(false, QByteArrayView(&c, 1));

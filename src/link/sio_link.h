@@ -44,10 +44,11 @@ public:
 private:
     bool TxSioEnq();
     bool TxSioData(const QByteArray& frame);
-    /// The next byte, or none after the silence or when the line is gone.
-    std::optional<quint8> waitByte();
+    /// The next byte, or none after the silence (or `within`, when shorter)
+    /// or when the line is gone.
+    std::optional<quint8> waitByte(std::optional<std::chrono::milliseconds> within = {});
     /// The same, logged: a byte received while a control byte is awaited.
-    std::optional<quint8> waitControlByte();
+    std::optional<quint8> waitControlByte(std::optional<std::chrono::milliseconds> within = {});
     bool send(QByteArrayView bytes);
     /// Clears the transmit buffer and sends one control byte.
     bool sendControl(quint8 byte);

@@ -17,6 +17,8 @@ namespace {
 const QString kTelephoneLinkCrLf = QStringLiteral("\r\n");
 // "Tried IP address %1, TCP port %2.": where a failed connection went.
 constexpr int kTriedAddressText = 9540;
+// "Serial device %1, %2 bit/s.": the line that did not answer.
+constexpr int kTriedDeviceText = 9564;
 
 // Requests that follow an accepted login, by user mode and variant.
 QList<quint8> postLoginRequests(UserMode mode, ProtocolVariant variant)
@@ -39,8 +41,10 @@ TelephoneLink::TelephoneLink(AppState& state, ShellUi& ui, const RegistryStore& 
     // exchange at once.
     m_sio.setStopped([this] { return m_state.gUserCancel; });
     connect(&m_tcp, &comm::Transport::readyRead, this, &TelephoneLink::cltSocket_DataArrival);
-    // Queued: the socket is not closed from inside its own signals.
-    connect(&m_tcp, &comm::Transport::lineLost, this, &TelephoneLink::superviseLanLine,
+    // Queued: the socket or port is not closed from inside its own signals.
+    connect(&m_tcp, &comm::Transport::lineLost, this, &TelephoneLink::superviseLine,
+            Qt::QueuedConnection);
+    connect(&m_serial, &comm::Transport::lineLost, this, &TelephoneLink::superviseLine,
             Qt::QueuedConnection);
     m_tmrAlive.setInterval(m_timings.keepAlive);
     m_tmrLockOut.setInterval(m_timings.lockOutTick);
@@ -98,6 +102,13 @@ void TelephoneLink::reportFailure(const QString& message, const QString& title,
 void TelephoneLink::reportExchangeFailure()
 {
     reportFailure(text(2309), text(2308), UserMessages::Icon::Critical);
+}
+
+void TelephoneLink::reportNoSerialAnswer()
+{
+    reportFailure(text(2309) + kTelephoneLinkCrLf +
+                      text(kTriedDeviceText).arg(m_serial.device()).arg(m_state.gBaudRate),
+                  text(2308), UserMessages::Icon::Critical);
 }
 
 void TelephoneLink::reportNoConnection(const QString& cause)
@@ -190,6 +201,7 @@ bool TelephoneLink::OpenLink()
         // The dialler opened the port and leaves it to the login.
         return true;
     default: {
+        m_lineClosedTold = false;
         const comm::SerialSettings settings{LinkSettings::serialDevice(m_store, m_state.gComPort),
                                             m_state.gBaudRate, false};
         if (auto opened = m_serial.open(settings); !opened) {
@@ -297,12 +309,11 @@ void TelephoneLink::GoOffLine()
 
 void TelephoneLink::EnableLinkTimers(bool enabled)
 {
-    if (m_state.gLinkKind == LinkKind::Lan) {
-        // A transfer's end is where a connection closed during it is seen.
-        if (enabled)
-            superviseLanLineLater();
+    // A transfer's end is where a line lost during it is seen.
+    if (enabled)
+        superviseLineLater();
+    if (m_state.gLinkKind == LinkKind::Lan)
         return;
-    }
     m_ctx.gLockOutCount = 0;
     m_timersEnabled = enabled;
     auto set = [enabled](QTimer& timer) {
@@ -346,9 +357,16 @@ void TelephoneLink::tmrLockOut_Timer()
     m_ui.messages().inform(text(2279), text(2280), UserMessages::Icon::Information);
 }
 
-void TelephoneLink::superviseLanLine()
+const comm::Transport& TelephoneLink::activeLine() const
 {
-    if (!m_tcp.isLineLost() || !m_state.gOnLine || m_state.gLinkKind != LinkKind::Lan)
+    if (m_state.gLinkKind == LinkKind::Lan)
+        return m_tcp;
+    return m_serial;
+}
+
+void TelephoneLink::superviseLine()
+{
+    if (!activeLine().isLineLost() || !m_state.gOnLine)
         return;
     if (m_exchangeDepth > 0 || m_state.gTransferMode != 0)
         return; // looked at again when it has ended
@@ -359,8 +377,8 @@ void TelephoneLink::superviseLanLine()
         m_ui.messages().inform(text(2279), text(2280), UserMessages::Icon::Information);
 }
 
-void TelephoneLink::superviseLanLineLater()
+void TelephoneLink::superviseLineLater()
 {
-    if (m_tcp.isLineLost())
-        QMetaObject::invokeMethod(this, &TelephoneLink::superviseLanLine, Qt::QueuedConnection);
+    if (activeLine().isLineLost())
+        QMetaObject::invokeMethod(this, &TelephoneLink::superviseLine, Qt::QueuedConnection);
 }

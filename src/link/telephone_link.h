@@ -101,12 +101,15 @@ private:
     void storeReplyData(quint8 msgId, const QByteArray& data);
     void tmrAlive_Timer();
     void tmrLockOut_Timer();
-    /// A TCP connection the system closed takes the PC off-line, as the
-    /// lock-out does on a silent line, once no exchange or transfer is
-    /// under way (they find the line gone and stop first).
-    void superviseLanLine();
-    /// superviseLanLine when the event loop next runs.
-    void superviseLanLineLater();
+    /// A TCP connection the system closed, or a serial device that went
+    /// away, takes the PC off-line, as the lock-out does on a silent line,
+    /// once no exchange or transfer is under way (they find the line gone
+    /// and stop first).
+    void superviseLine();
+    /// superviseLine when the event loop next runs.
+    void superviseLineLater();
+    /// The transport of the link's kind: the TCP connection or the serial port.
+    const comm::Transport& activeLine() const;
 
     ProtocolVariant variant() const;
     VariantChoice variantChoice() const;
@@ -119,6 +122,9 @@ private:
     void reportFailure(const QString& text, const QString& title, UserMessages::Icon icon);
     /// The failure message of an exchange (text 2309, title 2308).
     void reportExchangeFailure();
+    /// The same for a serial line where nothing answered: it names the
+    /// device, where a wrong port shows.
+    void reportNoSerialAnswer();
     /// The message of a TCP connection that is not there (2227, 9191; 2228),
     /// or of one the system closed (2279; 2280).
     void reportNoConnection(const QString& cause = {});

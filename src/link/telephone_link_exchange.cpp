@@ -39,16 +39,20 @@ void TelephoneLink::RequestMsgAndWait(quint8 msgId, quint8 subcode, const QStrin
         requestOverSerial(request);
     --m_exchangeDepth;
     m_ctx.gCurMsgId = kMsgKeepAlive;
-    superviseLanLineLater();
+    superviseLineLater();
 }
 
 // --- serial -------------------------------------------------------------------
 
 void TelephoneLink::requestOverSerial(const LinkMsg& request)
 {
+    // The request never went: nothing took it in.
+    bool unanswered = false;
     for (int round = 0; round < kMaxRounds && !m_state.gUserCancel; ++round) {
-        if (!m_sio.TxSioFrame(request.toByteArray()))
+        if (!m_sio.TxSioFrame(request.toByteArray())) {
+            unanswered = true;
             break;
+        }
         RxSioReply(request.msgId());
         if (m_ctx.gLinkState == LinkState::Busy)
             continue;
@@ -57,8 +61,15 @@ void TelephoneLink::requestOverSerial(const LinkMsg& request)
         break;
     }
     m_ctx.gLinkState = LinkState::Failed;
-    // Stopped by the user, who needs no message about it.
-    if (!m_state.gUserCancel)
+    // Stopped by the user, who needs no message about it; a device that
+    // went away is a closed link, as a closed TCP connection is.
+    if (m_state.gUserCancel)
+        return;
+    if (m_serial.isLineLost())
+        reportLineClosed();
+    else if (unanswered)
+        reportNoSerialAnswer();
+    else
         reportExchangeFailure();
 }
 

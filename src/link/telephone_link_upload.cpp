@@ -182,7 +182,7 @@ Result<void> TelephoneLink::TxUploadBlocks(quint8 msgId, LinkPhase phase, int re
     }
     --m_exchangeDepth;
     m_ctx.gCurMsgId = kMsgKeepAlive;
-    superviseLanLineLater();
+    superviseLineLater();
     return outcome;
 }
 
@@ -196,6 +196,8 @@ Result<void> TelephoneLink::TxUploadBlock(const LinkMsg& block)
             return makeError(UploadErrc::Cancelled, {});
         if (why == UploadErrc::NoConnection)
             reportNoConnection();
+        else if (activeLine().isLineLost())
+            reportLineClosed();
         else
             reportFailure(text(2300), text(2301), UserMessages::Icon::Critical);
         return makeError(why, text(why == UploadErrc::NoConnection ? 2227 : 2300));

@@ -1,6 +1,8 @@
 // Internal (604) and External Page Zones (605): each tenant's zones with
 // their members in that tenant's numbers.
 
+#include <algorithm>
+
 #include "print/print_lines.h"
 #include "print/report_cases.h"
 #include "print/report_lines.h"
@@ -87,7 +89,13 @@ Result<void> reportZones(ReportRun& run, const Variant& variant)
                     variant.twoDigitLabels ? reportlines::twoDigit(k - 1) : QString::number(k);
                 const auto port = storedValue(run.table, k + 1, EmptyWord);
                 const QString number = port ? run.plan.number(*port, tenant) : QString();
-                const QString shown = number.isEmpty() ? noneText : fillLeft(number, 4);
+                // Padded by the stored number's length, blanks and all.
+                const QString shown =
+                    number.isEmpty()
+                        ? noneText
+                        : number +
+                              QString(std::max(0, 4 - run.plan.storedNumberLength(*port, tenant)),
+                                      u' ');
                 lines.add(fillLeft(label + u'(' + shown + u')', kReportPageZonesEntryWidth));
             }
             lines.finish();

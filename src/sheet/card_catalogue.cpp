@@ -58,6 +58,17 @@ QString CardCatalogue::cardName(int id) const
     return found ? found->name : QString();
 }
 
+QString CardCatalogue::familyCardName(int id) const
+{
+    if (m_family == 0 || id == kCardCatalogueNoCard)
+        return {};
+    dao::Recordset rows = m_info.rows(
+        kCardCatalogueCardDefine,
+        dao::Criteria().eq(QStringLiteral("syskind"), m_family).eq(QStringLiteral("card_id"), id));
+    rows.moveFirst();
+    return rows.isEOF() ? QString() : rows.value(kName).toString();
+}
+
 QString CardCatalogue::deviceName(int id) const
 {
     const auto row = firstApplicableRow(m_state, m_info, kCardCatalogueDeviceDefine,

@@ -41,6 +41,10 @@ public:
     std::optional<CardType> cardNamed(const QString& name) const;
     /// The name of a card; "" for no card and an id without a row.
     QString cardName(int id) const;
+    /// The name of a card by its family alone: the first row of the id in
+    /// table order, whatever its masks say (the card version sheet's names);
+    /// "" for no card and an id without a row.
+    QString familyCardName(int id) const;
 
     /// The name of a device code; "" for a code without a row.
     QString deviceName(int id) const;

@@ -19,8 +19,14 @@ Result<PlanIndex> PlanIndex::read(dao::Database& work)
         record.port = rows->value(0).toInt();
         if (!rows->value(1).isNull())
             record.device = rows->value(1).toInt();
-        record.tenant1_no = rows->value(2).toString().trimmed();
-        record.tenant2_no = rows->value(3).toString().trimmed();
+        const QString stored1 = rows->value(2).toString();
+        const QString stored2 = rows->value(3).toString();
+        record.tenant1_no = stored1.trimmed();
+        if (!record.tenant1_no.isEmpty())
+            record.tenant1_stored = stored1;
+        record.tenant2_no = stored2.trimmed();
+        record.storedLength[0] = int(stored1.size());
+        record.storedLength[1] = int(stored2.size());
         plan.m_records.append(record);
     }
     // The first record of a port or number wins, as a search from the top
@@ -50,6 +56,20 @@ QString PlanIndex::number(int port, int tenant) const
         return QString();
     const Record& record = m_records.at(*found);
     return tenant == 0 ? record.tenant1_no : record.tenant2_no;
+}
+
+QString PlanIndex::printedNumber(int port) const
+{
+    const auto found = m_byPort.constFind(port);
+    return found == m_byPort.cend() ? QString() : m_records.at(*found).tenant1_stored;
+}
+
+int PlanIndex::storedNumberLength(int port, int tenant) const
+{
+    const auto found = m_byPort.constFind(port);
+    if (found == m_byPort.cend() || tenant < 0 || tenant > 1)
+        return 0;
+    return m_records.at(*found).storedLength[tenant];
 }
 
 std::optional<int> PlanIndex::portOf(const QString& number, int tenant) const

@@ -34,6 +34,12 @@ public:
     /// The port's station number in a tenant index (0 tenant1_no, 1
     /// tenant2_no), trimmed; "" when the port has no record or no number.
     QString number(int port, int tenant) const;
+    /// The port's tenant1_no as stored, blanks kept, as the print keys
+    /// write it; "" when the port has no record or the number is blank.
+    QString printedNumber(int port) const;
+    /// The length of the port's number in a tenant as stored, blanks
+    /// included; 0 when the port has no record or its number is Null.
+    int storedNumberLength(int port, int tenant) const;
     /// The port whose number in the tenant is `number` (trimmed): the first
     /// record in table order; none for a blank number or one no port has.
     std::optional<int> portOf(const QString& number, int tenant) const;
@@ -45,6 +51,8 @@ public:
         std::optional<int> device;
         QString tenant1_no; // trimmed, "" for none
         QString tenant2_no;
+        QString tenant1_stored; // as stored; "" when blank
+        int storedLength[2] = {0, 0}; // the numbers' lengths before trimming
     };
     const QList<Record>& records() const { return m_records; }
 

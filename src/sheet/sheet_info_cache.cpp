@@ -6,25 +6,49 @@
 
 #include "platform/dao/database.h"
 
-const dao::Recordset* SheetInfoCache::table(const QString& name)
+namespace {
+
+const QString kSheetInfoCacheMmcNo = QStringLiteral("mmc_no");
+
+// The condition that picks one MMC's rows, when the criteria have one.
+const dao::Condition* mmcCondition(const dao::Criteria& where)
+{
+    for (const dao::Condition& condition : where.conditions())
+        if (condition.op == dao::Op::Eq && condition.value.typeId() == QMetaType::Int &&
+            condition.field.compare(kSheetInfoCacheMmcNo, Qt::CaseInsensitive) == 0)
+            return &condition;
+    return nullptr;
+}
+
+} // namespace
+
+const dao::Recordset* SheetInfoCache::table(const QString& name, const dao::Condition* ofMmc)
 {
     const QString key = name.toLower();
-    if (const auto found = m_tables.find(key); found != m_tables.end())
-        return &found->second;
     if (m_missing.contains(key))
         return nullptr;
-    auto read = m_db->openTable(name);
+    if (const auto whole = m_tables.find({key, std::nullopt}); whole != m_tables.end())
+        return &whole->second;
+    const std::optional<int> mmc =
+        ofMmc ? std::optional<int>(ofMmc->value.toInt()) : std::optional<int>();
+    if (const auto found = m_tables.find({key, mmc}); found != m_tables.end())
+        return &found->second;
+    auto read = m_db->openTable(name, ofMmc ? dao::Criteria().eq(ofMmc->field, ofMmc->value)
+                                            : dao::Criteria());
+    // A table without the MMC's column is read whole, as any other lookup.
+    if (!read && ofMmc)
+        return table(name);
     if (!read) {
         m_missing.insert(key);
         return nullptr;
     }
-    return &m_tables.emplace(key, std::move(read.value())).first->second;
+    return &m_tables.emplace(std::pair{key, mmc}, std::move(read.value())).first->second;
 }
 
 dao::Recordset SheetInfoCache::rows(const QString& name, const dao::Criteria& where)
 {
-    const dao::Recordset* all = table(name);
-    return all ? all->filtered(where) : dao::Recordset();
+    const dao::Recordset* read = table(name, mmcCondition(where));
+    return read ? read->filtered(where) : dao::Recordset();
 }
 
 bool SheetInfoCache::has(const QString& name)

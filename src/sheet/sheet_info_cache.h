@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <QSet>
 #include <QString>
@@ -16,7 +17,9 @@ struct AppState;
 
 /// The read-only sheet-information tables, read once from the file and then
 /// looked up in memory. Every lookup gives its rows in table order, so "the
-/// first applicable row" means what it always meant.
+/// first applicable row" means what it always meant. A lookup of one MMC
+/// reads that MMC's rows alone until the whole table is wanted: opening a
+/// sheet then reads a few rows of each table, not every sheet's.
 class SheetInfoCache
 {
 public:
@@ -42,12 +45,15 @@ public:
     }
 
 private:
-    const dao::Recordset* table(const QString& name);
+    /// The rows of a table read so far: the whole table, or the rows of
+    /// the MMC `ofMmc` picks while the whole table has not been read.
+    const dao::Recordset* table(const QString& name, const dao::Condition* ofMmc = nullptr);
     /// An MMC's rows of `own`, or of `english` when `own` has none.
     dao::Recordset ownOrEnglish(const QString& own, const QString& english, int mmc);
 
     dao::Database* m_db;
-    std::map<QString, dao::Recordset> m_tables;
+    // By lower-case table name and MMC; no MMC for the whole table.
+    std::map<std::pair<QString, std::optional<int>>, dao::Recordset> m_tables;
     QSet<QString> m_missing;
 };
 

@@ -12,6 +12,10 @@ struct KindPorts
     int keyGroupBase = 0;
     /// The first special port (item 0 of MMC 724).
     int specialBase = -1;
+    /// The ports below this one are the base ports the card layout keeps
+    /// and writes into the numbering plan; the card port list's records of
+    /// the ports above them are the card layout's alone. 0: none.
+    int cardPorts = 0;
 };
 
 KindPorts kindPorts(int systemKind);

@@ -37,6 +37,8 @@ struct ShellServices
     /// closes them all; false when a save failed and the command should stop.
     std::function<bool()> offerToSaveSheets;
     std::function<void()> showDownloadItems; // frmSelectItem
+    /// The same, for a download into a file just made for it.
+    std::function<void()> showDownloadIntoNewFile;
     std::function<bool()> RequestFileUploadConnect;
     std::function<void()> showFileUpload; // frmFileUpload
     std::function<void()> closeFileUpload;

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kEntryRowTwips = 300;
+// "Tried IP address %1, TCP port %2."
+constexpr int kFileUploadTriedAddressText = 9540;
 
 struct Column
 {
@@ -59,7 +61,12 @@ QString FileUpload::writeErrorText(int code) const
 void FileUpload::reportNoStore()
 {
     m_ui.waitIndicator().HideWaitMessage();
-    m_ui.messages().inform(text(2157), text(2158), UserMessages::Icon::Critical);
+    QString message = text(2157);
+    // Where it was looked for, so that a wrong address or port shows.
+    if (m_state.gLinkKind == LinkKind::Lan)
+        message += QStringLiteral("\r\n") +
+                   text(kFileUploadTriedAddressText).arg(m_state.gIpAddr.trimmed()).arg(m_filePort);
+    m_ui.messages().inform(message, text(2158), UserMessages::Icon::Critical);
 }
 
 bool FileUpload::RequestFileUploadConnect()
@@ -96,7 +103,7 @@ bool FileUpload::RequestFileUploadRefresh()
         m_listShown = m_files.listData();
         return true;
     }
-    m_ui.messages().inform(text(2157), text(2158), UserMessages::Icon::Critical);
+    reportNoStore();
     return false;
 }
 

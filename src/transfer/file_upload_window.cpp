@@ -24,6 +24,7 @@
 #include "platform/settings/program_paths.h"
 #include "shell/app_state.h"
 #include "shell/dialog_table.h"
+#include "shell/file_dialog_columns.h"
 #include "shell/lookups.h"
 #include "shell/shell_services.h"
 #include "shell/shell_ui.h"
@@ -197,6 +198,7 @@ QString FileUploadWindow::chooseFile()
     QFileDialog dialog(this, GetLangText(m_state, 265).remove(u'&'), programFolder(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectNameFilter(programs);
+    fitFileDialogColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

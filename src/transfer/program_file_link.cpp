@@ -54,6 +54,11 @@ bool ProgramFileLink::onLan() const
     return m_state.gLinkKind == LinkKind::Lan || !m_link;
 }
 
+bool ProgramFileLink::lineLost() const
+{
+    return onLan() ? m_sckFile.isLineLost() : m_link->serial().isLineLost();
+}
+
 bool ProgramFileLink::connectLan(const QString& host, quint16 port)
 {
     m_sckFile.connectToHost(host, port);
@@ -162,7 +167,7 @@ ProgramFileLink::Outcome ProgramFileLink::requestListSerial()
         return Outcome::NotSent;
     m_rxData.clear();
     const QDeadlineTimer deadline(m_timings.listWait);
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && !lineLost()) {
         comm::yieldOnce();
         QByteArray payload;
         if (!sio.RxSioEnq() || !sio.RxSioFrame(payload))
@@ -185,7 +190,7 @@ ProgramFileLink::Outcome ProgramFileLink::exchangeSerial(const QByteArray& reque
     if (!request.isEmpty() && !sio.TxSioFrame(request))
         return Outcome::NotSent;
     const QDeadlineTimer deadline(wait);
-    while (!deadline.hasExpired() && !stopped()) {
+    while (!deadline.hasExpired() && !stopped() && !lineLost()) {
         comm::yieldOnce();
         QByteArray payload;
         if (!sio.RxSioEnq() || !sio.RxSioFrame(payload))

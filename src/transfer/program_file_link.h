@@ -62,6 +62,9 @@ public:
     /// Connects to `host`; true once connected within the connect wait.
     bool connectLan(const QString& host, quint16 port);
     bool isLanConnected() const { return m_sckFile.isOpen(); }
+    /// The connection the messages go on (the store's own on LAN links, the
+    /// main serial line otherwise) was lost under them.
+    bool lineLost() const;
     void closeLan() { m_sckFile.close(); }
 
     /// Asks for the file list; on Ok listData() holds its blocks.

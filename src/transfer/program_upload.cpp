@@ -22,6 +22,7 @@ using Icon = UserMessages::Icon;
 
 constexpr int kCancelledDataText = 2168;
 constexpr int kCancelledWritingText = 9198;
+constexpr int kConnectionLostText = 9559;
 
 QString nonZero(QByteArrayView bytes)
 {
@@ -104,7 +105,16 @@ QString ProgramUpload::elapsedText(qint64 sendMs, qint64 writeMs)
 void ProgramUpload::fail()
 {
     m_ui.waitIndicator().HideWaitMessage();
-    m_ui.messages().inform(text(2155), text(2156), Icon::Critical);
+    QString message = text(2155);
+    if (m_files.lineLost())
+        message += QStringLiteral("\r\n") + text(kConnectionLostText);
+    m_ui.messages().inform(message, text(2156), Icon::Critical);
+}
+
+void ProgramUpload::reportWritten()
+{
+    m_ui.waitIndicator().HideWaitMessage();
+    m_ui.messages().inform(text(2159), text(2160), Icon::Information);
 }
 
 ProgramUpload::End ProgramUpload::failedStart()
@@ -180,11 +190,14 @@ ProgramUpload::End ProgramUpload::run(const QString& path, const QString& fileNa
     } else if (m_state.gFileStoreAvailable) {
         const qint64 t1 = m_clock();
         step = followWriting(length);
+        // Timed before any box: the times are the transfer's alone.
         const qint64 t3 = m_clock();
-        if (step == Step::Cancelled)
+        if (step == Step::Cancelled) {
             reportCancel(true);
-        else
+        } else if (step == Step::Done) {
+            reportWritten();
             m_ui.messages().inform(elapsedText(t1 - t0, t3 - t1), text(2261), Icon::Information);
+        }
     } else if (checkWithoutStore(length) == Step::Cancelled) {
         reportCancel(true);
     }
@@ -281,8 +294,6 @@ ProgramUpload::Step ProgramUpload::followWriting(qint64 length)
             switch (p.state()) {
             case FileWriteProgress::State::Finished:
                 wait.setProgress(max);
-                wait.HideWaitMessage();
-                m_ui.messages().inform(text(2159), text(2160), Icon::Information);
                 return Step::Done;
             case FileWriteProgress::State::Failed:
                 wait.HideWaitMessage();
@@ -313,10 +324,13 @@ ProgramUpload::Step ProgramUpload::checkWithoutStore(qint64 length)
     if (m_state.gUserCancel)
         return Step::Cancelled;
     const QByteArray& got = m_files.lastReply();
-    if (m_files.progressSeen() || (got.size() > 1 && quint8(got[1]) == kFileMsgProgress))
-        return followWriting(length);
-    m_ui.waitIndicator().HideWaitMessage();
-    m_ui.messages().inform(text(2159), text(2160), Icon::Information);
+    if (m_files.progressSeen() || (got.size() > 1 && quint8(got[1]) == kFileMsgProgress)) {
+        const Step step = followWriting(length);
+        if (step == Step::Done)
+            reportWritten();
+        return step;
+    }
+    reportWritten();
     return Step::Done;
 }
 

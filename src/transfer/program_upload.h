@@ -77,13 +77,17 @@ private:
     End failedStart();
     bool startAccepted(const QByteArray& start);
     Step sendData(const QString& path, ProgramFileKind kind, qint64 length);
+    /// Follows the system's writing to its end; the failures are reported.
     Step followWriting(qint64 length);
     Step checkWithoutStore(qint64 length);
     /// Cancel stopped the upload: before the last data went, or while the
     /// system's answer and writing were followed.
     void reportCancel(bool dataSent);
     void goOffLine();
+    /// The upload failed; a lost connection is named.
     void fail();
+    /// "The program file has been uploaded."
+    void reportWritten();
     QString text(int number) const;
 
     AppState& m_state;

@@ -35,6 +35,8 @@ constexpr quint8 kNoMessage = 0;
 constexpr int kNumberingPlan = 724;
 constexpr int kPlanDevice = 1;
 constexpr int kEventLog = 997;
+// More fields than any table has.
+constexpr int kMostFields = 256;
 
 bool inData(QByteArrayView data, int position, int length)
 {
@@ -127,16 +129,28 @@ QList<DecodedRecord> decodeCommon(const DbInfoRow& row, QByteArrayView data, int
 
 // Gives each numbering-plan record its device, which the system does not
 // send: that of the card port, else the one a new file of the kind gives the
-// port (the internal, virtual and special ports are on no card), else the
-// type of the family's slot range the port lies in, else none.
+// port, else the type of the family's slot range the port lies in, else
+// none. Only the card layout's base ports take the card port's device: the
+// card layout's save writes those into both tables, while the records it
+// keeps of the ports past them (music on hold 15, modem 34, virtual ports 19)
+// name the card layout's own devices, where the plan has its own (internal
+// music on hold 107, internal modem 108, none).
 void completeDevices(AppState& state, QList<DecodedRecord>& records)
 {
+    const int cardPorts = kindPorts(state.gSystemKind).cardPorts;
+    auto takesCardDevice = [cardPorts](int port) {
+        return cardPorts == 0 || port < cardPorts;
+    };
+
     QHash<int, QVariant> deviceOfPort;
     if (auto ports = state.gWorkDb.openTable(QStringLiteral("9991"), {},
                                              {{QStringLiteral("port_no"), false}}))
         for (ports->moveFirst(); !ports->isEOF(); ports->moveNext())
             if (!ports->value(0).isNull() && !deviceOfPort.contains(ports->value(0).toInt()))
-                deviceOfPort.insert(ports->value(0).toInt(), ports->value(1));
+                // A card port without a device (Null) has none: 255.
+                deviceOfPort.insert(ports->value(0).toInt(), ports->value(1).isNull()
+                                                                 ? QVariant(EmptyByte)
+                                                                 : ports->value(1));
 
     QHash<int, int> newFileDevice;
     if (auto initial = initialPlanDevices(state))
@@ -166,7 +180,7 @@ void completeDevices(AppState& state, QList<DecodedRecord>& records)
         QVariant device = EmptyByte;
         if (record.contains(0)) {
             const int port = record.value(0).toInt();
-            if (deviceOfPort.contains(port)) {
+            if (deviceOfPort.contains(port) && takesCardDevice(port)) {
                 device = deviceOfPort.value(port);
             } else if (newFileDevice.contains(port)) {
                 device = newFileDevice.value(port);
@@ -183,10 +197,36 @@ void completeDevices(AppState& state, QList<DecodedRecord>& records)
     }
 }
 
+// What a field of `kind` stores for no value: the column's default when
+// that is the code itself, else Null. None when the column's default is
+// another value: the code then is a value of its own.
+std::optional<QVariant> noValueOf(const dao::FieldDef& def, WireKind kind)
+{
+    const int code = kind == WireKind::Byte ? EmptyByte : EmptyWord;
+    if (def.defaultValue.isNull())
+        return QVariant();
+    bool number = false;
+    const int fallback = def.defaultValue.toString().trimmed().toInt(&number);
+    if (number && fallback == code)
+        return QVariant(code);
+    return std::nullopt;
+}
+
+// A decoded value as the file keeps it: a byte or word without a value as
+// a new file has it.
+QVariant asStored(const dao::FieldDef& def, WireKind kind, const QVariant& value)
+{
+    const bool byteWithout = kind == WireKind::Byte && value == QVariant(int(EmptyByte));
+    const bool wordWithout = kind == WireKind::Word && value == QVariant(int(EmptyWord));
+    if (!byteWithout && !wordWithout)
+        return value;
+    return noValueOf(def, kind).value_or(value);
+}
+
 // Writes the records into the emptied table; a value the field cannot hold
 // is left out.
 Result<void> storeRecords(dao::Database& db, const QString& table,
-                          const QList<DecodedRecord>& records)
+                          const QList<DecodedRecord>& records, const QList<WireKind>& kinds)
 {
     auto fields = db.fields(table);
     if (!fields)
@@ -201,7 +241,8 @@ Result<void> storeRecords(dao::Database& db, const QString& table,
             if (field.key() >= fields->size())
                 continue;
             const dao::FieldDef& def = fields->at(field.key());
-            if (auto fits = dao::coerceToField(def, field.value()))
+            const WireKind kind = kinds.value(field.key(), WireKind::NotSent);
+            if (auto fits = dao::coerceToField(def, asStored(def, kind, field.value())))
                 values.append({def.name, fits.value()});
         }
         rows.append(values);
@@ -396,6 +437,46 @@ Selection recordsToSend(int table, int eventLogItem)
 
 } // namespace
 
+QList<WireKind> fieldKindsOf(const AppState& state, const DbInfoRow& row, bool decoding,
+                             int fieldCount)
+{
+    QList<WireKind> kinds(std::max(fieldCount, 0), WireKind::NotSent);
+    const auto fixed =
+        layoutOf(state, row, decoding ? layouts::Direction::Decode : layouts::Direction::Encode);
+    if (fixed) {
+        for (const FieldRun& run : fixed->runs) {
+            for (int i = 0; i < run.count; ++i) {
+                const int field = run.firstField + i;
+                if (field < 0 || field >= kinds.size())
+                    continue;
+                switch (run.kind) {
+                case FieldKind::Byte:
+                    kinds[field] = WireKind::Byte;
+                    break;
+                case FieldKind::Word:
+                    kinds[field] = WireKind::Word;
+                    break;
+                case FieldKind::Text:
+                case FieldKind::Char:
+                    kinds[field] = WireKind::Text;
+                    break;
+                }
+            }
+        }
+        return kinds;
+    }
+    for (int k = 0; k < std::min<qsizetype>(row.fieldsCnt, kinds.size()); ++k) {
+        const int w = row.width(k);
+        if (w <= 0)
+            continue;
+        if (w > 2 || layouts::isTextOfItsWidth(row.mmcNo, k, w))
+            kinds[k] = WireKind::Text;
+        else
+            kinds[k] = w == 1 ? WireKind::Byte : WireKind::Word;
+    }
+    return kinds;
+}
+
 std::optional<DbInfoRow> chooseDbInfoRow(AppState& state, quint8 msgId)
 {
     // Asked for every table a transfer moves: db_info is read once.
@@ -451,6 +532,10 @@ std::optional<QString> UnpackTextField(QByteArrayView data, int length, int posi
         return std::nullopt;
     QByteArray bytes = data.sliced(position, length).toByteArray();
     bytes.replace(char(0xFF), ' ');
+    // A Null text of 840 and 841 is sent as zeros alone: it comes back
+    // blank, not as a text of NUL characters.
+    if (bytes.count('\0') == bytes.size())
+        bytes.fill(' ');
     return codePage.decode(bytes).trimmed();
 }
 
@@ -494,12 +579,16 @@ Result<void> DecodeMsgToTable(AppState& state, quint8 msgId, QByteArrayView data
     QList<DecodedRecord> records = decodeRecords(state, *row, data);
     if (row->mmcNo == kNumberingPlan)
         completeDevices(state, records);
+    // The identity record is read as it comes: its bytes are values.
+    const QList<WireKind> kinds = row->mmcNo == kIdentityTable
+                                      ? QList<WireKind>()
+                                      : fieldKindsOf(state, *row, true, kMostFields);
 
     const QString table = QString::number(row->mmcNo);
     auto transaction = state.gWorkDb.transaction();
     if (!transaction)
         return transaction.error();
-    if (auto stored = storeRecords(state.gWorkDb, table, records); !stored)
+    if (auto stored = storeRecords(state.gWorkDb, table, records, kinds); !stored)
         return stored; // the transaction rolls back: the table keeps its rows
     return transaction->commit();
 }

@@ -33,6 +33,23 @@ struct DbInfoRow
     int width(int field) const { return field < widths.size() ? widths.at(field) : 1; }
 };
 
+/// How a field travels over the link: what it is on the line decides its
+/// value of no value and when two of its values are the same.
+enum class WireKind
+{
+    NotSent, ///< never sent: whatever each side holds is the same
+    Byte,    ///< no value travels as 0xFF and reads 255
+    Word,    ///< no value travels as 0xFFFF and reads 32767
+    Text     ///< blanks around it do not travel; no value travels as blanks
+};
+
+/// The kind of every field of `row`'s table, by position, for a table of
+/// `fieldCount` fields, as the codec reads it (`decoding`) or writes it: by
+/// the table's own layout where it has one, else by the db_info widths.
+/// Fields past what the layout names are not sent.
+QList<WireKind> fieldKindsOf(const AppState& state, const DbInfoRow& row, bool decoding,
+                             int fieldCount);
+
 /// The first db_info row of `msgId` that applies to the country, system kind
 /// and database version at hand; none when no row applies.
 std::optional<DbInfoRow> chooseDbInfoRow(AppState& state, quint8 msgId);
@@ -60,10 +77,14 @@ QList<DecodedRecord> decodeRecords(const AppState& state, const DbInfoRow& row,
 /// Replaces the contents of the table that db_info names for `msgId` with the
 /// records decoded from `data`, in one transaction: on failure the table
 /// keeps its rows. A value a field cannot hold is left out, as the system
-/// always did. Message ids 0 and 255, and a message without an applicable
-/// row, touch no table. The numbering plan's devices, which the system does
-/// not send, are completed from the card ports (9991), else as a new file
-/// of the kind has them, else from the slot ranges.
+/// always did. A byte or word that reads as no value (255, 32767) is stored
+/// as a new file stores a field without one: the column's default where
+/// that is the same code, else Null; a column whose default is another
+/// value keeps the code, which then is a value of its own. Message ids 0
+/// and 255, and a message without an applicable row, touch no table. The
+/// numbering plan's devices, which the system does not send, are completed
+/// from the card ports (9991) of the card layout's base ports, else as a
+/// new file of the kind has them, else from the slot ranges.
 [[nodiscard]] Result<void> DecodeMsgToTable(AppState& state, quint8 msgId, QByteArrayView data);
 
 /// Whether the download fills field `field` of table `mmcNo` itself, the

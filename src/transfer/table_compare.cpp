@@ -19,48 +19,6 @@ constexpr int kMaxOrderFields = 128;
 constexpr int kNullByte = 255;
 constexpr int kNullWord = 32767;
 
-// Where a table's fields lie in one direction: its own layout, else the
-// db_info widths one after the other.
-QList<WireKind> kindsIn(const AppState& state, const DbInfoRow& row, layouts::Direction direction,
-                        int fieldCount)
-{
-    QList<WireKind> kinds(fieldCount, WireKind::NotSent);
-    const auto fixed = layouts::fixedLayout(row.mmcNo, direction, state.gDbVersion,
-                                            state.gSystemKind, row.fieldsCnt, row.widths);
-    if (fixed) {
-        for (const layouts::FieldRun& run : fixed->runs) {
-            for (int i = 0; i < run.count; ++i) {
-                const int field = run.firstField + i;
-                if (field < 0 || field >= fieldCount)
-                    continue;
-                switch (run.kind) {
-                case layouts::FieldKind::Byte:
-                    kinds[field] = WireKind::Byte;
-                    break;
-                case layouts::FieldKind::Word:
-                    kinds[field] = WireKind::Word;
-                    break;
-                case layouts::FieldKind::Text:
-                case layouts::FieldKind::Char:
-                    kinds[field] = WireKind::Text;
-                    break;
-                }
-            }
-        }
-        return kinds;
-    }
-    for (int k = 0; k < std::min(row.fieldsCnt, fieldCount); ++k) {
-        const int w = row.width(k);
-        if (w <= 0)
-            continue;
-        if (w > 2 || layouts::isTextOfItsWidth(row.mmcNo, k, w))
-            kinds[k] = WireKind::Text;
-        else
-            kinds[k] = w == 1 ? WireKind::Byte : WireKind::Word;
-    }
-    return kinds;
-}
-
 bool isText(const QVariant& value)
 {
     return value.typeId() == QMetaType::QString;
@@ -173,8 +131,8 @@ QList<WireKind> wireKindsOf(const AppState& state, const DbInfoRow& row, int fie
     // A field is compared when it goes out and comes back, or when the
     // download fills it in; what it comes back as is what the working copy
     // holds.
-    const QList<WireKind> sent = kindsIn(state, row, layouts::Direction::Encode, fieldCount);
-    QList<WireKind> kinds = kindsIn(state, row, layouts::Direction::Decode, fieldCount);
+    const QList<WireKind> sent = fieldKindsOf(state, row, false, fieldCount);
+    QList<WireKind> kinds = fieldKindsOf(state, row, true, fieldCount);
     for (int k = 0; k < fieldCount; ++k) {
         if (completedOnDownload(row.mmcNo, k))
             kinds[k] = WireKind::Byte; // filled in by the download: it must come back

@@ -7,9 +7,9 @@
 #include <QVariant>
 
 #include "platform/result.h"
+#include "transfer/record_codec.h"
 
 struct AppState;
-struct DbInfoRow;
 
 namespace dao {
 class Database;
@@ -20,16 +20,6 @@ class Database;
 /// copy. Values are compared as the link carries them, so a value the round
 /// trip changes without loss (a Null byte sent as 0xFF and read back as 255,
 /// a text read back trimmed) still counts as the same.
-
-/// How a field travels over the link, which decides when its two values are
-/// the same.
-enum class WireKind
-{
-    NotSent, ///< never sent: whatever each side holds is the same
-    Byte,    ///< Null travels as 0xFF and comes back 255
-    Word,    ///< Null travels as 0xFFFF and comes back 32767
-    Text     ///< blanks around it do not travel; Null travels as blanks
-};
 
 /// The kind of every field of `row`'s table, by position, for a table of
 /// `fieldCount` fields: by the table's own layout where it has one (a field

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "files/config_files.h"
 #include "link/telephone_link.h"
 #include "platform/dao/database.h"
 #include "platform/grid/grid_view.h"
@@ -41,6 +44,8 @@ constexpr int kWaitText = 343;
 constexpr int kDownloadTitle = 37;
 constexpr int kUploadTitle = 38;
 constexpr int kNothingTickedText = 2264;
+constexpr int kNoTableText = 9557;
+constexpr int kNotComparableText = 9558;
 
 // The item grid's columns: the item's position (hidden), the MMC number,
 // the title, the tick.
@@ -228,6 +233,8 @@ LoadWindow::LoadWindow(AppState& state, ShellUi* ui, Layout layout, QWidget* par
     m_lblCount->setAlignment(Qt::AlignCenter);
     m_lblLoad = new QLabel(GetLangText(state, kLoadCancelText + int(state.gTransferMode)), m_body);
     m_lblLoad->setObjectName(QStringLiteral("lblLoad"));
+    // How far a run cut short got takes more than one line.
+    m_lblLoad->setWordWrap(true);
     m_label1 = new QLabel(GetLangText(state, kWaitText), m_body);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_cmdCancel = new QPushButton(GetLangText(state, kLoadCancelText), m_body);
@@ -318,7 +325,6 @@ void LoadWindow::layOutVerification()
 void LoadWindow::setEntries(const TransferEntries& entries)
 {
     m_entries = entries;
-    m_reportLines = QStringList(entries.size(), QString());
     m_lstLoad->clear();
     for (const TransferEntry& entry : entries)
         m_lstLoad->addItem(entry.line);
@@ -375,12 +381,10 @@ void LoadWindow::verifying(int index, int count)
     m_grdMMC.ShowCell(index + 1, 1);
 }
 
-void LoadWindow::resultOf(int index, VerifyResult result, const QString& reportLine)
+void LoadWindow::resultOf(int index, VerifyResult result, const QString&)
 {
     const int row = index + 1;
     m_grdMMC.setTextMatrix(row, 1, resultText(result));
-    if (index >= 0 && index < m_reportLines.size())
-        m_reportLines[index] = reportLine;
     if (result == VerifyResult::NotSame)
         paintResult(row, kNotSameColor);
     else if (result == VerifyResult::NoData)
@@ -412,17 +416,16 @@ void LoadWindow::resultDoubleClicked(int row)
         return;
     if (row < 1 || row > m_entries.size() || !m_ui)
         return;
-    const quint8 msgId = m_entries.at(row - 1).msgId;
-    // A table that was not checked has nothing to compare: its reason.
-    if (result == resultText(VerifyResult::NotChecked) && !m_reportLines.at(row - 1).isEmpty()) {
-        m_ui->messages().inform(m_reportLines.at(row - 1), QString(), UserMessages::Icon::None);
+    const TransferEntry& entry = m_entries.at(row - 1);
+    // A table that was not checked has nothing to compare: why, in words.
+    const bool noTable = GetMmcNoOfMsgId(m_state, entry.msgId) == 0;
+    if (noTable || result == resultText(VerifyResult::NotChecked)) {
+        m_ui->messages().inform(
+            GetLangText(m_state, noTable ? kNoTableText : kNotComparableText).arg(entry.line),
+            QString(), UserMessages::Icon::Information);
         return;
     }
-    if (GetMmcNoOfMsgId(m_state, msgId) == 0) {
-        m_ui->messages().inform(QStringLiteral("[Msg ID : %1] Can't find the MMC No.").arg(msgId),
-                                QString(), UserMessages::Icon::None);
-        return;
-    }
+    const quint8 msgId = entry.msgId;
     if (m_viewer)
         m_viewer->close();
     m_viewer = new TableViewerWindow(m_state, *m_ui, msgId, m_state.gUserFilePath,
@@ -477,7 +480,9 @@ TransferDialogs::TransferDialogs(AppState& state, TelephoneLink& link, ShellUi& 
 {
     runner = [this](TransferDirection direction, const TransferEntries& entries,
                     TransferProgress& progress) {
-        return TransferRun(m_state, m_link, m_ui, progress).run(direction, entries);
+        TransferRun run(m_state, m_link, m_ui, progress);
+        run.setNewFile(m_newFile);
+        return run.run(direction, entries);
     };
     uploadAndVerify = [this](const TransferEntries& entries, VerifyProgress& progress) {
         return VerifiedUpload(m_state, m_link, m_ui, progress).run(entries);
@@ -485,6 +490,29 @@ TransferDialogs::TransferDialogs(AppState& state, TelephoneLink& link, ShellUi& 
 }
 
 void TransferDialogs::showDownloadItems()
+{
+    (void)selectAndRun();
+}
+
+void TransferDialogs::showDownloadIntoNewFile()
+{
+    // A file made for an upload is the user's to keep.
+    if (m_state.gTransferMode != quint8(TransferDirection::Download))
+        return showDownloadItems();
+    const QString path = m_state.gUserFilePath;
+    m_newFile = true;
+    const bool finished = selectAndRun();
+    m_newFile = false;
+    if (finished)
+        return;
+    // The file held nothing but the template: the user chose a download.
+    if (m_state.gWorkDb.isOpen() && isSameFile(m_state.gWorkDb.path(), path))
+        m_state.gWorkDb.close();
+    if (QFile::exists(path) && !QFile::remove(path))
+        qWarning().noquote() << "the file made for a download stays:" << path;
+}
+
+bool TransferDialogs::selectAndRun()
 {
     const quint8 mode = m_state.gTransferMode;
     bool upDown = false;
@@ -495,7 +523,7 @@ void TransferDialogs::showDownloadItems()
         if (auto loaded = dialog.load(); !loaded) {
             m_ui.messages().inform(loaded.error().message, QString(), UserMessages::Icon::Critical);
             restore();
-            return;
+            return false;
         }
         if (onShown)
             onShown(dialog);
@@ -507,13 +535,13 @@ void TransferDialogs::showDownloadItems()
         mode == quint8(TransferDirection::Upload) || mode == quint8(TransferDirection::Download);
     if (!upDown || !known) {
         restore();
-        return;
+        return false;
     }
     const auto direction = TransferDirection(mode);
 
     if (direction == TransferDirection::Upload && verify) {
         runVerified(entries);
-        return;
+        return true;
     }
     auto* window = new LoadWindow(m_state, m_parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -526,13 +554,15 @@ void TransferDialogs::showDownloadItems()
     const QPointer<LoadWindow> shown(window);
     m_state.gUserCancel = false;
     const TransferOutcome outcome = runner(direction, entries, *window);
+    const bool finished = outcome.kind == TransferOutcome::Kind::Done;
     if (!shown)
-        return;
-    // A cancelled run stays with what it says of the tables until Close.
-    if (outcome.kind == TransferOutcome::Kind::Cancelled)
+        return finished;
+    // A run cut short stays with what it says of the tables until Close.
+    if (outcome.kind == TransferOutcome::Kind::Cancelled || outcome.linkFailed)
         shown->setFinished();
     else
         shown->close();
+    return finished;
 }
 
 void TransferDialogs::runVerified(const TransferEntries& entries)
@@ -546,14 +576,10 @@ void TransferDialogs::runVerified(const TransferEntries& entries)
     if (onLoadShown)
         onLoadShown(*window);
     const QPointer<LoadWindow> shown(window);
-    const VerifyOutcome outcome = uploadAndVerify(entries, *window);
-    if (!shown)
-        return;
-    if (outcome.linkFailed) {
-        shown->close();
-        return;
-    }
-    shown->setFinished();
+    (void)uploadAndVerify(entries, *window);
+    // Also after a lost line: it says how far the run got.
+    if (shown)
+        shown->setFinished();
 }
 
 void TransferDialogs::restore()
@@ -568,6 +594,9 @@ std::shared_ptr<TransferDialogs> installTransferDialogs(ShellServices& services,
     auto dialogs = std::make_shared<TransferDialogs>(state, link, ui, parent);
     services.showDownloadItems = [dialogs] {
         dialogs->showDownloadItems();
+    };
+    services.showDownloadIntoNewFile = [dialogs] {
+        dialogs->showDownloadIntoNewFile();
     };
     return dialogs;
 }

@@ -108,8 +108,8 @@ public:
     void setFinished();
 
     /// A double-click on row `row` of the result grid: "Same" and "No Data"
-    /// do nothing, "Not Checked" says why in a box, a message without an MMC
-    /// is named in a box, any other row opens the comparison viewer of its
+    /// do nothing, "Not Checked" and a message the file has no table for say
+    /// why in words, any other row opens the comparison viewer of its
     /// table, over this window, which stays disabled until the viewer
     /// closes.
     void resultDoubleClicked(int row);
@@ -149,8 +149,6 @@ private:
     Layout m_layout = Layout::Plain;
     bool m_finished = false;
     TransferEntries m_entries;
-    /// The report line of each entry's result.
-    QStringList m_reportLines;
     Grid m_grdStatus;
     Grid m_grdMMC;
     QWidget* m_body = nullptr;
@@ -179,6 +177,9 @@ public:
 
     /// frmSelectItem shown modally, then what its buttons start.
     void showDownloadItems();
+    /// The same for the file just made for it (gUserFilePath): unless a
+    /// download into it finishes, no file is left at that name.
+    void showDownloadIntoNewFile();
 
     Runner runner;
     /// UploadAndVerify: the verified upload of the entries, reporting to the
@@ -190,6 +191,8 @@ public:
     std::function<void(LoadWindow&)> onLoadShown;
 
 private:
+    /// The selection and its run; true when a run finished.
+    bool selectAndRun();
     /// Back to the on-line working copy and state, as after a run.
     void restore();
     /// The verification layout, left open with Close after the run.
@@ -199,9 +202,11 @@ private:
     TelephoneLink& m_link;
     ShellUi& m_ui;
     QWidget* m_parent;
+    /// The download goes into a file made for it.
+    bool m_newFile = false;
 };
 
-/// Fills the entry point of the item selection.
+/// Fills the entry points of the item selection.
 std::shared_ptr<TransferDialogs> installTransferDialogs(ShellServices& services, AppState& state,
                                                         TelephoneLink& link, ShellUi& ui,
                                                         QWidget* parent);

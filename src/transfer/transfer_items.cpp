@@ -6,6 +6,7 @@
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 #include "shell/mmc_list.h"
+#include "transfer/table_compare.h"
 
 namespace {
 
@@ -148,6 +149,16 @@ void dropBlankEntry(MmcList& list)
         list.clear();
 }
 
+// Whether the user's file has a table for the item: its own, or the one its
+// message carries (a sub-sheet that edits its parent's table).
+bool fileHasTableFor(AppState& state, const MmcItem& item)
+{
+    if (state.gWorkDb.hasTable(QString::number(item.mmc_no)))
+        return true;
+    const qint16 carried = GetMmcNoOfMsgId(state, item.msg_id);
+    return carried != 0 && state.gWorkDb.hasTable(QString::number(carried));
+}
+
 } // namespace
 
 QString countryEntryTitle(const AppState& state)
@@ -177,6 +188,13 @@ Result<void> TransferItemSelection::load()
         m_direction == TransferDirection::Upload ? MmcListFlag::Upload : MmcListFlag::Download;
     auto built = MakeMmcList(m_state, flag, m_state.gTransferList);
     dropBlankEntry(m_state.gTransferList);
+    // An item the file has no table for could be neither sent nor filled.
+    if (m_state.gWorkDb.isOpen()) {
+        m_state.gTransferList.removeIf(
+            [this](const MmcItem& item) { return !fileHasTableFor(m_state, item); });
+        for (qsizetype i = 0; i < m_state.gTransferList.size(); ++i)
+            m_state.gTransferList[i].list_index = quint8(i);
+    }
     // Every choice starts unticked, whatever the list was built with.
     for (MmcItem& item : m_state.gTransferList)
         item.selected = 0;

@@ -60,7 +60,8 @@ public:
     TransferItemSelection(AppState& state, TransferDirection direction);
 
     /// Rebuilds gTransferList from the catalogue for the direction, nothing
-    /// ticked, and shows the first group.
+    /// ticked, without the items the file (gWorkDb) has no table for, and
+    /// shows the first group.
     [[nodiscard]] Result<void> load();
 
     TransferDirection direction() const { return m_direction; }

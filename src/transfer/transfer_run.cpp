@@ -33,6 +33,11 @@ constexpr int kUnsendableText = 2270;
 constexpr int kUploadCancelledText = 2271;
 constexpr int kDownloadCancelledText = 2272;
 constexpr int kElapsedText = 2310;
+constexpr int kUploadLinkLostText = 9551;
+constexpr int kDownloadLinkLostText = 9552;
+constexpr int kNoFileMadeText = 9554;
+constexpr int kNewFileCancelledText = 9555;
+constexpr int kNewFileLinkLostText = 9556;
 
 qint64 steadyMs()
 {
@@ -105,12 +110,21 @@ QString tallyText(const AppState& state, TransferDirection direction, const Tran
 }
 
 QString cancelledText(const AppState& state, TransferDirection direction,
-                      const TransferTally& tally)
+                      const TransferTally& tally, bool newFile)
 {
-    return GetLangText(state, direction == TransferDirection::Upload ? kUploadCancelledText
-                                                                     : kDownloadCancelledText)
-        .arg(tally.moved)
-        .arg(tally.toMove);
+    const int text = direction == TransferDirection::Upload ? kUploadCancelledText
+                     : newFile                              ? kNewFileCancelledText
+                                                            : kDownloadCancelledText;
+    return GetLangText(state, text).arg(tally.moved).arg(tally.toMove);
+}
+
+QString linkLostText(const AppState& state, TransferDirection direction, const TransferTally& tally,
+                     bool newFile)
+{
+    const int text = direction == TransferDirection::Upload ? kUploadLinkLostText
+                     : newFile                              ? kNewFileLinkLostText
+                                                            : kDownloadLinkLostText;
+    return GetLangText(state, text).arg(tally.moved).arg(tally.toMove);
 }
 
 ReplyStore::ReplyStore(AppState& state, TelephoneLink& link)
@@ -172,7 +186,7 @@ TransferOutcome TransferRun::upload(const TransferEntries& entries)
     case PassStep::Cancelled:
         return cancelled(TransferDirection::Upload);
     case PassStep::LinkFailed:
-        return linkFailed(stoppedAt, entries);
+        return linkFailed(TransferDirection::Upload, stoppedAt, entries);
     case PassStep::Next:
         break;
     }
@@ -238,7 +252,7 @@ TransferOutcome TransferRun::download(const TransferEntries& entries)
         }
         if (step == PassStep::LinkFailed) {
             tellFileKept();
-            return linkFailed(i, entries);
+            return linkFailed(TransferDirection::Download, i, entries);
         }
         return failed(storeFailure);
     }
@@ -307,20 +321,25 @@ TransferOutcome TransferRun::finish(TransferDirection direction, qint64 startedM
 
 TransferOutcome TransferRun::cancelled(TransferDirection direction)
 {
-    m_progress.captionLine(cancelledText(m_state, direction, m_tally));
+    m_progress.captionLine(cancelledText(m_state, direction, m_tally, m_newFile));
     restoreAfterTransfer(m_state, m_link, m_ui);
     return {TransferOutcome::Kind::Cancelled, {}, {}, m_tally};
 }
 
-TransferOutcome TransferRun::linkFailed(int entry, const TransferEntries& entries)
+TransferOutcome TransferRun::linkFailed(TransferDirection direction, int entry,
+                                        const TransferEntries& entries)
 {
+    // The link has told the user why; the window says how far the run got.
+    m_progress.captionLine(linkLostText(m_state, direction, m_tally, m_newFile));
     goOffLineAfterLinkFailure(m_state, m_link);
-    return {TransferOutcome::Kind::Failed,
-            QStringLiteral("The link failed at \"%1\" (message %2).")
-                .arg(entries.at(entry).line)
-                .arg(entries.at(entry).msgId),
-            {},
-            m_tally};
+    TransferOutcome outcome{TransferOutcome::Kind::Failed,
+                            QStringLiteral("The link failed at \"%1\" (message %2).")
+                                .arg(entries.at(entry).line)
+                                .arg(entries.at(entry).msgId),
+                            {},
+                            m_tally};
+    outcome.linkFailed = true;
+    return outcome;
 }
 
 TransferOutcome TransferRun::failed(const QString& why)
@@ -351,7 +370,7 @@ void restoreAfterTransfer(AppState& state, TelephoneLink& link, ShellUi& ui)
 
 void TransferRun::tellFileKept(const QString& why)
 {
-    QString message = text(kFileKeptText);
+    QString message = text(m_newFile ? kNoFileMadeText : kFileKeptText);
     if (!why.isEmpty())
         message += QStringLiteral("\r\n") + why;
     m_ui.messages().inform(message, text(kTransferTitle), UserMessages::Icon::Exclamation);

@@ -51,9 +51,16 @@ struct TransferTally
 QString tallyText(const AppState& state, TransferDirection direction, const TransferTally& tally);
 
 /// The caption line of a run ended by Cancel: how many of the tables that
-/// go had reached the system, or had come from it.
+/// go had reached the system, or had come from it. `newFile`: the download
+/// went into a file made for it, which is not kept.
 QString cancelledText(const AppState& state, TransferDirection direction,
-                      const TransferTally& tally);
+                      const TransferTally& tally, bool newFile = false);
+
+/// The caption line of a run the link failed under: how many of the tables
+/// that go had reached the system, which then holds part of the file, or had
+/// come from it.
+QString linkLostText(const AppState& state, TransferDirection direction, const TransferTally& tally,
+                     bool newFile = false);
 
 /// How a whole transfer ended.
 struct TransferOutcome
@@ -71,6 +78,8 @@ struct TransferOutcome
     /// The completion box's text; only a finished run has one.
     QString completionBox;
     TransferTally tally;
+    /// The link failed: the tool is off-line.
+    bool linkFailed = false;
 };
 
 /// A millisecond tick count; only differences matter.
@@ -172,10 +181,10 @@ void restoreAfterTransfer(AppState& state, TelephoneLink& link, ShellUi& ui);
 /// data for keeps its rows.
 ///
 /// Cancel (gUserCancel) is taken after the current table; the caption line
-/// then says how many tables had gone. A link failure takes the tool
-/// off-line without a log-off; every other end reopens the on-line working
-/// copy and returns the main window to its on-line state. Every end leaves
-/// gTransferMode 0.
+/// then says how many tables had gone, as it does after a link failure,
+/// which takes the tool off-line without a log-off; every other end reopens
+/// the on-line working copy and returns the main window to its on-line
+/// state. Every end leaves gTransferMode 0.
 class TransferRun
 {
 public:
@@ -184,12 +193,17 @@ public:
 
     TransferOutcome run(TransferDirection direction, const TransferEntries& entries);
 
+    /// The download goes into a file made for it, which the caller removes
+    /// unless the run finishes: the messages say that no file was made.
+    void setNewFile(bool newFile) { m_newFile = newFile; }
+
 private:
     TransferOutcome upload(const TransferEntries& entries);
     TransferOutcome download(const TransferEntries& entries);
     TransferOutcome finish(TransferDirection direction, qint64 startedMs);
     TransferOutcome cancelled(TransferDirection direction);
-    TransferOutcome linkFailed(int entry, const TransferEntries& entries);
+    TransferOutcome linkFailed(TransferDirection direction, int entry,
+                               const TransferEntries& entries);
     TransferOutcome failed(const QString& why);
     void tellFileKept(const QString& why = {});
     QString text(int number) const;
@@ -200,4 +214,5 @@ private:
     TransferProgress& m_progress;
     TickClock m_clock;
     TransferTally m_tally;
+    bool m_newFile = false;
 };

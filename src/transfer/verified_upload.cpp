@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kDownloadCaption = 342;
 constexpr int kVerifyCancelledText = 2273;
+constexpr int kVerifyLinkLostText = 9553;
+constexpr int kLeftAsTheSystemHadText = 2297;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kRunning = QStringLiteral("Running");
 const QString kStopped = QStringLiteral("Stopped");
@@ -206,18 +208,28 @@ PassStep VerifiedUpload::download(const TransferEntries& entries, const QList<bo
     m_readBack = {};
     m_readBack.entries = int(entries.size()) - first;
     m_readBack.toMove = int(hasData.mid(first).count(true));
+    m_systemKept.fill(false, entries.size());
     for (int i = first; i < entries.size(); ++i) {
         m_progress.entryStarted(i, int(entries.size()));
         // A Cancel pressed between two tables: the next exchange would clear it.
         if (m_state.gUserCancel)
             return PassStep::Cancelled;
-        if (!hasData.at(i))
+        // A table the file has no records for was not sent: it is asked for
+        // all the same, for the system may still hold its own.
+        if (!hasData.at(i) && GetMmcNoOfMsgId(m_state, entries.at(i).msgId) == 0)
             continue;
         m_link.RequestMsgAndWait(entries.at(i).msgId);
         if (const PassStep step = stepAfterEntry(m_state, m_link); step != PassStep::Next)
             return step;
-        if (m_link.context().gLinkState == LinkState::Ok)
+        const bool given = m_link.context().gLinkState == LinkState::Ok;
+        if (!hasData.at(i)) {
+            if (given && store.firstFailure().isEmpty()) {
+                const auto held = TableHasData(m_state, m_state.gWorkDb, entries.at(i).msgId);
+                m_systemKept[i] = held && held.value();
+            }
+        } else if (given) {
             ++m_readBack.moved;
+        }
         if (!store.firstFailure().isEmpty()) {
             storeFailure = store.firstFailure();
             return PassStep::Next;
@@ -248,7 +260,8 @@ std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
     for (int i = first; i < count; ++i) {
         m_progress.verifying(i, count);
         QString line;
-        const VerifyResult result = verifyEntry(entries.at(i).msgId, hasData.at(i), line);
+        const VerifyResult result =
+            verifyEntry(entries.at(i).msgId, hasData.at(i), m_systemKept.value(i), line);
         outcome.results[i] = result;
         outcome.same += result == VerifyResult::Same;
         outcome.notSame += result == VerifyResult::NotSame;
@@ -276,16 +289,25 @@ std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
                           .arg(outcome.notSame)
                           .arg(outcome.noData)
                           .arg(outcome.notChecked);
+    if (const int kept = int(m_systemKept.count(true)); kept > 0)
+        outcome.summary += kCrLf + GetLangText(m_state, kLeftAsTheSystemHadText).arg(kept);
     return std::nullopt;
 }
 
-VerifyResult VerifiedUpload::verifyEntry(quint8 msgId, bool hasData, QString& reportLine)
+VerifyResult VerifiedUpload::verifyEntry(quint8 msgId, bool hasData, bool systemKept,
+                                         QString& reportLine)
 {
     const qint16 mmcNo = GetMmcNoOfMsgId(m_state, msgId);
     if (mmcNo == 0) {
         reportLine = QStringLiteral("[Msg ID : %1] Can't find the MMC No.")
                          .arg(msgId, 3, 10, QLatin1Char('0'));
         return VerifyResult::NotChecked;
+    }
+    if (!hasData && systemKept) {
+        // Nothing was sent: the system goes on with records the file lacks.
+        reportLine =
+            entryLine(msgId, mmcNo, QStringLiteral("Don't have Data; the system keeps its own."));
+        return VerifyResult::NotSame;
     }
     if (!hasData) {
         reportLine = entryLine(msgId, mmcNo, QStringLiteral("Don't have Data."));
@@ -323,17 +345,25 @@ VerifyOutcome VerifiedUpload::endedEarly(PassStep step)
         return linkFailed();
     // Cancel leaves the list as it was, without a report, and says how far
     // the run had come.
-    stopSteps(m_pass);
-    if (m_pass == VerifyProgress::Step::Upload)
-        m_progress.captionLine(cancelledText(m_state, TransferDirection::Upload, m_uploaded));
-    else
-        m_progress.captionLine(GetLangText(m_state, kVerifyCancelledText)
-                                   .arg(m_uploaded.moved)
-                                   .arg(m_uploaded.toMove)
-                                   .arg(m_readBack.moved));
+    sayHowFar(false);
     VerifyOutcome outcome;
     outcome.kind = TransferOutcome::Kind::Cancelled;
     return ended(std::move(outcome));
+}
+
+void VerifiedUpload::sayHowFar(bool linkLost)
+{
+    stopSteps(m_pass);
+    if (m_pass == VerifyProgress::Step::Upload)
+        m_progress.captionLine(linkLost
+                                   ? linkLostText(m_state, TransferDirection::Upload, m_uploaded)
+                                   : cancelledText(m_state, TransferDirection::Upload, m_uploaded));
+    else
+        m_progress.captionLine(
+            GetLangText(m_state, linkLost ? kVerifyLinkLostText : kVerifyCancelledText)
+                .arg(m_uploaded.moved)
+                .arg(m_uploaded.toMove)
+                .arg(m_readBack.moved));
 }
 
 void VerifiedUpload::stopSteps(VerifyProgress::Step from)
@@ -354,6 +384,8 @@ VerifyOutcome VerifiedUpload::failed(const QString& why)
 
 VerifyOutcome VerifiedUpload::linkFailed()
 {
+    // The link has told the user why; the window says how far the run got.
+    sayHowFar(true);
     m_uploadDb.close();
     m_link.setTransferProgressBar({});
     goOffLineAfterLinkFailure(m_state, m_link);
@@ -361,5 +393,7 @@ VerifyOutcome VerifiedUpload::linkFailed()
     outcome.kind = TransferOutcome::Kind::Failed;
     outcome.why = QStringLiteral("The link failed.");
     outcome.linkFailed = true;
+    outcome.uploaded = m_uploaded;
+    outcome.readBack = m_readBack;
     return outcome;
 }

@@ -60,7 +60,8 @@ struct VerifyOutcome
     TransferOutcome::Kind kind = TransferOutcome::Kind::Done;
     /// Why it failed.
     QString why;
-    /// The line was lost: the tool is off-line and the window goes.
+    /// The line was lost: the tool is off-line, and the window says how far
+    /// the run got.
     bool linkFailed = false;
     /// One per entry.
     QList<VerifyResult> results;
@@ -91,12 +92,16 @@ QString reportDateTime(const QDateTime& when);
 ///
 /// gWorkDb is the user's file (gUserFilePath) when the run starts; the
 /// comparison reads that file through a read-only handle of its own, so the
-/// file stays as it was. Cancel is taken after the current table of the
+/// file stays as it was. A table the file has no records for is not sent
+/// but read back all the same: where the system holds records of its own
+/// it is a difference ("Not Same"), and the summary says how many tables
+/// were left as the system had them. Cancel is taken after the current table of the
 /// upload and download passes, whose caption line then says how many
 /// tables had gone up and come back, and whose unfinished steps read
 /// "Stopped"; the verification runs to its end. A table that cannot be
-/// compared is counted apart from the differences. A link
-/// failure takes the tool off-line without a log-off and without a report;
+/// compared is counted apart from the differences. A link failure says
+/// as much of how far the run got, and takes the tool off-line without a
+/// log-off and without a report;
 /// every other end reopens the on-line working copy and returns the main
 /// window to its on-line state.
 class VerifiedUpload
@@ -117,10 +122,13 @@ private:
                       QString& storeFailure);
     /// The steps from `from` on that did not end read "Stopped".
     void stopSteps(VerifyProgress::Step from);
+    /// Stops the steps left and says in the caption how far the run got,
+    /// after Cancel or a lost link.
+    void sayHowFar(bool linkLost);
     /// The verification pass with its report; why it could not be written.
     std::optional<QString> verify(const TransferEntries& entries, const QList<bool>& hasData,
                                   int first, VerifyOutcome& outcome);
-    VerifyResult verifyEntry(quint8 msgId, bool hasData, QString& reportLine);
+    VerifyResult verifyEntry(quint8 msgId, bool hasData, bool systemKept, QString& reportLine);
     VerifyOutcome ended(VerifyOutcome outcome);
     /// After Cancel or a lost line in the upload or download pass.
     VerifyOutcome endedEarly(PassStep step);
@@ -139,4 +147,7 @@ private:
     VerifyProgress::Step m_pass = VerifyProgress::Step::Upload;
     TransferTally m_uploaded;
     TransferTally m_readBack;
+    /// Per entry: the file had no records for it, and the system still
+    /// holds its own.
+    QList<bool> m_systemKept;
 };

@@ -1192,8 +1192,6 @@ QStringList transferLayoutsFitTables(Database& sheetInfo, const TableColumns& te
 
 QStringList portFieldRows(Database& sheetInfo, const TableColumns& templateTables)
 {
-    // Rebuilt by the conversion's own steps: no port fields to renumber.
-    static const QSet<int> kRebuilt = {724, 999, 9991};
     const auto fixedRangeOf = [](int mmc) -> const FixedPortFields* {
         for (const FixedPortFields& fixed : fixedPortFields())
             if (fixed.mmc == mmc)
@@ -1258,17 +1256,19 @@ QStringList portFieldRows(Database& sheetInfo, const TableColumns& templateTable
         }
     }
 
-    // The tables the conversion fills from a parent, and the group tables,
-    // whatever the catalogue says.
+    // Every table of the template named by its number, the ones the
+    // conversion rebuilds by its own steps too, so that none is left
+    // undecided; and the tables the conversion fills from a parent and the
+    // group tables, whatever the template holds.
     QList<int> needed;
     for (const SubSheetTable& subSheet : subSheetTables())
         needed << subSheet.mmc;
     for (const FixedPortFields& fixed : fixedPortFields())
         needed << fixed.mmc;
-    Recordset tree = tableRows(sheetInfo, QStringLiteral("TREE_TEXT"));
-    for (tree.moveFirst(); !tree.isEOF(); tree.moveNext()) {
-        const int mmc = tree.value(QStringLiteral("mmc_no")).toInt();
-        if (!kRebuilt.contains(mmc) && templateTables.contains(QString::number(mmc)))
+    for (auto table = templateTables.cbegin(); table != templateTables.cend(); ++table) {
+        bool numbered = false;
+        const int mmc = table.key().toInt(&numbered);
+        if (numbered)
             needed << mmc;
     }
     std::sort(needed.begin(), needed.end());

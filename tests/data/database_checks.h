@@ -71,10 +71,10 @@ QStringList travellingTablesHaveLayouts(dao::Database& sheetInfo,
 /// the columns the table has. Each problem names its table as "MMC n:".
 QStringList transferLayoutsFitTables(dao::Database& sheetInfo, const TableColumns& templateTables);
 
-/// Every MMC table of the template that the catalogue names (but the
-/// numbering plan 724 and the card tables 999 and 9991, which the
-/// conversion rebuilds itself), every sub-sheet table and 601, 603 and 604
-/// have exactly one conv_db row, and every row names a template table. A
+/// Every table of the template named by a number (the numbering plan 724
+/// and the card tables 999 and 9991, which the conversion rebuilds itself,
+/// too), every sub-sheet table and 601, 603 and 604 have exactly one conv_db
+/// row, and every row names a template table. A
 /// row that flags a field examines first_field..last_field, lowest first,
 /// and every flagged field lies in that range and in the table and is
 /// SHORT: the byte marker 255 must never stand where ports pass 255. A row

@@ -682,6 +682,11 @@ void ProgramDatabasesTest::brokenPortFieldRowsAreCaught_data()
         << QStringLiteral("INSERT INTO \"conv_db\" VALUES (9999, 0, 0, '1');\n") << 9999
         << "zz_broken.sql:1: MMC 9999: the template has no such table"
         << "";
+    // The tables the conversion rebuilds are no exception.
+    QTest::newRow("the numbering plan without a row")
+        << QStringLiteral("DELETE FROM \"conv_db\" WHERE \"mmc_no\" = 724;\n") << 724
+        << "MMC 724 has no conv_db row"
+        << "";
     QTest::newRow("a sub-sheet table without a row")
         << QStringLiteral("DELETE FROM \"conv_db\" WHERE \"mmc_no\" = 8341;\n") << 8341
         << "MMC 8341 has no conv_db row"

@@ -114,6 +114,12 @@ private:
     bool m_done = false;
 };
 
+// What a folder holds, by name.
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 } // namespace
 
 class BadFilesTest : public QObject
@@ -121,6 +127,8 @@ class BadFilesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void heldByAnotherProgram_data();
@@ -146,15 +154,35 @@ private:
     QString makeFile(const QString& name, const QString& major, const QString& minor, int kind = 1);
     QString text(int number) const { return GetLangText(*m_state, number); }
 
+    std::unique_ptr<QTemporaryDir> m_resources;
+    // The files makeFile made, by version and kind.
+    std::unique_ptr<QTemporaryDir> m_made;
+    QMap<QString, QString> m_madeFiles;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<FakeShellUi> m_ui;
 };
 
+void BadFilesTest::initTestCase()
+{
+    m_resources = std::make_unique<QTemporaryDir>();
+    // Read by the attempts an ordinary user makes, too.
+    setMode(m_resources->path(), 0755);
+    vup::useOwnProgramDatabases(m_resources->path());
+    m_made = std::make_unique<QTemporaryDir>();
+}
+
+void BadFilesTest::cleanupTestCase()
+{
+    m_made.reset();
+    m_resources.reset();
+    qunsetenv("VARNIK_RESOURCE_DIR");
+}
+
 void BadFilesTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    vup::useOwnResources(m_dir->path());
+    vup::useOwnDataFolder(m_dir->path());
     m_state = std::make_unique<AppState>();
     QVERIFY_RESULT(openProgramDatabases(*m_state));
     setIdentity(*m_state, 0, 1);
@@ -178,7 +206,15 @@ QString BadFilesTest::makeFile(const QString& name, const QString& major, const 
 {
     const QString path = m_dir->filePath(name);
     QDir().mkpath(QFileInfo(path).path());
-    makeConfigFile(path, QStringLiteral("ABCD"), 0, kind, major, minor);
+    // Made once per run for each version and kind, and copied: the
+    // template's hundreds of tables take a while to copy through the engine.
+    QString& made = m_madeFiles[major + u'|' + minor + u'|' + QString::number(kind)];
+    if (made.isEmpty()) {
+        made = m_made->filePath(QStringLiteral("%1.wtq").arg(m_madeFiles.size()));
+        makeConfigFile(made, QStringLiteral("ABCD"), 0, kind, major, minor);
+    }
+    if (!QFile::copy(made, path))
+        qFatal("cannot copy %s", qPrintable(made));
     return path;
 }
 
@@ -255,9 +291,8 @@ void BadFilesTest::heldByAnotherProgram()
     auto info = readFileInfo(file.value());
     QVERIFY_RESULT(info);
     QCOMPARE(info->version(), 132);
-    QCOMPARE(contentsOf(m_dir->path()).keys(),
-             (QStringList{QStringLiteral("data"), QStringLiteral("resources"),
-                          QStringLiteral("site.wtq")}));
+    QCOMPARE(namesIn(m_dir->path()),
+             (QStringList{QStringLiteral("data"), QStringLiteral("site.wtq")}));
 }
 
 // --- read-only files and folders ---------------------------------------------------
@@ -302,7 +337,7 @@ void BadFilesTest::readOnly()
              qPrintable(told));
     QCOMPARE(bytesOf(path), bytes);
     QCOMPARE(modeOf(path), mode);
-    QCOMPARE(contentsOf(site).keys(), QStringList{QStringLiteral("site.wtq")});
+    QCOMPARE(namesIn(site), QStringList{QStringLiteral("site.wtq")});
 }
 
 // --- conversions that fail, and their backups --------------------------------------
@@ -354,7 +389,7 @@ void BadFilesTest::backupNeverReplacesAFile()
     auto info = readFileInfo(file.value());
     QVERIFY_RESULT(info);
     QCOMPARE(info->version(), 303);
-    QCOMPARE(contentsOf(m_dir->path()).size(), 5); // data, resources, the file, two backups
+    QCOMPARE(namesIn(m_dir->path()).size(), 4); // data, the file, two backups
 }
 
 // --- versions the program does not know --------------------------------------------
@@ -395,7 +430,7 @@ void BadFilesTest::refusedFileKeepsTheOpenOne_data()
     // The cause's text and the file alone: what the engine said is logged.
     QTest::addColumn<bool>("textAndFile");
     QTest::newRow("passcode dialog cancelled") << "cancelled" << 2200 << false;
-    QTest::newRow("kind 9") << "kind" << 9334 << false;
+    QTest::newRow("kind 17, which the template has no row for") << "kind" << 9334 << false;
     QTest::newRow("version x") << "version" << 9407 << false;
     QTest::newRow("damaged") << "damaged" << 9401 << true;
     QTest::newRow("a text file") << "text" << 9400 << true;
@@ -413,7 +448,7 @@ void BadFilesTest::refusedFileKeepsTheOpenOne()
     if (chosen == u"cancelled") {
         bad = makeFile(QStringLiteral("bad.wtq"), QStringLiteral("3"), QStringLiteral("03"));
     } else if (chosen == u"kind") {
-        bad = makeFile(QStringLiteral("bad.wtq"), QStringLiteral("3"), QStringLiteral("03"), 9);
+        bad = makeFile(QStringLiteral("bad.wtq"), QStringLiteral("3"), QStringLiteral("03"), 17);
     } else if (chosen == u"version") {
         bad = makeFile(QStringLiteral("bad.wtq"), QStringLiteral("x"), QStringLiteral("03"));
     } else if (chosen == u"damaged") {

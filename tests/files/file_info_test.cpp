@@ -46,42 +46,51 @@ void FileInfoTest::rowInForceIsRead_data()
     QTest::addColumn<bool>("older");
     QTest::addColumn<int>("systemId"); // -1 none
     QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("supported");
+    QTest::addColumn<bool>("supported"); // on-line: kinds 1 to 8
+    QTest::addColumn<bool>("opens");     // off-line: the template's kinds
     QTest::newRow("current layout, kind 5")
         << kCurrentLayout + "INSERT INTO file_info VALUES ('V', '3', '03', 'd', 1, 'USA', '11', "
                             "'x', 5, 'abcd', 1);"
-        << false << 5 << 303 << true;
+        << false << 5 << 303 << true << true;
     QTest::newRow("the second row is in force")
         << kCurrentLayout + "INSERT INTO file_info VALUES ('V', '2', '09', 'd', 1, 'USA', '11', "
                             "'x', 9, 'abcd', 0);"
                             "INSERT INTO file_info VALUES ('V', '2', '13', 'd', 1, 'USA', '11', "
                             "'x', 2, 'abcd', 1);"
-        << false << 2 << 213 << true;
-    QTest::newRow("kind 9 is not supported")
+        << false << 2 << 213 << true << true;
+    QTest::newRow("kind 9: opens, not on-line")
         << kCurrentLayout +
                "INSERT INTO file_info VALUES ('V', '3', '3', 'd', 1, 'USA', '11', 'x', 9, 'p', 1);"
-        << false << 9 << 303 << false;
+        << false << 9 << 303 << false << true;
     QTest::newRow("255 is none") << kCurrentLayout + "INSERT INTO file_info VALUES ('V', '3', "
                                                      "'03', 'd', 1, 'USA', '11', 'x', 255, 'p', 1);"
-                                 << false << -1 << 303 << false;
+                                 << false << -1 << 303 << false << false;
     QTest::newRow("Null is none") << kCurrentLayout +
                                          "INSERT INTO file_info VALUES ('V', '3', '03', 'd', 1, "
                                          "'USA', '11', 'x', NULL, 'p', 1);"
-                                  << false << -1 << 303 << false;
+                                  << false << -1 << 303 << false << false;
     QTest::newRow("older layout, id in the first column")
         << kOlderLayout +
                "INSERT INTO file_info VALUES (2, '1', '04', 'd', 0, 'Kelt', 'pass', 1, 0, 0);"
-        << true << 2 << 104 << true;
+        << true << 2 << 104 << true << true;
     QTest::newRow("older layout, id 0")
         << kOlderLayout +
                "INSERT INTO file_info VALUES (0, '1', '50', 'd', 0, 'Kelt', 'pass', 1, 0, 0);"
-        << true << 0 << 150 << false;
+        << true << 0 << 150 << false << false;
     QTest::newRow("another layout: the first row, by name")
         << "CREATE TABLE file_info (a TEXT(1), ver_major TEXT(2), ver_minor TEXT(2), System_id "
            "BYTE);"
            "INSERT INTO file_info VALUES ('x', '2', '1', 7);"
            "INSERT INTO file_info VALUES ('y', '3', '3', 3);"
-        << false << 7 << 201 << true;
+        << false << 7 << 201 << true << true;
+    QTest::newRow("kind 34, a P system: opens, not on-line")
+        << kCurrentLayout + "INSERT INTO file_info VALUES ('V', '3', '03', 'd', 1, 'USA', '11', "
+                            "'x', 34, 'p', 1);"
+        << false << 34 << 303 << false << true;
+    QTest::newRow("kind 17: the template has no row for it")
+        << kCurrentLayout + "INSERT INTO file_info VALUES ('V', '3', '03', 'd', 1, 'USA', '11', "
+                            "'x', 17, 'p', 1);"
+        << false << 17 << 303 << false << false;
 }
 
 void FileInfoTest::rowInForceIsRead()
@@ -91,6 +100,7 @@ void FileInfoTest::rowInForceIsRead()
     QFETCH(int, systemId);
     QFETCH(int, version);
     QFETCH(bool, supported);
+    QFETCH(bool, opens);
     QTemporaryDir dir;
     dao::Database db = makeWithScript(dir.filePath(QStringLiteral("f.wtq")), script);
     auto info = readFileInfo(db);
@@ -100,12 +110,13 @@ void FileInfoTest::rowInForceIsRead()
     QCOMPARE(info->version(), version);
     QCOMPARE(isSupportedSystemId(info->systemId), supported);
 
-    // The off-line check judges the file the same way; the file does not
-    // become the working database for it.
+    // Off-line a file opens when the template has a row of its kind, so
+    // the files the conversion makes open too; the file does not become the
+    // working database for the check.
     db.close();
     AppState state;
     state.gUserFilePath = dir.filePath(QStringLiteral("f.wtq"));
-    QCOMPARE(CheckSystemId(state), supported);
+    QCOMPARE(CheckSystemId(state), opens);
     QVERIFY(!state.gWorkDb.isOpen());
 }
 

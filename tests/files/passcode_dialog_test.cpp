@@ -78,16 +78,22 @@ std::unique_ptr<PasscodeDialog> PasscodeDialogTest::openFileDialog()
 void PasscodeDialogTest::captionAndEntry_data()
 {
     QTest::addColumn<bool>("onLine");
+    QTest::addColumn<int>("transferMode");
     QTest::addColumn<int>("caption");
-    QTest::newRow("off-line") << false << 381;
-    QTest::newRow("on-line") << true << 380;
+    QTest::newRow("off-line") << false << 0 << 381;
+    QTest::newRow("on-line log-in") << true << 0 << 380;
+    // Before a whole transfer the file's passcode is asked for.
+    QTest::newRow("on-line upload") << true << 1 << 381;
+    QTest::newRow("on-line download") << true << 2 << 381;
 }
 
 void PasscodeDialogTest::captionAndEntry()
 {
     QFETCH(bool, onLine);
+    QFETCH(int, transferMode);
     QFETCH(int, caption);
     m_state->gOnLine = onLine;
+    m_state->gTransferMode = quint8(transferMode);
     PasscodeDialog dialog(*m_state, *m_ui, m_services->services, m_passcode);
     QCOMPARE(dialog.objectName(), QStringLiteral("frmPW"));
     QCOMPARE(dialog.windowTitle(), GetLangText(*m_state, caption));

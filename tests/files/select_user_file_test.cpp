@@ -23,7 +23,8 @@ void SelectUserFileTest::choosingAFile_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");     // relative to a temporary folder; "" cancels
-    QTest::addColumn<QString>("existing"); // "", "good" (kind 5) or "bad" (kind 9) file at the path
+    // "", "good" (kind 5) or "bad" (kind 17: no template row) file at the path
+    QTest::addColumn<QString>("existing");
     QTest::addColumn<QList<UserMessages::Answer>>("answers");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<int>("questions");
@@ -74,7 +75,7 @@ void SelectUserFileTest::choosingAFile()
             QStringLiteral(
                 "INSERT INTO file_info (System_id, ver_major, ver_minor, \"use\") VALUES (%1, "
                 "'3', '03', 1);")
-                .arg(existing == u"good" ? 5 : 9))
+                .arg(existing == u"good" ? 5 : 17))
             .close();
     AppState state;
     state.gTransferMode = 1;

@@ -4,10 +4,14 @@
 // tables cut to the layouts they had then, and what a version-up must make
 // of them.
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -85,20 +89,19 @@ inline QString shown(const QVariant& value)
     return value.isNull() ? QStringLiteral("<null>") : value.toString();
 }
 
-// The program databases in a folder of the test's own, with file information
-// rows for a system of the 100 family (12) and one of the 500 family (30) in
-// the template as well.
-inline void useOwnResources(const QString& folder)
+// The program databases in a resource folder of the test's own, with file
+// information rows for a system of the 100 family (12) and one of the 500
+// family (30) in the template as well. Nothing the tests run writes to them,
+// so a test class may make them once for all its tests.
+inline void useOwnProgramDatabases(const QString& resources)
 {
     // The build's own, as the test environment names them before any test
     // points elsewhere.
     static const QString built = ProgramPaths::programDatabaseDir();
-    QDir().mkpath(folder + QStringLiteral("/resources/DB_500"));
+    QDir().mkpath(resources + QStringLiteral("/DB_500"));
     for (const QString& name : QDir(built).entryList({QStringLiteral("*.db")}, QDir::Files))
-        QFile::copy(built + u'/' + name, folder + QStringLiteral("/resources/DB_500/") + name);
-    qputenv("VARNIK_RESOURCE_DIR", (folder + QStringLiteral("/resources")).toUtf8());
-    qputenv("VARNIK_DATA_DIR", (folder + QStringLiteral("/data")).toUtf8());
-    QDir().mkpath(folder + QStringLiteral("/data"));
+        QFile::copy(built + u'/' + name, resources + QStringLiteral("/DB_500/") + name);
+    qputenv("VARNIK_RESOURCE_DIR", resources.toUtf8());
     auto templateDb = dao::Database::open(ProgramPaths::templateDbPath());
     QVERIFY_RESULT(templateDb);
     QVERIFY_RESULT(templateDb->executeScript(
@@ -107,6 +110,20 @@ inline void useOwnResources(const QString& folder)
                        "('V', '3', '03', '2005.11.29', 'Kelt100 Test', 12, 0), "
                        "('V', '3', '03', '2005.11.29', 'Quillon500 Test', 30, 0);"),
         QStringLiteral("test rows")));
+}
+
+// A data folder of the test's own in `folder`.
+inline void useOwnDataFolder(const QString& folder)
+{
+    qputenv("VARNIK_DATA_DIR", (folder + QStringLiteral("/data")).toUtf8());
+    QDir().mkpath(folder + QStringLiteral("/data"));
+}
+
+// Both in `folder`, as "resources" and "data".
+inline void useOwnResources(const QString& folder)
+{
+    useOwnProgramDatabases(folder + QStringLiteral("/resources"));
+    useOwnDataFolder(folder);
 }
 
 struct OldFile
@@ -148,38 +165,104 @@ INSERT INTO "722" ("port_no", "key_no", "key_feat", "key_ext") VALUES (1, 1, 39,
 INSERT INTO "723" ("keyset", "key_no", "key_feat", "key_ext") VALUES (2, 1, 39, 700), (2, 2, 12, 700);
 )sql";
 
+struct TemplateTable
+{
+    QString name;
+    int table;
+    QList<dao::FieldDef> layout;
+};
+
+// The template's MMC tables with their layouts, in the template's order;
+// read once per template file.
+inline const QList<TemplateTable>& templateTables(dao::Database& templateDb)
+{
+    static QMap<QString, QList<TemplateTable>> read;
+    if (const auto found = read.constFind(templateDb.path()); found != read.cend())
+        return *found;
+    QList<TemplateTable> tables;
+    for (const QString& name : templateDb.tableNames().valueOr({})) {
+        bool numeric = false;
+        const int table = name.toInt(&numeric);
+        if (numeric)
+            tables.append({name, table, templateDb.fields(name).valueOr({})});
+    }
+    return *read.insert(templateDb.path(), tables);
+}
+
+// Whether some version brought table `table` or changed its layout.
+inline bool changesWithVersions(int table)
+{
+    return newTables().contains(table) ||
+           std::any_of(recreations().cbegin(), recreations().cend(),
+                       [table](const Recreation& r) { return r.table == table; });
+}
+
+// Where the fixture keeps the files it builds once per run.
+inline QString builtFilePath(const QString& name)
+{
+    static QTemporaryDir built;
+    return built.filePath(name);
+}
+
+// A file of the template's tables that no version changed, empty and in the
+// template's layout, in the template's order: every old file starts as a
+// copy of it. Made once per template file.
+inline QString unchangedTables(dao::Database& templateDb)
+{
+    const QString path =
+        builtFilePath(QStringLiteral("unchanged-%1.wtq").arg(qHash(templateDb.path())));
+    if (QFile::exists(path))
+        return path;
+    const QString partial = path + QStringLiteral(".partial");
+    QFile::remove(partial);
+    {
+        auto file = dao::Database::create(partial);
+        if (!file)
+            qFatal("%s", qPrintable(file.error().message));
+        auto tx = file->transaction();
+        if (!tx)
+            qFatal("%s", qPrintable(tx.error().message));
+        const QList<TemplateTable>& tables = templateTables(templateDb);
+        if (tables.isEmpty())
+            qFatal("the template has no MMC tables");
+        for (const auto& [name, table, layout] : tables)
+            if (!changesWithVersions(table))
+                if (auto created = file->createTable(name, layout); !created)
+                    qFatal("%s: %s", qPrintable(name), qPrintable(created.error().message));
+        if (auto committed = tx->commit(); !committed)
+            qFatal("%s", qPrintable(committed.error().message));
+    }
+    if (!QFile::rename(partial, path))
+        qFatal("cannot keep %s", qPrintable(path));
+    return path;
+}
+
 // A file of `wanted.version` in the layouts of that version: every template
 // table it had, the re-created ones with two rows of their own; a row not in
 // force before the row in force of file_info.
-inline void makeOldFile(const QString& path, const OldFile& wanted, dao::Database& templateDb)
+inline void buildOldFile(const QString& path, const OldFile& wanted, dao::Database& templateDb)
 {
-    auto file = dao::Database::create(path);
+    QVERIFY(QFile::copy(unchangedTables(templateDb), path));
+    auto file = dao::Database::open(path);
     QVERIFY_RESULT(file);
     auto tx = file->transaction();
     QVERIFY_RESULT(tx);
-    QSet<int> recreated;
-    for (const Recreation& r : recreations())
-        recreated.insert(r.table);
-    auto names = templateDb.tableNames();
-    QVERIFY_RESULT(names);
-    for (const QString& name : names.value()) {
-        bool numeric = false;
-        const int table = name.toInt(&numeric);
-        if (!numeric || (newTables().contains(table) && wanted.version < newTables().value(table)))
+    for (const auto& [name, table, layout] : templateTables(templateDb)) {
+        if (!changesWithVersions(table) ||
+            (newTables().contains(table) && wanted.version < newTables().value(table)))
             continue;
-        auto layout = templateDb.fields(name);
-        QVERIFY_RESULT(layout);
+        QVERIFY2(!layout.isEmpty(), qPrintable(name));
         const QList<dao::FieldDef> old =
-            layout->mid(0, widthAt(table, wanted.version, int(layout->size())));
+            layout.mid(0, widthAt(table, wanted.version, int(layout.size())));
         QVERIFY_RESULT(file->createTable(name, old));
-        if (!recreated.contains(table))
-            continue;
+        QList<dao::FieldValues> rows;
         for (int row = 0; row < 2; ++row) {
             dao::FieldValues values;
             for (int k = 0; k < old.size(); ++k)
                 values.append({old.at(k).name, cellFor(old.at(k), row, k)});
-            QVERIFY_RESULT(file->insertRow(name, values));
+            rows.append(values);
         }
+        QVERIFY_RESULT(file->insertRows(name, rows));
     }
     QVERIFY_RESULT(file->executeScript(QString::fromUtf8(kDirectRows), QStringLiteral("rows")));
 
@@ -208,6 +291,27 @@ inline void makeOldFile(const QString& path, const OldFile& wanted, dao::Databas
         file->executeScript(script.arg(wanted.kind).arg(wanted.country).arg(major, minor),
                             QStringLiteral("file_info")));
     QVERIFY_RESULT(tx->commit());
+}
+
+// The same, built once per run for each old file and template and copied for
+// every test that asks for it: hundreds of tables take a while to make.
+inline void makeOldFile(const QString& path, const OldFile& wanted, dao::Database& templateDb)
+{
+    const QString copy = builtFilePath(QStringLiteral("%1-%2-%3-%4-%5.wtq")
+                                           .arg(wanted.version)
+                                           .arg(wanted.country)
+                                           .arg(wanted.kind)
+                                           .arg(int(wanted.olderLayout))
+                                           .arg(qHash(templateDb.path())));
+    if (!QFile::exists(copy)) {
+        const QString partial = copy + QStringLiteral(".partial");
+        QFile::remove(partial);
+        buildOldFile(partial, wanted, templateDb);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QFile::rename(partial, copy));
+    }
+    QVERIFY(QFile::copy(copy, path));
 }
 
 // Everything a file holds: each table's columns and rows, in name order.

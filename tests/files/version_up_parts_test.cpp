@@ -42,6 +42,8 @@ class VersionUpPartsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void databaseVersionOfAConnectedSystem_data();
@@ -58,16 +60,29 @@ private slots:
     void logHeaderLabels();
 
 private:
+    std::unique_ptr<QTemporaryDir> m_resources;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppState> m_state;
     dao::Database m_template;
     dao::Database m_file;
 };
 
+void VersionUpPartsTest::initTestCase()
+{
+    m_resources = std::make_unique<QTemporaryDir>();
+    useOwnProgramDatabases(m_resources->path());
+}
+
+void VersionUpPartsTest::cleanupTestCase()
+{
+    m_resources.reset();
+    qunsetenv("VARNIK_RESOURCE_DIR");
+}
+
 void VersionUpPartsTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    useOwnResources(m_dir->path());
+    useOwnDataFolder(m_dir->path());
     m_state = std::make_unique<AppState>();
     QVERIFY_RESULT(openProgramDatabases(*m_state));
     auto templateDb = dao::Database::open(ProgramPaths::templateDbPath(), dao::OpenMode::ReadOnly);
@@ -84,7 +99,6 @@ void VersionUpPartsTest::cleanup()
     m_template.close();
     m_state.reset();
     m_dir.reset();
-    qunsetenv("VARNIK_RESOURCE_DIR");
     qunsetenv("VARNIK_DATA_DIR");
 }
 

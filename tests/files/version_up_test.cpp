@@ -374,6 +374,21 @@ QString numbersOf(dao::Database& db, const QString& table, int tenant)
     return cells.join(u',');
 }
 
+// Whether two files hold the same bytes.
+bool sameBytes(const QString& path, const QString& otherPath)
+{
+    QFile file(path);
+    QFile other(otherPath);
+    if (!file.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly) ||
+        file.size() != other.size())
+        return false;
+    constexpr qint64 kPiece = 1 << 16;
+    while (!file.atEnd())
+        if (file.read(kPiece) != other.read(kPiece))
+            return false;
+    return true;
+}
+
 QStringList column(dao::Database& db, const QString& table, int position)
 {
     QStringList cells;
@@ -452,6 +467,8 @@ class VersionUpTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void upgradesToTheCurrentVersion_data();
@@ -472,6 +489,7 @@ private slots:
 private:
     void runAsCallersDo(Caller caller, int fileVersion);
 
+    std::unique_ptr<QTemporaryDir> m_resources;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<FakeShellUi> m_ui;
@@ -480,10 +498,26 @@ private:
     QString m_path;
 };
 
+void VersionUpTest::initTestCase()
+{
+    m_resources = std::make_unique<QTemporaryDir>();
+    useOwnProgramDatabases(m_resources->path());
+    auto templateDb = dao::Database::open(ProgramPaths::templateDbPath(), dao::OpenMode::ReadOnly);
+    QVERIFY_RESULT(templateDb);
+    m_template = std::move(templateDb.value());
+}
+
+void VersionUpTest::cleanupTestCase()
+{
+    m_template.close();
+    m_resources.reset();
+    qunsetenv("VARNIK_RESOURCE_DIR");
+}
+
 void VersionUpTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    useOwnResources(m_dir->path());
+    useOwnDataFolder(m_dir->path());
     m_state = std::make_unique<AppState>();
     QVERIFY_RESULT(openProgramDatabases(*m_state));
     m_ui = std::make_unique<FakeShellUi>();
@@ -491,9 +525,6 @@ void VersionUpTest::init()
     m_versionUp->now = [] {
         return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
     };
-    auto templateDb = dao::Database::open(ProgramPaths::templateDbPath(), dao::OpenMode::ReadOnly);
-    QVERIFY_RESULT(templateDb);
-    m_template = std::move(templateDb.value());
     m_path = m_dir->filePath(QStringLiteral("site.wtq"));
     m_state->gUserFilePath = m_path;
     setIdentity(*m_state, 0, 1);
@@ -504,9 +535,7 @@ void VersionUpTest::cleanup()
     m_versionUp.reset();
     m_ui.reset();
     m_state.reset();
-    m_template.close();
     m_dir.reset();
-    qunsetenv("VARNIK_RESOURCE_DIR");
     qunsetenv("VARNIK_DATA_DIR");
 }
 
@@ -613,7 +642,8 @@ void VersionUpTest::upgradesToTheCurrentVersion()
     makeOldFile(m_path, wanted, m_template);
     if (QTest::currentTestFailed())
         return;
-    const QStringList before = dump(m_path);
+    const QString before = m_dir->filePath(QStringLiteral("before.wtq"));
+    QVERIFY(QFile::copy(m_path, before));
     setIdentity(*m_state, country, kind);
     m_state->gHotelMode = hotel;
 
@@ -631,8 +661,8 @@ void VersionUpTest::upgradesToTheCurrentVersion()
                                      u'V' + oldVersion + QStringLiteral("   2003.05.01"));
     QCOMPARE(readLog(), header + expectedRecords(version, {country, kind, hotel, renumbered}));
 
-    // The copy from before the conversion stays.
-    QCOMPARE(dump(VersionUp::backupPath(m_path, version)), before);
+    // The copy from before the conversion stays, byte for byte.
+    QVERIFY(sameBytes(VersionUp::backupPath(m_path, version), before));
 
     auto file = dao::Database::open(m_path);
     QVERIFY_RESULT(file);
@@ -711,7 +741,6 @@ void VersionUpTest::aFailedStepLeavesTheFileAsItWas()
     if (QTest::currentTestFailed())
         return;
     giveTable860AValueThatDoesNotFit(m_path);
-    const QStringList before = dump(m_path);
 
     QFile original(m_path);
     QVERIFY(original.open(QIODevice::ReadOnly));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QElapsedTimer>
@@ -53,9 +54,13 @@ class RecordingMessages : public UserMessages
 {
 public:
     QStringList shown;
+    /// Runs while a box stands open.
+    std::function<void()> whileShown;
     Answer show(const QString& text, const QString& title, Icon, Buttons) override
     {
         shown << text + QStringLiteral(" / ") + title;
+        if (whileShown)
+            whileShown();
         return Answer::Ok;
     }
 };
@@ -98,6 +103,7 @@ inline void addTextNumbers(AppState& state)
     for (const int number : {2024, 2144, 2150, 2227, 2228, 2279, 2280, 2302, 2303, 2308, 2309, 6020,
                              6021, 6026, 6027, 6044, 6045, 9191, 9207})
         state.gLangTexts.insert(number, 0, QString::number(number));
+    state.gLangTexts.insert(9564, 0, QStringLiteral("9564 %1 %2"));
 }
 
 // A link and a simulated system on one line kind, with the shared state and

@@ -191,14 +191,18 @@ void LogInTest::rightPasscodeFetchesTheFirstTables()
             asked << quint8(msg[1]);
     asked = asked.mid(asked.indexOf(144));
     QCOMPARE(asked, (QList<int>{144, 145, 118, 163, 18, 130}));
-    QCOMPARE(s.rowsOf(QStringLiteral("999")), (QStringList{"0|0|41|0", "0|1|255|1"}));
+    // An empty slot (255 on the line) is stored as the card layout's save
+    // stores it: Null.
+    QCOMPARE(s.rowsOf(QStringLiteral("999")), (QStringList{"0|0|41|0", "0|1|<null>|1"}));
     QCOMPARE(s.rowsOf(QStringLiteral("9991")), (QStringList{"0|15|0|0|0", "1|12|0|0|1"}));
     // The numbering plan takes its devices from the card ports.
     QCOMPARE(s.rowsOf(QStringLiteral("724")),
              (QStringList{"0|15|201|", "1|12|202|", "5|255|205|7005"}));
     const QStringList groups = s.rowsOf(QStringLiteral("601"));
     QCOMPARE(groups.size(), 1);
-    QVERIFY(groups.first().startsWith(QStringLiteral("0|1|2|0|0|0|32767|")));
+    // A member field without a member (32767 on the line) is stored as Null.
+    QVERIFY2(groups.first().startsWith(QStringLiteral("0|1|2|0|0|0|<null>|")),
+             qPrintable(groups.first()));
     QVERIFY(groups.first().contains(QStringLiteral("|SALES|")));
     QVERIFY(s.rowsOf(QStringLiteral("217")).isEmpty());
     QCOMPARE(s.rowsOf(QStringLiteral("850")),

@@ -38,6 +38,10 @@ private slots:
     void portThatCannotBeOpened();
     void commLogOfALogin();
     void goOffLine();
+    void noAnswerNamesTheDevice_data();
+    void noAnswerNamesTheDevice();
+    void deviceThatGoesAwayClosesTheLink_data();
+    void deviceThatGoesAwayClosesTheLink();
 };
 
 void SerialLinkTest::nakBringsTheFrameAgain()
@@ -135,7 +139,10 @@ void SerialLinkTest::droppedLineMidReply()
     rig.link->RequestMsgAndWait(135);
     QCOMPARE(rig.linkState(), LinkState::Failed);
     QVERIFY(rig.decoded.isEmpty());
-    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2309 / 2308")});
+    // Asked again, it answers nothing: the device is named.
+    QCOMPARE(
+        rig.ui.messageLog.shown,
+        QStringList{QStringLiteral("2309\r\n9564 %1 19200 / 2308").arg(rig.system.serialPath())});
     QVERIFY(!rig.ui.wait.shown);
 }
 
@@ -195,6 +202,79 @@ void SerialLinkTest::goOffLine()
     rig.link->GoOffLine();
     QCOMPARE(rig.system.serialFromPc().size(), sent);
     QCOMPARE(rig.ui.states.size(), 2);
+}
+
+void SerialLinkTest::noAnswerNamesTheDevice_data()
+{
+    QTest::addColumn<bool>("noise");
+    QTest::newRow("nothing on the line") << false;
+    // Stray bytes, as an open adapter with nothing attached may give, do
+    // not stretch the wait.
+    QTest::newRow("noise on the line") << true;
+}
+
+void SerialLinkTest::noAnswerNamesTheDevice()
+{
+    QFETCH(bool, noise);
+    LinkTimings timings = fastTimings();
+    timings.sioSilence = 100ms;
+    LinkRig rig(LinkKind::DirectSerial, false, timings);
+    rig.system.faults().silent = true;
+    QTimer noiseTimer;
+    QObject::connect(&noiseTimer, &QTimer::timeout, &noiseTimer,
+                     [&rig] { rig.system.serialNoise(QByteArray(1, '\x7E')); });
+    if (noise) {
+        noiseTimer.start(30);
+        // Stopped at last, so that a wait the noise stretches ends too.
+        QTimer::singleShot(5000, &noiseTimer, &QTimer::stop);
+    }
+    QElapsedTimer clock;
+    clock.start();
+
+    QVERIFY(!rig.link->LoginToSystem());
+
+    // Ten ENQs, a silence each: with the link's 5 s, 50 s.
+    const qint64 elapsed = clock.elapsed();
+    noiseTimer.stop();
+    QCOMPARE(rig.system.serialFromPc().count('\x05'), SioLink::kMaxAttempts);
+    QVERIFY2(elapsed >= 10 * 100 && elapsed < 30 * 100, qPrintable(QString::number(elapsed)));
+    QCOMPARE(
+        rig.ui.messageLog.shown,
+        QStringList{QStringLiteral("2309\r\n9564 %1 19200 / 2308").arg(rig.system.serialPath())});
+    QVERIFY(!rig.link->serial().isOpen());
+    QVERIFY(!rig.ui.wait.shown);
+}
+
+void SerialLinkTest::deviceThatGoesAwayClosesTheLink_data()
+{
+    QTest::addColumn<bool>("inExchange");
+    QTest::newRow("idle") << false;
+    QTest::newRow("during an exchange") << true;
+}
+
+void SerialLinkTest::deviceThatGoesAwayClosesTheLink()
+{
+    QFETCH(bool, inExchange);
+    LinkRig rig(LinkKind::DirectSerial);
+    rig.system.config().tables[135] = tableData(1);
+    QVERIFY(rig.goOnLine());
+
+    if (inExchange) {
+        // Unplugged while the system is slow to answer.
+        rig.system.faults().delayMs = 2000;
+        QTimer::singleShot(50, [&rig] { rig.system.unplugSerial(); });
+        rig.link->RequestMsgAndWait(135);
+        QCOMPARE(rig.linkState(), LinkState::Failed);
+    } else {
+        rig.system.unplugSerial();
+    }
+
+    // Off-line, with the words of a closed TCP connection, once.
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.state.gOnLine, 2000);
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2279 / 2280")});
+    QVERIFY(rig.ui.states.contains(UiState::Closed));
+    QVERIFY(!rig.link->serial().isOpen());
+    QCOMPARE(rig.system.engine().logoffs, 0);
 }
 
 VARNIK_TEST_GUILESS_MAIN(SerialLinkTest)

@@ -97,6 +97,23 @@ void PtyPort::write(const QByteArray& bytes)
     flush();
 }
 
+void PtyPort::hangUp()
+{
+    delete m_readNotifier;
+    m_readNotifier = nullptr;
+    delete m_writeNotifier;
+    m_writeNotifier = nullptr;
+    m_pending.clear();
+    // Both ends of the system's side: the program's reads then see the end
+    // of the file a hung-up device gives, not an error.
+    if (m_slave >= 0)
+        ::close(m_slave);
+    m_slave = -1;
+    if (m_master >= 0)
+        ::close(m_master);
+    m_master = -1;
+}
+
 void PtyPort::setBaud(int baud)
 {
     m_byteNs = baud > 0 ? 10'000'000'000LL / baud : 0;

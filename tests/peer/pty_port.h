@@ -23,6 +23,9 @@ public:
     bool open();
     QString slavePath() const { return m_slavePath; }
     void write(const QByteArray& bytes);
+    /// Closes the system's side for good: the device is gone for the
+    /// program, as an unplugged adapter is.
+    void hangUp();
     /// Paces the line at `baud`, 10 bits a byte (start, 8 data, stop), both
     /// ways, as a serial port would; 0 lets bytes through at once.
     void setBaud(int baud);

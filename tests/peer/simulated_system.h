@@ -39,6 +39,10 @@ public:
     QString serialPath() const { return m_pty.slavePath(); }
     /// Paces the serial line at `baud` (0: at once).
     void setBaud(int baud) { m_pty.setBaud(baud); }
+    /// Bytes on the serial line that no frame or answer sent: noise.
+    void serialNoise(const QByteArray& bytes) { m_pty.write(bytes); }
+    /// The serial device goes away under the program.
+    void unplugSerial() { m_pty.hangUp(); }
     ModemEmulator* modem() { return m_modem.get(); }
     SerialPeer& serial() { return *m_serial; }
     /// Every byte the PC wrote to the serial line, in order.

@@ -2,12 +2,17 @@
 // with the program's own databases; and a report on paper, read back from
 // its PDF.
 
+#include <map>
+#include <memory>
+
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "support/test_main.h"
 
 #include "platform/preview/document_output.h"
+#include "platform/dao/transaction.h"
 #include "platform/preview/preview_fixture.h"
 #include "report_fixture.h"
 
@@ -57,12 +62,12 @@ bool offeredOn(int mmc, int kind)
 // hold blank) shows as in a report's lines.
 const QString kMissing = QStringLiteral("<missing ");
 
-// The program's sheet information copied into `dir` with a marker behind
+// The program's sheet information copied to `path` with a marker behind
 // every caption and word of the reports' MMCs: a report that asks for a
 // text the real rows do not give (for the file's kind) prints the marker.
-dao::Database markedSheetInfo(const AppState& state, const QString& dir)
+// `markersAlone` deletes the real captions and words of those MMCs too.
+dao::Database markedSheetInfo(const AppState& state, const QString& path, bool markersAlone)
 {
-    const QString path = dir + QStringLiteral("/marked.db");
     if (auto copied = dao::Database::copyFile(ProgramPaths::sheetInfoDbPath(), path); !copied)
         qFatal("%s", qPrintable(copied.error().message));
     auto db = dao::Database::open(path);
@@ -74,7 +79,7 @@ dao::Database markedSheetInfo(const AppState& state, const QString& dir)
     QString script;
     for (const auto& [table, kindOfText] :
          {std::pair{QStringLiteral("mmc_text"), QStringLiteral("caption")},
-          std::pair{state.gItemTable, QStringLiteral("word")}})
+          std::pair{state.gItemTable, QStringLiteral("word")}}) {
         script +=
             QStringLiteral("UPDATE \"%1\" SET text = '%2' || mmc_no || '.' || text_id || '>' "
                            "WHERE mmc_no IN (SELECT column1 FROM (VALUES %3)) "
@@ -85,29 +90,39 @@ dao::Database markedSheetInfo(const AppState& state, const QString& dir)
                            "SELECT m.column1, ids.id, '%2' || m.column1 || '.' || ids.id || '>' "
                            "FROM ids, (VALUES %3) AS m;\n")
                 .arg(table, kMissing + kindOfText + u' ', mmcs.join(u','));
+        if (markersAlone)
+            script +=
+                QStringLiteral("DELETE FROM \"%1\" WHERE text NOT LIKE '<missing %';\n").arg(table);
+    }
     if (auto marked = db->executeScript(script, path); !marked)
         qFatal("%s", qPrintable(marked.error().message));
     return std::move(db.value());
 }
 
-// Language texts the program lacks, or holds blank in English, as markers.
-void markMissingTexts(AppState& state)
+// The language texts with markers where the program lacks one, or holds it
+// blank in English.
+LangTable withMissingTextsMarked(LangTable texts)
 {
     for (int number = 0; number < 20000; ++number)
-        if (state.gLangTexts.text(number, 0).trimmed().isEmpty())
-            state.gLangTexts.insert(number, 0, kMissing + QStringLiteral("text %1>").arg(number));
+        if (texts.text(number, 0).trimmed().isEmpty())
+            texts.insert(number, 0, kMissing + QStringLiteral("text %1>").arg(number));
+    return texts;
 }
 
 // A file as File New makes it on `kind`, with the program's own databases,
 // and a record in each table a report reads: a new file numbers no station
 // before its cards are laid out, so the first ports with a device take
 // numbers, and so do station groups 0 and 1.
-void makeNewFile(AppState& state, const QTemporaryDir& dir, int kind)
+void makeNewFile(AppState& state, const QString& path, int kind)
 {
     setIdentity(state, 1, kind);
     QVERIFY_RESULT(openProgramDatabases(state));
-    QVERIFY_RESULT(CopyTemplateDatabase(state, dir.filePath(QStringLiteral("new.wtq"))));
+    QVERIFY_RESULT(CopyTemplateDatabase(state, path));
     QVERIFY_RESULT(InitialDialNumberPlan(state));
+    // The test's own records in one go: each statement alone would be a
+    // transaction of its own, flushed to the disk.
+    auto records = state.gWorkDb.transaction();
+    QVERIFY_RESULT(records);
     QVERIFY_RESULT(state.gWorkDb.execute(QStringLiteral(
         "UPDATE \"724\" SET tenant1_no = port_no + 100 WHERE trim(coalesce(tenant1_no, '')) = '' "
         "AND rowid IN (SELECT rowid FROM \"724\" WHERE device <> 255 ORDER BY port_no LIMIT 7)")));
@@ -161,23 +176,8 @@ void makeNewFile(AppState& state, const QTemporaryDir& dir, int kind)
         QStringLiteral("INSERT INTO \"7141\" (entry_no, tenant_no, option_id) VALUES (0, 0, 1)")));
     QVERIFY_RESULT(state.gWorkDb.execute(
         QStringLiteral("INSERT INTO \"512\" VALUES (0, 200, 0, 255), (1, 200, 1, 255)")));
+    QVERIFY_RESULT(records->commit());
 }
-
-// A new file of a kind in a data folder of its own, for one test function.
-struct NewFile
-{
-    explicit NewFile(int kind)
-    {
-        qputenv("VARNIK_DATA_DIR", dir.path().toUtf8());
-        makeNewFile(state, dir, kind);
-    }
-    ~NewFile() { qunsetenv("VARNIK_DATA_DIR"); }
-    NewFile(const NewFile&) = delete;
-    NewFile& operator=(const NewFile&) = delete;
-
-    QTemporaryDir dir;
-    AppState state;
-};
 
 // The markers in a report's lines.
 QStringList missingTexts(const QStringList& lines)
@@ -198,12 +198,72 @@ class ReportFilesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void everyReportOnANewFile_data();
     void everyReportOnANewFile();
     void everyTextInTheProgramDatabases_data();
     void everyTextInTheProgramDatabases();
     void reportOnPaper();
+
+private:
+    /// The state of the new file of `kind`, made the first time it is asked
+    /// for: the reports only read it, so both tests share it.
+    AppState& newFileOf(int kind);
+
+    // The data folder of the run, and the new files in it.
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::map<int, std::unique_ptr<AppState>> m_files;
+    // The program's sheet information, and two copies with markers (see
+    // markedSheetInfo), each read once for the whole run as the program's
+    // workspace reads it once for every file it opens.
+    dao::Database m_sheetInfo;
+    dao::Database m_marked;
+    dao::Database m_markersAlone;
+    std::unique_ptr<SheetInfoCache> m_info;
+    std::unique_ptr<SheetInfoCache> m_markedInfo;
+    std::unique_ptr<SheetInfoCache> m_markersAloneInfo;
+    LangTable m_markedTexts;
 };
+
+void ReportFilesTest::initTestCase()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    qputenv("VARNIK_DATA_DIR", m_dir->path().toUtf8());
+    AppState program;
+    QVERIFY_RESULT(openProgramDatabases(program));
+    m_markedTexts = withMissingTextsMarked(program.gLangTexts);
+    m_sheetInfo = std::move(program.gSheetInfoDb);
+    m_marked = markedSheetInfo(program, m_dir->filePath(QStringLiteral("marked.db")), false);
+    m_markersAlone =
+        markedSheetInfo(program, m_dir->filePath(QStringLiteral("markers_alone.db")), true);
+    m_info = std::make_unique<SheetInfoCache>(m_sheetInfo);
+    m_markedInfo = std::make_unique<SheetInfoCache>(m_marked);
+    m_markersAloneInfo = std::make_unique<SheetInfoCache>(m_markersAlone);
+}
+
+void ReportFilesTest::cleanupTestCase()
+{
+    m_markersAloneInfo.reset();
+    m_markedInfo.reset();
+    m_info.reset();
+    m_files.clear();
+    m_sheetInfo.close();
+    m_marked.close();
+    m_markersAlone.close();
+    m_dir.reset();
+    qunsetenv("VARNIK_DATA_DIR");
+}
+
+AppState& ReportFilesTest::newFileOf(int kind)
+{
+    std::unique_ptr<AppState>& file = m_files[kind];
+    if (!file) {
+        file = std::make_unique<AppState>();
+        makeNewFile(*file, m_dir->filePath(QStringLiteral("new%1.wtq").arg(kind)), kind);
+    }
+    return *file;
+}
 
 void ReportFilesTest::everyReportOnANewFile_data()
 {
@@ -215,13 +275,11 @@ void ReportFilesTest::everyReportOnANewFile_data()
 void ReportFilesTest::everyReportOnANewFile()
 {
     QFETCH(int, kind);
-    NewFile file(kind);
+    AppState& state = newFileOf(kind);
     if (QTest::currentTestFailed())
         return;
-    AppState& state = file.state;
 
-    SheetInfoCache info(state.gSheetInfoDb);
-    ReportFrame frame(state, info);
+    ReportFrame frame(state, *m_info);
     for (const auto& report : kReports) {
         QVERIFY_RESULT(frame.ReportForEachMMC(report.mmc, report.group, report.item));
         QVERIFY2(!frame.document().lines().isEmpty(), qPrintable(QString::number(report.mmc)));
@@ -243,19 +301,18 @@ void ReportFilesTest::everyTextInTheProgramDatabases_data()
 void ReportFilesTest::everyTextInTheProgramDatabases()
 {
     QFETCH(int, kind);
-    NewFile file(kind);
+    AppState& state = newFileOf(kind);
     if (QTest::currentTestFailed())
         return;
-    AppState& state = file.state;
-    markMissingTexts(state);
-    dao::Database marked = markedSheetInfo(state, file.dir.path());
+    const LangTable realTexts = state.gLangTexts;
+    state.gLangTexts = m_markedTexts;
+    const auto putBack = qScopeGuard([&] { state.gLangTexts = realTexts; });
 
     QStringList missing;
     for (const auto& report : kReports) {
         if (!offeredOn(report.mmc, kind))
             continue;
-        SheetInfoCache info(marked);
-        ReportFrame frame(state, info);
+        ReportFrame frame(state, *m_markedInfo);
         QVERIFY_RESULT(frame.ReportForEachMMC(report.mmc, report.group, report.item));
         const QStringList shown = QStringList{frame.document().header()} + frame.document().lines();
         for (const QString& text : missingTexts(shown))
@@ -264,11 +321,6 @@ void ReportFilesTest::everyTextInTheProgramDatabases()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
 
     // The same reports without the real captions and words of their MMCs.
-    QVERIFY_RESULT(
-        marked.execute(QStringLiteral("DELETE FROM mmc_text WHERE text NOT LIKE '<missing %'")));
-    QVERIFY_RESULT(marked.execute(QStringLiteral("DELETE FROM \"%1\" WHERE text NOT LIKE "
-                                                 "'<missing %'")
-                                      .arg(state.gItemTable)));
     for (const auto& report : kReports) {
         // These five print no caption and no word, nor does the holiday
         // schedule of kinds 17 and 18 (no setting line).
@@ -276,8 +328,7 @@ void ReportFilesTest::everyTextInTheProgramDatabases()
                                 (report.mmc == 512 && (kind == 17 || kind == 18));
         if (!offeredOn(report.mmc, kind) || unlabelled)
             continue;
-        SheetInfoCache info(marked);
-        ReportFrame frame(state, info);
+        ReportFrame frame(state, *m_markersAloneInfo);
         QVERIFY_RESULT(frame.ReportForEachMMC(report.mmc, report.group, report.item));
         QVERIFY2(!missingTexts(frame.document().lines()).isEmpty(),
                  qPrintable(QString::number(report.mmc) + frame.document().lines().join(u'\n')));

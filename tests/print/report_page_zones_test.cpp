@@ -18,11 +18,12 @@ QString info()
                           "(604, 1, 'ZONE'), (605, 1, 'ZONE');\n");
 }
 
-// Station 201 on port 1 (2201 in tenant 2), port 2 numbered in tenant 1 only.
+// Station 201 on port 1 (2201 in tenant 2), port 2 numbered in tenant 1 only,
+// stored with a leading blank.
 QString plan()
 {
     return planRow(1, 1, QStringLiteral("201"), QStringLiteral("2201")) +
-           planRow(2, 1, QStringLiteral("202"));
+           planRow(2, 1, QStringLiteral(" 202"));
 }
 
 // A zone record whose members 1 and 2 are ports 1 and 2 (605: 8 members).
@@ -59,7 +60,9 @@ QStringList members(int count, int perLine, bool twoDigits, const QStringList& f
     return lines;
 }
 
-const QStringList kTenant1 = {QStringLiteral("201 "), QStringLiteral("202 ")};
+// A member is its trimmed number padded by the stored number's length: the
+// stored " 202" fills the four places with its blank.
+const QStringList kTenant1 = {QStringLiteral("201 "), QStringLiteral("202")};
 const QStringList kTenant2 = {QStringLiteral("2201"), QStringLiteral("None")};
 
 } // namespace

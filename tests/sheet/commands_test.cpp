@@ -70,29 +70,43 @@ QStringList texts(std::initializer_list<int> numbers)
     return list;
 }
 
+// The sheet windows over sheet information of the case's own.
+struct Windows : WindowHarness
+{
+    Windows() : WindowHarness(QString()) {}
+
+    void startOver(const QString& infoRows, const QString& workRows = QString())
+    {
+        loadSheetInfo(state.gSheetInfoDb, m_infoRows, infoRows);
+        WindowHarness::startOver(workRows);
+    }
+
+private:
+    QString m_infoRows;
+};
+
 // One open sheet of an MMC whose display writes "r<row>c<col>" into every
 // cell of its data rows and whose saves are recorded; rows and columns
 // count the fixed row and column.
-struct Sheet
+struct Sheet : Windows
 {
-    WindowHarness h;
     SheetWindow* window = nullptr;
 
-    explicit Sheet(int mmc, int rows = 5, int cols = 4, const QString& infoRows = QString(),
+    void startOver(int mmc, int rows = 5, int cols = 4, const QString& infoRows = QString(),
                    const QString& workRows = QString(), bool saveFails = false)
-        : h(layoutRow(mmc, rows, cols) + infoRows, workRows)
     {
-        h.registerFamily(SheetFamilyRegistry::familyOf(mmc, Side::Display));
-        h.registerFamily(SheetFamilyRegistry::familyOf(mmc, Side::Save), saveFails);
-        h.setList({mmcItem(mmc)});
-        window = h.open(0);
-        h.take();
-        h.messages();
+        Windows::startOver(layoutRow(mmc, rows, cols) + infoRows, workRows);
+        registerFamily(SheetFamilyRegistry::familyOf(mmc, Side::Display));
+        registerFamily(SheetFamilyRegistry::familyOf(mmc, Side::Save), saveFails);
+        setList({mmcItem(mmc)});
+        window = open(0);
+        take();
+        messages();
     }
 
     Grid& grid() { return window->form().grdForm; }
     SheetEditState& edit() { return window->edit(); }
-    SheetClipboard& clipboard() { return *h.services.clipboard; }
+    SheetClipboard& clipboard() { return *services.clipboard; }
     void run(int command) { window->ExcutetbrChildFunction(command); }
 };
 
@@ -101,6 +115,9 @@ struct Sheet
 class CommandsTest : public QObject
 {
     Q_OBJECT
+
+    KeptSheet<Sheet> m_sheet;
+    KeptSheet<Windows> m_windows;
 
 private slots:
     void save_data();
@@ -198,31 +215,31 @@ void CommandsTest::save()
     QFETCH(QStringList, calls);
     QFETCH(bool, sent);
     QFETCH(bool, stillOnLine);
-    Sheet s(mmc, 5, 4, uploadRows());
-    s.h.state.gOnLine = onLine;
-    s.h.state.gDropLinkAfterSave = dropLink;
-    s.h.uploadWorks = uploadWorks;
+    Sheet& s = m_sheet(mmc, 5, 4, uploadRows());
+    s.state.gOnLine = onLine;
+    s.state.gDropLinkAfterSave = dropLink;
+    s.uploadWorks = uploadWorks;
     s.edit().gSheetChanged = true;
     s.edit().gSheetSent = false;
 
     s.run(Button::Save);
-    QCOMPARE(s.h.take(), calls);
-    QCOMPARE(s.h.messages(), QStringList());
+    QCOMPARE(s.take(), calls);
+    QCOMPARE(s.messages(), QStringList());
     QVERIFY(!s.edit().gSheetChanged);
     QCOMPARE(s.edit().gSheetSent, sent);
-    QCOMPARE(s.h.state.gOnLine, stillOnLine);
-    QCOMPARE(s.h.ui.wait.shown.last(), text(6022) + u'|' + text(6020));
+    QCOMPARE(s.state.gOnLine, stillOnLine);
+    QCOMPARE(s.ui.wait.shown.last(), text(6022) + u'|' + text(6020));
     if (!onLine || sent)
-        QVERIFY(!s.h.ui.wait.up);
+        QVERIFY(!s.ui.wait.up);
 }
 
 void CommandsTest::aFailedUploadLeavesTheSheetUnsent()
 {
     // A sheet sent before, saved again on-line: when its table does not
     // reach the system, closing it must still offer to send.
-    Sheet s(750, 5, 4, uploadRows());
-    s.h.state.gOnLine = true;
-    s.h.uploadWorks = false;
+    Sheet& s = m_sheet(750, 5, 4, uploadRows());
+    s.state.gOnLine = true;
+    s.uploadWorks = false;
     s.edit().gSheetChanged = true;
     s.edit().gSheetSent = true;
 
@@ -242,11 +259,11 @@ void CommandsTest::saveSaysWhatItDid()
 {
     QFETCH(bool, changed);
     QFETCH(int, status);
-    Sheet s(100, 5, 4, uploadRows());
+    Sheet& s = m_sheet(100, 5, 4, uploadRows());
     s.edit().gSheetChanged = changed;
     s.run(Button::Save);
-    QCOMPARE(s.h.take(), QStringList{"save 100 0 0"}); // saved either way
-    QCOMPARE(s.h.ui.statuses, QStringList{text(status)});
+    QCOMPARE(s.take(), QStringList{"save 100 0 0"}); // saved either way
+    QCOMPARE(s.ui.statuses, QStringList{text(status)});
     QVERIFY(!text(status).isEmpty());
 }
 
@@ -261,21 +278,22 @@ void CommandsTest::failedSaveKeepsTablesAndChanges()
 {
     QFETCH(bool, onLine);
     // The save deletes the plan's rows before it fails.
-    Sheet s(100, 5, 4, treeRow(100, 11),
-            QStringLiteral("INSERT INTO \"724\" (port_no, tenant1_no) VALUES (1, '201');\n"
-                           "INSERT INTO \"724\" (port_no, tenant1_no) VALUES (2, '202');\n"),
-            true);
-    s.h.state.gOnLine = onLine;
+    Sheet& s =
+        m_sheet(100, 5, 4, treeRow(100, 11),
+                QStringLiteral("INSERT INTO \"724\" (port_no, tenant1_no) VALUES (1, '201');\n"
+                               "INSERT INTO \"724\" (port_no, tenant1_no) VALUES (2, '202');\n"),
+                true);
+    s.state.gOnLine = onLine;
     s.edit().gSheetChanged = true;
     s.edit().gSheetSent = false;
 
     s.run(Button::Save);
-    QCOMPARE(s.h.take(), QStringList{"save 100 0 0"});
-    QCOMPARE(firstLines(s.h.messages()), texts({2252}));
-    QCOMPARE(tableRows(s.h.state.gWorkDb, QStringLiteral("724"), u'|', 1), (QStringList{"1", "2"}));
+    QCOMPARE(s.take(), QStringList{"save 100 0 0"});
+    QCOMPARE(firstLines(s.messages()), texts({2252}));
+    QCOMPARE(tableRows(s.state.gWorkDb, QStringLiteral("724"), u'|', 1), (QStringList{"1", "2"}));
     QVERIFY(s.edit().gSheetChanged);
     QVERIFY(!s.edit().gSheetSent);
-    QVERIFY(!s.h.ui.wait.up);
+    QVERIFY(!s.ui.wait.up);
 }
 
 void CommandsTest::print_data()
@@ -300,10 +318,10 @@ void CommandsTest::print()
     QFETCH(int, mmc);
     QFETCH(int, rows);
     QFETCH(QStringList, calls);
-    Sheet s(mmc);
+    Sheet& s = m_sheet(mmc);
     s.grid().setRows(rows);
     s.run(Button::Print);
-    QCOMPARE(s.h.take(), calls);
+    QCOMPARE(s.take(), calls);
 }
 
 void CommandsTest::pasteOneCell_data()
@@ -335,18 +353,18 @@ void CommandsTest::pasteOneCell()
     QFETCH(QList<int>, corners);
     QFETCH(QStringList, cells);
     QFETCH(QStringList, checks);
-    Sheet s(100);
+    Sheet& s = m_sheet(100);
     QFETCH(Cells, locked);
-    s.h.locked = locked;
+    s.locked = locked;
     s.grid().Select(4, 3);
     s.run(Button::Copy);
     QCOMPARE(s.clipboard().text(), QStringLiteral("r4c3"));
 
     s.grid().Select(corners[0], corners[1], corners[2], corners[3]);
-    s.h.take();
+    s.take();
     s.run(Button::Paste);
     QCOMPARE(picture(s.grid()), cells);
-    QCOMPARE(s.h.take(), checks);
+    QCOMPARE(s.take(), checks);
     QVERIFY(s.edit().gSheetChanged);
 }
 
@@ -368,7 +386,7 @@ void CommandsTest::pasteRange()
 {
     QFETCH(QList<int>, corners);
     QFETCH(QStringList, cells);
-    Sheet s(100);
+    Sheet& s = m_sheet(100);
     s.grid().Select(1, 1, 2, 2);
     s.run(Button::Copy);
     QCOMPARE(s.clipboard().text(), QStringLiteral("r1c1\tr1c2\rr2c1\tr2c2"));
@@ -404,9 +422,9 @@ void CommandsTest::pasteIntoDropDownList()
     QFETCH(QString, list);
     QFETCH(QString, clip);
     QFETCH(QStringList, cells);
-    Sheet s(100);
+    Sheet& s = m_sheet(100);
     // Column 2 offers the list; every other cell is typed into.
-    s.h.services.BeforeEdit = [list](SheetContext& context, int, int col, bool&) {
+    s.services.BeforeEdit = [list](SheetContext& context, int, int col, bool&) {
         context.form.grdForm.setComboList(col == 2 ? list : QString());
     };
     s.clipboard().setText(clip);
@@ -422,23 +440,24 @@ void CommandsTest::pasteIntoDropDownList()
 
 void CommandsTest::pasteStopsAtRefusedCellAndFiltersKeys()
 {
-    Sheet s(100);
-    s.h.refused = QStringList{"bad"};
+    Sheet& s = m_sheet(100);
+    s.refused = QStringList{"bad"};
     s.grid().setTextMatrix(1, 1, QStringLiteral("ok1"));
     s.grid().setTextMatrix(2, 1, QStringLiteral("bad"));
     s.grid().setTextMatrix(3, 1, QStringLiteral("ok3"));
     s.grid().Select(1, 1, 3, 1);
     s.run(Button::Copy);
     s.grid().Select(1, 2, 3, 2);
-    s.h.take();
+    s.take();
     s.run(Button::Paste);
     QCOMPARE(column(s.grid(), 2), (QStringList{"ok1", "r2c2", "r3c2", "r4c2"}));
-    QCOMPARE(s.h.take(), (QStringList{"check 100 1,2", "check 100 2,2"}));
+    QCOMPARE(s.take(), (QStringList{"check 100 1,2", "check 100 2,2"}));
     QVERIFY(!s.edit().gEditValid);
 
     // A pasted cell passes the key filter as if typed: column 3 takes digits.
-    Sheet fresh(100);
-    fresh.h.services.KeyPressEdit = [](SheetContext&, int, int col, const QString&, int& key) {
+    // The same sheet started over.
+    Sheet& fresh = m_sheet(100);
+    fresh.services.KeyPressEdit = [](SheetContext&, int, int col, const QString&, int& key) {
         if (col == 3 && !QChar(key).isDigit())
             key = 0;
     };
@@ -450,7 +469,7 @@ void CommandsTest::pasteStopsAtRefusedCellAndFiltersKeys()
 
 void CommandsTest::clipboardNeedsDataCell()
 {
-    Sheet s(100);
+    Sheet& s = m_sheet(100);
     s.clipboard().setText(QStringLiteral("kept"));
     s.grid().Select(0, 0, 2, 2);
     for (int command : {Button::Cut, Button::Copy, Button::Paste})
@@ -475,25 +494,26 @@ void CommandsTest::pasteOnCardSheet()
     QFETCH(QStringList, checked);
     // Each pasted card goes through the card layout's after-edit check,
     // which alone changes the layout in memory; Paste itself does not.
-    Sheet s(999, 5, 4,
-            QStringLiteral("INSERT INTO card_define (card_id, name, port_device, syskind) "
-                           "VALUES (7, 'CARD8', 3, 1);\n"
-                           "INSERT INTO port_info (syskind, cabinet, slot, start, \"end\") "
-                           "VALUES (1, 0, 0, 0, 7), (1, 0, 1, 8, 15);\n"));
-    SheetData& data = s.h.workspace->data();
+    Sheet& s =
+        m_sheet(999, 5, 4,
+                QStringLiteral("INSERT INTO card_define (card_id, name, port_device, syskind) "
+                               "VALUES (7, 'CARD8', 3, 1);\n"
+                               "INSERT INTO port_info (syskind, cabinet, slot, start, \"end\") "
+                               "VALUES (1, 0, 0, 0, 7), (1, 0, 1, 8, 15);\n"));
+    SheetData& data = s.workspace->data();
     data.gCardOfSlot[0] = 1;
     data.gCardOfSlot[3] = 5;
     std::fill(data.gCardPortType.begin(), data.gCardPortType.begin() + 17, quint8(9));
     const auto cards = data.gCardOfSlot;
     const auto ports = data.gCardPortType;
     if (refused)
-        s.h.refused = QStringList{"CARD8"};
+        s.refused = QStringList{"CARD8"};
     s.clipboard().setText(QStringLiteral("CARD8"));
     s.grid().Select(1, 1, 3, 1);
-    s.h.take();
+    s.take();
     s.run(Button::Paste);
 
-    QStringList calls = s.h.take().filter(QStringLiteral("check "));
+    QStringList calls = s.take().filter(QStringLiteral("check "));
     QCOMPARE(calls, checked);
     QVERIFY(data.gCardOfSlot == cards);
     QVERIFY(data.gCardPortType == ports);
@@ -501,8 +521,8 @@ void CommandsTest::pasteOnCardSheet()
 
 void CommandsTest::planOf724FollowsCutAndRepeat()
 {
-    Sheet s(724, 4, 7);
-    QList<PortEntry>& plan = s.h.workspace->data().gPortArray;
+    Sheet& s = m_sheet(724, 4, 7);
+    QList<PortEntry>& plan = s.workspace->data().gPortArray;
     plan.resize(16);
     for (int row = 1; row <= 3; ++row) {
         const int port = 9 + row;
@@ -519,7 +539,7 @@ void CommandsTest::planOf724FollowsCutAndRepeat()
 
     // Cut empties the editable cells of columns 5 and 6 and their plan
     // entries; a locked cell and its number stay.
-    s.h.locked = {{2, 6}};
+    s.locked = {{2, 6}};
     s.grid().Select(1, 5, 2, 6);
     s.run(Button::Cut);
     QCOMPARE(s.clipboard().text(), QStringLiteral("r1c5\tr1c6\rr2c5\tr2c6"));
@@ -528,8 +548,8 @@ void CommandsTest::planOf724FollowsCutAndRepeat()
     QVERIFY(s.edit().gSheetChanged);
 
     // Repeat files what it writes into column 5 as the first number.
-    s.h.locked = {{2, 5}};
-    s.h.inputs.enqueue(QStringLiteral("401"));
+    s.locked = {{2, 5}};
+    s.inputs.enqueue(QStringLiteral("401"));
     s.grid().Select(1, 5, 3, 5);
     s.run(Button::Repeat);
     QCOMPARE(column(s.grid(), 5), (QStringList{"401", "", "402"}));
@@ -566,17 +586,17 @@ void CommandsTest::repeat()
     QFETCH(QStringList, refused);
     QFETCH(QStringList, cells);
     QFETCH(bool, changed);
-    Sheet s(100);
-    s.h.locked = locked;
-    s.h.refused = refused;
+    Sheet& s = m_sheet(100);
+    s.locked = locked;
+    s.refused = refused;
     bool busy = false;
-    s.h.services.setBusyPointer = [&busy](bool on) {
+    s.services.setBusyPointer = [&busy](bool on) {
         busy = on;
     };
-    s.h.inputs.enqueue(answer == u"<cancel>" ? std::optional<QString>() : answer);
+    s.inputs.enqueue(answer == u"<cancel>" ? std::optional<QString>() : answer);
     s.grid().Select(1, 1, 4, 1);
     s.run(Button::Repeat);
-    QCOMPARE(s.h.take().value(0), QStringLiteral("input ") + text(9324));
+    QCOMPARE(s.take().value(0), QStringLiteral("input ") + text(9324));
     QCOMPARE(column(s.grid(), 1), cells);
     QCOMPARE(s.edit().gSheetChanged, changed);
     QVERIFY(!busy);
@@ -584,11 +604,11 @@ void CommandsTest::repeat()
 
 void CommandsTest::repeatOverOneRowExplains()
 {
-    Sheet s(100);
+    Sheet& s = m_sheet(100);
     s.grid().Select(2, 1, 2, 3);
     s.run(Button::Repeat);
-    QCOMPARE(s.h.messages(), texts({9323}));
-    QCOMPARE(s.h.take(), QStringList());
+    QCOMPARE(s.messages(), texts({9323}));
+    QCOMPARE(s.take(), QStringList());
     QVERIFY(!s.edit().gSheetChanged);
 }
 
@@ -634,17 +654,17 @@ void CommandsTest::close()
     QFETCH(QStringList, messages);
     QFETCH(QStringList, calls);
     QFETCH(bool, stillOpen);
-    Sheet s(100, 5, 4, treeRow(100, 11), QString(), saveFails);
-    s.h.state.gOnLine = onLine;
+    Sheet& s = m_sheet(100, 5, 4, treeRow(100, 11), QString(), saveFails);
+    s.state.gOnLine = onLine;
     s.edit().gSheetChanged = changed;
     s.edit().gSheetSent = !unsent;
-    s.h.ui.scripted.answers.enqueue(yes ? Answer::Yes : Answer::No);
+    s.ui.scripted.answers.enqueue(yes ? Answer::Yes : Answer::No);
 
     s.run(Button::Close);
-    QCOMPARE(firstLines(s.h.messages()), messages);
-    QCOMPARE(s.h.take(), calls);
-    QCOMPARE(s.h.workspace->count(), stillOpen ? 1 : 0);
-    QCOMPARE(s.h.state.gSheetCount, stillOpen ? 1 : 0);
+    QCOMPARE(firstLines(s.messages()), messages);
+    QCOMPARE(s.take(), calls);
+    QCOMPARE(s.workspace->count(), stillOpen ? 1 : 0);
+    QCOMPARE(s.state.gSheetCount, stillOpen ? 1 : 0);
     if (stillOpen)
         QVERIFY(s.edit().gSheetChanged);
 }
@@ -694,7 +714,7 @@ void CommandsTest::previousNext()
     QString layouts;
     for (int mmc = 100; mmc <= 106; ++mmc)
         layouts += layoutRow(mmc, 3);
-    WindowHarness h(layouts);
+    Windows& h = m_windows(layouts);
     h.registerFamily(SheetFamilyId::Mmc100);
     h.setList({mmcItem(106, 6), mmcItem(100), mmcItem(101, 6), mmcItem(102), mmcItem(103, 8),
                mmcItem(104), mmcItem(105, 6)});
@@ -720,7 +740,7 @@ void CommandsTest::movingAsksToSaveFirst_data()
 void CommandsTest::movingAsksToSaveFirst()
 {
     QFETCH(bool, yes);
-    WindowHarness h(layoutRow(100, 3) + layoutRow(101, 3));
+    Windows& h = m_windows(layoutRow(100, 3) + layoutRow(101, 3));
     h.registerFamily(SheetFamilyId::Mmc100);
     h.setList({mmcItem(100), mmcItem(101)});
     SheetWindow* first = h.open(0);
@@ -761,9 +781,9 @@ void CommandsTest::keyDownOpensEditor()
     QFETCH(int, shift);
     QFETCH(bool, locked);
     QFETCH(bool, opens);
-    Sheet s(100);
+    Sheet& s = m_sheet(100);
     if (locked)
-        s.h.locked = {{2, 2}};
+        s.locked = {{2, 2}};
     GridInput(s.grid()).click(2, 2);
     s.window->grdForm_KeyDown(key, shift);
     QCOMPARE(s.grid().isEditing(), opens);
@@ -815,10 +835,10 @@ void CommandsTest::commandKeys()
     QFETCH(bool, character);
     QFETCH(int, code);
     QFETCH(QStringList, facts);
-    Sheet s(100);
-    s.h.state.gUseLang = 2;
-    s.h.services.showHelpTopic = [&s](int language, int context) {
-        s.h.calls << QStringLiteral("help %1 %2").arg(language).arg(context);
+    Sheet& s = m_sheet(100);
+    s.state.gUseLang = 2;
+    s.services.showHelpTopic = [&s](int language, int context) {
+        s.calls << QStringLiteral("help %1 %2").arg(language).arg(context);
         return true;
     };
     GridInput(s.grid()).click(1, 1);
@@ -834,9 +854,9 @@ void CommandsTest::commandKeys()
     }
     s.grid().commitEdit(); // the user moves on
     const QStringList seen =
-        s.h.take() + s.h.messages() +
+        s.take() + s.messages() +
         QStringList{"clipboard " + s.clipboard().text(), "cell " + s.grid().TextMatrix(1, 1),
-                    "windows " + QString::number(s.h.workspace->count())};
+                    "windows " + QString::number(s.workspace->count())};
     QCOMPARE(seen, facts);
 }
 
@@ -855,9 +875,9 @@ void CommandsTest::keyCommandsFillTheCurrentCell()
     QFETCH(bool, character);
     QFETCH(int, code);
     QFETCH(QStringList, cells);
-    Sheet s(100, 4);
+    Sheet& s = m_sheet(100, 4);
     s.clipboard().setText(QStringLiteral("x"));
-    s.h.inputs.enqueue(QStringLiteral("5"));
+    s.inputs.enqueue(QStringLiteral("5"));
     // A click on the first cell and Shift+Down select two rows; the
     // command's own key follows.
     GridInput input(s.grid());
@@ -894,7 +914,7 @@ void CommandsTest::mouseWheel()
     QFETCH(int, row);
     QFETCH(int, delta);
     QFETCH(int, expected);
-    Sheet s(100);
+    Sheet& s = m_sheet(100);
     Grid& grid = s.grid();
     grid.setRows(rows);
     grid.setFixedRows(fixedRows);
@@ -918,15 +938,15 @@ void CommandsTest::help_data()
 void CommandsTest::help()
 {
     QFETCH(bool, installed);
-    Sheet s(845, 5, 4, uploadRows());
-    s.h.state.gUseLang = 1;
-    s.h.services.showHelpTopic = [&s, installed](int language, int context) {
-        s.h.calls << QStringLiteral("help %1 %2").arg(language).arg(context);
+    Sheet& s = m_sheet(845, 5, 4, uploadRows());
+    s.state.gUseLang = 1;
+    s.services.showHelpTopic = [&s, installed](int language, int context) {
+        s.calls << QStringLiteral("help %1 %2").arg(language).arg(context);
         return installed;
     };
     s.run(Button::Help);
-    QCOMPARE(s.h.take(), QStringList{"help 1 845"});
-    QCOMPARE(s.h.messages(), installed ? QStringList() : QStringList{Help::notInstalledMessage()});
+    QCOMPARE(s.take(), QStringList{"help 1 845"});
+    QCOMPARE(s.messages(), installed ? QStringList() : QStringList{Help::notInstalledMessage()});
 }
 
 VARNIK_TEST_GUILESS_MAIN(CommandsTest)

@@ -2,9 +2,9 @@
 
 #include "support/test_main.h"
 
+#include "kept_sheet.h"
 #include "sheet/editable_cells.h"
 #include "sheet_fixture.h"
-#include "sheet_harness.h"
 
 namespace editable_cells_test {
 
@@ -46,12 +46,12 @@ QString itemWords()
 }
 
 // A sheet grid of 40 rows and 20 columns with one fixed row and column.
-struct CellSheet : SheetHarness
+struct CellSheet : CaseInfoHarness
 {
-    explicit CellSheet(const QString& info, const QString& work = QString(), int kind = 1,
-                       int country = 1)
-        : SheetHarness(info, work, kind, country)
+    void startOver(const QString& info, const QString& work = QString(), int kind = 1,
+                   int country = 1)
     {
+        CaseInfoHarness::startOver(info, work, kind, country);
         state.gLangTexts.insert(10000, 0, QStringLiteral("None"));
         Grid& grid = form.grdForm;
         grid.setCols(20);
@@ -98,6 +98,8 @@ struct CellSheet : SheetHarness
 class EditableCellsTest : public QObject
 {
     Q_OBJECT
+
+    KeptSheet<CellSheet> m_sheet;
 
 private slots:
     void kindFromTheTable_data();
@@ -149,7 +151,7 @@ void EditableCellsTest::kindFromTheTable()
     QFETCH(int, col);
     QFETCH(int, before);
     QFETCH(int, expected);
-    CellSheet sheet(rows);
+    CellSheet& sheet = m_sheet(rows);
     sheet.form.grdForm.setRows(300);
     QCOMPARE(sheet.decide(300, row, col, before), expected);
 }
@@ -176,7 +178,7 @@ void EditableCellsTest::fixedArea()
     QFETCH(int, row);
     QFETCH(int, col);
     QFETCH(int, expected);
-    CellSheet sheet(keyRow(300, 0, "2222"));
+    CellSheet& sheet = m_sheet(keyRow(300, 0, "2222"));
     sheet.form.grdForm.setFixedRows(fixedRows);
     sheet.form.grdForm.setFixedCols(fixedCols);
     QCOMPARE(sheet.decide(300, row, col, kYes), expected);
@@ -276,7 +278,7 @@ void EditableCellsTest::rulesOfSheets()
     // 716 is the one sheet the table could lock; every other sheet's cells
     // are editable by the table.
     const QString table = mmc == 716 ? keyRow(716, 0, "0000") : keyRow(mmc, 0, QString(20, u'2'));
-    CellSheet sheet(table + itemWords(), QString(), kind, country);
+    CellSheet& sheet = m_sheet(table + itemWords(), QString(), kind, country);
     sheet.fill(row, cells);
     if (group >= 0 || !groupText.isNull())
         sheet.selectGroup(group, groupText);
@@ -305,7 +307,7 @@ void EditableCellsTest::stationNumberDevice()
     QFETCH(int, expected);
     const QString plan = planRow(10, 104, "201", "301") + planRow(11, 1, "202", "302") +
                          planRow(12, -1, "203", "303");
-    CellSheet sheet(keyRow(306, 0, "2222"), plan);
+    CellSheet& sheet = m_sheet(keyRow(306, 0, "2222"), plan);
     sheet.form.cboTenant.AddItem(QStringLiteral("1"));
     sheet.form.cboTenant.AddItem(QStringLiteral("2"));
     sheet.form.cboTenant.setListIndex(tenant);
@@ -345,7 +347,7 @@ void EditableCellsTest::keyFeatureOption()
         itemRow(7223, 5, "HOLD") + itemRow(7223, 16, "CALL''BACK") +
         itemRow(7223, 5, "PAGE", QString(), mask(37, {2})) + itemRow(7223, 320, "BIG");
     // The table leaves the cell as it was, so the rule's silence shows.
-    CellSheet sheet(features, QString(), kind);
+    CellSheet& sheet = m_sheet(features, QString(), kind);
     sheet.form.grdForm.setTextMatrix(1, 1, feature);
     QCOMPARE(sheet.decide(722, 1, 2, before), expected);
 }
@@ -420,7 +422,7 @@ void EditableCellsTest::cardSlotPorts()
                          cardRow(1, 8, 8) + cardRow(1, 2, 2) + cardRow(5, 47, 2) +
                          cardRow(5, 2, 2) + deviceName(7, "OTHER", mask(37, {2})) +
                          deviceName(7, "STN") + deviceName(255, "NONE");
-    CellSheet sheet(info, QString(), kind);
+    CellSheet& sheet = m_sheet(info, QString(), kind);
     sheet.selectGroup(cabinet);
     sheet.data.gCardOfSlot[size_t((row - 1) * 3 + cabinet)] = quint8(card);
     sheet.data.gCardPortType[16] = 7;
@@ -454,7 +456,7 @@ void EditableCellsTest::cardSlotEditableByKind()
     QFETCH(int, row);
     QFETCH(int, expected);
     // No slot rows: the port list stays as it was, the verdict still comes.
-    CellSheet sheet(keyRow(999, 0, "0000"), QString(), kind);
+    CellSheet& sheet = m_sheet(keyRow(999, 0, "0000"), QString(), kind);
     Grid& list = sheet.form.grdToll;
     list.setCols(3);
     list.setRows(4);

@@ -2,10 +2,10 @@
 
 #include "support/test_main.h"
 
+#include "kept_sheet.h"
 #include "platform/grid/grid_input.h"
 #include "sheet/key_filter.h"
 #include "sheet_fixture.h"
-#include "sheet_harness.h"
 
 namespace key_filter_test {
 
@@ -46,10 +46,11 @@ QString repeated(const QString& text, int times)
 
 // A sheet window's model with a grid of 120 rows and 20 columns, showing
 // sheet `mmc`.
-struct KeySheet : SheetHarness
+struct KeySheet : CaseInfoHarness
 {
-    KeySheet(const QString& info, const QString& work = QString()) : SheetHarness(info, work)
+    void startOver(const QString& info, const QString& work = QString())
     {
+        CaseInfoHarness::startOver(info, work);
         form.grdForm.setRows(120);
         form.grdForm.setCols(20);
         for (const char* group : {"A", "B", "C"})
@@ -75,6 +76,8 @@ struct KeySheet : SheetHarness
 class KeyFilterTest : public QObject
 {
     Q_OBJECT
+
+    KeptSheet<KeySheet> m_sheet;
 
 private slots:
     void kindsOfTheTable_data();
@@ -204,7 +207,7 @@ void KeyFilterTest::kindsOfTheTable()
 
     const int col = 3;
     const int row = 2;
-    KeySheet sheet(columnRow(mmc, col, kind, limit));
+    KeySheet& sheet = m_sheet(columnRow(mmc, col, kind, limit));
     sheet.show(mmc);
     sheet.state.gUseLang = quint8(language);
     sheet.form.grdForm.setTextMatrix(row, col - 1, left);
@@ -279,7 +282,7 @@ void KeyFilterTest::rowsOfTheTable()
     QFETCH(QString, editText);
     QFETCH(QString, passing);
 
-    KeySheet sheet(rows);
+    KeySheet& sheet = m_sheet(rows);
     sheet.show(mmc, subSheet);
     QString passed;
     for (const QChar key : QStringLiteral("1a#")) {
@@ -430,7 +433,7 @@ void KeyFilterTest::sheetRules()
     QList<int> limits(20, 2);
     const QString plan = planRow(12, 19, "212") + planRow(13, 7, "213") + planRow(14, 111, "214") +
                          planRow(15, 45, "215") + planRow(16, kNull, "216");
-    KeySheet sheet(keyRow(mmc, 0, QString(20, u'2'), limits), plan);
+    KeySheet& sheet = m_sheet(keyRow(mmc, 0, QString(20, u'2'), limits), plan);
     sheet.show(mmc);
     sheet.state.gDbVersion = version;
     sheet.state.gUseLang = quint8(language);
@@ -464,7 +467,7 @@ void KeyFilterTest::enterAndBackspace()
     QFETCH(int, key);
     QFETCH(int, rowAfter);
 
-    KeySheet sheet{QString()};
+    KeySheet& sheet = m_sheet(QString());
     sheet.show(mmc);
     Grid& grid = sheet.form.grdForm;
     grid.setRows(5);
@@ -478,7 +481,7 @@ void KeyFilterTest::enterAndBackspace()
 void KeyFilterTest::typingIntoTheEditor()
 {
     // The grid's editor wired to the filter, as the sheet window wires it.
-    KeySheet sheet(columnRow(500, 2, u'2', 3));
+    KeySheet& sheet = m_sheet(columnRow(500, 2, u'2', 3));
     sheet.show(500);
     Grid& grid = sheet.form.grdForm;
     grid.setEditable(GridEditable::KbdMouse);

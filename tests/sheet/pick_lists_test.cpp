@@ -2,6 +2,7 @@
 
 #include "support/test_main.h"
 
+#include "kept_sheet.h"
 #include "sheet/cell_rule_rows.h"
 #include "sheet/pick_lists.h"
 #include "sheet_fixture.h"
@@ -33,17 +34,23 @@ QString words(std::initializer_list<int> ids)
     return list.join(u'|');
 }
 
+// One statement for all the words: a statement a word costs the cases more
+// than their lists do.
 QString wordRows(int mmc, int first, int last, const QList<int>& missing = {},
                  const QString& prefix = QStringLiteral("w"))
 {
-    QString rows;
+    QStringList rows;
     for (int id = first; id <= last; ++id)
         if (!missing.contains(id))
-            rows += insertRow(
-                QStringLiteral("item_english"), {"mmc_no", "text_id", "text"},
-                {QString::number(mmc), QString::number(id), sqlText(prefix + QString::number(id))},
-                QString());
-    return rows;
+            rows << QStringLiteral("(%1, %2, %3)")
+                        .arg(mmc)
+                        .arg(id)
+                        .arg(sqlText(prefix + QString::number(id)));
+    if (rows.isEmpty())
+        return QString();
+    return QStringLiteral(
+               "INSERT INTO \"item_english\" (\"mmc_no\", \"text_id\", \"text\") VALUES ") +
+           rows.join(QStringLiteral(", ")) + QStringLiteral(";\n");
 }
 
 // A BeforeEdit row; params[i] is the parameter of place i + 1.
@@ -89,11 +96,12 @@ void writeCells(Grid& grid, const QStringList& cells)
 
 // A sheet window's model with a grid of 90 rows and 30 columns (one fixed
 // row) and the language texts the lists use.
-struct PickSheet : SheetHarness
+struct PickSheet : CaseInfoHarness
 {
-    PickSheet(const QString& info, const QString& work = QString(), int kind = 1, int country = 1)
-        : SheetHarness(info, work, kind, country)
+    void startOver(const QString& info, const QString& work = QString(), int kind = 1,
+                   int country = 1)
     {
+        CaseInfoHarness::startOver(info, work, kind, country);
         state.gLangTexts.insert(10000, 0, QStringLiteral("#10000"));
         state.gLangTexts.insert(10001, 0, QStringLiteral("#10001"));
         form.grdForm.setRows(90);
@@ -152,6 +160,8 @@ namespace pick_lists_test {
 class PickListsTest : public QObject
 {
     Q_OBJECT
+
+    KeptSheet<PickSheet> m_sheet;
 
 private slots:
     void inlineRules_data();
@@ -305,7 +315,7 @@ void PickListsTest::inlineRules()
     const QString info =
         wordRows(c.mmc, 0, 180, c.missing) +
         beforeEditRow(c.mmc, 0, QString(30, u'3'), QStringList(30, QStringLiteral("001002")));
-    PickSheet sheet(info, QString(), c.kind, c.country);
+    PickSheet& sheet = m_sheet(info, QString(), c.kind, c.country);
     sheet.state.gDbVersion = c.version;
     sheet.show(c.mmc, c.group);
     writeCells(sheet.form.grdForm, c.cells);
@@ -315,7 +325,7 @@ void PickListsTest::inlineRules()
 
 void PickListsTest::fixedCellsHaveNoList()
 {
-    PickSheet sheet(wordRows(7531, 0, 3) + beforeEditRow(7531, 0, "3333", {"001002"}));
+    PickSheet& sheet = m_sheet(wordRows(7531, 0, 3) + beforeEditRow(7531, 0, "3333", {"001002"}));
     sheet.form.grdForm.setFixedCols(1);
     sheet.show(7531);
 
@@ -330,7 +340,7 @@ void PickListsTest::subSheetOf845TakesItsOwnWords()
     const QString info =
         wordRows(845, 0, 5, {}, "x") + wordRows(8450, 0, 5) + wordRows(8451, 0, 5, {}, "y") +
         beforeEditRow(845, 0, "33", {"", "001002"}) + beforeEditRow(8450, 0, "02", {"", "000002"});
-    PickSheet sheet(info);
+    PickSheet& sheet = m_sheet(info);
     sheet.show(845);
     sheet.form.txtTemp = QStringLiteral("8450");
     QCOMPARE(sheet.list(2, 1), u'|' + words(0, 2));
@@ -398,7 +408,8 @@ void PickListsTest::keyFeatureOptions()
     QFETCH(int, col);
     QFETCH(QString, expected);
 
-    PickSheet sheet(rows + beforeEditRow(mmc, 0, "3333", {"001002", "001002", "001002", "001002"}));
+    PickSheet& sheet =
+        m_sheet(rows + beforeEditRow(mmc, 0, "3333", {"001002", "001002", "001002", "001002"}));
     sheet.show(mmc);
     sheet.form.grdForm.setTextMatrix(4, 1, feature);
     sheet.form.grdForm.setTextMatrix(4, 2, QStringLiteral("STN"));
@@ -515,7 +526,7 @@ void PickListsTest::tableKinds()
     QFETCH(int, col);
     QFETCH(QString, expected);
 
-    PickSheet sheet(rows, work);
+    PickSheet& sheet = m_sheet(rows, work);
     sheet.show(mmc, -1, tenant);
     QCOMPARE(sheet.list(row, col), expected);
 }
@@ -555,7 +566,8 @@ void PickListsTest::stationGroupSheet()
     QFETCH(int, row);
     QFETCH(QString, expected);
 
-    PickSheet sheet(wordRows(601, 0, 30) + beforeEditRow(601, 1, kinds), QString(), 1, country);
+    PickSheet& sheet =
+        m_sheet(wordRows(601, 0, 30) + beforeEditRow(601, 1, kinds), QString(), 1, country);
     sheet.show(601);
     writeCells(sheet.form.grdForm, cells);
     QCOMPARE(sheet.list(row, 2), expected);
@@ -612,7 +624,8 @@ void PickListsTest::cardSlots()
     QFETCH(int, col);
     QFETCH(QString, expected);
 
-    PickSheet sheet(wordRows(999, 0, 3) + beforeEditRow(999, 0, "0111") + cards, QString(), kind);
+    PickSheet& sheet =
+        m_sheet(wordRows(999, 0, 3) + beforeEditRow(999, 0, "0111") + cards, QString(), kind);
     sheet.form.grdForm.setRows(25);
     sheet.show(999, group);
     QCOMPARE(sheet.list(row, col), expected);
@@ -642,7 +655,7 @@ void PickListsTest::monthColumns()
     QFETCH(int, col);
     QFETCH(QString, expected);
 
-    PickSheet sheet(beforeEditRow(mmc, 0, QString(20, u'3'), QStringList(20, "001002")));
+    PickSheet& sheet = m_sheet(beforeEditRow(mmc, 0, QString(20, u'3'), QStringList(20, "001002")));
     sheet.show(mmc);
     sheet.form.grdForm.setTextMatrix(3, col - 1, left);
     QCOMPARE(sheet.list(3, col), expected);
@@ -650,8 +663,8 @@ void PickListsTest::monthColumns()
 
 void PickListsTest::lastRowOf804()
 {
-    PickSheet sheet(wordRows(804, 0, 30) +
-                    beforeEditRow(804, 0, "333", {"001002", "001002", "001002"}));
+    PickSheet& sheet = m_sheet(wordRows(804, 0, 30) +
+                               beforeEditRow(804, 0, "333", {"001002", "001002", "001002"}));
     sheet.form.grdForm.setRows(10);
     sheet.show(804);
     QCOMPARE(sheet.list(9, 1), words({0, 1, 30}));
@@ -716,7 +729,7 @@ void PickListsTest::missingTables()
     const QString info = wordRows(mmc, 0, 5) +
                          beforeEditRow(mmc, 0, "0132", {"", "308", "001002", "000002"}) +
                          lineTypeRow(308, {7}) + cardDefineRow("A", 1, 1);
-    PickSheet sheet(info, planRow(1, 7, "201"), 2);
+    PickSheet& sheet = m_sheet(info, planRow(1, 7, "201"), 2);
     sheet.state.gItemTable = itemTable;
     if (dropInfo == QStringLiteral("card_define_kind")) {
         QVERIFY_RESULT(sheet.state.gSheetInfoDb.dropField(QStringLiteral("card_define"),
@@ -724,6 +737,7 @@ void PickListsTest::missingTables()
     } else if (!dropInfo.isEmpty()) {
         QVERIFY_RESULT(sheet.state.gSheetInfoDb.dropTable(dropInfo));
     }
+    sheet.reread();
     if (!dropWork.isEmpty())
         QVERIFY_RESULT(sheet.state.gWorkDb.dropTable(dropWork));
     sheet.show(mmc);

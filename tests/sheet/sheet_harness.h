@@ -32,8 +32,8 @@ struct SheetHarness
                  int country = 1)
     {
         setIdentity(state, country, kind);
-        state.gSheetInfoDb = makeFromSchema(dir.filePath(QStringLiteral("SheetInfo.db")),
-                                            QStringLiteral("sheetinfo"), sheetInfoRows);
+        state.gSheetInfoDb = copyOfBuilt(dir.filePath(QStringLiteral("SheetInfo.db")),
+                                         QStringLiteral("sheetinfo"), sheetInfoRows);
         state.gWorkDb = makeFromSchema(dir.filePath(QStringLiteral("site.wtq")),
                                        QStringLiteral("template"), workRows);
         info = std::make_unique<SheetInfoCache>(state.gSheetInfoDb);

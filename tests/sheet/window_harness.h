@@ -6,6 +6,7 @@
 #include <QQueue>
 #include <QTemporaryDir>
 
+#include "kept_sheet.h"
 #include "platform/grid/grid_input.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
@@ -83,11 +84,38 @@ struct WindowHarness
     explicit WindowHarness(const QString& sheetInfoRows, const QString& workRows = QString(),
                            int kind = 1)
     {
-        setIdentity(state, 1, kind);
         state.gSheetInfoDb = makeFromSchema(dir.filePath(QStringLiteral("SheetInfo.db")),
                                             QStringLiteral("sheetinfo"), sheetInfoRows);
         state.gWorkDb = makeFromSchema(dir.filePath(QStringLiteral("site.wtq")),
                                        QStringLiteral("template"), workRows);
+        start(kind);
+    }
+
+    // The harness as a new one would be over the files it made, with
+    // `workRows` alone in the working file (see KeptSheet).
+    void startOver(const QString& workRows = QString(), int kind = 1)
+    {
+        workspace.reset();
+        // Made again in place: the fakes' entry points hold their own address.
+        std::destroy_at(&ui);
+        std::construct_at(&ui);
+        std::destroy_at(&shell);
+        std::construct_at(&shell);
+        services = SheetServices();
+        calls.clear();
+        inputs.clear();
+        refused.clear();
+        locked.clear();
+        uploadWorks = true;
+        fetchOutcome = RequestOutcome::Done;
+        emptyTables(state.gWorkDb);
+        loadRows(state.gWorkDb, workRows);
+        start(kind);
+    }
+
+    void start(int kind)
+    {
+        restartState(state, kind, 1);
         state.gLangTexts = numberedTexts();
         fakeServices();
         services.fillMissing(ui.scripted);

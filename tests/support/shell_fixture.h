@@ -1,12 +1,29 @@
 #pragma once
 
+#include <filesystem>
+
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
 #include "shell/app_state.h"
+
+// Runs a script of the fixture in one transaction: a statement of its own
+// would make and remove the file's journal once for every row.
+inline void loadScript(dao::Database& db, const QString& script, const QString& sourceName)
+{
+    auto transaction = db.transaction();
+    if (!transaction)
+        qFatal("%s", qPrintable(transaction.error().message));
+    if (auto loaded = db.executeScript(script, sourceName); !loaded)
+        qFatal("%s", qPrintable(loaded.error().message));
+    if (auto committed = transaction->commit(); !committed)
+        qFatal("%s", qPrintable(committed.error().message));
+}
 
 // A database with nothing but one of the program's schemas, made once per
 // test run and copied for every fixture (the schemas are large).
@@ -23,11 +40,27 @@ inline QString schemaOnlyDatabase(const QString& schemaFolder)
     auto db = dao::Database::create(path);
     if (!db)
         qFatal("%s", qPrintable(db.error().message));
-    // Made again by the next run if the machine stops: no flush per table.
-    (void)db->execute(QStringLiteral("PRAGMA synchronous=OFF"));
-    if (auto loaded = db->executeScript(QString::fromUtf8(schema.readAll()), schemaFolder); !loaded)
-        qFatal("%s", qPrintable(loaded.error().message));
+    loadScript(*db, QString::fromUtf8(schema.readAll()), schemaFolder);
     return path;
+}
+
+// A copy of a closed database file at `path` (replacing what is there),
+// open. A plain file copy: the engine would read the whole schema of the
+// source first, and the template's is large; QFile::copy would flush it
+// to disk.
+inline dao::Database openCopy(const QString& source, const QString& path)
+{
+    // A new file, not the old one rewritten: a connection may still hold it.
+    std::error_code failed;
+    std::filesystem::remove(path.toStdString(), failed);
+    std::filesystem::copy_file(source.toStdString(), path.toStdString(), failed);
+    if (failed)
+        qFatal("no copy of %s at %s: %s", qPrintable(source), qPrintable(path),
+               failed.message().c_str());
+    auto db = dao::Database::open(path);
+    if (!db)
+        qFatal("%s", qPrintable(db.error().message));
+    return std::move(db.value());
 }
 
 // A small database made from one of the program's schema sources and a few
@@ -35,16 +68,26 @@ inline QString schemaOnlyDatabase(const QString& schemaFolder)
 inline dao::Database makeFromSchema(const QString& path, const QString& schemaFolder,
                                     const QString& rows)
 {
-    if (auto copied = dao::Database::copyFile(schemaOnlyDatabase(schemaFolder), path); !copied)
-        qFatal("%s", qPrintable(copied.error().message));
-    auto db = dao::Database::open(path);
-    if (!db)
-        qFatal("%s", qPrintable(db.error().message));
-    // A test's file need not survive a power cut.
-    (void)db->execute(QStringLiteral("PRAGMA synchronous=OFF"));
-    if (auto loaded = db->executeScript(rows, path); !loaded)
-        qFatal("%s", qPrintable(loaded.error().message));
-    return std::move(db.value());
+    dao::Database db = openCopy(schemaOnlyDatabase(schemaFolder), path);
+    loadScript(db, rows, path);
+    return db;
+}
+
+// A copy, at `path`, of a database made from one of the program's schemas
+// and `rows`; the database is built once per run for each text of rows (a
+// family's sheet information is the same for all its cases), and each
+// fixture gets a file of its own, free to change.
+inline dao::Database copyOfBuilt(const QString& path, const QString& schemaFolder,
+                                 const QString& rows)
+{
+    static QTemporaryDir cache;
+    const QByteArray key =
+        QCryptographicHash::hash((schemaFolder + u'\n' + rows).toUtf8(), QCryptographicHash::Sha1)
+            .toHex();
+    const QString built = cache.filePath(QString::fromLatin1(key) + QStringLiteral(".db"));
+    if (!QFile::exists(built))
+        (void)makeFromSchema(built, schemaFolder, rows);
+    return openCopy(built, path);
 }
 
 // A database made from a script alone.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QtTest>
+#include <sqlite3.h>
 
 #ifdef QT_WIDGETS_LIB
 #include <QApplication>
@@ -70,6 +71,14 @@ std::unique_ptr<QCoreApplication> makeApp(App app, int& argc, char** argv)
     return made;
 }
 
+// A test never outlives a power cut, so no connection it opens waits for the
+// disk to confirm a write: on a busy machine those waits were most of the
+// slow topics' time. What a commit or a rollback leaves is unchanged.
+int openUnsynced(sqlite3* db, const char** /*error*/, const sqlite3_api_routines* /*api*/)
+{
+    return sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+}
+
 } // namespace
 
 bool registerTopic(const char* sourceFile, App app, Factory factory)
@@ -83,6 +92,7 @@ bool registerTopic(const char* sourceFile, App app, Factory factory)
 int main(int argc, char* argv[])
 {
     using namespace testmain;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&openUnsynced));
     if (argc < 2)
         return listTopics(argv[0]);
     const auto found = topics().find(argv[1]);

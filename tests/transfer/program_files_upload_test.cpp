@@ -26,6 +26,8 @@ class CancellingWait : public LinkWait
 public:
     explicit CancellingWait(AppState& state) : m_state(state) {}
     QString cancelAt;
+    /// Runs on every first line shown.
+    std::function<void(const QString& line)> onLine;
     void ShowWaitMessage(const QString& line1, const QString& line2) override
     {
         LinkWait::ShowWaitMessage(line1, line2);
@@ -36,6 +38,8 @@ public:
 private:
     void press(const QString& line)
     {
+        if (onLine)
+            onLine(line);
         if (!cancelAt.isEmpty() && line.startsWith(cancelAt)) {
             m_state.gUserCancel = true;
             cancelAt.clear();
@@ -62,8 +66,8 @@ struct UploadRig : ProgramStoreRig
         : ProgramStoreRig(kind),
           upload(state, uploadUi, link.get(), *files, system.programStore().port())
     {
-        for (const int number : {341,  343,  2155, 2156, 2159, 2160, 2168, 2261, 9198, 9172,
-                                 9174, 9175, 9176, 9177, 9178, 9179, 9180, 9181, 9182, 9184})
+        for (const int number : {341,  343,  2155, 2156, 2159, 2160, 2168, 2261, 9198, 9172, 9174,
+                                 9175, 9176, 9177, 9178, 9179, 9180, 9181, 9182, 9184, 9559})
             state.gLangTexts.insert(number, 0, QString::number(number));
         state.gFileStoreAvailable = true;
         path = dir.filePath(QStringLiteral("KVD.pgm"));
@@ -135,6 +139,8 @@ private slots:
     void withoutStore_data();
     void withoutStore();
     void elapsedTime();
+    void elapsedTimesLeaveTheBoxesOut();
+    void droppedConnectionIsNamed();
     void cancel_data();
     void cancel();
     void lockOutRestsDuringTheUpload();
@@ -253,8 +259,8 @@ void ProgramFilesUploadTest::writing()
             writingLines << line;
     QCOMPARE(writingLines, shownLines);
     QCOMPARE(rig.messages().value(0), box);
-    // The elapsed times follow the writing, never a failed data phase.
-    QCOMPARE(rig.messages().size(), shownLines.isEmpty() ? 1 : 2);
+    // The elapsed times follow a finished writing alone.
+    QCOMPARE(rig.messages().size(), box == kDone ? 2 : 1);
     QVERIFY(!rig.state.gOnLine);
 }
 
@@ -294,6 +300,41 @@ void ProgramFilesUploadTest::elapsedTime()
     const QString text = ProgramUpload::elapsedText(125'000, 7'999);
     QCOMPARE(text, QStringLiteral("Elapsed time for file transmission  [ 2 : 5 ]\r\n"
                                   "Elapsed time for file writting [ 0 : 7 ]"));
+}
+
+void ProgramFilesUploadTest::elapsedTimesLeaveTheBoxesOut()
+{
+    UploadRig rig{LinkKind::Lan};
+    rig.programStore().config().progress = {{0xFF, 1000}, {0xEF, 2000}};
+    QVERIFY(rig.write(programFile(2000)));
+    QVERIFY(rig.connectAll());
+    // Each reading of the clock a second on; a box stands open ten minutes.
+    qint64 now = 0;
+    rig.upload.setClock([&now] { return now += 1000; });
+    rig.uploadUi.messageLog.whileShown = [&now] {
+        now += 600'000;
+    };
+
+    QCOMPARE(rig.run(), End::Ended);
+    QCOMPARE(rig.messages(), (QStringList{kDone, ProgramUpload::elapsedText(1000, 1000) +
+                                                     QStringLiteral(" / 2261")}));
+}
+
+void ProgramFilesUploadTest::droppedConnectionIsNamed()
+{
+    UploadRig rig{LinkKind::Lan};
+    QVERIFY(rig.write(programFile(5000)));
+    QVERIFY(rig.connectAll());
+    // The system closes the store's connection half-way through the data.
+    rig.uploadUi.cancelling.onLine = [&rig](const QString& line) {
+        if (line.startsWith(QStringLiteral("9184")) && line.contains(QStringLiteral("[2048/")))
+            rig.programStore().drop();
+    };
+
+    QCOMPARE(rig.run(), End::Ended);
+    QCOMPARE(rig.messages(), QStringList{QStringLiteral("2155\r\n9559 / 2156")});
+    QVERIFY(rig.programStore().uploaded.size() < 5000);
+    QVERIFY(!rig.state.gOnLine);
 }
 
 void ProgramFilesUploadTest::cancel_data()

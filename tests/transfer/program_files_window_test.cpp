@@ -5,10 +5,14 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
 
 #include "support/test_main.h"
 
@@ -59,6 +63,7 @@ struct WindowRig : ProgramStoreRig
         for (const int number : {341, 343, 2153, 2154, 2155, 2156, 2157, 2158, 2159, 2160, 2162,
                                  2169, 2261, 8344, 9171, 9172, 9173, 9183, 9184})
             state.gLangTexts.insert(number, 0, QString::number(number));
+        state.gLangTexts.insert(9540, 0, QStringLiteral("at %1 port %2"));
         window = std::make_unique<FileUploadWindow>(
             state, windowUi, link.get(), system.programStore().port(), fastFileTimings());
     }
@@ -164,6 +169,7 @@ private slots:
     void failedStartKeepsTheWindow();
     void modeMenu_data();
     void modeMenu();
+    void openDialogShowsWholeNames();
 };
 
 void ProgramFilesWindowTest::list_data()
@@ -250,8 +256,9 @@ void ProgramFilesWindowTest::failures_data()
     QTest::addColumn<QString>("box");
     QTest::newRow("no address") << int(LinkKind::Lan) << "address"
                                 << "2150 / 2024";
+    // Where the store was looked for.
     QTest::newRow("no connection") << int(LinkKind::Lan) << "connection"
-                                   << "2157 / 2158";
+                                   << "2157\r\nat 127.0.0.1 port 1 / 2158";
     QTest::newRow("serial request not acknowledged") << int(LinkKind::DirectSerial) << "nak"
                                                      << "2157 / 2158";
 }
@@ -289,7 +296,10 @@ void ProgramFilesWindowTest::refreshAfterTheConnectionDropped()
     rig.programStore().drop();
     QVERIFY(comm::waitUntil([&] { return !rig.model().files().isLanConnected(); }, 2000ms));
     rig.model().refresh();
-    QCOMPARE(rig.windowUi.boxes.shown, QStringList{QStringLiteral("2157 / 2158")});
+    QCOMPARE(
+        rig.windowUi.boxes.shown,
+        QStringList{
+            QStringLiteral("2157\r\nat 127.0.0.1 port %1 / 2158").arg(rig.programStore().port())});
     QCOMPARE(rig.rows(), before);
 
     // A good Refresh shows the list as it is now.
@@ -527,6 +537,36 @@ void ProgramFilesWindowTest::modeMenu()
     QCOMPARE(entries.at(0)->isChecked(), true);
     QCOMPARE(entries.at(1)->isChecked(), false);
     rig.window->modeMenu()->hide();
+}
+
+void ProgramFilesWindowTest::openDialogShowsWholeNames()
+{
+    WindowRig rig{LinkKind::Lan};
+    const QDir folder(FileUploadWindow::programFolder());
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString name = QStringLiteral("BOARD_MAIN_PROCESSOR_RELEASE_3_3_0.pgm");
+    QVERIFY(writeFile(folder.filePath(name), programFile(600)));
+    // What the Open dialog's Name column gives the name once the folder is read.
+    int columnWidth = -1;
+    int nameWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* tree = dialog ? dialog->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+        if (tree) {
+            nameWidth = tree->fontMetrics().horizontalAdvance(name);
+            // Detail view, as a technician switches to it.
+            dialog->setViewMode(QFileDialog::Detail);
+            comm::waitUntil([&] { return tree->columnWidth(0) > nameWidth; }, 5000ms);
+            columnWidth = tree->columnWidth(0);
+        }
+        if (dialog)
+            dialog->reject();
+    });
+
+    rig.window->openButton()->click();
+
+    QVERIFY2(columnWidth > nameWidth,
+             qPrintable(QStringLiteral("%1 for %2").arg(columnWidth).arg(nameWidth)));
 }
 
 VARNIK_TEST_MAIN(ProgramFilesWindowTest)

@@ -21,9 +21,9 @@ namespace {
 
 const char* const kWorkTables = R"(
 CREATE TABLE "100" ("a" SHORT, "b" BYTE DEFAULT 7, "c" TEXT(4), "d" TEXT(4));
-CREATE TABLE "101" ("a" BYTE, "b" SHORT, "c" TEXT(8));
+CREATE TABLE "101" ("a" BYTE, "b" SHORT DEFAULT 32767, "c" TEXT(8));
 CREATE TABLE "102" ("a" BYTE NOT NULL, "b" BYTE);
-CREATE TABLE "727" ("index" BYTE, "f1" BYTE, "f2" BYTE, "f3" BYTE, "f4" BYTE, "f5" BYTE,
+CREATE TABLE "727" ("index" BYTE, "f1" BYTE DEFAULT 255, "f2" BYTE DEFAULT 0, "f3" BYTE, "f4" BYTE, "f5" BYTE,
                     "f6" BYTE, "prefix" TEXT(1));
 CREATE TABLE "20000" ("kind" BYTE, "sys_major" TEXT(5), "sys_minor" TEXT(5), "country" BYTE,
                       "passcode" TEXT(4), "limit" BYTE, "sw_major" TEXT(5), "sw_minor" TEXT(5));
@@ -36,6 +36,7 @@ INSERT INTO "100" ("a") VALUES (999);
 INSERT INTO "102" ("a", "b") VALUES (1, 1);
 INSERT INTO "9991" ("port_no", "device_id") VALUES (3, 41);
 INSERT INTO "9991" ("port_no", "device_id") VALUES (3, 42);
+INSERT INTO "9991" ("port_no", "device_id") VALUES (200, 15);
 )";
 
 } // namespace
@@ -184,15 +185,19 @@ void RecordCodecTest::commonLayout_data()
     twoRecords += QByteArray(228, char(0x20));
     QTest::newRow("records follow by their widths")
         << 2 << "101" << twoRecords << QStringList{"1|2|ONE", "2|256|TWO"};
-    QTest::newRow("an empty text is no value")
+    // No value on the line is stored as a new file has it: the column's
+    // default where that is the code itself, else Null; an empty text is
+    // no value.
+    QTest::newRow("no value as a new file has it")
         << 2 << "101" << QByteArray(11, char(0xFF)) + QByteArray(89, ' ')
-        << QStringList{"255|32767|<null>"};
+        << QStringList{"<null>|32767|<null>"};
     // Field 7 of 727 is a one-character text; a blank one is an empty text.
+    // A byte whose column defaults to 0 keeps 255: there it is a value.
     QTest::newRow("one-character text")
         << 4 << "727"
         << hex("0001180305030241"
                "01FFFFFFFFFFFFFF")
-        << QStringList{"0|1|24|3|5|3|2|A", "1|255|255|255|255|255|255|"};
+        << QStringList{"0|1|24|3|5|3|2|A", "1|255|255|<null>|<null>|<null>|<null>|"};
 }
 
 void RecordCodecTest::commonLayout()
@@ -295,6 +300,8 @@ void RecordCodecTest::numberingPlanTakesDevicesFromPortsAndRanges_data()
     // A port of the new file's ranges has the new file's device, whatever
     // its slot range says.
     QTest::newRow("a port of a new file") << 1 << 4 << 255;
+    // The card port list's own device of a port past the card layout's
+    // ports (paging, 15) is not the plan's.
     QTest::newRow("the internal music on hold") << 1 << 200 << 107;
     QTest::newRow("the internal modem") << 1 << 201 << 108;
     QTest::newRow("a special port") << 1 << 339 << 104;
@@ -303,7 +310,7 @@ void RecordCodecTest::numberingPlanTakesDevicesFromPortsAndRanges_data()
     // A kind of no family has no ranges: only the card ports tell.
     QTest::newRow("no family: a card port") << 25 << 3 << 41;
     QTest::newRow("no family: the slot range's port") << 25 << 7 << 255;
-    QTest::newRow("no family: the internal port") << 25 << 200 << 255;
+    QTest::newRow("no family: the internal port's card port") << 25 << 200 << 15;
 }
 
 void RecordCodecTest::numberingPlanTakesDevicesFromPortsAndRanges()
@@ -364,11 +371,12 @@ void RecordCodecTest::stationGroupsByVersionAndKind()
 
 void RecordCodecTest::cardStatusIsAllBytes()
 {
-    // Every field a byte, records at their size apart: 0xFF stays 255.
+    // Every field a byte, records at their size apart: 0xFF is no value,
+    // Null as in a new file.
     QVERIFY_RESULT(DecodeMsgToTable(*m_state, 130,
                                     hex("0102FF0000"
                                         "0405060000")));
-    QCOMPARE(rowsOf(QStringLiteral("850")), (QStringList{"1|2|255", "4|5|6"}));
+    QCOMPARE(rowsOf(QStringLiteral("850")), (QStringList{"1|2|<null>", "4|5|6"}));
 }
 
 void RecordCodecTest::theLinkStoresRepliesOnceTheCodecIsInstalled()

@@ -1,351 +1,69 @@
-// A whole configuration made as File New makes it, every table of the
-// transfer lists holding records, goes up to the simulated system and comes
-// back down into another new file: every table the system does not fill
-// itself comes back field for field, the numbering plan's devices included.
-// A verified upload of a plan whose devices would not come back says so.
-
-#include <algorithm>
-
-#include <QSet>
+// A whole configuration of kind 1 goes up to the simulated system over
+// loopback TCP and comes back down into another new file: every table the
+// system does not fill itself comes back field for field in the form the
+// download stores, blanks as blanks and the numbering plan's devices
+// included. Compared with what came back, the file shows no difference,
+// and one blank field changed after the upload makes exactly its table
+// differ.
 
 #include <QtTest>
 
 #include "support/test_main.h"
 
-#include "files/initial_numbering_plan.h"
-#include "link/link_fixture.h"
-#include "platform/dao/database.h"
-#include "platform/dao/field.h"
-#include "platform/dao/transaction.h"
-#include "platform/settings/program_paths.h"
-#include "shell/program_databases.h"
-#include "support/shell_fixture.h"
-#include "transfer/record_codec.h"
-#include "transfer/record_layouts.h"
-#include "transfer/table_compare.h"
-#include "transfer/transfer_run.h"
-#include "transfer/verified_upload.h"
+#include "round_trip_fixture.h"
 
 namespace round_trip_test {
 
-namespace {
-
-const QString kPlan = QStringLiteral("724");
-const QString kCardPorts = QStringLiteral("9991");
-// Card ports of the file, and the device they carry in both card tables.
-constexpr int kCardPortCount = 8;
-constexpr int kDoorPhone = 5;
-constexpr int kRecordsPerTable = 3;
-
-struct QuietWindow : VerifyProgress
-{
-    QMap<int, VerifyResult> results;
-    void entryStarted(int, int) override {}
-    void tableProgress(double) override {}
-    void captionLine(const QString&) override {}
-    void stepStatus(Step, const QString&) override {}
-    void resultsShown() override {}
-    void verifying(int, int) override {}
-    void resultOf(int index, VerifyResult result, const QString&) override
-    {
-        results[index] = result;
-    }
-    void verificationEnded() override {}
-};
-
-// The bytes a text field takes on the wire: the narrower of its two ways.
-int textWidth(const AppState& state, const DbInfoRow& row, int field)
-{
-    int width = row.width(field);
-    for (const auto direction : {layouts::Direction::Decode, layouts::Direction::Encode}) {
-        const auto fixed = layouts::fixedLayout(row.mmcNo, direction, state.gDbVersion,
-                                                state.gSystemKind, row.fieldsCnt);
-        if (!fixed)
-            continue;
-        for (const layouts::FieldRun& run : fixed->runs)
-            if (field >= run.firstField && field < run.firstField + run.count)
-                width = std::min(width, run.fieldBytes());
-    }
-    return width;
-}
-
-bool isNumeric(const dao::FieldDef& field)
-{
-    return field.type == dao::FieldType::Byte || field.type == dao::FieldType::Short ||
-           field.type == dao::FieldType::Long || field.type == dao::FieldType::Double;
-}
-
-// A value of record `r` for field `k` that the wire carries unchanged: no
-// Null, no blanks around a text, a number within the field's bytes.
-QVariant valueFor(const AppState& state, const DbInfoRow& row, const dao::FieldDef& def,
-                  WireKind kind, int r, int k)
-{
-    switch (kind) {
-    case WireKind::NotSent:
-        return {};
-    case WireKind::Byte:
-        return (r * 37 + k * 11 + 1) % 250;
-    case WireKind::Word:
-        return def.type == dao::FieldType::Byte ? (r * 37 + k * 11 + 1) % 250
-                                                : 300 + r * 1000 + k * 7;
-    case WireKind::Text:
-        break;
-    }
-    if (isNumeric(def))
-        return r + 1;
-    const int width = std::min(textWidth(state, row, k), def.size > 0 ? def.size : 255);
-    return QStringLiteral("%1%2%3").arg(QChar(u'A' + k % 26)).arg(r).arg(k).left(width);
-}
-
-// A file as File New makes it, of the state's kind and country.
-QString newFile(AppState& state, const QString& path)
-{
-    if (auto copied = dao::Database::copyFile(ProgramPaths::templateDbPath(), path); !copied)
-        qFatal("%s", qPrintable(copied.error().message));
-    state.gWorkDb = dao::Database::open(path).value();
-    if (auto plan = InitialDialNumberPlan(state); !plan)
-        qFatal("%s", qPrintable(plan.error().message));
-    state.gWorkDb.close();
-    return path;
-}
-
-QStringList sortedRows(dao::Database& db, const QString& table)
-{
-    QStringList rows = tableRows(db, table);
-    rows.sort();
-    return rows;
-}
-
-// On-line with the simulated system over loopback TCP, with the program
-// databases of the build, the on-line working copy, and the entries of both
-// directions with every item ticked.
-struct RoundTripRig : LinkRig
-{
-    TransferEntries uploads;
-    TransferEntries downloads;
-    /// The tables of both lists, by MMC.
-    QMap<QString, DbInfoRow> tables;
-    /// Those an upload sends; the system fills the others itself (the
-    /// state of its cards, its versions, the station overview).
-    QSet<QString> uploaded;
-
-    explicit RoundTripRig(int kind) : LinkRig(LinkKind::Lan, false, LinkTimings{}), m_kind(kind)
-    {
-        if (auto opened = openProgramDatabases(state); !opened)
-            qFatal("%s", qPrintable(opened.error().message));
-        setIdentity(state, 1, kind);
-        QDir().mkpath(QFileInfo(ProgramPaths::workDbPath()).path());
-        if (auto copied =
-                dao::Database::copyFile(ProgramPaths::templateDbPath(), ProgramPaths::workDbPath());
-            !copied)
-            qFatal("%s", qPrintable(copied.error().message));
-        uploads = allTicked(TransferDirection::Upload);
-        downloads = allTicked(TransferDirection::Download);
-        QHash<quint8, std::optional<DbInfoRow>> rows;
-        for (const bool up : {true, false})
-            for (const TransferEntry& entry : up ? uploads : downloads) {
-                if (!rows.contains(entry.msgId))
-                    rows.insert(entry.msgId, chooseDbInfoRow(state, entry.msgId));
-                if (const auto& row = rows.value(entry.msgId)) {
-                    tables.insert(QString::number(row->mmcNo), *row);
-                    if (up)
-                        uploaded.insert(QString::number(row->mmcNo));
-                }
-            }
-    }
-
-    TransferEntries allTicked(TransferDirection direction)
-    {
-        TransferItemSelection selection(state, direction);
-        if (auto loaded = selection.load(); !loaded)
-            qFatal("%s", qPrintable(loaded.error().message));
-        selection.setAllTicked(true);
-        return selection.entries();
-    }
-
-    bool goOnLine()
-    {
-        if (!LinkRig::goOnLine())
-            return false;
-        installRecordCodec(*link, state);
-        // As the passcode dialog leaves it after reading the system's identity.
-        setIdentity(state, 1, m_kind);
-        return true;
-    }
-
-    // The user's file: a new file whose every other table holds records, a
-    // few ports on a card and numbered.
-    QString userFile()
-    {
-        const QString path = newFile(state, dir.filePath(QStringLiteral("user.wtq")));
-        state.gWorkDb = dao::Database::open(path).value();
-        dao::Database& db = state.gWorkDb;
-        auto tx = db.transaction();
-        for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
-            if (table.key() == kPlan || table.key() == kCardPorts || !db.hasTable(table.key()))
-                continue;
-            const QList<dao::FieldDef> fields = db.fields(table.key()).value();
-            const QList<WireKind> kinds = wireKindsOf(state, *table, int(fields.size()));
-            (void)db.deleteRows(table.key());
-            for (int r = 0; r < kRecordsPerTable; ++r) {
-                dao::FieldValues values;
-                for (int k = 0; k < fields.size(); ++k) {
-                    const QVariant value = valueFor(state, *table, fields.at(k), kinds.at(k), r, k);
-                    if (!value.isNull())
-                        values.append({fields.at(k).name, value});
-                }
-                if (auto added = db.insertRow(table.key(), values); !added)
-                    qFatal("%s: %s", qPrintable(table.key()), qPrintable(added.error().message));
-            }
-        }
-        for (int port = 0; port < kCardPortCount; ++port) {
-            (void)db.insertRow(kCardPorts, {{QStringLiteral("port_no"), port},
-                                            {QStringLiteral("device_id"), kDoorPhone},
-                                            {QStringLiteral("cabinet"), 0},
-                                            {QStringLiteral("slot"), 0},
-                                            {QStringLiteral("port"), port}});
-            (void)db.updateRows(kPlan, {{QStringLiteral("device"), kDoorPhone}},
-                                dao::Criteria().eq(QStringLiteral("port_no"), port));
-        }
-        for (int port = 0; port < 100; ++port)
-            (void)db.updateRows(kPlan,
-                                {{QStringLiteral("tenant1_no"), QString::number(2000 + port)},
-                                 {QStringLiteral("tenant2_no"), QString::number(3000 + port)}},
-                                dao::Criteria().eq(QStringLiteral("port_no"), port));
-        if (auto committed = tx->commit(); !committed)
-            qFatal("%s", qPrintable(committed.error().message));
-        db.close();
-        return path;
-    }
-
-    void useFile(const QString& path)
-    {
-        state.gWorkDb.close();
-        state.gWorkDb = dao::Database::open(path).value();
-        state.gUserFilePath = path;
-    }
-
-    TransferOutcome run(TransferDirection direction, const QString& path)
-    {
-        useFile(path);
-        QuietWindow window;
-        return TransferRun(state, *link, ui, window)
-            .run(direction, direction == TransferDirection::Upload ? uploads : downloads);
-    }
-
-private:
-    int m_kind;
-};
-
-} // namespace
+using namespace roundtrip;
 
 class RoundTripTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void everyTableComesBackFieldForField_data();
-    void everyTableComesBackFieldForField();
-    void verifySeesDevicesThatDoNotComeBack_data();
-    void verifySeesDevicesThatDoNotComeBack();
+    void kindOneOverTcp();
 };
 
-void RoundTripTest::everyTableComesBackFieldForField_data()
+// One cabinet: the internal ports 200 and 201, the virtual ports 202 to
+// 215 and the special ports from 337.
+void RoundTripTest::kindOneOverTcp()
 {
-    QTest::addColumn<int>("kind");
-    // The largest kind: three cabinets, virtual and IP ports, the internal
-    // ports 600 and 601 and the special ports from 1622.
-    QTest::newRow("kind 34") << 34;
-    // One cabinet: the internal ports 200 and 201, the virtual ports 202 to
-    // 215 and the special ports from 337.
-    QTest::newRow("kind 1") << 1;
-}
-
-void RoundTripTest::everyTableComesBackFieldForField()
-{
-    QFETCH(int, kind);
-    RoundTripRig rig(kind);
-    QVERIFY(rig.goOnLine());
-    const QString user = rig.userFile();
-    const QString fresh = newFile(rig.state, rig.dir.filePath(QStringLiteral("new.wtq")));
-
-    const TransferOutcome sent = rig.run(TransferDirection::Upload, user);
-    QCOMPARE(int(sent.kind), int(TransferOutcome::Kind::Done));
-    QCOMPARE(sent.tally.moved, sent.tally.toMove);
-    QCOMPARE(sent.tally.unsendable, 0);
-    const TransferOutcome fetched = rig.run(TransferDirection::Download, fresh);
-    QCOMPARE(int(fetched.kind), int(TransferOutcome::Kind::Done));
-
-    // Each table that differs, with its first record that did.
-    QStringList differences;
-    int compared = 0;
-    auto sentFile = dao::Database::open(user, dao::OpenMode::ReadOnly);
-    auto backFile = dao::Database::open(fresh, dao::OpenMode::ReadOnly);
-    QVERIFY_RESULT(sentFile);
-    QVERIFY_RESULT(backFile);
-    for (const QString& table : std::as_const(rig.uploaded)) {
-        const QStringList before = sortedRows(*sentFile, table);
-        const QStringList after = sortedRows(*backFile, table);
-        QVERIFY2(!before.isEmpty(), qPrintable(table));
-        ++compared;
-        if (after == before)
-            continue;
-        qsizetype k = 0;
-        while (k < before.size() && k < after.size() && before.at(k) == after.at(k))
-            ++k;
-        differences << QStringLiteral("%1: sent %2, back %3")
-                           .arg(table, before.value(k, QStringLiteral("nothing")),
-                                after.value(k, QStringLiteral("nothing")));
-    }
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
-    QVERIFY(rig.uploaded.contains(kPlan));
-    QVERIFY(compared > 20);
-    // What the system fills itself it did not have to give.
-    QCOMPARE(fetched.tally.moved + fetched.tally.empty, fetched.tally.toMove);
-    QCOMPARE(fetched.tally.empty, int(rig.tables.size() - rig.uploaded.size()));
-}
-
-void RoundTripTest::verifySeesDevicesThatDoNotComeBack_data()
-{
-    QTest::addColumn<int>("device"); // of the music on hold, port 200; 0 as made
-    QTest::addColumn<int>("result");
-    QTest::newRow("the plan as made") << 0 << int(VerifyResult::Same);
-    // No card table says so, and the system does not keep devices.
-    QTest::newRow("the music on hold made a paging port") << 15 << int(VerifyResult::NotSame);
-}
-
-void RoundTripTest::verifySeesDevicesThatDoNotComeBack()
-{
-    QFETCH(int, device);
-    QFETCH(int, result);
     RoundTripRig rig(1);
-    QVERIFY(rig.goOnLine());
-    const QString user = rig.userFile();
-    if (device > 0) {
-        auto db = dao::Database::open(user);
-        QVERIFY_RESULT(db);
-        QVERIFY_RESULT(db->updateRows(kPlan, {{QStringLiteral("device"), device}},
-                                      dao::Criteria().eq(QStringLiteral("port_no"), 200)));
+    QString user;
+    QString fresh;
+    upAndBack(rig, 1, user, fresh);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The working copy holds what came back: compared with the user's file,
+    // every table is the same, and one blank field filled in after the
+    // upload makes exactly its table differ.
+    rig.state.gWorkDb.close();
+    rig.state.gWorkDb = dao::Database::open(fresh).value();
+    auto differing = [&rig](dao::Database& file) {
+        QStringList notSame;
+        for (const TransferEntry& entry : std::as_const(rig.uploads)) {
+            const QString table = QString::number(GetMmcNoOfMsgId(rig.state, entry.msgId));
+            if (rig.uploaded.contains(table) && !CompareTable(rig.state, file, entry.msgId))
+                notSame << table;
+        }
+        return notSame;
+    };
+    {
+        auto sentFile = dao::Database::open(user, dao::OpenMode::ReadOnly);
+        QVERIFY_RESULT(sentFile);
+        QCOMPARE(differing(*sentFile), QStringList());
     }
-    rig.useFile(user);
-    QuietWindow window;
-
-    const VerifyOutcome outcome =
-        VerifiedUpload(rig.state, *rig.link, rig.ui, window).run(rig.uploads);
-
-    QCOMPARE(int(outcome.kind), int(TransferOutcome::Kind::Done));
-    int plan = -1;
-    for (int i = 0; i < rig.uploads.size(); ++i)
-        if (GetMmcNoOfMsgId(rig.state, rig.uploads.at(i).msgId) == 724)
-            plan = i;
-    QVERIFY(plan >= 0);
-    QCOMPARE(outcome.results.at(plan), VerifyResult(result));
-    // The plan is the one difference; a message without an MMC is not one.
-    QCOMPARE(outcome.notSame, VerifyResult(result) == VerifyResult::NotSame ? 1 : 0);
-    QCOMPARE(outcome.same + outcome.notSame + outcome.noData + outcome.notChecked,
-             int(rig.uploads.size()));
-    QVERIFY(outcome.notChecked > 0);
-    QVERIFY(outcome.summary.endsWith(QStringLiteral("Not Checked : %1 )").arg(outcome.notChecked)));
+    {
+        auto changed = dao::Database::open(user);
+        QVERIFY_RESULT(changed);
+        const QList<dao::FieldDef> fields = changed->fields(QStringLiteral("845")).value();
+        QVERIFY_RESULT(changed->execute(QStringLiteral("UPDATE \"845\" SET %1 = 7 WHERE %1 IS NULL")
+                                            .arg(dao::quoteIdentifier(fields.at(1).name))));
+    }
+    auto changedFile = dao::Database::open(user, dao::OpenMode::ReadOnly);
+    QVERIFY_RESULT(changedFile);
+    QCOMPARE(differing(*changedFile), QStringList{QStringLiteral("845")});
 }
 
 VARNIK_TEST_MAIN(RoundTripTest)

@@ -60,19 +60,39 @@ struct ViewerFiles
 {
     QString user;
     QString work;
+    QString sheetInfo;
 };
 
-// The db_info rows into `state`, the two files into `dir`.
-inline ViewerFiles makeViewerFiles(AppState& state, const QTemporaryDir& dir)
+// The two files and the sheet information with the tables' db_info rows, in
+// `dir`. The viewer only reads them, so a test class makes them once.
+inline ViewerFiles makeViewerFiles(const QTemporaryDir& dir)
+{
+    ViewerFiles files{dir.filePath(QStringLiteral("user.wtq")),
+                      dir.filePath(QStringLiteral("work.db")),
+                      dir.filePath(QStringLiteral("sheetinfo.db"))};
+    makeFromSchema(files.sheetInfo, QStringLiteral("sheetinfo"),
+                   layout(kSpeedDial, 105, {1, 2, 8, 8}) + layout(kNoKeys, 500, {1, 1}) +
+                       layout(kMissing, 600, {1}) + layout(kTimers, 501, {1, 1}) +
+                       layout(kLong, 502, {1, 1}))
+        .close();
+    // One transaction each: statement by statement, every insert would be
+    // flushed to the disk on its own.
+    makeWithScript(files.user, QStringLiteral("BEGIN;\n") + QString::fromLatin1(kUserTables) +
+                                   longTable(1) + QStringLiteral("COMMIT;\n"))
+        .close();
+    makeWithScript(files.work, QStringLiteral("BEGIN;\n") + QString::fromLatin1(kWorkTables) +
+                                   longTable(2) + QStringLiteral("COMMIT;\n"))
+        .close();
+    return files;
+}
+
+// A state of the files' system, with their sheet information, as the
+// program opens its own: for reading.
+inline void useViewerFiles(AppState& state, const ViewerFiles& files)
 {
     setIdentity(state, 1, 1);
-    state.gSheetInfoDb = makeFromSchema(
-        dir.filePath(QStringLiteral("sheetinfo.db")), QStringLiteral("sheetinfo"),
-        layout(kSpeedDial, 105, {1, 2, 8, 8}) + layout(kNoKeys, 500, {1, 1}) +
-            layout(kMissing, 600, {1}) + layout(kTimers, 501, {1, 1}) + layout(kLong, 502, {1, 1}));
-    ViewerFiles files{dir.filePath(QStringLiteral("user.wtq")),
-                      dir.filePath(QStringLiteral("work.db"))};
-    makeWithScript(files.user, QString::fromLatin1(kUserTables) + longTable(1)).close();
-    makeWithScript(files.work, QString::fromLatin1(kWorkTables) + longTable(2)).close();
-    return files;
+    auto sheetInfo = dao::Database::open(files.sheetInfo, dao::OpenMode::ReadOnly);
+    if (!sheetInfo)
+        qFatal("%s", qPrintable(sheetInfo.error().message));
+    state.gSheetInfoDb = std::move(sheetInfo.value());
 }

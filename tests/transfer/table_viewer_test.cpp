@@ -51,6 +51,8 @@ class TableViewerTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void keyFields_data();
@@ -66,30 +68,36 @@ private:
     TableViewer loaded(quint8 msgId);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    ViewerFiles m_files;
     std::unique_ptr<AppState> m_state;
-    QString m_userFile;
-    QString m_workFile;
 };
+
+void TableViewerTest::initTestCase()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_files = makeViewerFiles(*m_dir);
+}
+
+void TableViewerTest::cleanupTestCase()
+{
+    m_dir.reset();
+}
 
 void TableViewerTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
     m_state = std::make_unique<AppState>();
-    const ViewerFiles files = makeViewerFiles(*m_state, *m_dir);
-    m_userFile = files.user;
-    m_workFile = files.work;
+    useViewerFiles(*m_state, m_files);
 }
 
 void TableViewerTest::cleanup()
 {
     m_state.reset();
-    m_dir.reset();
 }
 
 TableViewer TableViewerTest::loaded(quint8 msgId)
 {
     TableViewer viewer = TableViewer::forMessage(*m_state, msgId);
-    viewer.load(*m_state, m_userFile, m_workFile);
+    viewer.load(*m_state, m_files.user, m_files.work);
     return viewer;
 }
 
@@ -165,9 +173,9 @@ void TableViewerTest::missingTable()
 {
     TableViewer viewer = TableViewer::forMessage(*m_state, kMissing);
     QCOMPARE(viewer.caption(), QStringLiteral("Table : 600"));
-    QCOMPARE(viewer.DispTableIntoGrid(*m_state, kUser, m_userFile), 3078);
+    QCOMPARE(viewer.DispTableIntoGrid(*m_state, kUser, m_files.user), 3078);
 
-    viewer.load(*m_state, m_userFile, m_workFile);
+    viewer.load(*m_state, m_files.user, m_files.work);
     QCOMPARE(viewer.grid(kUser).Rows(), 0);
     QCOMPARE(viewer.grid(kUser).Cols(), 0);
     const Grid& work = viewer.grid(kWork);

@@ -32,6 +32,8 @@ class TableViewerWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void opens_data();
@@ -53,12 +55,22 @@ private:
     QPointer<TableViewerWindow> m_window;
 };
 
-void TableViewerWindowTest::init()
+void TableViewerWindowTest::initTestCase()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    m_files = makeViewerFiles(*m_dir);
+}
+
+void TableViewerWindowTest::cleanupTestCase()
+{
+    m_dir.reset();
+}
+
+void TableViewerWindowTest::init()
+{
     m_state = std::make_unique<AppState>();
     m_ui = std::make_unique<FakeShellUi>();
-    m_files = makeViewerFiles(*m_state, *m_dir);
+    useViewerFiles(*m_state, m_files);
 }
 
 void TableViewerWindowTest::cleanup()
@@ -66,7 +78,6 @@ void TableViewerWindowTest::cleanup()
     delete m_window;
     m_ui.reset();
     m_state.reset();
-    m_dir.reset();
 }
 
 TableViewerWindow* TableViewerWindowTest::open(quint8 msgId)

@@ -14,6 +14,7 @@
 
 #include "support/test_main.h"
 
+#include "files/config_files.h"
 #include "link/telephone_link.h"
 #include "platform/grid/grid_view.h"
 #include "platform/settings/registry_store.h"
@@ -62,6 +63,9 @@ private slots:
     void verifiedUploadLeavesItsResults();
     void resultDoubleClick_data();
     void resultDoubleClick();
+    void itemsTheFileHasNoTableForAreNotOffered();
+    void unfinishedDownloadIntoANewFileLeavesNoFile_data();
+    void unfinishedDownloadIntoANewFileLeavesNoFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -272,7 +276,8 @@ void TransferDialogsTest::verifiedUploadLeavesItsResults_data()
 {
     QTest::addColumn<bool>("lineLost");
     QTest::newRow("finished") << false;
-    // The link has told the user; the tool is off-line and the window goes.
+    // The link has told the user why; the window stays to say how far the
+    // run got.
     QTest::newRow("line lost") << true;
 }
 
@@ -309,10 +314,6 @@ void TransferDialogsTest::verifiedUploadLeavesItsResults()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(verified.size() >= 5);
-    if (lineLost) {
-        QVERIFY(!window);
-        return;
-    }
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->cancelButton()->text(), QStringLiteral("Close"));
     QVERIFY(window->resultView()->isVisible());
@@ -342,16 +343,17 @@ void TransferDialogsTest::resultDoubleClick_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("msgId");
     QTest::addColumn<bool>("viewer");
-    QTest::addColumn<QString>("message"); // the box shown, if any
+    QTest::addColumn<int>("words"); // the text of the box shown, if any
 
     using R = VerifyResult;
-    const QString noMmc = u"[Msg ID : 250] Can't find the MMC No."_s;
-    QTest::newRow("same") << int(R::Same) << 144 << false << "";
-    QTest::newRow("no data") << int(R::NoData) << 144 << false << "";
-    QTest::newRow("not same") << int(R::NotSame) << 144 << true << "";
-    QTest::newRow("not checked: its reason") << int(R::NotChecked) << 250 << false << noMmc;
+    QTest::newRow("same") << int(R::Same) << 144 << false << 0;
+    QTest::newRow("no data") << int(R::NoData) << 144 << false << 0;
+    QTest::newRow("not same") << int(R::NotSame) << 144 << true << 0;
+    // Why, in words, never the report's line; 199 is 758's message.
+    QTest::newRow("not checked: the file has no table for it")
+        << int(R::NotChecked) << 199 << false << 9557;
     QTest::newRow("not checked, though the table has an MMC")
-        << int(R::NotChecked) << 144 << false << noMmc;
+        << int(R::NotChecked) << 144 << false << 9558;
 }
 
 void TransferDialogsTest::resultDoubleClick()
@@ -359,7 +361,9 @@ void TransferDialogsTest::resultDoubleClick()
     QFETCH(int, result);
     QFETCH(int, msgId);
     QFETCH(bool, viewer);
-    QFETCH(QString, message);
+    QFETCH(int, words);
+    const QString message =
+        words == 0 ? QString() : GetLangText(*m_state, words).arg(QStringLiteral("Entry"));
     m_state->gUserFilePath = m_dir->filePath(QStringLiteral("user.db"));
     LoadWindow window(*m_state, *m_ui, LoadWindow::Layout::Verification);
     window.setEntries({{quint8(msgId), QStringLiteral("Entry")}});
@@ -374,6 +378,7 @@ void TransferDialogsTest::resultDoubleClick()
     window.resultDoubleClicked(1);
 
     QCOMPARE(m_ui->scripted.shown, message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(!message.contains(u"Msg ID"_s));
     QCOMPARE(window.viewer() != nullptr, viewer);
     // The transfer window takes nothing while its viewer is open.
     QCOMPARE(window.cancelButton()->isEnabled(), !viewer);
@@ -385,6 +390,91 @@ void TransferDialogsTest::resultDoubleClick()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window.viewer());
     QVERIFY(window.cancelButton()->isEnabled());
+}
+
+void TransferDialogsTest::itemsTheFileHasNoTableForAreNotOffered()
+{
+    // A file as New makes it: the catalogue offers 758, which has no table.
+    QVERIFY_RESULT(CopyTemplateDatabase(*m_state, m_dir->filePath(u"site.wtq"_s)));
+    QVERIFY(!m_state->gWorkDb.hasTable(u"758"_s));
+    for (const quint8 mode : {quint8(1), quint8(2)}) {
+        m_state->gTransferMode = mode;
+        SelectItemDialog dialog(*m_state, *m_ui);
+        QVERIFY_RESULT(dialog.load());
+        QList<int> offered;
+        for (const MmcItem& item : m_state->gTransferList) {
+            offered << item.mmc_no;
+            QCOMPARE(int(item.list_index), int(offered.size()) - 1);
+        }
+        QVERIFY(!offered.contains(758));
+        QVERIFY(offered.contains(100));
+    }
+}
+
+void TransferDialogsTest::unfinishedDownloadIntoANewFileLeavesNoFile_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("windowStays");
+    const int down = int(TransferDirection::Download);
+    QTest::newRow("selection cancelled") << down << "selection cancelled" << false << false;
+    QTest::newRow("run cancelled") << down << "cancelled" << false << true;
+    // The window says how far the run got.
+    QTest::newRow("link failed") << down << "link failed" << false << true;
+    QTest::newRow("failed") << down << "failed" << false << false;
+    QTest::newRow("finished") << down << "finished" << true << false;
+    // A file made for an upload is the user's.
+    QTest::newRow("upload cancelled")
+        << int(TransferDirection::Upload) << "cancelled" << true << true;
+}
+
+void TransferDialogsTest::unfinishedDownloadIntoANewFileLeavesNoFile()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, end);
+    QFETCH(bool, kept);
+    QFETCH(bool, windowStays);
+    const QString path = m_dir->filePath(u"new.wtq"_s);
+    QVERIFY_RESULT(CopyTemplateDatabase(*m_state, path));
+    m_state->gUserFilePath = path;
+    m_state->gTransferMode = quint8(mode);
+    m_dialogs->onShown = [&](SelectItemDialog& dialog) {
+        later([&] {
+            if (end == u"selection cancelled"_s) {
+                dialog.cancelButton()->click();
+                return;
+            }
+            dialog.allBox()->click();
+            dialog.upDownButton()->click();
+        });
+    };
+    QPointer<LoadWindow> window;
+    m_dialogs->onLoadShown = [&](LoadWindow& shown) {
+        window = &shown;
+    };
+    m_dialogs->runner = [&](TransferDirection, const TransferEntries&, TransferProgress&) {
+        // As a run leaves it, the file still open as the working database.
+        m_state->gTransferMode = 0;
+        TransferOutcome outcome;
+        outcome.kind = end == u"finished"_s    ? TransferOutcome::Kind::Done
+                       : end == u"cancelled"_s ? TransferOutcome::Kind::Cancelled
+                                               : TransferOutcome::Kind::Failed;
+        outcome.linkFailed = end == u"link failed"_s;
+        return outcome;
+    };
+
+    m_services.showDownloadIntoNewFile();
+
+    QCOMPARE(QFile::exists(path), kept);
+    if (!kept)
+        QVERIFY(!m_state->gWorkDb.isOpen() || m_state->gWorkDb.path() != path);
+    QCOMPARE(window && window->isVisible(), windowStays);
+    if (windowStays) {
+        QCOMPARE(window->cancelButton()->text(), u"Close"_s);
+        window->cancelButton()->click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 VARNIK_TEST_MAIN(TransferDialogsTest)

@@ -2,6 +2,7 @@
 
 #include "support/test_main.h"
 
+#include "codec_fixture.h"
 #include "shell/app_state.h"
 #include "support/shell_fixture.h"
 #include "transfer/transfer_items.h"
@@ -91,6 +92,7 @@ private slots:
     void onlyItemsThatGoAreCounted();
     void adminChoosesFromTheTreeList();
     void nothingToOfferTransfersOnlyTheHead();
+    void itemsTheFileHasNoTableForAreNotOffered();
 
 private:
     QTemporaryDir m_dir;
@@ -405,6 +407,26 @@ void TransferItemsTest::nothingToOfferTransfersOnlyTheHead()
     QVERIFY(m_state.gTransferList.isEmpty());
     selection.setAllTicked(true);
     QCOMPARE(lines(selection.entries()), (kUploadHead + QStringList{kCountry1}));
+}
+
+void TransferItemsTest::itemsTheFileHasNoTableForAreNotOffered()
+{
+    // 1021 edits the table its message carries, 102.
+    m_state.gSheetInfoDb =
+        makeFromSchema(m_dir.filePath(QStringLiteral("s%1.db").arg(++m_files)),
+                       QStringLiteral("sheetinfo"), kCatalogue + layout(3, 102, {1}));
+    m_state.gWorkDb =
+        makeWithScript(m_dir.filePath(QStringLiteral("f%1.db").arg(m_files)),
+                       QStringLiteral("CREATE TABLE \"100\" (a); CREATE TABLE \"102\" (a); "
+                                      "CREATE TABLE \"999\" (a); CREATE TABLE \"940\" (a);"));
+    TransferItemSelection selection(m_state, TransferDirection::Upload);
+    QVERIFY_RESULT(selection.load());
+    QCOMPARE(mmcNumbers(m_state.gTransferList), (QList<int>{100, 1021, 999}));
+    // The list stays numbered by position.
+    for (int i = 0; i < m_state.gTransferList.size(); ++i)
+        QCOMPARE(int(m_state.gTransferList.at(i).list_index), i);
+    selection.setAllTicked(true);
+    QCOMPARE(selection.takenCount(), 3);
 }
 
 VARNIK_TEST_GUILESS_MAIN(TransferItemsTest)

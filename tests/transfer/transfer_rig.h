@@ -55,6 +55,8 @@ struct RecordedProgress : TransferProgress
 {
     AppState& state;
     int cancelAt = -1;
+    /// Runs while the table of each entry moves.
+    std::function<void(int entry)> whileMoving;
     int current = -1;
     QList<int> started;
     QStringList captions;
@@ -67,6 +69,8 @@ struct RecordedProgress : TransferProgress
     }
     void tableProgress(double) override
     {
+        if (whileMoving)
+            whileMoving(current);
         if (current == cancelAt)
             state.gUserCancel = true;
     }
@@ -86,29 +90,54 @@ struct TransferRig : LinkRig
                          const QString& moreRows = {})
         : LinkRig(LinkKind(line))
     {
-        for (const int number : {2260, 2261, 2262, 2263, 2310})
+        for (const int number : {2260, 2261, 2262, 2263, 2310, 9554})
             state.gLangTexts.insert(number, 0, QString::number(number));
-        const QList<std::pair<int, const char*>> counts{
-            {2265, "%1 of %2 sent."},
-            {2266, "%1 of %2 came."},
-            {2267, "%1 empty."},
-            {2268, "%1 not given."},
-            {2269, "%1 without layout."},
-            {2270, "%1 unsendable."},
-            {2271, "Up cancelled: %1/%2."},
-            {2272, "Down cancelled: %1/%2."},
-            {2273, "Verify cancelled: %1/%2, %3 back."}};
+        const QList<std::pair<int, const char*>> counts{{2265, "%1 of %2 sent."},
+                                                        {2266, "%1 of %2 came."},
+                                                        {2267, "%1 empty."},
+                                                        {2268, "%1 not given."},
+                                                        {2269, "%1 without layout."},
+                                                        {2270, "%1 unsendable."},
+                                                        {2271, "Up cancelled: %1/%2."},
+                                                        {2272, "Down cancelled: %1/%2."},
+                                                        {2273, "Verify cancelled: %1/%2, %3 back."},
+                                                        {9551, "Up lost: %1/%2."},
+                                                        {9552, "Down lost: %1/%2."},
+                                                        {9553, "Verify lost: %1/%2, %3 back."},
+                                                        {9555, "New file down cancelled: %1/%2."},
+                                                        {9556, "New file down lost: %1/%2."}};
         for (const auto& [number, text] : counts)
             state.gLangTexts.insert(number, 0, QString::fromLatin1(text));
-        state.gSheetInfoDb = makeFromSchema(dir.filePath(QStringLiteral("sheetinfo.db")),
-                                            QStringLiteral("sheetinfo"),
-                                            layout(11, 401, {2, 1, 4}) + layout(12, 402, {1, 1}) +
-                                                layout(13, 403, {2, 6}) + moreLayouts);
+        state.gSheetInfoDb = copyOfSheetInfo(dir.filePath(QStringLiteral("sheetinfo.db")),
+                                             layout(11, 401, {2, 1, 4}) + layout(12, 402, {1, 1}) +
+                                                 layout(13, 403, {2, 6}) + moreLayouts);
         const QString tables = QString::fromLatin1(kTables) + moreTables;
         QDir().mkpath(QFileInfo(ProgramPaths::workDbPath()).path());
         makeWithScript(ProgramPaths::workDbPath(), tables);
         userPath = dir.filePath(QStringLiteral("user.db"));
-        makeWithScript(userPath, tables + userRows() + moreRows);
+        // In one transaction: statement by statement, every insert would be
+        // flushed to the disk on its own.
+        makeWithScript(userPath, QStringLiteral("BEGIN;\n") + tables + userRows() + moreRows +
+                                     QStringLiteral("COMMIT;\n"));
+    }
+
+    // Sheet information with the rows `rows` at `path`: made from the schema
+    // once per run for the same rows, and copied.
+    static dao::Database copyOfSheetInfo(const QString& path, const QString& rows)
+    {
+        static QTemporaryDir made;
+        static QMap<QString, QString> madeFor;
+        QString& source = madeFor[rows];
+        if (source.isEmpty()) {
+            source = made.filePath(QStringLiteral("sheetinfo%1.db").arg(madeFor.size()));
+            makeFromSchema(source, QStringLiteral("sheetinfo"), rows).close();
+        }
+        if (!QFile::copy(source, path))
+            qFatal("cannot copy %s", qPrintable(source));
+        auto db = dao::Database::open(path);
+        if (!db)
+            qFatal("%s", qPrintable(db.error().message));
+        return std::move(db.value());
     }
 
     bool goOnLine()

@@ -31,6 +31,8 @@ private slots:
     void tablesWithoutALayoutAreLeftOutAndCounted();
     void cancelledUploadSaysHowManyTablesWent_data();
     void cancelledUploadSaysHowManyTablesWent();
+    void droppedUploadSaysHowManyTablesWent_data();
+    void droppedUploadSaysHowManyTablesWent();
 };
 
 void TransferRunTest::uploadedThenDownloadedTablesAreEqual_data()
@@ -114,20 +116,36 @@ void TransferRunTest::unfinishedDownloadKeepsTheFile_data()
     QTest::addColumn<int>("cancelAt");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<int>>("started");
+    QTest::addColumn<bool>("newFile"); // the file was made for the download
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("box");
 
     const int failed = int(Kind::Failed);
+    const int cancelled = int(Kind::Cancelled);
     const QList<int> all{0, 1, 2};
+    const QString kept = QStringLiteral("2263 / 2261");
     for (const int line : {kLan, kSerial}) {
         QTest::addRow("%s, line dropped in the first table", lineName(line))
-            << line << 1 << -1 << -1 << failed << QList<int>{0};
+            << line << 1 << -1 << -1 << failed << QList<int>{0} << false << "Down lost: 0/3."
+            << kept;
         QTest::addRow("%s, line dropped in the last table", lineName(line))
-            << line << 5 << -1 << -1 << failed << all;
+            << line << 5 << -1 << -1 << failed << all << false << "Down lost: 2/3." << kept;
         QTest::addRow("%s, failed exchange", lineName(line))
-            << line << -1 << 12 << -1 << failed << QList<int>{0, 1};
-        // Cancel is taken once the current table's exchange has ended.
+            << line << -1 << 12 << -1 << failed << QList<int>{0, 1} << false << "Down lost: 1/3."
+            << kept;
+        // Cancel is taken once the current table's exchange has ended: the
+        // first table had come.
         QTest::addRow("%s, cancel", lineName(line))
-            << line << -1 << -1 << 1 << int(Kind::Cancelled) << QList<int>{0, 1};
+            << line << -1 << -1 << 1 << cancelled << QList<int>{0, 1} << false
+            << "Down cancelled: 1/3." << kept;
     }
+    // Into a file made for the download, which is not kept: the messages
+    // do not say that it is.
+    const QString noFile = QStringLiteral("9554 / 2261");
+    QTest::newRow("new file, line dropped")
+        << kLan << 5 << -1 << -1 << failed << all << true << "New file down lost: 2/3." << noFile;
+    QTest::newRow("new file, cancel") << kLan << -1 << -1 << 1 << cancelled << QList<int>{0, 1}
+                                      << true << "New file down cancelled: 1/3." << noFile;
 }
 
 void TransferRunTest::unfinishedDownloadKeepsTheFile()
@@ -138,6 +156,9 @@ void TransferRunTest::unfinishedDownloadKeepsTheFile()
     QFETCH(int, cancelAt);
     QFETCH(int, kind);
     QFETCH(QList<int>, started);
+    QFETCH(bool, newFile);
+    QFETCH(QString, caption);
+    QFETCH(QString, box);
     TransferRig rig(line);
     // What the system holds differs from the file in every table.
     rig.system.config().tables = {
@@ -149,7 +170,9 @@ void TransferRunTest::unfinishedDownloadKeepsTheFile()
     rig.system.faults().failMsgId = failMsgId;
     rig.progress.cancelAt = cancelAt;
 
-    const TransferOutcome outcome = rig.run(TransferDirection::Download);
+    TransferRun run(rig.state, *rig.link, rig.ui, rig.progress);
+    run.setNewFile(newFile);
+    const TransferOutcome outcome = run.run(TransferDirection::Download, kEntries);
 
     QCOMPARE(int(outcome.kind), kind);
     QCOMPARE(rig.progress.started, started);
@@ -157,10 +180,11 @@ void TransferRunTest::unfinishedDownloadKeepsTheFile()
     QVERIFY(!QFile::exists(rig.userPath + QStringLiteral(".download")));
     QCOMPARE(rig.state.gTransferMode, quint8(0));
     QVERIFY(outcome.completionBox.isEmpty());
-    QVERIFY(rig.ui.messageLog.shown.contains(QStringLiteral("2263 / 2261")));
+    QVERIFY2(rig.ui.messageLog.shown.contains(box), qPrintable(rig.ui.messageLog.shown.join(u',')));
+    // The window says how far the run got.
+    QCOMPARE(rig.progress.captions, QStringList{caption});
+    QCOMPARE(outcome.linkFailed, kind == int(Kind::Failed));
     if (kind == int(Kind::Cancelled)) {
-        // The window says so: the first table had come.
-        QCOMPARE(rig.progress.captions, QStringList{QStringLiteral("Down cancelled: 1/3.")});
         QVERIFY(rig.state.gOnLine);
         QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
         QCOMPARE(rig.ui.states, QList<UiState>{UiState::OnLine});
@@ -270,6 +294,56 @@ void TransferRunTest::cancelledUploadSaysHowManyTablesWent()
     QVERIFY(rig.state.gOnLine);
     QCOMPARE(rig.state.gTransferMode, quint8(0));
     QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
+}
+
+void TransferRunTest::droppedUploadSaysHowManyTablesWent_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("blocksTakenIn");
+    QTest::addColumn<QString>("caption");
+    // 401 goes in three blocks, 402 in one, 403 in two. The count is the
+    // run's, whatever the line: serial, where a silent system costs ten
+    // silences, has one case of it.
+    QTest::newRow("TCP, in the first table") << kLan << 2 << "Up lost: 0/3.";
+    QTest::newRow("TCP, in the second table") << kLan << 3 << "Up lost: 1/3.";
+    QTest::newRow("TCP, in the last table") << kLan << 5 << "Up lost: 2/3.";
+    QTest::newRow("serial, in the second table") << kSerial << 3 << "Up lost: 1/3.";
+    // The serial device goes away while the second table goes (-1).
+    QTest::newRow("serial device unplugged") << kSerial << -1 << "Up lost: 1/3.";
+}
+
+void TransferRunTest::droppedUploadSaysHowManyTablesWent()
+{
+    QFETCH(int, line);
+    QFETCH(int, blocksTakenIn);
+    QFETCH(QString, caption);
+    TransferRig rig(line);
+    QVERIFY(rig.goOnLine());
+    rig.useFile(rig.userPath);
+    const bool unplug = blocksTakenIn < 0;
+    if (unplug)
+        rig.progress.whileMoving = [&rig](int entry) {
+            if (entry == 1)
+                rig.system.unplugSerial();
+        };
+    else
+        rig.system.faults().dropAfterUploadBlocks = blocksTakenIn;
+
+    const TransferOutcome outcome = rig.run(TransferDirection::Upload);
+
+    QCOMPARE(int(outcome.kind), int(Kind::Failed));
+    QVERIFY(outcome.linkFailed);
+    QCOMPARE(rig.progress.captions, QStringList{caption});
+    QCOMPARE(outcome.tally.moved, int(rig.system.engine().uploads.size()));
+    QVERIFY(outcome.completionBox.isEmpty());
+    // Off-line without a log-off; the link has said why, a device that went
+    // away in the words of a closed connection.
+    QVERIFY(!rig.state.gOnLine);
+    QCOMPARE(rig.state.gTransferMode, quint8(0));
+    QCOMPARE(rig.system.engine().logoffs, 0);
+    QCOMPARE(rig.ui.messageLog.shown.size(), 1);
+    if (unplug || line == kLan)
+        QCOMPARE(rig.ui.messageLog.shown.first(), QStringLiteral("2279 / 2280"));
 }
 
 VARNIK_TEST_MAIN(TransferRunTest)

@@ -245,8 +245,14 @@ void VerifiedUploadTest::unfinishedRunWritesNoReport_data()
     QTest::newRow("cancel while verifying")
         << "cancel" << int(Pass::Verify) << int(Kind::Done) << true << true
         << "Verifying the database was completed..." << QStringList{time, time, time};
-    QTest::newRow("line dropped") << "drop" << upload << int(Kind::Failed) << false << false << ""
-                                  << QStringList{"Running", "", ""};
+    // The window says how far the run got: the system holds part of the
+    // file, or all of it when the line went while it was read back.
+    QTest::newRow("line dropped while uploading")
+        << "drop" << upload << int(Kind::Failed) << false << false << "Up lost: 1/3."
+        << QStringList{stopped, stopped, stopped};
+    QTest::newRow("line dropped while reading back")
+        << "drop" << int(Pass::Download) << int(Kind::Failed) << false << false
+        << "Verify lost: 3/3, 2 back." << QStringList{time, stopped, stopped};
     // Nothing is sent when a table of the file cannot be read.
     QTest::newRow("table missing") << "missing" << upload << int(Kind::Failed) << false << true
                                    << "" << QStringList{stopped, stopped, stopped};
@@ -269,8 +275,11 @@ void VerifiedUploadTest::unfinishedRunWritesNoReport()
     }
     QVERIFY(rig.goOnLine(1));
     const QByteArray userFileBefore = fileBytes(rig.userPath);
+    // The head table goes in one block, 401 in three, 403 in two, both ways:
+    // two blocks see the head table up; ten see all three up, the head
+    // table and 401 back.
     if (fault == u"drop"_s)
-        rig.system.faults().runBlocksBeforeDrop = 2;
+        rig.system.faults().runBlocksBeforeDrop = pass == int(Pass::Upload) ? 2 : 10;
     if (fault == u"cancel"_s) {
         rig.window.cancelIn = Pass(pass);
         rig.window.cancelAt = 1;

@@ -1,13 +1,25 @@
 #include "platform/comm/serial_transport.h"
 
+#include <poll.h>
+
 #include "platform/comm/comm_error.h"
 
 namespace comm {
+
+namespace {
+
+// Often enough that a device pulled out is seen at once, seldom enough to
+// cost nothing.
+constexpr int kHangUpCheckMs = 250;
+
+} // namespace
 
 SerialTransport::SerialTransport(QObject* parent) : Transport(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &Transport::readyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialTransport::onError);
+    m_hangUpCheck.setInterval(kHangUpCheckMs);
+    connect(&m_hangUpCheck, &QTimer::timeout, this, &SerialTransport::checkHangUp);
 }
 
 SerialTransport::~SerialTransport() = default;
@@ -16,6 +28,7 @@ Result<void> SerialTransport::open(const SerialSettings& settings)
 {
     close();
     clearLineLost();
+    m_device = settings.device;
     m_port.setPortName(settings.device);
     m_port.setBaudRate(settings.baudRate);
     m_port.setDataBits(QSerialPort::Data8);
@@ -37,6 +50,7 @@ Result<void> SerialTransport::open(const SerialSettings& settings)
     // link works without it, so a refusal here is not a failure.
     m_port.setRequestToSend(settings.requestToSend);
     m_port.clearError();
+    m_hangUpCheck.start();
     return {};
 }
 
@@ -47,6 +61,7 @@ bool SerialTransport::isOpen() const
 
 void SerialTransport::close()
 {
+    m_hangUpCheck.stop();
     if (!m_port.isOpen())
         return;
     m_port.flush();
@@ -99,11 +114,24 @@ void SerialTransport::onError(QSerialPort::SerialPortError error)
 {
     // Only a device that stops working ends the line; the other errors
     // concern one call, and that call reports them.
-    if (error == QSerialPort::ResourceError && m_port.isOpen()) {
-        const QString reason = m_port.errorString();
-        m_port.close();
-        markLineLost(reason);
-    }
+    if (error == QSerialPort::ResourceError && m_port.isOpen())
+        lose(m_port.errorString());
+}
+
+void SerialTransport::checkHangUp()
+{
+    if (!m_port.isOpen())
+        return;
+    pollfd device{int(m_port.handle()), 0, 0};
+    if (::poll(&device, 1, 0) > 0 && (device.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        lose(m_device + QStringLiteral(": the device hung up"));
+}
+
+void SerialTransport::lose(const QString& reason)
+{
+    m_hangUpCheck.stop();
+    m_port.close();
+    markLineLost(reason);
 }
 
 } // namespace comm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSerialPort>
+#include <QTimer>
 
 #include "platform/comm/transport.h"
 
@@ -28,6 +29,8 @@ public:
 
     /// Opens the port with the given settings; an open port is closed first.
     [[nodiscard]] Result<void> open(const SerialSettings& settings);
+    /// The device of the last open, for the messages that name it.
+    QString device() const { return m_device; }
 
     bool isOpen() const override;
     void close() override;
@@ -40,8 +43,15 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    /// A device that hung up (an adapter pulled out, the far end of a
+    /// pseudo-terminal gone) reads as an endless end of file, which the port
+    /// reports as no error: it is looked for while the port is open.
+    void checkHangUp();
+    void lose(const QString& reason);
 
     QSerialPort m_port;
+    QTimer m_hangUpCheck;
+    QString m_device;
 };
 
 } // namespace comm

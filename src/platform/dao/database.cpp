@@ -341,21 +341,47 @@ Result<Recordset> Database::openQuery(const QString& sql, const QVariantList& va
     return rs;
 }
 
+namespace {
+
+// What tells one lookup of a kept table from another: the table and every
+// condition with its value's type.
+QString lookupKey(const QString& table, const Criteria& where)
+{
+    QString key = table.toLower();
+    for (const Condition& condition : where.conditions())
+        key += QStringLiteral("\n%1 %2 %3 %4 %5")
+                   .arg(condition.field.toLower(), QString::number(int(condition.op)),
+                        QString::number(condition.value.typeId()),
+                        QString::number(int(condition.value.isNull())), condition.value.toString());
+    return key;
+}
+
+} // namespace
+
 Result<Recordset> Database::keptRows(const QString& table, const Criteria& where)
 {
     if (!isOpen() || !isReadOnly())
         return openTable(table, where);
-    auto& kept = m_connection->keptTables[table.toLower()];
-    if (!kept) {
-        auto read = openTable(table);
-        if (!read)
-            return read.error();
-        // A kept table holding its connection would keep it open for ever.
-        read->m_connection.reset();
-        read->m_table.clear();
-        kept = std::make_shared<const Recordset>(std::move(read.value()));
+    // The same lookup, asked again for every message or cell, finds the
+    // same rows: the whole table is searched only the first time.
+    const QString key = lookupKey(table, where);
+    auto found = m_connection->keptLookups.find(key);
+    if (found == m_connection->keptLookups.end()) {
+        auto& kept = m_connection->keptTables[table.toLower()];
+        if (!kept) {
+            auto read = openTable(table);
+            if (!read)
+                return read.error();
+            // A kept table holding its connection would keep it open for ever.
+            read->m_connection.reset();
+            read->m_table.clear();
+            kept = std::make_shared<const Recordset>(std::move(read.value()));
+        }
+        found = m_connection->keptLookups
+                    .emplace(key, std::make_shared<const Recordset>(kept->filtered(where)))
+                    .first;
     }
-    return kept->filtered(where);
+    return found->second->filtered({});
 }
 
 // --- rows -------------------------------------------------------------------

@@ -69,6 +69,7 @@ void Connection::close()
         handle = nullptr;
     }
     keptTables.clear();
+    keptLookups.clear();
 }
 
 Error lastError(sqlite3* handle, int resultCode, const QString& context)

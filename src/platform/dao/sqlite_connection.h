@@ -35,6 +35,8 @@ struct Connection
     /// Whole tables of a read-only connection, by lower-case name, read once
     /// (see Database::keptRows). They hold no connection of their own.
     std::map<QString, std::shared_ptr<const Recordset>> keptTables;
+    /// The rows of kept tables each lookup found, by table and criteria.
+    std::map<QString, std::shared_ptr<const Recordset>> keptLookups;
 
     ~Connection() { close(); }
     void close();

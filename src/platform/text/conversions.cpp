@@ -1,6 +1,7 @@
 #include "platform/text/conversions.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -63,7 +64,17 @@ double leadingNumber(const QString& text)
 
 qint64 roundHalfEven(double value)
 {
-    return qint64(std::nearbyint(value));
+    // A typed or imported number may be far beyond 64 bits ("1e30"): the
+    // conversion of such a double is undefined, so it is held to the ends.
+    constexpr double kTwoToThe63 = 9223372036854775808.0;
+    const double rounded = std::nearbyint(value);
+    if (std::isnan(rounded))
+        return 0;
+    if (rounded >= kTwoToThe63)
+        return std::numeric_limits<qint64>::max();
+    if (rounded < -kTwoToThe63)
+        return std::numeric_limits<qint64>::min();
+    return qint64(rounded);
 }
 
 qint64 leadingInteger(const QString& text)

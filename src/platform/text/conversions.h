@@ -16,7 +16,8 @@ namespace TextConv {
 /// ("9600 baud" gives 9600, " 1 2" gives 12, "abc" gives 0.)
 double leadingNumber(const QString& text);
 
-/// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2).
+/// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2);
+/// a value beyond the 64-bit range gives the nearer end, NaN gives 0.
 qint64 roundHalfEven(double value);
 
 /// leadingNumber rounded to an integer, halves to even.

@@ -53,13 +53,13 @@ Result<T> orRefused(const std::optional<T>& value, const AppState& state,
 QString dotted(const QVariantList& octets)
 {
     QStringList parts;
+    bool anyValue = false;
     for (int i = 0; i < kOctets; ++i) {
         const QVariant octet = octets.value(i);
-        if (octet.isNull())
-            return QString();
-        parts << QString::number(octet.toInt());
+        anyValue = anyValue || !octet.isNull();
+        parts << QString::number(octet.isNull() ? kEmptyByte : octet.toInt());
     }
-    return parts.join(u'.');
+    return anyValue ? parts.join(u'.') : QString();
 }
 
 std::optional<int> octet(const QString& cell)

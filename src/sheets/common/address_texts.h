@@ -21,7 +21,8 @@ namespace addresstexts {
 constexpr int kOctets = 4;
 constexpr int kHardwareBytes = 6;
 
-/// The four octets joined by "." in order; "" as soon as one is Null.
+/// The four octets joined by "." in order; "" when all are Null. A Null
+/// octet among others travels as 0xFF and comes back 255: it shows 255.
 QString dotted(const QVariantList& octets);
 /// One octet typed alone: a whole number 0 to 255 (leading zeros allowed);
 /// none for anything else, a blank cell included.

@@ -126,7 +126,8 @@ forEachPrinted(PrintFileContext& context,
         return plan.error();
     dao::Recordset& table = context.table;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const QString number = tenant1Number(*plan, table.value(0));
+        const QVariant port = table.value(0);
+        const QString number = port.isNull() ? QString() : plan->printedNumber(port.toInt());
         if (!number.isEmpty())
             entry(number, *plan);
     }

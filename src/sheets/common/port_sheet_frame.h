@@ -101,7 +101,8 @@ QString printedReference(const AppState& state, const PlanIndex& plan, const QVa
 
 /// Walks the MMC's table for the print file, in table order, and hands
 /// each record whose port has a tenant-1 number to `entry` with that
-/// number; the other records print nothing and are not counted.
+/// number as stored (the print keys keep its blanks); the other records
+/// print nothing and are not counted.
 Result<void>
 forEachPrinted(PrintFileContext& context,
                const std::function<void(const QString& number, const PlanIndex& plan)>& entry);

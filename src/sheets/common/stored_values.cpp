@@ -78,6 +78,9 @@ std::optional<int> numberIn(const QString& cell, int low, int high)
 
 std::optional<int> startingNumberIn(const QString& cell, int low, int high)
 {
+    // A cell that starts with a digit, the usual one, needs no pattern.
+    if (!cell.isEmpty() && cell.front() >= u'0' && cell.front() <= u'9')
+        return numberIn(cell, low, high);
     static const QRegularExpression start(QStringLiteral("^[+-]?\\.?[0-9]"));
     static const QRegularExpression blanks(QStringLiteral("\\s"));
     QString packed = cell;

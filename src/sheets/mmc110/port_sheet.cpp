@@ -94,7 +94,7 @@ Result<void> forEachPrintedStation(PrintFileContext& context,
     dao::Recordset& table = context.table;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
         const QVariant port = table.value(0);
-        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
+        const QString number = port.isNull() ? QString() : plan->printedNumber(port.toInt());
         if (!number.isEmpty())
             print(number);
     }

@@ -37,6 +37,12 @@ constexpr int kGroupKind = 2;
 constexpr int kEntryListsPairDevice = 24;
 constexpr int kEntryListsSingleDevice = 32;
 constexpr int kNoKind = 0;
+// The kind words lie below the first option's list.
+constexpr int kFirstKindId = 1;
+// Each option's words are the ten ids from its offset on.
+constexpr int kOptionListSize = 10;
+constexpr int kNoGroupsText = 9428;
+constexpr int kBelowGroupBaseText = 9429;
 constexpr int kBlankOption = 1;
 const QColor kKindBack(240, 240, 240);
 constexpr int kEntryListsPrintIndent = 12;
@@ -214,11 +220,13 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group
     const QString noValue = GetLangText(state, kNoValueText);
     const int destTenant = destinationTenant(sheet, tenant);
 
-    auto code = [&](int row, int col, int offset, int blank) -> Result<int> {
+    // A word is looked up in its column's own list: "NONE" stands in both
+    // option lists.
+    auto code = [&](int row, int col, int offset, int blank, int low, int high) -> Result<int> {
         const QString cell = grid.TextMatrix(row, col);
         if (storedvalue::isBlank(cell))
             return blank;
-        const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
+        const std::optional<int> id = storedvalue::itemIdIn(state, items, cell, low, high);
         if (!id)
             return saverefusal::refused(state, siteOf(context, mmc, row, col),
                                         saverefusal::Reason::NotAWord);
@@ -244,7 +252,7 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group
             const int col = destinationCol(sheet, k);
             int kind = kNoKind;
             if (sheet.kinds && !single) {
-                auto typed = code(row, col - 1, 0, kNoKind);
+                auto typed = code(row, col - 1, 0, kNoKind, kFirstKindId, sheet.first.offset - 1);
                 if (!typed)
                     return typed.error();
                 kind = *typed;
@@ -269,9 +277,11 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group
             if (kind == kGroupKind && stored != EmptyWord) {
                 const int base = GroupPortBase(state.gSystemKind);
                 if (base == 0)
-                    return saverefusal::refused(
-                        state, siteOf(context, mmc, row, col),
-                        QStringLiteral("is a group, and this system has no groups."));
+                    return saverefusal::refused(state, siteOf(context, mmc, row, col),
+                                                GetLangText(state, kNoGroupsText));
+                if (stored < base)
+                    return saverefusal::refused(state, siteOf(context, mmc, row, col),
+                                                GetLangText(state, kBelowGroupBaseText));
                 stored -= base;
             }
             values.append({destinationField(k), stored});
@@ -281,7 +291,8 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group
                 values.append({option.field, EmptyByte});
                 continue;
             }
-            auto stored = code(row, option.col, option.offset, kBlankOption);
+            auto stored = code(row, option.col, option.offset, kBlankOption, option.offset,
+                               option.offset + kOptionListSize - 1);
             if (!stored)
                 return stored.error();
             values.append({option.field, *stored});
@@ -305,15 +316,22 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
         return plan.error();
     const int entryCount = state.gCountryCode == 1 ? 2 : 8;
     QList<QHash<int, keyedrecords::Values>> entries;
-    QList<int> ports;
     for (int entry = 0; entry < entryCount; ++entry) {
         auto read =
             keyedrecords::firstRecordsBy(work, mmc, QStringLiteral("port_no"), ofEntry(entry));
         if (!read)
             return read.error();
-        ports.append(read->keys());
         entries.append(*read);
     }
+    // Every pair with a record of any entry is listed, also one whose
+    // records all lie beyond the entries printed.
+    auto all = work.openTable(QString::number(mmc));
+    if (!all)
+        return all.error();
+    QList<int> ports;
+    for (all->moveFirst(); !all->isEOF(); all->moveNext())
+        if (const QVariant port = all->value(0); !port.isNull())
+            ports.append(port.toInt());
     std::sort(ports.begin(), ports.end());
     // A pair's first port: the next port of a pair is passed over.
     QList<int> firsts;
@@ -328,10 +346,10 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
     const QString indent(kEntryListsPrintIndent, u' ');
     const QString noValue = GetLangText(state, kNoValueText);
     for (const int port : firsts) {
-        const QString first = plan->number(port, 0);
+        const QString first = plan->printedNumber(port);
         if (first.isEmpty())
             continue;
-        QString key = printedPairKey(state, first, plan->number(port + 1, 0));
+        QString key = printedPairKey(state, first, plan->printedNumber(port + 1));
         for (int entry = 0; entry < entryCount; ++entry) {
             const QString heading =
                 key + caption(301) + QStringLiteral(" : ") + QString::number(entry + 1);

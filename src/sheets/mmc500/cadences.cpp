@@ -38,6 +38,16 @@ namespace {
 
 using printlines::fillLeft;
 
+// The print tests the country and the kind only: a tone or ring that the
+// database version leaves off the sheet is printed all the same.
+bool printedCadence(const AppState& state, const dao::Recordset& itemInfo)
+{
+    static const QString anyVersion = QStringLiteral("0000099999");
+    return CheckCountrySystemVersion(state, itemInfo.value(QStringLiteral("country")).toString(),
+                                     itemInfo.value(QStringLiteral("System")).toString(),
+                                     anyVersion);
+}
+
 constexpr int kToneSheet = 506;
 constexpr int kCadencesNumberCol = 0;
 constexpr int kCadencesNameCol = 1;
@@ -256,7 +266,7 @@ Result<void> printCadences(PrintFileContext& context, int mmc)
 
     dao::Recordset itemInfo = itemInfoRows(context.info, mmc);
     for (itemInfo.moveFirst(); !itemInfo.isEOF(); itemInfo.moveNext()) {
-        if (!rowApplies(state, itemInfo))
+        if (!printedCadence(state, itemInfo))
             continue;
         const int id = itemInfo.value(QStringLiteral("id")).toInt();
         const auto found = records.find(id);

@@ -2,8 +2,8 @@
 // 103 (603 counts its groups from TrunkGroupBase, 6031 from port 48 on every
 // kind), an option word and the members, stored packed. 603 leaves out the
 // ports without a number in the tenant; 6031 leaves their columns empty at
-// the right end and hides the group row. The save rewrites the tenant's
-// groups.
+// the right end and hides the group row. The save rewrites the groups
+// shown.
 
 #include <algorithm>
 #include <optional>
@@ -147,7 +147,7 @@ Result<void> saveDeviceGroups(SheetContext& context, int mmc, int tenant, int)
 
     // Every column first: a cell that cannot be stored writes nothing at all.
     const Grid& grid = context.form.grdForm;
-    QList<dao::FieldValues> rows;
+    QList<std::pair<int, dao::FieldValues>> rows;
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
         // 6031's columns of ports without a number are empty.
         const std::optional<int> group = groupOfColumn(grid, col);
@@ -180,10 +180,18 @@ Result<void> saveDeviceGroups(SheetContext& context, int mmc, int tenant, int)
         values.append({name(sheet.optionField), *option});
         if (!sheet.small && !name(kKeptField).isEmpty() && record)
             values.append({name(kKeptField), recordField(record, kKeptField)});
-        rows.append(values);
+        rows.append({*group, values});
     }
-    return tablewrites::replaceRows(state.gWorkDb, sheet.table,
-                                    dao::Criteria().eq(name(kTenantField), tenant), rows);
+    // Only the groups shown are rewritten: a group whose port has no number
+    // in this tenant has no column, and keeps its record.
+    for (const auto& [group, values] : rows)
+        if (auto done = tablewrites::replaceRows(
+                state.gWorkDb, sheet.table,
+                dao::Criteria().eq(name(kTenantField), tenant).eq(name(kGroupField), group),
+                {values});
+            !done)
+            return done;
+    return {};
 }
 
 Result<void> printDeviceGroups(PrintFileContext& context, int mmc)

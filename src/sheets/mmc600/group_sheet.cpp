@@ -278,12 +278,14 @@ Result<void> previewGroupColumns(PreviewContext& context, int mmc)
         doc.addParagraph(u'(' + fillRight(gridprint::cell(grid, kGroupStationRow, col), 4) +
                          QString(3, u' ') + nameCaption + QStringLiteral(": ") +
                          fillLeft(gridprint::cell(grid, kGroupNameRow, col), 11) + u')');
-        // The rows the sheet hides, or the range choice leaves out, are not
-        // fields of the group.
+        // 601 and 603 hide the rows of fields the system lacks (their range
+        // choice hides columns): those are no fields of the group. 6011 and
+        // 6031 print every row; their range choice does not narrow them.
+        const bool skipsHiddenRows = mmc == 601 || mmc == 603;
         printlines::EntryLines lines(layout->perLine,
                                      [&doc](const QString& line) { doc.addParagraph(line); });
         for (int row = kGroupNameRow + 1; row < grid.Rows(); ++row) {
-            if (grid.RowHeight(row) == 0)
+            if (skipsHiddenRows && grid.RowHeight(row) == 0)
                 continue;
             lines.add(fillLeft(gridprint::cell(grid, row, 0), layout->captionWidth) +
                       QStringLiteral(": ") +

@@ -240,11 +240,9 @@ Result<void> previewGroupZero(PreviewContext& context, int)
     preview::PreviewDoc& doc = context.doc;
     doc.addParagraph(QStringLiteral("( ") + printlines::fillRight(gridprint::cell(grid, 0, 1), 4) +
                      QStringLiteral(" )"));
-    // The rows the range choice leaves out are not printed.
+    // Every row, hidden or not.
     printlines::EntryLines lines(3, [&doc](const QString& line) { doc.addParagraph(line); });
     for (int row = 1; row < grid.Rows(); ++row) {
-        if (grid.RowHeight(row) == 0)
-            continue;
         lines.add(fillLeft(gridprint::cell(grid, row, 0), 13) + QStringLiteral(": ") +
                   fillLeft(gridprint::cell(grid, row, 1), 15));
     }

@@ -41,8 +41,9 @@ int highestOf(int group)
 }
 
 // A number shown from 1 and stored from 0, up to the list's highest; a
-// larger stored value shows nothing. A blank cell stores no number, and a
-// number the list cannot show is refused rather than stored unseen.
+// larger stored value shows nothing and a blank cell keeps it. Any other
+// blank cell stores no number, and a number the list cannot show is
+// refused rather than stored unseen.
 portcolumns::Converter listNumber(int highest)
 {
     portcolumns::Converter convert;
@@ -53,10 +54,10 @@ portcolumns::Converter listNumber(int highest)
         return QString::number(stored.toInt() + 1);
     };
     convert.store = [highest](portcolumns::Lookups& lookups, const saverefusal::Site& site,
-                              const QVariant&) -> Result<QVariant> {
+                              const QVariant& stored) -> Result<QVariant> {
         const QString cell = site.grid.TextMatrix(site.row, site.col);
         if (storedvalue::isBlank(cell))
-            return QVariant(EmptyWord);
+            return !stored.isNull() && stored.toInt() > highest - 1 ? stored : QVariant(EmptyWord);
         if (const std::optional<int> number = storedvalue::numberIn(cell, 1, highest))
             return QVariant(*number - 1);
         return saverefusal::refused(lookups.state, site, saverefusal::Reason::OutOfRange, 1,

@@ -160,12 +160,12 @@ std::optional<int> settingValue(const AppState& state, dao::Recordset& items, bo
             return kOnWord;
         return cos == kTollClass ? kTollClassValue : 0;
     }
-    const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
-    if (!id || !toll)
-        return id;
-    if (*id < kFirstTollWord || *id > kLastTollWord)
-        return std::nullopt;
-    return *id - kFirstTollWord;
+    // Each feature takes the words of its own list only.
+    if (!toll)
+        return storedvalue::itemIdIn(state, items, cell, kOffWord, kOnWord);
+    const std::optional<int> id =
+        storedvalue::itemIdIn(state, items, cell, kFirstTollWord, kLastTollWord);
+    return id ? std::optional(*id - kFirstTollWord) : std::nullopt;
 }
 
 } // namespace

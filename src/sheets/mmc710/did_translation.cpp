@@ -441,10 +441,18 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
     const QString common = GetLangText(state, kCommonText);
     const bool priority = hasPriority(state);
     QList<keyedrecords::Positioned> records;
+    // A cleared stored entry, or an entry after a blank row, changes what
+    // the rows show once saved: the sheet is then shown anew.
+    bool blankRowSeen = false;
+    bool closedUp = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString digits = grid.TextMatrix(row, kDigitsCol);
-        if (storedvalue::isBlank(digits))
+        if (storedvalue::isBlank(digits)) {
+            blankRowSeen = true;
+            closedUp = closedUp || !read->of(grid, row).isEmpty();
             continue;
+        }
+        closedUp = closedUp || blankRowSeen;
         const keyedrecords::Values stored = read->of(grid, row);
         auto site = [&](int col) {
             return saverefusal::Site{kDidTranslationMmc, grid, row, col};
@@ -504,9 +512,17 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
     }
     if (records.isEmpty())
         records.append(placeholder(tenant));
-    return keyedrecords::rewriteRecords(state.gWorkDb, kDidTranslationMmc,
-                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
-                                        records);
+    auto written =
+        keyedrecords::rewriteRecords(state.gWorkDb, kDidTranslationMmc,
+                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    if (!written)
+        return written;
+    // The list is closed up: shown anew, a cleared entry leaves nothing of
+    // its destinations and name behind.
+    if (closedUp)
+        context.afterCommit.add(
+            [&context, tenant] { (void)displayDidTable(context, kDidTranslationMmc, tenant, 0); });
+    return {};
 }
 
 // Per entry four lines: key, digits and name; the numbers, extra

@@ -45,14 +45,15 @@ bool showsKoreanRow(const AppState& state)
 
 Result<void> displaySystemTexts(SheetContext& context, int, int, int)
 {
-    auto record = singlerecord::read(context.state.gWorkDb, kSystemTextsMmc);
-    if (!record)
-        return record.error();
+    // A table that cannot be read shows every text empty; row 3 is still
+    // hidden or shown by its rule.
+    const singlerecord::Record record =
+        singlerecord::readOrEmpty(context.state.gWorkDb, kSystemTextsMmc);
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
         grid.setTextMatrix(row, kSystemTextsValueCol,
-                           storedvalue::trimmedText(record->value(row - 1)));
+                           storedvalue::trimmedText(record.value(row - 1)));
     if (!showsKoreanRow(context.state) && kKoreanRow < grid.Rows()) {
         // The floor first, or the grid would keep the row.
         grid.setRowHeightMin(0);

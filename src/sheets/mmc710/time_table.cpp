@@ -1,7 +1,9 @@
 // The weekly time table of a tenant (711): per week row four time bands of
 // an hour, a minute and a value shown from 1. A band without a record shows
 // its country's default; the save writes every band in place, so the
-// defaults on screen become stored values.
+// defaults on screen become stored values. A typed hour is 0 to 23 and a
+// typed minute 0 to 59; a time a file holds beyond those is kept while its
+// cell still shows it.
 
 #include <climits>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
@@ -37,6 +40,8 @@ constexpr int kWeekRows = 7;
 constexpr int kFirstWeekCaption = 26;
 // A byte whose 255 means no value holds 0 to 254.
 constexpr int kTimeTableHighestByte = 254;
+// The highest hour and minute a cell takes.
+constexpr int kTimeTableHighest[] = {23, 59};
 constexpr int kTimeTablePrintItemWidth = 17;
 constexpr int kPreviewTimeWidth = 8;
 constexpr int kTimeTablePreviewValueWidth = 15;
@@ -109,23 +114,27 @@ Result<void> displayTimeTable(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
+    // A table that cannot be read shows every band by its country's default.
+    Result<void> read;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         auto records = weekRow(state, tenant, row - grid.FixedRows());
         if (!records)
-            return records.error();
+            read = records.error();
+        const QHash<int, keyedrecords::Values> none;
+        const QHash<int, keyedrecords::Values>& week = records ? *records : none;
         for (int band = 0; band < kBands; ++band) {
-            const auto found = records->constFind(band);
+            const auto found = week.constFind(band);
             const QStringList defaults = defaultBand(state, band);
             for (int i = 0; i < kColsPerBand; ++i) {
                 const int offset = i + 1 == kValueOfBand ? 1 : 0;
                 grid.setTextMatrix(row, bandCol(band) + i,
-                                   found == records->cend()
+                                   found == week.cend()
                                        ? defaults.at(i)
                                        : shownByte(found->value(kFirstValueField + i), offset));
             }
         }
     }
-    return {};
+    return read;
 }
 
 Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
@@ -134,12 +143,24 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
     const Grid& grid = context.form.grdForm;
     QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        auto stored = weekRow(state, tenant, row - grid.FixedRows());
+        if (!stored)
+            return stored.error();
         for (int band = 0; band < kBands; ++band) {
             tablewrites::MultiKeyedRecord record{{tenant, row - grid.FixedRows(), band}, {}, {}};
+            const auto found = stored->constFind(band);
             for (int i = 0; i < kColsPerBand; ++i) {
-                const int offset = i + 1 == kValueOfBand ? 1 : 0;
-                const auto value = storedByte(state, {kTimeTableMmc, grid, row, bandCol(band) + i},
-                                              offset, kTimeTableHighestByte + offset, offset);
+                const saverefusal::Site site{kTimeTableMmc, grid, row, bandCol(band) + i};
+                const QVariant was =
+                    found == stored->cend() ? QVariant() : found->value(kFirstValueField + i);
+                Result<QVariant> value = QVariant();
+                if (i + 1 == kValueOfBand)
+                    value = storedByte(state, site, 1, kTimeTableHighestByte + 1, 1);
+                else if (!storedvalue::isEmptyByte(was) &&
+                         grid.TextMatrix(site.row, site.col).trimmed() == shownByte(was))
+                    value = was;
+                else
+                    value = storedByte(state, site, 0, kTimeTableHighest[i]);
                 if (!value)
                     return value.error();
                 record.values.append({kFields[i], *value});

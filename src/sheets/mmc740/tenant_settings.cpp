@@ -146,13 +146,18 @@ Result<void> previewOptions(PreviewContext& context, int)
 
 Result<void> displayOption(SheetContext& context, int mmc, int tenant, int)
 {
-    auto record = readWithWords(context, mmc, tenant);
-    if (!record)
-        return record.error();
-    // A tenant without a record keeps its cell, so that it can be set.
-    context.form.grdForm.setTextMatrix(
-        kTenantSettingsValueRow, kTenantSettingsValueCol,
-        optionText(context.state, *context.items, record->value(kTenantSettingsValueField)));
+    if (!context.items)
+        return storedvalue::noLookups(mmc);
+    // A tenant without a record (or a table that cannot be read) has no
+    // cell: the sheet says there is no data, and Save writes nothing.
+    const tenantrecords::TenantRecord record =
+        tenantrecords::read(context.state.gWorkDb, mmc, tenant).valueOr({});
+    Grid& grid = context.form.grdForm;
+    grid.setRows(record.exists() ? kTenantSettingsValueRow + 1 : grid.FixedRows());
+    if (record.exists())
+        grid.setTextMatrix(
+            kTenantSettingsValueRow, kTenantSettingsValueCol,
+            optionText(context.state, *context.items, record.value(kTenantSettingsValueField)));
     return {};
 }
 
@@ -162,6 +167,8 @@ Result<void> saveOption(SheetContext& context, int mmc, int tenant, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
+    if (!record->exists() || grid.Rows() <= kTenantSettingsValueRow)
+        return {};
     const auto code = optionOf(context.state, *context.items,
                                grid.TextMatrix(kTenantSettingsValueRow, kTenantSettingsValueCol));
     if (!code)

@@ -73,8 +73,16 @@ Result<void> savePasscode(SheetContext& context, int mmc, int, int)
     if (CutTextToBytes(cell, kPasscodeBytes, state.gUseLang) != cell)
         return refusedPasscode(state, GetLangText(state, kTooLongText).arg(kPasscodeBytes));
     const QString field = record->fields.isEmpty() ? QString() : record->fields.first().name;
-    return tablewrites::replaceRows(state.gWorkDb, QString::number(mmc), dao::Criteria(),
-                                    {dao::FieldValues{{field, cell}}});
+    auto written = tablewrites::replaceRows(state.gWorkDb, QString::number(mmc), dao::Criteria(),
+                                            {dao::FieldValues{{field, cell}}});
+    if (!written)
+        return written;
+    // Once stored, the new passcode is masked as on opening; a save that
+    // does not commit leaves it readable, so that it can be saved again.
+    context.afterCommit.add([&grid = context.form.grdForm] {
+        grid.setTextMatrix(kSystemPasscodeValueRow, kSystemPasscodeValueCol, kMask);
+    });
+    return {};
 }
 
 } // namespace mmc800

@@ -150,14 +150,18 @@ Result<void> saveTypes(SheetContext& context, int mmc, int, int group)
     auto stored = state.gWorkDb.openTable(table);
     if (!stored)
         return stored.error();
+    // A row the table has no field for (a layout longer than the table)
+    // stores nothing.
     auto fieldName = [&](int field) {
-        return stored->fields().at(field).name;
+        return field < stored->fieldCount() ? stored->fields().at(field).name : QString();
     };
     QList<dao::FieldValues> rows;
     if (!typePartChosen(context.form, group)) {
         const Grid& fx = context.form.grdToll;
         dao::FieldValues values{{kType, sheet.fxType}};
         for (int row = fx.FixedRows(); row < fx.Rows(); ++row) {
+            if (fieldName(row).isEmpty())
+                continue;
             const Result<int> value = storedValueOf(state, {mmc, fx, row, kTypeTablesValueCol});
             if (!value)
                 return value.error();
@@ -180,6 +184,8 @@ Result<void> saveTypes(SheetContext& context, int mmc, int, int group)
         }
         dao::FieldValues values{{kType, col - 1}};
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+            if (fieldName(row - 1).isEmpty())
+                continue;
             const Result<int> value = storedValueOf(state, {mmc, grid, row, col});
             if (!value)
                 return value.error();

@@ -103,11 +103,16 @@ Result<QVariant> text(const Row& row, const saverefusal::Site& site, const QStri
 Result<QVariant> number(const Row& row, const saverefusal::Site& site, const QString& cell,
                         const Lookups& lookups)
 {
-    const auto value = storedvalue::numberIn(cell, row.low, row.high);
+    const int shift = row.kind == Kind::OneBased ? 1 : 0;
+    // The code that means no value is no number a cell may type: stored,
+    // it would show as blank or as the row's default.
+    const bool topIsNone = row.empty != Empty::NoTest && isNone(row, row.high - shift);
+    const int high = topIsNone ? row.high - 1 : row.high;
+    const auto value = storedvalue::numberIn(cell, row.low, high);
     if (!value)
         return saverefusal::refused(lookups.state, site, saverefusal::Reason::OutOfRange, row.low,
-                                    row.high);
-    return QVariant(row.kind == Kind::OneBased ? *value - 1 : *value);
+                                    high);
+    return QVariant(*value - shift);
 }
 
 } // namespace
@@ -138,7 +143,12 @@ QVariant defaultRowValue(dao::Recordset& defaults, int row)
 
 int pairValue(const singlerecord::Record& record, int field)
 {
-    return record.value(field).toInt() * kByte + record.value(field + 1).toInt();
+    // A Null byte travels as 0xFF.
+    auto byteOf = [&record](int at) {
+        const QVariant value = record.value(at);
+        return value.isNull() ? kByte - 1 : value.toInt();
+    };
+    return byteOf(field) * kByte + byteOf(field + 1);
 }
 
 std::optional<QString> shown(const Row& row, const singlerecord::Record& record, Lookups& lookups)

@@ -148,7 +148,8 @@ Result<void> saveRecord(SheetContext& context, int mmc, Rows rows, int tenant,
 /// `width`, ": " and its value.
 void previewRows(PreviewContext& context, int width);
 
-/// A 16-bit number kept as two bytes, high first; a Null byte counts 0.
+/// A 16-bit number kept as two bytes, high first; a Null byte counts 255,
+/// as it travels.
 int pairValue(const singlerecord::Record& record, int field);
 
 } // namespace itemrows

@@ -125,6 +125,14 @@ Result<QMap<int, QVariant>> storedFields(SheetContext& context, int mmc, itemrow
     QMap<int, QVariant> fields;
     for (const itemrows::Row& row : rows) {
         const saverefusal::Site site{mmc, grid, row.row, itemrows::kValueCol};
+        // A blank number is stored as two Nulls, which travel as the same
+        // 255, 255 but show blank again, where 255, 255 would show 65535.
+        if (row.kind == itemrows::Kind::Pair && row.row < grid.Rows() &&
+            grid.TextMatrix(row.row, itemrows::kValueCol).trimmed().isEmpty()) {
+            fields.insert(row.field, QVariant());
+            fields.insert(row.field + 1, QVariant());
+            continue;
+        }
         const auto done = row.kind == itemrows::Kind::Text
                               ? storeSpan(lookups.state, site, row.field, row.textBytes, fields)
                               : itemrows::store(row, site, stored, lookups, fields);

@@ -1,7 +1,8 @@
 // The card versions 859 the system reports, one record of bytes: the card
 // of row r at r - 1, its version at r + 19. The rows come in groups of five
 // whose last three are option slots with a card; the other two are boards
-// of their own. Shown only.
+// of their own. Shown only. The card names depend on the card family alone,
+// not on the rows' country, system and version masks.
 
 #include <QSet>
 
@@ -83,7 +84,8 @@ Result<void> displayCardVersions(SheetContext& context, int, int, int)
                            storedvalue::isEmptyByte(version) ? none : versionText(version));
         if (isCardRow(row))
             grid.setTextMatrix(row, kCardVersionsCardCol,
-                               statustexts::cardText(state, catalogue, record->value(row - 1)));
+                               statustexts::cardText(state, catalogue, record->value(row - 1),
+                                                     statustexts::CardNames::OfFamily));
     }
     if (hasNoSecondProcessor(state.gSystemKind) && kSecondProcessorRow < grid.Rows()) {
         grid.setRowHeightMin(0);
@@ -105,10 +107,10 @@ Result<void> printCardVersions(PrintFileContext& context, int)
         if (row == kSecondProcessorRow)
             continue;
         const QString card =
-            isCardRow(row)
-                ? fillLeft(statustexts::cardText(state, catalogue, record.value(row - 1)).trimmed(),
-                           10)
-                : QString(10, u' ');
+            isCardRow(row) ? fillLeft(statustexts::cardText(state, catalogue, record.value(row - 1),
+                                                            statustexts::CardNames::OfFamily),
+                                      10)
+                           : QString(10, u' ');
         const QVariant version = record.value(versionPosition(row, row == 1, state.gSystemKind));
         context.writeLine(
             fillLeft(GetItemTextById(state, context.captions, 5 + 3 * (row - 1)), 17) +

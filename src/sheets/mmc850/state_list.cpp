@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include <QHash>
+
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -159,14 +161,20 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
     dao::Database& work = state.gWorkDb;
     const Grid& grid = context.form.grdForm;
     QList<dao::FieldValues> rows;
+    // The column holds a few words over many rows: each looked up once.
+    QHash<QString, std::optional<int>> wordIds;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port =
             storedvalue::startingNumberIn(grid.TextMatrix(row, kPortCol), 0, kHighestPort);
         if (!port)
             return saverefusal::refused(state, {kStateListSheet, grid, row, kPortCol},
                                         saverefusal::Reason::OutOfRange, 0, kHighestPort);
-        const std::optional<int> word = storedvalue::itemIdIn(
-            state, *context.items, grid.TextMatrix(row, kStateCol), kStateWords, kLastStateWord);
+        const QString typed = grid.TextMatrix(row, kStateCol);
+        auto known = wordIds.constFind(typed);
+        if (known == wordIds.cend())
+            known = wordIds.insert(typed, storedvalue::itemIdIn(state, *context.items, typed,
+                                                                kStateWords, kLastStateWord));
+        const std::optional<int> word = *known;
         if (!word)
             return saverefusal::refused(state, {kStateListSheet, grid, row, kStateCol},
                                         saverefusal::Reason::NotAWord);
@@ -181,10 +189,22 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
         auto table = recordsOf(work, type);
         if (!table)
             return table.error();
-        for (; !table->isEOF(); table->moveNext())
-            if (listed(*table, type, *plan))
-                if (auto removed = table->remove(); !removed)
-                    return removed.error();
+        // The display mostly listed every record of the type: then one
+        // statement removes them, not one a record.
+        bool listedAll = true;
+        for (; listedAll && !table->isEOF(); table->moveNext())
+            listedAll = listed(*table, type, *plan).has_value();
+        if (listedAll) {
+            if (auto removed =
+                    work.deleteRows(kStateListTable, dao::Criteria().eq(kTypeField, type));
+                !removed)
+                return removed.error();
+        } else {
+            for (table->moveFirst(); !table->isEOF(); table->moveNext())
+                if (listed(*table, type, *plan))
+                    if (auto removed = table->remove(); !removed)
+                        return removed.error();
+        }
     }
     return work.insertRows(kStateListTable, rows);
 }

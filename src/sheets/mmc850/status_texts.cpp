@@ -25,10 +25,13 @@ QString maskText(const QVariant& stored)
     return text;
 }
 
-QString cardText(const AppState& state, const CardCatalogue& catalogue, const QVariant& stored)
+QString cardText(const AppState& state, const CardCatalogue& catalogue, const QVariant& stored,
+                 CardNames names)
 {
-    const QString name =
-        storedvalue::isEmptyByte(stored) ? QString() : catalogue.cardName(stored.toInt());
+    const int id = stored.toInt();
+    const QString name = storedvalue::isEmptyByte(stored) ? QString()
+                         : names == CardNames::OfFamily   ? catalogue.familyCardName(id)
+                                                          : catalogue.cardName(id);
     return name.isEmpty() ? GetLangText(state, kNone) : name;
 }
 

@@ -24,8 +24,17 @@ QString flagText(const AppState& state, const QVariant& stored);
 /// Eight "0" or "1", bit 0 first; Null gives "00000000".
 QString maskText(const QVariant& stored);
 
+/// Which card_define rows name a card: the first that admits the file, or
+/// the first of the card family whatever its masks.
+enum class CardNames
+{
+    Applicable,
+    OfFamily,
+};
+
 /// What stands for a card id: its name, or text 10000 for no card (Null or
 /// 255) and for an id the catalogue does not name.
-QString cardText(const AppState& state, const CardCatalogue& catalogue, const QVariant& stored);
+QString cardText(const AppState& state, const CardCatalogue& catalogue, const QVariant& stored,
+                 CardNames names = CardNames::Applicable);
 
 } // namespace mmc850::statustexts

@@ -6,6 +6,7 @@
 #include "platform/dao/recordset.h"
 #include "shell/lookups.h"
 #include "shell/user_messages.h"
+#include "tools/conversion/cross_kind_engine.h"
 #include "tools/conversion/target_choice.h"
 
 namespace {
@@ -21,6 +22,10 @@ constexpr int kCabinetText = 227;
 constexpr int kSlotText = 228;
 constexpr int kCardText = 108;
 constexpr int kPlaceTakenText = 9158;
+constexpr int kCardMoveGridNoRoomText = 9130;
+// The cabinets' ports lie alike in every three-cabinet kind, so the places
+// of one of them stand for both targets of the moves.
+constexpr int kCardMoveGridTargetKind = 5;
 constexpr int kNoSlot = 255;
 constexpr int kCardMoveGridNoCard = 255;
 
@@ -217,33 +222,59 @@ QStringList CardMoveGrid::pickList(int row, int column) const
     return entries;
 }
 
+std::optional<std::pair<int, int>> CardMoveGrid::placeOfEntry(int row, int entry,
+                                                              const QString& chosen) const
+{
+    const CardMove& move = m_moves[row - kFirstCardRow];
+    if (entry == 0)
+        return std::pair{move.target_cabinet, int(kNoSlot)};
+    // A named place is on cabinet 0, whatever the proposal was.
+    if (const NamedList* named = namedListOf(cardName(row)))
+        return std::pair{0, named->places.at(entry - 1)};
+    static const QRegularExpression place(QStringLiteral("^Cabinet(\\d)-Slot(\\d)$"));
+    const QRegularExpressionMatch match = place.match(chosen);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return std::pair{match.captured(1).toInt() - 1, match.captured(2).toInt() - 1};
+}
+
 bool CardMoveGrid::afterEdit(int row, int column, int entry, UserMessages& messages)
 {
     const QStringList entries = pickList(row, column);
     if (entry < 0 || entry >= entries.size())
         return false;
     const QString chosen = entries.at(entry).trimmed();
-    if (!chosen.isEmpty() && chosen != none())
-        for (int other = kFirstCardRow; other < kRows; ++other)
-            if (other != row && text(other, 3).trimmed() == chosen) {
+    const auto place = placeOfEntry(row, entry, chosen);
+    if (!place)
+        return false;
+    const auto [cabinet, slot] = *place;
+    if (slot != kNoSlot) {
+        // Places are compared by cabinet and slot: two texts can name one.
+        for (int other = kFirstCardRow; other < kRows; ++other) {
+            const CardMove& placed = m_moves[other - kFirstCardRow];
+            if (other != row && hasCard(other) && placed.target_slot == slot &&
+                placed.target_cabinet == cabinet) {
                 messages.inform(GetLangText(m_state, kPlaceTakenText));
                 return false;
             }
-    CardMove& move = m_moves[row - kFirstCardRow];
-    if (entry == 0) {
-        move.target_slot = kNoSlot;
-    } else if (const NamedList* named = namedListOf(cardName(row))) {
-        // A named place is on cabinet 0, whatever the proposal was.
-        move.target_cabinet = 0;
-        move.target_slot = named->places.at(entry - 1);
-    } else {
-        static const QRegularExpression place(QStringLiteral("^Cabinet(\\d)-Slot(\\d)$"));
-        const QRegularExpressionMatch match = place.match(chosen);
-        if (!match.hasMatch())
-            return false;
-        move.target_cabinet = match.captured(1).toInt() - 1;
-        move.target_slot = match.captured(2).toInt() - 1;
+        }
+        // The ports of the card of slot 8 follow it: a place with fewer
+        // would put them on another card's ports.
+        if (row == kFirstCardRow) {
+            static const std::optional<KindCardLayout> layout =
+                kindCardLayout(kCardMoveGridTargetKind);
+            const int room = layout ? portsAtPlace(*layout, cabinet, slot) : 0;
+            if (room < kMovedCardPortCount) {
+                messages.inform(GetLangText(m_state, kCardMoveGridNoRoomText)
+                                    .arg(kMovedCardPortCount)
+                                    .arg(room));
+                return false;
+            }
+        }
     }
+    CardMove& move = m_moves[row - kFirstCardRow];
+    move.target_cabinet = cabinet;
+    move.target_slot = slot;
     m_cells[row][column] = chosen;
     return true;
 }

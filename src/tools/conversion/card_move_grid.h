@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include <QColor>
 #include <QString>
@@ -57,12 +58,18 @@ public:
     /// no edit. Entry 0 is always none.
     QStringList pickList(int row, int column) const;
     /// An edit of a cell ended with entry `entry` of its list chosen (none
-    /// chosen: -1). False when the place is taken by another card (the user
-    /// told) or nothing was chosen: the row then stays as it was.
+    /// chosen: -1). False when another card goes to the same cabinet and
+    /// slot, or the card of slot 8 would take a place with fewer ports than
+    /// its own (the user told either way), or nothing was chosen: the row
+    /// then stays as it was.
     bool afterEdit(int row, int column, int entry, UserMessages& messages);
 
 private:
     QString cardName(int row) const;
+    /// The cabinet and slot entry `entry` (text `chosen`) of a row's list
+    /// names; slot 255 for none; nothing for a text of no place.
+    std::optional<std::pair<int, int>> placeOfEntry(int row, int entry,
+                                                    const QString& chosen) const;
     bool hasCard(int row) const;
     QString none() const;
 

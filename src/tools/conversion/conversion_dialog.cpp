@@ -26,6 +26,7 @@ constexpr int kMissingFileText = 9151;
 constexpr int kNoSourceText = 9152;
 constexpr int kSourceGoneText = 9153;
 constexpr int kNoNameText = 9154;
+constexpr int kNameWithFolderText = 9131;
 constexpr int kTargetExistsText = 9155;
 constexpr int kReplaceText = 9156;
 constexpr int kFinishedText = 9157;
@@ -286,11 +287,19 @@ void ConversionDialog::start(const QString& name)
     if (!QFileInfo(source).isFile())
         return refuse(kSourceGoneText);
     const QString trimmed = name.trimmed();
-    // The target goes in the source's folder: a name with a folder is refused.
-    if (trimmed.isEmpty() || trimmed.contains(u'/') || trimmed.contains(u'\\'))
+    if (trimmed.isEmpty())
         return refuse(kNoNameText);
-    const QString target = QFileInfo(source).dir().filePath(
-        trimmed.contains(u'.') ? trimmed : trimmed + QStringLiteral(".wtq"));
+    // The target goes in the source's folder: a name with a folder is
+    // refused, saying where the file goes.
+    const QDir folder = QFileInfo(source).dir();
+    if (trimmed.contains(u'/') || trimmed.contains(u'\\')) {
+        m_messages.inform(
+            text(kNameWithFolderText).arg(QDir::toNativeSeparators(folder.absolutePath())));
+        m_subKindEnabled = false;
+        return;
+    }
+    const QString target =
+        folder.filePath(trimmed.contains(u'.') ? trimmed : trimmed + QStringLiteral(".wtq"));
     if (QFileInfo::exists(target) &&
         !m_messages.askYesNo(text(kTargetExistsText) + QStringLiteral("\r\n") + text(kReplaceText)))
         return;

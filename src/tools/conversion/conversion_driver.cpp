@@ -66,8 +66,16 @@ Result<ConversionOutcome> convertInto(const QString& workPath, const ConversionR
     ConversionOutcome outcome;
     ConversionContext context{state,     request, std::move(mmcList), source, target.value(),
                               checkList, outcome, hooks.progress,     {}};
+    // One commit for the whole run: the steps' own transactions become
+    // savepoints inside it, instead of a sync to the disk for every table of
+    // a file that is thrown away unless the run succeeds.
+    auto writing = target->transaction();
+    if (!writing)
+        return writing.error();
     if (auto converted = route.member(context); !converted)
         return converted.error();
+    if (auto committed = writing->commit(); !committed)
+        return committed.error();
     // Every write of the list is flushed, so the preview reads it whole.
     if (!route.checkListHeader.isEmpty() && hooks.showResult)
         hooks.showResult(checkListPath());

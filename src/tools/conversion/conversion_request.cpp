@@ -17,6 +17,8 @@ public:
             return "the check list cannot be written";
         case ConversionErrc::PortFieldsDoNotFit:
             return "the port fields of a table do not fit it";
+        case ConversionErrc::CardDoesNotFit:
+            return "the card of slot 8 has more ports than its new place";
         }
         return "conversion error";
     }

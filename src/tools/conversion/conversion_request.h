@@ -72,6 +72,8 @@ enum class ConversionErrc
     /// The sheet information marks port fields a table does not have, or
     /// a field that cannot hold the target's ports.
     PortFieldsDoNotFit,
+    /// The card of slot 8 was to go to a place with fewer ports than it has.
+    CardDoesNotFit,
 };
 const std::error_category& conversionCategory();
 inline std::error_code make_error_code(ConversionErrc e)

@@ -14,6 +14,7 @@
 #include "shell/app_state.h"
 #include "tools/conversion/conv_mmc_list.h"
 #include "tools/conversion/conversion_context.h"
+#include "tools/conversion/port_mask_tables.h"
 #include "tools/conversion/table_copy.h"
 
 namespace {
@@ -563,8 +564,11 @@ Result<void> renumberTable(CrossKindRun& run, const ConvMmcEntry& entry)
     if (*handled)
         return {};
     const bool movedCard = member.renumbersMovedCard;
-    return RenumberPortFields(run.context, entry.mmc_no, movedCard ? run.newFirstPort : 0,
-                              movedCard);
+    const int newFirstPort = movedCard ? run.newFirstPort : 0;
+    if (auto renumbered = RenumberPortFields(run.context, entry.mmc_no, newFirstPort, movedCard);
+        !renumbered)
+        return renumbered;
+    return RemapPortMasks(run.context, entry.mmc_no, newFirstPort, movedCard);
 }
 
 // The steps that fix what depends on port numbers, by the MMC.
@@ -607,15 +611,37 @@ Result<void> convertTable(CrossKindRun& run, const ConvMmcEntry& entry)
 
 } // namespace
 
+namespace {
+
+const CardPortRun* crossKindFirstRunAt(const KindCardLayout& targetLayout, int cabinet, int slot)
+{
+    for (const CardPortRun& run : targetLayout.ports)
+        if (run.first < targetLayout.basePorts && run.cabinet == cabinet && run.slot == slot &&
+            run.place == 0)
+            return &run;
+    return nullptr;
+}
+
+bool crossKindCarriesCard(const CardMove& move)
+{
+    return move.card_id != kNone && move.target_cabinet != kNone && move.target_slot != kNone;
+}
+
+} // namespace
+
+int portsAtPlace(const KindCardLayout& targetLayout, int cabinet, int slot)
+{
+    const CardPortRun* run = crossKindFirstRunAt(targetLayout, cabinet, slot);
+    return run ? std::min(run->last, targetLayout.basePorts - 1) - run->first + 1 : 0;
+}
+
 int newFirstPortOf(const CardMove& move, const KindCardLayout& targetLayout)
 {
-    if (move.card_id == kNone || move.target_cabinet == kNone || move.target_slot == kNone)
+    if (!crossKindCarriesCard(move))
         return kCardNotCarried;
-    for (const CardPortRun& run : targetLayout.ports)
-        if (run.first < targetLayout.basePorts && run.cabinet == move.target_cabinet &&
-            run.slot == move.target_slot && run.place == 0)
-            return run.first;
-    return kCardNotCarried;
+    const CardPortRun* run =
+        crossKindFirstRunAt(targetLayout, move.target_cabinet, move.target_slot);
+    return run ? run->first : kCardNotCarried;
 }
 
 Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMember& member)
@@ -625,13 +651,23 @@ Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMembe
     if (!layout)
         return makeError(ConversionErrc::NoConversion,
                          QStringLiteral("system kind %1").arg(context.request.TargetKind));
+    // The ports of the card of slot 8 go with it: a place with fewer would
+    // write them over the next card's ports. The card-move grid refuses
+    // such a place; a request made otherwise is refused here.
+    const CardMove& slot8 = context.request.CardMoves[0];
+    if (member.addsCabinets && crossKindCarriesCard(slot8) &&
+        portsAtPlace(*layout, slot8.target_cabinet, slot8.target_slot) < kMovedCardPortCount)
+        return makeError(ConversionErrc::CardDoesNotFit, QStringLiteral("cabinet %1, slot %2")
+                                                             .arg(slot8.target_cabinet + 1)
+                                                             .arg(slot8.target_slot + 1));
     CrossKindRun run{context, member, *layout,
                      member.addsCabinets ? newFirstPortOf(context.request.CardMoves[0], *layout)
                                          : kCardNotCarried};
     context.advance(0);
     int done = 0;
     for (const ConvMmcEntry& entry : context.ConvMmcList) {
-        // A failed run drops the whole file: the transaction is for speed.
+        // A failed run drops the whole file: the transaction is for speed
+        // (a savepoint inside the run's own, when the dialog runs it).
         auto transaction = context.ConvTargetDb.transaction();
         if (!transaction)
             return transaction.error();

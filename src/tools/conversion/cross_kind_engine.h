@@ -106,6 +106,10 @@ Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMembe
 /// carried over or the slot has no ports there.
 int newFirstPortOf(const CardMove& move, const KindCardLayout& targetLayout);
 
+/// The ports a card placed in `cabinet`, `slot` has in the cabinets of
+/// `targetLayout`, from the slot's first place on; 0 for a slot without.
+int portsAtPlace(const KindCardLayout& targetLayout, int cabinet, int slot);
+
 /// 500M to 500L (kinds 1-4 to 5-8) and 500MP to 500LP (30-33 to 34-37).
 Result<void> Convert500MTo500L(ConversionContext& context);
 Result<void> Convert500MPTo500LP(ConversionContext& context);

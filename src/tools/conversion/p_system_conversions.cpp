@@ -66,9 +66,12 @@ CrossKindMember pSystemMember(const PSystemTarget& target)
         return changeVoipTrunkPorts(run.context, mmc);
     };
     member.beforeRenumbering = [](CrossKindRun& run, const ConvMmcEntry& mmc) -> Result<bool> {
-        // These tables are renumbered without the moved card.
+        // The masks' ports follow the card of slot 8 like every other port.
         if (isRestructuredTable(mmc.mmc_no)) {
-            if (auto converted = convertRestructuredTable(run.context, mmc, 0, false); !converted)
+            const bool movedCard = run.member.renumbersMovedCard;
+            if (auto converted = convertRestructuredTable(
+                    run.context, mmc, movedCard ? run.newFirstPort : 0, movedCard);
+                !converted)
                 return converted.error();
             return true;
         }

@@ -8,6 +8,7 @@
 #include "platform/dao/recordset.h"
 #include "tools/conversion/check_list.h"
 #include "tools/conversion/conversion_context.h"
+#include "tools/conversion/port_mask_tables.h"
 #include "tools/conversion/port_renumbering.h"
 #include "tools/conversion/sub_sheet_tables.h"
 
@@ -103,7 +104,7 @@ int portMoveDevice(const PortRange& range, int targetPort, std::optional<int> mo
 
 bool isRestructuredTable(int mmc)
 {
-    return mmc == 304 || mmc == 314 || mmc == 433;
+    return isPortMaskTable(mmc);
 }
 
 bool isNewTable(int mmc)
@@ -161,6 +162,8 @@ Result<void> convertRestructuredTable(ConversionContext& context, const ConvMmcE
     if (auto renumbered = RenumberPortFields(context, mmc.mmc_no, newFirstPort, movedCard);
         !renumbered)
         return renumbered;
+    if (auto remapped = RemapPortMasks(context, mmc.mmc_no, newFirstPort, movedCard); !remapped)
+        return remapped;
     CheckListEntry entry = CheckListEntry::of(context.state, mmc);
     entry.addRemark(QStringLiteral("- Changed the database structure."));
     entry.addRemark(QStringLiteral(" So this MMC doesn't conversion.."));

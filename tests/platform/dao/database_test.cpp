@@ -25,6 +25,7 @@ private slots:
     void readOnlyOpenRefusesWrites();
     void keptRowsAreReadOnceOnlyWhereNothingWrites_data();
     void keptRowsAreReadOnceOnlyWhereNothingWrites();
+    void keptLookupsEachKeepTheirOwnRows();
     void closingEndsItsRecordsets();
     void valuesAreBoundNeverPasted();
     void copyFileMakesAnIndependentCopy();
@@ -202,6 +203,31 @@ void DatabaseTest::keptRowsAreReadOnceOnlyWhereNothingWrites()
     const auto missing = db->keptRows(QStringLiteral("725"));
     QVERIFY(!missing);
     QVERIFY(missing.error().code == DaoErrc::TableNotFound);
+}
+
+// A lookup of a kept table is searched once and then kept: every lookup
+// keeps its own rows, however alike two of them look.
+void DatabaseTest::keptLookupsEachKeepTheirOwnRows()
+{
+    DaoFixture fx;
+    fx.make(QStringLiteral("lookups.db"), kPlanScript).close();
+    auto db = Database::open(fx.path(QStringLiteral("lookups.db")), OpenMode::ReadOnly);
+    QVERIFY_RESULT(db);
+    const QString device = QStringLiteral("device");
+    const QList<std::pair<Criteria, QVariantList>> lookups{
+        {Criteria().eq(device, 1), {30, 10}},
+        {Criteria().eq(device, 2), {20}},
+        {Criteria().ne(device, 1), {20}},
+        {Criteria().eq(QStringLiteral("port_no"), 10), {10}},
+        {Criteria().eq(QStringLiteral("tenant1_no"), QStringLiteral("203")), {20}},
+        {Criteria().eq(device, 1).eq(QStringLiteral("tenant2_no"), QStringLiteral("302")), {10}},
+        {Criteria(), {30, 10, 20}}};
+    for (int pass = 1; pass <= 2; ++pass)
+        for (const auto& [where, ports] : lookups) {
+            auto rows = db->keptRows(QStringLiteral("724"), where);
+            QVERIFY_RESULT(rows);
+            QCOMPARE(column(*rows, QStringLiteral("port_no")), ports);
+        }
 }
 
 void DatabaseTest::closingEndsItsRecordsets()

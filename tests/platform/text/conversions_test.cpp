@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QtTest>
@@ -20,6 +22,8 @@ private slots:
     void leadingNumber();
     void roundsHalvesToEven_data();
     void roundsHalvesToEven();
+    void typedNumbersBeyond64BitsAreHeldToTheEnds_data();
+    void typedNumbersBeyond64BitsAreHeldToTheEnds();
     void truthValues_data();
     void truthValues();
     void storedColours();
@@ -71,6 +75,11 @@ void ConversionsTest::roundsHalvesToEven_data()
     QTest::newRow("-2.5") << -2.5 << qint64(-2);
     QTest::newRow("2.6") << 2.6 << qint64(3);
     QTest::newRow("-0.4") << -0.4 << qint64(0);
+    QTest::newRow("beyond 64 bits") << 99999999999999999999.0 << std::numeric_limits<qint64>::max();
+    QTest::newRow("1e30") << 1e30 << std::numeric_limits<qint64>::max();
+    QTest::newRow("-1e30") << -1e30 << std::numeric_limits<qint64>::min();
+    QTest::newRow("2^63 exactly") << 9223372036854775808.0 << std::numeric_limits<qint64>::max();
+    QTest::newRow("-2^63 exactly") << -9223372036854775808.0 << std::numeric_limits<qint64>::min();
 }
 
 void ConversionsTest::roundsHalvesToEven()
@@ -78,7 +87,24 @@ void ConversionsTest::roundsHalvesToEven()
     QFETCH(double, value);
     QFETCH(qint64, rounded);
     QCOMPARE(roundHalfEven(value), rounded);
-    QCOMPARE(leadingInteger(QString::number(value)), rounded);
+    QCOMPARE(leadingInteger(QString::number(value, 'g', 17)), rounded);
+}
+
+void ConversionsTest::typedNumbersBeyond64BitsAreHeldToTheEnds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("integer");
+    QTest::newRow("twenty nines") << "99999999999999999999" << std::numeric_limits<qint64>::max();
+    QTest::newRow("1e30") << "1e30" << std::numeric_limits<qint64>::max();
+    QTest::newRow("-1e30") << "-1e30" << std::numeric_limits<qint64>::min();
+}
+
+void ConversionsTest::typedNumbersBeyond64BitsAreHeldToTheEnds()
+{
+    QFETCH(QString, typed);
+    QFETCH(qint64, integer);
+    QCOMPARE(leadingInteger(typed), integer);
+    QVERIFY(!leadingIntegerWithin(typed, 0, 255));
 }
 
 void ConversionsTest::truthValues_data()

@@ -50,8 +50,12 @@ void AddressTextsTest::shown_data()
     QTest::newRow("octets") << "dotted" << QVariantList{192, 168, 0, 10} << "192.168.0.10";
     QTest::newRow("octet 255 shows 255")
         << "dotted" << QVariantList{255, 0, 1, 255} << "255.0.1.255";
-    QTest::newRow("Null third octet blanks the address")
-        << "dotted" << QVariantList{10, 20, Null, 40} << "";
+    // The link carries a Null octet as 255 (0xFF), and a download stores a
+    // 255 without a value as Null: a mask keeps its 255s, an address of none
+    // shows blank.
+    QTest::newRow("Null octet among others shows 255")
+        << "dotted" << QVariantList{Null, Null, Null, 0} << "255.255.255.0";
+    QTest::newRow("four Nulls are blank") << "dotted" << QVariantList{Null, Null, Null, Null} << "";
     QTest::newRow("hardware bytes")
         << "hardware" << QVariantList{0, 160, Null, 255, 9, 16} << "00A0FFFF0910";
     QTest::newRow("hardware of six 255s")

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "family_sheet.h"
+#include "kept_sheet.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_layout.h"
 #include "sheet_fixture.h"
@@ -16,12 +17,16 @@ namespace mmc110test {
 // The station sheets over the program's own rows of data/sheetinfo/mmc110.sql,
 // 110 listing the stations of devices 1 and 25 as the line types do.
 
-inline QString stationSheetInfo()
+// Read once a run.
+inline const QString& stationSheetInfo()
 {
-    QFile file(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/sheetinfo/mmc110.sql"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no mmc110.sql");
-    return QString::fromUtf8(file.readAll()) + lineTypeRow(110, {1, 25});
+    static const QString rows = [] {
+        QFile file(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/sheetinfo/mmc110.sql"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("no mmc110.sql");
+        return QString::fromUtf8(file.readAll()) + lineTypeRow(110, {1, 25});
+    }();
+    return rows;
 }
 
 // Stations 203 (port 3, 2203 in tenant 2), 21 (port 5) and 1002 (port 11)
@@ -56,6 +61,13 @@ struct StationSheet : FamilySheet
     {
         state.gDbVersion = version;
         registerMmc110Family(registry);
+    }
+    // The same over the files already made (see KeptSheet).
+    void startOver(const QString& workRows = QString(), int kind = 1, int country = 0,
+                   int version = kCurrentDbVersion)
+    {
+        ::startOver(*this, stationPlan() + workRows, kind, country);
+        state.gDbVersion = version;
     }
 
     // The first `count` value cells of a station's row, from column 2.

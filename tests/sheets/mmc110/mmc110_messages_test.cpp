@@ -37,13 +37,17 @@ QString listed(int tenant, int message, const QString& text)
 
 struct MessageSheet : StationSheet
 {
-    explicit MessageSheet(const QString& workRows = QString(), int kind = 1)
-        : StationSheet(workRows, kind)
+    MessageSheet()
     {
         // The cases set the preset texts they need, none of the shipped ones.
         QVERIFY_RESULT(state.gSheetInfoDb.execute(
             QStringLiteral("DELETE FROM \"default_english\" WHERE \"mmc_no\" = 715")));
         reread();
+    }
+
+    void startOver(const QString& workRows = QString(), int kind = 1)
+    {
+        StationSheet::startOver(workRows, kind);
         LangTable& texts = state.gLangTexts;
         texts.insert(10000, 0, QStringLiteral("None"));
         texts.insert(8317, 0, QStringLiteral("MESSAGE"));
@@ -66,6 +70,17 @@ struct MessageSheet : StationSheet
     }
 };
 
+// With preset 6 for kinds 1 to 8, the first row naming 6 applying nowhere.
+// Made with the files, so that the cases share them.
+struct PresetSheet : MessageSheet
+{
+    PresetSheet()
+    {
+        preset(6, QStringLiteral("NOWHERE"), mask(37, {}));
+        preset(6, QStringLiteral("PRESET 6"), mask(37, {1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+};
+
 QStringList blank(int count)
 {
     return QStringList(count, QString());
@@ -76,6 +91,9 @@ QStringList blank(int count)
 class MessagesTest : public QObject
 {
     Q_OBJECT
+
+    KeptSheet<MessageSheet> m_sheet;
+    KeptSheet<PresetSheet> m_presetSheet;
 
 private slots:
     void storedEntries_data();
@@ -119,7 +137,7 @@ void MessagesTest::storedEntries()
     QFETCH(QStringList, again);
 
     for (const int mmc : {115, 1151}) {
-        MessageSheet sheet(messageOf(mmc, 3, {"7", stored}), 5);
+        MessageSheet& sheet = m_sheet(messageOf(mmc, 3, {"7", stored}), 5);
         sheet.show(mmc);
         QCOMPARE(sheet.cells("203", 5).mid(2), cells);
         QVERIFY_RESULT(sheet.save(mmc));
@@ -156,7 +174,7 @@ void MessagesTest::typedEntries()
     QFETCH(QString, saved);
     QFETCH(QStringList, again);
 
-    MessageSheet sheet(messageOf(115, 5, {"2", "'01:00A'", "'Jan/01'"}), 6);
+    MessageSheet& sheet = m_sheet(messageOf(115, 5, {"2", "'01:00A'", "'Jan/01'"}), 6);
     sheet.show(115);
     const int row = sheet.rowOf("21");
     for (int i = 0; i < 3; ++i)
@@ -236,10 +254,7 @@ void MessagesTest::messageText()
     QFETCH(QString, records);
     QFETCH(QStringList, cells);
 
-    MessageSheet sheet(records, kind);
-    // Preset 6 for kinds 1 to 8, the first row naming 6 applying nowhere.
-    sheet.preset(6, QStringLiteral("NOWHERE"), mask(37, {}));
-    sheet.preset(6, QStringLiteral("PRESET 6"), mask(37, {1, 2, 3, 4, 5, 6, 7, 8}));
+    PresetSheet& sheet = m_presetSheet(records, kind);
     sheet.show(mmc, tenant);
     const QString station = tenant == 0 ? QStringLiteral("203") : QStringLiteral("2203");
     // No record here keeps an entry.
@@ -249,7 +264,7 @@ void MessagesTest::messageText()
 void MessagesTest::blankNumberCancels()
 {
     // Port 5 has no record: the save gives it one.
-    MessageSheet sheet(messageOf(115, 3, {"5", "'09:30A'"}), 6);
+    MessageSheet& sheet = m_sheet(messageOf(115, 3, {"5", "'09:30A'"}), 6);
     sheet.show(115);
     sheet.grid().setTextMatrix(sheet.rowOf("203"), 2, QStringLiteral(" "));
     QVERIFY_RESULT(sheet.save(115));
@@ -301,11 +316,11 @@ void MessagesTest::ownTexts()
     QFETCH(QString, saved);
     QFETCH(QString, refusal);
 
-    MessageSheet sheet(messageOf(1151, 3,
-                                 {"2", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "'KEEP 16'",
-                                  "NULL", "NULL", "NULL", "'KEEP 20'"}) +
-                           listed(0, 15, "LIST 15"),
-                       kind);
+    MessageSheet& sheet = m_sheet(messageOf(1151, 3,
+                                            {"2", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL",
+                                             "'KEEP 16'", "NULL", "NULL", "NULL", "'KEEP 20'"}) +
+                                      listed(0, 15, "LIST 15"),
+                                  kind);
     Result<void> result;
     for (int i = 0; i < typed.size(); i += 2) {
         sheet.show(1151);
@@ -344,7 +359,7 @@ void MessagesTest::entriesByKind()
     QFETCH(int, shown);
 
     const QStringList entries{"'01:00A'", "'02:00A'", "'03:00P'", "'Jan/04'", "'Dec/31'"};
-    MessageSheet sheet(messageOf(mmc, 3, QStringList{"7"} + entries), kind);
+    MessageSheet& sheet = m_sheet(messageOf(mmc, 3, QStringList{"7"} + entries), kind);
     sheet.show(mmc);
     const QStringList all{"A",  "01", "00",  "A",  "02", "00",  "P", "03",
                           "00", "/",  "Jan", "04", "/",  "Dec", "31"};
@@ -399,21 +414,21 @@ void MessagesTest::printFile()
                                     : messageOf(1151, 13,
                                                 {"17", "NULL", "NULL", "NULL", "NULL", "NULL",
                                                  "NULL", "NULL", "' OWN 17 '"});
-    MessageSheet sheet(messageOf(mmc, 3, {"5", "'09:30A'", "'Jan/04'", "'  '"}) +
-                           messageOf(mmc, 5, {"0"}) + messageOf(mmc, 9, {"3"}) +
-                           messageOf(mmc, 11, {"12"}) + last + listed(0, 12, " TWELVE ") +
-                           listed(1, 5, "TENANT 2") + listed(0, 17, "LIST 17") +
-                           planRow(13, 1, "204"),
-                       kind);
+    MessageSheet& sheet =
+        m_sheet(messageOf(mmc, 3, {"5", "'09:30A'", "'Jan/04'", "'  '"}) +
+                    messageOf(mmc, 5, {"0"}) + messageOf(mmc, 9, {"3"}) +
+                    messageOf(mmc, 11, {"12"}) + last + listed(0, 12, " TWELVE ") +
+                    listed(1, 5, "TENANT 2") + listed(0, 17, "LIST 17") + planRow(13, 1, "204"),
+                kind);
     QCOMPARE(printedLines(sheet, mmc), lines);
 }
 
 void MessagesTest::preview()
 {
-    MessageSheet sheet(
-        messageOf(115, 3, {"5", "'9:30A'", "'12:05P'", "'Jan/04'", "NULL", "'07:00A'"}) +
-            messageOf(115, 5, {"0", "'08:00P'"}) + listed(0, 5, "HELLO"),
-        6);
+    MessageSheet& sheet =
+        m_sheet(messageOf(115, 3, {"5", "'9:30A'", "'12:05P'", "'Jan/04'", "NULL", "'07:00A'"}) +
+                    messageOf(115, 5, {"0", "'08:00P'"}) + listed(0, 5, "HELLO"),
+                6);
     sheet.show(115);
     Grid copy = sheet.grid();
     copy.setRowHeight(sheet.rowOf("1002"), 0);

@@ -18,6 +18,8 @@ class StationOptionsTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<StationSheet> m_sheet;
+
 private slots:
     void displaySaveDisplay_data();
     void displaySaveDisplay();
@@ -93,7 +95,7 @@ void StationOptionsTest::displaySaveDisplay()
     QFETCH(QStringList, cells);
     QFETCH(QString, saved);
 
-    StationSheet sheet(recordOf(mmc, 3, record), 1, country);
+    StationSheet& sheet = m_sheet(recordOf(mmc, 3, record), 1, country);
     sheet.show(mmc);
     QCOMPARE(sheet.cells(QStringLiteral("203"), int(cells.size())), cells);
 
@@ -148,7 +150,7 @@ void StationOptionsTest::typedCellsSaved()
     QFETCH(QString, saved);
     QFETCH(QStringList, shownAgain);
 
-    StationSheet sheet(recordOf(mmc, 3, QStringLiteral("1")));
+    StationSheet& sheet = m_sheet(recordOf(mmc, 3, QStringLiteral("1")));
     sheet.show(mmc);
     sheet.type(QStringLiteral("203"), typed);
     const auto written = sheet.save(mmc);
@@ -162,7 +164,7 @@ void StationOptionsTest::typedCellsSaved()
 void StationOptionsTest::stationsOfTheTenant()
 {
     // 110 is sorted by station number, 1101 keeps the numbering plan's order.
-    StationSheet sheet;
+    StationSheet& sheet = m_sheet();
     auto stations = [&sheet] {
         QStringList shown;
         for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row)
@@ -222,7 +224,7 @@ void StationOptionsTest::hiddenColumns()
     QFETCH(QList<int>, cols);
     QFETCH(QList<int>, widths);
 
-    StationSheet sheet(QString(), kind, country, version);
+    StationSheet& sheet = m_sheet(QString(), kind, country, version);
     sheet.show(mmc);
     QList<int> shown;
     for (const int col : cols)
@@ -254,7 +256,7 @@ void StationOptionsTest::refusedValueWritesNothing()
     QFETCH(QString, typed);
 
     // Station 21 comes first and would get a record; the refusal is in 1002.
-    StationSheet sheet(recordOf(mmc, 3, QStringLiteral("1")));
+    StationSheet& sheet = m_sheet(recordOf(mmc, 3, QStringLiteral("1")));
     sheet.state.gLangTexts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
     sheet.show(mmc);
     const QStringList before = sheet.stored(mmc);
@@ -269,7 +271,7 @@ void StationOptionsTest::refusedValueWritesNothing()
 
 void StationOptionsTest::numbersWithoutACaseOpenBare()
 {
-    StationSheet sheet(QStringLiteral("INSERT INTO \"110\" (field_00) VALUES (3);\n"));
+    StationSheet& sheet = m_sheet(QStringLiteral("INSERT INTO \"110\" (field_00) VALUES (3);\n"));
     const QStringList before = sheet.stored(110);
     for (const int mmc : {113, 116, 123, 126, 199}) {
         SetSheetForEachMMC(*sheet.context, mmc, 0, 0);

@@ -47,17 +47,10 @@ QString savedRecord(int cabinet, int slot, const QString& kept, int firstPort,
 
 struct SlotSheet : PortSheet
 {
-    explicit SlotSheet(const QString& rows, int kind = kIpKind) : PortSheet(rows, kind)
+    // The slots of the hardware families, as the program database has them.
+    explicit SlotSheet(const QString& rows, int kind = kIpKind)
+        : PortSheet(rows, kind, 0, sheetInfoSource(QStringLiteral("port_info_slots.sql")))
     {
-        // The slots of the hardware families, as the program database has them.
-        QFile slotRows(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/sheetinfo/port_info_slots.sql"));
-        if (!slotRows.open(QIODevice::ReadOnly))
-            qFatal("no port_info_slots.sql");
-        if (auto added = state.gSheetInfoDb.executeScript(QString::fromUtf8(slotRows.readAll()),
-                                                          QStringLiteral("port_info_slots.sql"));
-            !added)
-            qFatal("%s", qPrintable(added.error().message));
-        reread();
         state.gLangTexts.insert(107, 0, QStringLiteral("SETTING"));
         state.gLangTexts.insert(2247, 0, QStringLiteral("No data"));
         show(324);

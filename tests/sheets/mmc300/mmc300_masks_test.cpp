@@ -61,11 +61,8 @@ QString lineTypesOf400()
 struct MaskSheet : PortSheet
 {
     explicit MaskSheet(const QString& workRows = QString(), int kind = 1)
-        : PortSheet(workRows, kind)
+        : PortSheet(workRows, kind, 0, lineTypesOf400() + u'\n')
     {
-        if (!state.gSheetInfoDb.execute(lineTypesOf400()))
-            qFatal("line types of 400 not loaded");
-        reread();
         state.gLangTexts.insert(8612, 0, QStringLiteral("ALL"));
         state.gLangTexts.insert(9470, 0, QStringLiteral("Station %1 is gone."));
     }

@@ -34,10 +34,13 @@ inline QString portRecordOf(int mmc, int port, const QString& fields)
     return QStringLiteral("INSERT INTO \"%1\" VALUES (%2, %3);\n").arg(mmc).arg(port).arg(fields);
 }
 
+// `moreInfo`: rows of sheet information the family's source leaves to
+// other sources.
 struct PortSheet : FamilySheet
 {
-    explicit PortSheet(const QString& workRows = QString(), int kind = 1, int country = 0)
-        : FamilySheet(portSheetInfo(), portPlan() + workRows, kind, country)
+    explicit PortSheet(const QString& workRows = QString(), int kind = 1, int country = 0,
+                       const QString& moreInfo = QString())
+        : FamilySheet(portSheetInfo() + moreInfo, portPlan() + workRows, kind, country)
     {
         state.gLangTexts = portTexts();
         registerMmc300Family(registry);

@@ -74,6 +74,10 @@ private slots:
     void saveReplacesEntry();
     void groupDestination_data();
     void groupDestination();
+    void groupRefused_data();
+    void groupRefused();
+    void wordsOfTheCellsOwnList_data();
+    void wordsOfTheCellsOwnList();
     void unknownNumberRefused();
     void print_data();
     void print();
@@ -191,6 +195,93 @@ void Mmc420EntryListsTest::groupDestination()
     QCOMPARE(sheet.storedOf(426, 10).section(u'|', 6, 6), stored);
 }
 
+void Mmc420EntryListsTest::groupRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("port 12 below kind 3's group base") << 3 << "212"
+                                                       << "BELOW THE GROUPS";
+    QTest::newRow("kind 25 has no groups") << 25 << "300"
+                                           << "NO GROUPS";
+}
+
+// A group number is the port less the group base: it is refused, in the
+// language's words, where there is none to give.
+void Mmc420EntryListsTest::groupRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, station);
+    QFETCH(QString, refusal);
+    EntrySheet sheet(QString(), kind);
+    sheet.state.gLangTexts.insert(9428, 0, QStringLiteral("NO GROUPS"));
+    sheet.state.gLangTexts.insert(9429, 0, QStringLiteral("BELOW THE GROUPS"));
+    sheet.showEntry(426, 0, 0);
+    typeAtPort(sheet, 10, 8, QStringLiteral("GROUP"));
+    typeAtPort(sheet, 10, 9, station);
+
+    const Result<void> saved = sheet.saveEntry(426, 0, 0);
+
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().message,
+             "MMC 426, row 3, column DEST 2: \"" + station + "\" " + refusal);
+    QCOMPARE(sheet.stored(426), QStringList());
+}
+
+void Mmc420EntryListsTest::wordsOfTheCellsOwnList_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed"); // "" leaves the cell as shown
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("stored"); // "" for a refusal
+
+    const QList<int> zeroOptions = {0, 12, 32767, 32767, 32767, 32767, 32767, 1, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("426 NONE as the first option") << 426 << QString() << 18 << "NONE" << 4 << "0";
+    QTest::newRow("426 NONE as the second option") << 426 << QString() << 19 << "NONE" << 17 << "0";
+    QTest::newRow("426 untouched second option of 0")
+        << 426 << entry426(10, 0, "'A', 'B'", zeroOptions) << 19 << "" << 17 << "0";
+    QTest::newRow("4261 NONE as the first option") << 4261 << QString() << 7 << "NONE" << 4 << "0";
+    QTest::newRow("4261 NONE as the second option") << 4261 << QString() << 8 << "NONE" << 7 << "0";
+    QTest::newRow("426 an option word in a kind cell")
+        << 426 << QString() << 8 << "NORMAL" << 11 << "";
+    QTest::newRow("426 a kind word as an option") << 426 << QString() << 18 << "GROUP" << 4 << "";
+}
+
+// "NONE" stands in both option lists; each cell takes the words of its own
+// list only.
+void Mmc420EntryListsTest::wordsOfTheCellsOwnList()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, records);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(int, field);
+    QFETCH(QString, stored);
+    EntrySheet sheet(records);
+    sheet.showEntry(mmc, 0, 0);
+    if (!typed.isEmpty())
+        typeAtPort(sheet, 10, col, typed);
+    const QStringList before = sheet.stored(mmc);
+
+    const Result<void> saved = sheet.saveEntry(mmc, 0, 0);
+
+    if (stored.isEmpty()) {
+        QVERIFY(!saved);
+        QVERIFY2(saved.error().message.contains(QStringLiteral("is not one of the words")),
+                 qPrintable(saved.error().message));
+        QCOMPARE(sheet.stored(mmc), before);
+        return;
+    }
+    QVERIFY_RESULT(saved);
+    QCOMPARE(sheet.storedOf(mmc, 10).section(u'|', field, field), stored);
+    QCOMPARE(sheet.storedOf(mmc, 11).section(u'|', field, field), stored);
+    sheet.showEntry(mmc, 0, 0);
+    QCOMPARE(portCells(sheet, 10, col).section(u'|', 0, 0), typed.isEmpty() ? "NONE" : typed);
+}
+
 void Mmc420EntryListsTest::unknownNumberRefused()
 {
     const QList<int> kept = {1, 12, 32767, 32767, 32767, 32767, 32767, 1, 0, 0, 0, 0, 0, 1};
@@ -221,6 +312,19 @@ void Mmc420EntryListsTest::print_data()
                        "            : (1)212   (2)      (3)None  (4)None  (5)None  (6)None  ",
                        "            MODE: DIRECT                     PRIVACY: PRIVATE",
                        "( 201:None) ENTRY : 2  ==>  No Data"};
+    // An unset first option prints the word the sheet shows for it (item
+    // 21), not item 20, the word of a stored 0.
+    const QList<int> unsetFirst = {255, 32767, 32767, 32767, 32767, 32767, 32767,
+                                   0,   0,     0,     0,     0,     0,     1};
+    QTest::newRow("426, an unset first option")
+        << entry426(4, 0, "'NAME', ' MSG '", unsetFirst) +
+               entry426(5, 0, "'NAME', ' MSG '", unsetFirst)
+        << 426
+        << QStringList{"( 201:None) ENTRY : 1",
+                       "            NAME : NAME                      MESSAGE : MSG",
+                       "            : (1)None  (2)None  (3)None  (4)None  (5)None  (6)None  ",
+                       "            MODE: NORMAL                     PRIVACY: PUBLIC",
+                       "( 201:None) ENTRY : 2  ==>  No Data"};
     QTest::newRow("4261, the later entry indented")
         << entry4261(10, 0, "'NAME', 'X'", {2, 12, 32767, 2}) +
                entry4261(11, 0, "'NAME', 'X'", {2, 12, 32767, 2})
@@ -230,6 +334,17 @@ void Mmc420EntryListsTest::print_data()
                "            DEST 1   : 212                   DEST 2   :                       ",
                "            MODE     : DIRECT                PRIVACY  : PRIVATE",
                "            ENTRY : 2  ==>  No Data"};
+    // Country 1 prints entries 1 and 2: a pair whose records are all of
+    // entry 6 is listed all the same.
+    const QList<int> unset = {1, 32767, 32767, 32767, 32767, 32767, 32767, 0, 0, 0, 0, 0, 0, 1};
+    QTest::newRow("426, a pair with records beyond the entries printed")
+        << entry426(10, 5, "'A', 'B'", unset) + entry426(11, 5, "'A', 'B'", unset) << 426
+        << QStringList{"( 210: 211) ENTRY : 1  ==>  No Data",
+                       "( 210: 211) ENTRY : 2  ==>  No Data"};
+    QTest::newRow("4261, a pair with records beyond the entries printed")
+        << entry4261(10, 5, "'A', 'B'", {1, 32767, 32767, 1}) << 4261
+        << QStringList{"( 210: 211) ENTRY : 1  ==>  No Data",
+                       "            ENTRY : 2  ==>  No Data"};
 }
 
 void Mmc420EntryListsTest::print()

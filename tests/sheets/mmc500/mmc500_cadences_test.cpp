@@ -1,7 +1,7 @@
 // The tone cadences 506 and ring cadences 510: the defaults of an item
 // without a record, what an emptied cell saves, the records of items the
-// sheet does not show, a stored 255, the items of other versions, and the
-// print-file lines and previews of both.
+// sheet does not show, a stored 255, the items of other versions (printed,
+// not shown), and the print-file lines and previews of both.
 
 #include <QtTest>
 
@@ -59,8 +59,8 @@ private slots:
     void valuesTheFieldsCannotHoldRefuseTheSave();
     void printLeavesOutEmptyValues_data();
     void printLeavesOutEmptyValues();
-    void itemOfAnotherVersionNeitherShownNorPrinted_data();
-    void itemOfAnotherVersionNeitherShownNorPrinted();
+    void itemOfAnotherVersionPrintedNotShown_data();
+    void itemOfAnotherVersionPrintedNotShown();
     void previewShowsTheCells_data();
     void previewShowsTheCells();
 };
@@ -235,7 +235,7 @@ void Mmc500CadencesTest::printLeavesOutEmptyValues()
     QCOMPARE(sheet.grid().TextMatrix(1, 3), QStringLiteral("255"));
 }
 
-void Mmc500CadencesTest::itemOfAnotherVersionNeitherShownNorPrinted_data()
+void Mmc500CadencesTest::itemOfAnotherVersionPrintedNotShown_data()
 {
     QTest::addColumn<int>("mmc");
     QTest::addColumn<int>("id");
@@ -244,7 +244,7 @@ void Mmc500CadencesTest::itemOfAnotherVersionNeitherShownNorPrinted_data()
     QTest::newRow("510") << 510 << 1 << "LONG RING";
 }
 
-void Mmc500CadencesTest::itemOfAnotherVersionNeitherShownNorPrinted()
+void Mmc500CadencesTest::itemOfAnotherVersionPrintedNotShown()
 {
     QFETCH(int, mmc);
     QFETCH(int, id);
@@ -254,9 +254,10 @@ void Mmc500CadencesTest::itemOfAnotherVersionNeitherShownNorPrinted()
     sheet.show(mmc);
     QCOMPARE(sheet.grid().Rows(), 2);
     QVERIFY(!dataRows(sheet.grid()).join(u'\n').contains(name));
+    // The print tests the country and the kind, not the version.
     const QStringList lines = printedLines(sheet, mmc);
-    QCOMPARE(lines.size(), mmc == 506 ? 3 : 2);
-    QVERIFY(!lines.join(u'\n').contains(name));
+    QCOMPARE(lines.size(), mmc == 506 ? 6 : 4);
+    QVERIFY(lines.join(u'\n').contains(name));
 }
 
 void Mmc500CadencesTest::previewShowsTheCells_data()

@@ -6,8 +6,10 @@
 
 #include "case_lines.h"
 #include "family_sheet.h"
+#include "kept_sheet.h"
 #include "mmc300/port_fixture.h"
 #include "sheet_fixture.h"
+#include "sheet_sources.h"
 #include "sheets/mmc600/mmc600_family.h"
 
 // The station group sheets (600 to 605, 6000, 6011, 6031) over the program's own rows of
@@ -15,12 +17,11 @@
 // ports.
 namespace mmc600test {
 
-inline QString groupSheetInfo()
+// Read once a run.
+inline const QString& groupSheetInfo()
 {
-    QFile file(QStringLiteral(VARNIK_DATA_SOURCE_DIR "/sheetinfo/mmc600.sql"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no mmc600.sql");
-    return writtenOut(QString::fromUtf8(file.readAll()));
+    static const QString rows = sheetInfoSource(QStringLiteral("mmc600.sql"));
+    return rows;
 }
 
 // Table 6011 as the template makes it (among the tables of the log-in).
@@ -133,13 +134,18 @@ inline QString filled(const QString& text, int width)
 
 struct GroupSheet : FamilySheet
 {
-    explicit GroupSheet(int kind, const QString& workRows = QString(),
+    explicit GroupSheet(int kind = 1, const QString& workRows = QString(),
                         int version = kCurrentDbVersion)
         : FamilySheet(groupSheetInfo(), table6011() + workRows, kind)
     {
-        state.gDbVersion = version;
-        state.gLangTexts = groupTexts();
+        startState(version);
         registerMmc600Family(registry);
+    }
+    // The same over the files already made (see KeptSheet).
+    void startOver(int kind, const QString& workRows = QString(), int version = kCurrentDbVersion)
+    {
+        ::startOver(*this, workRows, kind);
+        startState(version);
     }
 
     // The column whose row 1 shows `station`.
@@ -186,6 +192,13 @@ struct GroupSheet : FamilySheet
     QString storedField(int mmc, int tenant, int group, int field)
     {
         return stored(mmc, tenant, group).section(u'|', field, field);
+    }
+
+private:
+    void startState(int version)
+    {
+        state.gDbVersion = version;
+        state.gLangTexts = groupTexts();
     }
 };
 

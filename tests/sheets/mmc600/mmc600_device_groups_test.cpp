@@ -39,6 +39,8 @@ private slots:
     void storedValuesKept();
     void unknownOptionRefused();
     void smallSheetWithUnnumberedPort();
+    void groupWithoutAColumnKeepsItsRecord_data();
+    void groupWithoutAColumnKeepsItsRecord();
 };
 
 void DeviceGroupsTest::columns_data()
@@ -145,10 +147,38 @@ void DeviceGroupsTest::smallSheetWithUnnumberedPort()
     QVERIFY(sheet.save(6031));
 
     // Groups 0, 1 and 3: the empty column writes nothing, and group 2 (a
-    // port without a number in tenant 1) is rewritten away with the tenant.
-    QCOMPARE(sheet.stored(6031),
-             (QStringList{"0|0|32767|32767|32767|32767|0", "0|1|32767|32767|32767|32767|0",
-                          "0|3|1|2|32767|32767|1"}));
+    // port without a number in tenant 1) keeps its record.
+    QCOMPARE(sheet.stored(6031).size(), 4);
+    QCOMPARE(sheet.stored(6031, 0, 2).section(u'|', 0, 2), QStringLiteral("0|2|1"));
+    QCOMPARE(sheet.stored(6031, 0, 3), QStringLiteral("0|3|1|2|32767|32767|1"));
+}
+
+void DeviceGroupsTest::groupWithoutAColumnKeepsItsRecord_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("base");
+    QTest::newRow("603") << 603 << 1 << kBase1;
+    QTest::newRow("6031") << 6031 << 5 << 48;
+}
+
+// Group 2's port has no number in tenant 1, so it has no column: a save of
+// the others leaves its record as it was.
+void DeviceGroupsTest::groupWithoutAColumnKeepsItsRecord()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, kind);
+    QFETCH(int, base);
+    GroupSheet sheet(kind, stationPlan() + devicePlan(base) + groupRecord(mmc, 0, 2, {{2, "1"}}) +
+                               groupRecord(mmc, 0, 0, {{2, "3"}}));
+    const QString group2 = sheet.stored(mmc, 0, 2);
+    sheet.show(mmc);
+    sheet.type(QStringLiteral("600"), 3, QStringLiteral("202"));
+
+    QVERIFY(sheet.save(mmc));
+
+    QCOMPARE(sheet.stored(mmc, 0, 2), group2);
+    QCOMPARE(sheet.storedField(mmc, 0, 0, 2), QStringLiteral("2"));
 }
 
 VARNIK_TEST_MAIN(DeviceGroupsTest)

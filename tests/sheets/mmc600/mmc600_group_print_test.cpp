@@ -61,7 +61,7 @@ private slots:
     void print601EmptyValuesAndOtherTenant();
     void print6011();
     void preview601HiddenColumnsAndRows();
-    void preview6011RowsLeftOut();
+    void preview6011EveryRow();
 };
 
 void GroupPrintTest::print601Kind17()
@@ -186,7 +186,7 @@ void GroupPrintTest::preview601HiddenColumnsAndRows()
     QCOMPARE(lines.at(27), field("MEMBER31", "") + field("MEMBER32", ""));
 }
 
-void GroupPrintTest::preview6011RowsLeftOut()
+void GroupPrintTest::preview6011EveryRow()
 {
     const QString plan = planRow(1, 1, "201") + planRow(2, 1, "202") + planRow(33, 102, "501");
     GroupSheet sheet(17, plan + frontDesk(6011));
@@ -199,11 +199,16 @@ void GroupPrintTest::preview6011RowsLeftOut()
     auto field = [](const QString& caption, const QString& cell) {
         return filled(caption, 13) + QStringLiteral(": ") + filled(cell, 15);
     };
-    QCOMPARE(previewedLines(sheet, 6011, {}, &copy),
-             (QStringList{"( 501   NAME: Desk       )",
-                          field("TYPE", "DISTRIBUTE") + field("OPTION", "OVERFLOW") +
-                              field("OVERFLOW", "202"),
-                          field("MEMBER1", "201")}));
+    // The range choice does not narrow 6011: every row is previewed.
+    QCOMPARE(
+        previewedLines(sheet, 6011, {}, &copy),
+        (QStringList{"( 501   NAME: Desk       )",
+                     field("TYPE", "DISTRIBUTE") + field("OPTION", "OVERFLOW") +
+                         field("RING COUNT", "5"),
+                     field("NEXT TIME", "35") + field("OVERFLOW", "202") + field("MEMBER1", "201"),
+                     field("MEMBER2", "") + field("MEMBER3", "") + field("MEMBER4", ""),
+                     field("MEMBER5", "") + field("MEMBER6", "") + field("MEMBER7", ""),
+                     field("MEMBER8", "")}));
 }
 
 VARNIK_TEST_MAIN(GroupPrintTest)

@@ -52,7 +52,7 @@ private slots:
     void print605();
 
     void preview600();
-    void preview6000RowLeftOut();
+    void preview6000EveryRow();
     void preview603();
     void previewZoneMembersNumbered();
 };
@@ -237,7 +237,7 @@ void ListsPrintTest::preview600()
     QCOMPARE(previewedLines(sheet, 600), QStringList{members});
 }
 
-void ListsPrintTest::preview6000RowLeftOut()
+void ListsPrintTest::preview6000EveryRow()
 {
     GroupSheet sheet(5, groupPlan(928) + groupRecord(6000, 0, 0, {{3, "2"}, {7, "1"}}));
     sheet.show(6000);
@@ -248,13 +248,13 @@ void ListsPrintTest::preview6000RowLeftOut()
         return filled(caption, 13) + QStringLiteral(": ") + filled(cell, 15);
     };
     const QStringList lines = previewedLines(sheet, 6000, {}, &copy);
-    // The title, then 19 settings three to a line.
+    // The title, then 20 settings three to a line: the row left out too.
     QCOMPARE(lines.size(), 1 + 7);
     QCOMPARE(lines.at(0), QStringLiteral("(  500 )"));
     QCOMPARE(lines.at(1),
-             field("OPTION", "OVERFLOW") + field("NEXT TIME", "35") + field("OVERFLOW", ""));
-    QCOMPARE(lines.at(2), field("MEMBER1", "201") + field("MEMBER2", "") + field("MEMBER3", ""));
-    QCOMPARE(lines.at(7), field("MEMBER16", ""));
+             field("OPTION", "OVERFLOW") + field("RING COUNT", "0") + field("NEXT TIME", "35"));
+    QCOMPARE(lines.at(2), field("OVERFLOW", "") + field("MEMBER1", "201") + field("MEMBER2", ""));
+    QCOMPARE(lines.at(7), field("MEMBER15", "") + field("MEMBER16", ""));
 }
 
 void ListsPrintTest::preview603()

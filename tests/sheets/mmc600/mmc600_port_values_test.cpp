@@ -77,6 +77,8 @@ class PortValuesTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<ValueSheet> m_sheet;
+
 private slots:
     void emptyTablesShowDefaults_data();
     void emptyTablesShowDefaults();
@@ -119,7 +121,7 @@ void PortValuesTest::emptyTablesShowDefaults()
     QFETCH(QString, station);
     QFETCH(QString, value);
 
-    ValueSheet sheet(5, valuePlan());
+    ValueSheet& sheet = m_sheet(5, valuePlan());
     sheet.show(mmc);
     QCOMPARE(sheet.valueOf(mmc, station), value);
     if (mmc == 606)
@@ -153,7 +155,7 @@ void PortValuesTest::storedValuesShown()
     QFETCH(QString, value201);
     QFETCH(QString, common);
 
-    ValueSheet sheet(kind, valuePlan() + records);
+    ValueSheet& sheet = m_sheet(kind, valuePlan() + records);
     sheet.show(606);
     QCOMPARE(sheet.valueOf(606, "201"), value201);
     QCOMPARE(sheet.form.cboGroup.Text(), common);
@@ -178,8 +180,8 @@ void PortValuesTest::allocationSaved()
     QFETCH(QString, system);
     QFETCH(QStringList, system705);
 
-    ValueSheet sheet(kind, valuePlan() + speedDialRecord(1, 0) + speedDialRecord(1, 1) +
-                               speedDialRecord(3, 0) + system);
+    ValueSheet& sheet = m_sheet(kind, valuePlan() + speedDialRecord(1, 0) + speedDialRecord(1, 1) +
+                                          speedDialRecord(3, 0) + system);
     sheet.show(606);
     sheet.typeAt("201", 3, "2");
     sheet.typeAt("203", 3, " ");
@@ -204,7 +206,8 @@ void PortValuesTest::allocationSaved()
 void PortValuesTest::otherTenantsPortKept()
 {
     // Port 4 has a number in tenant 2 only: tenant 1's sheet does not list it.
-    ValueSheet sheet(5, valuePlan() + valueRecord(606, 4, "4") + valueRecord(606, 1, "1"));
+    ValueSheet& sheet =
+        m_sheet(5, valuePlan() + valueRecord(606, 4, "4") + valueRecord(606, 1, "1"));
     sheet.show(606);
     sheet.typeAt("201", 3, "3");
     QVERIFY(sheet.save(606));
@@ -234,8 +237,8 @@ void PortValuesTest::allocationRefused()
     QFETCH(QString, common);
     QFETCH(QString, message);
 
-    ValueSheet sheet(5, valuePlan() + valueRecord(606, 1, "1") + speedDialRecord(1, 0) +
-                            systemDialRecord(500));
+    ValueSheet& sheet = m_sheet(5, valuePlan() + valueRecord(606, 1, "1") + speedDialRecord(1, 0) +
+                                       systemDialRecord(500));
     sheet.show(606);
     sheet.typeAt("201", 3, station201);
     sheet.form.cboGroup.setText(common);
@@ -275,7 +278,7 @@ void PortValuesTest::cardSheetShown()
     QFETCH(bool, online);
     QFETCH(QString, shown);
 
-    ValueSheet sheet(kind, valuePlan() + rows);
+    ValueSheet& sheet = m_sheet(kind, valuePlan() + rows);
     sheet.state.gOnLine = online;
     sheet.show(609);
     QStringList cells;
@@ -289,7 +292,8 @@ void PortValuesTest::cardSheetShown()
 
 void PortValuesTest::portNumbersSaveEveryPort()
 {
-    ValueSheet sheet(5, valuePlan() + valueRecord(608, 2, "5") + valueRecord(608, 4, "7"));
+    ValueSheet& sheet =
+        m_sheet(5, valuePlan() + valueRecord(608, 2, "5") + valueRecord(608, 4, "7"));
     sheet.show(608);
     QCOMPARE(sheet.valueOf(608, "202"), QStringLiteral("5"));
     sheet.typeAt("201", 2, "10");
@@ -331,8 +335,8 @@ void PortValuesTest::allocationPrinted()
     QFETCH(QString, records);
     QFETCH(QStringList, lines);
 
-    ValueSheet sheet(kind,
-                     printPlan(3) + planRow(999, 1, "999") + planRow(9999, 1, "9999") + records);
+    ValueSheet& sheet =
+        m_sheet(kind, printPlan(3) + planRow(999, 1, "999") + planRow(9999, 1, "9999") + records);
     QCOMPARE(printedLines(sheet, 606), lines);
 }
 
@@ -341,7 +345,7 @@ void PortValuesTest::portNumbersPrinted()
     QString records;
     for (int i = 0; i < 7; ++i)
         records += valueRecord(608, 11 + i, i == 6 ? "25" : QString::number(i));
-    ValueSheet sheet(5, printPlan(7) + records);
+    ValueSheet& sheet = m_sheet(5, printPlan(7) + records);
     QCOMPARE(
         printedLines(sheet, 608),
         (QStringList{"( 211) 0    ( 212) 10   ( 213) 20   ( 214) 30   ( 215) 40   ( 216) 50   ",
@@ -364,7 +368,7 @@ void PortValuesTest::allocationPreview()
     QFETCH(QString, common);
     QFETCH(QString, heading);
 
-    ValueSheet sheet(5, printPlan(2) + valueRecord(606, 12, "3"));
+    ValueSheet& sheet = m_sheet(5, printPlan(2) + valueRecord(606, 12, "3"));
     sheet.show(606);
     PreviewSheet shown;
     shown.groupLabel = QStringLiteral("SYSTEM SPEED");
@@ -378,7 +382,7 @@ void PortValuesTest::portNumbersPreview()
     for (int i = 0; i < 8; ++i)
         records += planRow(11 + i, 1, QString::number(211 + i)) +
                    valueRecord(608, 11 + i, QString::number(i));
-    ValueSheet sheet(5, records);
+    ValueSheet& sheet = m_sheet(5, records);
     sheet.show(608);
     sheet.typeAt("218", 2, "");
     QCOMPARE(previewedLines(sheet, 608),

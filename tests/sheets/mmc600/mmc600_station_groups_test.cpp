@@ -40,21 +40,21 @@ QString hiddenRanges(const Grid& grid)
     return ranges.join(u',');
 }
 
-// A kind-5 sheet of tenant `tenant` over the plan of kind 5 and `records`.
-struct Sheet601 : GroupSheet
-{
-    explicit Sheet601(const QString& records = QString(), int tenant = 0)
-        : GroupSheet(5, groupPlan(kBase5) + records)
-    {
-        show(601, tenant);
-    }
-};
-
 } // namespace
 
 class StationGroupsTest : public QObject
 {
     Q_OBJECT
+
+    KeptSheet<GroupSheet> m_sheet;
+
+    // A kind-5 sheet of tenant `tenant` over the plan of kind 5 and `records`.
+    GroupSheet& sheet601(const QString& records = QString(), int tenant = 0)
+    {
+        GroupSheet& sheet = m_sheet(5, groupPlan(kBase5) + records);
+        sheet.show(601, tenant);
+        return sheet;
+    }
 
 private slots:
     void hiddenRows_data();
@@ -106,7 +106,7 @@ void StationGroupsTest::hiddenRows()
     QFETCH(int, version);
     QFETCH(QString, hidden);
 
-    GroupSheet sheet(kind, groupPlan(296), version);
+    GroupSheet& sheet = m_sheet(kind, groupPlan(296), version);
     sheet.show(601);
     QCOMPARE(hiddenRanges(sheet.grid()), hidden);
 }
@@ -144,8 +144,8 @@ void StationGroupsTest::columns()
     QFETCH(QString, stations);
     QFETCH(QString, hiddenColumns);
 
-    GroupSheet sheet(kind, groupPlan(base) + planRow(base - 1, 102, "498") +
-                               planRow(base + 256, 102, "756"));
+    GroupSheet& sheet = m_sheet(kind, groupPlan(base) + planRow(base - 1, 102, "498") +
+                                          planRow(base + 256, 102, "756"));
     sheet.show(601, tenant);
     QCOMPARE(sheet.groups(), groups);
     QStringList shown;
@@ -205,7 +205,7 @@ void StationGroupsTest::groupWithoutValues()
     QFETCH(QString, station);
     QFETCH(QString, shown);
 
-    GroupSheet sheet(kind, groupPlan(base) + records);
+    GroupSheet& sheet = m_sheet(kind, groupPlan(base) + records);
     sheet.show(601);
     QCOMPARE(sheet.column(station, 2, 11), shown);
     QCOMPARE(sheet.column(station, 32, 33), QStringLiteral("|"));
@@ -233,22 +233,22 @@ void StationGroupsTest::recordShown()
     QFETCH(QString, shown);
 
     // Members: 201, none, port 4 (no number in tenant 1), 203.
-    GroupSheet sheet(kind,
-                     groupPlan(base) + groupRecord(601, 0, 1,
-                                                   {{2, "2"},
-                                                    {3, "1"},
-                                                    {4, "3"},
-                                                    {5, "40"},
-                                                    {6, "2"},
-                                                    {7, "1"},
-                                                    {9, "4"},
-                                                    {10, "3"},
-                                                    {55, "' Front '"},
-                                                    {56, "7"},
-                                                    {57, "1"},
-                                                    {58, "0"},
-                                                    {59, "1"}}),
-                     version);
+    GroupSheet& sheet = m_sheet(kind,
+                                groupPlan(base) + groupRecord(601, 0, 1,
+                                                              {{2, "2"},
+                                                               {3, "1"},
+                                                               {4, "3"},
+                                                               {5, "40"},
+                                                               {6, "2"},
+                                                               {7, "1"},
+                                                               {9, "4"},
+                                                               {10, "3"},
+                                                               {55, "' Front '"},
+                                                               {56, "7"},
+                                                               {57, "1"},
+                                                               {58, "0"},
+                                                               {59, "1"}}),
+                                version);
     sheet.show(601);
     QCOMPARE(sheet.column("501", 2, 11), shown);
     QCOMPARE(sheet.column("501", 32, 35), QStringLiteral("201|||203"));
@@ -278,7 +278,7 @@ void StationGroupsTest::typedCellsStored()
     QFETCH(GroupCells, typed);
     QFETCH(GroupCells, stored);
 
-    Sheet601 sheet(groupRecord(601, 0, 1, {{2, "3"}, {6, "1"}}));
+    GroupSheet& sheet = sheet601(groupRecord(601, 0, 1, {{2, "3"}, {6, "1"}}));
     for (auto it = typed.cbegin(); it != typed.cend(); ++it)
         sheet.type("501", it.key(), it.value());
     QVERIFY_RESULT(sheet.save(601));
@@ -288,7 +288,7 @@ void StationGroupsTest::typedCellsStored()
 
 void StationGroupsTest::groupWithoutRecordAdded()
 {
-    Sheet601 sheet;
+    GroupSheet& sheet = sheet601();
     const QString before = sheet.column("502", 2, 11);
     sheet.type("502", 2, QStringLiteral("Sales"));
     QVERIFY_RESULT(sheet.save(601));
@@ -308,7 +308,7 @@ void StationGroupsTest::groupWithoutRecordAdded()
 void StationGroupsTest::membersPackedUnnumberedKept()
 {
     // Members 201, port 4 (only 2204 in tenant 2) and 203.
-    Sheet601 sheet(groupRecord(601, 0, 1, {{7, "1"}, {8, "4"}, {9, "3"}}));
+    GroupSheet& sheet = sheet601(groupRecord(601, 0, 1, {{7, "1"}, {8, "4"}, {9, "3"}}));
     QCOMPARE(sheet.column("501", 32, 36), QStringLiteral("201||203||"));
     sheet.type("501", 32, QString());
     sheet.type("501", 36, QStringLiteral(" 202 "));
@@ -340,7 +340,7 @@ void StationGroupsTest::nameCutToBytes()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
 
-    Sheet601 sheet;
+    GroupSheet& sheet = sheet601();
     sheet.state.gUseLang = quint8(language);
     sheet.type("501", 2, typed);
     QVERIFY_RESULT(sheet.save(601));
@@ -350,7 +350,7 @@ void StationGroupsTest::nameCutToBytes()
 void StationGroupsTest::tenant2LeavesTenant1()
 {
     const QString first = groupRecord(601, 0, 1, {{2, "1"}, {4, "3"}, {7, "1"}, {55, "'One'"}});
-    Sheet601 sheet(first + groupRecord(601, 1, 1, {{2, "1"}, {4, "3"}, {7, "2"}}), 1);
+    GroupSheet& sheet = sheet601(first + groupRecord(601, 1, 1, {{2, "1"}, {4, "3"}, {7, "2"}}), 1);
     const QString tenant1 = sheet.stored(601, 0, 1);
     QCOMPARE(sheet.column("2501", 32, 32), QStringLiteral("2202"));
     sheet.type("2501", 5, QStringLiteral("9"));
@@ -367,7 +367,7 @@ void StationGroupsTest::tenant2LeavesTenant1()
 
 void StationGroupsTest::groupZeroNeverWrittenOnKinds17To29()
 {
-    GroupSheet sheet(19, groupPlan(39));
+    GroupSheet& sheet = m_sheet(19, groupPlan(39));
     sheet.show(601);
     QVERIFY_RESULT(sheet.save(601));
     QVERIFY(sheet.stored(601, 0, 0).isEmpty());

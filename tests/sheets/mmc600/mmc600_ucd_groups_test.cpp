@@ -38,6 +38,8 @@ class UcdGroupsTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<UcdSheet> m_sheet;
+
 private slots:
     void columnShown_data();
     void columnShown();
@@ -105,7 +107,7 @@ void UcdGroupsTest::columnShown()
     QFETCH(int, col);
     QFETCH(QString, shown);
 
-    UcdSheet sheet(kind, oneRecord(kind, fields), version, country);
+    UcdSheet& sheet = m_sheet(kind, oneRecord(kind, fields), version, country);
     sheet.show(607);
     QCOMPARE(sheet.cell(1, 1), QStringLiteral("501"));
     QCOMPARE(sheet.cell(1, col), shown);
@@ -116,10 +118,11 @@ void UcdGroupsTest::rowsAreTheUcdGroups()
     // Group 3 is of type 1, group 5 of tenant 2 and a group without a
     // number: none of them gets a row.
     const int base = GroupPortBase(5);
-    UcdSheet sheet(5, ucdPlan(base) + ucdGroup(5, 0, 9) + ucdGroup(5, 0, 3, 1) + ucdGroup(5, 1, 5) +
-                          ucdGroup(5, 0, 1) +
-                          "INSERT INTO \"601\" (tenant_no, grp_no, type) VALUES (0, NULL, 2);\n" +
-                          ucdRecord(0, 3, {}));
+    UcdSheet& sheet =
+        m_sheet(5, ucdPlan(base) + ucdGroup(5, 0, 9) + ucdGroup(5, 0, 3, 1) + ucdGroup(5, 1, 5) +
+                       ucdGroup(5, 0, 1) +
+                       "INSERT INTO \"601\" (tenant_no, grp_no, type) VALUES (0, NULL, 2);\n" +
+                       ucdRecord(0, 3, {}));
     sheet.show(607);
     QStringList rows;
     for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row)
@@ -132,7 +135,7 @@ void UcdGroupsTest::groupWithoutRecordShowsDefaults()
 {
     // On kind 12 at 211 a record's columns 20 and 22 stay empty; defaults
     // fill them all the same.
-    UcdSheet sheet(12, oneRecord(12, ""), 211);
+    UcdSheet& sheet = m_sheet(12, oneRecord(12, ""), 211);
     sheet.show(607);
     QCOMPARE(valueCells(sheet.grid(), sheet.groupRow(9)),
              QStringLiteral("61|62|99||||10|10|10|ON|ON||ON|||ON|||OFF|OFF|0"));
@@ -140,8 +143,8 @@ void UcdGroupsTest::groupWithoutRecordShowsDefaults()
 
 void UcdGroupsTest::secondTenantNumbers()
 {
-    UcdSheet sheet(5, ucdPlan(GroupPortBase(5)) + ucdGroup(5, 1, 1) +
-                          ucdRecord(1, 1, ucdFields("7=1,6=2,13=1")));
+    UcdSheet& sheet = m_sheet(5, ucdPlan(GroupPortBase(5)) + ucdGroup(5, 1, 1) +
+                                     ucdRecord(1, 1, ucdFields("7=1,6=2,13=1")));
     sheet.show(607, 1);
     QCOMPARE(sheet.cell(1, 1), QStringLiteral("2501"));
     QCOMPARE(sheet.cell(1, 7), QStringLiteral("2202"));
@@ -228,7 +231,7 @@ void UcdGroupsTest::cellStored()
     QFETCH(int, field);
     QFETCH(QString, stored);
 
-    UcdSheet sheet(kind, oneRecord(kind, "7=1,6=1"));
+    UcdSheet& sheet = m_sheet(kind, oneRecord(kind, "7=1,6=1"));
     sheet.show(607);
     if (col == 7)
         sheet.typeIn(1, 6, word);
@@ -267,7 +270,7 @@ void UcdGroupsTest::saveRefused()
     QFETCH(QString, typed);
     QFETCH(QString, message);
 
-    UcdSheet sheet(5, oneRecord(5, "2=3,7=1,6=1,13=2") + ucdRecord(1, 1, {}));
+    UcdSheet& sheet = m_sheet(5, oneRecord(5, "2=3,7=1,6=1,13=2") + ucdRecord(1, 1, {}));
     const QStringList before = sheet.stored(607);
     sheet.show(607);
     sheet.typeIn(1, col, typed);
@@ -279,7 +282,7 @@ void UcdGroupsTest::saveRefused()
 
 void UcdGroupsTest::blanksRoundTrip()
 {
-    UcdSheet sheet(5, oneRecord(5, ""));
+    UcdSheet& sheet = m_sheet(5, oneRecord(5, ""));
     sheet.show(607);
     sheet.typeIn(1, 2, "");
     sheet.typeIn(1, 3, "");
@@ -295,8 +298,8 @@ void UcdGroupsTest::blanksRoundTrip()
 
 void UcdGroupsTest::otherTenantUntouched()
 {
-    UcdSheet sheet(5, oneRecord(5, "2=3") + ucdRecord(0, 3, {}) +
-                          ucdRecord(1, 1, ucdFields("2=5,13=1")));
+    UcdSheet& sheet = m_sheet(5, oneRecord(5, "2=3") + ucdRecord(0, 3, {}) +
+                                     ucdRecord(1, 1, ucdFields("2=5,13=1")));
     const QString tenant2 = sheet.stored(607, 1, 1);
     sheet.show(607);
     QVERIFY(sheet.save(607));
@@ -310,7 +313,7 @@ void UcdGroupsTest::unnumberedReferencesKept()
 {
     // Port 4 has no number in tenant 1: the sheet shows it blank and None,
     // and saving the sheet as shown keeps both references.
-    UcdSheet sheet(5, oneRecord(5, "7=1,6=4,13=4"));
+    UcdSheet& sheet = m_sheet(5, oneRecord(5, "7=1,6=4,13=4"));
     sheet.show(607);
     QCOMPARE(sheet.cell(1, 7), QString());
     QCOMPARE(sheet.cell(1, 13), QStringLiteral("None"));

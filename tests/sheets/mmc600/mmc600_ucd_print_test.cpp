@@ -42,6 +42,8 @@ class UcdPrintTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<UcdSheet> m_sheet;
+
 private slots:
     void groupsPrinted();
     void previewFixedLines();
@@ -54,7 +56,7 @@ void UcdPrintTest::groupsPrinted()
 {
     // Group 9 is added first but prints after group 1; group 5 has no
     // number in tenant 1 and tenant 2 has no record.
-    UcdSheet sheet(
+    UcdSheet& sheet = m_sheet(
         5,
         ucdPlan(GroupPortBase(5)) +
             ucdRecord(0, 9, ucdFields("7=2,6=3,13=3,14=0,15=255,16=5,17=1,18=7,19=255,20=1,21=0")) +
@@ -88,7 +90,7 @@ void UcdPrintTest::groupsPrinted()
 void UcdPrintTest::previewFixedLines()
 {
     const Grid grid = previewGrid(23, {{15, ""}, {16, ""}, {18, "7"}, {19, "5"}});
-    UcdSheet sheet(5, QString());
+    UcdSheet& sheet = m_sheet(5, QString());
     const QStringList lines = previewedLines(sheet, 607, {}, &grid);
     QCOMPARE(lines.mid(0, 5),
              (QStringList{
@@ -133,7 +135,7 @@ void UcdPrintTest::previewTime()
     QFETCH(QString, time);
 
     const Grid grid = previewGrid(23, {{18, hour}, {19, minute}});
-    UcdSheet sheet(5, QString());
+    UcdSheet& sheet = m_sheet(5, QString());
     const QString fifth = previewedLines(sheet, 607, {}, &grid).at(4);
     QCOMPARE(fifth.mid(68), time);
 }
@@ -142,7 +144,7 @@ void UcdPrintTest::previewFurtherColumns()
 {
     Grid grid = previewGrid(27, {});
     grid.setColWidth(26, 0);
-    UcdSheet sheet(5, QString());
+    UcdSheet& sheet = m_sheet(5, QString());
     const QStringList lines = previewedLines(sheet, 607, {}, &grid);
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines.at(5), QStringLiteral("T20            : v20    T21 L21        : v21    "

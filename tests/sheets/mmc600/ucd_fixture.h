@@ -46,10 +46,10 @@ inline QMap<int, QString> ucdFields(const QString& text)
 
 struct UcdSheet : GroupSheet
 {
-    explicit UcdSheet(int kind, const QString& workRows, int version = kCurrentDbVersion,
-                      int country = 0)
-        : GroupSheet(kind, workRows, version)
+    void startOver(int kind, const QString& workRows, int version = kCurrentDbVersion,
+                   int country = 0)
     {
+        GroupSheet::startOver(kind, workRows, version);
         state.gCountryCode = country;
         state.gLangTexts.insert(10001, 0, QStringLiteral("All"));
     }

@@ -40,6 +40,7 @@ private slots:
     void numberTheListCannotShowRefused_data();
     void numberTheListCannotShowRefused();
     void printsNumberedPortsFiveALine();
+    void printKeyOfTheNumberAsStored();
     void previewHeadingOfTheSheetPreviewed();
 };
 
@@ -76,18 +77,16 @@ void PortListsTest::saveWritesTheListShown()
     sheet.type(QStringLiteral("206"), 2, QStringLiteral("299"));
     sheet.type(QStringLiteral("207"), 2, QStringLiteral("300"));
     QVERIFY_RESULT(sheet.saveGroup(614, 0, kStations));
-    // Port 3's 300 is more than the list shows: its blank cell stores none.
-    QCOMPARE(sheet.stored(614),
-             (QStringList{"1|32767", "2|299", "3|32767", "5|0", "20|300", "21|499", "22|5", "6|298",
-                          "7|299", "8|32767", "9|32767"}));
+    // Port 3's 300 is more than the list shows: its blank cell keeps it.
+    QCOMPARE(sheet.stored(614), (QStringList{"1|32767", "2|299", "3|300", "5|0", "20|300", "21|499",
+                                             "22|5", "6|298", "7|299", "8|32767", "9|32767"}));
 
     sheet.showGroup(614, 0, kTrunks);
     sheet.type(QStringLiteral("701"), 2, QStringLiteral("300"));
     sheet.type(QStringLiteral("702"), 2, QStringLiteral("499"));
     QVERIFY_RESULT(sheet.saveGroup(614, 0, kTrunks));
-    QCOMPARE(sheet.stored(614),
-             (QStringList{"1|32767", "2|299", "3|32767", "5|0", "20|299", "21|498", "22|5", "6|298",
-                          "7|299", "8|32767", "9|32767"}));
+    QCOMPARE(sheet.stored(614), (QStringList{"1|32767", "2|299", "3|300", "5|0", "20|299", "21|498",
+                                             "22|5", "6|298", "7|299", "8|32767", "9|32767"}));
 
     sheet.showGroup(614, 0, kTrunks);
     QCOMPARE(sheet.column(2), QStringLiteral("300|499"));
@@ -135,6 +134,16 @@ void PortListsTest::printsNumberedPortsFiveALine()
                           "( 201) 299    ( 203) ( 205) 1      ( 701) 301    ( 702) "
                           "( 206) 2      ( 207) 3      ",
                           "( 202) 4      ", "", ""}));
+}
+
+// The key writes the station number as the plan stores it, blanks kept.
+void PortListsTest::printKeyOfTheNumberAsStored()
+{
+    Sheet sheet(recordRows(614, {"1, 298", "2, 3"}));
+    QVERIFY_RESULT(sheet.state.gWorkDb.execute(
+        QStringLiteral("UPDATE \"724\" SET tenant1_no = '21 ' WHERE port_no = 2")));
+    QCOMPARE(printedSection(sheet, 614),
+             (QStringList{"[ TITLE ]", "( 201) 299    ( 21 ) 4      ", "", ""}));
 }
 
 void PortListsTest::previewHeadingOfTheSheetPreviewed()

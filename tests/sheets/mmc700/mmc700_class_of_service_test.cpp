@@ -227,6 +227,7 @@ void Mmc700ClassOfServiceTest::refusedWordChangesNothing_data()
 
     QTest::newRow("no word of 701") << 0 << 3 << "MAYBE";
     QTest::newRow("a toll type of ON") << 4 << 240 << "ON";
+    QTest::newRow("an on/off feature of a toll word") << 0 << 3 << "C";
 }
 
 void Mmc700ClassOfServiceTest::refusedWordChangesNothing()

@@ -56,15 +56,27 @@ QString plan()
            planRow(184, 102, "184") + planRow(204, 103, "204") + planRow(600, 1, QString());
 }
 
+// The family's texts with those the sheet shows and refuses with, made once
+// a run.
+const LangTable& didTexts()
+{
+    static const LangTable texts = [] {
+        LangTable made = mmc710test::familyTexts();
+        for (const int number : {9423, 9426, 10000, 10001})
+            made.insert(number, 0, portTexts().text(number, 0));
+        made.insert(8177, 0, QStringLiteral("DEST"));
+        return made;
+    }();
+    return texts;
+}
+
 struct DidSheet : Mmc710Sheet
 {
-    explicit DidSheet(const QString& records, int kind = 5, int version = 303)
-        : Mmc710Sheet(plan() + records, kind)
+    void startOver(const QString& records, int kind = 5, int version = 303)
     {
+        Mmc710Sheet::startOver(plan() + records, kind);
         state.gDbVersion = version;
-        for (const int number : {9423, 9426, 10000, 10001})
-            state.gLangTexts.insert(number, 0, portTexts().text(number, 0));
-        state.gLangTexts.insert(8177, 0, QStringLiteral("DEST"));
+        state.gLangTexts = didTexts();
     }
 
     QString cell(int row, int col) { return grid().TextMatrix(row, col); }
@@ -104,6 +116,8 @@ class Mmc710DidTranslationTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<DidSheet> m_sheet;
+
 private slots:
     void destinationsShown_data();
     void destinationsShown();
@@ -113,6 +127,7 @@ private slots:
     void cellsStored();
     void emptyTableKeepsThePlaceholder();
     void entriesPackedByTenant();
+    void clearedEntryLeavesNothingShown();
     void storedDestinationKeptWhereItShowsBlank_data();
     void storedDestinationKeptWhereItShowsBlank();
     void roundTrip_data();
@@ -170,7 +185,7 @@ void Mmc710DidTranslationTest::destinationsShown()
     QFETCH(QString, records);
     QFETCH(int, col);
     QFETCH(QString, shown);
-    DidSheet sheet(records, kind);
+    DidSheet& sheet = m_sheet(records, kind);
 
     sheet.show(714, tenant);
 
@@ -200,7 +215,7 @@ void Mmc710DidTranslationTest::hiddenByKindAndVersion()
     QFETCH(int, version);
     QFETCH(int, firstHidden);
     QFETCH(QString, columns);
-    DidSheet sheet(QString(), kind, version);
+    DidSheet& sheet = m_sheet(QString(), kind, version);
 
     sheet.show(714);
 
@@ -276,7 +291,7 @@ void Mmc710DidTranslationTest::cellsStored()
     QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    DidSheet sheet(QString(), kind);
+    DidSheet& sheet = m_sheet(QString(), kind);
     sheet.show(714);
     sheet.type(1, 1, "1234");
     sheet.type(1, col, typed);
@@ -291,7 +306,8 @@ void Mmc710DidTranslationTest::cellsStored()
 
 void Mmc710DidTranslationTest::emptyTableKeepsThePlaceholder()
 {
-    DidSheet sheet(Did{.entry = 0}.sql() + Did{.entry = 1}.sql() + Did{.tenant = 1}.sql());
+    DidSheet& sheet =
+        m_sheet(Did{.entry = 0}.sql() + Did{.entry = 1}.sql() + Did{.tenant = 1}.sql());
     sheet.show(714);
     sheet.clearAll();
 
@@ -310,7 +326,7 @@ void Mmc710DidTranslationTest::emptyTableKeepsThePlaceholder()
 // typed are looked up in tenant 2's numbers on tenant 2's sheet.
 void Mmc710DidTranslationTest::entriesPackedByTenant()
 {
-    DidSheet sheet(Did{.tenant = 0, .digits = "'OTHER'"}.sql());
+    DidSheet& sheet = m_sheet(Did{.tenant = 0, .digits = "'OTHER'"}.sql());
     sheet.show(714, 1);
     sheet.type(2, 1, "11");
     sheet.type(2, 3, "607");
@@ -328,6 +344,26 @@ void Mmc710DidTranslationTest::entriesPackedByTenant()
     sheet.show(714, 1);
     QCOMPARE(sheet.cell(1, 3), QStringLiteral("607"));
     QCOMPARE(sheet.cell(2, 5), QStringLiteral("240"));
+}
+
+// Clearing an entry's digits clears the entry: once saved, the sheet shows
+// the list closed up, not the cleared entry's destination and name.
+void Mmc710DidTranslationTest::clearedEntryLeavesNothingShown()
+{
+    DidSheet& sheet =
+        m_sheet(Did{.digits = "'11'", .dests = {"507"}, .kinds = {"1"}, .name = "'JOHN'"}.sql() +
+                Did{.entry = 1, .digits = "'12'", .dests = {"40"}, .kinds = {"1"}}.sql());
+    sheet.show(714, 0);
+    QCOMPARE(sheet.cell(1, 14), QStringLiteral("JOHN"));
+    sheet.type(1, 1, QString());
+
+    QVERIFY_RESULT(sheet.save(714, 0));
+
+    QCOMPARE(sheet.cell(1, 1), QStringLiteral("12"));
+    QCOMPARE(sheet.cell(1, 3), QStringLiteral("140"));
+    QCOMPARE(sheet.cell(1, 14), QString());
+    QCOMPARE(sheet.cell(2, 1), QString());
+    QCOMPARE(sheet.cell(2, 3), QString());
 }
 
 void Mmc710DidTranslationTest::storedDestinationKeptWhereItShowsBlank_data()
@@ -373,7 +409,7 @@ void Mmc710DidTranslationTest::storedDestinationKeptWhereItShowsBlank()
     Did did;
     did.dests[0] = dest;
     did.kinds[0] = destKind;
-    DidSheet sheet(did.sql(), kind);
+    DidSheet& sheet = m_sheet(did.sql(), kind);
     sheet.show(714);
     const QStringList before = sheet.stored(714);
     sheet.type(1, 3, typed);
@@ -420,7 +456,7 @@ void Mmc710DidTranslationTest::roundTrip()
                                 .dests = {"500", "501", "32767", "600", "32767", "32767"},
                                 .kinds = {"10", "9", "0", "1", "0", "0"}}
                                 .sql();
-    DidSheet sheet(records, kind);
+    DidSheet& sheet = m_sheet(records, kind);
     sheet.show(714);
     const QStringList before = sheet.stored(714);
     const QStringList shown = sheet.shown();
@@ -434,7 +470,7 @@ void Mmc710DidTranslationTest::roundTrip()
 
 void Mmc710DidTranslationTest::refusedInTheWindow()
 {
-    WindowHarness h(sheetInfoSource(QStringLiteral("mmc710.sql")), plan() + Did{}.sql(), 5);
+    WindowHarness h(mmc710test::familySheetInfo(), plan() + Did{}.sql(), 5);
     registerMmc710Family(h.workspace->registry());
     h.state.gLangTexts = mmc710test::familyTexts();
     h.state.gLangTexts.insert(9426, 0, portTexts().text(9426, 0));
@@ -460,24 +496,24 @@ void Mmc710DidTranslationTest::refusedInTheWindow()
 // numbers, with every kind of destination text.
 void Mmc710DidTranslationTest::printed()
 {
-    DidSheet sheet(Did{.tenant = 0, .digits = "NULL"}.sql() +
-                   Did{.tenant = 1,
-                       .value = "3",
-                       .extra = "2000",
-                       .dests = {"507", "2", "32767", "32767", "600", "40"},
-                       .kinds = {"1", "2", "4", "8", "1", "0"},
-                       .option = "1",
-                       .name = "'SALES'",
-                       .count = "12"}
-                       .sql() +
-                   Did{.tenant = 1,
-                       .entry = 99,
-                       .value = "255",
-                       .digits = "'5'",
-                       .extra = "507",
-                       .option = "255",
-                       .count = "255"}
-                       .sql());
+    DidSheet& sheet = m_sheet(Did{.tenant = 0, .digits = "NULL"}.sql() +
+                              Did{.tenant = 1,
+                                  .value = "3",
+                                  .extra = "2000",
+                                  .dests = {"507", "2", "32767", "32767", "600", "40"},
+                                  .kinds = {"1", "2", "4", "8", "1", "0"},
+                                  .option = "1",
+                                  .name = "'SALES'",
+                                  .count = "12"}
+                                  .sql() +
+                              Did{.tenant = 1,
+                                  .entry = 99,
+                                  .value = "255",
+                                  .digits = "'5'",
+                                  .extra = "507",
+                                  .option = "255",
+                                  .count = "255"}
+                                  .sql());
 
     const QString blank(6, u' ');
     const QString none = "DEST%1(None)    ";
@@ -503,7 +539,7 @@ void Mmc710DidTranslationTest::printed()
 // option, extra destination and the three numbers.
 void Mmc710DidTranslationTest::previewed()
 {
-    DidSheet sheet(
+    DidSheet& sheet = m_sheet(
         Did{.digits = "'0123'", .dests = {"507", "32767"}, .kinds = {"1", "4"}, .name = "'SALES'"}
                 .sql() +
             Did{.entry = 1, .digits = "''"}.sql(),

@@ -4,6 +4,7 @@
 
 #include "case_lines.h"
 #include "family_sheet.h"
+#include "kept_sheet.h"
 #include "sheet_fixture.h"
 #include "sheet_harness.h"
 #include "sheet_sources.h"
@@ -14,18 +15,28 @@
 namespace mmc710test {
 
 // Every text reads as its number ("#2342"), but those the lines print and
-// the refusals of a save, which name the cell.
-inline LangTable familyTexts()
+// the refusals of a save, which name the cell. Made once a run.
+inline const LangTable& familyTexts()
 {
-    LangTable texts = numberedTexts();
-    texts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
-    texts.insert(9424, 0, QStringLiteral("is not a number this field can hold (%1 to %2)."));
-    texts.insert(9423, 0, QStringLiteral("is not one of the words this column takes."));
-    texts.insert(9426, 0, QStringLiteral("is no station number of this tenant."));
-    texts.insert(10000, 0, QStringLiteral("NONE"));
-    texts.insert(8000, 0, QStringLiteral("TENANT"));
-    texts.insert(2247, 0, QStringLiteral("NO DATA"));
+    static const LangTable texts = [] {
+        LangTable made = numberedTexts();
+        made.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
+        made.insert(9424, 0, QStringLiteral("is not a number this field can hold (%1 to %2)."));
+        made.insert(9423, 0, QStringLiteral("is not one of the words this column takes."));
+        made.insert(9426, 0, QStringLiteral("is no station number of this tenant."));
+        made.insert(10000, 0, QStringLiteral("NONE"));
+        made.insert(8000, 0, QStringLiteral("TENANT"));
+        made.insert(2247, 0, QStringLiteral("NO DATA"));
+        return made;
+    }();
     return texts;
+}
+
+// The family's sheet information as the data build writes it, read once a run.
+inline const QString& familySheetInfo()
+{
+    static const QString rows = sheetInfoSource(QStringLiteral("mmc710.sql"));
+    return rows;
 }
 
 // `text` with blanks after it up to `width`, as the lines fill their items.
@@ -39,11 +50,17 @@ inline QString pad(const QString& text, int width)
 // does.
 struct Mmc710Sheet : FamilySheet
 {
-    explicit Mmc710Sheet(const QString& workRows, int kind = 1, int country = 1)
-        : FamilySheet(sheetInfoSource(QStringLiteral("mmc710.sql")), workRows, kind, country)
+    explicit Mmc710Sheet(const QString& workRows = QString(), int kind = 1, int country = 1)
+        : FamilySheet(familySheetInfo(), workRows, kind, country)
     {
         state.gLangTexts = familyTexts();
         registerMmc710Family(registry);
+    }
+    // The same over the files already made (see KeptSheet).
+    void startOver(const QString& workRows, int kind = 1, int country = 1)
+    {
+        ::startOver(*this, workRows, kind, country);
+        state.gLangTexts = familyTexts();
     }
 
     QStringList shown() { return dataRows(grid()); }

@@ -29,6 +29,7 @@ class Mmc710SystemTextsTest : public QObject
 private slots:
     void thirdRowOnlyForKorea_data();
     void thirdRowOnlyForKorea();
+    void unreadableTableShowsEmptyTexts();
     void saveReplacesTheRecord();
     void cellItsFieldCannotTakeRefused_data();
     void cellItsFieldCannotTakeRefused();
@@ -64,6 +65,20 @@ void Mmc710SystemTextsTest::thirdRowOnlyForKorea()
     QCOMPARE(sheet.shown(), (QStringList{"PREFIX 1|12", "PREFIX 2|", "IND DGT|3"}));
     QCOMPARE(sheet.grid().RowHeight(3) > 0, shown);
     QVERIFY(sheet.grid().RowHeight(2) > 0);
+}
+
+// A table that cannot be read leaves nothing of the last drawing: the
+// texts are empty and row 3 follows its rule.
+void Mmc710SystemTextsTest::unreadableTableShowsEmptyTexts()
+{
+    Mmc710Sheet sheet(record("12, NULL, 3"), 17, 0);
+    sheet.show(717);
+    QVERIFY_RESULT(sheet.state.gWorkDb.execute(QStringLiteral("DROP TABLE \"717\"")));
+
+    sheet.show(717);
+
+    QCOMPARE(sheet.shown(), (QStringList{"PREFIX 1|", "PREFIX 2|", "IND DGT|"}));
+    QCOMPARE(sheet.grid().RowHeight(3), 0);
 }
 
 // All blank gives one record of Nulls, saved twice still one.

@@ -35,7 +35,10 @@ private slots:
     void bandsShown();
     void saveWritesEveryBandInPlace_data();
     void saveWritesEveryBandInPlace();
-    void valueOverAByteRefused();
+    void cellOutOfRangeRefused_data();
+    void cellOutOfRangeRefused();
+    void storedTimeBeyondTheClockKept();
+    void unreadableTableShowsTheDefaults();
     void bothTenantsPrinted();
     void everyRowPreviewedInTwoLines();
 };
@@ -116,19 +119,75 @@ void Mmc710TimeTableTest::saveWritesEveryBandInPlace()
     QVERIFY(stored.contains("0|6|3|255|255|255"));
 }
 
-void Mmc710TimeTableTest::valueOverAByteRefused()
+void Mmc710TimeTableTest::cellOutOfRangeRefused_data()
 {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("hour 24") << 4 << "24"
+                             << "HH: \"24\" is not a number this field can "
+                                "hold (0 to 23).";
+    QTest::newRow("hour 30") << 1 << "30"
+                             << "HH: \"30\" is not a number this field can "
+                                "hold (0 to 23).";
+    QTest::newRow("minute 60") << 2 << "60"
+                               << "MM: \"60\" is not a number this field "
+                                  "can hold (0 to 59).";
+    QTest::newRow("minute 99") << 5 << "99"
+                               << "MM: \"99\" is not a number this field "
+                                  "can hold (0 to 59).";
+    QTest::newRow("value over a byte") << 3 << "300"
+                                       << "RING: \"300\" is not a number "
+                                          "this field can hold (1 to 255).";
+}
+
+// A time the clock does not have is refused naming the cell, and nothing
+// of the tenant is written.
+void Mmc710TimeTableTest::cellOutOfRangeRefused()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
     Mmc710Sheet sheet(records({"0, 0, 0, 8, 5, 0"}), 1, 1);
     sheet.show(711);
-    sheet.type(3, 4, "300");
+    sheet.type(3, col, typed);
 
     const Result<void> saved = sheet.save(711);
 
     QVERIFY(!saved);
-    QCOMPARE(saved.error().message,
-             QString("MMC 711, row 2, column HH: \"300\" is not a number this field can hold "
-                     "(0 to 254)."));
+    QCOMPARE(saved.error().message, "MMC 711, row 2, column " + refusal);
     QCOMPARE(sheet.stored(711), QStringList{"0|0|0|8|5|0"});
+}
+
+// A file may hold a time no clock has: shown as stored and kept by a save
+// that leaves it, refused once typed again.
+void Mmc710TimeTableTest::storedTimeBeyondTheClockKept()
+{
+    Mmc710Sheet sheet(records({"0, 0, 0, 30, 75, 0"}), 1, 1);
+    sheet.show(711);
+    QCOMPARE(sheet.shown().at(0).section(u'|', 1, 3), QString("30|75|1"));
+
+    QVERIFY_RESULT(sheet.save(711));
+    QVERIFY(sheet.stored(711).contains("0|0|0|30|75|0"));
+
+    sheet.type(2, 1, "31");
+    QVERIFY(!sheet.save(711));
+}
+
+// A table that cannot be read shows the country's defaults in every band,
+// not what the last sheet drew.
+void Mmc710TimeTableTest::unreadableTableShowsTheDefaults()
+{
+    Mmc710Sheet sheet(records({"0, 0, 0, 8, 5, 0"}), 1, 3);
+    sheet.show(711);
+    sheet.type(2, 1, "7");
+    QVERIFY_RESULT(sheet.state.gWorkDb.execute(QStringLiteral("DROP TABLE \"711\"")));
+
+    sheet.show(711);
+
+    for (const QString& row : sheet.shown())
+        QCOMPARE(row.section(u'|', 1), kCountryBands);
 }
 
 // Tenant 1's Sunday with a full band, a band of a blank hour, one of a blank

@@ -22,6 +22,7 @@ private slots:
     void refused_data();
     void refused();
     void optionsPrint();
+    void optionOfATenantWithoutRecord();
     void numberPrint_data();
     void numberPrint();
     void previews();
@@ -51,8 +52,6 @@ void Mmc740TenantSettingsTest::roundTrip_data()
         << "auto" << QStringList{"0|1|2|255|<null>|0|1", "1|0|0|0|0|0|2"} << "AUTO";
     QTest::newRow("746 holding 2 keeps it") << 746 << recordRows(746, {"0, 2"}) << 0 << "SECOND"
                                             << 0 << QString() << QStringList{"0|2"} << "SECOND";
-    QTest::newRow("746 without record is set")
-        << 746 << QString() << 1 << "NORMAL" << 0 << "FIRST" << QStringList{"1|1"} << "FIRST";
     QTest::newRow("747 no record")
         << 747 << QString() << 0 << "80" << 0 << QString() << QStringList{"0|80"} << "80";
     QTest::newRow("747 unset shows 80")
@@ -84,6 +83,21 @@ void Mmc740TenantSettingsTest::roundTrip()
     QCOMPARE(sheet.stored(mmc), stored);
     sheet.show(mmc, tenant);
     QCOMPARE(sheet.grid().TextMatrix(row, col), reshown);
+}
+
+// 746 of a tenant without a record has no cell (the sheet says there is no
+// data), and a save writes nothing; the other tenant shows its cell again.
+void Mmc740TenantSettingsTest::optionOfATenantWithoutRecord()
+{
+    Mmc740Sheet sheet(recordRows(746, {"0, 2"}));
+    sheet.show(746, 1);
+    QCOMPARE(sheet.grid().Rows(), sheet.grid().FixedRows());
+
+    QVERIFY_RESULT(sheet.save(746, 1));
+    QCOMPARE(sheet.stored(746), QStringList{"0|2"});
+
+    sheet.show(746, 0);
+    QCOMPARE(sheet.shown(), QStringList{"SECOND"});
 }
 
 void Mmc740TenantSettingsTest::refused_data()

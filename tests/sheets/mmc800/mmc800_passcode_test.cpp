@@ -31,24 +31,32 @@ void Mmc800PasscodeTest::roundTrip_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("typed"); // null: left as shown
     QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("afterSave"); // the cell once saved, not shown anew
     QTest::addColumn<QString>("reshown");
 
     QTest::newRow("stored, the mask kept")
-        << recordRows(801, {"'ab12'"}) << "****" << QString() << QStringList{"ab12"} << "****";
+        << recordRows(801, {"'ab12'"}) << "****" << QString() << QStringList{"ab12"} << "****"
+        << "****";
     QTest::newRow("stored, the mask typed again with blanks")
         << recordRows(801, {"'ab12'"}) << "****"
-        << " **** " << QStringList{"ab12"} << "****";
+        << " **** " << QStringList{"ab12"} << " **** "
+        << "****";
     QTest::newRow("several records replaced by the one typed, blanks kept")
         << recordRows(801, {"'ab12'", "'zz99'", "NULL"}) << "****"
-        << "9 x1" << QStringList{"9 x1"} << "****";
+        << "9 x1" << QStringList{"9 x1"} << "****"
+        << "****";
     QTest::newRow("none stored, a blank writes nothing")
-        << QString() << "" << QString() << QStringList{} << "";
+        << QString() << "" << QString() << QStringList{} << ""
+        << "";
     QTest::newRow("stored, a cleared cell keeps it") << recordRows(801, {"'ab12'"}) << "****"
-                                                     << "  " << QStringList{"ab12"} << "****";
+                                                     << "  " << QStringList{"ab12"} << "  "
+                                                     << "****";
     QTest::newRow("none stored, one typed") << QString() << ""
-                                            << "1234" << QStringList{"1234"} << "****";
+                                            << "1234" << QStringList{"1234"} << "****"
+                                            << "****";
     QTest::newRow("a blank record shows none") << recordRows(801, {"'  '"}) << ""
-                                               << "wxyz" << QStringList{"wxyz"} << "****";
+                                               << "wxyz" << QStringList{"wxyz"} << "****"
+                                               << "****";
 }
 
 void Mmc800PasscodeTest::roundTrip()
@@ -57,6 +65,7 @@ void Mmc800PasscodeTest::roundTrip()
     QFETCH(QString, shown);
     QFETCH(QString, typed);
     QFETCH(QStringList, stored);
+    QFETCH(QString, afterSave);
     QFETCH(QString, reshown);
 
     Mmc800Sheet sheet(records);
@@ -66,6 +75,7 @@ void Mmc800PasscodeTest::roundTrip()
         sheet.type(1, 0, typed);
     QVERIFY_RESULT(sheet.save(801));
     QCOMPARE(sheet.stored(801), stored);
+    QCOMPARE(sheet.shown(), QStringList{afterSave});
     sheet.show(801);
     QCOMPARE(sheet.shown(), QStringList{reshown});
 }

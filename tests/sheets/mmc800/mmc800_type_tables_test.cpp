@@ -64,6 +64,8 @@ private slots:
     void hiddenColumn_data();
     void hiddenColumn();
     void blankCell();
+    void tableShorterThanTheLayout_data();
+    void tableShorterThanTheLayout();
     void refused();
     void print_data();
     void print();
@@ -168,6 +170,35 @@ void Mmc800TypeTablesTest::blankCell()
     QVERIFY(sheet.stored(807).contains("0|0|255|2|3|4|5|6|7|8|7"));
     sheet.showView(807, 0, kAll);
     QCOMPARE(sheet.grid().TextMatrix(3, 1), kTypeDefaults.at(1));
+}
+
+void Mmc800TypeTablesTest::tableShorterThanTheLayout_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("807 ALL") << 807 << kAll << "0|0|1|2|3|4";
+    QTest::newRow("807 FX") << 807 << kFx << "11|7|1|5|0|2";
+    QTest::newRow("8071 ALL") << 8071 << kAll << "0|0|1|2|3|4";
+}
+
+// A file whose table has fewer fields than the sheet has rows: the rows
+// without a field store nothing, the others save as ever.
+void Mmc800TypeTablesTest::tableShorterThanTheLayout()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, view);
+    QFETCH(QString, saved);
+    Mmc800Sheet sheet(QStringLiteral("DROP TABLE \"%1\";\nCREATE TABLE \"%1\" (\"type\" BYTE, "
+                                     "\"value_01\" BYTE, \"value_02\" BYTE, \"value_03\" BYTE, "
+                                     "\"value_04\" BYTE, \"value_05\" BYTE);\n")
+                          .arg(mmc) +
+                      types(mmc, {"0, 0, 1, 2, 3, 4", "11, 7, 1, 5, 0, 2"}));
+    sheet.showView(mmc, 0, view);
+
+    QVERIFY_RESULT(sheet.saveView(mmc, 0, view));
+
+    QVERIFY2(sheet.stored(mmc).contains(saved), qPrintable(sheet.stored(mmc).join(u' ')));
 }
 
 void Mmc800TypeTablesTest::refused()

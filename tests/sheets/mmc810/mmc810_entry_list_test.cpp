@@ -103,15 +103,18 @@ void Mmc810EntryListTest::roundTrip_data()
         << QStringList{record820(none, 0), record820("X", 1),  record820("typed", 2),
                        record820(none, 3), record820(none, 4), record820(none, 5)}
         << QStringList{"DFLT|", "NO.1|X", "NO.2|typed", "NO.3|", "NO.4|", "NO.5|"};
+    // A Null octet among others shows and saves 255, as the link carries it.
     QTest::newRow("8201 a blank value with an address is kept")
         << 8201
         << recordRows(8201, {"'n0', 0, 7, 10, 0, 0, 1, 192, 168, NULL, 1" +
                              QString(", NULL").repeated(16)})
-        << QStringList{"DFLT|n0|10.0.0.1|||||", "NO.1|||||||", "NO.2|||||||"}
+        << QStringList{"DFLT|n0|10.0.0.1|192.168.255.1||||", "NO.1|||||||", "NO.2|||||||"}
         << QStringList{"2,3=172.16.0.254", "3,7= 1.2.3.4 "}
-        << QStringList{record8201("n0", 0, {"10.0.0.1"}), record8201(none, 1, {"", "172.16.0.254"}),
+        << QStringList{record8201("n0", 0, {"10.0.0.1", "192.168.255.1"}),
+                       record8201(none, 1, {"", "172.16.0.254"}),
                        record8201(none, 2, {"", "", "", "", "", "1.2.3.4"})}
-        << QStringList{"DFLT|n0|10.0.0.1|||||", "NO.1|||172.16.0.254||||", "NO.2|||||||1.2.3.4"};
+        << QStringList{"DFLT|n0|10.0.0.1|192.168.255.1||||", "NO.1|||172.16.0.254||||",
+                       "NO.2|||||||1.2.3.4"};
     QTest::newRow("8202 blank choice stores 0; a row of the first word alone is dropped")
         << 8202 << recordRows(8202, {"'a', 0, 0, 10, 0, 0, 1, 255, 0, 0"})
         << QStringList{"DFLT|a|10.0.0.1|NONE", "NO.1|||NONE", "NO.2|||NONE"}
@@ -207,13 +210,14 @@ void Mmc810EntryListTest::print_data()
                        "NO.12 : V12             NO.13 : V13             NO.14 : V14             ",
                        "NO.15 : V15             NO.16 : V16             NO.17 : V17             ",
                        "NO.18 : V18             NO.19 : V19             "};
+    // A Null octet among others prints 255.
     QTest::newRow("8201 blocks")
         << 8201
         << QStringList{"' gate ', 7, 0, 10, 0, 0, 1, 192, 168, NULL, 1" +
                            QString(", 2").repeated(16),
                        "NULL, 10, 0" + QString(", NULL").repeated(24)}
         << QStringList{"(NO.07   NAME: gate             )",
-                       " ADDR 1     : 10.0.0.1            ADDR 2     :                     ",
+                       " ADDR 1     : 10.0.0.1            ADDR 2     : 192.168.255.1       ",
                        " ADDR 3     : 2.2.2.2             ADDR 4     : 2.2.2.2             ",
                        " ADDR 5     : 2.2.2.2             ADDR 6     : 2.2.2.2             ",
                        " ",
@@ -227,7 +231,7 @@ void Mmc810EntryListTest::print_data()
                                                 "'', 0, 0, 10, NULL, 0, 1, 255, 0, 0"}
                                  << QStringList{
                                         "(DFLT    NAME:                  )",
-                                        " ADDRESS    :                          USE     : NONE",
+                                        " ADDRESS    : 10.255.0.1               USE     : NONE",
                                         "(NO.07   NAME: gw               )",
                                         " ADDRESS    : 10.0.0.1                 USE     : BACKUP"};
 }

@@ -17,8 +17,9 @@ namespace {
 
 constexpr int kMmc = 829;
 
-// Port 19 with an empty first choice, an address with a Null part, empty
-// numbers and a word in each list; fields 22 to 25 the sheet never shows.
+// Port 19 with an empty first choice, an address with a Null part (255, as
+// the link carries it), empty numbers and a word in each list; fields 22 to
+// 25 the sheet never shows.
 const QString kPort19 = QStringLiteral(
     "19, 255, 1, 2, 192, 168, NULL, 1, 32767, 45, 1, 255, 10, 1, 4, 0, 2, 1, 1, 1, 1, 255, "
     "7, 8, 9, 10");
@@ -69,13 +70,13 @@ void Mmc810PrinterPortTest::roundTrip_data()
     QTest::addColumn<QStringList>("typed"); // "row=text"
     QTest::addColumn<QStringList>("saved");
 
-    const QString port19 = "19|2|1|2|" + kNulls4 + "|9100|45|1|66|10|1|4|0|2|1|1|1|1|60|7|8|9|10";
+    const QString port19 = "19|2|1|2|192|168|255|1|9100|45|1|66|10|1|4|0|2|1|1|1|1|60|7|8|9|10";
     const QString port21 =
         QStringLiteral("21|0|0|0|1|1|1|1|1|1|0|1|1|0|0|0|0|0|0|0|0|1|<null>|<null>|<null>|<null>");
     QTest::newRow("group 0: port 19, empty fields shown as the sheet says")
-        << 0
-        << QStringList{"AUTO", "RAW",   "LPR", "",     "9100", "45", "ON",       "66",      "10",
-                       "YES",  "19200", "7",   "EVEN", "YES",  "2",  "XON/XOFF", "LATIN-1", "60"}
+        << 0 << QStringList{"AUTO", "RAW", "LPR", "192.168.255.1", "9100",    "45",
+                            "ON",   "66",  "10",  "YES",           "19200",   "7",
+                            "EVEN", "YES", "2",   "XON/XOFF",      "LATIN-1", "60"}
         << QStringList{} << QStringList{port19, port21};
     QTest::newRow("group 2: port 21, an address typed, blank cells")
         << 2 << QStringList{"OFF", "NONE", "NONE", "1.1.1.1", "1",  "1", "OFF",  "1",     "1",
@@ -152,27 +153,28 @@ void Mmc810PrinterPortTest::print()
         kMmc, {kPort21, kPort19,
                "20, 0, 0, 0, 10, 0, 0, 1, 9100, 30, 0, 66, 0, 0, 3, 1, 0, 0, 0, 0, 0, 60, 0, 0, 0, "
                "0"}));
-    QCOMPARE(printedLines(sheet, kMmc),
-             (QStringList{"(PRINTER PORT : PRINTER 1 )",
-                          " PORT USE            : OFF         INTERFACE             : RAW",
-                          " PROTOCOL            : LPR         IP ADDRESS            : ",
-                          " TCP PORT            :             TIMEOUT (SEC)         : 45",
-                          " FORM FEED           : ON          PAGE LENGTH           : ",
-                          " LEFT MARGIN         : 10          HEADER                : YES",
-                          " BAUD RATE           : 19200       DATA BITS             : 7",
-                          " PARITY              : EVEN        FOOTER                : YES",
-                          " STOP BITS           : 2           FLOW CONTROL          : XON/XOFF",
-                          " CHARACTER SET       : LATIN-1     IDLE TIME (MIN)       : ",
-                          "(PRINTER PORT : PRINTER 2 )",
-                          " PORT USE            : OFF         INTERFACE             : NONE",
-                          " PROTOCOL            : NONE        IP ADDRESS            : 10.0.0.1",
-                          " TCP PORT            : 9100        TIMEOUT (SEC)         : 30",
-                          " FORM FEED           : OFF         PAGE LENGTH           : 66",
-                          " LEFT MARGIN         : 0           HEADER                : NO",
-                          " BAUD RATE           : 9600        DATA BITS             : 8",
-                          " PARITY              : NONE        FOOTER                : NO",
-                          " STOP BITS           : 1           FLOW CONTROL          : NONE",
-                          " CHARACTER SET       : ASCII       IDLE TIME (MIN)       : 60"}));
+    QCOMPARE(
+        printedLines(sheet, kMmc),
+        (QStringList{"(PRINTER PORT : PRINTER 1 )",
+                     " PORT USE            : OFF         INTERFACE             : RAW",
+                     " PROTOCOL            : LPR         IP ADDRESS            : 192.168.255.1",
+                     " TCP PORT            :             TIMEOUT (SEC)         : 45",
+                     " FORM FEED           : ON          PAGE LENGTH           : ",
+                     " LEFT MARGIN         : 10          HEADER                : YES",
+                     " BAUD RATE           : 19200       DATA BITS             : 7",
+                     " PARITY              : EVEN        FOOTER                : YES",
+                     " STOP BITS           : 2           FLOW CONTROL          : XON/XOFF",
+                     " CHARACTER SET       : LATIN-1     IDLE TIME (MIN)       : ",
+                     "(PRINTER PORT : PRINTER 2 )",
+                     " PORT USE            : OFF         INTERFACE             : NONE",
+                     " PROTOCOL            : NONE        IP ADDRESS            : 10.0.0.1",
+                     " TCP PORT            : 9100        TIMEOUT (SEC)         : 30",
+                     " FORM FEED           : OFF         PAGE LENGTH           : 66",
+                     " LEFT MARGIN         : 0           HEADER                : NO",
+                     " BAUD RATE           : 9600        DATA BITS             : 8",
+                     " PARITY              : NONE        FOOTER                : NO",
+                     " STOP BITS           : 1           FLOW CONTROL          : NONE",
+                     " CHARACTER SET       : ASCII       IDLE TIME (MIN)       : 60"}));
 }
 
 VARNIK_TEST_MAIN(Mmc810PrinterPortTest)

@@ -156,7 +156,8 @@ void Mmc830CardColumnsTest::noCard()
     QVERIFY(!sheet.form.buttonEnabled(SheetForm::kPrintButton));
 }
 
-// Sorted by cabinet and slot, a cabinet of 255 left out, no blank line.
+// Sorted by cabinet and slot, a cabinet of 255 left out, no blank line; a
+// Null octet among others prints 255, as the link carries it.
 void Mmc830CardColumnsTest::print()
 {
     Mmc830Sheet sheet(recordRows(836, {"1, 2, 255, NULL, 1, 2, 3, NULL, NULL, 'X', '  ', 1, 0, "
@@ -171,7 +172,7 @@ void Mmc830CardColumnsTest::print()
                           " GK IP      : 10.0.0.1", " GK ID      : GK1", " ALIAS      : ALIAS",
                           " PASSWORD   : ", " GK ROUTE   : ENABLE", " GK RAS     : ENABLE",
                           "(CAB 2 - SLOT 3)", " GK USE     : DISABLE", " GK MODE    : STATIC",
-                          " GK IP      : ", " GK ID      : ", " ALIAS      : X",
+                          " GK IP      : 1.2.3.255", " GK ID      : ", " ALIAS      : X",
                           " PASSWORD   : ", " GK ROUTE   : DISABLE", " GK RAS     : DISABLE"}));
 }
 

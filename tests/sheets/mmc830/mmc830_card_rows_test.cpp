@@ -39,11 +39,17 @@ QString storedText(Mmc830Sheet& sheet, int mmc)
     return sheet.stored(mmc).join(u'/');
 }
 
+// The family's texts and those of the card rows, made once a run.
 void useCardTexts(Mmc830Sheet& sheet)
 {
-    sheet.state.gLangTexts.insert(227, 0, QStringLiteral("CAB "));
-    sheet.state.gLangTexts.insert(228, 0, QStringLiteral("SLOT "));
-    sheet.state.gLangTexts.insert(9568, 0, QStringLiteral("is not a card version."));
+    static const LangTable texts = [] {
+        LangTable made = mmc830test::familyTexts();
+        made.insert(227, 0, QStringLiteral("CAB "));
+        made.insert(228, 0, QStringLiteral("SLOT "));
+        made.insert(9568, 0, QStringLiteral("is not a card version."));
+        return made;
+    }();
+    sheet.state.gLangTexts = texts;
 }
 
 } // namespace
@@ -51,6 +57,8 @@ void useCardTexts(Mmc830Sheet& sheet)
 class Mmc830CardRowsTest : public QObject
 {
     Q_OBJECT
+
+    KeptSheet<Mmc830Sheet> m_sheet;
 
 private slots:
     void voipRoundTrip_data();
@@ -101,7 +109,7 @@ void Mmc830CardRowsTest::voipRoundTrip()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, again);
     QFETCH(QString, stored);
-    Mmc830Sheet sheet(kVoipRecord + cards, kind);
+    Mmc830Sheet& sheet = m_sheet(kVoipRecord + cards, kind);
     sheet.show(831);
     QCOMPARE(sheet.rows(), shown);
     QVERIFY_RESULT(sheet.save(831));
@@ -137,7 +145,7 @@ void Mmc830CardRowsTest::voipVersions()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
-    Mmc830Sheet sheet(kVoipRecord + kVoipCards);
+    Mmc830Sheet& sheet = m_sheet(kVoipRecord + kVoipCards);
     sheet.show(831);
     sheet.grid().setTextMatrix(1, 18, typed);
     QVERIFY_RESULT(sheet.save(831));
@@ -155,22 +163,23 @@ void Mmc830CardRowsTest::gatewayRoundTrip_data()
 }
 
 // Card 56 shows its version, card 53 none and keeps it; "V2.15" stores 0x2F;
-// the hidden first choice is saved all the same.
+// the hidden first choice is saved all the same; a Null octet among others
+// shows and saves 255, as the link carries it.
 void Mmc830CardRowsTest::gatewayRoundTrip()
 {
     QFETCH(int, version);
     QFETCH(int, choiceWidth);
-    Mmc830Sheet sheet(kGatewayRecords + kGatewayCards, 30);
+    Mmc830Sheet& sheet = m_sheet(kGatewayRecords + kGatewayCards, 30);
     sheet.state.gDbVersion = version;
     sheet.show(8311);
-    const QStringList shown = {"1|2|10.2.2.2||255.255.0.0|||NORMAL|G.711|",
+    const QStringList shown = {"1|2|10.2.2.2|255.1.1.1|255.255.0.0|||NORMAL|G.711|",
                                "1|4|10.1.1.1|10.1.1.254|255.255.0.0|30|V1.2|BYPASS|G.723|1.2.3.4"};
     QCOMPARE(sheet.rows(), shown);
     QCOMPARE(sheet.grid().ColWidth(7), choiceWidth);
     sheet.grid().setTextMatrix(2, 6, QStringLiteral("V2.15"));
     QVERIFY_RESULT(sheet.save(8311));
     QCOMPARE(sheet.stored(8311),
-             (QStringList{"0|1|10|2|2|2|<null>|<null>|<null>|<null>|255|255|0|0|<null>|33|0|0|"
+             (QStringList{"0|1|10|2|2|2|255|1|1|1|255|255|0|0|<null>|33|0|0|"
                           "<null>|<null>|<null>|<null>",
                           "0|3|10|1|1|1|10|1|1|254|255|255|0|0|30|47|1|2|1|2|3|4"}));
     sheet.show(8311);
@@ -210,8 +219,8 @@ void Mmc830CardRowsTest::refusedLeavesTable()
     QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(QString, refusal);
-    Mmc830Sheet sheet(kVoipRecord + kVoipCards + kGatewayRecords + kGatewayCards,
-                      mmc == 831 ? 1 : 30);
+    Mmc830Sheet& sheet =
+        m_sheet(kVoipRecord + kVoipCards + kGatewayRecords + kGatewayCards, mmc == 831 ? 1 : 30);
     useCardTexts(sheet);
     const QString before = storedText(sheet, mmc);
     sheet.show(mmc);
@@ -238,7 +247,7 @@ void Mmc830CardRowsTest::noCard()
     QFETCH(int, mmc);
     QFETCH(int, kind);
     QFETCH(QString, cards);
-    Mmc830Sheet sheet(kVoipRecord + kGatewayRecords + cards, kind);
+    Mmc830Sheet& sheet = m_sheet(kVoipRecord + kGatewayRecords + cards, kind);
     sheet.show(mmc);
     QCOMPARE(sheet.rows(), QStringList());
     QCOMPARE(sheet.messages(), QStringList{"#2247"});
@@ -253,7 +262,8 @@ void Mmc830CardRowsTest::print_data()
     QTest::addColumn<int>("mmc");
     QTest::addColumn<QString>("records");
     QTest::addColumn<QStringList>("lines");
-    // A record with cabinet 255 prints nothing; a Null octet empties its address.
+    // A record with cabinet 255 prints nothing; a Null octet among others
+    // prints 255.
     QTest::newRow("831")
         << 831
         << recordRows(831,
@@ -262,7 +272,7 @@ void Mmc830CardRowsTest::print_data()
                        "0, 4, 10, 0, 0, 1, 10, 0, NULL, 254, 255, 255, 255, 0, 20, 255, 7, 18, "
                        "99, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 255, 1"})
         << QStringList{"(CAB 1 - SLOT 5)",
-                       " CARD IP (1) : 10.0.0.1              GATEWAY (1) :                       ",
+                       " CARD IP (1) : 10.0.0.1              GATEWAY (1) : 10.0.255.254          ",
                        " SUBNET MASK : 255.255.255.0         JITTER BUF  : 20",
                        " VOICE VOL   :                       VOIP NO     : ",
                        " CARD TYPE   : LAN                   CARD VER    : V18"};
@@ -270,8 +280,8 @@ void Mmc830CardRowsTest::print_data()
     QTest::newRow("8311") << 8311 << kGatewayRecords + kGatewayCards
                           << QStringList{
                                  "(CAB 1 - SLOT 2)",
-                                 " CARD IP    : 10.2.2.2              GATEWAY    :        "
-                                 "               ",
+                                 " CARD IP    : 10.2.2.2              GATEWAY    : "
+                                 "255.1.1.1             ",
                                  " SUBNET     : 255.255.0.0           RTP PORT   : ",
                                  " VERSION    :                       MODE       : NORMAL",
                                  " CODEC      : G.711                 PUBLIC IP  : ",
@@ -288,7 +298,7 @@ void Mmc830CardRowsTest::print()
     QFETCH(int, mmc);
     QFETCH(QString, records);
     QFETCH(QStringList, lines);
-    Mmc830Sheet sheet(records, mmc == 831 ? 1 : 30);
+    Mmc830Sheet& sheet = m_sheet(records, mmc == 831 ? 1 : 30);
     useCardTexts(sheet);
     QCOMPARE(printedLines(sheet, mmc), lines);
 }
@@ -298,7 +308,7 @@ void Mmc830CardRowsTest::print()
 // value is padded as every value but a line's third.
 void Mmc830CardRowsTest::voipPreview()
 {
-    Mmc830Sheet sheet(kVoipRecord + kVoipCards);
+    Mmc830Sheet& sheet = m_sheet(kVoipRecord + kVoipCards);
     sheet.show(831);
     sheet.grid().setRowHeight(2, 0);
     sheet.grid().setColWidth(16, 0);
@@ -314,7 +324,7 @@ void Mmc830CardRowsTest::voipPreview()
 // The first row hidden; the first choice, hidden from 2.00, left out.
 void Mmc830CardRowsTest::gatewayPreview()
 {
-    Mmc830Sheet sheet(kGatewayRecords + kGatewayCards, 30);
+    Mmc830Sheet& sheet = m_sheet(kGatewayRecords + kGatewayCards, 30);
     sheet.show(8311);
     sheet.grid().setRowHeight(1, 0);
     QCOMPARE(previewedLines(sheet, 8311),

@@ -67,6 +67,8 @@ class Mmc830FaxOptionsTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<Mmc830Sheet> m_sheet;
+
 private slots:
     void roundTrip_data();
     void roundTrip();
@@ -135,7 +137,7 @@ void Mmc830FaxOptionsTest::roundTrip()
     QFETCH(QString, count);
     QFETCH(QString, saved);
     QFETCH(QList<int>, hidden);
-    Mmc830Sheet sheet(faxRecord(mask, retry));
+    Mmc830Sheet& sheet = m_sheet(faxRecord(mask, retry));
     sheet.state.gDbVersion = version;
     sheet.show(kMmc);
     QCOMPARE(sheet.rows(), faxRows(digits, count));
@@ -170,7 +172,7 @@ void Mmc830FaxOptionsTest::emptyFields()
     QFETCH(int, version);
     QFETCH(QString, fields);
     QFETCH(QStringList, shown);
-    Mmc830Sheet sheet(recordRows(kMmc, {fields}));
+    Mmc830Sheet& sheet = m_sheet(recordRows(kMmc, {fields}));
     sheet.state.gDbVersion = version;
     sheet.show(kMmc);
     QCOMPARE(sheet.rows(), shown);
@@ -216,7 +218,7 @@ void Mmc830FaxOptionsTest::cells()
     QFETCH(int, row);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    Mmc830Sheet sheet(faxRecord());
+    Mmc830Sheet& sheet = m_sheet(faxRecord());
     sheet.state.gDbVersion = version;
     sheet.show(kMmc);
     sheet.grid().setTextMatrix(row, 1, typed);
@@ -227,7 +229,7 @@ void Mmc830FaxOptionsTest::cells()
 
 void Mmc830FaxOptionsTest::missingDefaultStoresNull()
 {
-    Mmc830Sheet sheet(faxRecord());
+    Mmc830Sheet& sheet = m_sheet(faxRecord());
     QVERIFY_RESULT(sheet.state.gSheetInfoDb.execute(
         "DELETE FROM default_english WHERE mmc_no = 835 AND mmc_field_index = 7"));
     sheet.reread();
@@ -250,7 +252,7 @@ void Mmc830FaxOptionsTest::emptyTable()
 {
     QFETCH(int, version);
     QFETCH(QList<int>, hidden);
-    Mmc830Sheet sheet{QString()};
+    Mmc830Sheet& sheet = m_sheet(QString());
     sheet.state.gDbVersion = version;
     sheet.show(kMmc);
     QCOMPARE(sheet.rows(), kDefaultRows);
@@ -276,7 +278,7 @@ void Mmc830FaxOptionsTest::refusedLeavesTable()
 {
     QFETCH(int, row);
     QFETCH(QString, typed);
-    Mmc830Sheet sheet(faxRecord());
+    Mmc830Sheet& sheet = m_sheet(faxRecord());
     sheet.show(kMmc);
     sheet.grid().setTextMatrix(row, 1, typed);
     const Result<void> saved = sheet.save(kMmc);
@@ -298,7 +300,7 @@ void Mmc830FaxOptionsTest::print_data()
 void Mmc830FaxOptionsTest::print()
 {
     QFETCH(int, version);
-    Mmc830Sheet sheet(recordRows(
+    Mmc830Sheet& sheet = m_sheet(recordRows(
         kMmc, {"NULL, 0, 1, 255, 1, 255, 120, 5, 6, 1, 7, 8, 20, 9600, 64, 160, 1, 0, 176, 3"}));
     sheet.state.gDbVersion = version;
     const QStringList lines = {"[ TITLE ]",
@@ -326,7 +328,7 @@ void Mmc830FaxOptionsTest::print()
 
 void Mmc830FaxOptionsTest::preview()
 {
-    Mmc830Sheet sheet(faxRecord());
+    Mmc830Sheet& sheet = m_sheet(faxRecord());
     sheet.state.gDbVersion = 206;
     sheet.show(kMmc);
     QStringList lines;

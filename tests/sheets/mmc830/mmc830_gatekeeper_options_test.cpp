@@ -48,7 +48,8 @@ const QStringList kFullRows = {
     "ALIAS|ALIAS-A",        "RAS PORT|1719",   "REGISTER|AUTO",    "DISCOVERY|UNICAST",
     "RESERVED 3|ON",        "KEEP ALIVE|E164", "TTL TIME|60",      "ALIAS TYPE|H323 ID"};
 
-// An address with a Null octet, a blank text, no port and no timer.
+// An address with a Null octet (255, as the link carries it), a blank
+// text, no port and no timer.
 const QString kEmpties = "1, 0, 1, 1, 192, NULL, 1, 10, '   ', 10, 0, 0, 1, 'GK-TWO', NULL, "
                          "32767, 1, 0, 1, 2, 255, 1";
 
@@ -79,14 +80,14 @@ void Mmc830GatekeeperOptionsTest::roundTrip_data()
     QTest::addColumn<QString>("saved");
     QTest::newRow("filled") << kFull << kFullRows << storedOf(kFull);
     QStringList empties = kFullRows;
-    empties[4] = "GK IP 1|";
+    empties[4] = "GK IP 1|192.255.1.10";
     empties[5] = "GK ID 1|";
     empties[8] = "ALIAS|";
     empties[9] = "RAS PORT|999";
     empties[14] = "TTL TIME|30";
     QTest::newRow("empties")
         << kEmpties << empties
-        << storedOf("1, 0, 1, 1, NULL, NULL, NULL, NULL, NULL, 10, 0, 0, 1, 'GK-TWO', NULL, 999, "
+        << storedOf("1, 0, 1, 1, 192, 255, 1, 10, NULL, 10, 0, 0, 1, 'GK-TWO', NULL, 999, "
                     "1, 0, 1, 2, 30, 1");
 }
 
@@ -183,8 +184,8 @@ void Mmc830GatekeeperOptionsTest::refusedLeavesTable()
     QCOMPARE(sheet.stored(kMmc), QStringList{storedOf(kFull)});
 }
 
-// A Null code prints the first word of its list; a Null octet and 32767
-// end their lines after ": "; rows 2, 3 and 13 are not printed.
+// A Null code prints the first word of its list, a Null octet among others
+// 255; 32767 ends its line after ": "; rows 2, 3 and 13 are not printed.
 void Mmc830GatekeeperOptionsTest::print()
 {
     Mmc830Sheet sheet(gatekeeperRecord("NULL, 0, 1, 1, 192, NULL, 1, 10, 'GK-ONE', 10, 0, 0, 1, "
@@ -193,7 +194,7 @@ void Mmc830GatekeeperOptionsTest::print()
     const QStringList lines = {"[ TITLE ]",
                                " GK USE                   : DISABLE",
                                " SECURITY                 : ENABLE",
-                               " GK IP 1                  : ",
+                               " GK IP 1                  : 192.255.1.10",
                                " GK ID 1                  : GK-ONE",
                                " GK IP 2                  : 10.0.0.1",
                                " GK ID 2                  : GK-TWO",

@@ -46,9 +46,9 @@ QString changed(const QString& values, const QString& changes)
 
 struct CodecSheet : Mmc830Sheet
 {
-    explicit CodecSheet(const QString& values, int version)
-        : Mmc830Sheet(values.isEmpty() ? QString() : recordRows(kMmc, {values}), kKind)
+    void startOver(const QString& values, int version)
     {
+        Mmc830Sheet::startOver(values.isEmpty() ? QString() : recordRows(kMmc, {values}), kKind);
         state.gDbVersion = version;
     }
 
@@ -70,6 +70,8 @@ struct CodecSheet : Mmc830Sheet
 class Mmc830GatewayCodecTest : public QObject
 {
     Q_OBJECT
+
+    KeptSheet<CodecSheet> m_sheet;
 
 private slots:
     void pages_data();
@@ -156,7 +158,7 @@ void Mmc830GatewayCodecTest::pages()
     QFETCH(QList<int>, hidden);
     QFETCH(QString, changes);
     const QString& values = version < 203 ? kList : kPaged;
-    CodecSheet sheet(values, version);
+    CodecSheet& sheet = m_sheet(values, version);
     sheet.showPage(page);
     QCOMPARE(sheet.rows(), rows);
     QCOMPARE(hiddenRows(sheet.grid()), hidden);
@@ -266,7 +268,7 @@ void Mmc830GatewayCodecTest::cells()
     QFETCH(QString, changes);
     QFETCH(QString, shown);
     const QString& values = version < 203 ? kList : kPaged;
-    CodecSheet sheet(values, version);
+    CodecSheet& sheet = m_sheet(values, version);
     sheet.showPage(page);
     sheet.grid().setTextMatrix(row, 1, typed);
     QVERIFY_RESULT(sheet.savePage(page));
@@ -293,7 +295,7 @@ void Mmc830GatewayCodecTest::codecCodes()
     const QString changes =
         page == 0 ? QStringLiteral("7=%1").arg(code) : QStringLiteral("20=%1 34=1").arg(code);
     const QString values = changed(kPaged, changes).replace(u'|', QStringLiteral(", "));
-    CodecSheet sheet(values, 213);
+    CodecSheet& sheet = m_sheet(values, 213);
     sheet.showPage(page);
     const QString word = sheet.grid().TextMatrix(page == 0 ? 8 : 2, 1);
     QVERIFY(!word.isEmpty());
@@ -305,7 +307,7 @@ void Mmc830GatewayCodecTest::codecCodes()
 // page's fields; a group no page has saves nothing.
 void Mmc830GatewayCodecTest::emptyTable()
 {
-    CodecSheet sheet(QString(), 203);
+    CodecSheet& sheet = m_sheet(QString(), 203);
     sheet.showPage(0);
     QCOMPARE(sheet.grid().TextMatrix(1, 1), "G.711 U-LAW");
     QCOMPARE(sheet.grid().TextMatrix(19, 1), "ENABLE");
@@ -348,7 +350,7 @@ void Mmc830GatewayCodecTest::refused()
     QFETCH(int, row);
     QFETCH(QString, typed);
     const QString& values = version < 203 ? kList : kPaged;
-    CodecSheet sheet(values, version);
+    CodecSheet& sheet = m_sheet(values, version);
     sheet.showPage(page);
     sheet.grid().setTextMatrix(row, 1, typed);
     const Result<void> saved = sheet.savePage(page);
@@ -360,7 +362,8 @@ void Mmc830GatewayCodecTest::refused()
 
 void Mmc830GatewayCodecTest::print()
 {
-    CodecSheet sheet(changed(kPaged, "0=255 5=NULL").replace(u'|', QStringLiteral(", ")), 213);
+    CodecSheet& sheet =
+        m_sheet(changed(kPaged, "0=255 5=NULL").replace(u'|', QStringLiteral(", ")), 213);
     const QStringList lines = {"[ TITLE ]",
                                "CODEC TYPE             : G.723.1",
                                "VAD                    : ON",
@@ -412,7 +415,7 @@ void Mmc830GatewayCodecTest::preview()
 {
     QFETCH(int, version);
     QFETCH(QStringList, lines);
-    CodecSheet sheet(version < 203 ? kList : kPaged, version);
+    CodecSheet& sheet = m_sheet(version < 203 ? kList : kPaged, version);
     sheet.showPage(version < 203 ? 0 : 1);
     PreviewSheet shown;
     shown.groupLabel = QStringLiteral("GROUP");
@@ -434,7 +437,7 @@ void Mmc830GatewayCodecTest::shownDefaultsPassTheirRowChecks_data()
 void Mmc830GatewayCodecTest::shownDefaultsPassTheirRowChecks()
 {
     QFETCH(int, page);
-    WindowHarness windows(sheetInfoSource(QStringLiteral("mmc830.sql")), QString(), kKind);
+    WindowHarness windows(mmc830test::familySheetInfo(), QString(), kKind);
     windows.state.gDbVersion = 303;
     registerMmc830Family(windows.workspace->registry());
     windows.setList({mmcItem(kMmc, 4, 230)});

@@ -88,6 +88,8 @@ class Mmc830H323OptionsTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<Mmc830Sheet> m_sheet;
+
 private slots:
     void optionsRoundTrip_data();
     void optionsRoundTrip();
@@ -151,7 +153,7 @@ void Mmc830H323OptionsTest::optionsRoundTrip()
     QFETCH(QString, rbt);
     QFETCH(QString, station);
     QFETCH(QList<int>, hidden);
-    Mmc830Sheet sheet(optionsRecord(facility, port, rbt) + kPlan, kOptionsKind);
+    Mmc830Sheet& sheet = m_sheet(optionsRecord(facility, port, rbt) + kPlan, kOptionsKind);
     sheet.state.gDbVersion = version;
     QStringList rows = kOptionRows;
     rows[16] = rbt == "1" ? "VIRTUAL RBT|ON" : "VIRTUAL RBT|OFF";
@@ -201,7 +203,7 @@ void Mmc830H323OptionsTest::optionCells()
     QFETCH(QString, typed);
     QFETCH(int, first);
     QFETCH(QString, fields);
-    Mmc830Sheet sheet(optionsRecord() + kPlan, kOptionsKind);
+    Mmc830Sheet& sheet = m_sheet(optionsRecord() + kPlan, kOptionsKind);
     sheet.show(834);
     sheet.grid().setTextMatrix(row, 1, typed);
     QVERIFY_RESULT(sheet.save(834));
@@ -224,7 +226,7 @@ void Mmc830H323OptionsTest::listRoundTrip()
 {
     QFETCH(int, version);
     QFETCH(QList<int>, hidden);
-    Mmc830Sheet sheet(kListRecord, kListKind);
+    Mmc830Sheet& sheet = m_sheet(kListRecord, kListKind);
     sheet.state.gDbVersion = version;
     sheet.show(8341);
     QCOMPARE(sheet.rows(), kListRows);
@@ -279,7 +281,7 @@ void Mmc830H323OptionsTest::listCells()
     QFETCH(int, first);
     QFETCH(QString, fields);
     QFETCH(QString, shown);
-    Mmc830Sheet sheet(kListRecord, kListKind);
+    Mmc830Sheet& sheet = m_sheet(kListRecord, kListKind);
     sheet.show(8341);
     sheet.grid().setTextMatrix(row, 1, typed);
     QVERIFY_RESULT(sheet.save(8341));
@@ -293,7 +295,7 @@ void Mmc830H323OptionsTest::listCells()
 
 void Mmc830H323OptionsTest::missingDefaultStoresNull()
 {
-    Mmc830Sheet sheet(kListRecord, kListKind);
+    Mmc830Sheet& sheet = m_sheet(kListRecord, kListKind);
     QVERIFY_RESULT(sheet.state.gSheetInfoDb.execute(
         "DELETE FROM default_english WHERE mmc_no = 8341 AND mmc_field_index = 19"));
     sheet.reread();
@@ -338,7 +340,7 @@ void Mmc830H323OptionsTest::emptyTable()
     QFETCH(int, mmc);
     QFETCH(QStringList, rows);
     QFETCH(QList<int>, hidden);
-    Mmc830Sheet sheet(QString(), kindOf(mmc));
+    Mmc830Sheet& sheet = m_sheet(QString(), kindOf(mmc));
     sheet.show(mmc);
     QCOMPARE(sheet.rows(), rows);
     QCOMPARE(hiddenRows(sheet.grid()), hidden);
@@ -359,6 +361,10 @@ void Mmc830H323OptionsTest::refusedLeavesTable_data()
     QTest::newRow("834 word of another list") << 834 << 5 << "TCP";
     QTest::newRow("834 16-bit 33000") << 834 << 12 << "33000";
     QTest::newRow("834 byte 300") << 834 << 18 << "300";
+    // The codes of no value would show as the default or as blank.
+    QTest::newRow("834 no-answer time 255") << 834 << 18 << "255";
+    QTest::newRow("834 16-bit 32767") << 834 << 15 << "32767";
+    QTest::newRow("8341 byte 255") << 8341 << 10 << "255";
     QTest::newRow("834 two octets") << 834 << 11 << "10.20";
     QTest::newRow("8341 two bytes 70000") << 8341 << 15 << "70000";
     QTest::newRow("8341 byte 256") << 8341 << 10 << "256";
@@ -372,7 +378,7 @@ void Mmc830H323OptionsTest::refusedLeavesTable()
     QFETCH(int, mmc);
     QFETCH(int, row);
     QFETCH(QString, typed);
-    Mmc830Sheet sheet(optionsRecord() + kListRecord + kPlan, kindOf(mmc));
+    Mmc830Sheet& sheet = m_sheet(optionsRecord() + kListRecord + kPlan, kindOf(mmc));
     sheet.show(mmc);
     sheet.grid().setTextMatrix(row, 1, typed);
     const Result<void> saved = sheet.save(mmc);
@@ -410,8 +416,8 @@ void Mmc830H323OptionsTest::print_data()
                                 "        ",
                                 "RELAY RINGBACK : OFF                WARNING DEST   : 201        "
                                 "        "};
-    // Null and 255 print the words of no value; a port of no plan record
-    // prints nothing.
+    // Null and 255 print the words of no value, a Null octet among others
+    // 255; a port of no plan record prints nothing.
     QTest::newRow("834 empty fields")
         << 834
         << recordRows(834, {"NULL, 255, NULL, NULL, 255, 1, 255, NULL, 0, '  GK  ', 10, NULL, 1, "
@@ -422,7 +428,7 @@ void Mmc830H323OptionsTest::print_data()
                        "VOICE CODEC    : G.723              TRANSPORT      : UDP                ",
                        "DTMF RELAY     : H245 ALPHA         FRAME SIZE     : 10 MS              ",
                        "SILENCE SUPP   : OFF                GATEKEEPER ID  : GK                 ",
-                       "GATEKEEPER IP  :                    RAS PORT       : ",
+                       "GATEKEEPER IP  : 10.255.1.2         RAS PORT       : ",
                        "SIGNAL PORT    :                    RTP PORT       : 5000               ",
                        "TTL TIME       : 64                 EARLY H245     : OFF                ",
                        "VIRTUAL RBT    : OFF                NOANS TIME     :                    ",
@@ -440,6 +446,7 @@ void Mmc830H323OptionsTest::print_data()
                        "SIGNAL PORT           : 1720",      "RESERVED 5            : 40000",
                        "RESERVED 6            : 3",         "RETRY COUNT           : 1",
                        "CALL TYPE             : EXTENDED"};
+    // A pair of bytes with one Null counts it 255, as the link carries it.
     QTest::newRow("8341 empty fields")
         << 8341
         << recordRows(8341, {"NULL, 255, NULL, 255, NULL, 255, NULL, '  ', NULL, 255, NULL, 255, "
@@ -451,7 +458,7 @@ void Mmc830H323OptionsTest::print_data()
                        "GK REGISTER           : DISABLE", "TTL TIME              : ",
                        "RESERVED 3            : NONE",    "MEDIA BYPASS          : NO",
                        "RESERVED 4            : NO",      "H245 TUNNEL           : NO",
-                       "SIGNAL PORT           : 65535",   "RESERVED 5            : 7",
+                       "SIGNAL PORT           : 65535",   "RESERVED 5            : 65287",
                        "RESERVED 6            : ",        "RETRY COUNT           : ",
                        "CALL TYPE             : NORMAL"};
 }
@@ -462,7 +469,7 @@ void Mmc830H323OptionsTest::print()
     QFETCH(int, mmc);
     QFETCH(QString, record);
     QFETCH(QStringList, lines);
-    Mmc830Sheet sheet(record + kPlan, kindOf(mmc));
+    Mmc830Sheet& sheet = m_sheet(record + kPlan, kindOf(mmc));
     const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
     QCOMPARE(printedSection(sheet, mmc), section);
 }
@@ -500,7 +507,7 @@ void Mmc830H323OptionsTest::preview()
 {
     QFETCH(int, mmc);
     QFETCH(QStringList, lines);
-    Mmc830Sheet sheet(optionsRecord() + kListRecord + kPlan, kindOf(mmc));
+    Mmc830Sheet& sheet = m_sheet(optionsRecord() + kListRecord + kPlan, kindOf(mmc));
     sheet.show(mmc);
     QCOMPARE(previewedLines(sheet, mmc), lines);
 }

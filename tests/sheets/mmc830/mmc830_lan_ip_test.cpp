@@ -39,6 +39,8 @@ class Mmc830LanIpTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<Mmc830Sheet> m_sheet;
+
 private slots:
     void octetsRoundTrip_data();
     void octetsRoundTrip();
@@ -74,7 +76,7 @@ void Mmc830LanIpTest::octetsRoundTrip()
 {
     QFETCH(int, kind);
     QFETCH(QString, cards);
-    Mmc830Sheet sheet(kOctetRecord + cards, kind);
+    Mmc830Sheet& sheet = m_sheet(kOctetRecord + cards, kind);
     sheet.show(830);
     QCOMPARE(sheet.rows(), kOctetRows);
     QVERIFY(sheet.form.buttonEnabled(SheetForm::kSaveButton));
@@ -87,8 +89,9 @@ void Mmc830LanIpTest::octetsRoundTrip()
 // A Null octet shows "0" and is stored so; a row left blank stores Nulls.
 void Mmc830LanIpTest::nullOctets()
 {
-    Mmc830Sheet sheet(recordRows(830, {"1, NULL, 3, 4, 5, 6, 7, 8, NULL, NULL, NULL, NULL, 9, 9, "
-                                       "9, 9, 1"}));
+    Mmc830Sheet& sheet =
+        m_sheet(recordRows(830, {"1, NULL, 3, 4, 5, 6, 7, 8, NULL, NULL, NULL, NULL, 9, 9, "
+                                 "9, 9, 1"}));
     sheet.show(830);
     QCOMPARE(sheet.rows().mid(0, 3),
              (QStringList{"SYSTEM IP|1|0|3|4", "GATEWAY|5|6|7|8", "SUBNET MASK|0|0|0|0"}));
@@ -100,7 +103,7 @@ void Mmc830LanIpTest::nullOctets()
 
 void Mmc830LanIpTest::valuesRoundTrip()
 {
-    Mmc830Sheet sheet(kValueRecord, 30);
+    Mmc830Sheet& sheet = m_sheet(kValueRecord, 30);
     sheet.show(8301);
     QCOMPARE(sheet.rows(), kValueRows);
     QVERIFY_RESULT(sheet.save(8301));
@@ -110,16 +113,19 @@ void Mmc830LanIpTest::valuesRoundTrip()
 }
 
 // Blank address cells store four Nulls, a blank choice 0; the four bytes the
-// sheet does not show keep theirs. A Null octet blanks its address.
+// sheet does not show keep theirs. A Null octet among others shows 255, as
+// the link carries it.
 void Mmc830LanIpTest::blankCellsStored()
 {
-    Mmc830Sheet sheet(recordRows(8301, {"10, 0, NULL, 1, 1, 1, 1, 1, 2, 2, 2, 2, 7, 8, 9, 6, 1, "
-                                        "255, 1, 2, 3, 4"}),
-                      30);
+    Mmc830Sheet& sheet =
+        m_sheet(recordRows(8301, {"10, 0, NULL, 1, 1, 1, 1, 1, 2, 2, 2, 2, 7, 8, 9, 6, 1, "
+                                  "255, 1, 2, 3, 4"}),
+                30);
     sheet.show(8301);
-    QCOMPARE(sheet.rows(), (QStringList{"SYSTEM IP|", "GATEWAY|1.1.1.1", "SUBNET MASK|2.2.2.2",
-                                        "IP MODE|STATIC", "PUBLIC IP|1.2.3.4"}));
-    for (int row = 2; row <= 5; ++row)
+    QCOMPARE(sheet.rows(),
+             (QStringList{"SYSTEM IP|10.0.255.1", "GATEWAY|1.1.1.1", "SUBNET MASK|2.2.2.2",
+                          "IP MODE|STATIC", "PUBLIC IP|1.2.3.4"}));
+    for (int row = 1; row <= 5; ++row)
         sheet.grid().setTextMatrix(row, 1, QStringLiteral("  "));
     QVERIFY_RESULT(sheet.save(8301));
     QCOMPARE(storedOf(sheet, 8301), "<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
@@ -152,7 +158,7 @@ void Mmc830LanIpTest::emptyTable()
     QFETCH(int, kind);
     QFETCH(QString, cards);
     QFETCH(QStringList, rows);
-    Mmc830Sheet sheet(cards, kind);
+    Mmc830Sheet& sheet = m_sheet(cards, kind);
     sheet.show(mmc);
     QCOMPARE(sheet.rows(), rows);
     QCOMPARE(sheet.messages(), rows.isEmpty() ? QStringList{"#2247"} : QStringList());
@@ -174,7 +180,7 @@ void Mmc830LanIpTest::kindWithoutSheet()
 {
     QFETCH(int, mmc);
     QFETCH(int, kind);
-    Mmc830Sheet sheet(kOctetRecord + kValueRecord + cardRow(0, 0, "41"), kind);
+    Mmc830Sheet& sheet = m_sheet(kOctetRecord + kValueRecord + cardRow(0, 0, "41"), kind);
     sheet.show(mmc);
     QCOMPARE(sheet.messages(), QStringList{"#2247"});
     QVERIFY(!sheet.form.buttonEnabled(SheetForm::kSaveButton));
@@ -214,7 +220,7 @@ void Mmc830LanIpTest::refusedLeavesTable()
     QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(QString, refusal);
-    Mmc830Sheet sheet(kOctetRecord + kValueRecord, mmc == 830 ? 1 : 30);
+    Mmc830Sheet& sheet = m_sheet(kOctetRecord + kValueRecord, mmc == 830 ? 1 : 30);
     sheet.show(mmc);
     sheet.messages();
     sheet.state.gOnLine = true;
@@ -249,7 +255,7 @@ void Mmc830LanIpTest::ipChange()
     QFETCH(bool, online);
     QFETCH(bool, yes);
     QFETCH(QString, change);
-    Mmc830Sheet sheet(kOctetRecord + kValueRecord, mmc == 830 ? 1 : 30);
+    Mmc830Sheet& sheet = m_sheet(kOctetRecord + kValueRecord, mmc == 830 ? 1 : 30);
     sheet.show(mmc);
     sheet.messages();
     sheet.state.gOnLine = online;
@@ -270,10 +276,12 @@ void Mmc830LanIpTest::print_data()
                          << QStringList{" SYSTEM IP    : 192.168.1.10",
                                         " GATEWAY      : 10.0.0.255",
                                         " SUBNET MASK  : 255.255.255.0"};
-    QTest::newRow("830 Null octet")
-        << 830 << recordRows(830, {"1, 2, 3, 4, 5, NULL, 7, 8, 9, 9, 9, 9, 0, 0, 0, 0, 0"})
-        << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : 0.0.0.0",
-                       " SUBNET MASK  : 9.9.9.9"};
+    // A Null octet among others prints 255; an address of Nulls alone 0.0.0.0.
+    QTest::newRow("830 Null octets")
+        << 830
+        << recordRows(830, {"1, 2, 3, 4, 5, NULL, 7, 8, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0"})
+        << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : 5.255.7.8",
+                       " SUBNET MASK  : 0.0.0.0"};
     QTest::newRow("8301") << 8301 << kValueRecord
                           << QStringList{" SYSTEM IP    : 10.0.0.1",
                                          " GATEWAY      : 255.255.255.0",
@@ -283,8 +291,8 @@ void Mmc830LanIpTest::print_data()
         << 8301
         << recordRows(8301, {"1, 2, 3, 4, 5, NULL, 7, 8, 9, 9, 9, 9, 0, 0, 0, 0, 0, 255, NULL, "
                              "NULL, NULL, NULL"})
-        << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : ", " SUBNET MASK  : 9.9.9.9",
-                       " IP MODE      : STATIC", " PUBLIC IP    : "};
+        << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : 5.255.7.8",
+                       " SUBNET MASK  : 9.9.9.9", " IP MODE      : STATIC", " PUBLIC IP    : "};
 }
 
 void Mmc830LanIpTest::print()
@@ -292,7 +300,7 @@ void Mmc830LanIpTest::print()
     QFETCH(int, mmc);
     QFETCH(QString, record);
     QFETCH(QStringList, lines);
-    Mmc830Sheet sheet(record, mmc == 830 ? 1 : 30);
+    Mmc830Sheet& sheet = m_sheet(record, mmc == 830 ? 1 : 30);
     const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
     QCOMPARE(printedSection(sheet, mmc), section);
 }
@@ -316,7 +324,7 @@ void Mmc830LanIpTest::preview()
 {
     QFETCH(int, mmc);
     QFETCH(QStringList, lines);
-    Mmc830Sheet sheet(kOctetRecord + kValueRecord, mmc == 830 ? 1 : 30);
+    Mmc830Sheet& sheet = m_sheet(kOctetRecord + kValueRecord, mmc == 830 ? 1 : 30);
     sheet.show(mmc);
     sheet.grid().setTextMatrix(2, mmc == 830 ? 2 : 1, QString());
     QCOMPARE(previewedLines(sheet, mmc), lines);

@@ -31,13 +31,15 @@ private slots:
     void tableCellsEditable();
 };
 
-// Entries 0 and 5 only, stored out of order; field 1 is kept, a cleared
-// address keeps its record with Null octets, and every shown row gets one.
+// Entries 0 and 5 only, stored out of order, a Null octet showing 255 as the
+// link carries it; field 1 is kept, a cleared address keeps its record with
+// Null octets, and every shown row gets one.
 void Mmc830ListsTest::entriesByKey()
 {
     Mmc830Sheet sheet(recordRows(838, {"5, 9, 10, 0, 0, 1", "0, 8, 192, 168, NULL, 1"}));
     sheet.showRows(838, 8);
-    QCOMPARE(sheet.rows(), (QStringList{"1|", "2|", "3|", "4|", "5|", "6|10.0.0.1", "7|"}));
+    QCOMPARE(sheet.rows(),
+             (QStringList{"1|192.168.255.1", "2|", "3|", "4|", "5|", "6|10.0.0.1", "7|"}));
     sheet.grid().setTextMatrix(1, 1, QStringLiteral("1.2.3.4"));
     sheet.grid().setTextMatrix(6, 1, QString());
     QVERIFY_RESULT(sheet.save(838));

@@ -25,19 +25,20 @@ constexpr int kPages = 8370;
 
 // A window of `mmc` over the family's own layouts, words and rules, with
 // the cell rules the program installs; the user clicks and types.
-struct SipWindow
+struct SipWindow : WindowHarness
 {
-    WindowHarness h;
     SheetWindow* window = nullptr;
 
-    explicit SipWindow(int mmc, const QString& workRows = QString())
-        : h(sheetInfoSource(QStringLiteral("mmc830.sql")), workRows)
+    SipWindow() : WindowHarness(mmc830test::familySheetInfo()) {}
+
+    void startOver(int mmc, const QString& workRows = QString())
     {
-        h.state.gLangTexts = familyTexts();
-        installCellRules(h.services);
-        registerMmc830Family(h.workspace->registry());
-        h.setList({mmcItem(mmc)});
-        window = h.open(0);
+        WindowHarness::startOver(workRows);
+        state.gLangTexts = familyTexts();
+        installCellRules(services);
+        registerMmc830Family(workspace->registry());
+        setList({mmcItem(mmc)});
+        window = open(0);
     }
 
     Grid& grid() { return window->form().grdForm; }
@@ -77,6 +78,8 @@ class Mmc830SipKeysTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<SipWindow> m_sheet;
+
 private slots:
     void editableRows_data();
     void editableRows();
@@ -109,7 +112,7 @@ void Mmc830SipKeysTest::editableRows()
     QFETCH(int, page);
     QFETCH(QList<int>, checked);
     QFETCH(QList<int>, editable);
-    SipWindow sheet(mmc);
+    SipWindow& sheet = m_sheet(mmc);
     QVERIFY(sheet.window);
     if (page >= 0)
         sheet.choosePage(page);
@@ -168,7 +171,7 @@ void Mmc830SipKeysTest::typedKeys()
     QFETCH(int, row);
     QFETCH(QString, keys);
     QFETCH(QString, shown);
-    SipWindow sheet(mmc);
+    SipWindow& sheet = m_sheet(mmc);
     if (page >= 0)
         sheet.choosePage(page);
     QCOMPARE(sheet.type(row, keys), shown);
@@ -200,7 +203,7 @@ void Mmc830SipKeysTest::wordLists()
     QFETCH(int, page);
     QFETCH(int, row);
     QFETCH(QStringList, words);
-    SipWindow sheet(mmc);
+    SipWindow& sheet = m_sheet(mmc);
     if (page >= 0)
         sheet.choosePage(page);
     GridInput input(sheet.grid());
@@ -221,7 +224,7 @@ void Mmc830SipKeysTest::wordLists()
 // the header, so the row is entered again under the page's rules.
 void Mmc830SipKeysTest::pageChangeTakesItsRules()
 {
-    SipWindow sheet(kPages, sipInsert({{0, 2}, {14, 10}, {15, 0}, {16, 0}, {17, 2}}));
+    SipWindow& sheet = m_sheet(kPages, sipInsert({{0, 2}, {14, 10}, {15, 0}, {16, 0}, {17, 2}}));
     Grid& grid = sheet.grid();
     QVERIFY(sheet.editable(7));
 
@@ -236,7 +239,7 @@ void Mmc830SipKeysTest::pageChangeTakesItsRules()
 
     // Back on the options (the edit not saved) the same keys are a port's
     // digits.
-    sheet.h.ui.scripted.answers.enqueue(UserMessages::Answer::No);
+    sheet.ui.scripted.answers.enqueue(UserMessages::Answer::No);
     sheet.choosePage(0);
     QCOMPARE(sheet.type(7, QStringLiteral("10.0.0.1")), QStringLiteral("10001"));
 }

@@ -37,29 +37,30 @@ SipFields optionFields()
 
 const QStringList kOptionRows = {
     "SIP NAME|NAME",      "SIP MODE|ENABLE",   "SIP TYPE|TCP",  "SIP USE|ON",
-    "TRANSPORT|TLS",      "DOMAIN NAME|sip",   "SIP PORT|5060", "RTP PORT|256",
+    "TRANSPORT|TLS",      "DOMAIN NAME|sip",   "SIP PORT|5060", "RTP PORT|511",
     "REG TIMER|30",       "SESSION TIMER|90",  "RETRY COUNT|7", "INVITE TIMER|8",
     "EXPIRE TIME|80",     "MIN SESSION|65535", "MAX SESSION|9", "RESERVED 1|4",
-    "REGISTER PORT|5120", "RESERVED 2|7",      "RETRY TIME|",   "DTMF MODE|RFC2833"};
+    "REGISTER PORT|5120", "RESERVED 2|65287",  "RETRY TIME|",   "DTMF MODE|RFC2833"};
 
-// The half-Null pairs come back as two bytes, the empty numbers as their
-// defaults, the empty byte of row 19 as 255.
+// A half-Null pair counts its Null byte 255, as the link carries it, and
+// comes back as two bytes; the empty numbers as their defaults, the empty
+// byte of row 19 as 255.
 SipFields optionSaved()
 {
     SipFields fields = optionFields();
-    fields.insert({{41, 0}, {43, 90}, {51, 4}, {54, 0}});
+    fields.insert({{41, 255}, {43, 90}, {51, 4}, {54, 255}});
     return fields;
 }
 
-// Record 2: an address with a Null octet shows and saves empty; fields 18
-// up are kept.
+// Record 2: a Null octet among others shows and saves 255, as the link
+// carries it; fields 18 up are kept.
 const SipFields kServer = {{0, 2},    {1, 88},   {2, 1},    {3, 1},  {4, 10}, {5, 0},  {7, 1},
                            {8, 10},   {9, 0},    {10, 0},   {11, 2}, {12, 1}, {13, 2}, {14, 255},
                            {15, 255}, {16, 255}, {17, 255}, {18, 5}, {30, 6}};
 
 QStringList serverRows()
 {
-    QStringList rows = {"SIP NAME|ENABLE",         "SIP MODE|ENABLE", "SIP TYPE|",
+    QStringList rows = {"SIP NAME|ENABLE",         "SIP MODE|ENABLE", "SIP TYPE|10.0.255.1",
                         "SIP USE|10.0.0.2",        "TRANSPORT|TCP",   "DOMAIN NAME|SECONDARY",
                         "SIP PORT|255.255.255.255"};
     for (qsizetype row = rows.size(); row < kOptionRows.size(); ++row)
@@ -70,9 +71,7 @@ QStringList serverRows()
 SipFields serverSaved()
 {
     SipFields fields = kServer;
-    fields.remove(4);
-    fields.remove(5);
-    fields.remove(7);
+    fields.insert(6, 255);
     return fields;
 }
 

@@ -48,10 +48,10 @@ Fields serverFields()
 
 const QStringList kOptionRows = {
     "SIP NAME|ABC",       "SIP MODE|ENABLE",   "SIP TYPE|TCP",   "SIP USE|ON",
-    "TRANSPORT|TLS",      "DOMAIN NAME|sip",   "SIP PORT|5060",  "RTP PORT|5",
+    "TRANSPORT|TLS",      "DOMAIN NAME|sip",   "SIP PORT|5060",  "RTP PORT|65285",
     "REG TIMER|30",       "SESSION TIMER|90",  "RETRY COUNT|5",  "INVITE TIMER|0",
     "EXPIRE TIME|256",    "MIN SESSION|65535", "MAX SESSION|80", "RESERVED 1|7",
-    "REGISTER PORT|5120", "RESERVED 2|1",      "RETRY TIME|3",   "DTMF MODE|RFC2833"};
+    "REGISTER PORT|5375", "RESERVED 2|1",      "RETRY TIME|3",   "DTMF MODE|RFC2833"};
 const QStringList kServerRows = {
     "PROXY USE|ENABLE", "RESERVED 3|OFF", "PROXY IP|192.168.0.1",      "RESERVED 4|10.0.0.1",
     "RESERVED 5|YES",   "RESERVED 6|NO",  "RESERVED 7|255.255.255.255"};
@@ -69,12 +69,12 @@ const QString kDefaultOptionLast = "SESSION REFRESH|UAC";
 
 // Record 0 as the sheet above saves it: the text codes from the first
 // span's field on, the empty row 10 as its default, the half-Null pairs as
-// two bytes.
+// two bytes, the Null half 255 as the link carries it.
 Fields optionSaved()
 {
     Fields fields = optionFields();
     fields = sipCodes(fields, 2, "ABC", 14);
-    fields.insert({{40, 0}, {43, 90}, {55, 0}});
+    fields.insert({{40, 255}, {43, 90}, {55, 255}});
     return fields;
 }
 
@@ -86,11 +86,14 @@ class Mmc830SipSettingsTest : public QObject
 {
     Q_OBJECT
 
+    KeptSheet<Mmc830Sheet> m_sheet;
+
 private slots:
     void roundTrip_data();
     void roundTrip();
     void cells_data();
     void cells();
+    void blankNumbersOfANewFileStayBlank();
     void refusedLeavesTable_data();
     void refusedLeavesTable();
     void printWithoutServerRecord();
@@ -115,8 +118,8 @@ void Mmc830SipSettingsTest::roundTrip()
 {
     QFETCH(bool, option);
     QFETCH(bool, server);
-    Mmc830Sheet sheet((option ? sipInsert(optionFields()) : QString()) +
-                      (server ? sipInsert(serverFields()) : QString()));
+    Mmc830Sheet& sheet = m_sheet((option ? sipInsert(optionFields()) : QString()) +
+                                 (server ? sipInsert(serverFields()) : QString()));
     const QStringList rows = (option ? kOptionRows : kDefaultOptionRows) +
                              (server ? kServerRows : kDefaultServerRows) +
                              QStringList{option ? kOptionLast : kDefaultOptionLast};
@@ -163,8 +166,8 @@ void Mmc830SipSettingsTest::cells_data()
                                     << "5060";
     QTest::newRow("two bytes 65535") << 7 << "65535" << 0 << 38 << "255|255"
                                      << "65535";
-    QTest::newRow("blank two bytes") << 7 << "" << 0 << 38 << "255|255"
-                                     << "65535";
+    QTest::newRow("blank two bytes") << 7 << "" << 0 << 38 << "<null>|<null>"
+                                     << "";
     QTest::newRow("one-based 3") << 19 << "3" << 0 << 58 << "2"
                                  << "3";
     QTest::newRow("blank one-based") << 19 << "" << 0 << 58 << "255"
@@ -201,7 +204,7 @@ void Mmc830SipSettingsTest::cells()
     QFETCH(int, first);
     QFETCH(QString, fields);
     QFETCH(QString, shown);
-    Mmc830Sheet sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
+    Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
     sheet.show(837);
     sheet.grid().setTextMatrix(row, 1, typed);
     QVERIFY_RESULT(sheet.save(837));
@@ -210,6 +213,22 @@ void Mmc830SipSettingsTest::cells()
     QCOMPARE(record.section(u'|', first, first + count - 1), fields);
     sheet.show(837);
     QCOMPARE(sheet.grid().TextMatrix(row, 1), shown);
+}
+
+// A new file holds neither record: its number rows are blank, and a save
+// for another row leaves them blank, not 65535.
+void Mmc830SipSettingsTest::blankNumbersOfANewFileStayBlank()
+{
+    Mmc830Sheet sheet{QString()};
+    sheet.show(837);
+    sheet.grid().setTextMatrix(23, 1, "10.1.1.1");
+
+    QVERIFY_RESULT(sheet.save(837));
+    sheet.show(837);
+
+    QStringList server = kDefaultServerRows;
+    server.replace(2, "PROXY IP|10.1.1.1");
+    QCOMPARE(sheet.rows(), kDefaultOptionRows + server + QStringList{kDefaultOptionLast});
 }
 
 void Mmc830SipSettingsTest::refusedLeavesTable_data()
@@ -223,6 +242,7 @@ void Mmc830SipSettingsTest::refusedLeavesTable_data()
     QTest::newRow("a Korean character, Korean") << 1 << 6 << QString::fromUtf8("a\xea\xb0\x80");
     QTest::newRow("70000 in row 7") << 0 << 7 << "70000";
     QTest::newRow("300 in row 9") << 0 << 9 << "300";
+    QTest::newRow("256 in row 19, stored as no value") << 0 << 19 << "256";
     QTest::newRow("a third word in row 21") << 0 << 21 << "YES";
     QTest::newRow("three octets in row 27") << 0 << 27 << "10.0.1";
 }
@@ -234,7 +254,7 @@ void Mmc830SipSettingsTest::refusedLeavesTable()
     QFETCH(int, language);
     QFETCH(int, row);
     QFETCH(QString, typed);
-    Mmc830Sheet sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
+    Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
     const QStringList before = sheet.stored(837);
     sheet.show(837);
     sheet.grid().setTextMatrix(row, 1, typed);
@@ -250,14 +270,14 @@ void Mmc830SipSettingsTest::refusedLeavesTable()
 // of a missing record have nothing after ": ".
 void Mmc830SipSettingsTest::printWithoutServerRecord()
 {
-    Mmc830Sheet sheet(sipInsert(optionFields()));
+    Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()));
     const QStringList lines = {
         " TRANSPORT                : TLS",  " DOMAIN NAME              : sip               ",
-        " SIP PORT                 : 5060", " RTP PORT                 : 5",
+        " SIP PORT                 : 5060", " RTP PORT                 : 65285",
         " REG TIMER                : 30",   " SESSION TIMER            : ",
         " RETRY COUNT              : 5",    " INVITE TIMER             : ",
         " EXPIRE TIME              : 256",  " MIN SESSION              : 65535",
-        " MAX SESSION              : 80",   " REGISTER PORT            : 5120",
+        " MAX SESSION              : 80",   " REGISTER PORT            : 5375",
         " RETRY TIME               : 3",    " DTMF MODE                : RFC2833",
         " PROXY USE                : ",     " PROXY IP                 : "};
     const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
@@ -266,15 +286,15 @@ void Mmc830SipSettingsTest::printWithoutServerRecord()
 
 void Mmc830SipSettingsTest::preview()
 {
-    Mmc830Sheet sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
+    Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()) + sipInsert(serverFields()));
     sheet.show(837);
     QCOMPARE(previewedLines(sheet, 837),
              (QStringList{"TRANSPORT                 : TLS", "DOMAIN NAME               : sip",
-                          "SIP PORT                  : 5060", "RTP PORT                  : 5",
+                          "SIP PORT                  : 5060", "RTP PORT                  : 65285",
                           "REG TIMER                 : 30", "SESSION TIMER             : 90",
                           "RETRY COUNT               : 5", "INVITE TIMER              : 0",
                           "EXPIRE TIME               : 256", "MIN SESSION               : 65535",
-                          "MAX SESSION               : 80", "REGISTER PORT             : 5120",
+                          "MAX SESSION               : 80", "REGISTER PORT             : 5375",
                           "RETRY TIME                : 3", "DTMF MODE                 : RFC2833",
                           "PROXY USE                 : ENABLE",
                           "PROXY IP                  : 192.168.0.1",
@@ -295,7 +315,7 @@ void Mmc830SipSettingsTest::numberDefaultsFitAByte()
 {
     QFETCH(int, mmc);
     QFETCH(QList<int>, rows);
-    Mmc830Sheet sheet{QString()};
+    Mmc830Sheet& sheet = m_sheet(QString());
     for (const int row : rows) {
         auto text = sheet.state.gSheetInfoDb.scalar(
             "SELECT default_text FROM default_english WHERE mmc_no = ? AND mmc_field_index = ?",

@@ -220,17 +220,17 @@ void Mmc840AddressListsTest::oldListRoundTrip()
     sheet.show(kOld);
     const QStringList shown = dataRows(sheet.grid());
     QCOMPARE(shown.size(), 32);
-    QCOMPARE(shown.mid(0, 3), (QStringList{"1|GATEWAY|10.0.0.1", "2|NONE|", "3|NONE|"}));
+    // A Null octet among others shows and saves 255, as the link carries it.
+    QCOMPARE(shown.mid(0, 3), (QStringList{"1|GATEWAY|10.0.0.1", "2|NONE|", "3|NONE|10.255.0.3"}));
     sheet.grid().setTextMatrix(2, 1, QStringLiteral("dns"));
     sheet.grid().setTextMatrix(2, 2, QStringLiteral("10.1.2.3"));
     QVERIFY_RESULT(sheet.save(kOld));
     const QStringList stored = sheet.stored(kOld);
     QCOMPARE(stored.size(), 32);
-    QCOMPARE(stored.mid(0, 3),
-             (QStringList{"0|1|10|0|0|1", "1|2|10|1|2|3", "2|0|<null>|<null>|<null>|<null>"}));
+    QCOMPARE(stored.mid(0, 3), (QStringList{"0|1|10|0|0|1", "1|2|10|1|2|3", "2|0|10|255|0|3"}));
     sheet.show(kOld);
     QCOMPARE(dataRows(sheet.grid()).mid(0, 3),
-             (QStringList{"1|GATEWAY|10.0.0.1", "2|DNS|10.1.2.3", "3|NONE|"}));
+             (QStringList{"1|GATEWAY|10.0.0.1", "2|DNS|10.1.2.3", "3|NONE|10.255.0.3"}));
 }
 
 void Mmc840AddressListsTest::blankSheetSavesEveryRow()
@@ -290,13 +290,14 @@ void Mmc840AddressListsTest::refusedLeavesTable()
 
 void Mmc840AddressListsTest::printOld()
 {
-    // Index 255 prints nothing; the word fills exactly its width of 7.
+    // Index 255 prints nothing; the word fills exactly its width of 7; a
+    // Null octet among others prints 255.
     Mmc840Sheet sheet(oldEntry("3, 2, 10, 0, NULL, 4") + oldEntry("255, 1, 1, 1, 1, 1") +
                       oldEntry("0, 1, 10, 0, 0, 1") + oldEntry("1, 255, 172, 16, 0, 9"));
     QCOMPARE(printedSection(sheet, kOld),
              (QStringList{"[ TITLE ]", "(  1) TYPE: GATEWAYIP ADDRESS: 10.0.0.1",
                           "(  2) TYPE: NONE   IP ADDRESS: 172.16.0.9",
-                          "(  4) TYPE: DNS    IP ADDRESS: ", "", ""}));
+                          "(  4) TYPE: DNS    IP ADDRESS: 10.0.255.4", "", ""}));
 }
 
 void Mmc840AddressListsTest::printNew()
@@ -328,9 +329,9 @@ void Mmc840AddressListsTest::printNew()
 void Mmc840AddressListsTest::printNewWithoutMacList()
 {
     Mmc840Sheet sheet(newEntry("0, 0, 4, NULL, 10, 0, NULL, 1, NULL, NULL"));
-    // An address with a Null octet prints blank.
+    // A Null octet among others prints 255.
     QCOMPARE(printedSection(sheet, kNew),
-             (QStringList{"[ TITLE ]", "( IP ADDRESS )", ipEntry("1", "SIP", ""), "",
+             (QStringList{"[ TITLE ]", "( IP ADDRESS )", ipEntry("1", "SIP", "10.0.255.1"), "",
                           "( MAC ADDRESS )#2247", "", ""}));
 }
 

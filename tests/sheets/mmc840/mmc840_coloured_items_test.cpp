@@ -208,8 +208,7 @@ void Mmc840ColouredItemsTest::cellRules()
 
 void Mmc840ColouredItemsTest::selectorIsAValueOfTheSheet()
 {
-    WindowHarness h(sheetInfoSource(QStringLiteral("mmc840.sql")),
-                    record("1", "5", eight("0"), eight("1")));
+    WindowHarness h(mmc840test::familySheetInfo(), record("1", "5", eight("0"), eight("1")));
     registerMmc840Family(h.workspace->registry());
     h.state.gLangTexts = mmc840test::familyTexts();
     h.setList({mmcItem(kMmc)});

@@ -5,6 +5,7 @@
 
 #include "case_lines.h"
 #include "family_sheet.h"
+#include "kept_sheet.h"
 #include "print/print_preview.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_layout.h"
@@ -20,20 +21,31 @@ namespace mmc840test {
 constexpr int kIpStation = 65;
 
 // Every text reads as its number ("#2342"), but those the sheets show and
-// the refusals of a save, which name the cell.
-inline LangTable familyTexts()
+// the refusals of a save, which name the cell. Made once a run.
+inline const LangTable& familyTexts()
 {
-    LangTable texts = numberedTexts();
-    const LangTable port = portTexts();
-    for (const int number : {10000, 9422, 9423, 9424, 9426})
-        texts.insert(number, 0, port.text(number, 0));
-    texts.insert(9425, 0, QStringLiteral("is longer than this field can hold."));
-    texts.insert(9560, 0, QStringLiteral("is not an IP address."));
-    texts.insert(9561, 0, QStringLiteral("is not a hardware address."));
-    texts.insert(9562, 0, QStringLiteral("is not a flag text."));
-    texts.insert(9563, 0, QStringLiteral("is not a version."));
-    texts.insert(9569, 0, QStringLiteral("holds a character the telephone system cannot store."));
+    static const LangTable texts = [] {
+        LangTable made = numberedTexts();
+        const LangTable port = portTexts();
+        for (const int number : {10000, 9422, 9423, 9424, 9426})
+            made.insert(number, 0, port.text(number, 0));
+        made.insert(9425, 0, QStringLiteral("is longer than this field can hold."));
+        made.insert(9560, 0, QStringLiteral("is not an IP address."));
+        made.insert(9561, 0, QStringLiteral("is not a hardware address."));
+        made.insert(9562, 0, QStringLiteral("is not a flag text."));
+        made.insert(9563, 0, QStringLiteral("is not a version."));
+        made.insert(9569, 0,
+                    QStringLiteral("holds a character the telephone system cannot store."));
+        return made;
+    }();
     return texts;
+}
+
+// The family's sheet information as the data build writes it, read once a run.
+inline const QString& familySheetInfo()
+{
+    static const QString rows = sheetInfoSource(QStringLiteral("mmc840.sql"));
+    return rows;
 }
 
 // IP station ports 10 to 12 as 201 to 203 of tenant 1 (port 10 also 301 of
@@ -75,17 +87,29 @@ inline QString storedRecord(int count, int port, const Fields& fields)
 // its window shows it and saved as Save does, at database version `version`.
 struct Mmc840Sheet : FamilySheet
 {
-    explicit Mmc840Sheet(const QString& workRows, int version = 206)
-        : FamilySheet(sheetInfoSource(QStringLiteral("mmc840.sql")), workRows)
+    explicit Mmc840Sheet(const QString& workRows = QString(), int version = 206)
+        : FamilySheet(familySheetInfo(), workRows)
     {
-        state.gLangTexts = familyTexts();
-        state.gDbVersion = version;
+        startState(version);
         registerMmc840Family(registry);
+    }
+    // The same over the files already made (see KeptSheet).
+    void startOver(const QString& workRows, int version = 206)
+    {
+        ::startOver(*this, workRows);
+        startState(version);
     }
 
     QStringList previewed(int mmc, const Grid* copy = nullptr)
     {
         return previewedLines(*this, mmc, {}, copy);
+    }
+
+private:
+    void startState(int version)
+    {
+        state.gLangTexts = familyTexts();
+        state.gDbVersion = version;
     }
 };
 

@@ -115,22 +115,25 @@ QList<int> rowsOf(std::initializer_list<std::pair<int, int>> ranges)
 }
 
 // Table 841 of a file of 2.13 on a kind the version-up gives no gain
-// levels: fields 0 to 47.
-QString withoutGainFields()
+// levels: fields 0 to 47. Made again in two statements, as dropping the
+// gain fields one at a time rewrites the whole schema each time.
+Result<void> dropGainFields(dao::Database& db)
 {
-    QString sql;
-    for (int i = 1; i <= 8; ++i)
-        sql += QStringLiteral("ALTER TABLE \"841\" DROP COLUMN \"bzf_tx_gain_%1\";\n").arg(i);
-    for (int i = 1; i <= 16; ++i)
-        sql += QStringLiteral("ALTER TABLE \"841\" DROP COLUMN \"bzf_rx_gain_%1\";\n").arg(i);
-    return sql;
+    const QString table = QString::number(kMmc);
+    auto fields = db.fields(table);
+    if (!fields)
+        return fields.error();
+    fields->resize(48);
+    if (auto dropped = db.dropTable(table); !dropped)
+        return dropped;
+    return db.createTable(table, *fields);
 }
 
 struct OptionsSheet : Mmc840Sheet
 {
-    OptionsSheet(const QString& records, int version, int kind = kGainKind)
-        : Mmc840Sheet(records, version)
+    void startOver(const QString& records, int version, int kind = kGainKind)
     {
+        Mmc840Sheet::startOver(records, version);
         state.gSystemKind = kind;
     }
 
@@ -156,6 +159,8 @@ const QString kGainDefaults = ";89=31;90=33;91=35;92=37;93=39;94=41;95=43;96=45;
 class Mmc841IpPhoneOptionsTest : public QObject
 {
     Q_OBJECT
+
+    KeptSheet<OptionsSheet> m_sheet;
 
 private slots:
     void defaults_data();
@@ -210,7 +215,7 @@ void Mmc841IpPhoneOptionsTest::defaults()
     QFETCH(int, rows);
     QFETCH(QString, shown);
 
-    OptionsSheet sheet(records, version, kind);
+    OptionsSheet& sheet = m_sheet(records, version, kind);
     sheet.show();
     QCOMPARE(sheet.grid().Rows(), rows);
     QCOMPARE(shownValues(sheet, version), shown);
@@ -242,7 +247,9 @@ void Mmc841IpPhoneOptionsTest::recordShown_data()
     QTest::newRow("Null text, not 8062") << 206 << Fields{{0, "1"}} << 34 << "";
     QTest::newRow("octets") << 206 << Fields{{10, "192"}, {11, "168"}, {12, "0"}, {13, "1"}} << 21
                             << "192.168.0.1";
-    QTest::newRow("octet Null") << 206 << Fields{{10, "192"}, {11, "168"}, {13, "1"}} << 21 << "";
+    // A Null octet among others shows 255, as the link carries it.
+    QTest::newRow("octet Null") << 206 << Fields{{10, "192"}, {11, "168"}, {13, "1"}} << 21
+                                << "192.168.255.1";
     QTest::newRow("octet 255 shown")
         << 206 << Fields{{10, "255"}, {11, "255"}, {12, "255"}, {13, "0"}} << 21 << "255.255.255.0";
     QTest::newRow("flags 0") << 206 << Fields{{40, "0"}} << 51 << "00000000";
@@ -262,7 +269,7 @@ void Mmc841IpPhoneOptionsTest::recordShown()
     QFETCH(int, row);
     QFETCH(QString, text);
 
-    OptionsSheet sheet(options(fields), version);
+    OptionsSheet& sheet = m_sheet(options(fields), version);
     sheet.show();
     QCOMPARE(sheet.grid().TextMatrix(row, valueCol(version)), text);
 }
@@ -292,7 +299,7 @@ void Mmc841IpPhoneOptionsTest::hiddenRows()
     QFETCH(QStringList, captions);
     QFETCH(QList<int>, hidden);
 
-    OptionsSheet sheet(options(kRecordA), version);
+    OptionsSheet& sheet = m_sheet(options(kRecordA), version);
     for (const QString& sql : captions)
         QVERIFY_RESULT(sheet.state.gSheetInfoDb.execute(sql));
     sheet.reread();
@@ -317,7 +324,7 @@ void Mmc841IpPhoneOptionsTest::roundTrip()
     QFETCH(int, version);
     QFETCH(Fields, fields);
 
-    OptionsSheet sheet(options(fields), version);
+    OptionsSheet& sheet = m_sheet(options(fields), version);
     sheet.show();
     const QString shown = shownValues(sheet, version);
     QVERIFY_RESULT(sheet.save());
@@ -373,7 +380,7 @@ void Mmc841IpPhoneOptionsTest::typedCellsStored()
     QFETCH(Fields, fields);
 
     const Fields full = version >= 206 ? recordB() : kRecordA;
-    OptionsSheet sheet(options(full), version);
+    OptionsSheet& sheet = m_sheet(options(full), version);
     sheet.show();
     sheet.type(row, typed);
     QVERIFY_RESULT(sheet.save());
@@ -402,7 +409,7 @@ void Mmc841IpPhoneOptionsTest::allBlank()
     QFETCH(int, version);
     QFETCH(Fields, fields);
 
-    OptionsSheet sheet(QString(), version);
+    OptionsSheet& sheet = m_sheet(QString(), version);
     sheet.show();
     for (int row = 1; row < sheet.grid().Rows(); ++row)
         sheet.type(row, QString());
@@ -434,7 +441,7 @@ void Mmc841IpPhoneOptionsTest::gates()
     QFETCH(int, field);
     QFETCH(QString, stored);
 
-    OptionsSheet sheet(options(recordB()), version);
+    OptionsSheet& sheet = m_sheet(options(recordB()), version);
     sheet.show();
     if (row)
         sheet.type(row, typed);
@@ -465,13 +472,14 @@ void Mmc841IpPhoneOptionsTest::tableWithoutGainFields()
     Fields fields = recordB();
     for (int field = 48; field < kFields; ++field)
         fields.remove(field);
-    QString records = withoutGainFields();
     QStringList values;
     for (int field = 0; field < 48; ++field)
         values << fields.value(field, QStringLiteral("NULL"));
-    records += recordRows(kMmc, {values.join(QStringLiteral(", "))});
 
-    OptionsSheet sheet(records, 213, kind);
+    OptionsSheet& sheet = m_sheet(QString(), 213, kind);
+    QVERIFY_RESULT(dropGainFields(sheet.state.gWorkDb));
+    QVERIFY_RESULT(sheet.state.gWorkDb.executeScript(
+        recordRows(kMmc, {values.join(QStringLiteral(", "))}), QStringLiteral("841")));
     sheet.show();
     QCOMPARE(sheet.grid().Rows(), rows);
     QCOMPARE(shownValues(sheet, 213, 88), shown);
@@ -522,7 +530,7 @@ void Mmc841IpPhoneOptionsTest::refusedLeavesTable()
 
     // Two records: a refused save deletes neither.
     const Fields full = version >= 206 ? recordB() : kRecordA;
-    OptionsSheet sheet(options(full) + options({{0, "1"}}), version);
+    OptionsSheet& sheet = m_sheet(options(full) + options({{0, "1"}}), version);
     sheet.show();
     const QStringList before = sheet.storedRecords();
     QCOMPARE(before.size(), 2);
@@ -542,8 +550,8 @@ void Mmc841IpPhoneOptionsTest::print_data()
     QTest::addColumn<QString>("records");
     QTest::addColumn<QStringList>("lines");
 
-    // The first record only; versions 32767 and Null, the octets with a
-    // Null and the empty number print nothing; rows 6 to 10 never print.
+    // The first record only; versions 32767 and Null and the empty number
+    // print nothing, a Null octet among others 255; rows 6 to 10 never print.
     const Fields printedA = {{0, "105"},  {1, "5"},         {2, "32767"}, {4, "1213"},
                              {5, "100"},  {10, "192"},      {11, "168"},  {13, "1"},
                              {15, "255"}, {16, "' 8062 '"}, {18, "1"},    {19, "255"}};
@@ -554,7 +562,7 @@ void Mmc841IpPhoneOptionsTest::print_data()
                                          " DSP VERSION              : ",
                                          " KEY VERSION              : ",
                                          " LCD VERSION              : V12.13",
-                                         " SERVER IP ADDRESS        : ",
+                                         " SERVER IP ADDRESS        : 192.168.255.1",
                                          " CODEC                    : G.711 U",
                                          " VOICE FRAMES             : ",
                                          " MODEL CODE 1             : 8062",
@@ -639,7 +647,7 @@ void Mmc841IpPhoneOptionsTest::print()
     QFETCH(QString, records);
     QFETCH(QStringList, lines);
 
-    OptionsSheet sheet(records, version);
+    OptionsSheet& sheet = m_sheet(records, version);
     QCOMPARE(printedSection(sheet, kMmc), lines);
 }
 
@@ -675,7 +683,7 @@ void Mmc841IpPhoneOptionsTest::preview()
     QFETCH(QList<int>, chosen);
     QFETCH(QStringList, lines);
 
-    OptionsSheet sheet(options(version >= 206 ? recordB() : kRecordA), version);
+    OptionsSheet& sheet = m_sheet(options(version >= 206 ? recordB() : kRecordA), version);
     sheet.show();
     Grid copy;
     copyForPrint(sheet.grid(), copy);

@@ -80,6 +80,7 @@ void Mmc840PhonePortsTest::display_data()
                               << "||||STANDARD|NONE|DSP 1|G.711 U|G.729|00000000|6000|9000|";
     QTest::newRow("no record") << 206 << QString()
                                << "||||STANDARD|NONE|DSP 1|G.711 U|G.729|00000000|6000|9000|";
+    // A Null octet among others shows 255, as the link carries it.
     QTest::newRow("empty fields")
         << 206
         << phone(10, {{1, "1"},
@@ -98,7 +99,7 @@ void Mmc840PhonePortsTest::display_data()
                       {16, "255"},
                       {23, "255"},
                       {24, "3"}})
-        << "|FFFFFFFFFFFF|||STANDARD|NONE|DSP 1|G.711 U|G.729|00000000|0|0|Disconnect";
+        << "1.2.255.4|FFFFFFFFFFFF|||STANDARD|NONE|DSP 1|G.711 U|G.729|00000000|0|0|Disconnect";
     QTest::newRow("hardware bytes with a Null")
         << 206
         << phone(10, {{5, "0"},

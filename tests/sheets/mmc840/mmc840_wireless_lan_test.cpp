@@ -150,8 +150,9 @@ void Mmc840WirelessLanTest::qrnShown_data()
         << unit(0, runOf(2, {"65", "32", "66", "32", "32", "32"})) << 1 << "A B";
     QTest::newRow("a Null character adds nothing")
         << unit(0, runOf(2, {"65", "NULL", "66", "32", "32", "32"})) << 1 << "AB";
+    // A Null octet among others shows 255, as the link carries it.
     QTest::newRow("address with a Null octet")
-        << unit(0, runOf(34, {"10", "0", "NULL", "1"})) << 6 << "";
+        << unit(0, runOf(34, {"10", "0", "NULL", "1"})) << 6 << "10.0.255.1";
     QTest::newRow("gateway from fields 52 on")
         << unit(0, runOf(52, {"10", "0", "0", "254"})) << 7 << "10.0.0.254";
 }

@@ -14,7 +14,8 @@ namespace st = statustest;
 namespace {
 
 // Cards by row - 1 (rows 1 and 2 carry no card, whatever they hold), an id
-// the catalogue lacks in row 5; versions by row + 19, 25 the second
+// the catalogue lacks in row 5, in row 9 a card whose only row is another
+// country's, its name led by a blank; versions by row + 19, 25 the second
 // processor's.
 const QString kVersions = st::byteRecord(859, 40,
                                          {{0, "23"},
@@ -23,6 +24,7 @@ const QString kVersions = st::byteRecord(859, 40,
                                           {3, "255"},
                                           {4, "99"},
                                           {7, "42"},
+                                          {8, "77"},
                                           {20, "0"},
                                           {21, "7"},
                                           {22, "12"},
@@ -77,7 +79,8 @@ void Mmc850CardVersionsTest::display()
     QCOMPARE(cardAndVersion(sheet, 5), QStringLiteral("None|None"));
     QCOMPARE(cardAndVersion(sheet, 6), QStringLiteral("|V03"));
     QCOMPARE(cardAndVersion(sheet, 8), QStringLiteral("MSC|None"));
-    QCOMPARE(cardAndVersion(sheet, 9), QStringLiteral("None|None"));
+    // The names depend on the card family alone, not on the rows' masks.
+    QCOMPARE(cardAndVersion(sheet, 9), QStringLiteral(" XP|None"));
     QCOMPARE(sheet.grid().TextMatrix(8, 1), QStringLiteral("OPTION"));
 }
 
@@ -103,7 +106,8 @@ void Mmc850CardVersionsTest::printFile_data()
     QTest::newRow("kind 5: the version of 25") << 5 << "CPU 1            :           VERSION: V03";
 }
 
-// Row 6 is never printed; a version of 255 prints "Not Set".
+// Row 6 is never printed; a version of 255 prints "Not Set"; a card's name
+// is filled as it is stored, blanks and all.
 void Mmc850CardVersionsTest::printFile()
 {
     QFETCH(int, kind);
@@ -119,7 +123,7 @@ void Mmc850CardVersionsTest::printFile()
                                              "OPTION           : None      VERSION: Not Set",
                                              "BOOT 7           :           VERSION: Not Set",
                                              "OPTION           : MSC       VERSION: Not Set",
-                                             "OPTION           : None      VERSION: Not Set",
+                                             "OPTION           :  XP       VERSION: Not Set",
                                              "OPTION           : None      VERSION: Not Set",
                                              "CPU 11           :           VERSION: Not Set",
                                              "BOOT 12          :           VERSION: Not Set",
@@ -145,7 +149,7 @@ void Mmc850CardVersionsTest::preview()
         "(SLOT1 OPTION         ) STN 32 : V12", "(SLOT2 OPTION         ) None  : None",
         "(SLOT3 OPTION         ) None  : None", "(SLOTM CPU 6          ) V03",
         "(SLOTM BOOT 7         ) None",         "(SLOT4 OPTION         ) MSC   : None",
-        "(SLOT5 OPTION         ) None  : None", "(SLOT6 OPTION         ) None  : None",
+        "(SLOT5 OPTION         ) XP    : None", "(SLOT6 OPTION         ) None  : None",
         "(CPU 11               ) None",         "(SLOTM BOOT 12        ) None",
         "(SLOT7 OPTION         ) None  : None", "(SLOT8 OPTION         ) None  : None",
         "(SLOT9 OPTION         ) None  : None", "(CPU 16               ) None",

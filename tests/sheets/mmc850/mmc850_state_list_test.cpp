@@ -81,34 +81,40 @@ void Mmc850StateListTest::display()
 
 void Mmc850StateListTest::save_data()
 {
+    QTest::addColumn<QStringList>("records");
     QTest::addColumn<QString>("typed"); // the new state word of the row of 201
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("refusal");
 
+    // 7 has a tenant-2 number but a Null state: not listed.
+    const QStringList mixed{"5, 2, 0", "6, 2, 0",     "5, 2, 2",   "7, 2, NULL", "NULL, 2, 1",
+                            "9, 2, 1", "32767, 2, 0", "5, 2, 255", "5, 3, 1",    "4, 5, 0"};
     // What the sheet never listed stays, in table order; its two rows follow.
     const QStringList kept{"6|2|0",     "5|2|2",   "7|2|<null>", "<null>|2|1",
                            "32767|2|0", "5|2|255", "5|3|1",      "4|5|0"};
     const QStringList before{"5|2|0", "6|2|0",     "5|2|2",   "7|2|<null>", "<null>|2|1",
                              "9|2|1", "32767|2|0", "5|2|255", "5|3|1",      "4|5|0"};
-    QTest::newRow("a changed state") << "on" << kept + QStringList{"5|2|1", "9|2|1"} << "";
-    QTest::newRow("unchanged") << "OFF" << kept + QStringList{"5|2|0", "9|2|1"} << "";
+    QTest::newRow("a changed state") << mixed << "on" << kept + QStringList{"5|2|1", "9|2|1"} << "";
+    QTest::newRow("unchanged") << mixed << "OFF" << kept + QStringList{"5|2|0", "9|2|1"} << "";
+    QTest::newRow("every record of the type listed, other types kept")
+        << QStringList{"5, 3, 1", "5, 2, 0", "4, 5, 0", "9, 2, 1"} << "on"
+        << QStringList{"5|3|1", "4|5|0", "5|2|1", "9|2|1"} << "";
     QTest::newRow("no word of the column")
-        << "MAYBE" << before
+        << mixed << "MAYBE" << before
         << "MMC 853, row 1, column STATE: \"MAYBE\" is not one of the words this column takes.";
     QTest::newRow("the state the sheet does not show")
-        << "SYSTEM" << before
+        << mixed << "SYSTEM" << before
         << "MMC 853, row 1, column STATE: \"SYSTEM\" is not one of the words this column takes.";
 }
 
 void Mmc850StateListTest::save()
 {
+    QFETCH(QStringList, records);
     QFETCH(QString, typed);
     QFETCH(QStringList, stored);
     QFETCH(QString, refusal);
 
-    Sheet sheet(plan() + states({"5, 2, 0", "6, 2, 0", "5, 2, 2", "7, 2, NULL", "NULL, 2, 1",
-                                 "9, 2, 1", "32767, 2, 0", "5, 2, 255", "5, 3, 1", "4, 5, 0"}));
-    // 7 has a tenant-2 number but a Null state: not listed.
+    Sheet sheet(plan() + states(records));
     sheet.showGroup(853, 2);
     QCOMPARE(sheet.shown(), (QStringList{"5|201|OFF", "9|300|ON"}));
     sheet.grid().setTextMatrix(1, 2, typed);

@@ -6,29 +6,9 @@
 
 #include "support/test_main.h"
 
-#include "tools/conversion/dialog_fixture.h"
+#include "tools/conversion/card_grid_fixture.h"
 
 namespace card_moves_test {
-
-// A rig whose dialog has accepted a source of `kind` with `cards`.
-struct GridRig : DialogRig
-{
-    GridRig(int kind, const Cards& cards)
-    {
-        const QString path = world.path(QStringLiteral("src.wtq"));
-        makeSourceFile(path, QStringLiteral("1234"), 1, kind);
-        auto file = openFile(path);
-        QVERIFY_RESULT(file.executeScript(cardRows(cards), QStringLiteral("cards")));
-        file.close();
-        open(QStringLiteral("src.wtq"));
-    }
-    CardMoveGrid& grid() { return dialog->grid(); }
-    QString move(int row) const
-    {
-        const CardMove& m = dialog->grid().moves()[row];
-        return QStringLiteral("%1,%2,%3").arg(m.card_id).arg(m.target_cabinet).arg(m.target_slot);
-    }
-};
 
 // The cards of a 500M or 500MP board with every proposal.
 const Cards kProposed{{8, 27}, {9, 37}, {10, 41}, {11, 40}};
@@ -120,9 +100,9 @@ void CardMovesTest::namedPlaces_data()
     QTest::newRow("LAN to none") << 1 << 39 << 10 << QStringList{"None", "3rd slot of KVD Card"}
                                  << 0 << "39,0,255";
     // Slot 8 proposes cabinet 1; a named place is on cabinet 0.
-    QTest::newRow("MISC in slot 8 to the GXR place")
-        << 1 << 42 << 8 << QStringList{"None", "3rd slot of KVD Card", "2nd slot of GXR Card"} << 2
-        << "42,0,10";
+    QTest::newRow("MISC in slot 8 to the KVD place")
+        << 1 << 42 << 8 << QStringList{"None", "3rd slot of KVD Card", "2nd slot of GXR Card"} << 1
+        << "42,0,8";
     QTest::newRow("XOB") << 1 << 43 << 11 << QStringList{"None", "1st slot of GXR"} << 1
                          << "43,0,9";
     QTest::newRow("CID to the third GXR slot")

@@ -299,7 +299,8 @@ void DialogTest::start_data()
     QTest::newRow("no source") << false << false << "new" << false << 9152 << "";
     QTest::newRow("source gone") << true << true << "new" << false << 9153 << "";
     QTest::newRow("empty name") << true << false << "  " << false << 9154 << "";
-    QTest::newRow("a folder in the name") << true << false << "../new" << false << 9154 << "";
+    QTest::newRow("a folder in the name: where the file goes")
+        << true << false << "../new" << false << 9131 << "";
     QTest::newRow("no dot: .wtq added") << true << false << " new " << false << 0 << "new.wtq";
     QTest::newRow("a dot: as typed") << true << false << "new.db" << false << 0 << "new.db";
     QTest::newRow("No to the overwrite") << true << false << "new" << true << 9155 << "";
@@ -341,6 +342,10 @@ void DialogTest::start()
         QCOMPARE(rig.messages(), QStringList{rig.text(9155) + "\r\n" + rig.text(9156)});
         QVERIFY(rig.dialog->subKindEnabled());
         QCOMPARE(bytesOf(rig.world.path(QStringLiteral("new.wtq"))), QByteArray("kept"));
+    } else if (message == 9131) {
+        QCOMPARE(rig.messages(), QStringList{rig.text(message).arg(
+                                     QDir::toNativeSeparators(QFileInfo(source).absolutePath()))});
+        QVERIFY(!rig.dialog->subKindEnabled());
     } else {
         QCOMPARE(rig.messages(), QStringList{rig.text(message)});
         QVERIFY(!rig.dialog->subKindEnabled());

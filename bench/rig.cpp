@@ -1,0 +1,275 @@
+#include "rig.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <malloc.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
+#include "platform/grid/grid.h"
+#include "sheet/sheet_dispatch.h"
+#include "sheet/sheet_layout.h"
+
+namespace bench {
+
+namespace {
+
+// Runs before the timed ones: caches filled, code paged in.
+constexpr int kWarmUpRuns = 2;
+// Timed runs: at least this many, and on until they have taken this long
+// together, so that a short run is repeated often enough for its median to
+// hold still on a shared machine; never more than the last.
+constexpr int kLeastRuns = 11;
+constexpr double kLeastTotalMs = 400;
+constexpr int kMostRuns = 500;
+// The heap the allocator keeps, and the largest block it takes from it
+// rather than from the system directly.
+constexpr int kKeptHeapBytes = 512 * 1024 * 1024;
+constexpr int kLargestHeapBlock = 32 * 1024 * 1024;
+
+// In memory where the system has a folder there: the figures then time our
+// work rather than the flushes of a shared disk, which come and go.
+QString scratchTemplate()
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    if (QFileInfo(memory).isDir() && QFileInfo(memory).isWritable())
+        return memory + QStringLiteral("/varnik-bench-XXXXXX");
+    return QDir::temp().filePath(QStringLiteral("varnik-bench-XXXXXX"));
+}
+
+} // namespace
+
+void fail(const QString& what)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(what));
+    std::exit(1);
+}
+
+void checked(const Result<void>& result, const char* what)
+{
+    if (!result)
+        fail(QString::fromLatin1(what) + QStringLiteral(": ") + result.error().message);
+}
+
+double medianMs(const std::function<void()>& run, const std::function<void()>& prepare)
+{
+    for (int i = 0; i < kWarmUpRuns; ++i) {
+        if (prepare)
+            prepare();
+        run();
+    }
+    QList<double> times;
+    double total = 0;
+    while (times.size() < kMostRuns && (times.size() < kLeastRuns || total < kLeastTotalMs)) {
+        if (prepare)
+            prepare();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        times.append(ms);
+        total += ms;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+void Report::line(const QString& text)
+{
+    std::printf("%s\n", qPrintable(text));
+}
+
+void Report::figure(const QString& name, double ms, double baselineMs)
+{
+    line(QStringLiteral("%1 took %2 ms, its baseline %3 ms")
+             .arg(name)
+             .arg(ms, 0, 'f', 2)
+             .arg(baselineMs, 0, 'f', 2));
+    m_figures.append({name, ms / baselineMs});
+}
+
+void Report::ratio(const QString& name, double value)
+{
+    m_figures.append({name, value});
+}
+
+void Report::printFigures() const
+{
+    for (const auto& [name, value] : m_figures)
+        std::printf("%s: %.3f\n", qPrintable(name), value);
+    std::fflush(stdout);
+}
+
+Bench::Bench() : m_dir(scratchTemplate())
+{
+    if (!m_dir.isValid())
+        fail(QStringLiteral("no temporary folder"));
+    qputenv("VARNIK_DATA_DIR", m_dir.path().toLocal8Bit());
+}
+
+int run(int argc, char* argv[], const std::function<void(Bench& bench)>& body, App app)
+{
+#ifdef __GLIBC__
+    // Memory freed by one run stays for the next: otherwise the allocator
+    // hands large blocks back to the system and every run pays the page
+    // faults of taking them again, more or fewer by the state of the heap.
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+    std::unique_ptr<QCoreApplication> application;
+    if (app == App::Gui) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    Bench bench;
+    body(bench);
+    bench.report().printFigures();
+    return 0;
+}
+
+QString programDir()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/DB_500");
+}
+
+void openProgramDatabases(AppState& state, int kind)
+{
+    state.gSystemKind = quint8(kind);
+    state.gCountryCode = 1;
+    state.gDbVersion = kCurrentDbVersion;
+    state.gSheetInfoDb = checked(dao::Database::open(programDir() + QStringLiteral("/SheetInfo.db"),
+                                                     dao::OpenMode::ReadOnly),
+                                 "open the sheet information");
+    state.gLangDb = checked(dao::Database::open(programDir() + QStringLiteral("/LangTable.db"),
+                                                dao::OpenMode::ReadOnly),
+                            "open the language texts");
+    checked(state.gLangTexts.load(state.gLangDb), "load the language texts");
+}
+
+KindFile::KindFile(Bench& bench, int kind, const QString& name) : m_path(bench.path(name))
+{
+    openProgramDatabases(state, kind);
+    checked(dao::Database::copyFile(programDir() + QStringLiteral("/vuvarozoz.db"), m_path),
+            "copy the template");
+    state.gWorkDb = checked(dao::Database::open(m_path), "open the file");
+}
+
+SheetBench::SheetBench(Bench& bench, int kind, const QString& name, RegisterFamily registerFamily)
+    : KindFile(bench, kind, name),
+      info(state.gSheetInfoDb), context{state, ui, form, data, info, registry, hooks}
+{
+    registerFamily(registry);
+}
+
+int SheetBench::rows()
+{
+    return grid().Rows() - grid().FixedRows();
+}
+
+void SheetBench::open(int mmc, int tenant, int group)
+{
+    int shown = mmc;
+    if (!DrawSheetForm(context, shown, tenant, group))
+        fail(QStringLiteral("no layout for %1").arg(mmc));
+}
+
+void SheetBench::show(int mmc, int tenant, int group)
+{
+    SetSheetForEachMMC(context, mmc, tenant, group);
+}
+
+void SheetBench::save(int mmc, int tenant, int group)
+{
+    checked(SaveSheetForEachMMC(context, mmc, tenant, group), "save");
+}
+
+void SheetBench::expectRows(int mmc, int expected, const char* what)
+{
+    if (rows() != expected)
+        fail(QStringLiteral("%1 shows %2 rows of %3 %4")
+                 .arg(mmc)
+                 .arg(rows())
+                 .arg(expected)
+                 .arg(QLatin1String(what)));
+}
+
+void numberPort(dao::Database& db, int port, int device, const QVariant& tenant1,
+                const QVariant& tenant2)
+{
+    dao::FieldValues values{{QStringLiteral("port_no"), port},
+                            {QStringLiteral("device"), device},
+                            {QStringLiteral("tenant1_no"), tenant1}};
+    if (tenant2.isValid())
+        values.append({QStringLiteral("tenant2_no"), tenant2});
+    checked(db.insertRow(QStringLiteral("724"), values), "number a port");
+}
+
+void numberPorts(dao::Database& db, int count, const std::function<int(int port)>& deviceOf)
+{
+    if (count <= 0)
+        fail(QStringLiteral("no ports to number"));
+    auto tx = checked(db.transaction(), "begin");
+    checked(db.deleteRows(QStringLiteral("724")), "empty the plan");
+    for (int port = 0; port < count; ++port)
+        numberPort(db, port, deviceOf(port), 2000 + port);
+    checked(tx.commit(), "commit");
+}
+
+QList<QVariantList> readAll(dao::Database& db, const QString& table)
+{
+    QList<QVariantList> rows;
+    auto records = checked(db.openTable(table), "read a table");
+    for (records.moveFirst(); !records.isEOF(); records.moveNext()) {
+        QVariantList fields;
+        for (int i = 0; i < records.fieldCount(); ++i)
+            fields.append(records.value(i));
+        rows.append(fields);
+    }
+    return rows;
+}
+
+QList<dao::FieldValues> recordsOf(dao::Database& db, const QString& table)
+{
+    QList<dao::FieldValues> rows;
+    auto records = checked(db.openTable(table), "read a table");
+    const QList<dao::FieldDef>& fields = records.fields();
+    for (records.moveFirst(); !records.isEOF(); records.moveNext()) {
+        dao::FieldValues row;
+        for (int i = 0; i < records.fieldCount(); ++i)
+            row.append({fields.at(i).name, records.value(i)});
+        rows.append(row);
+    }
+    return rows;
+}
+
+QHash<int, QString> planNumbers(dao::Database& db)
+{
+    QHash<int, QString> numbers;
+    auto plan = checked(db.openTable(QStringLiteral("724")), "read 724");
+    for (plan.moveFirst(); !plan.isEOF(); plan.moveNext())
+        numbers.insert(plan.value(0).toInt(), plan.value(2).toString());
+    return numbers;
+}
+
+void rewrite(dao::Database& db, const QList<TableRecords>& tables)
+{
+    auto tx = checked(db.transaction(), "begin");
+    for (const TableRecords& table : tables) {
+        checked(db.deleteRows(table.table), "empty a table");
+        for (const dao::FieldValues& record : table.records)
+            checked(db.insertRow(table.table, record), "write a record");
+    }
+    checked(tx.commit(), "commit");
+}
+
+} // namespace bench

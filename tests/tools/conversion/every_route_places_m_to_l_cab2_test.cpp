@@ -1,0 +1,36 @@
+// Every place of cabinet 1 the card-move grid offers the card of slot 8 on
+// the route from
+// the 500M to the 500L, from a lean source (the card and numbering tables and a
+// table of each kind of port field): the card's ports follow it, and the
+// converted file is whole.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "tools/conversion/every_route_fixture.h"
+
+namespace every_route_places_m_to_l_cab2_test {
+
+class EveryRoutePlacesMToLCab2Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeAndOpen_data();
+    void wholeAndOpen();
+};
+
+void EveryRoutePlacesMToLCab2Test::wholeAndOpen_data()
+{
+    everyroute::addPlaceRows(1, 5, QStringLiteral("Cabinet2"));
+}
+
+void EveryRoutePlacesMToLCab2Test::wholeAndOpen()
+{
+    everyroute::checkRouteRow(true);
+}
+
+VARNIK_TEST_MAIN(EveryRoutePlacesMToLCab2Test)
+} // namespace every_route_places_m_to_l_cab2_test
+#include "every_route_places_m_to_l_cab2_test.moc"
