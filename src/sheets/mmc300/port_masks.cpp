@@ -112,6 +112,19 @@ Result<QList<ShownBits>> shownBits(SheetContext& context, int mmc)
     return shown;
 }
 
+// Whether the rows still show the bits the display read.
+bool showsBits(const QList<ShownBits>& shown, int mmc, const BitArray& bits)
+{
+    for (const ShownBits& row : shown) {
+        if (row.port < 0 || row.port >= bits.size())
+            continue;
+        if (bits.at(row.port)[PortBit] != row.first ||
+            (mmc == kTwoMaskMmc && bits.at(row.port)[SecondBit] != row.second))
+            return false;
+    }
+    return true;
+}
+
 void applyShown(const QList<ShownBits>& shown, int mmc, BitArray& bits)
 {
     for (const ShownBits& row : shown) {
@@ -206,8 +219,12 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
         if (!station)
             return saverefusal::stationGone(state, entry);
         BitArray& bits = context.window.gBitArray;
-        applyShown(*shown, mmc, bits);
-        records << maskRecord(*fields, *station, bits, mmc, kind);
+        // A station still shown as read keeps its record as it is, bits
+        // the rows cannot show included.
+        if (!showsBits(*shown, mmc, bits)) {
+            applyShown(*shown, mmc, bits);
+            records << maskRecord(*fields, *station, bits, mmc, kind);
+        }
     } else {
         // Each station of the list gets the shown bits; the ports without a
         // row keep that station's own bits, so the array covers every byte.

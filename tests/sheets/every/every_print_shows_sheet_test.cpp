@@ -22,19 +22,15 @@ const QList<ListedSheet> kPrintsOtherwise = {
     {101, "station passcodes have no lines in the print: its section stays empty"},
 };
 
-// Faults of the same kind mended on another branch; emptied when both meet.
-const QList<ListedSheet> kMendedOnAnotherBranch = {
-    {506, "kinds 1, 9: row 2 column 6 shows '60', not printed"},
-    {510, "kinds 1, 5, 9: row 2 column 2 shows '255', not printed"},
-    {711, "kinds 1, 9: prints 'There is no data for this selection.'"},
-    {714, "kinds 1, 9: row 4 column 3 shows '260', not printed"},
-    {834, "kinds 1, 5: row 5 column 1 shows 'G.711', not printed"},
-    {837, "kinds 1: row 28 column 1 shows 'UAC', not printed"},
-};
-
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
+    {506, "kinds 1, 5, 9, 34: row 2 column 6 shows '60', not printed"},
+    {510, "kinds 1, 5, 9, 34: row 2 column 2 shows '255', not printed"},
+    {711, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {714, "kinds 1, 5, 9, 34: row 2 column 19 shows '32', not printed"},
+    {834, "kinds 1, 5: row 5 column 1 shows 'G.711', not printed"},
+    {837, "kinds 1, 9: row 28 column 1 shows 'UAC', not printed"},
     {105, "kinds 1, 9: row 146 column 0 shows '145', not printed"},
     {110, "kinds 1, 5, 9: row 3 column 4 shows 'NORMAL', not printed"},
     {112, "kinds 1: row 3 column 2 shows 'NONE', not printed"},
@@ -108,7 +104,7 @@ const QList<ListedSheet> kNotYetMended = {
 
 bool excepted(int mmc)
 {
-    return isListed({&kPrintsOtherwise, &kMendedOnAnotherBranch, &kNotYetMended}, mmc);
+    return isListed({&kPrintsOtherwise, &kNotYetMended}, mmc);
 }
 
 constexpr int kNoDataText = 2247;
@@ -145,11 +141,7 @@ private:
 
 void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("fillIndex");
-    for (int kind : kindsOfRun())
-        for (Fill fill : fillsOfRun())
-            QTest::addRow("kind %d, %s", kind, qPrintable(fillName(fill))) << kind << int(fill);
+    addKindAndFillRows();
 }
 
 void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()

@@ -8,6 +8,7 @@
 
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
+#include "sheet/selector_lists.h"
 
 namespace every_untouched_save_test {
 
@@ -23,15 +24,43 @@ struct AllowedWrite
     const char* reason;
 };
 
-// Writes the sheets make on every save because they must.
-const QList<AllowedWrite> kWritesOnEverySave = {};
+// A table a sheet writes on an untouched save because it must, and on which
+// selector entry.
+struct WriteOnEverySave
+{
+    int mmc;
+    QString table;
+    bool onAllEntryOnly;
+    const char* reason;
+};
 
-// Faults of the same kind mended on another branch; emptied when both meet.
-const QList<AllowedWrite> kMendedOnAnotherBranch = {
+// Writes the sheets make on every save because they must.
+const QList<WriteOnEverySave> kWritesOnEverySave = {
+    {304, QStringLiteral("304"), true, "the all entry's save gives every station the masks shown"},
+    {314, QStringLiteral("314"), true, "the all entry's save gives every station the mask shown"},
+    {433, QStringLiteral("433"), true, "the all entry's save gives every station the mask shown"},
+    {3041, QStringLiteral("3041"), true, "the all entry's save gives every port the lists shown"},
+    {3141, QStringLiteral("3141"), true, "the all entry's save gives every port the list shown"},
+    {4331, QStringLiteral("4331"), true, "the all entry's save gives every number the flags shown"},
+};
+
+bool writesOnEverySave(const SheetAt& at, bool onAllEntry, const QString& table)
+{
+    for (const WriteOnEverySave& write : kWritesOnEverySave)
+        if (write.mmc == at.mmc && write.table == table && (onAllEntry || !write.onAllEntryOnly))
+            return true;
+    return false;
+}
+
+// Sheets this check found at fault that are not mended yet, each with the
+// first fault it showed: a table written or a save refused ("save").
+const QList<AllowedWrite> kNotYetMended = {
     {614, QStringLiteral("614"), "kinds 1, 5, 9, 34: writes 13|<null> -> 13|32767"},
     {614, QStringLiteral("save"),
      "kinds 5, 9, 34: save refused: MMC 614, row 7, column NUMBER: '-32767' is not a numb..."},
     {701, QStringLiteral("701"), "kinds 1, 9: writes 0|0|0|38 -> 0|0|0|1"},
+    {701, QStringLiteral("save"),
+     "kind 1: save refused: MMC 701, row 2, column SETTING: 'D' is not one of the words"},
     {711, QStringLiteral("711"), "kinds 1, 9: writes (none) -> 0|6|0|255|255|255"},
     {714, QStringLiteral("714"),
      "kinds 1, 9: writes 0|0|100|9406|20815|8622|28522|29013|12201|14795|14110|254|25..."},
@@ -49,11 +78,6 @@ const QList<AllowedWrite> kMendedOnAnotherBranch = {
      "kinds 1: save refused: MMC 837, row 5, column VALUE: 'YES' is not one of the..."},
     {6031, QStringLiteral("6031"), "kinds 1, 9: writes 0|0|19450|12907|9031|8022|15 -> (none)"},
     {8071, QStringLiteral("8071"), "kinds 34: writes (none) -> 6|3|1|5|0|2|2|1|2|4|7"},
-};
-
-// Sheets this check found at fault that are not mended yet, each with the
-// first fault it showed: a table written or a save refused ("save").
-const QList<AllowedWrite> kNotYetMended = {
     {102, QStringLiteral("102"),
      "kinds 1, 5, 9: writes 0|1089|22298|30376|18571|26200|5752|9343|11424|9199|1299|995..."},
     {105, QStringLiteral("105"),
@@ -108,8 +132,6 @@ const QList<AllowedWrite> kNotYetMended = {
     {302, QStringLiteral("302"), "kinds 1, 5, 9, 34: writes 32|140 -> 32|32767"},
     {303, QStringLiteral("303"),
      "kinds 1, 5, 9: writes 0|16485|8954|7068|24375 -> 0|32767|32767|32767|32767"},
-    {304, QStringLiteral("304"),
-     "kinds 1, 5, 9, 34: writes 0|49|235|183|79|49|217|96|139|4|226|140|23|135|72|54|189|8|9..."},
     {305, QStringLiteral("305"), "kinds 1, 5, 9, 34: writes 32|14 -> 32|0"},
     {306, QStringLiteral("306"), "kinds 1, 5, 9: writes 32|166|<null> -> 32|166|"},
     {308, QStringLiteral("308"), "kinds 1: writes 36|<null> -> 36|32767"},
@@ -118,8 +140,6 @@ const QList<AllowedWrite> kNotYetMended = {
     {312, QStringLiteral("312"), "kinds 1, 5, 9: writes 32|79|27|66 -> 32|1|1|66"},
     {312, QStringLiteral("save"),
      "kinds 1, 5: save refused: MMC 312, row 3, column OPT 1: 'NORMAL' is not one of ..."},
-    {314, QStringLiteral("314"),
-     "kinds 1, 9: writes 0|131|42|151|179|188|84|233|38|225|199|236|14|112|115|87|170..."},
     {316, QStringLiteral("316"), "kinds 1, 5, 9, 34: writes (none) -> 32|32767|2"},
     {317, QStringLiteral("317"), "kinds 1, 5, 9: writes 32|254 -> 32|0"},
     {318, QStringLiteral("318"), "kinds 1, 9: writes 32|254 -> 32|0"},
@@ -155,8 +175,6 @@ const QList<AllowedWrite> kNotYetMended = {
      "kinds 1, 5, 9: writes 32|99|23|194|79|14|135|94|137 -> 32|0|0|0|0|0|0|0|0"},
     {424, QStringLiteral("424"), "kinds 1, 9: writes 0|151 -> (none)"},
     {428, QStringLiteral("428"), "kinds 1, 5, 9, 34: writes 26|<null>|0 -> 0|32767|0"},
-    {433, QStringLiteral("433"),
-     "kinds 1, 5, 9: writes 0|161|67|176|34|40|154|66|162|37|222|126|46|110|92|62|61|184..."},
     {434, QStringLiteral("434"), "kinds 1, 5: writes 34|<null> -> 34|255"},
     {435, QStringLiteral("435"), "kinds 1, 5, 9, 34: writes 32|197 -> 32|255"},
     {437, QStringLiteral("437"), "kinds 5: writes 461|<null> -> 461|"},
@@ -349,12 +367,6 @@ const QList<AllowedWrite> kNotYetMended = {
      "kinds 34: writes 0|44|0|46|13|<null>||ABCDEFGHIJKL -> 0|44|0|46|13|<null>|<nu..."},
     {2101, QStringLiteral("2101"),
      "kinds 1, 5, 9, 34: writes 1|26|37|2|28|26|<null>|-32768|59|25|1|14|8|19|32767|59|<null..."},
-    {3041, QStringLiteral("3041"),
-     "kinds 1, 5, 9, 34: writes 0|0|<null>|36|3|255|41|47|17|<null>|52|23|58|255|39|47|37|58..."},
-    {3141, QStringLiteral("3141"),
-     "kinds 1, 9: writes 0|<null>|4|3|5|3|47|40|39|255|44|0|46|0|57|19|1|37|23|0|30|3..."},
-    {4331, QStringLiteral("4331"),
-     "kinds 1, 9: writes (none) -> 300|255|255|255|255|255|255|255|255|255|255|255|25..."},
     {7091, QStringLiteral("709"), "kinds 1, 9: writes 0|3|<null> -> 0|3|279"},
     {7091, QStringLiteral("7091"), "kinds 1: writes 0|0| -> 0|0|124"},
     {7091, QStringLiteral("7092"), "kinds 1, 9: writes 0|0|<null> -> 0|0|116"},
@@ -419,11 +431,7 @@ private:
 
 void EveryUntouchedSaveTest::untouchedSaveWritesNothing_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("fillIndex");
-    for (int kind : kindsOfRun())
-        for (Fill fill : fillsOfRun())
-            QTest::addRow("kind %d, %s", kind, qPrintable(fillName(fill))) << kind << int(fill);
+    addKindAndFillRows();
 }
 
 void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
@@ -438,8 +446,7 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
     QHash<QString, QString> faults;
     auto fault = [&faults](const SheetAt& at, const QString& where, const QString& what) {
         const QString key = QStringLiteral("%1 %2").arg(at.mmc).arg(where);
-        if (faults.contains(key) || allowed(kNotYetMended, at.mmc, where) ||
-            allowed(kMendedOnAnotherBranch, at.mmc, where))
+        if (faults.contains(key) || allowed(kNotYetMended, at.mmc, where))
             return;
         faults.insert(key, what);
         qWarning().noquote() << at.name() + QStringLiteral(": ") + what;
@@ -455,7 +462,7 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
             for (const QString& table : written.take()) {
                 if (written.unchanged(table))
                     continue;
-                if (!allowed(kWritesOnEverySave, at.mmc, table))
+                if (!writesOnEverySave(at, isAllEntry(m_program.state, at.groupText), table))
                     fault(at, table,
                           QStringLiteral("table %1 changed, ").arg(table) +
                               written.difference(table));

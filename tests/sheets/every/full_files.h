@@ -496,7 +496,9 @@ inline void numberThePlan(Program& program)
         "tenant2_no = CASE WHEN port_no % 2 = 0 THEN CAST(100 + port_no AS TEXT) ELSE '' END")));
 }
 
-// The full files of this run, built on first use.
+// The full files of this run. CTest builds them once, in the folder that
+// EVERY_SHEET_FILES names (the every_full_files topic), and every check
+// copies them from there; a check run alone builds what it needs.
 class FullFiles
 {
 public:
@@ -506,13 +508,41 @@ public:
         return files;
     }
 
+    static QString fileName(int kind, Fill fill)
+    {
+        return QStringLiteral("full-%1-%2.wtq").arg(kind).arg(fillName(fill));
+    }
+
+    // The folder the run's shared files are in; empty when there is none.
+    static QString sharedFolder() { return qEnvironmentVariable("EVERY_SHEET_FILES"); }
+
     // The full file of a kind and fill; the caller copies it before writing.
     QString path(Program& program, int kind, Fill fill)
     {
-        const QString key = QStringLiteral("%1-%2").arg(kind).arg(fillName(fill));
-        if (!m_paths.contains(key))
-            build(program, kind, fill);
+        const QString key = fileName(kind, fill);
+        if (!m_paths.contains(key)) {
+            const QString shared = QDir(sharedFolder()).filePath(key);
+            if (!sharedFolder().isEmpty() && QFile::exists(shared))
+                m_paths.insert(key, shared);
+            else
+                m_paths.insert(key, build(program, kind, fill));
+        }
         return m_paths.value(key);
+    }
+
+    // Builds the full file of a kind and fill anew, in this process's folder.
+    QString build(Program& program, int kind, Fill fill)
+    {
+        const QString from = made(program, kind);
+        const QString path = m_dir.filePath(fileName(kind, fill));
+        QFile::remove(path);
+        if (!QFile::copy(from, path))
+            qFatal("%s cannot be copied", qPrintable(from));
+        program.useFile(path, kind);
+        fillEveryTable(program, fill, kind);
+        program.workspace->CloseAllSheets();
+        program.state.gWorkDb.close();
+        return path;
     }
 
 private:
@@ -535,19 +565,6 @@ private:
         program.workspace->CloseAllSheets();
         program.state.gWorkDb.close();
         return made;
-    }
-
-    void build(Program& program, int kind, Fill fill)
-    {
-        const QString from = made(program, kind);
-        const QString path =
-            m_dir.filePath(QStringLiteral("full-%1-%2.wtq").arg(kind).arg(fillName(fill)));
-        QVERIFY(QFile::copy(from, path));
-        program.useFile(path, kind);
-        fillEveryTable(program, fill, kind);
-        program.workspace->CloseAllSheets();
-        program.state.gWorkDb.close();
-        m_paths.insert(QStringLiteral("%1-%2").arg(kind).arg(fillName(fill)), path);
     }
 
     QTemporaryDir m_dir;

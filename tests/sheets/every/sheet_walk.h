@@ -60,6 +60,16 @@ inline QList<Fill> fillsOfRun()
     return {Fill::Offered, Fill::Outside};
 }
 
+// The rows of a check's table: the kinds and fills of this run.
+inline void addKindAndFillRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("fillIndex");
+    for (int kind : kindsOfRun())
+        for (Fill fill : fillsOfRun())
+            QTest::addRow("kind %d, %s", kind, qPrintable(fillName(fill))) << kind << int(fill);
+}
+
 // A sheet a check passes over, and why.
 struct ListedSheet
 {
