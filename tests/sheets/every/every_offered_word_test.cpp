@@ -20,21 +20,21 @@ const QList<ListedSheet> kWordsComeBackOtherwise = {};
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
     {224, "kinds 1, 5, 9, 34: round 0: MMC 224, row 1, column STATION: 'All' is not a station "
-          "number of this tenant in the numbering plan."},
-    {411, "kinds 34: round 0: MMC 411, row 2, column LINE: 'MODE 9' is not one of the words this "
-          "column takes."},
+          "number of this tenan..."},
+    {411, "kind 34: round 0: MMC 411, row 2, column LINE: 'MODE 9' is not one of the words this "
+          "column t..."},
     {714, "kinds 5, 34: row 3 column 3: picked '101', shows '103'"},
-    {804, "kinds 1, 5, 9: round 0: MMC 804, row 2, column DATA BITS: '2' is not one of the words "
-          "this column takes."},
-    {805, "kinds 1, 5, 9, 34: round 0: MMC 805, row 65, column VALUE: '29' is not a number this "
-          "field can hold (0 to 9)."},
+    {804, "kinds 1, 5, 9: round 0: MMC 804, row 2, column PORT USE: '2400' is not one of the words "
+          "this column..."},
+    {805, "kinds 1, 5, 9, 34: round 0: MMC 805, row 66, column VALUE: '25' is not a number this "
+          "field can hold (0 ..."},
     {826, "kinds 1, 5, 9, 34: row 3 column 1: picked 'SELF', shows '1'"},
-    {837, "kinds 5, 34: round 0: MMC 837, row 3, column VALUE: 'NO' is not one of the words this "
-          "column takes."},
-    {999, "kinds 9: row 11 column 1: picked 'None', shows ''"},
-    {7531, "kinds 1, 5, 9, 34: row 2 column 2: picked 'No', shows 'None'"},
-    {8351, "kinds 34: round 1: MMC 8351, row 19, column VALUE: 'G.729a 20ms' is not one of the "
-           "words this column takes."},
+    {837, "kinds 5, 34: round 0: MMC 837, row 2, column VALUE: 'YES' is not one of the words this "
+          "column tak..."},
+    {999, "kind 9: row 11 column 1: picked 'None', shows ''"},
+    {7531, "kinds 1, 5, 9, 34: row 4 column 2: picked 'No', shows 'None'"},
+    {8351, "kind 34: round 1: MMC 8351, row 19, column VALUE: 'G.729a 20ms' is not one of the "
+           "words this ..."},
 };
 
 bool excepted(int mmc)

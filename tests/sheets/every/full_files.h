@@ -97,8 +97,31 @@ inline bool isKeyColumn(const QString& name)
         "group_no", "grp_no",    "zone_no",  "week_no",    "time_no",  "route_no", "table_no",
         "msg_no",   "item_no",   "timer_no", "tone_no",    "ring_no",  "char_no",  "cos_no",
         "pzk_no",   "text_no",   "seq_no",   "plan_no",    "alarm_no", "feat_no",  "type",
-        "item",     "index",     "table",    "prt_port",   "ioport",   "field_00"};
+        "item",     "index",     "table",    "prt_port",   "ioport"};
     return keys.contains(name);
+}
+
+// What the leading field_00 of a table stands for where it is a key: the
+// station port, the tenant or the entry (4331 numbers its entries from
+// 300). Elsewhere field_00 holds a setting like any other field.
+enum class FieldZeroKey
+{
+    None,
+    Port,
+    Tenant,
+    Entry,
+    EntryFrom300,
+};
+
+inline FieldZeroKey fieldZeroKeyOf(int table)
+{
+    static const QHash<int, FieldZeroKey> keys{
+        {119, FieldZeroKey::Port},  {120, FieldZeroKey::Port},          {125, FieldZeroKey::Port},
+        {300, FieldZeroKey::Port},  {316, FieldZeroKey::Port},          {616, FieldZeroKey::Port},
+        {822, FieldZeroKey::Port},  {2101, FieldZeroKey::Tenant},       {513, FieldZeroKey::Tenant},
+        {515, FieldZeroKey::Entry}, {4331, FieldZeroKey::EntryFrom300},
+    };
+    return keys.value(table, FieldZeroKey::None);
 }
 
 // A program with its databases open, every sheet family and the real cell
@@ -396,22 +419,30 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     auto fields = db.fields(table);
     QVERIFY_RESULT(fields);
     QList<QList<QVariant>> keyValues;
+    const FieldZeroKey fieldZero = fieldZeroKeyOf(table.toInt());
+    auto isKey = [&](int position) {
+        const QString& name = fields->at(position).name;
+        if (name == QLatin1String("field_00"))
+            return position == 0 && fieldZero != FieldZeroKey::None;
+        return isKeyColumn(name);
+    };
     int keys = 0;
-    while (keys < fields->size() - 1 && isKeyColumn(fields->at(keys).name))
+    while (keys < fields->size() - 1 && isKey(keys))
         ++keys;
     for (int k = 0; k < keys; ++k) {
         const QString name = fields->at(k).name;
         QList<QVariant> range;
         const auto fieldRange = dao::integerRange(fields->at(k).type);
-        if (name == QLatin1String("port_no") || name == QLatin1String("prt_port")) {
+        const bool fieldZeroAs = name == QLatin1String("field_00");
+        if (name == QLatin1String("port_no") || name == QLatin1String("prt_port") ||
+            (fieldZeroAs && fieldZero == FieldZeroKey::Port)) {
             // Every port where the port is the only key, a sample otherwise.
             const QList<int>& ports = values.ports();
             const int step = keys == 1 ? 1 : std::max<int>(1, int(ports.size()) / 6);
             for (int i = 0; i < ports.size(); i += step)
                 range << ports.at(i);
-        } else if (name == QLatin1String("tenant_no") || name == QLatin1String("field_00")) {
-            // The first field of the single-record tables: a tenant where
-            // the sheet keeps one record per tenant.
+        } else if (name == QLatin1String("tenant_no") ||
+                   (fieldZeroAs && fieldZero == FieldZeroKey::Tenant)) {
             range << 0 << 1;
         } else if (name == QLatin1String("cabinet_no")) {
             range << 0 << 1 << 2;
@@ -419,7 +450,8 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
             for (int slot = 0; slot < 12; ++slot)
                 range << slot;
         } else {
-            for (int entry = 0; entry < 6; ++entry)
+            const int first = fieldZeroAs && fieldZero == FieldZeroKey::EntryFrom300 ? 300 : 0;
+            for (int entry = first; entry < first + 6; ++entry)
                 range << entry;
         }
         if (fieldRange)
