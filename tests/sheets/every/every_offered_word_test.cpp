@@ -1,6 +1,6 @@
 // Every pick-list cell of every sheet, on a file full of stored data: each
 // word its list offers, picked and saved, shows as the same word when the
-// sheet is opened again.
+// sheet is opened again, and the print to file shows it.
 
 #include <QtTest>
 
@@ -23,6 +23,7 @@ const QList<ListedSheet> kNotYetMended = {
           "number of this tenan..."},
     {411, "kind 34: round 0: MMC 411, row 2, column LINE: 'MODE 9' is not one of the words this "
           "column t..."},
+    {607, "kinds 1, 5, 9, 34: row 2 column 7: picked '100', not printed"},
     {714, "kinds 5, 34: row 3 column 3: picked '101', shows '103'"},
     {804, "kinds 1, 5, 9: round 0: MMC 804, row 2, column PORT USE: '2400' is not one of the words "
           "this column..."},
@@ -31,6 +32,7 @@ const QList<ListedSheet> kNotYetMended = {
     {826, "kinds 1, 5, 9, 34: row 3 column 1: picked 'SELF', shows '1'"},
     {837, "kinds 5, 34: round 0: MMC 837, row 2, column VALUE: 'YES' is not one of the words this "
           "column tak..."},
+    {860, "kinds 1, 5, 9, 34: row 9 column 1: picked 'ON', not printed"},
     {999, "kind 9: row 11 column 1: picked 'None', shows ''"},
     {7531, "kinds 1, 5, 9, 34: row 4 column 2: picked 'No', shows 'None'"},
     {8351, "kind 34: round 1: MMC 8351, row 19, column VALUE: 'G.729a 20ms' is not one of the "
@@ -154,6 +156,10 @@ void EveryOfferedWordTest::offeredWordComesBack()
             if (!window)
                 break;
             Grid& shown = window->form().grdForm;
+            // The print to file shows the word the sheet shows.
+            const QString section = m_program.workspace->registry().printFileCase(mmc)
+                                        ? printedSection(m_program, mmc, window->form().caption)
+                                        : QString();
             for (const Pick& pick : std::as_const(picks)) {
                 const QString now = shown.TextMatrix(pick.row, pick.col).trimmed();
                 if (now != pick.word)
@@ -161,6 +167,11 @@ void EveryOfferedWordTest::offeredWordComesBack()
                                    .arg(pick.row)
                                    .arg(pick.col)
                                    .arg(pick.word, now));
+                else if (!section.isNull() && !section.contains(asPrinted(now)))
+                    fault(mmc, QStringLiteral("row %1 column %2: picked \"%3\", not printed")
+                                   .arg(pick.row)
+                                   .arg(pick.col)
+                                   .arg(pick.word));
             }
         }
         m_program.workspace->CloseAllSheets();

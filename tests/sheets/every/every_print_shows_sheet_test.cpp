@@ -8,8 +8,6 @@
 #include "support/test_main.h"
 
 #include "every/sheet_walk.h"
-#include "platform/text/code_page.h"
-#include "print/print_file.h"
 #include "shell/lookups.h"
 
 namespace every_print_shows_sheet_test {
@@ -118,22 +116,6 @@ private slots:
     void printShowsWhatTheSheetShows();
 
 private:
-    // The section of one MMC in a print to file of it alone.
-    QString printed(int mmc, const QString& title)
-    {
-        PrintFile file(m_program.state, m_program.workspace->info(),
-                       m_program.workspace->registry());
-        const QString path = m_program.dir.filePath(QStringLiteral("Database.txt"));
-        if (!file.OpenPrintFile(path) || !file.PrintFileForEachMMC(mmc, title) ||
-            !file.ClosePrintFile())
-            return QStringLiteral("(print failed)");
-        QFile text(path);
-        if (!text.open(QIODevice::ReadOnly))
-            return QString();
-        const QString all = CodePage::western().decode(text.readAll());
-        return all.mid(all.indexOf(QStringLiteral("[ ")));
-    }
-
     Program m_program;
 };
 
@@ -148,7 +130,6 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
     QFETCH(int, fillIndex);
     useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("printed.wtq"));
     const QString noData = GetLangText(m_program.state, kNoDataText);
-    const CodePage codePage = CodePage::western();
 
     // The first fault of each sheet, said as it is found.
     QHash<int, QString> faults;
@@ -163,7 +144,7 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
         if (!m_program.workspace->registry().printFileCase(at.mmc) || excepted(at.mmc))
             return;
         if (!sections.contains(at.mmc))
-            sections.insert(at.mmc, printed(at.mmc, window.form().caption));
+            sections.insert(at.mmc, printedSection(m_program, at.mmc, window.form().caption));
         const QString& section = sections[at.mmc];
         const Grid& grid = window.form().grdForm;
         if (grid.Rows() > grid.FixedRows() && section.contains(noData))
@@ -175,8 +156,7 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
                 if (grid.ColWidth(col) == 0)
                     continue;
                 // What the print's code page can carry of it.
-                const QString shown =
-                    codePage.decode(codePage.encode(grid.TextMatrix(row, col).trimmed()));
+                const QString shown = asPrinted(grid.TextMatrix(row, col).trimmed());
                 if (!shown.isEmpty() && !section.contains(shown))
                     fault(at, QStringLiteral("row %1 column %2 shows \"%3\", not printed")
                                   .arg(row)

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "full_files.h"
+#include "platform/text/code_page.h"
+#include "print/print_file.h"
 
 namespace everysheet {
 
@@ -68,6 +70,28 @@ inline void addKindAndFillRows()
     for (int kind : kindsOfRun())
         for (Fill fill : fillsOfRun())
             QTest::addRow("kind %d, %s", kind, qPrintable(fillName(fill))) << kind << int(fill);
+}
+
+// The section of one MMC in a print to file of it alone.
+inline QString printedSection(Program& program, int mmc, const QString& title)
+{
+    PrintFile file(program.state, program.workspace->info(), program.workspace->registry());
+    const QString path = program.dir.filePath(QStringLiteral("Database.txt"));
+    if (!file.OpenPrintFile(path) || !file.PrintFileForEachMMC(mmc, title) ||
+        !file.ClosePrintFile())
+        return QStringLiteral("(print failed)");
+    QFile text(path);
+    if (!text.open(QIODevice::ReadOnly))
+        return QString();
+    const QString all = CodePage::western().decode(text.readAll());
+    return all.mid(all.indexOf(QStringLiteral("[ ")));
+}
+
+// What the print's code page can carry of a text the sheet shows.
+inline QString asPrinted(const QString& shown)
+{
+    const CodePage codePage = CodePage::western();
+    return codePage.decode(codePage.encode(shown));
 }
 
 // A sheet a check passes over, and why.
