@@ -1,5 +1,6 @@
 #include "sheets/common/port_records.h"
 
+#include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -8,7 +9,22 @@
 
 Result<PortRecords> PortRecords::read(dao::Database& work, int mmc)
 {
-    auto rows = work.openTable(QString::number(mmc));
+    return readWhere(work, mmc, {});
+}
+
+Result<PortRecords> PortRecords::readPort(dao::Database& work, int mmc, int port)
+{
+    auto fields = work.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    if (fields->isEmpty())
+        return PortRecords();
+    return readWhere(work, mmc, dao::Criteria().eq(fields->first().name, port));
+}
+
+Result<PortRecords> PortRecords::readWhere(dao::Database& work, int mmc, const dao::Criteria& where)
+{
+    auto rows = work.openTable(QString::number(mmc), where);
     if (!rows)
         return rows.error();
     PortRecords records;

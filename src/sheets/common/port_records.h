@@ -13,8 +13,9 @@
 
 class Grid;
 namespace dao {
+class Criteria;
 class Database;
-}
+} // namespace dao
 
 /// The records of a per-port table read once, by position: the port is
 /// field 0 whatever the column is called (older tables name it field_00),
@@ -23,11 +24,16 @@ class PortRecords
 {
 public:
     static Result<PortRecords> read(dao::Database& work, int mmc);
+    /// Only the record of one port: a sheet showing a port at a time need
+    /// not read every port's record for each port chosen.
+    static Result<PortRecords> readPort(dao::Database& work, int mmc, int port);
 
     /// The port's record, or null when it has none.
     const QVariantList* of(int port) const;
 
 private:
+    static Result<PortRecords> readWhere(dao::Database& work, int mmc, const dao::Criteria& where);
+
     QHash<int, QVariantList> m_byPort;
 };
 

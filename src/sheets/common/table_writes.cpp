@@ -69,6 +69,9 @@ Result<QHash<QString, int>> updateFirstRows(dao::Database& db, const QString& ta
     QHash<QString, int> pending; // key -> record
     for (int i = 0; i < records.size(); ++i)
         pending.insert(keyText(records.at(i).key), i);
+    // Nothing to write: the table need not be read.
+    if (pending.isEmpty())
+        return pending;
 
     auto rows = db.openTable(table);
     if (!rows)

@@ -48,6 +48,19 @@ int labelBase(int mmc, int dbVersion)
     return mmc == 3041 && dbVersion > 132 ? kShortListLabelBase : 0;
 }
 
+// The lists the display shows for a port: its record's, or every flag set
+// for a port without one.
+QList<QList<bool>> storedFlagLists(AppState& state, int mmc, const FlagListShape& shape, int port)
+{
+    QList<QList<bool>> lists(shape.lists, QList<bool>(shape.flags, true));
+    auto records = PortRecords::readPort(state.gWorkDb, mmc, port);
+    const QVariantList* record = records ? records->of(port) : nullptr;
+    for (int list = 0; record && list < shape.lists; ++list)
+        lists[list] =
+            UnpackFlagList(record->mid(shape.firstField(list), shape.listBytes), shape.flags);
+    return lists;
+}
+
 } // namespace
 
 Result<void> displayFlagLists(SheetContext& context, int mmc, int, int group)
@@ -58,15 +71,10 @@ Result<void> displayFlagLists(SheetContext& context, int mmc, int, int group)
     const QString setWord = GetItemTextById(state, items, kSetId);
     const QString clearWord = GetItemTextById(state, items, kClearId);
 
-    // A port without a record, and the all entry, show every flag set.
-    QList<QList<bool>> lists(shape.lists, QList<bool>(shape.flags, true));
-    if (!isAllEntry(context, group)) {
-        auto records = PortRecords::read(state.gWorkDb, mmc);
-        const QVariantList* record = records ? records->of(group) : nullptr;
-        for (int list = 0; record && list < shape.lists; ++list)
-            lists[list] =
-                UnpackFlagList(record->mid(shape.firstField(list), shape.listBytes), shape.flags);
-    }
+    // The all entry shows every flag set.
+    const QList<QList<bool>> lists =
+        isAllEntry(context, group) ? QList<QList<bool>>(shape.lists, QList<bool>(shape.flags, true))
+                                   : storedFlagLists(state, mmc, shape, group);
 
     // A row per flag, whatever the layout offers: the save packs flag i from
     // data row i.
@@ -107,16 +115,22 @@ Result<void> saveFlagLists(SheetContext& context, int mmc, int, int group)
         return *known;
     };
     const Grid& grid = context.form.grdForm;
-    QList<int> bytes(shape.recordBytes, 0);
+    QList<QList<bool>> shown(shape.lists, QList<bool>(shape.flags, false));
     for (int list = 0; list < shape.lists; ++list) {
-        QList<bool> flags(shape.flags, false);
         const int col = list + 1;
         for (int flag = 0; flag < shape.flags; ++flag) {
             const int row = grid.FixedRows() + flag;
             if (row < grid.Rows() && col < grid.Cols())
-                flags[flag] = isSet(grid.TextMatrix(row, col));
+                shown[list][flag] = isSet(grid.TextMatrix(row, col));
         }
-        const QList<int> packed = PackFlagList(flags);
+    }
+    // A port whose lists still show what its record holds keeps the record
+    // as it is, bytes the lists cannot show included.
+    if (!all && shown == storedFlagLists(state, mmc, shape, group))
+        return {};
+    QList<int> bytes(shape.recordBytes, 0);
+    for (int list = 0; list < shape.lists; ++list) {
+        const QList<int> packed = PackFlagList(shown.at(list));
         for (int k = 0; k < packed.size(); ++k)
             bytes[shape.firstField(list) - 1 + k] = packed.at(k);
     }

@@ -112,6 +112,19 @@ Result<QList<ShownBits>> shownBits(SheetContext& context, int mmc)
     return shown;
 }
 
+// Whether the rows still show the bits the display read.
+bool showsBits(const QList<ShownBits>& shown, int mmc, const BitArray& bits)
+{
+    for (const ShownBits& row : shown) {
+        if (row.port < 0 || row.port >= bits.size())
+            continue;
+        if (bits.at(row.port)[PortBit] != row.first ||
+            (mmc == kTwoMaskMmc && bits.at(row.port)[SecondBit] != row.second))
+            return false;
+    }
+    return true;
+}
+
 void applyShown(const QList<ShownBits>& shown, int mmc, BitArray& bits)
 {
     for (const ShownBits& row : shown) {
@@ -182,11 +195,33 @@ Result<void> displayPortMasks(SheetContext& context, int mmc, int tenant, int gr
     return {};
 }
 
+namespace {
+
+// The system's common row lives only until the sheet is saved.
+Result<void> dropCommonRow(dao::Database& work, const QString& table, const QString& key)
+{
+    if (auto deleted = work.deleteRows(table, dao::Criteria().eq(key, kCommonPort)); !deleted)
+        return deleted.error();
+    return {};
+}
+
+} // namespace
+
 Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group)
 {
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
     const QString table = QString::number(mmc);
+    const auto shown = shownBits(context, mmc);
+    if (!shown)
+        return shown.error();
+    const QString entry = groupEntry(context, group);
+    const bool all = isAllEntry(state, entry);
+    BitArray& bits = context.window.gBitArray;
+    // A station still shown as read keeps its record as it is, bits the
+    // rows cannot show included.
+    if (!all && showsBits(*shown, mmc, bits))
+        return dropCommonRow(work, table, kPortField);
     auto fields = tableFields(work, mmc);
     if (!fields)
         return fields.error();
@@ -194,26 +229,21 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
     if (!plan)
         return plan.error();
     const int kind = state.gSystemKind;
-    const auto shown = shownBits(context, mmc);
-    if (!shown)
-        return shown.error();
-    const QString entry = groupEntry(context, group);
 
     // Every record is computed before anything is written.
     QList<tablewrites::KeyedRecord> records;
-    if (!isAllEntry(state, entry)) {
+    if (!all) {
         const std::optional<int> station = plan->portOf(entry, tenant);
         if (!station)
             return saverefusal::stationGone(state, entry);
-        BitArray& bits = context.window.gBitArray;
         applyShown(*shown, mmc, bits);
         records << maskRecord(*fields, *station, bits, mmc, kind);
     } else {
         // Each station of the list gets the shown bits; the ports without a
         // row keep that station's own bits, so the array covers every byte.
         const Selector& stations = context.form.cboGroup;
-        const qsizetype size = std::max<qsizetype>(
-            context.window.gBitArray.size(), qsizetype(kBitsPerByte) * bitmapByteCount(mmc, kind));
+        const qsizetype size =
+            std::max<qsizetype>(bits.size(), qsizetype(kBitsPerByte) * bitmapByteCount(mmc, kind));
         for (int i = 0; i < stations.ListCount(); ++i) {
             const QString number = stations.List(i).trimmed();
             if (isAllEntry(state, number))
@@ -232,10 +262,7 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
     const QString key = fields->name(0);
     if (auto written = tablewrites::updateOrAdd(work, table, key, records); !written)
         return written;
-    // The system's common row lives only until the sheet is saved.
-    if (auto deleted = work.deleteRows(table, dao::Criteria().eq(key, kCommonPort)); !deleted)
-        return deleted.error();
-    return {};
+    return dropCommonRow(work, table, key);
 }
 
 Result<void> previewPortMasks(PreviewContext& context, int mmc)

@@ -36,19 +36,24 @@ dao::Criteria ofPort(int port)
     return dao::Criteria().eq(QStringLiteral("field_00"), port);
 }
 
+// The flags the display shows for a number: its record's, or every flag on
+// for a number without one.
+QList<bool> storedFlags(AppState& state, int port)
+{
+    auto records = PortRecords::readPort(state.gWorkDb, 4331, port);
+    const QVariantList* record = records ? records->of(port) : nullptr;
+    return record ? UnpackFlagList(record->mid(1, kBytes), kFlags) : QList<bool>(kFlags, true);
+}
+
 } // namespace
 
 Result<void> displayFlagMatrix(SheetContext& context, int /*mmc*/, int /*tenant*/, int group)
 {
     AppState& state = context.state;
-    QList<bool> flags(kFlags, true);
-    // No record, and the all entry, show every flag on.
-    if (!isAllEntry(state, context.form.cboGroup.List(group))) {
-        auto records = PortRecords::read(state.gWorkDb, 4331);
-        const QVariantList* record = records ? records->of(kFirstPort + group) : nullptr;
-        if (record)
-            flags = UnpackFlagList(record->mid(1, kBytes), kFlags);
-    }
+    // The all entry shows every flag on.
+    const QList<bool> flags = isAllEntry(state, context.form.cboGroup.List(group))
+                                  ? QList<bool>(kFlags, true)
+                                  : storedFlags(state, kFirstPort + group);
     storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
     // A row per flag whatever the layout offers: the save packs flag i from
     // data row i.
@@ -87,6 +92,10 @@ Result<void> saveFlagMatrix(SheetContext& context, int mmc, int /*tenant*/, int 
                                         saverefusal::Reason::NotAWord);
         flags[flag] = **known == kOn;
     }
+    // Flags still as the record shows them keep the record as it is, bytes
+    // the flags cannot show included.
+    if (!all && flags == storedFlags(state, kFirstPort + group))
+        return {};
     const QList<int> bytes = PackFlagList(flags);
     auto recordOf = [&bytes](int port) {
         keyedrecords::Positioned record{{0, port}};

@@ -109,8 +109,8 @@ private slots:
     void bitOfEachPort_data();
     void bitOfEachPort();
     void stationShowsItsStoredBits();
-    void stationWithoutRecordSavesEveryBitSet_data();
-    void stationWithoutRecordSavesEveryBitSet();
+    void stationWithoutRecordShowsEveryBitSet_data();
+    void stationWithoutRecordShowsEveryBitSet();
     void stationSaveKeepsWhatTheSheetDoesNotShow_data();
     void stationSaveKeepsWhatTheSheetDoesNotShow();
     void allEntryWritesShownBitsToEveryStation();
@@ -191,7 +191,7 @@ void PortMasksTest::stationShowsItsStoredBits()
     QCOMPARE(sheet.form.cboGroup.List(sheet.form.cboGroup.ListCount() - 1), QStringLiteral("ALL"));
 }
 
-void PortMasksTest::stationWithoutRecordSavesEveryBitSet_data()
+void PortMasksTest::stationWithoutRecordShowsEveryBitSet_data()
 {
     QTest::addColumn<int>("mmc");
     QTest::addColumn<int>("kind");
@@ -206,7 +206,7 @@ void PortMasksTest::stationWithoutRecordSavesEveryBitSet_data()
         << 314 << 19 << 5 << QStringList{"201|ON", "202|ON"};
 }
 
-void PortMasksTest::stationWithoutRecordSavesEveryBitSet()
+void PortMasksTest::stationWithoutRecordShowsEveryBitSet()
 {
     QFETCH(int, mmc);
     QFETCH(int, kind);
@@ -220,11 +220,19 @@ void PortMasksTest::stationWithoutRecordSavesEveryBitSet()
         rows << row.section(u'|', 1);
     QCOMPARE(rows, shown);
 
+    // Left as shown, it gets no record: an untouched save writes nothing.
     QVERIFY_RESULT(sheet.saveEntry(mmc, QStringLiteral("202")));
     const int fields = mmc == 304 ? 150 : mmc == 314 ? 108 : 75;
-    QStringList expected = bytesOf(bytes, QStringLiteral("255"));
-    expected << bytesOf(fields - bytes, QStringLiteral("-"));
-    QCOMPARE(sheet.records(mmc, fields), QStringList{QStringLiteral("12|") + expected.join(u'|')});
+    QCOMPARE(sheet.records(mmc, fields), QStringList());
+
+    // One bit switched off: the record holds every other bit set.
+    sheet.type(shown.first().section(u'|', 0, 0), 2, QStringLiteral("OFF"));
+    QVERIFY_RESULT(sheet.saveEntry(mmc, QStringLiteral("202")));
+    const QStringList record = sheet.records(mmc, fields);
+    QCOMPARE(record.size(), 1);
+    QCOMPARE(record.first().section(u'|', 1 + bytes, -1),
+             bytesOf(fields - bytes, QStringLiteral("-")).join(u'|'));
+    QCOMPARE(record.first().count(QStringLiteral("|255")), bytes - 1);
 }
 
 void PortMasksTest::stationSaveKeepsWhatTheSheetDoesNotShow_data()

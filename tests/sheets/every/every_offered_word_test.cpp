@@ -1,0 +1,184 @@
+// Every pick-list cell of every sheet, on a file full of stored data: each
+// word its list offers, picked and saved, shows as the same word when the
+// sheet is opened again, and the print to file shows it.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "every/sheet_walk.h"
+
+namespace every_offered_word_test {
+
+using namespace everysheet;
+
+namespace {
+
+const QList<ListedSheet> kWordsComeBackOtherwise = {};
+
+// Sheets this check found at fault that are not mended yet, each with the
+// first fault it showed.
+const QList<ListedSheet> kNotYetMended = {
+    {224, "kinds 1, 5, 9, 34: round 0: MMC 224, row 1, column STATION: 'All' is not a station "
+          "number of this tenan..."},
+    {411, "kind 34: round 0: MMC 411, row 2, column LINE: 'MODE 9' is not one of the words this "
+          "column t..."},
+    {607, "kinds 1, 5, 9, 34: row 2 column 7: picked '100', not printed"},
+    {714, "kinds 5, 34: row 3 column 3: picked '101', shows '103'"},
+    {804, "kinds 1, 5, 9: round 0: MMC 804, row 2, column PORT USE: '2400' is not one of the words "
+          "this column..."},
+    {805, "kinds 1, 5, 9, 34: round 0: MMC 805, row 66, column VALUE: '25' is not a number this "
+          "field can hold (0 ..."},
+    {826, "kinds 1, 5, 9, 34: row 3 column 1: picked 'SELF', shows '1'"},
+    {837, "kinds 5, 34: round 0: MMC 837, row 2, column VALUE: 'YES' is not one of the words this "
+          "column tak..."},
+    {860, "kinds 1, 5, 9, 34: row 9 column 1: picked 'ON', not printed"},
+    {999, "kind 9: row 11 column 1: picked 'None', shows ''"},
+    {7531, "kinds 1, 5, 9, 34: row 4 column 2: picked 'No', shows 'None'"},
+    {8351, "kind 34: round 1: MMC 8351, row 19, column VALUE: 'G.729a 20ms' is not one of the "
+           "words this ..."},
+};
+
+bool excepted(int mmc)
+{
+    return isListed({&kWordsComeBackOtherwise, &kNotYetMended}, mmc);
+}
+
+// Rounds of picks per sheet: round k gives row r the word r + k of its
+// cell's list, so a column's list is covered in one round where the sheet
+// has as many rows as words.
+constexpr int kWordRounds = 6;
+
+// A drop-down list's words; none for a cell without one.
+QStringList offeredWords(Grid& grid, int row, int col)
+{
+    GridInput input(grid);
+    input.click(row, col);
+    if (grid.Editable() == GridEditable::None)
+        return {};
+    input.doubleClick(row, col);
+    const QString list = grid.ComboList();
+    if (grid.isEditing())
+        input.escape();
+    if (list.isEmpty() || list.startsWith(u'|'))
+        return {};
+    QStringList words = list.split(u'|');
+    for (QString& word : words)
+        word = word.section(u'\t', 0, 0).trimmed();
+    words.removeAll(QString());
+    return words;
+}
+
+struct Pick
+{
+    int row;
+    int col;
+    QString word;
+};
+
+} // namespace
+
+class EveryOfferedWordTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void offeredWordComesBack_data();
+    void offeredWordComesBack();
+
+private:
+    Program m_program;
+};
+
+void EveryOfferedWordTest::offeredWordComesBack_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind : kindsOfRun())
+        QTest::addRow("kind %d", kind) << kind;
+}
+
+void EveryOfferedWordTest::offeredWordComesBack()
+{
+    QFETCH(int, kind);
+    useCopyOf(m_program, kind, Fill::Offered, QStringLiteral("picked.wtq"));
+
+    // The first fault of each sheet, said as it is found.
+    QHash<int, QString> faults;
+    auto fault = [&faults](int mmc, const QString& what) {
+        if (faults.contains(mmc))
+            return;
+        faults.insert(mmc, what);
+        qWarning().noquote() << QStringLiteral("MMC %1: ").arg(mmc) + what;
+    };
+    const MmcList list = m_program.state.gMmcList;
+    for (int position = 0; position < list.size(); ++position) {
+        const int mmc = list.at(position).mmc_no;
+        if (!inThisPart(position) || excepted(mmc))
+            continue;
+        SheetWindow* window = m_program.open(position);
+        if (!window)
+            continue;
+        Grid& grid = window->form().grdForm;
+        // The lists of the cells, as the first tenant and group show them.
+        QMap<QPair<int, int>, QStringList> lists;
+        int rounds = 0;
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+            for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+                if (grid.RowHeight(row) == 0 || grid.ColWidth(col) == 0)
+                    continue;
+                const QStringList words = offeredWords(grid, row, col);
+                if (words.isEmpty())
+                    continue;
+                lists.insert({row, col}, words);
+                rounds = std::max<int>(rounds, int(words.size()));
+            }
+        rounds = std::min(rounds, kWordRounds);
+        m_program.takeMessages();
+        for (int round = 0; round < rounds && window; ++round) {
+            QList<Pick> picks;
+            Grid& typed = window->form().grdForm;
+            for (auto cell = lists.begin(); cell != lists.end(); ++cell) {
+                const QStringList& words = cell.value();
+                const int row = cell.key().first;
+                const int col = cell.key().second;
+                const QString word = words.at((row + round) % words.size());
+                typeInto(typed, row, col, word);
+                // A word the cell's rules refuse here (a station taken on
+                // another row) is not what this check is about.
+                if (typed.TextMatrix(row, col).trimmed() == word)
+                    picks << Pick{row, col, word};
+            }
+            m_program.takeMessages();
+            window->ExcutetbrChildFunction(SheetWindow::Save);
+            for (const QString& message : m_program.takeMessages())
+                fault(mmc, QStringLiteral("round %1: %2").arg(round).arg(message.simplified()));
+            window = m_program.open(position);
+            if (!window)
+                break;
+            Grid& shown = window->form().grdForm;
+            // The print to file shows the word the sheet shows.
+            const QString section = m_program.workspace->registry().printFileCase(mmc)
+                                        ? printedSection(m_program, mmc, window->form().caption)
+                                        : QString();
+            for (const Pick& pick : std::as_const(picks)) {
+                const QString now = shown.TextMatrix(pick.row, pick.col).trimmed();
+                if (now != pick.word)
+                    fault(mmc, QStringLiteral("row %1 column %2: picked \"%3\", shows \"%4\"")
+                                   .arg(pick.row)
+                                   .arg(pick.col)
+                                   .arg(pick.word, now));
+                else if (!section.isNull() && !section.contains(asPrinted(now)))
+                    fault(mmc, QStringLiteral("row %1 column %2: picked \"%3\", not printed")
+                                   .arg(pick.row)
+                                   .arg(pick.col)
+                                   .arg(pick.word));
+            }
+        }
+        m_program.workspace->CloseAllSheets();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+VARNIK_TEST_MAIN(EveryOfferedWordTest)
+} // namespace every_offered_word_test
+#include "every_offered_word_test.moc"

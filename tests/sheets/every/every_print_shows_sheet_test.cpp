@@ -1,0 +1,173 @@
+// Every sheet with a print to file, on files full of stored data: each
+// value the sheet shows for a tenant and group stands in the sheet's
+// section of the print, in the words the sheet shows, and a sheet that
+// shows rows never prints that there is no data.
+
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "every/sheet_walk.h"
+#include "shell/lookups.h"
+
+namespace every_print_shows_sheet_test {
+
+using namespace everysheet;
+
+namespace {
+
+const QList<ListedSheet> kPrintsOtherwise = {
+    {101, "station passcodes have no lines in the print: its section stays empty"},
+};
+
+// Sheets this check found at fault that are not mended yet, each with the
+// first fault it showed.
+const QList<ListedSheet> kNotYetMended = {
+    {105, "kinds 1, 5, 9, 34: row 263 column 0 shows '262', not printed"},
+    {110, "kinds 1, 5, 9, 34: row 1 column 4 shows 'NORMAL', not printed"},
+    {112, "kinds 1, 5, 9, 34: row 3 column 2 shows 'NONE', not printed"},
+    {115, "kinds 1, 5, 9: row 2 column 3 shows 'Cancel PGM MSG', not printed"},
+    {119, "kind 5: row 21 column 5 shows 'OFF', not printed"},
+    {120, "kinds 5, 9, 34: row 27 column 5 shows 'SCREEN 2', not printed"},
+    {400, "kinds 1, 5, 9, 34: row 1 column 2 shows 'OFF', not printed"},
+    {415, "kind 1: row 1 column 2 shows 'ON', not printed"},
+    {417, "kinds 1, 5, 9, 34: row 1 column 2 shows 'OFF', not printed"},
+    {419, "kinds 1, 5, 9, 34: row 1 column 3 shows 'F-STN', not printed"},
+    {420, "kinds 1, 5: row 1 column 5 shows 'ANI', not printed"},
+    {501, "kinds 1, 5, 9, 34: row 9 column 2 shows '30', not printed"},
+    {506, "kinds 1, 5, 9, 34: row 7 column 4 shows '40', not printed"},
+    {507, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {508, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {510, "kinds 1, 5, 9, 34: row 5 column 3 shows '255', not printed"},
+    {511, "kind 5: row 2 column 2 shows '10', not printed"},
+    {512, "kind 1: row 1 column 1 shows '28', not printed"},
+    {514, "kinds 1, 5, 9, 34: row 7 column 1 shows 'All', not printed"},
+    {600, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {605, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {607, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {702, "kind 9: row 5 column 8 shows 'ON', not printed"},
+    {703, "kinds 1, 5: row 3 column 11 shows 'ON', not printed"},
+    {709, "kinds 1, 5, 9, 34: row 3 column 1 shows '1544', not printed"},
+    {711, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {712, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {714, "kinds 1, 5, 9, 34: row 1 column 7 shows '641', not printed"},
+    {715, "kinds 1, 5, 9, 34: row 7 column 1 shows 'IN CONFERENCE', not printed"},
+    {716, "kinds 1, 5, 9, 34: row 1 column 2 shows 'None', not printed"},
+    {718, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {723, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {724, "kinds 1, 5, 9, 34: row 1 column 4 shows 'Internal MOH', not printed"},
+    {725, "kinds 1, 9, 34: row 2 column 1 shows '30', not printed"},
+    {726, "kinds 1, 5, 9: row 5 column 2 shows 'STANDARD', not printed"},
+    {727, "kinds 1, 5, 9, 34: row 1 column 0 shows '1 - 12', not printed"},
+    {729, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {732, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {733, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {741, "kinds 1, 5, 9, 34: row 1 column 2 shows 'ON', not printed"},
+    {747, "kinds 5, 34: row 1 column 0 shows '80', not printed"},
+    {757, "kinds 1, 5, 9, 34: row 9 column 1 shows 'ON', not printed"},
+    {761, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {762, "kinds 1, 5, 9, 34: row 7 column 2 shows '100', not printed"},
+    {802, "kinds 1, 5, 9, 34: row 8 column 1 shows 'CLOSED', not printed"},
+    {804, "kinds 1, 5, 9, 34: row 1 column 1 shows 'SMDR', not printed"},
+    {805, "kind 34: row 60 column 2 shows 'MANUAL', not printed"},
+    {823, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {824, "kind 9: row 1 column 6 shows 'OFF', not printed"},
+    {829, "kinds 1, 5, 9, 34: row 8 column 1 shows '66', not printed"},
+    {830, "kinds 1, 5: row 4 column 1 shows '45', not printed"},
+    {832, "kinds 1, 5, 9: row 7 column 9 shows 'DISABLE', not printed"},
+    {833, "kinds 1, 5, 9, 34: row 1 column 3 shows '58', not printed"},
+    {834, "kinds 1, 9: row 5 column 1 shows 'G.711', not printed"},
+    {835, "kinds 1, 5, 9: row 3 column 1 shows 'ENABLE', not printed"},
+    {837, "kinds 1, 9: row 28 column 1 shows 'UAC', not printed"},
+    {845, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {848, "kinds 1, 5, 9: row 7 column 1 shows 'NONE', not printed"},
+    {853, "kinds 1, 5, 9, 34: prints 'There is no data for this selection.'"},
+    {854, "kind 1: row 1 column 1 shows '22', not printed"},
+    {856, "kinds 1, 5, 9, 34: row 3 column 4 shows '53', not printed"},
+    {859, "kinds 1, 9: row 6 column 3 shows 'V47', not printed"},
+    {997, "kind 34: row 2 column 1 shows 'KEEP', not printed"},
+    {1022, "kinds 1, 5, 9, 34: row 15 column 8 shows '25269', not printed"},
+    {1151, "kind 34: row 2 column 3 shows 'Cancel PGM MSG', not printed"},
+    {7091, "kinds 1, 5, 9, 34: row 1 column 1 shows 'ABCDEFGHIJKLMN', not printed"},
+    {7092, "kinds 1, 5, 9, 34: row 1 column 1 shows '5355', not printed"},
+    {7261, "kinds 1, 5, 34: row 3 column 2 shows 'ON', not printed"},
+    {8202, "kind 34: row 2 column 3 shows 'NONE', not printed"},
+    {8321, "kind 34: row 1 column 8 shows 'DISABLE', not printed"},
+    {8341, "kind 34: row 20 column 1 shows 'NO', not printed"},
+    {8351, "kind 34: row 8 column 1 shows 'AUTO', not printed"},
+    {8480, "kind 34: row 7 column 1 shows 'NONE', not printed"},
+};
+
+bool excepted(int mmc)
+{
+    return isListed({&kPrintsOtherwise, &kNotYetMended}, mmc);
+}
+
+constexpr int kNoDataText = 2247;
+
+} // namespace
+
+class EveryPrintShowsSheetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printShowsWhatTheSheetShows_data();
+    void printShowsWhatTheSheetShows();
+
+private:
+    Program m_program;
+};
+
+void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows_data()
+{
+    addKindAndFillRows();
+}
+
+void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
+{
+    QFETCH(int, kind);
+    QFETCH(int, fillIndex);
+    useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("printed.wtq"));
+    const QString noData = GetLangText(m_program.state, kNoDataText);
+
+    // The first fault of each sheet, said as it is found.
+    QHash<int, QString> faults;
+    auto fault = [&faults](const SheetAt& at, const QString& what) {
+        if (faults.contains(at.mmc))
+            return;
+        faults.insert(at.mmc, what);
+        qWarning().noquote() << at.name() + QStringLiteral(": ") + what;
+    };
+    QHash<int, QString> sections;
+    walkEverySheet(m_program, [&](SheetWindow& window, const SheetAt& at) {
+        if (!m_program.workspace->registry().printFileCase(at.mmc) || excepted(at.mmc))
+            return;
+        if (!sections.contains(at.mmc))
+            sections.insert(at.mmc, printedSection(m_program, at.mmc, window.form().caption));
+        const QString& section = sections[at.mmc];
+        const Grid& grid = window.form().grdForm;
+        if (grid.Rows() > grid.FixedRows() && section.contains(noData))
+            fault(at, QStringLiteral("prints \"%1\"").arg(noData));
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+            if (grid.RowHeight(row) == 0)
+                continue;
+            for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+                if (grid.ColWidth(col) == 0)
+                    continue;
+                // What the print's code page can carry of it.
+                const QString shown = asPrinted(grid.TextMatrix(row, col).trimmed());
+                if (!shown.isEmpty() && !section.contains(shown))
+                    fault(at, QStringLiteral("row %1 column %2 shows \"%3\", not printed")
+                                  .arg(row)
+                                  .arg(col)
+                                  .arg(shown));
+            }
+        }
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+VARNIK_TEST_MAIN(EveryPrintShowsSheetTest)
+} // namespace every_print_shows_sheet_test
+#include "every_print_shows_sheet_test.moc"

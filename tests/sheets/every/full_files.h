@@ -1,0 +1,606 @@
+#pragma once
+
+// Files full of stored data, for the checks that walk every sheet: a new
+// file of a kind made as File New makes it, cards put in every cabinet
+// through the card layout sheet as a technician types them, then every
+// table filled from a fixed seed. Each file is built once per run and
+// copied wherever a check writes.
+
+#include <map>
+#include <memory>
+#include <random>
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "cards/card_tables.h"
+#include "files/new_file.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
+#include "platform/grid/grid_input.h"
+#include "platform/settings/program_paths.h"
+#include "sheet/card_catalogue.h"
+#include "sheet/cell_rules.h"
+#include "sheet/sheet_services.h"
+#include "sheet/sheet_window.h"
+#include "sheet/sheet_workspace.h"
+#include "sheet/validation/number_kind.h"
+#include "sheet/validation/validation_frame.h"
+#include "sheets/mmc100/mmc100_family.h"
+#include "sheets/mmc110/mmc110_family.h"
+#include "sheets/mmc200/mmc200_family.h"
+#include "sheets/mmc300/mmc300_family.h"
+#include "sheets/mmc400/mmc400_family.h"
+#include "sheets/mmc420/mmc420_family.h"
+#include "sheets/mmc500/mmc500_family.h"
+#include "sheets/mmc600/mmc600_family.h"
+#include "sheets/mmc610/mmc610_family.h"
+#include "sheets/mmc700/mmc700_family.h"
+#include "sheets/mmc710/mmc710_family.h"
+#include "sheets/mmc720/mmc720_family.h"
+#include "sheets/mmc730/mmc730_family.h"
+#include "sheets/mmc740/mmc740_family.h"
+#include "sheets/mmc800/mmc800_family.h"
+#include "sheets/mmc810/mmc810_family.h"
+#include "sheets/mmc830/mmc830_family.h"
+#include "sheets/mmc840/mmc840_family.h"
+#include "sheets/mmc850/mmc850_family.h"
+#include "shell/app_state.h"
+#include "shell/mmc_list.h"
+#include "shell/program_databases.h"
+#include "support/shell_fakes.h"
+#include "support/shell_fixture.h"
+#include "window_harness.h"
+
+namespace everysheet {
+
+// What the values of the second-level fill are drawn from.
+enum class Fill
+{
+    // What the fields may hold: the words' ids of the table's lists, the
+    // type's ends, Null, stations of the plan, texts with a quote, Hangul
+    // and the field's full length.
+    Offered,
+    // Only what the sheets do not offer but the field's type holds: ids no
+    // list of the table has, numbers above the lists, stations and ports
+    // the plan does not hold.
+    Outside,
+};
+
+inline QString fillName(Fill fill)
+{
+    return fill == Fill::Offered ? QStringLiteral("offered") : QStringLiteral("outside");
+}
+
+// The kinds the checks walk: Kelt500M, Kelt500L, Kelt100 MEM3, Kelt500LP.
+inline const QList<int>& everyKind()
+{
+    static const QList<int> kinds{1, 5, 9, 34};
+    return kinds;
+}
+
+// Tables the fill leaves as New and the card layout made them: the file's
+// identity, the numbering plan and the card tables.
+inline bool keptAsMade(const QString& table)
+{
+    static const QSet<QString> kept{"file_info", "built_from", "724", "999", "9991", "20000"};
+    return kept.contains(table);
+}
+
+// Columns that name a record rather than hold a setting, when they lead.
+inline bool isKeyColumn(const QString& name)
+{
+    static const QSet<QString> keys{
+        "port_no",  "tenant_no", "entry_no", "cabinet_no", "slot_no",  "key_no",   "keyset",
+        "group_no", "grp_no",    "zone_no",  "week_no",    "time_no",  "route_no", "table_no",
+        "msg_no",   "item_no",   "timer_no", "tone_no",    "ring_no",  "char_no",  "cos_no",
+        "pzk_no",   "text_no",   "seq_no",   "plan_no",    "alarm_no", "feat_no",  "type",
+        "item",     "index",     "table",    "prt_port",   "ioport"};
+    return keys.contains(name);
+}
+
+// What the leading field_00 of a table stands for where it is a key: the
+// station port, the tenant or the entry (4331 numbers its entries from
+// 300). Elsewhere field_00 holds a setting like any other field.
+enum class FieldZeroKey
+{
+    None,
+    Port,
+    Tenant,
+    Entry,
+    EntryFrom300,
+};
+
+inline FieldZeroKey fieldZeroKeyOf(int table)
+{
+    static const QHash<int, FieldZeroKey> keys{
+        {119, FieldZeroKey::Port},  {120, FieldZeroKey::Port},          {125, FieldZeroKey::Port},
+        {300, FieldZeroKey::Port},  {316, FieldZeroKey::Port},          {616, FieldZeroKey::Port},
+        {822, FieldZeroKey::Port},  {2101, FieldZeroKey::Tenant},       {513, FieldZeroKey::Tenant},
+        {515, FieldZeroKey::Entry}, {4331, FieldZeroKey::EntryFrom300},
+    };
+    return keys.value(table, FieldZeroKey::None);
+}
+
+// A program with its databases open, every sheet family and the real cell
+// rules, over a working file that the checks put in place.
+struct Program
+{
+    QTemporaryDir dir;
+    AppState state;
+    FakeShellUi ui;
+    RecordingServices shell;
+    SheetServices services;
+    std::unique_ptr<SheetWorkspace> workspace;
+
+    Program()
+    {
+        qputenv("VARNIK_DATA_DIR", dir.filePath(QStringLiteral("data")).toUtf8());
+        QDir().mkpath(dir.filePath(QStringLiteral("data")));
+        if (auto opened = openProgramDatabases(state); !opened)
+            qFatal("program databases: %s", qPrintable(opened.error().message));
+        installCellRules(services);
+        installNumberKindCheck(services);
+        installAfterEditValidation(services);
+        services.fillMissing(ui.scripted);
+        workspace = std::make_unique<SheetWorkspace>(state, ui, shell.services, services);
+        installCardTables(workspace->hooks());
+        SheetFamilyRegistry& registry = workspace->registry();
+        registerMmc100Family(registry);
+        registerMmc200Family(registry);
+        registerMmc110Family(registry);
+        registerMmc300Family(registry);
+        registerMmc400Family(registry);
+        registerMmc420Family(registry);
+        registerMmc500Family(registry);
+        registerMmc600Family(registry);
+        registerMmc610Family(registry);
+        registerMmc720Family(registry);
+        registerMmc850Family(registry);
+        registerMmc700Family(registry);
+        registerMmc730Family(registry);
+        registerMmc710Family(registry);
+        registerMmc740Family(registry);
+        registerMmc810Family(registry);
+        registerMmc800Family(registry);
+        registerMmc830Family(registry);
+        registerMmc840Family(registry);
+    }
+
+    // The list position of an MMC, -1 when the kind has no sheet of it.
+    int positionOf(int mmc) const
+    {
+        for (int i = 0; i < state.gMmcList.size(); ++i)
+            if (state.gMmcList.at(i).mmc_no == mmc)
+                return i;
+        return -1;
+    }
+
+    SheetWindow* open(int position)
+    {
+        state.gSelectedItem = QString::number(position);
+        workspace->OpenMmcSheet();
+        return workspace->activeWindow();
+    }
+
+    // Makes the file at `path` the working file, as File Open leaves it.
+    void useFile(const QString& path, int kind)
+    {
+        workspace->CloseAllSheets();
+        state.gWorkDb.close();
+        auto db = dao::Database::open(path);
+        if (!db)
+            qFatal("%s: %s", qPrintable(path), qPrintable(db.error().message));
+        state.gWorkDb = std::move(*db);
+        state.gSystemKind = quint8(kind);
+        state.gCountryCode = 1;
+        state.gOnLine = false;
+        state.gUserFilePath = path;
+        if (auto list = MakeMmcList(state, 1, state.gMmcList); !list)
+            qFatal("MMC list of kind %d: %s", kind, qPrintable(list.error().message));
+    }
+
+    QStringList takeMessages() { return std::exchange(ui.scripted.shown, {}); }
+};
+
+// The cards of the file's family a technician puts in: one with station
+// ports, one with trunks or loops, one without ports of its own.
+inline QStringList cardsToPlace(Program& program)
+{
+    const int family = CardCatalogue(program.state, program.workspace->info()).family();
+    auto rows = program.state.gSheetInfoDb.openQuery(
+        QStringLiteral("SELECT name, port_count FROM card_define WHERE syskind = ? "
+                       "ORDER BY rowid"),
+        {family});
+    QString station, trunk, option;
+    for (; rows && !rows->isEOF(); rows->moveNext()) {
+        const QString name = rows->value(0).toString();
+        const int ports = rows->value(1).toInt();
+        if (station.isEmpty() && ports > 0 &&
+            (name.contains(QLatin1String("STN")) || name.contains(QLatin1String("KEY"))))
+            station = name;
+        else if (trunk.isEmpty() && ports > 0 &&
+                 (name.contains(QLatin1String("TRK")) || name.contains(QLatin1String("LOOP")) ||
+                  name.contains(QLatin1String("DOOR"))))
+            trunk = name;
+        else if (option.isEmpty() && ports == 0 && !name.contains(QLatin1String("MAIN")))
+            option = name;
+    }
+    return {station, trunk, option};
+}
+
+// Puts cards into the empty slots of every cabinet through the card layout
+// sheet and saves it.
+inline void placeCards(Program& program)
+{
+    const int position = program.positionOf(999);
+    if (position < 0)
+        return;
+    SheetWindow* window = program.open(position);
+    QVERIFY(window);
+    const QStringList cards = cardsToPlace(program);
+    Selector& cabinets = window->form().cboGroup;
+    for (int cabinet = 0; cabinet < std::max(1, cabinets.ListCount()); ++cabinet) {
+        if (cabinets.ListCount() > 0)
+            cabinets.userPick(cabinet);
+        Grid& grid = window->form().grdForm;
+        int placed = 0;
+        for (int row = grid.FixedRows(); row < grid.Rows() && placed < cards.size(); ++row) {
+            if (!grid.TextMatrix(row, 1).trimmed().isEmpty())
+                continue;
+            if (cards.at(placed).isEmpty()) {
+                ++placed;
+                continue;
+            }
+            typeInto(grid, row, 1, cards.at(placed));
+            if (grid.TextMatrix(row, 1) == cards.at(placed))
+                ++placed;
+        }
+        window->ExcutetbrChildFunction(SheetWindow::Save);
+    }
+    program.workspace->CloseAllSheets();
+}
+
+// The fixed-seed values of the fill.
+class FieldValues
+{
+public:
+    FieldValues(Program& program, Fill fill, quint32 seed) : m_fill(fill), m_random(seed)
+    {
+        auto plan = program.state.gWorkDb.openQuery(
+            QStringLiteral("SELECT port_no, tenant1_no FROM \"724\" ORDER BY port_no"));
+        for (; plan && !plan->isEOF(); plan->moveNext()) {
+            m_ports << plan->value(0).toInt();
+            const QString station = plan->value(1).toString().trimmed();
+            if (!station.isEmpty())
+                m_stations << station;
+        }
+        m_items = itemValues(program);
+    }
+
+    // The stored ids of every MMC's item words, read once per run.
+    static const QHash<int, QSet<int>>& itemValues(Program& program)
+    {
+        static const QHash<int, QSet<int>> values = [&program] {
+            QHash<int, QSet<int>> read;
+            auto items = program.state.gSheetInfoDb.openQuery(
+                QStringLiteral("SELECT mmc_no, item_value FROM item_english"));
+            for (; items && !items->isEOF(); items->moveNext())
+                if (!items->value(1).isNull())
+                    read[items->value(0).toInt()].insert(items->value(1).toInt());
+            return read;
+        }();
+        return values;
+    }
+
+    const QList<int>& ports() const { return m_ports; }
+
+    int below(int count) { return int(m_random() % quint32(std::max(count, 1))); }
+
+    QVariant valueOf(int table, const dao::FieldDef& field)
+    {
+        switch (field.type) {
+        case dao::FieldType::Byte:
+        case dao::FieldType::Short:
+        case dao::FieldType::Long:
+            return number(table, field);
+        case dao::FieldType::Boolean:
+            return below(2);
+        case dao::FieldType::Double:
+            return below(1000) / 4.0;
+        case dao::FieldType::Text:
+            return text(field);
+        default:
+            return QVariant();
+        }
+    }
+
+private:
+    static bool namesPort(const QString& name)
+    {
+        return name.contains(QLatin1String("port")) || name.contains(QLatin1String("dest"));
+    }
+
+    QVariant number(int table, const dao::FieldDef& field)
+    {
+        const auto range = dao::integerRange(field.type);
+        const qint64 low = range->first;
+        const qint64 high = std::min<qint64>(range->second, 32767);
+        const QList<int> items = m_items.value(table).values();
+        if (m_fill == Fill::Offered) {
+            switch (below(8)) {
+            case 0:
+                if (!field.required)
+                    return QVariant();
+                [[fallthrough]];
+            case 1:
+                return below(2) == 0 ? low : high;
+            case 2:
+            case 3:
+                if (!items.isEmpty()) {
+                    const int item = items.at(below(int(items.size())));
+                    if (item >= low && item <= high)
+                        return item;
+                }
+                [[fallthrough]];
+            case 4:
+                if (namesPort(field.name) && !m_ports.isEmpty())
+                    return std::min<qint64>(m_ports.at(below(int(m_ports.size()))), high);
+                [[fallthrough]];
+            default:
+                return below(int(std::min<qint64>(high, 60)) + 1);
+            }
+        }
+        // Outside: above every id of the table's lists and every port of the
+        // plan, below the codes that mean "empty".
+        int floor = 0;
+        for (int item : items)
+            floor = std::max(floor, item + 1);
+        if (namesPort(field.name) && !m_ports.isEmpty())
+            floor = std::max(floor, m_ports.last() + 1);
+        const qint64 top = high == 32767 ? 32766 : high == 255 ? 254 : high;
+        if (floor >= top)
+            return top;
+        return floor + below(int(top - floor) + 1);
+    }
+
+    QVariant text(const dao::FieldDef& field)
+    {
+        const int size = std::max(field.size, 1);
+        if (m_fill == Fill::Outside) {
+            // Digits no station of the plan has.
+            for (;;) {
+                QString digits = QString::number(9000 + below(999));
+                digits.truncate(size);
+                if (!m_stations.contains(digits))
+                    return digits;
+                if (size < 4)
+                    return QString(size, u'#');
+            }
+        }
+        switch (below(7)) {
+        case 0:
+            return field.required ? QVariant(QString()) : QVariant();
+        case 1:
+            return QString();
+        case 2:
+            if (!m_stations.isEmpty())
+                return m_stations.at(below(int(m_stations.size()))).left(size);
+            [[fallthrough]];
+        case 3:
+            return QStringLiteral("O'Neil").left(size);
+        case 4:
+            return QStringLiteral("전화 교환").left(size);
+        case 5: {
+            QString full;
+            for (int i = 0; i < size; ++i)
+                full += QChar(u'A' + i % 26);
+            return full;
+        }
+        default:
+            return QString::number(below(100000)).left(size);
+        }
+    }
+
+    Fill m_fill;
+    std::mt19937 m_random;
+    QList<int> m_ports;
+    QStringList m_stations;
+    QHash<int, QSet<int>> m_items;
+};
+
+// The records of one table: one per key of its leading key columns (ports
+// of the plan, tenants 0 and 1, cabinets and slots of the kind, the first
+// entries of the other keys), or one record when it has none.
+inline void fillTable(dao::Database& db, const QString& table, FieldValues& values)
+{
+    auto fields = db.fields(table);
+    QVERIFY_RESULT(fields);
+    QList<QList<QVariant>> keyValues;
+    const FieldZeroKey fieldZero = fieldZeroKeyOf(table.toInt());
+    auto isKey = [&](int position) {
+        const QString& name = fields->at(position).name;
+        if (name == QLatin1String("field_00"))
+            return position == 0 && fieldZero != FieldZeroKey::None;
+        return isKeyColumn(name);
+    };
+    int keys = 0;
+    while (keys < fields->size() - 1 && isKey(keys))
+        ++keys;
+    for (int k = 0; k < keys; ++k) {
+        const QString name = fields->at(k).name;
+        QList<QVariant> range;
+        const auto fieldRange = dao::integerRange(fields->at(k).type);
+        const bool fieldZeroAs = name == QLatin1String("field_00");
+        if (name == QLatin1String("port_no") || name == QLatin1String("prt_port") ||
+            (fieldZeroAs && fieldZero == FieldZeroKey::Port)) {
+            // Every port where the port is the only key, a sample otherwise.
+            const QList<int>& ports = values.ports();
+            const int step = keys == 1 ? 1 : std::max<int>(1, int(ports.size()) / 6);
+            for (int i = 0; i < ports.size(); i += step)
+                range << ports.at(i);
+        } else if (name == QLatin1String("tenant_no") ||
+                   (fieldZeroAs && fieldZero == FieldZeroKey::Tenant)) {
+            range << 0 << 1;
+        } else if (name == QLatin1String("cabinet_no")) {
+            range << 0 << 1 << 2;
+        } else if (name == QLatin1String("slot_no")) {
+            for (int slot = 0; slot < 12; ++slot)
+                range << slot;
+        } else {
+            const int first = fieldZeroAs && fieldZero == FieldZeroKey::EntryFrom300 ? 300 : 0;
+            for (int entry = first; entry < first + 6; ++entry)
+                range << entry;
+        }
+        if (fieldRange)
+            range.removeIf([&fieldRange](const QVariant& key) {
+                return key.toLongLong() < fieldRange->first ||
+                       key.toLongLong() > fieldRange->second;
+            });
+        if (range.isEmpty())
+            return;
+        keyValues << range;
+    }
+    const int tableNumber = table.toInt();
+    const int width = int(fields->size());
+    // Many records to a statement: the values are drawn within their
+    // fields' types, so they need no check on the way in.
+    const int perStatement = std::max(1, 30000 / width);
+    const QString oneRecord = u'(' + QStringList(width, QStringLiteral("?")).join(u',') + u')';
+    QVariantList bound;
+    int pending = 0;
+    auto flush = [&] {
+        if (pending == 0)
+            return;
+        QStringList records(pending, oneRecord);
+        QVERIFY_RESULT(db.execute(QStringLiteral("INSERT INTO %1 VALUES %2")
+                                      .arg(dao::quoteIdentifier(table), records.join(u',')),
+                                  bound));
+        bound.clear();
+        pending = 0;
+    };
+    QList<int> at(keys, 0);
+    for (;;) {
+        for (int i = 0; i < width; ++i)
+            bound << (i < keys ? keyValues.at(i).at(at.at(i))
+                               : values.valueOf(tableNumber, fields->at(i)));
+        if (++pending == perStatement)
+            flush();
+        int k = keys - 1;
+        while (k >= 0 && ++at[k] == keyValues.at(k).size())
+            at[k--] = 0;
+        if (k < 0)
+            break;
+    }
+    flush();
+}
+
+inline void fillEveryTable(Program& program, Fill fill, int kind)
+{
+    dao::Database& db = program.state.gWorkDb;
+    auto tables = db.tableNames();
+    QVERIFY_RESULT(tables);
+    auto transaction = db.transaction();
+    QVERIFY_RESULT(transaction);
+    for (const QString& table : *tables) {
+        if (keptAsMade(table))
+            continue;
+        auto count =
+            db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(dao::quoteIdentifier(table)));
+        QVERIFY_RESULT(count);
+        if (count->toInt() > 0)
+            continue;
+        FieldValues values(program, fill, quint32(kind * 100003 + qHash(table) % 100000));
+        fillTable(db, table, values);
+    }
+    QVERIFY_RESULT(transaction->commit());
+}
+
+// Station numbers for every port of the plan, as the numbering plan sheet
+// would give them: tenant 1 numbers every port, tenant 2 every other one.
+inline void numberThePlan(Program& program)
+{
+    dao::Database& db = program.state.gWorkDb;
+    QVERIFY_RESULT(db.execute(QStringLiteral(
+        "UPDATE \"724\" SET tenant1_no = CAST(100 + port_no AS TEXT), "
+        "tenant2_no = CASE WHEN port_no % 2 = 0 THEN CAST(100 + port_no AS TEXT) ELSE '' END")));
+}
+
+// The full files of this run. CTest builds them once, in the folder that
+// EVERY_SHEET_FILES names (the every_full_files topic), and every check
+// copies them from there; a check run alone builds what it needs.
+class FullFiles
+{
+public:
+    static FullFiles& instance()
+    {
+        static FullFiles files;
+        return files;
+    }
+
+    static QString fileName(int kind, Fill fill)
+    {
+        return QStringLiteral("full-%1-%2.wtq").arg(kind).arg(fillName(fill));
+    }
+
+    // The folder the run's shared files are in; empty when there is none.
+    static QString sharedFolder() { return qEnvironmentVariable("EVERY_SHEET_FILES"); }
+
+    // The full file of a kind and fill; the caller copies it before writing.
+    QString path(Program& program, int kind, Fill fill)
+    {
+        const QString key = fileName(kind, fill);
+        if (!m_paths.contains(key)) {
+            const QString shared = QDir(sharedFolder()).filePath(key);
+            if (!sharedFolder().isEmpty() && QFile::exists(shared))
+                m_paths.insert(key, shared);
+            else
+                m_paths.insert(key, build(program, kind, fill));
+        }
+        return m_paths.value(key);
+    }
+
+    // Builds the full file of a kind and fill anew, in this process's folder.
+    QString build(Program& program, int kind, Fill fill)
+    {
+        const QString from = made(program, kind);
+        const QString path = m_dir.filePath(fileName(kind, fill));
+        QFile::remove(path);
+        if (!QFile::copy(from, path))
+            qFatal("%s cannot be copied", qPrintable(from));
+        program.useFile(path, kind);
+        fillEveryTable(program, fill, kind);
+        program.workspace->CloseAllSheets();
+        program.state.gWorkDb.close();
+        return path;
+    }
+
+private:
+    // The new file of a kind with its cards and numbers, made once.
+    QString made(Program& program, int kind)
+    {
+        const QString made = m_dir.filePath(QStringLiteral("new-%1.wtq").arg(kind));
+        if (QFile::exists(made))
+            return made;
+        program.workspace->CloseAllSheets();
+        program.state.gUserFilePath = made;
+        program.state.gOnLine = false;
+        if (auto created = NewFile::create(program.state, program.ui, 1, QStringLiteral("USA"),
+                                           kind, QStringLiteral("1234"));
+            !created)
+            qFatal("new file of kind %d: %s", kind, qPrintable(created.error().message));
+        placeCards(program);
+        numberThePlan(program);
+        program.takeMessages();
+        program.workspace->CloseAllSheets();
+        program.state.gWorkDb.close();
+        return made;
+    }
+
+    QTemporaryDir m_dir;
+    QHash<QString, QString> m_paths;
+};
+
+} // namespace everysheet

@@ -1,0 +1,164 @@
+#pragma once
+
+// Every sheet a kind has, opened as the technician opens it from the tree,
+// and every tenant and group its selectors offer.
+
+#include <functional>
+
+#include "full_files.h"
+#include "platform/text/code_page.h"
+#include "print/print_file.h"
+
+namespace everysheet {
+
+// Where the walk stands: the sheet's MMC and the selector positions shown.
+struct SheetAt
+{
+    int mmc = 0;
+    int tenant = 0;
+    int group = 0;
+    QString tenantText;
+    QString groupText;
+
+    QString name() const
+    {
+        return QStringLiteral("MMC %1 tenant %2 group %3 (%4)")
+            .arg(mmc)
+            .arg(tenant)
+            .arg(group)
+            .arg(groupText);
+    }
+};
+
+inline bool offersChoice(const Selector& selector)
+{
+    return selector.Visible() && selector.Enabled() && selector.ListCount() > 0;
+}
+
+// The share of the MMC list one run walks, so that each test stays short:
+// EVERY_SHEET_PART "p/n" takes the positions p, p + n, p + 2n ...; all of
+// them when it is not set. EVERY_SHEET_ONLY names one MMC to look at alone.
+inline bool inThisPart(int position)
+{
+    const QString part = qEnvironmentVariable("EVERY_SHEET_PART");
+    const int parts = part.section(u'/', 1, 1).toInt();
+    return parts <= 1 || position % parts == part.section(u'/', 0, 0).toInt();
+}
+
+// The kinds and fills a run takes: EVERY_SHEET_KIND and EVERY_SHEET_FILL
+// name one of each; every one when they are not set.
+inline QList<int> kindsOfRun()
+{
+    const int kind = qEnvironmentVariableIntValue("EVERY_SHEET_KIND");
+    return kind > 0 ? QList<int>{kind} : everyKind();
+}
+inline QList<Fill> fillsOfRun()
+{
+    const QString fill = qEnvironmentVariable("EVERY_SHEET_FILL");
+    if (fill == fillName(Fill::Offered))
+        return {Fill::Offered};
+    if (fill == fillName(Fill::Outside))
+        return {Fill::Outside};
+    return {Fill::Offered, Fill::Outside};
+}
+
+// The rows of a check's table: the kinds and fills of this run.
+inline void addKindAndFillRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("fillIndex");
+    for (int kind : kindsOfRun())
+        for (Fill fill : fillsOfRun())
+            QTest::addRow("kind %d, %s", kind, qPrintable(fillName(fill))) << kind << int(fill);
+}
+
+// The section of one MMC in a print to file of it alone.
+inline QString printedSection(Program& program, int mmc, const QString& title)
+{
+    PrintFile file(program.state, program.workspace->info(), program.workspace->registry());
+    const QString path = program.dir.filePath(QStringLiteral("Database.txt"));
+    if (!file.OpenPrintFile(path) || !file.PrintFileForEachMMC(mmc, title) ||
+        !file.ClosePrintFile())
+        return QStringLiteral("(print failed)");
+    QFile text(path);
+    if (!text.open(QIODevice::ReadOnly))
+        return QString();
+    const QString all = CodePage::western().decode(text.readAll());
+    return all.mid(all.indexOf(QStringLiteral("[ ")));
+}
+
+// What the print's code page can carry of a text the sheet shows.
+inline QString asPrinted(const QString& shown)
+{
+    const CodePage codePage = CodePage::western();
+    return codePage.decode(codePage.encode(shown));
+}
+
+// A sheet a check passes over, and why.
+struct ListedSheet
+{
+    int mmc;
+    const char* reason;
+};
+
+inline bool isListed(std::initializer_list<const QList<ListedSheet>*> lists, int mmc)
+{
+    for (const QList<ListedSheet>* list : lists)
+        for (const ListedSheet& sheet : *list)
+            if (sheet.mmc == mmc)
+                return true;
+    return false;
+}
+
+// Makes a copy of the full file of a kind and fill the working file.
+inline QString useCopyOf(Program& program, int kind, Fill fill, const QString& name)
+{
+    const QString full = FullFiles::instance().path(program, kind, fill);
+    const QString copy = program.dir.filePath(name);
+    QFile::remove(copy);
+    if (!QFile::copy(full, copy))
+        qFatal("%s cannot be copied", qPrintable(full));
+    program.useFile(copy, kind);
+    return full;
+}
+
+// Opens each sheet of the kind's MMC list in turn and, for every tenant and
+// group it offers, calls `visit` with the window showing that choice.
+// `beforeOpen` runs before each sheet opens.
+inline void walkEverySheet(Program& program,
+                           const std::function<void(SheetWindow&, const SheetAt&)>& visit,
+                           const std::function<void(int mmc)>& beforeOpen = {})
+{
+    const MmcList list = program.state.gMmcList;
+    for (int position = 0; position < list.size(); ++position) {
+        const int mmc = list.at(position).mmc_no;
+        if (!inThisPart(position) || (qEnvironmentVariableIsSet("EVERY_SHEET_ONLY") &&
+                                      qEnvironmentVariableIntValue("EVERY_SHEET_ONLY") != mmc))
+            continue;
+        if (beforeOpen)
+            beforeOpen(mmc);
+        SheetWindow* window = program.open(position);
+        if (!window)
+            continue;
+        SheetForm& form = window->form();
+        const int tenants = offersChoice(form.cboTenant) ? form.cboTenant.ListCount() : 1;
+        for (int tenant = 0; tenant < tenants; ++tenant) {
+            if (offersChoice(form.cboTenant) && form.cboTenant.ListIndex() != tenant)
+                form.cboTenant.userPick(tenant);
+            const int groups = offersChoice(form.cboGroup) ? form.cboGroup.ListCount() : 1;
+            for (int group = 0; group < groups; ++group) {
+                if (offersChoice(form.cboGroup) && form.cboGroup.ListIndex() != group)
+                    form.cboGroup.userPick(group);
+                SheetAt at{mmc, tenant, group, form.cboTenant.Text(), form.cboGroup.Text()};
+                visit(*window, at);
+                if (program.workspace->activeWindow() != window)
+                    break;
+            }
+            if (program.workspace->activeWindow() != window)
+                break;
+        }
+        program.workspace->CloseAllSheets();
+    }
+}
+
+} // namespace everysheet
