@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "full_files.h"
-#include "platform/text/code_page.h"
 #include "print/print_file.h"
 
 namespace everysheet {
@@ -83,15 +82,15 @@ inline QString printedSection(Program& program, int mmc, const QString& title)
     QFile text(path);
     if (!text.open(QIODevice::ReadOnly))
         return QString();
-    const QString all = CodePage::western().decode(text.readAll());
+    const QString all = QString::fromUtf8(text.readAll());
     return all.mid(all.indexOf(QStringLiteral("[ ")));
 }
 
-// What the print's code page can carry of a text the sheet shows.
+// A text the sheet shows as the print writes it: UTF-8 carries every
+// script.
 inline QString asPrinted(const QString& shown)
 {
-    const CodePage codePage = CodePage::western();
-    return codePage.decode(codePage.encode(shown));
+    return shown;
 }
 
 // A sheet a check passes over, and why.
