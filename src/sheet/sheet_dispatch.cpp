@@ -136,6 +136,9 @@ int sortColumnOf(int mmc)
 
 void SetSheetForEachMMC(SheetContext& context, int mmc, int tenant, int group)
 {
+    // Values the last display remembered belong to other data.
+    context.form.grdForm.forgetStoredValues();
+    context.form.grdToll.forgetStoredValues();
     {
         DispatchRows rows(context, mmc);
         const SheetFamily* family = context.registry.family(

@@ -151,8 +151,32 @@ void Grid::setTextMatrix(int row, int col, const QString& text)
 {
     if (!inGrid(row, col))
         return;
-    d.cells[row][col].text = text;
+    Cell& cell = d.cells[row][col];
+    cell.text = text;
+    cell.stored.reset();
     notify();
+}
+
+void Grid::setShownValue(int row, int col, const QString& text, const QVariant& stored)
+{
+    if (!inGrid(row, col))
+        return;
+    Cell& cell = d.cells[row][col];
+    cell.text = text;
+    cell.stored = stored;
+    notify();
+}
+
+std::optional<QVariant> Grid::storedValue(int row, int col) const
+{
+    return inGrid(row, col) ? d.cells.at(row).at(col).stored : std::nullopt;
+}
+
+void Grid::forgetStoredValues()
+{
+    for (auto& row : d.cells)
+        for (Cell& cell : row)
+            cell.stored.reset();
 }
 
 GridAlign Grid::cellAlignmentAt(int row, int col) const
@@ -213,6 +237,7 @@ bool Grid::toggleCheck(int row, int col)
     if (cell.check == GridCheck::None)
         return false;
     cell.check = cell.check == GridCheck::Checked ? GridCheck::Unchecked : GridCheck::Checked;
+    cell.stored.reset();
     notify();
     if (m_events.afterEdit)
         m_events.afterEdit(row, col);
@@ -729,8 +754,14 @@ void Grid::commitEdit()
     const bool blankMask =
         !editor.mask.isEmpty() && std::none_of(editor.text.begin(), editor.text.end(),
                                                [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (inGrid(editor.row, editor.col))
-        d.cells[editor.row][editor.col].text = blankMask ? QString() : editor.text;
+    if (inGrid(editor.row, editor.col)) {
+        Cell& cell = d.cells[editor.row][editor.col];
+        const QString text = blankMask ? QString() : editor.text;
+        // Leaving a cell as it was keeps the value it stands for.
+        if (text != cell.text)
+            cell.stored.reset();
+        cell.text = text;
+    }
     notify();
     if (m_events.afterEdit)
         m_events.afterEdit(editor.row, editor.col);
@@ -787,8 +818,11 @@ void Grid::setClip(const QString& text)
     const int lastCol = single ? d.cols - 1 : selection.col2;
     for (int i = 0; i < rows.size() && selection.row1 + i <= lastRow; ++i) {
         const QStringList cells = rows.at(i).split(u'\t');
-        for (int j = 0; j < cells.size() && selection.col1 + j <= lastCol; ++j)
-            d.cells[selection.row1 + i][selection.col1 + j].text = cells.at(j);
+        for (int j = 0; j < cells.size() && selection.col1 + j <= lastCol; ++j) {
+            Cell& cell = d.cells[selection.row1 + i][selection.col1 + j];
+            cell.text = cells.at(j);
+            cell.stored.reset();
+        }
     }
     notify();
 }

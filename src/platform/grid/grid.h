@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 /// Key codes of the grid's key events: the Windows virtual-key numbers the
 /// sheet code tests (13 Enter, 38 Up, 112 F1 ...). Letters and digits are
@@ -173,6 +175,17 @@ public:
     void setCellSecret(int row, int col, bool secret);
     /// What a view shows of a cell: its text, or stars for a secret.
     QString shownText(int row, int col) const;
+    /// Sets a cell's text and remembers the stored value it was made from,
+    /// which a save writes back while the cell is left as shown: a value the
+    /// text cannot say (out of a list, no record) survives an untouched save.
+    void setShownValue(int row, int col, const QString& text, const QVariant& stored);
+    /// The stored value of a cell whose text is still the one it was shown
+    /// with; none once anything has written the cell (an edit, a paste, the
+    /// program), so a value never outlives the text it stood behind. Rows
+    /// carry it when they sort.
+    std::optional<QVariant> storedValue(int row, int col) const;
+    /// Forgets every cell's stored value: the grid is about to show other data.
+    void forgetStoredValues();
 
     /// Cell properties of the current cell, or of the whole selection when
     /// FillStyle is 1.
@@ -344,6 +357,7 @@ private:
         QColor fore;        // invalid: the grid's
         GridCheck check = GridCheck::None;
         bool secret = false;
+        std::optional<QVariant> stored; // see setShownValue
     };
     /// Toggles the check box of (row, col), when it has one and the grid is
     /// editable, with AfterEdit; false when there is none to toggle.

@@ -22,6 +22,29 @@ bool isEmptyWord(const QVariant& stored)
     return stored.isNull() || stored.toInt() == EmptyWord;
 }
 
+namespace {
+// The type of the noRecord() mark: no field holds one.
+struct NoRecordMark
+{};
+} // namespace
+
+QVariant noRecord()
+{
+    return QVariant::fromValue(NoRecordMark{});
+}
+
+bool isNoRecord(const QVariant& shownFrom)
+{
+    return shownFrom.metaType() == QMetaType::fromType<NoRecordMark>();
+}
+
+QVariant shownFrom(const QVariantList* record, int position)
+{
+    if (!record)
+        return noRecord();
+    return position >= 0 && position < record->size() ? record->at(position) : QVariant();
+}
+
 bool isBlank(const QString& cell)
 {
     return cell.trimmed().isEmpty();

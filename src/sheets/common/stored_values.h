@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/dao/database.h"
+#include "platform/grid/grid.h"
 #include "platform/result.h"
 
 struct AppState;
@@ -35,6 +37,58 @@ std::optional<int> storedPort(const QVariant& stored);
 /// the MMC's item rows, or `noValueWord` for an empty byte.
 QString optionWord(const AppState& state, dao::Recordset& items, const QVariant& code, int offset,
                    const QString& noValueWord);
+
+/// The mark a display leaves, as the stored value, in a cell of a row that
+/// has no record: the cell saves what its text reads as, and a row whose
+/// cells are all left as shown gets no record (see RowValues::allKept).
+QVariant noRecord();
+bool isNoRecord(const QVariant& shownFrom);
+/// What a cell showing field `position` of `record` was shown from: the
+/// field, or noRecord() for a row without a record.
+QVariant shownFrom(const QVariantList* record, int position);
+
+/// The values a save writes for one row of a grid. A cell left as the
+/// display showed it gives back the stored value it was shown from (see
+/// Grid::setShownValue), so a value its text cannot say survives an
+/// untouched save; any other cell gives what its reader makes of its text.
+class RowValues
+{
+public:
+    RowValues(const Grid& grid, int row) : m_grid(grid), m_row(row) {}
+
+    /// Adds `field` from cell `col`. `fromText` reads a cell that was changed
+    /// (or never shown with a value): it returns the value, or a Result that
+    /// may refuse the cell.
+    template <class Read> Result<void> add(const QString& field, int col, Read fromText)
+    {
+        const std::optional<QVariant> kept = m_grid.storedValue(m_row, col);
+        if (kept && !isNoRecord(*kept)) {
+            m_values.append({field, *kept});
+            return {};
+        }
+        if (!kept)
+            m_allKept = false;
+        auto value = fromText();
+        if constexpr (requires { value.error(); }) {
+            if (!value)
+                return value.error();
+            m_values.append({field, QVariant(*value)});
+        } else {
+            m_values.append({field, QVariant(value)});
+        }
+        return {};
+    }
+
+    /// Every cell added was left as shown (a row without a record stays so).
+    bool allKept() const { return m_allKept; }
+    const dao::FieldValues& fields() const { return m_values; }
+
+private:
+    const Grid& m_grid;
+    int m_row;
+    bool m_allKept = true;
+    dao::FieldValues m_values;
+};
 
 /// The item words of one display or save, each looked up once: a sheet asks
 /// the same few words for every row. Answers as GetItemTextById and

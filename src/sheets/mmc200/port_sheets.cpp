@@ -102,23 +102,30 @@ Result<void> displayPortSheet(SheetContext& context, int mmc, int tenant, int)
         auto field = [record](int position) {
             return recordField(record, position);
         };
+        auto shown = [record](int position) {
+            return storedvalue::shownFrom(record, position);
+        };
         switch (mmc) {
         case 204:
         case 207:
-        case 208:
-            grid.setTextMatrix(
+        case 208: {
+            grid.setShownValue(
                 row, kPortSheetsValueCol,
-                storedvalue::optionWord(state, items, field(optionField(mmc)), 0, noCodeWord));
+                storedvalue::optionWord(state, items, field(optionField(mmc)), 0, noCodeWord),
+                shown(optionField(mmc)));
             break;
+        }
         case 205:
-            grid.setTextMatrix(row, kPortSheetsValueCol, stationOf(field(1)));
+            grid.setShownValue(row, kPortSheetsValueCol, stationOf(field(1)), shown(1));
             break;
         case 209:
-            grid.setTextMatrix(row, kPortSheetsValueCol, has ? stationOf(field(1)) : QString());
-            if (has)
-                grid.setTextMatrix(row, kOptionCol209,
-                                   storedvalue::optionWord(state, items, field(2), 0,
-                                                           GetLangText(state, kNoOptionText)));
+            grid.setShownValue(row, kPortSheetsValueCol, has ? stationOf(field(1)) : QString(),
+                               shown(1));
+            grid.setShownValue(row, kOptionCol209,
+                               has ? storedvalue::optionWord(state, items, field(2), 0,
+                                                             GetLangText(state, kNoOptionText))
+                                   : grid.TextMatrix(row, kOptionCol209),
+                               shown(2));
             break;
         default:
             break;
@@ -160,41 +167,40 @@ Result<void> savePortSheet(SheetContext& context, int mmc, int tenant, int)
         const std::optional<int> port = portOfRow(grid, row);
         if (!port || ports.contains(*port))
             continue;
-        dao::FieldValues values;
+        // A cell left as shown keeps its stored value; a port without a
+        // record whose cells are all left as shown gets none.
+        storedvalue::RowValues values(grid, row);
+        Result<void> read;
         switch (mmc) {
         case 204:
         case 207:
-        case 208: {
-            auto code = optionCodeOf(context, mmc, row, kPortSheetsValueCol);
-            if (!code)
-                return code.error();
-            values.append({name(optionField(mmc)), *code});
+        case 208:
+            read = values.add(name(optionField(mmc)), kPortSheetsValueCol, [&]() {
+                return optionCodeOf(context, mmc, row, kPortSheetsValueCol);
+            });
             break;
-        }
-        case 205: {
-            auto referenced = reference(row, *port);
-            if (!referenced)
-                return referenced.error();
-            values.append({name(1), *referenced});
+        case 205:
+            read =
+                values.add(name(1), kPortSheetsValueCol, [&]() { return reference(row, *port); });
             break;
-        }
-        case 209: {
-            auto referenced = reference(row, *port);
-            if (!referenced)
-                return referenced.error();
-            auto code =
-                optionCodeOf(context, mmc, row, kOptionCol209, GetLangText(state, kNoOptionText));
-            if (!code)
-                return code.error();
-            values.append({name(1), *referenced});
-            values.append({name(2), *code});
+        case 209:
+            read =
+                values.add(name(1), kPortSheetsValueCol, [&]() { return reference(row, *port); });
+            if (read)
+                read = values.add(name(2), kOptionCol209, [&]() {
+                    return optionCodeOf(context, mmc, row, kOptionCol209,
+                                        GetLangText(state, kNoOptionText));
+                });
             break;
-        }
         default:
             break;
         }
+        if (!read)
+            return read.error();
+        if (!stored.of(*port) && values.allKept())
+            continue;
         ports.append(*port);
-        records.append({*port, values, {}});
+        records.append({*port, values.fields(), {}});
     }
 
     if (mmc == 204 || mmc == 205) {

@@ -41,6 +41,8 @@ private slots:
     void cellFormatsFollowFillStyleAndClear();
     void resizingKeepsTextAndCutsTheRest();
     void copyTakesContentNotHandlers();
+    void storedValueLastsWhileTheTextDoes_data();
+    void storedValueLastsWhileTheTextDoes();
 };
 
 void GridModelTest::clipRoundTrips_data()
@@ -365,6 +367,56 @@ void GridModelTest::copyTakesContentNotHandlers()
     assigned = grid;
     QVERIFY(notified > 0);
     QCOMPARE(assigned.TextMatrix(0, 0), QStringLiteral("a"));
+}
+
+void GridModelTest::storedValueLastsWhileTheTextDoes_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("left alone") << "none" << true;
+    QTest::newRow("edited to the same text") << "same edit" << true;
+    QTest::newRow("edited to another text") << "other edit" << false;
+    QTest::newRow("written by the program, same text") << "set" << false;
+    QTest::newRow("pasted over") << "paste" << false;
+    QTest::newRow("forgotten") << "forget" << false;
+}
+
+// A cell shown from a stored value gives that value back only while its text
+// is the one it was shown with; a sort carries it with its row.
+void GridModelTest::storedValueLastsWhileTheTextDoes()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+
+    Grid grid = gridOf({QStringLiteral("No|Value"), QStringLiteral("2|x"), QStringLiteral("1|y")});
+    grid.setEditable(GridEditable::KbdMouse);
+    grid.setShownValue(1, 1, QString(), 300);
+    grid.setShownValue(2, 1, QStringLiteral("y"), 7);
+    QVERIFY(!grid.storedValue(1, 0));
+
+    grid.setRow(1);
+    grid.setCol(1);
+    if (change == QLatin1String("same edit") || change == QLatin1String("other edit")) {
+        grid.EditCell();
+        grid.setEditText(change == QLatin1String("same edit") ? QString() : QStringLiteral("5"));
+        grid.commitEdit();
+    } else if (change == QLatin1String("set")) {
+        grid.setTextMatrix(1, 1, QString());
+    } else if (change == QLatin1String("paste")) {
+        grid.setClip(QString());
+    } else if (change == QLatin1String("forget")) {
+        grid.forgetStoredValues();
+    }
+    grid.Select(1, 0, grid.Rows() - 1, 0);
+    grid.sortSelection(GridColSort::GenericAscending);
+
+    // Row "2" now comes second.
+    QCOMPARE(grid.storedValue(2, 1).has_value(), kept);
+    if (kept)
+        QCOMPARE(grid.storedValue(2, 1)->toInt(), 300);
+    if (change != QLatin1String("forget"))
+        QCOMPARE(grid.storedValue(1, 1).value_or(QVariant()).toInt(), 7);
 }
 
 VARNIK_TEST_GUILESS_MAIN(GridModelTest)

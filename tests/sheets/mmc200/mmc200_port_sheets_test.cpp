@@ -59,50 +59,48 @@ void Mmc200PortSheetsTest::roundTrip_data()
 
     // Tenant 1 lists 22, 201, 203 and 205 (ports 2, 1, 3, 5); port 4 has a
     // tenant-2 number only and port 9 is a line.
-    QTest::newRow("204: the listed ports rewritten, one record each")
+    QTest::newRow("204: an edited port rewritten, the rest kept as stored")
         << 204 << 0 << records(204, {"4, 1", "1, 2", "9, 1", "1, 0", "3, 255"})
         << QStringList{"22|NORMAL", "201|PRIORITY", "203|NORMAL", "205|NORMAL"} << "22" << 2
-        << "barred" << QStringList{"4|1", "9|1", "2|1", "1|2", "3|0", "5|0"}
+        << "barred" << QStringList{"4|1", "9|1", "2|1", "1|2", "3|255"}
         << QStringList{"22|BARRED", "201|PRIORITY", "203|NORMAL", "205|NORMAL"};
     QTest::newRow("204: an emptied cell stores 0")
         << 204 << 0 << records(204, {"1, 2"})
         << QStringList{"22|NORMAL", "201|PRIORITY", "203|NORMAL", "205|NORMAL"} << "201" << 2 << " "
-        << QStringList{"2|0", "1|0", "3|0", "5|0"}
-        << QStringList{"22|NORMAL", "201|NORMAL", "203|NORMAL", "205|NORMAL"};
+        << QStringList{"1|0"} << QStringList{"22|NORMAL", "201|NORMAL", "203|NORMAL", "205|NORMAL"};
     QTest::newRow("204 under tenant 2 leaves the ports of tenant 1 only")
         << 204 << 1 << records(204, {"2, 1", "4, 2"})
         << QStringList{"2201|NORMAL", "2203|NORMAL", "2204|PRIORITY", "2205|NORMAL"} << "2201" << 2
-        << "BARRED" << QStringList{"2|1", "1|1", "3|0", "4|2", "5|0"}
+        << "BARRED" << QStringList{"2|1", "1|1", "4|2"}
         << QStringList{"2201|BARRED", "2203|NORMAL", "2204|PRIORITY", "2205|NORMAL"};
     QTest::newRow("205: references by number; a port without one stays blank")
         << 205 << 0 << records(205, {"1, 3", "3, 4", "5, 32767", "2, NULL"})
         << QStringList{"22|", "201|203", "203|", "205|"} << "205" << 2 << " 22 "
-        << QStringList{"2|32767", "1|3", "3|4", "5|2"}
+        << QStringList{"2|<null>", "1|3", "3|4", "5|2"}
         << QStringList{"22|", "201|203", "203|", "205|22"};
     QTest::newRow("205 under tenant 2 looks in tenant 2's numbers")
         << 205 << 1 << records(205, {"1, 3"}) << QStringList{"2201|2203", "2203|", "2204|", "2205|"}
-        << "2203" << 2 << "2204" << QStringList{"1|3", "3|4", "4|32767", "5|32767"}
+        << "2203" << 2 << "2204" << QStringList{"1|3", "3|4"}
         << QStringList{"2201|2203", "2203|2204", "2204|", "2205|"};
     QTest::newRow("207: updated in place, other ports untouched")
         << 207 << 0 << records(207, {"9, 2", "1, 255", "4, 1"})
         << QStringList{"22|NORMAL", "201|NORMAL", "203|NORMAL", "205|NORMAL"} << "203" << 2
-        << "PRIORITY" << QStringList{"9|2", "1|0", "4|1", "2|0", "3|2", "5|0"}
+        << "PRIORITY" << QStringList{"9|2", "1|255", "4|1", "3|2"}
         << QStringList{"22|NORMAL", "201|NORMAL", "203|PRIORITY", "205|NORMAL"};
-    QTest::newRow("208: field 1 is never touched; a new record gets its initial value")
+    QTest::newRow("208: field 1 is never touched; ports without a record get none")
         << 208 << 0 << records(208, {"1, 7, 1", "3, 8, NULL"})
         << QStringList{"22|NORMAL", "201|BARRED", "203|NORMAL", "205|NORMAL"} << "201" << 2
-        << "PRIORITY" << QStringList{"1|7|2", "3|8|0", "2|0|0", "5|0|0"}
+        << "PRIORITY" << QStringList{"1|7|2", "3|8|<null>"}
         << QStringList{"22|NORMAL", "201|PRIORITY", "203|NORMAL", "205|NORMAL"};
-    QTest::newRow("209: no record shows blanks and saves none and 0")
+    QTest::newRow("209: no record shows blanks; only the edited port gets a record")
         << 209 << 0 << records(209, {"1, 5, 1"})
         << QStringList{"22||", "201|205|YES", "203||", "205||"} << "201" << 3 << "no"
-        << QStringList{"1|5|0", "2|32767|0", "3|32767|0", "5|32767|0"}
-        << QStringList{"22||NO", "201|205|NO", "203||NO", "205||NO"};
-    QTest::newRow("209: 255 shows text 295, which no word of 209 is: saved as 0")
+        << QStringList{"1|5|0"} << QStringList{"22||", "201|205|NO", "203||", "205||"};
+    QTest::newRow("209: 255 shows text 295 and stays stored when left as shown")
         << 209 << 0 << records(209, {"3, 32767, 255", "1, 4, NULL"})
         << QStringList{"22||", "201||NONE", "203||NONE", "205||"} << "203" << 2 << "201"
-        << QStringList{"3|1|0", "1|4|0", "2|32767|0", "5|32767|0"}
-        << QStringList{"22||NO", "201||NO", "203|201|NO", "205||NO"};
+        << QStringList{"3|1|255", "1|4|<null>"}
+        << QStringList{"22||", "201||NONE", "203|201|NONE", "205||"};
 }
 
 void Mmc200PortSheetsTest::roundTrip()
