@@ -41,7 +41,8 @@ const QList<ListedSheet> kNotYetMended = {
 
 bool excepted(int mmc)
 {
-    return isListed({&kWordsComeBackOtherwise, &kNotYetMended}, mmc);
+    return isListed({&kWordsComeBackOtherwise}, mmc) ||
+           (!notYetMendedChecked() && isListed({&kNotYetMended}, mmc));
 }
 
 // Rounds of picks per sheet: round k gives row r the word r + k of its

@@ -100,7 +100,8 @@ const QList<ListedSheet> kNotYetMended = {
 
 bool excepted(int mmc)
 {
-    return isListed({&kPrintsOtherwise, &kNotYetMended}, mmc);
+    return isListed({&kPrintsOtherwise}, mmc) ||
+           (!notYetMendedChecked() && isListed({&kNotYetMended}, mmc));
 }
 
 constexpr int kNoDataText = 2247;

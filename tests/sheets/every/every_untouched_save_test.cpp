@@ -531,7 +531,8 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
     QHash<QString, QString> faults;
     auto fault = [&faults](const SheetAt& at, const QString& where, const QString& what) {
         const QString key = QStringLiteral("%1 %2").arg(at.mmc).arg(where);
-        if (faults.contains(key) || allowed(kNotYetMended, at.mmc, where))
+        if (faults.contains(key) ||
+            (!notYetMendedChecked() && allowed(kNotYetMended, at.mmc, where)))
             return;
         faults.insert(key, what);
         qWarning().noquote() << at.name() + QStringLiteral(": ") + what;

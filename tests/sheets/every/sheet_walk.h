@@ -100,6 +100,13 @@ struct ListedSheet
     const char* reason;
 };
 
+// EVERY_SHEET_NO_LIST set: the sheets listed as not mended yet are checked
+// like the rest, to see whether a mend has cleared them.
+inline bool notYetMendedChecked()
+{
+    return qEnvironmentVariableIsSet("EVERY_SHEET_NO_LIST");
+}
+
 inline bool isListed(std::initializer_list<const QList<ListedSheet>*> lists, int mmc)
 {
     for (const QList<ListedSheet>* list : lists)
