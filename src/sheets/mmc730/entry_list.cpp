@@ -10,6 +10,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/stored_values.h"
@@ -52,17 +53,21 @@ Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int)
                                      dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
+        // An entry without a text is not listed: its row saves only what is
+        // typed into it.
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col, QString());
+            grid.setShownValue(row, col, QString(), storedvalue::noRecord());
         if (!entries)
             continue;
         const auto found = entries->constFind(row - 1);
         if (found == entries->cend() ||
             storedvalue::trimmedText(found->value(kTextField)).isEmpty())
             continue;
-        grid.setTextMatrix(row, kTextCol, found->value(kTextField).toString());
-        grid.setTextMatrix(row, kEntryListSettingCol,
-                           shownSetting(found->value(kEntryListSettingField)));
+        grid.setShownValue(row, kTextCol, found->value(kTextField).toString(),
+                           found->value(kTextField));
+        grid.setShownValue(row, kEntryListSettingCol,
+                           shownSetting(found->value(kEntryListSettingField)),
+                           found->value(kEntryListSettingField));
     }
     if (!entries)
         return entries.error();
@@ -72,13 +77,19 @@ Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int)
 Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
 {
     const Grid& grid = context.form.grdForm;
+    // Entries left as shown: the list stays as stored, entries without a
+    // text included.
+    if (keptcells::allKept(grid, {kTextCol, kEntryListSettingCol}))
+        return {};
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString text = grid.TextMatrix(row, kTextCol);
         if (storedvalue::isBlank(text))
             continue;
         QVariant setting = EmptyByte;
-        if (!storedvalue::isBlank(grid.TextMatrix(row, kEntryListSettingCol))) {
+        if (const auto kept = keptcells::keptValue(grid, row, kEntryListSettingCol)) {
+            setting = *kept;
+        } else if (!storedvalue::isBlank(grid.TextMatrix(row, kEntryListSettingCol))) {
             auto number =
                 portsheet::numberFromOne(context, mmc, row, kEntryListSettingCol, EmptyByte);
             if (!number)
@@ -87,7 +98,9 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
         }
         records.append({{kEntryListEntryNo, int(records.size())},
                         {tenantrecords::kTenantNo, tenant},
-                        {kEntryText, storedvalue::textForField(context.state, text, kTextBytes)},
+                        {kEntryText,
+                         keptcells::keptValue(grid, row, kTextCol)
+                             .value_or(storedvalue::textForField(context.state, text, kTextBytes))},
                         {kEntrySetting, setting}});
     }
     // A tenant keeps at least one record.

@@ -18,6 +18,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/clock_texts.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -78,15 +79,21 @@ Result<void> displayEntryTable(SheetContext& context, int mmc, int tenant, int g
     storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const auto found = entries->constFind(row - grid.FixedRows());
-        if (found == entries->cend())
+        if (found == entries->cend()) {
+            for (const int col : {kCodeCol, kKindCol, kTargetCol})
+                grid.setShownValue(row, col, QString(), storedvalue::noRecord());
             continue;
+        }
         const QVariant kind = found->value(kKindField);
-        grid.setTextMatrix(row, kCodeCol, storedvalue::trimmedText(found->value(kCodeField)));
-        grid.setTextMatrix(row, kKindCol,
-                           storedvalue::isEmptyByte(kind) ? QString() : words.text(kind.toInt()));
-        grid.setTextMatrix(
+        grid.setShownValue(row, kCodeCol, storedvalue::trimmedText(found->value(kCodeField)),
+                           found->value(kCodeField));
+        grid.setShownValue(row, kKindCol,
+                           storedvalue::isEmptyByte(kind) ? QString() : words.text(kind.toInt()),
+                           kind);
+        grid.setShownValue(
             row, kTargetCol,
-            shownTarget(state, *plan, tenant, kind, found->value(kTargetField), Marks::Shown));
+            shownTarget(state, *plan, tenant, kind, found->value(kTargetField), Marks::Shown),
+            found->value(kTargetField));
     }
     return {};
 }
@@ -103,14 +110,23 @@ Result<void> saveEntryTable(SheetContext& context, int mmc, int tenant, int grou
     if (!plan)
         return plan.error();
     dao::Recordset& items = storedvalue::itemsOf(context);
+    // Entries left as shown: the table stays as stored, entries without a
+    // code included.
+    if (keptcells::allKept(grid, {kCodeCol, kKindCol, kTargetCol}))
+        return {};
 
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString code = grid.TextMatrix(row, kCodeCol);
         if (storedvalue::isBlank(code))
             continue;
-        int kind = 0;
-        if (const QString word = grid.TextMatrix(row, kKindCol); !storedvalue::isBlank(word)) {
+        // A cell left as shown keeps its stored value.
+        const auto keptKind = keptcells::keptValue(grid, row, kKindCol);
+        QVariant kind = 0;
+        if (keptKind) {
+            kind = *keptKind;
+        } else if (const QString word = grid.TextMatrix(row, kKindCol);
+                   !storedvalue::isBlank(word)) {
             const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
             if (!id)
                 return saverefusal::refused(state, {mmc, grid, row, kKindCol},
@@ -120,17 +136,28 @@ Result<void> saveEntryTable(SheetContext& context, int mmc, int tenant, int grou
         // The record the row showed: its stored target stays while the cell
         // still shows it.
         const keyedrecords::Values shown = entries->value(row - grid.FixedRows());
-        auto target =
-            storedTarget(state, *plan, {mmc, grid, row, kTargetCol}, tenant, kind,
-                         shown.value(kKindField), shown.value(kTargetField), Marks::Shown);
-        if (!target)
-            return target.error();
-        records.append({{tenantrecords::kTenantNo, tenant},
-                        {kEntryTablesTableNo, group},
-                        {kEntryTablesEntryNo, int(records.size())},
-                        {kEntryCode, storedvalue::textForField(state, code, kCodeBytes)},
-                        {kTargetKind, kind},
-                        {kTargetNo, *target}});
+        // A target means a port or a group by its kind: it is kept only
+        // with the kind it was shown under.
+        QVariant target;
+        if (const auto kept = keptcells::keptValue(grid, row, kTargetCol); kept && keptKind) {
+            target = *kept;
+        } else {
+            const int kindCode = storedvalue::isEmptyByte(kind) ? 0 : kind.toInt();
+            auto typed =
+                storedTarget(state, *plan, {mmc, grid, row, kTargetCol}, tenant, kindCode,
+                             shown.value(kKindField), shown.value(kTargetField), Marks::Shown);
+            if (!typed)
+                return typed.error();
+            target = *typed;
+        }
+        records.append(
+            {{tenantrecords::kTenantNo, tenant},
+             {kEntryTablesTableNo, group},
+             {kEntryTablesEntryNo, int(records.size())},
+             {kEntryCode, keptcells::keptValue(grid, row, kCodeCol)
+                              .value_or(storedvalue::textForField(state, code, kCodeBytes))},
+             {kTargetKind, kind},
+             {kTargetNo, target}});
     }
     // A table keeps at least one record.
     if (records.isEmpty())

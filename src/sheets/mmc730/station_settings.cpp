@@ -11,6 +11,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
@@ -50,10 +51,11 @@ Result<void> displayStationSettings(SheetContext& context, int mmc, int tenant, 
         return settings.error();
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        grid.setTextMatrix(
-            row, kStationSettingsSettingCol,
-            port ? stationShownSetting(settings->value(*port).value(kStationSettingsSettingField))
-                 : QString());
+        const auto found = port ? settings->constFind(*port) : settings->cend();
+        const QVariantList* record = found == settings->cend() ? nullptr : &*found;
+        grid.setShownValue(row, kStationSettingsSettingCol,
+                           stationShownSetting(recordField(record, kStationSettingsSettingField)),
+                           storedvalue::shownFrom(record, kStationSettingsSettingField));
     }
     return {};
 }
@@ -61,6 +63,10 @@ Result<void> displayStationSettings(SheetContext& context, int mmc, int tenant, 
 Result<void> saveStationSettings(SheetContext& context, int mmc, int tenant, int)
 {
     const Grid& grid = context.form.grdForm;
+    // Settings left as shown: the tenant's records stay as stored, those of
+    // ports the sheet does not list included.
+    if (keptcells::allKept(grid, {kStationSettingsSettingCol}))
+        return {};
     QList<dao::FieldValues> records;
     records.reserve(grid.Rows() - grid.FixedRows());
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -68,7 +74,9 @@ Result<void> saveStationSettings(SheetContext& context, int mmc, int tenant, int
         if (!port)
             continue;
         QVariant setting = EmptyByte;
-        if (!storedvalue::isBlank(grid.TextMatrix(row, kStationSettingsSettingCol))) {
+        if (const auto kept = keptcells::keptValue(grid, row, kStationSettingsSettingCol)) {
+            setting = *kept;
+        } else if (!storedvalue::isBlank(grid.TextMatrix(row, kStationSettingsSettingCol))) {
             auto number =
                 portsheet::numberFromOne(context, mmc, row, kStationSettingsSettingCol, EmptyByte);
             if (!number)

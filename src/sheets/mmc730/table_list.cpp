@@ -12,7 +12,9 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -55,12 +57,14 @@ Result<void> displayTableList(SheetContext& context, int mmc, int tenant, int)
         if (!tables)
             continue;
         // A table without a record shows no members.
-        const keyedrecords::Values record = tables->value(number);
+        const auto found = tables->constFind(number);
+        const QVariantList* record = found == tables->cend() ? nullptr : &*found;
         for (int col = std::max(grid.FixedCols(), 1); col < grid.Cols(); ++col) {
-            const QVariant member = record.value(listFieldOf(col));
-            grid.setTextMatrix(
+            const QVariant member = recordField(record, listFieldOf(col));
+            grid.setShownValue(
                 row, col,
-                storedvalue::isEmptyByte(member) ? QString() : QString::number(member.toInt() + 1));
+                storedvalue::isEmptyByte(member) ? QString() : QString::number(member.toInt() + 1),
+                storedvalue::shownFrom(record, listFieldOf(col)));
         }
     }
     if (!tables)
@@ -74,13 +78,18 @@ Result<void> saveTableList(SheetContext& context, int mmc, int tenant, int)
     auto fields = portsheet::tableFields(context.state.gWorkDb, mmc);
     if (!fields)
         return fields.error();
+    // Members left as shown: the tenant's records stay as stored.
+    if (keptcells::allKeptFrom(grid, std::max(grid.FixedCols(), 1)))
+        return {};
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         dao::FieldValues values{{tenantrecords::kTenantNo, tenant},
                                 {kTableListTableNo, row - grid.FixedRows()}};
         for (int col = std::max(grid.FixedCols(), 1); col < grid.Cols(); ++col) {
             QVariant member = EmptyByte;
-            if (!storedvalue::isBlank(grid.TextMatrix(row, col))) {
+            if (const auto kept = keptcells::keptValue(grid, row, col)) {
+                member = *kept;
+            } else if (!storedvalue::isBlank(grid.TextMatrix(row, col))) {
                 auto number = portsheet::numberFromOne(context, mmc, row, col, EmptyByte);
                 if (!number)
                     return number.error();

@@ -21,6 +21,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/clock_texts.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
@@ -235,8 +236,9 @@ Result<void> displayPlans(SheetContext& context, int mmc, int tenant, int)
         const auto found = plans ? plans->constFind({tenant, number}) : Plans::const_iterator();
         const bool stored = plans && found != plans->cend();
         for (int col = 1; col <= lastCol; ++col)
-            grid.setTextMatrix(row, col,
-                               stored ? shownCell(lookups, *found, col) : lookups.defaultText(col));
+            grid.setShownValue(row, col,
+                               stored ? shownCell(lookups, *found, col) : lookups.defaultText(col),
+                               stored ? found->value(fieldOf(col)) : storedvalue::noRecord());
     }
     if (isSmallKind(state) && grid.FixedRows() > 1 && grid.Cols() > kLastCol)
         smallKindHeader(state, grid);
@@ -267,6 +269,13 @@ Result<void> savePlans(SheetContext& context, int mmc, int tenant, int)
         return fields.error();
     Lookups lookups{state, *context.items, *context.defaults, *plan, tenant};
     const int lastCol = std::min(grid.Cols() - 1, kLastCol);
+    // Plans left as shown: the tenant's records stay as stored, plans
+    // without a record included.
+    QList<int> valueCols;
+    for (int col = 1; col <= lastCol; ++col)
+        valueCols.append(col);
+    if (keptcells::allKept(grid, valueCols))
+        return {};
 
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -274,6 +283,13 @@ Result<void> savePlans(SheetContext& context, int mmc, int tenant, int)
         const keyedrecords::Values shown = plans->value({tenant, number});
         dao::FieldValues values{{tenantrecords::kTenantNo, tenant}, {kPlanNo, number}};
         for (int col = 1; col <= lastCol; ++col) {
+            // A target is kept only with the kind it was shown under.
+            const bool kindKept = codingOf(col) != Coding::Target ||
+                                  keptcells::keptValue(grid, row, col - 1).has_value();
+            if (const auto kept = keptcells::keptValue(grid, row, col); kept && kindKept) {
+                fields->put(values, fieldOf(col), *kept);
+                continue;
+            }
             auto value = storedCell(context, lookups, mmc, row, col, shown);
             if (!value)
                 return value.error();

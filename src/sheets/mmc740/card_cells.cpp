@@ -31,7 +31,13 @@ Result<int> cardNumberOfCell(SheetContext& context, int mmc, int row, int col)
 Result<keyedrecords::Positioned> cardOfRow(SheetContext& context, int mmc, int row)
 {
     keyedrecords::Positioned record;
+    const Grid& grid = context.form.grdForm;
     for (const int col : {0, 1}) {
+        // A card cell left as shown keeps the number it was shown from.
+        if (const auto kept = grid.storedValue(row, col); kept && !storedvalue::isNoRecord(*kept)) {
+            record.append({col, *kept});
+            continue;
+        }
         auto number = cardNumberOfCell(context, mmc, row, col);
         if (!number)
             return number.error();

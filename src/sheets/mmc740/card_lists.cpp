@@ -10,6 +10,7 @@
 #include "platform/grid/grid.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
@@ -49,8 +50,8 @@ Result<dao::Recordset> recordsBy(dao::Database& work, int mmc, const QList<int>&
 
 void fillCard(Grid& grid, int row, const dao::Recordset& record)
 {
-    grid.setTextMatrix(row, 0, shownFromOne(record.value(0)));
-    grid.setTextMatrix(row, 1, shownFromOne(record.value(1)));
+    grid.setShownValue(row, 0, shownFromOne(record.value(0)), record.value(0));
+    grid.setShownValue(row, 1, shownFromOne(record.value(1)), record.value(1));
 }
 
 bool isSet(const Grid& grid, int row, int col)
@@ -75,7 +76,7 @@ Result<void> displayCardList(SheetContext& context, int mmc, int, int)
         const int row = grid.Rows();
         grid.setRows(row + 1);
         fillCard(grid, row, *cards);
-        grid.setTextMatrix(row, kMarkerCol, listed);
+        grid.setShownValue(row, kMarkerCol, listed, kListedWord);
     }
     return {};
 }
@@ -88,6 +89,9 @@ Result<void> saveCardList(SheetContext& context, int mmc, int, int)
     const QString listed = GetItemTextById(state, *context.items, kListedWord).trimmed();
     const QString dropped = GetItemTextById(state, *context.items, kDroppedWord).trimmed();
     const Grid& grid = context.form.grdForm;
+    // Every card left listed as shown: the list stays as stored.
+    if (keptcells::allKept(grid, {0, 1, kMarkerCol}))
+        return {};
     QList<keyedrecords::Positioned> kept;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString marker = grid.TextMatrix(row, kMarkerCol).trimmed();
@@ -119,9 +123,10 @@ Result<void> displaySlotFlags(SheetContext& context, int mmc, int, int)
         fillCard(grid, row, *slotRecords);
         const QVariant stored = slotRecords->value(2);
         const int mask = stored.isNull() ? 0 : stored.toInt();
-        grid.setTextMatrix(row, kRowFlagCol, mask != 0 ? kSetWord : clear);
+        grid.setShownValue(row, kRowFlagCol, mask != 0 ? kSetWord : clear, slotRecords->value(4));
         for (int bit = 0; bit < kBits; ++bit)
-            grid.setTextMatrix(row, kFirstBitCol + bit, (mask >> bit) & 1 ? kSetWord : clear);
+            grid.setShownValue(row, kFirstBitCol + bit, (mask >> bit) & 1 ? kSetWord : clear,
+                               stored);
     }
     hideRowsOfSmallKind(grid, context.state.gSystemKind);
     return {};
@@ -130,6 +135,10 @@ Result<void> displaySlotFlags(SheetContext& context, int mmc, int, int)
 Result<void> saveSlotFlags(SheetContext& context, int mmc, int, int)
 {
     const Grid& grid = context.form.grdForm;
+    // Flags left as shown: the records, their counts included, stay as
+    // stored.
+    if (keptcells::allKeptFrom(grid, 0))
+        return {};
     QList<keyedrecords::Positioned> records;
     bool allSet = true;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {

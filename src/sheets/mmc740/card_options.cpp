@@ -14,6 +14,7 @@
 #include "platform/grid/grid.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
@@ -189,8 +190,9 @@ Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, i
     portsheet::displayPortRows(
         context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
             for (const int col : {kFirstOptionCol, kSecondOptionCol})
-                grid.setTextMatrix(row, col,
-                                   stationOption(state, items, recordField(record, col - 1), col));
+                grid.setShownValue(row, col,
+                                   stationOption(state, items, recordField(record, col - 1), col),
+                                   storedvalue::shownFrom(record, col - 1));
         });
     return {};
 }
@@ -205,20 +207,33 @@ Result<void> saveStationOptions(SheetContext& context, int mmc, int, int)
     if (!fields)
         return fields.error();
     const Grid& grid = context.form.grdForm;
+    // Options left as shown: every record stays as stored.
+    if (keptcells::allKept(grid, {kFirstOptionCol, kSecondOptionCol}))
+        return {};
     QList<int> ports;
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
         if (!port)
             continue;
+        // A cell left as shown keeps its stored code; a port without a
+        // record whose cells are all left as shown gets none.
+        storedvalue::RowValues values(grid, row);
+        for (const int col : {kFirstOptionCol, kSecondOptionCol}) {
+            if (fields->name(col - 1).isEmpty())
+                continue;
+            if (auto read = values.add(fields->name(col - 1), col,
+                                       [&] { return optionOf(context, mmc, row, col); });
+                !read)
+                return read.error();
+        }
+        const bool hasRecord =
+            !storedvalue::isNoRecord(grid.storedValue(row, kFirstOptionCol).value_or(QVariant()));
+        if (values.allKept() && !hasRecord)
+            continue;
         dao::FieldValues record;
         fields->put(record, 0, *port);
-        for (const int col : {kFirstOptionCol, kSecondOptionCol}) {
-            auto code = optionOf(context, mmc, row, col);
-            if (!code)
-                return code.error();
-            fields->put(record, col - 1, *code);
-        }
+        record.append(values.fields());
         ports.append(*port);
         records.append(record);
     }

@@ -9,6 +9,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
@@ -54,9 +55,10 @@ Result<void> displayOptionRecord(SheetContext& context, int mmc, int, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         if (mmc != kSingleMmc)
             grid.setTextMatrix(row, kNumberCol, QString::number(row));
-        grid.setTextMatrix(row, valueCol(mmc),
-                           wordOf(context.state, *context.items,
-                                  record->value(row - kOptionRecordsValueRow), unset));
+        const int field = row - kOptionRecordsValueRow;
+        grid.setShownValue(row, valueCol(mmc),
+                           wordOf(context.state, *context.items, record->value(field), unset),
+                           record->exists() ? record->value(field) : storedvalue::noRecord());
     }
     return {};
 }
@@ -70,8 +72,14 @@ Result<void> saveOptionRecord(SheetContext& context, int mmc, int, int)
         return record.error();
     const Grid& grid = context.form.grdForm;
     const int col = valueCol(mmc);
+    // Options left as shown keep their stored codes; none changed, nothing
+    // is written.
+    if (keptcells::allKept(grid, {col}))
+        return {};
     QMap<int, QVariant> changed;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (keptcells::keptValue(grid, row, col))
+            continue;
         const QString cell = grid.TextMatrix(row, col);
         // A blank cell stores code 0, as the first word does.
         const std::optional<int> code =

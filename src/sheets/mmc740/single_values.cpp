@@ -58,8 +58,10 @@ Result<void> displayChoice(SheetContext& context, int mmc, int, int)
         return record.error();
     // An empty table shows the other word, so that it can be set again.
     const int shown = record->value(0).toInt() == kChosen ? kChosen : 0;
-    context.form.grdForm.setTextMatrix(kSingleValuesValueRow, kSingleValuesValueCol,
-                                       GetItemTextById(context.state, *context.items, shown));
+    context.form.grdForm.setShownValue(kSingleValuesValueRow, kSingleValuesValueCol,
+                                       GetItemTextById(context.state, *context.items, shown),
+                                       record->exists() ? record->value(0)
+                                                        : storedvalue::noRecord());
     return {};
 }
 
@@ -68,6 +70,9 @@ Result<void> saveChoice(SheetContext& context, int mmc, int, int)
     if (!context.items)
         return storedvalue::noLookups(mmc);
     const Grid& grid = context.form.grdForm;
+    // The choice left as shown keeps the table as it is, whatever it holds.
+    if (grid.storedValue(kSingleValuesValueRow, kSingleValuesValueCol))
+        return {};
     const std::optional<int> id =
         storedvalue::itemIdOf(context.state, *context.items,
                               grid.TextMatrix(kSingleValuesValueRow, kSingleValuesValueCol));

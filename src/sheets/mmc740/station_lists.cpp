@@ -14,6 +14,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
@@ -90,9 +91,14 @@ Result<void> displayTenantList(SheetContext& context, int mmc, int tenant, int)
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        const QVariant stored = port ? options->value(*port).value(kOptionField) : QVariant();
-        grid.setTextMatrix(row, kValueCol,
-                           optionWord(context.state, *context.items, stored, kListedUnsetWord));
+        const auto found = port ? options->constFind(*port) : options->cend();
+        const QVariant stored =
+            found != options->cend() ? found->value(kOptionField) : storedvalue::noRecord();
+        grid.setShownValue(row, kValueCol,
+                           optionWord(context.state, *context.items,
+                                      storedvalue::isNoRecord(stored) ? QVariant() : stored,
+                                      kListedUnsetWord),
+                           stored);
     }
     return {};
 }
@@ -102,16 +108,26 @@ Result<void> saveTenantList(SheetContext& context, int mmc, int tenant, int)
     if (!context.items)
         return storedvalue::noLookups(mmc);
     const Grid& grid = context.form.grdForm;
+    // Options left as shown: the tenant's records stay as stored, those of
+    // ports the sheet does not list included.
+    if (keptcells::allKept(grid, {kValueCol}))
+        return {};
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
         if (!port)
             continue;
-        auto code = optionCode(context, mmc, row, kValueCol);
-        if (!code)
-            return code.error();
+        QVariant option;
+        if (const auto kept = keptcells::keptValue(grid, row, kValueCol)) {
+            option = *kept;
+        } else {
+            auto code = optionCode(context, mmc, row, kValueCol);
+            if (!code)
+                return code.error();
+            option = *code;
+        }
         records.append(
-            {{kPortNo, *port}, {tenantrecords::kTenantNo, tenant}, {kPortOption, *code}});
+            {{kPortNo, *port}, {tenantrecords::kTenantNo, tenant}, {kPortOption, option}});
     }
     return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
@@ -144,18 +160,21 @@ Result<void> displayStationList(SheetContext& context, int mmc, int tenant, int)
         context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
             if (mmc == kNumbersMmc) {
                 const QVariant stored = recordField(record, 1);
-                grid.setTextMatrix(
+                grid.setShownValue(
                     row, kValueCol,
-                    storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt()));
+                    storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt()),
+                    storedvalue::shownFrom(record, 1));
                 return;
             }
             const int last = grid.Cols() - 1;
             for (int col = grid.FixedCols(); col < last; ++col) {
                 const auto port = storedvalue::storedPort(recordField(record, col - 1));
-                grid.setTextMatrix(row, col, port ? plan->number(*port, tenant) : QString());
+                grid.setShownValue(row, col, port ? plan->number(*port, tenant) : QString(),
+                                   storedvalue::shownFrom(record, col - 1));
             }
-            grid.setTextMatrix(row, last,
-                               optionWord(state, *context.items, recordField(record, last - 1), 0));
+            grid.setShownValue(row, last,
+                               optionWord(state, *context.items, recordField(record, last - 1), 0),
+                               storedvalue::shownFrom(record, last - 1));
         });
     return {};
 }
@@ -164,45 +183,68 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
 {
     if (mmc != kNumbersMmc && !context.items)
         return storedvalue::noLookups(mmc);
-    auto plan = PlanIndex::read(context.state.gWorkDb);
+    dao::Database& work = context.state.gWorkDb;
+    auto plan = PlanIndex::read(work);
     if (!plan)
         return plan.error();
+    auto fields = portsheet::tableFields(work, mmc);
+    if (!fields)
+        return fields.error();
+    auto stored = PortRecords::read(work, mmc);
+    if (!stored)
+        return stored.error();
     const Grid& grid = context.form.grdForm;
-    return portsheet::savePortRows(
-        context, mmc,
-        [&](const portsheet::TableFields& fields, int row, const QVariantList* record,
-            dao::FieldValues& values) -> Result<void> {
-            if (mmc == kNumbersMmc) {
-                const QString cell = grid.TextMatrix(row, kValueCol);
-                QVariant number = EmptyByte;
-                if (!storedvalue::isBlank(cell)) {
-                    const auto typed =
-                        storedvalue::startingNumberIn(cell, 0, kStationListsHighestNumber);
-                    if (!typed)
-                        return saverefusal::refused(
-                            context.state, portsheet::siteOf(context, mmc, row, kValueCol),
-                            saverefusal::Reason::OutOfRange, 0, kStationListsHighestNumber);
-                    number = *typed;
-                }
-                fields.put(values, 1, number);
+    QList<tablewrites::KeyedRecord> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        const QVariantList* record = stored->of(*port);
+        // A cell left as shown keeps its stored value; a port without a
+        // record whose cells are all left as shown gets none.
+        storedvalue::RowValues values(grid, row);
+        auto add = [&](int position, int col, auto fromText) -> Result<void> {
+            if (fields->name(position).isEmpty())
                 return {};
-            }
+            return values.add(fields->name(position), col, fromText);
+        };
+        if (mmc == kNumbersMmc) {
+            auto read = add(1, kValueCol, [&]() -> Result<int> {
+                const QString cell = grid.TextMatrix(row, kValueCol);
+                if (storedvalue::isBlank(cell))
+                    return EmptyByte;
+                const auto typed =
+                    storedvalue::startingNumberIn(cell, 0, kStationListsHighestNumber);
+                if (!typed)
+                    return saverefusal::refused(
+                        context.state, portsheet::siteOf(context, mmc, row, kValueCol),
+                        saverefusal::Reason::OutOfRange, 0, kStationListsHighestNumber);
+                return *typed;
+            });
+            if (!read)
+                return read.error();
+        } else {
             const int last = grid.Cols() - 1;
             // References are stations of the sheet's tenant.
             for (int col = grid.FixedCols(); col < last; ++col) {
-                auto port = saverefusal::stationReference(
-                    context.state, *plan, portsheet::siteOf(context, mmc, row, col), tenant,
-                    storedvalue::storedPort(recordField(record, col - 1)), QString(), EmptyWord);
-                if (!port)
-                    return port.error();
-                fields.put(values, col - 1, *port);
+                auto read = add(col - 1, col, [&] {
+                    return saverefusal::stationReference(
+                        context.state, *plan, portsheet::siteOf(context, mmc, row, col), tenant,
+                        storedvalue::storedPort(recordField(record, col - 1)), QString(),
+                        EmptyWord);
+                });
+                if (!read)
+                    return read.error();
             }
-            auto code = optionCode(context, mmc, row, last);
-            if (!code)
-                return code.error();
-            fields.put(values, last - 1, *code);
-            return {};
-        });
+            auto read = add(last - 1, last, [&] { return optionCode(context, mmc, row, last); });
+            if (!read)
+                return read.error();
+        }
+        if (!record && values.allKept())
+            continue;
+        records.append({*port, values.fields(), {}});
+    }
+    return tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);
 }
 
 Result<void> printStationList(PrintFileContext& context, int mmc)

@@ -10,6 +10,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
@@ -56,8 +57,10 @@ Result<void> displaySystemRecord(SheetContext& context, int mmc, int, int)
         return record.error();
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        grid.setTextMatrix(row, kSystemRecordTextCol,
-                           storedvalue::trimmedText(record->value(row - kFirstRow)));
+        const int field = row - kFirstRow;
+        grid.setShownValue(row, kSystemRecordTextCol,
+                           storedvalue::trimmedText(record->value(field)),
+                           record->exists() ? record->value(field) : storedvalue::noRecord());
         if (!record->exists() && kMarkCol < grid.Cols())
             grid.setTextMatrix(row, kMarkCol, QStringLiteral("000"));
     }
@@ -71,9 +74,16 @@ Result<void> saveSystemRecord(SheetContext& context, int mmc, int, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
+    // Texts left as shown: the record, its unset fields included, stays.
+    if (keptcells::allKept(grid, {kSystemRecordTextCol}))
+        return {};
     QMap<int, QVariant> changed;
     for (int row = grid.FixedRows(); row < grid.Rows() && row - kFirstRow < kTexts; ++row) {
         const int field = row - kFirstRow;
+        if (const auto kept = keptcells::keptValue(grid, row, kSystemRecordTextCol)) {
+            changed.insert(field, *kept);
+            continue;
+        }
         const QString cell = grid.TextMatrix(row, kSystemRecordTextCol).trimmed();
         const int bytes = record->fields.value(field).size;
         if (bytes > 0 && storedvalue::textForField(state, cell, bytes) != cell)

@@ -18,6 +18,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
@@ -126,14 +127,21 @@ Result<void> displayEntryNames(SheetContext& context, int mmc, int tenant, int)
         const int entry = row - grid.FixedRows();
         grid.setTextMatrix(row, 0, QString::number(entry));
         const auto found = entries->constFind(entry);
-        if (found == entries->cend() || shownName(found->value(kNameField760)).isEmpty())
+        if (found == entries->cend() || shownName(found->value(kNameField760)).isEmpty()) {
+            // An entry without a name is not listed: its row saves only
+            // what is typed into it.
+            for (int col = kNameCol; col < grid.Cols(); ++col)
+                grid.setShownValue(row, col, QString(), storedvalue::noRecord());
             continue;
-        grid.setTextMatrix(row, kNameCol, shownName(found->value(kNameField760)));
+        }
+        grid.setShownValue(row, kNameCol, shownName(found->value(kNameField760)),
+                           found->value(kNameField760));
         for (int col = grid.FixedCols() + 1; col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col,
+            grid.setShownValue(row, col,
                                storedvalue::optionWord(context.state, *context.items,
                                                        found->value(col + kOptionFieldShift), 0,
-                                                       unset));
+                                                       unset),
+                               found->value(col + kOptionFieldShift));
     }
     return {};
 }
@@ -144,16 +152,26 @@ Result<void> saveEntryNames(SheetContext& context, int mmc, int tenant, int)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    // Entries left as shown: the tenant's records stay as stored, those the
+    // sheet does not list included.
+    if (keptcells::allKeptFrom(grid, kNameCol))
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString name = grid.TextMatrix(row, kNameCol);
         if (storedvalue::isBlank(name))
             continue;
+        const auto keptName = keptcells::keptValue(grid, row, kNameCol);
         keyedrecords::Positioned record{
             {0, tenant},
             {2, int(TextConv::leadingInteger(grid.TextMatrix(row, 0)))},
-            {kNameField760, storedvalue::textForField(state, name, kNameBytes)}};
+            {kNameField760,
+             keptName ? *keptName : storedvalue::textForField(state, name, kNameBytes)}};
         for (int col = grid.FixedCols() + 1; col < grid.Cols(); ++col) {
+            if (const auto kept = keptcells::keptValue(grid, row, col)) {
+                record.append({col + kOptionFieldShift, *kept});
+                continue;
+            }
             const auto code = codeOfCell(state, *context.items, grid.TextMatrix(row, col));
             if (!code)
                 return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, col),
@@ -232,14 +250,18 @@ Result<void> displayEntryValues(SheetContext& context, int mmc, int tenant, int)
         const keyedrecords::Values record =
             found == entries->cend() ? keyedrecords::Values() : *found;
         const QVariant value = record.value(kTenantEntriesValueField);
-        grid.setTextMatrix(
+        const QVariantList* stored = found == entries->cend() ? nullptr : &*found;
+        grid.setShownValue(
             row, kTypeCol,
-            storedvalue::optionWord(state, *context.items, record.value(kTypeField), 0, kNoType));
-        grid.setTextMatrix(row, kValueCol761,
+            storedvalue::optionWord(state, *context.items, record.value(kTypeField), 0, kNoType),
+            storedvalue::shownFrom(stored, kTypeField));
+        grid.setShownValue(row, kValueCol761,
                            value.isNull()                             ? QStringLiteral("0")
                            : state.gCountryCode == kPlainValueCountry ? value.toString()
-                                                                      : valueText(value.toInt()));
-        grid.setTextMatrix(row, kNameCol761, shownName(record.value(kNameField761)));
+                                                                      : valueText(value.toInt()),
+                           storedvalue::shownFrom(stored, kTenantEntriesValueField));
+        grid.setShownValue(row, kNameCol761, shownName(record.value(kNameField761)),
+                           storedvalue::shownFrom(stored, kNameField761));
     }
     return {};
 }
@@ -250,26 +272,44 @@ Result<void> saveEntryValues(SheetContext& context, int mmc, int tenant, int)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    // Entries left as shown: the tenant's records stay as stored.
+    if (keptcells::allKept(grid, {kTypeCol, kValueCol761, kNameCol761}))
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const auto type =
-            codeOfCell(state, *context.items, grid.TextMatrix(row, kTypeCol), kNoType);
-        if (!type)
-            return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, kTypeCol),
-                                        saverefusal::Reason::NotAWord);
-        const auto value = valueOfCell(grid.TextMatrix(row, kValueCol761));
-        if (!value)
-            return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, kValueCol761),
-                                        saverefusal::Reason::OutOfRange,
-                                        std::numeric_limits<qint16>::min(),
-                                        std::numeric_limits<qint16>::max());
-        records.append(
-            {{0, tenant},
-             {kTypeField, *type},
-             {2, row - grid.FixedRows()},
-             {kTenantEntriesValueField, *value},
-             {kNameField761,
-              storedvalue::textForField(state, grid.TextMatrix(row, kNameCol761), kNameBytes)}});
+        // A cell left as shown keeps its stored value.
+        storedvalue::RowValues values(grid, row);
+        auto read = values.add(QString(), kTypeCol, [&]() -> Result<int> {
+            const auto type =
+                codeOfCell(state, *context.items, grid.TextMatrix(row, kTypeCol), kNoType);
+            if (!type)
+                return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, kTypeCol),
+                                            saverefusal::Reason::NotAWord);
+            return *type;
+        });
+        if (read)
+            read = values.add(QString(), kValueCol761, [&]() -> Result<int> {
+                const auto value = valueOfCell(grid.TextMatrix(row, kValueCol761));
+                if (!value)
+                    return saverefusal::refused(
+                        state, portsheet::siteOf(context, mmc, row, kValueCol761),
+                        saverefusal::Reason::OutOfRange, std::numeric_limits<qint16>::min(),
+                        std::numeric_limits<qint16>::max());
+                return *value;
+            });
+        if (read)
+            read = values.add(QString(), kNameCol761, [&] {
+                return storedvalue::textForField(state, grid.TextMatrix(row, kNameCol761),
+                                                 kNameBytes);
+            });
+        if (!read)
+            return read.error();
+        const dao::FieldValues& fields = values.fields();
+        records.append({{0, tenant},
+                        {kTypeField, fields.at(0).second},
+                        {2, row - grid.FixedRows()},
+                        {kTenantEntriesValueField, fields.at(1).second},
+                        {kNameField761, fields.at(2).second}});
     }
     return keyedrecords::rewriteRecords(
         state.gWorkDb, mmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);

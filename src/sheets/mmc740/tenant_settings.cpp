@@ -13,6 +13,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -85,11 +86,12 @@ Result<void> displayOptions(SheetContext& context, int mmc, int tenant, int)
         return record.error();
     Grid& grid = context.form.grdForm;
     const int row = grid.FixedRows();
-    for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-        grid.setTextMatrix(
-            row, col,
-            optionText(context.state, *context.items,
-                       record->value(col - grid.FixedCols() + kTenantSettingsValueField)));
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        const int field = col - grid.FixedCols() + kTenantSettingsValueField;
+        grid.setShownValue(row, col,
+                           optionText(context.state, *context.items, record->value(field)),
+                           record->exists() ? record->value(field) : storedvalue::noRecord());
+    }
     return {};
 }
 
@@ -100,8 +102,14 @@ Result<void> saveOptions(SheetContext& context, int mmc, int tenant, int)
         return record.error();
     const Grid& grid = context.form.grdForm;
     const int row = grid.FixedRows();
+    // Options left as shown keep their stored codes; none changed, nothing
+    // is written.
+    if (keptcells::allKeptFrom(grid, grid.FixedCols()))
+        return {};
     QMap<int, QVariant> changed;
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        if (keptcells::keptValue(grid, row, col))
+            continue;
         const auto code = optionOf(context.state, *context.items, grid.TextMatrix(row, col));
         if (!code)
             return saverefusal::refused(context.state, {mmc, grid, row, col},
@@ -155,9 +163,10 @@ Result<void> displayOption(SheetContext& context, int mmc, int tenant, int)
     Grid& grid = context.form.grdForm;
     grid.setRows(record.exists() ? kTenantSettingsValueRow + 1 : grid.FixedRows());
     if (record.exists())
-        grid.setTextMatrix(
+        grid.setShownValue(
             kTenantSettingsValueRow, kTenantSettingsValueCol,
-            optionText(context.state, *context.items, record.value(kTenantSettingsValueField)));
+            optionText(context.state, *context.items, record.value(kTenantSettingsValueField)),
+            record.value(kTenantSettingsValueField));
     return {};
 }
 
@@ -167,7 +176,8 @@ Result<void> saveOption(SheetContext& context, int mmc, int tenant, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
-    if (!record->exists() || grid.Rows() <= kTenantSettingsValueRow)
+    if (!record->exists() || grid.Rows() <= kTenantSettingsValueRow ||
+        grid.storedValue(kTenantSettingsValueRow, kTenantSettingsValueCol))
         return {};
     const auto code = optionOf(context.state, *context.items,
                                grid.TextMatrix(kTenantSettingsValueRow, kTenantSettingsValueCol));
@@ -185,9 +195,10 @@ Result<void> displayNumber(SheetContext& context, int mmc, int tenant, int)
     if (!record)
         return record.error();
     const QVariant stored = record->value(kTenantSettingsValueField);
-    context.form.grdForm.setTextMatrix(
+    context.form.grdForm.setShownValue(
         kTenantSettingsValueRow, kTenantSettingsValueCol,
-        storedvalue::isEmptyByte(stored) ? kUnsetNumber : QString::number(stored.toInt()));
+        storedvalue::isEmptyByte(stored) ? kUnsetNumber : QString::number(stored.toInt()),
+        record->exists() ? stored : storedvalue::noRecord());
     return {};
 }
 
@@ -197,6 +208,9 @@ Result<void> saveNumber(SheetContext& context, int mmc, int tenant, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
+    // The number left as shown: the record, or its absence, stays.
+    if (grid.storedValue(kTenantSettingsValueRow, kTenantSettingsValueCol))
+        return {};
     const QString cell = grid.TextMatrix(kTenantSettingsValueRow, kTenantSettingsValueCol);
     int number = kBlankNumber;
     if (!storedvalue::isBlank(cell)) {

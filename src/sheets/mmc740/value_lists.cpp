@@ -16,6 +16,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
@@ -59,11 +60,13 @@ Result<void> displayValueList(SheetContext& context, int mmc, int, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const auto found =
             entries->constFind(int(TextConv::leadingInteger(grid.TextMatrix(row, 0))));
-        const QVariant value =
-            found == entries->cend() ? QVariant() : found->value(kValueListsValueField);
-        grid.setTextMatrix(
-            row, kValueListsValueCol,
-            QString::number(storedvalue::isEmptyWord(value) ? kNoValue : value.toInt()));
+        const QVariantList* record = found == entries->cend() ? nullptr : &*found;
+        const QVariant value = storedvalue::shownFrom(record, kValueListsValueField);
+        grid.setShownValue(row, kValueListsValueCol,
+                           QString::number(record == nullptr || storedvalue::isEmptyWord(value)
+                                               ? kNoValue
+                                               : value.toInt()),
+                           value);
     }
     return {};
 }
@@ -71,8 +74,16 @@ Result<void> displayValueList(SheetContext& context, int mmc, int, int)
 Result<void> saveValueList(SheetContext& context, int mmc, int, int)
 {
     const Grid& grid = context.form.grdForm;
+    // Values left as shown: the list stays as stored.
+    if (keptcells::allKept(grid, {kValueListsValueCol}))
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const int entry = int(TextConv::leadingInteger(grid.TextMatrix(row, 0)));
+        if (const auto kept = keptcells::keptValue(grid, row, kValueListsValueCol)) {
+            records.append({{0, entry}, {kValueListsValueField, *kept}});
+            continue;
+        }
         const QString cell = grid.TextMatrix(row, kValueListsValueCol);
         std::optional<int> value = kNoValue;
         if (!storedvalue::isBlank(cell))
@@ -83,8 +94,7 @@ Result<void> saveValueList(SheetContext& context, int mmc, int, int)
                 context.state, portsheet::siteOf(context, mmc, row, kValueListsValueCol),
                 saverefusal::Reason::OutOfRange, std::numeric_limits<qint16>::min(),
                 std::numeric_limits<qint16>::max());
-        records.append({{0, int(TextConv::leadingInteger(grid.TextMatrix(row, 0)))},
-                        {kValueListsValueField, *value}});
+        records.append({{0, entry}, {kValueListsValueField, *value}});
     }
     return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records);
 }
@@ -129,10 +139,10 @@ Result<void> displayTextList(SheetContext& context, int mmc, int, int)
         const int entry = row - grid.FixedRows();
         grid.setTextMatrix(row, 0, QString::number(entry + 1));
         const auto found = entries->constFind(entry);
-        grid.setTextMatrix(row, kValueListsTextCol,
-                           found == entries->cend()
-                               ? QString()
-                               : storedvalue::trimmedText(found->value(kTextField)));
+        const QVariantList* record = found == entries->cend() ? nullptr : &*found;
+        grid.setShownValue(row, kValueListsTextCol,
+                           record ? storedvalue::trimmedText(record->value(kTextField)) : QString(),
+                           storedvalue::shownFrom(record, kTextField));
     }
     grid.setRowHeightMin(0);
     if (smallKind(context.state.gSystemKind))
@@ -149,6 +159,10 @@ Result<void> saveTextList(SheetContext& context, int mmc, int, int)
         return fields.error();
     const int bytes = fields->value(kTextField).size;
     const Grid& grid = context.form.grdForm;
+    // Texts left as shown: the list, hidden entries included, stays as
+    // stored.
+    if (keptcells::allKept(grid, {kValueListsTextCol}))
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString text = grid.TextMatrix(row, kValueListsTextCol).trimmed();

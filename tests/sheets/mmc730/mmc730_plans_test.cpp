@@ -54,23 +54,23 @@ void Mmc730PlansTest::planRoundTrips_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
 
-    // Unchanged, a Null item comes back as no value.
+    // A Null item left as shown stays Null.
     QTest::newRow("unchanged on kind 5")
         << 5 << 1 << "5"
-        << "0|0|4|0|1|2|255|255|5|7|0|1|10|1|2|3|2|6|11|255|0|32767|9|1|3|0|255" << kFullRow;
+        << "0|0|4|0|1|2|<null>|255|5|7|0|1|10|1|2|3|2|6|11|255|0|32767|9|1|3|0|255" << kFullRow;
     QTest::newRow("unchanged on kind 17")
         << 17 << 1 << "5"
-        << "0|0|4|0|1|2|255|255|5|7|0|1|10|1|2|3|2|6|11|255|0|32767|9|1|3|0|255" << kFullRow;
+        << "0|0|4|0|1|2|<null>|255|5|7|0|1|10|1|2|3|2|6|11|255|0|32767|9|1|3|0|255" << kFullRow;
     QTest::newRow("a blank option stores no value")
         << 5 << 22 << " "
-        << "0|0|4|0|1|2|255|255|5|7|0|1|10|1|2|3|2|6|11|255|0|32767|9|255|3|0|255"
+        << "0|0|4|0|1|2|<null>|255|5|7|0|1|10|1|2|3|2|6|11|255|0|32767|9|255|3|0|255"
         << QString(kFullRow).replace("PRIORITY", "NORMAL");
     QTest::newRow("a number as typed")
         << 5 << 24 << "0"
-        << "0|0|4|0|1|2|255|255|5|7|0|1|10|1|2|3|2|6|11|255|0|32767|9|1|3|0|255" << kFullRow;
+        << "0|0|4|0|1|2|<null>|255|5|7|0|1|10|1|2|3|2|6|11|255|0|32767|9|1|3|0|255" << kFullRow;
     QTest::newRow("a new P number")
         << 5 << 17 << "P03"
-        << "0|0|4|0|1|2|255|255|5|7|0|1|10|1|2|3|2|6|2|255|0|32767|9|1|3|0|255"
+        << "0|0|4|0|1|2|<null>|255|5|7|0|1|10|1|2|3|2|6|2|255|0|32767|9|1|3|0|255"
         << QString(kFullRow).replace("P12", "P03");
 }
 
@@ -104,6 +104,8 @@ void Mmc730PlansTest::planWithoutRecordStoresItsDefaults()
     const QString blank = QString(21, u'|') + "NORMAL|||";
     QCOMPARE(sheet.shown().first(), "1|" + blank);
     QCOMPARE(sheet.shown().last(), "12|" + blank);
+    // A save with an edit writes every plan; the word typed is the one shown.
+    sheet.type(2, 22, "NORMAL");
 
     QVERIFY_RESULT(sheet.saveAs(733));
 

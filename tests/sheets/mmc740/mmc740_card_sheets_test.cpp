@@ -117,10 +117,10 @@ void Mmc740CardSheetsTest::cardListRoundTrip_data()
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("stored");
 
-    QTest::newRow("752 unchanged keeps every card")
-        << 752 << QStringList{} << QStringList{"0|0", "0|2", "1|0", "1|1", "255|255"};
-    QTest::newRow("753 two of five dropped")
-        << 753 << QStringList{"1:2:no", "4:2: No "} << QStringList{"0|2", "1|0", "255|255"};
+    QTest::newRow("752 unchanged: nothing written")
+        << 752 << QStringList{} << QStringList{"0|0", "0|2", "1|0", "1|1", "255|<null>"};
+    QTest::newRow("753 two of five dropped, the others as stored")
+        << 753 << QStringList{"1:2:no", "4:2: No "} << QStringList{"0|2", "1|0", "255|<null>"};
 }
 
 void Mmc740CardSheetsTest::cardListRoundTrip()
@@ -146,10 +146,10 @@ void Mmc740CardSheetsTest::slotFlagsRoundTrip_data()
 
     // Masks 0 and 5: the row without "Yes" in column 2 clears field 3 of
     // every record.
-    QTest::newRow("kind 8 unchanged")
-        << 8 << QStringList{} << QStringList{"0|0|0|0|0|0", "0|1|5|0|1|5", "0|2|5|0|1|5"} << false;
-    QTest::newRow("kind 12 unchanged, rows 3 and 4 hidden")
-        << 12 << QStringList{} << QStringList{"0|0|0|0|0|0", "0|1|5|0|1|5", "0|2|5|0|1|5"} << true;
+    const QStringList asStored{"0|2|5|1|0|0", "0|0|0|1|1|3", "0|1|5|0|0|5"};
+    QTest::newRow("kind 8 unchanged: nothing written") << 8 << QStringList{} << asStored << false;
+    QTest::newRow("kind 12 unchanged, rows 3 and 4 hidden: nothing written")
+        << 12 << QStringList{} << asStored << true;
     // "No" and "yes" in other letters store a clear bit.
     QTest::newRow("kind 8 every row flag set")
         << 8 << QStringList{"1:2:Yes", "2:3:No", "3:5:yes", "3:10:Yes"}

@@ -75,15 +75,16 @@ void Mmc740EntryListsTest::namesRoundTrip_data()
         << QStringList{"0|0|0|home|0|0|0|0|0|0|0|0", "0|0|3|desk|0|0|1|0|0|0|0|0"}
         << QStringList{"0|home" + off8, blankEntry(1), blankEntry(2),
                        "3|desk|OFF|OFF|ON|OFF|OFF|OFF|OFF|OFF"};
-    // Entry 1's blank name hides its options and drops it; entry 9 has no
-    // row; tenant 2 is not touched; a long name is cut to 10 bytes.
+    // Entry 0, left as shown, keeps its stored name and options; entry 1's
+    // blank name hides its options and drops it; entry 9 has no row; tenant 2 is not touched; a
+    // long name is cut to 10 bytes.
     QTest::newRow("records replaced")
         << recordRows(760, {"0, 0, 0, ' A ', 1, 255, NULL, 0, 0, 0, 0, 1",
                             "0, 0, 1, '  ', 1, 1, 1, 1, 1, 1, 1, 1",
                             "0, 0, 9, 'LOST', 0, 0, 0, 0, 0, 0, 0, 0",
                             "1, 0, 0, 'OTHER', 1, 1, 1, 1, 1, 1, 1, 1"})
         << QStringList{"3:1:twelve chars", "2:9:off"}
-        << QStringList{"0|0|0|A|1|0|0|0|0|0|0|0", "0|0|1|twelve cha|0|0|0|0|0|0|0|0",
+        << QStringList{"0|0|0| A |1|255|<null>|0|0|0|0|0", "0|0|1|twelve cha|0|0|0|0|0|0|0|0",
                        "1|0|0|OTHER|1|1|1|1|1|1|1|1"}
         << QStringList{"0|A|ON|OFF|OFF|OFF|OFF|OFF|OFF|OFF", "1|twelve cha" + off8, blankEntry(2),
                        blankEntry(3)};
@@ -114,16 +115,16 @@ void Mmc740EntryListsTest::valuesRoundTrip_data()
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("stored");
 
-    // 32767 shows as 327.67 and is stored again; Null shows "0".
-    QTest::newRow("values 5, 1205, 32767, Null")
+    // 32767 shows as 327.67; Null shows "0"; left as shown, nothing is written.
+    QTest::newRow("values 5, 1205, 32767, Null unedited")
         << 1
         << recordRows(761, {"0, 1, 0, 5, 'A'", "0, 255, 1, 1205, NULL", "0, 2, 2, 32767, ' B '",
                             "0, NULL, 3, NULL, ''", "1, 1, 0, 7, 'T2'"})
         << QStringList{"1|TAX|0.05|A", "2|%|12.05|", "3|SERVICE|327.67|B", "4|%|0|"} +
                unsetValues(5)
         << QStringList{}
-        << QStringList{"0|0|1|1205|", "0|0|3|0|", "0|1|0|5|A", "0|2|2|32767|B"} + storedUnset(4) +
-               QStringList{"1|1|0|7|T2"};
+        << QStringList{"0|1|0|5|A", "0|255|1|1205|<null>", "0|2|2|32767| B ", "0|<null>|3|<null>|",
+                       "1|1|0|7|T2"};
     QTest::newRow("typed values and names")
         << 1 << QString() << unsetValues(1)
         << QStringList{"1:2:12.05", "1:1:tax", "2:2:0.5", "2:3:a long name", "3:1:%"}

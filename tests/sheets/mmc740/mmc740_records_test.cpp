@@ -62,9 +62,9 @@ void Mmc740RecordsTest::settingsRoundTrip_data()
 
     QTest::newRow("104 empty table") << 104 << kTextsOnly << QStringList{"FIRST|", "SECOND|"}
                                      << QStringList{"ABC", ""} << QStringList{"ABC|<null>"};
-    QTest::newRow("104 records replaced")
+    QTest::newRow("104 records replaced on a save with a text typed")
         << 104 << kTextsOnly + recordRows(750, {"' X ', 'Y'", "'Z', NULL"})
-        << QStringList{"FIRST|X", "SECOND|Y"} << QStringList{} << QStringList{"X|Y"};
+        << QStringList{"FIRST|X", "SECOND|Y"} << QStringList{"X"} << QStringList{"X|Y"};
     QStringList someSet = defaults();
     someSet[0] = "7";
     someSet[16] = "30";
@@ -149,8 +149,9 @@ void Mmc740RecordsTest::optionsRoundTrip_data()
 
     QTest::newRow("756 empty") << 756 << QString() << QStringList{"OFF"} << 1 << "on"
                                << "1";
-    QTest::newRow("756 several become one")
-        << 756 << recordRows(756, {"1", "0"}) << QStringList{"ON"} << 1 << QString() << "1";
+    QTest::newRow("756 several become one on a save with the word typed")
+        << 756 << recordRows(756, {"1", "0"}) << QStringList{"ON"} << 1 << "ON"
+        << "1";
     QStringList unset;
     for (int row = 1; row <= 10; ++row)
         unset << QStringLiteral("%1|ON").arg(row);
@@ -159,9 +160,9 @@ void Mmc740RecordsTest::optionsRoundTrip_data()
     QStringList some = unset;
     some[0] = "1|OFF";
     some[2] = "3|ALL";
-    QTest::newRow("757 255 and Null show word 1")
+    QTest::newRow("757 255 and Null show word 1 and stay when left as shown")
         << 757 << recordRows(757, {"0, 255, 2, NULL, 1, 1, 1, 1, 1, 1"}) << some << 4 << ""
-        << "0|1|2|0|1|1|1|1|1|1";
+        << "0|255|2|0|1|1|1|1|1|1";
 }
 
 void Mmc740RecordsTest::optionsRoundTrip()

@@ -58,8 +58,8 @@ void Mmc740SingleValuesTest::choiceRoundTrip_data()
     QTest::newRow("several records, first word chosen")
         << recordRows(740, {"1", "1"}) << "ENABLE"
         << " DISABLE " << QStringList{} << "DISABLE";
-    QTest::newRow("holding 0 shows the first word")
-        << recordRows(740, {"0"}) << "DISABLE" << QString() << QStringList{} << "DISABLE";
+    QTest::newRow("holding 0 shows the first word and keeps its record unedited")
+        << recordRows(740, {"0"}) << "DISABLE" << QString() << QStringList{"0"} << "DISABLE";
 }
 
 void Mmc740SingleValuesTest::choiceRoundTrip()

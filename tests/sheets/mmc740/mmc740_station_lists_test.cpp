@@ -67,11 +67,12 @@ void Mmc740StationListsTest::tenantListRoundTrip()
 
     const QStringList stored = sheet.stored(741);
     QCOMPARE(stored.size(), 10);
+    // Port 13's unset option, left as shown, stays unset.
     QVERIFY(stored.contains("10|1|0"));
     QVERIFY(stored.contains("10|0|2"));
     QVERIFY(stored.contains("11|0|0"));
     QVERIFY(stored.contains("12|0|0"));
-    QVERIFY(stored.contains("13|0|1"));
+    QVERIFY(stored.contains("13|0|255"));
     QVERIFY(stored.contains("299|0|1"));
     QVERIFY(!stored.contains("298|0|0"));
     sheet.show(741);
@@ -116,8 +117,9 @@ void Mmc740StationListsTest::referencesRoundTrip_data()
     QTest::newRow("cleared") << recordRows(743, {"10, 12, 11, 2"}) << 0 << "201"
                              << "10|201|203|202|SKIP" << QStringList{" ", "", ""}
                              << "10|32767|32767|0";
-    QTest::newRow("unset option words") << recordRows(743, {"10, 32767, NULL, 32767"}) << 0 << "201"
-                                        << "10|201|||NONE" << QStringList{} << "10|32767|32767|0";
+    QTest::newRow("unset values left as shown stay stored")
+        << recordRows(743, {"10, 32767, NULL, 32767"}) << 0 << "201"
+        << "10|201|||NONE" << QStringList{} << "10|32767|<null>|32767";
 }
 
 void Mmc740StationListsTest::referencesRoundTrip()
@@ -138,8 +140,9 @@ void Mmc740StationListsTest::referencesRoundTrip()
     QVERIFY_RESULT(sheet.save(743, tenant));
     QCOMPARE(sheet.storedOf(743, 10), stored);
     QCOMPARE(sheet.storedOf(743, 16), QStringLiteral("16|10|11|1"));
+    // Port 18 has a row of tenant 2 but no record: left as shown, it gets none.
     if (tenant == 1)
-        QCOMPARE(sheet.storedOf(743, 18), QStringLiteral("18|32767|32767|0"));
+        QCOMPARE(sheet.storedOf(743, 18), QString());
 }
 
 void Mmc740StationListsTest::refusedLeavesTable_data()
@@ -190,14 +193,16 @@ void Mmc740StationListsTest::valueListsRoundTrip_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("748 no record") << 748 << QString() << "" << QString() << "11|255";
+    QTest::newRow("748 no record, untouched: none added")
+        << 748 << QString() << "" << QString() << "";
     QTest::newRow("748 cleared") << 748 << recordRows(748, {"11, 40"}) << "40"
                                  << " "
                                  << "11|255";
     QTest::newRow("748 leading number") << 748 << recordRows(748, {"11, 255"}) << ""
                                         << "12a"
                                         << "11|12";
-    QTest::newRow("749 no record") << 749 << QString() << "NORMAL" << QString() << "11|0";
+    QTest::newRow("749 no record, untouched: none added")
+        << 749 << QString() << "NORMAL" << QString() << "";
     QTest::newRow("749 cleared") << 749 << recordRows(749, {"11, 1"}) << "PRIVATE"
                                  << ""
                                  << "11|0";
@@ -223,8 +228,8 @@ void Mmc740StationListsTest::valueListsRoundTrip()
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.storedOf(mmc, 11), stored);
     QCOMPARE(sheet.storedOf(mmc, 18), QStringLiteral("18|7"));
-    // Every row has its record now.
-    QCOMPARE(sheet.stored(mmc).size(), 9);
+    // The other rows have no record and were left as shown: they get none.
+    QCOMPARE(sheet.stored(mmc).size(), stored.isEmpty() ? 1 : 2);
 }
 
 void Mmc740StationListsTest::listsPrint_data()

@@ -41,19 +41,19 @@ void Mmc740TenantSettingsTest::roundTrip_data()
 
     // The other tenant's record is never touched.
     const QString options = recordRows(744, {"0, 1, 2, 255, NULL, 0, 1", "1, 2, 2, 2, 2, 2, 2"});
-    QTest::newRow("744 unedited: unset fields store 0")
+    QTest::newRow("744 unedited: nothing written")
         << 744 << options << 0 << "ON|AUTO|OFF|OFF|OFF|ON" << 0 << QString()
-        << QStringList{"1|2|2|2|2|2|2", "0|1|2|0|0|0|1"} << "ON";
-    QTest::newRow("744 blank cell stores 0")
+        << QStringList{"0|1|2|255|<null>|0|1", "1|2|2|2|2|2|2"} << "ON";
+    QTest::newRow("744 blank cell stores 0, the unset fields left as shown stay")
         << 744 << options << 0 << "ON|AUTO|OFF|OFF|OFF|ON" << 1 << " "
-        << QStringList{"1|2|2|2|2|2|2", "0|1|0|0|0|0|1"} << "OFF";
+        << QStringList{"1|2|2|2|2|2|2", "0|1|0|255|<null>|0|1"} << "OFF";
     QTest::newRow("744 tenant without record")
         << 744 << options.section(u'\n', 0, 0) + u'\n' << 1 << "OFF|OFF|OFF|OFF|OFF|OFF" << 5
         << "auto" << QStringList{"0|1|2|255|<null>|0|1", "1|0|0|0|0|0|2"} << "AUTO";
     QTest::newRow("746 holding 2 keeps it") << 746 << recordRows(746, {"0, 2"}) << 0 << "SECOND"
                                             << 0 << QString() << QStringList{"0|2"} << "SECOND";
-    QTest::newRow("747 no record")
-        << 747 << QString() << 0 << "80" << 0 << QString() << QStringList{"0|80"} << "80";
+    QTest::newRow("747 no record, unedited: none written")
+        << 747 << QString() << 0 << "80" << 0 << QString() << QStringList{} << "80";
     QTest::newRow("747 unset shows 80")
         << 747 << recordRows(747, {"0, 255"}) << 0 << "80" << 0 << "7" << QStringList{"0|7"} << "7";
     QTest::newRow("747 blank stores 99")

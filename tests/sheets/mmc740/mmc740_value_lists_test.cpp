@@ -65,14 +65,15 @@ void Mmc740ValueListsTest::valuesRoundTrip_data()
     QTest::addColumn<QStringList>("stored");
 
     const QStringList hundreds(7, QStringLiteral("100"));
-    QTest::newRow("empty") << QString() << valueRows(hundreds) << QStringList{}
-                           << valueRecords(hundreds);
-    // Entry 9 has no row and is gone after the save.
+    QTest::newRow("empty, unedited: nothing written")
+        << QString() << valueRows(hundreds) << QStringList{} << QStringList{};
+    // Entry 9 has no row and is gone after the save; entries 1 and 2, left
+    // as shown, keep their stored values.
     QTest::newRow("a cleared cell")
         << recordRows(762, {"0, 3, 5", "1, 0, 32767", "2, 0, NULL", "3, 0, 20", "9, 0, 1"})
         << valueRows({"5", "100", "100", "20", "100", "100", "100"})
         << QStringList{"4:2: ", "5:2:7"}
-        << valueRecords({"5", "100", "100", "100", "7", "100", "100"});
+        << valueRecords({"5", "32767", "<null>", "100", "7", "100", "100"});
 }
 
 void Mmc740ValueListsTest::valuesRoundTrip()
@@ -112,8 +113,9 @@ void Mmc740ValueListsTest::textsRoundTrip_data()
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("stored");
 
-    QTest::newRow("texts in 0, 2 and 3 packed")
-        << 1 << textRecords({{0, " FRONT "}, {1, "  "}, {2, "BACK"}, {3, "SIDE"}}) << QStringList{}
+    QTest::newRow("texts in 0, 2 and 3 packed on a save with a text typed")
+        << 1 << textRecords({{0, " FRONT "}, {1, "  "}, {2, "BACK"}, {3, "SIDE"}})
+        << QStringList{"1:1:FRONT"}
         << QStringList{"0|FRONT|<null>|<null>", "1|BACK|<null>|<null>", "2|SIDE|<null>|<null>"};
     QTest::newRow("all blank keeps one record")
         << 1 << textRecords({{0, "GONE"}}) << QStringList{"1:1: "}
@@ -122,8 +124,8 @@ void Mmc740ValueListsTest::textsRoundTrip_data()
     QTest::newRow("kind 12, entry 50")
         << 12 << textRecords({{0, "A"}, {50, "HIDDEN"}}) << QStringList{"3:1:c"}
         << QStringList{"0|A|<null>|<null>", "1|c|<null>|<null>"};
-    QTest::newRow("kind 8, entry 50")
-        << 8 << textRecords({{0, "A"}, {50, "SHOWN"}}) << QStringList{}
+    QTest::newRow("kind 8, entry 50 packed on a save with a text typed")
+        << 8 << textRecords({{0, "A"}, {50, "SHOWN"}}) << QStringList{"1:1:A"}
         << QStringList{"0|A|<null>|<null>", "1|SHOWN|<null>|<null>"};
 }
 
