@@ -5,6 +5,27 @@
 
 Result<PlanIndex> PlanIndex::read(dao::Database& work)
 {
+    // A display, save or print reads the plan again and again while it
+    // stays the same (every group of a sheet, every sheet of a print); the
+    // last plan read is kept while the file holds what it held. Copies
+    // share their data.
+    struct Kept
+    {
+        dao::Database::ContentMark mark;
+        PlanIndex plan;
+    };
+    thread_local Kept kept;
+    const dao::Database::ContentMark mark = work.contentMark();
+    if (mark.mark >= 0 && mark == kept.mark)
+        return kept.plan;
+    auto plan = readFromTable(work);
+    if (plan && mark.mark >= 0)
+        kept = {mark, *plan};
+    return plan;
+}
+
+Result<PlanIndex> PlanIndex::readFromTable(dao::Database& work)
+{
     auto rows = work.openQuery(QStringLiteral("SELECT * FROM \"724\" ORDER BY rowid"));
     if (!rows)
         return rows.error();

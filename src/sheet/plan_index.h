@@ -23,7 +23,8 @@ public:
     PlanIndex() = default;
 
     /// Reads the plan of the working database; an error when table 724
-    /// cannot be read.
+    /// cannot be read. The plan last read is given again while the file
+    /// holds what it held (see dao::Database::contentMark).
     static Result<PlanIndex> read(dao::Database& work);
 
     /// Whether the port has a record.
@@ -57,6 +58,8 @@ public:
     const QList<Record>& records() const { return m_records; }
 
 private:
+    static Result<PlanIndex> readFromTable(dao::Database& work);
+
     QList<Record> m_records;
     QHash<int, int> m_byPort; // first record of each port
     QHash<QString, int> m_byNumber[2];

@@ -121,6 +121,27 @@ bool Database::isOpen() const
     return m_connection && m_connection->handle;
 }
 
+Database::ContentMark Database::contentMark() const
+{
+    if (!isOpen())
+        return {};
+    sqlite3* handle = m_connection->handle;
+    // Each counter only grows, so their sum grows whenever one does.
+    qint64 mark = sqlite3_total_changes64(handle);
+    for (const char* pragma : {"PRAGMA data_version", "PRAGMA schema_version"}) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, pragma, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            mark += sqlite3_column_int64(statement, 0);
+        else
+            mark = -1; // unknown: never equal to a mark taken before
+        sqlite3_finalize(statement);
+        if (mark < 0)
+            return {m_connection->serial, -1};
+    }
+    return {m_connection->serial, mark};
+}
+
 bool Database::isReadOnly() const
 {
     return m_connection && m_connection->readOnly;

@@ -72,6 +72,18 @@ public:
     QString path() const;
     void close();
 
+    /// What tells whether data derived from the file is still good: the
+    /// connection, and a mark that grows with every row this connection
+    /// writes, every commit another connection makes and every change of
+    /// the schema. Equal pairs mean the file holds what it held.
+    struct ContentMark
+    {
+        quint64 connection = 0; // unique to each open; 0 when closed
+        qint64 mark = -1; // -1: unknown, derived data is not to be kept
+        bool operator==(const ContentMark&) const = default;
+    };
+    ContentMark contentMark() const;
+
     // --- statements -------------------------------------------------------
 
     /// Runs one statement with bound values (placeholders `?`); gives the number

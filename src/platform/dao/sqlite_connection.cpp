@@ -1,5 +1,7 @@
 #include "platform/dao/sqlite_connection.h"
 
+#include <atomic>
+
 #include <QFileInfo>
 
 #include "platform/dao/criteria.h"
@@ -61,6 +63,12 @@ DaoErrc codeFor(int resultCode, const QString& message)
 }
 
 } // namespace
+
+quint64 Connection::nextSerial()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 void Connection::close()
 {

@@ -29,6 +29,9 @@ constexpr int kBusyTimeoutMs = 2000;
 struct Connection
 {
     sqlite3* handle = nullptr;
+    /// Unique to this open, so that a later connection given the same
+    /// handle address is never taken for this one.
+    quint64 serial = nextSerial();
     QString path;
     bool readOnly = false;
     int savepointCounter = 0;
@@ -39,6 +42,7 @@ struct Connection
     std::map<QString, std::shared_ptr<const Recordset>> keptLookups;
 
     ~Connection() { close(); }
+    static quint64 nextSerial();
     void close();
 };
 

@@ -26,6 +26,8 @@ private slots:
     void keptRowsAreReadOnceOnlyWhereNothingWrites_data();
     void keptRowsAreReadOnceOnlyWhereNothingWrites();
     void keptLookupsEachKeepTheirOwnRows();
+    void contentMarkMovesWithEveryChange_data();
+    void contentMarkMovesWithEveryChange();
     void closingEndsItsRecordsets();
     void valuesAreBoundNeverPasted();
     void copyFileMakesAnIndependentCopy();
@@ -170,6 +172,55 @@ void DatabaseTest::readOnlyOpenRefusesWrites()
     QVERIFY_RESULT(rs);
     QVERIFY(!rs->isUpdatable());
     QVERIFY(!rs->edit().ok());
+}
+
+void DatabaseTest::contentMarkMovesWithEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("a read") << "read" << false;
+    QTest::newRow("a row added") << "insert" << true;
+    QTest::newRow("a write rolled back") << "rollback" << true;
+    QTest::newRow("a commit of another connection") << "other" << true;
+    QTest::newRow("a table created") << "schema" << true;
+    QTest::newRow("the file opened again") << "reopen" << true;
+}
+
+// Data kept from a file (the numbering plan) is good only while the mark
+// stays: every way the file's content can change moves it.
+void DatabaseTest::contentMarkMovesWithEveryChange()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, moves);
+    DaoFixture fx;
+    fx.make(QStringLiteral("mark.db"), kPlanScript).close();
+    const QString path = fx.path(QStringLiteral("mark.db"));
+    auto db = Database::open(path);
+    QVERIFY_RESULT(db);
+    const Database::ContentMark before = db->contentMark();
+    QVERIFY(before.mark >= 0);
+    if (change == QLatin1String("read")) {
+        QVERIFY_RESULT(db->openTable(QStringLiteral("724")));
+    } else if (change == QLatin1String("insert")) {
+        QVERIFY_RESULT(db->execute(QStringLiteral("INSERT INTO \"724\" (port_no) VALUES (77)")));
+    } else if (change == QLatin1String("rollback")) {
+        QVERIFY_RESULT(db->execute(QStringLiteral("BEGIN")));
+        QVERIFY_RESULT(db->execute(QStringLiteral("DELETE FROM \"724\"")));
+        QVERIFY_RESULT(db->execute(QStringLiteral("ROLLBACK")));
+    } else if (change == QLatin1String("other")) {
+        auto other = Database::open(path);
+        QVERIFY_RESULT(other);
+        QVERIFY_RESULT(other->execute(QStringLiteral("DELETE FROM \"724\" WHERE port_no = 10")));
+    } else if (change == QLatin1String("schema")) {
+        QVERIFY_RESULT(db->execute(QStringLiteral("CREATE TABLE more (a INTEGER)")));
+    } else if (change == QLatin1String("reopen")) {
+        db->close();
+        db = Database::open(path);
+        QVERIFY_RESULT(db);
+    }
+    QCOMPARE(db->contentMark() != before, moves);
+    db->close();
+    QCOMPARE(db->contentMark().connection, quint64(0));
 }
 
 void DatabaseTest::keptRowsAreReadOnceOnlyWhereNothingWrites_data()
