@@ -1,0 +1,390 @@
+// Every number cell of every sheet, on a file full of stored data: the
+// smallest and the largest number its range takes save and come back; one
+// beyond either end, put in the cell as a paste puts it (past the check of
+// the edit), is refused by the save naming the MMC, and the file stays as
+// it was.
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "support/test_main.h"
+
+#include "every/sheet_walk.h"
+#include "every/written_tables.h"
+
+namespace every_number_bound_test {
+
+using namespace everysheet;
+
+namespace {
+
+const QList<ListedSheet> kBoundsComeBackOtherwise = {};
+
+// Sheets this check found at fault that are not mended yet, each with the
+// first fault it showed.
+const QList<ListedSheet> kNotYetMended = {
+    {105, "kind 5: row 1 column 1: the save refused another cell \"MMC 105, row 256, column SPEED "
+          "NO: \"255\"..."},
+    {110, "kinds 5, 34: row 1 column 2: the save refused another cell \"MMC 110, row 1, column "
+          "RING TYPE: \"\" is ..."},
+    {115, "kinds 1, 5, 9: row 3 column 2: the save refused another cell \"MMC 115, row 1, column "
+          "MARK: \"e\" is long..."},
+    {202, "kinds 1, 5, 9: row 1 column 1: 1 written, \"\""},
+    {219, "kinds 1, 5, 34: row 3 column 2: the save refused another cell \"MMC 219, row 1, column "
+          "HOUR: \"전화\" is lon..."},
+    {302, "kinds 1, 5, 9, 34: row 1 column 2: saved 32767, shows \"\""},
+    {312, "kinds 1, 34: row 3 column 3: the save refused another cell \"MMC 312, row 3, column OPT "
+          "1: \"NORMAL\" i..."},
+    {507, "kinds 1, 5, 9, 34: row 3 column 1: the save refused another cell \"MMC 507, row 1, "
+          "column MM: \"\" is empty w..."},
+    {512, "kinds 1, 5, 9, 34: row 1 column 1: the save refused another cell \"MMC 512, row 1, "
+          "column DAY: \"\" is empty ..."},
+    {513, "kinds 1, 5, 9: row 2 column 1: the save refused another cell \"MMC 513, row 1, column "
+          "HOUR: \"-32768\" is..."},
+    {515, "kinds 1, 5, 9, 34: row 2 column 1: the save refused another cell \"MMC 515, row 1, "
+          "column YEAR: \"-30768\" is..."},
+    {606, "kinds 1, 5, 9, 34: smallest refused: MMC 606, row 5, column BLOCKS: \"60\" is not a "
+          "number this field can hol..."},
+    {614, "kinds 5, 34: smallest refused: MMC 614, row 7, column NUMBER: \"-32767\" is not a "
+          "number this field can..."},
+    {711, "kind 34: row 2 column 1: 24 written, \"\""},
+    {714, "kind 5: row 3 column 17: saved 0, shows \"51\""},
+    {730, "kind 34: row 3 column 2: saved 1, shows \"3\""},
+    {762, "kinds 1, 5, 9, 34: row 1 column 2: saved 32767, shows \"100\""},
+    {804, "kinds 1, 5, 9: row 2 column 2: the save refused another cell \"MMC 804, row 2, column "
+          "PORT USE: \"2400\" ..."},
+    {824, "kind 9: row 2 column 4: saved 0, shows \"\""},
+    {829, "kind 34: row 3 column 1: the save refused another cell \"MMC 829, row 2, column VALUE: "
+          "\"YES\" is n..."},
+    {832, "kinds 1, 5: row 1 column 2: the save refused another cell \"MMC 832, row 2, column MIN "
+          "LENGTH: \"-3276..."},
+    {833, "kinds 1, 5, 9, 34: row 2 column 1: the save refused another cell \"MMC 833, row 1, "
+          "column OCTET 1: \"\" is em..."},
+    {834, "kinds 5, 9: row 3 column 1: the save refused another cell \"MMC 834, row 2, column "
+          "VALUE: \"H245 ALPHA..."},
+    {837, "kinds 5, 34: row 5 column 1: the save refused another cell \"MMC 837, row 3, column "
+          "VALUE: \"NO\" is no..."},
+    {839, "kinds 1, 5, 9, 34: row 1 column 3: saved 32767, shows \"\""},
+    {848, "kinds 1, 5, 9: row 3 column 1: the save refused another cell \"MMC 848, row 2, column "
+          "IP ADDRESS: \"5.327..."},
+    {852, "kinds 1, 5, 9, 34: row 2 column 1: the save refused another cell \"MMC 852, row 1, "
+          "column RECALL RING: \"\" i..."},
+    {854, "kinds 1, 5, 9, 34: row 1 column 1: the save refused another cell \"MMC 854, row 1, "
+          "column MINUTE: \"\" is emp..."},
+    {902, "kinds 5, 34: row 3 column 1: the save refused another cell \"MMC 902, row 2, column "
+          "VALUE: \"-32768\" i..."},
+    {1101, "kinds 1, 5, 9, 34: row 1 column 2: the save refused another cell \"MMC 1101, row 1, "
+           "column RING TYPE: \"\" is..."},
+    {1151, "kind 34: row 3 column 2: the save refused another cell \"MMC 1151, row 1, column MARK: "
+           "\"e\" is lon..."},
+    {2021, "kind 34: row 1 column 1: 1 written, \"\""},
+    {8321, "kind 34: row 1 column 3: saved 255, shows \"\""},
+    {8341, "kind 34: row 1 column 1: the save refused another cell \"MMC 8341, row 5, column "
+           "VALUE: \"PRIMARY\"..."},
+    {8370, "kind 1: row 1 column 1: the save refused another cell \"MMC 8370, row 3, column VALUE: "
+           "\"SECONDARY..."},
+    {8480, "kind 34: row 2 column 1: the save refused another cell \"MMC 8480, row 1, column IP "
+           "ADDRESS: \"43.4..."},
+};
+
+bool excepted(int mmc)
+{
+    return isListed({&kBoundsComeBackOtherwise}, mmc) ||
+           (!notYetMendedChecked() && isListed({&kNotYetMended}, mmc));
+}
+
+// The rows of a column, and the cells of a sheet, whose ranges are looked
+// up: enough to meet rows that differ from the first (a list of options),
+// few enough to stay short.
+constexpr int kRowsPerColumn = 3;
+constexpr int kCellsPerSheet = 12;
+
+// A number far past what any field holds.
+const QString kFarBeyond = QStringLiteral("999999999999");
+
+// A number cell and the range its save takes.
+struct Bound
+{
+    int row;
+    int col;
+    qint64 low;
+    qint64 high;
+};
+
+// What a cell takes: nothing (it cannot be edited), a word of its list
+// (the offered-word check's), or what is typed (an editable list included).
+enum class Entry
+{
+    None,
+    Word,
+    Typed
+};
+
+Entry entryOf(Grid& grid, int row, int col)
+{
+    GridInput input(grid);
+    input.click(row, col);
+    if (grid.Editable() == GridEditable::None)
+        return Entry::None;
+    input.doubleClick(row, col);
+    const QString list = grid.ComboList();
+    if (grid.isEditing())
+        input.escape();
+    return !list.isEmpty() && !list.startsWith(u'|') ? Entry::Word : Entry::Typed;
+}
+
+// The range a save's refusal of a number names: "... (0 to 254).".
+std::optional<QPair<qint64, qint64>> rangeNamed(const QString& refusal)
+{
+    static const QRegularExpression range(QStringLiteral("\\((-?\\d+)\\D+?(-?\\d+)\\)\\.?$"));
+    const QRegularExpressionMatch match = range.match(refusal);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QPair<qint64, qint64>{match.captured(1).toLongLong(), match.captured(2).toLongLong()};
+}
+
+// The number a cell shows, as the sheet writes it (leading zeros, a unit).
+std::optional<qint64> shownNumber(const QString& cell)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*(-?\\d+)"));
+    const QRegularExpressionMatch match = leading.match(cell);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toLongLong();
+}
+
+// Puts a cell back as the sheet showed it, with the stored value behind it.
+struct ShownCell
+{
+    ShownCell(Grid& grid, int row, int col)
+        : text(grid.TextMatrix(row, col)), stored(grid.storedValue(row, col))
+    {}
+    void putBack(Grid& grid, int row, int col) const
+    {
+        if (stored)
+            grid.setShownValue(row, col, text, *stored);
+        else
+            grid.setTextMatrix(row, col, text);
+    }
+
+    QString text;
+    std::optional<QVariant> stored;
+};
+
+using FaultNote = std::function<void(int mmc, const QString& what)>;
+
+// How a save's refusal quotes the text it refuses.
+QString quoted(const QString& typed)
+{
+    return u'"' + typed + u'"';
+}
+
+// A save's refusal from where it names the cell.
+QString refusalOf(const QString& said)
+{
+    const qsizetype where = said.indexOf(QStringLiteral("MMC "));
+    return (where < 0 ? said : said.mid(where)).left(120);
+}
+
+// Whether a save's refusal is about a cell other than the one typed into:
+// it quotes another text.
+bool refusesAnotherCell(const QString& said, const QString& typed)
+{
+    static const QRegularExpression quotedText(QStringLiteral(": \"([^\"]*)\""));
+    const QRegularExpressionMatch match = quotedText.match(said);
+    return match.hasMatch() && match.captured(1) != typed;
+}
+
+} // namespace
+
+class EveryNumberBoundTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boundsComeBackAndBeyondIsRefused_data();
+    void boundsComeBackAndBeyondIsRefused();
+
+private:
+    // Saves the sheet with `typed` in one cell, the rest as shown: the
+    // save's messages, and whether a table changed (put back at once).
+    QString saveWith(SheetWindow& window, const Bound& cell, const QString& typed, bool& wrote);
+    // The number cells of the sheet and their ranges: a number far past
+    // any field, put into each typed cell in turn, is refused by the save,
+    // which names the cell's range.
+    QList<Bound> numberCells(SheetWindow& window, int mmc, const FaultNote& fault);
+
+    Program m_program;
+    std::unique_ptr<WrittenTables> m_written;
+};
+
+QString EveryNumberBoundTest::saveWith(SheetWindow& window, const Bound& cell, const QString& typed,
+                                       bool& wrote)
+{
+    Grid& grid = window.form().grdForm;
+    const ShownCell shown(grid, cell.row, cell.col);
+    grid.setTextMatrix(cell.row, cell.col, typed);
+    m_program.takeMessages();
+    window.ExcutetbrChildFunction(SheetWindow::Save);
+    const QString said = m_program.takeMessages().join(u' ').simplified();
+    wrote = false;
+    for (const QString& table : m_written->take()) {
+        if (m_written->unchanged(table))
+            continue;
+        wrote = true;
+        m_written->restore(table);
+    }
+    shown.putBack(grid, cell.row, cell.col);
+    return said;
+}
+
+QList<Bound> EveryNumberBoundTest::numberCells(SheetWindow& window, int mmc, const FaultNote& fault)
+{
+    Grid& grid = window.form().grdForm;
+    QList<QPoint> typed;
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        if (grid.ColWidth(col) == 0)
+            continue;
+        int rows = 0;
+        for (int row = grid.FixedRows(); row < grid.Rows() && rows < kRowsPerColumn; ++row) {
+            if (grid.RowHeight(row) == 0)
+                continue;
+            ++rows;
+            if (entryOf(grid, row, col) == Entry::Typed)
+                typed << QPoint(col, row);
+        }
+    }
+    QList<Bound> cells;
+    for (const QPoint& at : std::as_const(typed)) {
+        if (cells.size() == kCellsPerSheet)
+            break;
+        Bound cell{at.y(), at.x(), 0, 0};
+        bool wrote = false;
+        const QString said = saveWith(window, cell, kFarBeyond, wrote);
+        const auto range = rangeNamed(said);
+        if (refusesAnotherCell(said, kFarBeyond))
+            fault(mmc, QStringLiteral("row %1 column %2: the save refused another cell \"%3\"")
+                           .arg(cell.row)
+                           .arg(cell.col)
+                           .arg(refusalOf(said)));
+        if (!range || !said.contains(quoted(kFarBeyond)))
+            continue; // a text, or a number the save takes whole
+        if (wrote)
+            fault(mmc, QStringLiteral("row %1 column %2: refused \"%3\" but written")
+                           .arg(cell.row)
+                           .arg(cell.col)
+                           .arg(refusalOf(said)));
+        cell.low = range->first;
+        cell.high = range->second;
+        cells << cell;
+    }
+    return cells;
+}
+
+void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind : kindsOfRun())
+        QTest::addRow("kind %d", kind) << kind;
+}
+
+void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
+{
+    QFETCH(int, kind);
+    const QString full = useCopyOf(m_program, kind, Fill::Offered, QStringLiteral("bounds.wtq"));
+    m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
+
+    // The first fault of each sheet, said as it is found.
+    QHash<int, QString> faults;
+    const FaultNote fault = [&faults](int mmc, const QString& what) {
+        if (faults.contains(mmc))
+            return;
+        faults.insert(mmc, what);
+        qWarning().noquote() << QStringLiteral("MMC %1: ").arg(mmc) + what;
+    };
+    const MmcList list = m_program.state.gMmcList;
+    for (int position = 0; position < list.size(); ++position) {
+        const int mmc = list.at(position).mmc_no;
+        if (!inThisPart(position) || excepted(mmc) ||
+            (qEnvironmentVariableIsSet("EVERY_SHEET_ONLY") &&
+             qEnvironmentVariableIntValue("EVERY_SHEET_ONLY") != mmc))
+            continue;
+        SheetWindow* window = m_program.open(position);
+        if (!window)
+            continue;
+        const QList<Bound> cells = numberCells(*window, mmc, fault);
+
+        // One beyond either end: the save refuses it naming the MMC, the
+        // row and the number, and writes nothing.
+        for (const Bound& cell : cells) {
+            for (const qint64 beyond : {cell.low - 1, cell.high + 1}) {
+                const QString typed = QString::number(beyond);
+                bool wrote = false;
+                const QString said = saveWith(*window, cell, typed, wrote);
+                if (wrote || !said.contains(QStringLiteral("MMC %1").arg(mmc)) ||
+                    !said.contains(quoted(typed)))
+                    fault(mmc, QStringLiteral("row %1 column %2: %3 %4 \"%5\"")
+                                   .arg(cell.row)
+                                   .arg(cell.col)
+                                   .arg(typed,
+                                        wrote ? QStringLiteral("written,")
+                                              : QStringLiteral("refused as"),
+                                        refusalOf(said)));
+            }
+        }
+
+        // The smallest and the largest, every cell at once: saved, they
+        // show again.
+        for (const bool largest : {false, true}) {
+            if (cells.isEmpty())
+                break;
+            window = m_program.open(position);
+            if (!window)
+                break;
+            Grid& grid = window->form().grdForm;
+            QList<Bound> typed;
+            for (const Bound& cell : cells) {
+                const QString number = QString::number(largest ? cell.high : cell.low);
+                typeInto(grid, cell.row, cell.col, number);
+                // A number the cell's other rules refuse here (a duplicate,
+                // an order between cells) is not what this check is about.
+                if (grid.TextMatrix(cell.row, cell.col).trimmed() == number)
+                    typed << cell;
+            }
+            m_program.takeMessages();
+            window->ExcutetbrChildFunction(SheetWindow::Save);
+            for (const QString& message : m_program.takeMessages())
+                fault(mmc,
+                      QStringLiteral("%1 refused: %2")
+                          .arg(largest ? QStringLiteral("largest") : QStringLiteral("smallest"),
+                               refusalOf(message.simplified())));
+            window = m_program.open(position);
+            if (!window)
+                break;
+            Grid& shown = window->form().grdForm;
+            for (const Bound& cell : std::as_const(typed)) {
+                const qint64 expected = largest ? cell.high : cell.low;
+                const QString now = shown.TextMatrix(cell.row, cell.col);
+                if (shownNumber(now) != expected)
+                    fault(mmc, QStringLiteral("row %1 column %2: saved %3, shows \"%4\"")
+                                   .arg(cell.row)
+                                   .arg(cell.col)
+                                   .arg(expected)
+                                   .arg(now));
+            }
+            m_program.takeMessages();
+        }
+        m_program.workspace->CloseAllSheets();
+        // The next sheet starts from the stored file again.
+        for (const QString& table : m_written->take())
+            if (!m_written->unchanged(table))
+                m_written->restore(table);
+    }
+    m_written.reset();
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
+}
+
+VARNIK_TEST_MAIN(EveryNumberBoundTest)
+} // namespace every_number_bound_test
+
+#include "every_number_bound_test.moc"
