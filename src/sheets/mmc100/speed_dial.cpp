@@ -5,6 +5,8 @@
 // are matched by entry number alone, so a record beyond the rows is not
 // shown, and a save rewrites the station's entries from the rows.
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <QHash>
@@ -58,6 +60,7 @@ constexpr int kSpdNoCol = 0;
 constexpr int kNameCol = 1;
 constexpr int kDestCol = 2;
 constexpr int kDigitsCol = 3;
+constexpr int kShownCols[] = {kSpdNoCol, kNameCol, kDestCol, kDigitsCol};
 
 constexpr int kNameBytes = 11;
 constexpr int kSpeedDialDigitsBytes = 24;
@@ -153,17 +156,22 @@ void showEntry(Grid& grid, int row, int spdNo, const QVariantList* record, const
                int tenant)
 {
     if (!record) {
-        grid.setTextMatrix(row, kSpdNoCol, QString::number(spdNo));
+        grid.setShownValue(row, kSpdNoCol, QString::number(spdNo), storedvalue::noRecord());
+        for (const int col : {kNameCol, kDestCol, kDigitsCol})
+            grid.setShownValue(row, col, QString(), storedvalue::noRecord());
         return;
     }
     const QVariant dest = fieldOf(*record, kDestField);
-    grid.setTextMatrix(row, kSpdNoCol, fieldOf(*record, kSpdNoField).toString());
-    grid.setTextMatrix(row, kNameCol,
-                       storedvalue::trimmedText(fieldOf(*record, kSpeedDialNameField)));
-    grid.setTextMatrix(row, kDestCol,
-                       storedvalue::isEmptyWord(dest) ? QString()
-                                                      : plan.number(dest.toInt(), tenant));
-    grid.setTextMatrix(row, kDigitsCol, storedvalue::trimmedText(fieldOf(*record, kDigitsField)));
+    grid.setShownValue(row, kSpdNoCol, fieldOf(*record, kSpdNoField).toString(),
+                       fieldOf(*record, kSpdNoField));
+    grid.setShownValue(row, kNameCol,
+                       storedvalue::trimmedText(fieldOf(*record, kSpeedDialNameField)),
+                       fieldOf(*record, kSpeedDialNameField));
+    grid.setShownValue(
+        row, kDestCol,
+        storedvalue::isEmptyWord(dest) ? QString() : plan.number(dest.toInt(), tenant), dest);
+    grid.setShownValue(row, kDigitsCol, storedvalue::trimmedText(fieldOf(*record, kDigitsField)),
+                       fieldOf(*record, kDigitsField));
 }
 
 // The tenant-1 numbers of the plan as stored, blanks kept: the print file
@@ -252,30 +260,59 @@ Result<void> saveSpeedDial(SheetContext& context, int tenant, int group)
     const Grid& grid = context.form.grdForm;
     const int count = grid.Rows() - grid.FixedRows();
     QList<dao::FieldValues> records;
+    bool changed = false;
+    std::optional<Error> refusal;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const std::optional<int> spdNo =
-            storedvalue::numberIn(grid.TextMatrix(row, kSpdNoCol), 0, kLastSpdNo);
-        if (!spdNo)
-            return saverefusal::refused(state, {kMmc, grid, row, kSpdNoCol},
-                                        saverefusal::Reason::OutOfRange, 0, kLastSpdNo);
-        // A cell still showing the number of its entry's port keeps that
-        // port, also when another port has the same number.
-        auto dest =
-            saverefusal::stationReference(state, *plan, {kMmc, grid, row, kDestCol}, tenant,
-                                          stored->destinationOf(*spdNo), QString(), EmptyWord);
-        if (!dest)
-            return dest.error();
-        const QString name = grid.TextMatrix(row, kNameCol);
-        const QString digits = grid.TextMatrix(row, kDigitsCol);
-        records.append(
-            {{fieldName(kSpeedDialPortField), *port},
-             {fieldName(kCountField), count},
-             {fieldName(kSpdNoField), *spdNo},
-             {fieldName(kSpeedDialNameField), storedvalue::textForField(state, name, kNameBytes)},
-             {fieldName(kDestField), *dest},
-             {fieldName(kDigitsField),
-              storedvalue::textForField(state, digits, kSpeedDialDigitsBytes)}});
+        storedvalue::RowValues values(grid, row);
+        std::optional<int> spdNo;
+        Result<void> read = values.add(fieldName(kSpdNoField), kSpdNoCol, [&]() -> Result<int> {
+            spdNo = storedvalue::numberIn(grid.TextMatrix(row, kSpdNoCol), 0, kLastSpdNo);
+            if (!spdNo)
+                return saverefusal::refused(state, {kMmc, grid, row, kSpdNoCol},
+                                            saverefusal::Reason::OutOfRange, 0, kLastSpdNo);
+            return *spdNo;
+        });
+        if (read && !spdNo)
+            spdNo = values.fields().constLast().second.toInt();
+        if (read)
+            read = values.add(fieldName(kSpeedDialNameField), kNameCol, [&]() {
+                return storedvalue::textForField(state, grid.TextMatrix(row, kNameCol), kNameBytes);
+            });
+        if (read)
+            // A cell still showing the number of its entry's port keeps that
+            // port, also when another port has the same number.
+            read = values.add(fieldName(kDestField), kDestCol, [&]() {
+                return saverefusal::stationReference(state, *plan, {kMmc, grid, row, kDestCol},
+                                                     tenant, stored->destinationOf(*spdNo),
+                                                     QString(), EmptyWord);
+            });
+        if (read)
+            read = values.add(fieldName(kDigitsField), kDigitsCol, [&]() {
+                return storedvalue::textForField(state, grid.TextMatrix(row, kDigitsCol),
+                                                 kSpeedDialDigitsBytes);
+            });
+        if (!read) {
+            // A row left as shown refuses only a save that writes the sheet.
+            const bool rowKept =
+                std::all_of(std::begin(kShownCols), std::end(kShownCols),
+                            [&](int col) { return grid.storedValue(row, col).has_value(); });
+            if (!rowKept)
+                return read;
+            if (!refusal)
+                refusal = read.error();
+            continue;
+        }
+        changed = changed || !values.allKept();
+        dao::FieldValues record{{fieldName(kSpeedDialPortField), *port},
+                                {fieldName(kCountField), count}};
+        records.append(record + values.fields());
     }
+    // The rewrite renumbers and recounts the station's entries: a sheet
+    // left as shown keeps them as they are.
+    if (!changed)
+        return {};
+    if (refusal)
+        return *refusal;
     return tablewrites::replaceRows(work, kTable, dao::Criteria().eq(kSpeedDialPortNo, *port),
                                     records);
 }

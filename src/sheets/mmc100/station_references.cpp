@@ -208,14 +208,16 @@ Result<void> displayReferences(SheetContext& context, int mmc, int tenant, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
         const QVariantList* record = port ? stored.of(*port) : nullptr;
-        grid.setTextMatrix(
+        grid.setShownValue(
             row, kOptionCol,
-            storedvalue::optionWord(state, items, fieldOf(record, optionField(mmc)), 0, noOption));
+            storedvalue::optionWord(state, items, fieldOf(record, optionField(mmc)), 0, noOption),
+            storedvalue::shownFrom(record, optionField(mmc)));
         for (int field = kFirstField; field <= lastField(mmc); ++field) {
             const QVariant value = fieldOf(record, field);
-            grid.setTextMatrix(row, columnOf(field),
+            grid.setShownValue(row, columnOf(field),
                                isDigitsField(mmc, field) ? digitsText(mmc, value)
-                                                         : stationOf(numbers, value, tenant));
+                                                         : stationOf(numbers, value, tenant),
+                               storedvalue::shownFrom(record, field));
         }
     }
     hideAndCaption(context, mmc, items);
@@ -251,26 +253,28 @@ Result<void> saveReferences(SheetContext& context, int mmc, int tenant, int)
         if (!port)
             continue;
         const QVariantList* record = records->of(*port);
-        dao::FieldValues values;
-        const Result<int> option = optionOf(state, items, {mmc, grid, row, kOptionCol});
-        if (!option)
-            return option.error();
-        values.append({fieldNames.at(optionField(mmc)), *option});
-        for (int field = kFirstField; field <= lastField(mmc); ++field) {
+        storedvalue::RowValues values(grid, row);
+        Result<void> read = values.add(fieldNames.at(optionField(mmc)), kOptionCol, [&]() {
+            return optionOf(state, items, {mmc, grid, row, kOptionCol});
+        });
+        for (int field = kFirstField; read && field <= lastField(mmc); ++field) {
             const int col = columnOf(field);
-            if (isDigitsField(mmc, field)) {
-                values.append({fieldNames.at(field),
-                               storedvalue::textForField(state, grid.TextMatrix(row, col),
-                                                         kStationReferencesDigitsBytes)});
-                continue;
-            }
-            const Result<int> destination =
-                destinationOf(state, *plan, {mmc, grid, row, col}, tenant, fieldOf(record, field));
-            if (!destination)
-                return destination.error();
-            values.append({fieldNames.at(field), *destination});
+            if (isDigitsField(mmc, field))
+                read = values.add(fieldNames.at(field), col, [&]() {
+                    return storedvalue::textForField(state, grid.TextMatrix(row, col),
+                                                     kStationReferencesDigitsBytes);
+                });
+            else
+                read = values.add(fieldNames.at(field), col, [&]() {
+                    return destinationOf(state, *plan, {mmc, grid, row, col}, tenant,
+                                         fieldOf(record, field));
+                });
         }
-        written.append({*port, values, {}});
+        if (!read)
+            return read;
+        // A station left as shown keeps its record, or its lack of one.
+        if (!values.allKept())
+            written.append({*port, values.fields(), {}});
     }
     return tablewrites::updateOrAdd(work, table, kPortNo, written);
 }

@@ -119,21 +119,29 @@ Result<void> displayAlarms(SheetContext& context, int mmc, int tenant, int)
         const auto found = port ? stored.constFind(*port) : stored.constEnd();
         if (found == stored.constEnd()) {
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-                grid.setTextMatrix(row, col,
-                                   (col - kFirstValueCol) % kBlockWidth == 0 ? noWord : QString());
+                grid.setShownValue(row, col,
+                                   (col - kFirstValueCol) % kBlockWidth == 0 ? noWord : QString(),
+                                   storedvalue::noRecord());
             continue;
         }
         for (int alarm = 0; alarm < alarms; ++alarm) {
             const int first = firstColOf(alarm);
             const QVariantList* record =
                 found->contains(alarm) ? &found->find(alarm).value() : nullptr;
-            grid.setTextMatrix(row, first,
+            auto shown = [record](int field) {
+                return storedvalue::shownFrom(record, field);
+            };
+            grid.setShownValue(row, first,
                                GetItemTextById(context.state, itemsOf(context),
-                                               optionId(recordField(record, kOptionField))));
-            grid.setTextMatrix(row, first + 1, numberText(recordField(record, kHourField)));
-            grid.setTextMatrix(row, first + 2, numberText(recordField(record, kMinuteField)));
+                                               optionId(recordField(record, kOptionField))),
+                               shown(kOptionField));
+            grid.setShownValue(row, first + 1, numberText(recordField(record, kHourField)),
+                               shown(kHourField));
+            grid.setShownValue(row, first + 2, numberText(recordField(record, kMinuteField)),
+                               shown(kMinuteField));
             const QVariant text = recordField(record, kAlarmsTextField);
-            grid.setTextMatrix(row, first + 3, text.isNull() ? QString() : text.toString());
+            grid.setShownValue(row, first + 3, text.isNull() ? QString() : text.toString(),
+                               shown(kAlarmsTextField));
         }
     }
     if (!table)
@@ -171,34 +179,46 @@ Result<void> saveAlarms(SheetContext& context, int mmc, int, int)
             continue;
         for (int alarm = 0; alarm < alarms; ++alarm) {
             const int first = firstColOf(alarm);
-            // A blank word stores 0, which shows as word 0 again; a word of
-            // no item is a typing error, not "no alarm".
-            const QString word = gridprint::cell(grid, row, first);
-            std::optional<int> option = 0;
-            if (!word.isEmpty())
-                option = storedvalue::itemIdOf(context.state, itemsOf(context), word);
-            if (!option)
-                return refusedCell(context, mmc, row, first, saverefusal::Reason::NotAWord);
-            dao::FieldValues values{{name(kOptionField), *option}};
+            storedvalue::RowValues values(grid, row);
+            Result<void> read = values.add(name(kOptionField), first, [&]() -> Result<int> {
+                // A blank word stores 0, which shows as word 0 again; a word of
+                // no item is a typing error, not "no alarm".
+                const QString word = gridprint::cell(grid, row, first);
+                std::optional<int> option = 0;
+                if (!word.isEmpty())
+                    option = storedvalue::itemIdOf(context.state, itemsOf(context), word);
+                if (!option)
+                    return refusedCell(context, mmc, row, first, saverefusal::Reason::NotAWord);
+                return *option;
+            });
             for (const int col : {first + 1, first + 2}) {
-                const QString cell = gridprint::cell(grid, row, col);
-                QVariant value;
-                if (!cell.isEmpty()) {
+                if (!read)
+                    break;
+                read = values.add(name(col - first + kOptionField), col, [&]() -> Result<QVariant> {
+                    const QString cell = gridprint::cell(grid, row, col);
+                    if (cell.isEmpty())
+                        return QVariant();
                     const qint64 number = leadingNumber(cell);
                     // 255 would read back as no value; more does not fit.
                     if (number < 0 || number > kLastNumber)
                         return refusedCell(context, mmc, row, col, saverefusal::Reason::OutOfRange,
                                            0, kLastNumber);
-                    value = number;
-                }
-                values.append({name(col - first + kOptionField), value});
+                    return QVariant(number);
+                });
             }
-            const QString text = gridprint::cell(grid, row, first + 3);
-            values.append({name(kAlarmsTextField),
-                           text.isEmpty() ? QVariant()
+            if (read)
+                read = values.add(name(kAlarmsTextField), first + 3, [&]() {
+                    const QString text = gridprint::cell(grid, row, first + 3);
+                    return text.isEmpty() ? QVariant()
                                           : QVariant(storedvalue::textForField(context.state, text,
-                                                                               kTextBytes))});
-            writes.append({*port, alarm, values});
+                                                                               kTextBytes));
+                });
+            if (!read)
+                return read;
+            // An alarm left as shown stays as it is, with or without a record.
+            if (values.allKept())
+                continue;
+            writes.append({*port, alarm, values.fields()});
         }
     }
 

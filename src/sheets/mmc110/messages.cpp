@@ -17,6 +17,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/spanned_cells.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc110/mmc110_cases.h"
@@ -182,9 +183,11 @@ void emptyByKind(Grid& grid, int kind)
         first = kFirstEntryCol;
     else if (inKinds(kind, 1, 4) || inKinds(kind, 9, 16) || inKinds(kind, 30, 33))
         first = markColOf(1);
+    // Shown empty, the entries the kind does not keep stay as stored.
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
         for (int col = first; col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col, QString());
+            grid.setShownValue(row, col, QString(),
+                               grid.storedValue(row, col).value_or(storedvalue::noRecord()));
 }
 
 } // namespace
@@ -202,18 +205,20 @@ Result<void> displayMessages(SheetContext& context, int mmc, int tenant, int)
     auto filled = fillStationRows(context, mmc, tenant, [&](int row, const QVariantList* record) {
         if (!record) {
             for (int col = kMessageCol; col < grid.Cols(); ++col)
-                grid.setTextMatrix(row, col, QString());
+                grid.setShownValue(row, col, QString(), storedvalue::noRecord());
             return;
         }
         const QVariant stored = recordField(record, kMessageField);
         QString number;
         QString text;
+        std::optional<int> textField;
         if (!storedvalue::isEmptyByte(stored)) {
             const int n = stored.toInt();
             number = QString::number(n);
             if (n == 0) {
                 text = kCancelled;
             } else if (const auto field = ownTextField(mmc, state.gSystemKind, n)) {
+                textField = field;
                 const QVariant own = recordField(record, *field);
                 text = blankValue(own) ? QString() : own.toString().trimmed();
             } else if (const auto listed = messages.text(tenant, n)) {
@@ -222,14 +227,19 @@ Result<void> displayMessages(SheetContext& context, int mmc, int tenant, int)
                 text = presetText(context, presets, n);
             }
         }
-        grid.setTextMatrix(row, kMessageCol, number);
-        grid.setTextMatrix(row, kTextCol, text);
+        grid.setShownValue(row, kMessageCol, number, stored);
+        // A text of the tenant's list is not the station's to keep.
+        if (textField)
+            grid.setShownValue(row, kTextCol, text, recordField(record, *textField));
+        else
+            grid.setTextMatrix(row, kTextCol, text);
         for (int entry = 0; entry < kEntryCount; ++entry) {
-            const EntryCells cells = entryCells(recordField(record, kFirstEntryField + entry));
+            const QVariant entryValue = recordField(record, kFirstEntryField + entry);
+            const EntryCells cells = entryCells(entryValue);
             const int col = markColOf(entry);
-            grid.setTextMatrix(row, col, cells.mark);
-            grid.setTextMatrix(row, col + 1, cells.first);
-            grid.setTextMatrix(row, col + 2, cells.second);
+            grid.setShownValue(row, col, cells.mark, entryValue);
+            grid.setShownValue(row, col + 1, cells.first, entryValue);
+            grid.setShownValue(row, col + 2, cells.second, entryValue);
         }
     });
     if (mmc == 115)
@@ -251,14 +261,19 @@ Result<void> saveMessages(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
 
     return saveStationRows(
-        context, mmc, [&](int row, const FieldName& field) -> Result<dao::FieldValues> {
+        context, mmc,
+        [&](int row, const FieldName& field, storedvalue::RowValues& values) -> Result<void> {
             const QString number = gridprint::cell(grid, row, kMessageCol);
             const qint64 n = number.isEmpty() ? 0 : leadingNumber(number);
-            if (n < 0 || n > kLastMessage)
-                return refusedCell(context, mmc, row, kMessageCol, saverefusal::Reason::OutOfRange,
-                                   0, kLastMessage);
-            dao::FieldValues values;
-            setField(values, field, kMessageField, n);
+            auto added =
+                addField(values, field, kMessageField, kMessageCol, [&]() -> Result<qint64> {
+                    if (n < 0 || n > kLastMessage)
+                        return refusedCell(context, mmc, row, kMessageCol,
+                                           saverefusal::Reason::OutOfRange, 0, kLastMessage);
+                    return n;
+                });
+            if (!added)
+                return added;
 
             if (const auto own = ownTextField(mmc, state.gSystemKind, int(n))) {
                 // A number past the own texts the table keeps would lose the
@@ -267,25 +282,39 @@ Result<void> saveMessages(SheetContext& context, int mmc, int, int)
                     return refusedCell(context, mmc, row, kMessageCol,
                                        saverefusal::Reason::OutOfRange, 0,
                                        int(fields->size()) - 1 + int(n) - *own);
-                const QString text = gridprint::cell(grid, row, kTextCol);
-                const dao::FieldDef& def = fields->at(*own);
-                if (def.type == dao::FieldType::Text &&
-                    CutTextToBytes(text, def.size, state.gUseLang) != text)
-                    return refusedCell(context, mmc, row, kTextCol, saverefusal::Reason::TooLong);
-                setField(values, field, *own, text.isEmpty() ? QVariant() : QVariant(text));
+                added = addField(values, field, *own, kTextCol, [&]() -> Result<QVariant> {
+                    const QString text = gridprint::cell(grid, row, kTextCol);
+                    const dao::FieldDef& def = fields->at(*own);
+                    if (def.type == dao::FieldType::Text &&
+                        CutTextToBytes(text, def.size, state.gUseLang) != text)
+                        return refusedCell(context, mmc, row, kTextCol,
+                                           saverefusal::Reason::TooLong);
+                    return text.isEmpty() ? QVariant() : QVariant(text);
+                });
+                if (!added)
+                    return added;
             }
 
             for (int entry = 0; entry < kEntryCount; ++entry) {
+                const QString name = field(kFirstEntryField + entry);
+                if (name.isEmpty())
+                    continue;
                 const int col = markColOf(entry);
-                const QVariant text =
-                    entryText(gridprint::cell(grid, row, col), gridprint::cell(grid, row, col + 1),
-                              gridprint::cell(grid, row, col + 2), noneMark);
-                // Cut to six characters it would read back as another time.
-                if (!text.isNull() && text.toString().size() > kEntryLength)
-                    return refusedCell(context, mmc, row, col, saverefusal::Reason::TooLong);
-                setField(values, field, kFirstEntryField + entry, text);
+                added = storedvalue::addSpanned(
+                    values, grid, row, name, {col, col + 1, col + 2}, [&]() -> Result<QVariant> {
+                        const QVariant text = entryText(
+                            gridprint::cell(grid, row, col), gridprint::cell(grid, row, col + 1),
+                            gridprint::cell(grid, row, col + 2), noneMark);
+                        // Cut to six characters it would read back as another time.
+                        if (!text.isNull() && text.toString().size() > kEntryLength)
+                            return refusedCell(context, mmc, row, col,
+                                               saverefusal::Reason::TooLong);
+                        return text;
+                    });
+                if (!added)
+                    return added;
             }
-            return values;
+            return {};
         });
 }
 

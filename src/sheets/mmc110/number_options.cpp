@@ -66,10 +66,11 @@ Result<void> displayNumberOptions(SheetContext& context, int mmc, int tenant, in
     return fillStationRows(context, mmc, tenant, [&](int row, const QVariantList* record) {
         for (int col = kFirstValueCol; col <= last; ++col) {
             const QVariant code = recordField(record, col - 1);
-            if (!storedvalue::isEmptyByte(code))
-                grid.setTextMatrix(row, col, shownNumber(code));
-            else
-                grid.setTextMatrix(row, col, mmc == 111 ? kNoValue111 : defaultText(context, col));
+            grid.setShownValue(row, col,
+                               !storedvalue::isEmptyByte(code) ? shownNumber(code)
+                               : mmc == 111                    ? kNoValue111
+                                                               : defaultText(context, col),
+                               storedvalue::shownFrom(record, col - 1));
         }
     });
 }
@@ -78,16 +79,17 @@ Result<void> saveNumberOptions(SheetContext& context, int mmc, int, int)
 {
     const int last = lastCol(mmc, context.form.grdForm);
     return saveStationRows(
-        context, mmc, [&](int row, const FieldName& field) -> Result<dao::FieldValues> {
-            dao::FieldValues values;
+        context, mmc,
+        [&](int row, const FieldName& field, storedvalue::RowValues& values) -> Result<void> {
             for (int col = kFirstValueCol; col <= last; ++col) {
-                auto code = codeOf(context, mmc, row, col,
-                                   col < kFirstHighCol ? kBlankCode : kBlankCodeHigh);
-                if (!code)
-                    return code.error();
-                setField(values, field, col - 1, *code);
+                auto added = addField(values, field, col - 1, col, [&]() {
+                    return codeOf(context, mmc, row, col,
+                                  col < kFirstHighCol ? kBlankCode : kBlankCodeHigh);
+                });
+                if (!added)
+                    return added;
             }
-            return values;
+            return {};
         });
 }
 

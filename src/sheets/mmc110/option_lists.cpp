@@ -41,40 +41,47 @@ int blockOf(int field)
     return kBlock * (field - 1);
 }
 
-Result<dao::FieldValues> rowOf119(SheetContext& context, int row, const FieldName& field)
+Result<void> rowOf119(SheetContext& context, int row, const FieldName& field,
+                      storedvalue::RowValues& values)
 {
     const Grid& grid = context.form.grdForm;
-    dao::FieldValues values;
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-        const QString cell = grid.TextMatrix(row, col).trimmed();
-        setField(values, field, col - 1,
-                 cell.isEmpty() ? 0 : GetItemIdByText(context.state, itemsOf(context), cell));
+        auto added = addField(values, field, col - 1, col, [&]() {
+            const QString cell = grid.TextMatrix(row, col).trimmed();
+            return cell.isEmpty() ? 0 : GetItemIdByText(context.state, itemsOf(context), cell);
+        });
+        if (!added)
+            return added;
     }
-    return values;
+    return {};
 }
 
-Result<dao::FieldValues> rowOf120(SheetContext& context, int row, const FieldName& field)
+Result<void> rowOf120(SheetContext& context, int row, const FieldName& field,
+                      storedvalue::RowValues& values)
 {
     const Grid& grid = context.form.grdForm;
-    dao::FieldValues values;
     for (int col = grid.FixedCols(); col < grid.Cols() && col - 1 <= kNumberField120; ++col) {
         const int k = col - 1;
-        const QString cell = grid.TextMatrix(row, col).trimmed();
-        qint64 code = kBlankCodes120[k - 1];
-        if (!cell.isEmpty() && k == kNumberField120) {
-            code = leadingNumber(cell);
-            if (code < 0 || code > kOptionListsLastCode)
-                return refusedCell(context, 120, row, col, saverefusal::Reason::OutOfRange, 0,
-                                   kOptionListsLastCode);
-        } else if (!cell.isEmpty()) {
-            // A word of no block or of an earlier one has no code here.
-            code = GetItemIdByText(context.state, itemsOf(context), cell) - blockOf(k);
-            if (code < 0)
-                return refusedCell(context, 120, row, col, saverefusal::Reason::NotAWord);
-        }
-        setField(values, field, k, code);
+        auto added = addField(values, field, k, col, [&]() -> Result<qint64> {
+            const QString cell = grid.TextMatrix(row, col).trimmed();
+            qint64 code = kBlankCodes120[k - 1];
+            if (!cell.isEmpty() && k == kNumberField120) {
+                code = leadingNumber(cell);
+                if (code < 0 || code > kOptionListsLastCode)
+                    return refusedCell(context, 120, row, col, saverefusal::Reason::OutOfRange, 0,
+                                       kOptionListsLastCode);
+            } else if (!cell.isEmpty()) {
+                // A word of no block or of an earlier one has no code here.
+                code = GetItemIdByText(context.state, itemsOf(context), cell) - blockOf(k);
+                if (code < 0)
+                    return refusedCell(context, 120, row, col, saverefusal::Reason::NotAWord);
+            }
+            return code;
+        });
+        if (!added)
+            return added;
     }
-    return values;
+    return {};
 }
 
 } // namespace
@@ -99,16 +106,18 @@ Result<void> displayOptionList(SheetContext& context, int mmc, int tenant, int)
                                                                       : code.toInt() + blockOf(k));
             else
                 continue;
-            grid.setTextMatrix(row, col, text);
+            grid.setShownValue(row, col, text, storedvalue::shownFrom(record, k));
         }
     });
 }
 
 Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
 {
-    return saveStationRows(context, mmc, [&](int row, const FieldName& field) {
-        return mmc == 119 ? rowOf119(context, row, field) : rowOf120(context, row, field);
-    });
+    return saveStationRows(context, mmc,
+                           [&](int row, const FieldName& field, storedvalue::RowValues& values) {
+                               return mmc == 119 ? rowOf119(context, row, field, values)
+                                                 : rowOf120(context, row, field, values);
+                           });
 }
 
 Result<void> printOptionList(PrintFileContext& context, int mmc)

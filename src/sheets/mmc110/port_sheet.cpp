@@ -41,7 +41,19 @@ Result<void> fillStationRows(SheetContext& context, int mmc, int tenant,
     return {};
 }
 
-Result<void> saveStationRows(SheetContext& context, int mmc, const RowValues& valuesOf)
+namespace {
+
+bool leftAsShown(const Grid& grid, int row)
+{
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+        if (!grid.storedValue(row, col))
+            return false;
+    return true;
+}
+
+} // namespace
+
+Result<void> saveStationRows(SheetContext& context, int mmc, const RowReader& readRow)
 {
     dao::Database& work = context.state.gWorkDb;
     const QString table = QString::number(mmc);
@@ -58,19 +70,18 @@ Result<void> saveStationRows(SheetContext& context, int mmc, const RowValues& va
         const std::optional<int> port = portOfRow(grid, row);
         if (!port)
             continue;
-        auto values = valuesOf(row, fieldName);
-        if (!values)
-            return values.error();
-        records.append({*port, *values, {}});
+        storedvalue::RowValues values(grid, row);
+        if (auto read = readRow(row, fieldName, values); !read) {
+            // A row left as shown is not written, so what its cells say
+            // (the blank defaults of a station without a record) refuses nothing.
+            if (leftAsShown(grid, row))
+                continue;
+            return read.error();
+        }
+        if (!values.allKept())
+            records.append({*port, values.fields(), {}});
     }
     return tablewrites::updateOrAdd(work, table, fieldName(0), records);
-}
-
-void setField(dao::FieldValues& values, const FieldName& field, int position, const QVariant& value)
-{
-    const QString name = field(position);
-    if (!name.isEmpty())
-        values.append({name, value});
 }
 
 Error refusedCell(SheetContext& context, int mmc, int row, int col, saverefusal::Reason reason,

@@ -39,16 +39,28 @@ Result<void> fillStationRows(SheetContext& context, int mmc, int tenant,
 
 /// The name of a field of the sheet's table by position; "" past its end.
 using FieldName = std::function<QString(int position)>;
-using RowValues = std::function<Result<dao::FieldValues>(int row, const FieldName& field)>;
+/// Adds one row's fields to `values` (see addField).
+using RowReader =
+    std::function<Result<void>(int row, const FieldName& field, storedvalue::RowValues& values)>;
 
-/// Saves every station row: `valuesOf` gives each row's fields, all rows
-/// before anything is written, so a refused cell writes nothing. A row's
-/// port gets a record when it had none; no record is deleted.
-Result<void> saveStationRows(SheetContext& context, int mmc, const RowValues& valuesOf);
+/// Saves every station row: `readRow` gives each row's fields, all rows
+/// before anything is written, so a refused cell writes nothing. A row
+/// whose cells are all left as shown is not written, so its record (or the
+/// lack of one) stays as it was; a changed row's port gets a record when it
+/// had none; no record is deleted.
+Result<void> saveStationRows(SheetContext& context, int mmc, const RowReader& readRow);
 
-/// A field by position, left out when the table lacks it.
-void setField(dao::FieldValues& values, const FieldName& field, int position,
-              const QVariant& value);
+/// Adds field `position` from cell `col` (see storedvalue::RowValues::add),
+/// left out when the table lacks the field.
+template <class Read>
+Result<void> addField(storedvalue::RowValues& values, const FieldName& field, int position, int col,
+                      Read fromText)
+{
+    const QString name = field(position);
+    if (name.isEmpty())
+        return {};
+    return values.add(name, col, fromText);
+}
 
 /// The error of a cell whose value cannot be stored.
 Error refusedCell(SheetContext& context, int mmc, int row, int col, saverefusal::Reason reason,

@@ -64,7 +64,7 @@ Result<void> displaySingleValue(SheetContext& context, int mmc, int tenant, int)
         } else {
             text = storedvalue::isEmptyByte(code) ? QString::number(kNoValue122) : code.toString();
         }
-        grid.setTextMatrix(row, kFirstValueCol, text);
+        grid.setShownValue(row, kFirstValueCol, text, storedvalue::shownFrom(record, kValueField));
     });
 }
 
@@ -72,21 +72,22 @@ Result<void> saveSingleValue(SheetContext& context, int mmc, int, int)
 {
     const Grid& grid = context.form.grdForm;
     return saveStationRows(
-        context, mmc, [&](int row, const FieldName& field) -> Result<dao::FieldValues> {
-            const QString cell = grid.TextMatrix(row, kFirstValueCol).trimmed();
-            qint64 code = 0;
-            if (isWordSheet(mmc)) {
-                if (!cell.isEmpty())
-                    code = GetItemIdByText(context.state, itemsOf(context), cell);
-            } else {
-                code = cell.isEmpty() ? kNoValue122 : leadingNumber(cell);
-                if (code < 0 || code > kSingleValuesLastCode)
-                    return refusedCell(context, mmc, row, kFirstValueCol,
-                                       saverefusal::Reason::OutOfRange, 0, kSingleValuesLastCode);
-            }
-            dao::FieldValues values;
-            setField(values, field, kValueField, code);
-            return values;
+        context, mmc, [&](int row, const FieldName& field, storedvalue::RowValues& values) {
+            return addField(values, field, kValueField, kFirstValueCol, [&]() -> Result<qint64> {
+                const QString cell = grid.TextMatrix(row, kFirstValueCol).trimmed();
+                qint64 code = 0;
+                if (isWordSheet(mmc)) {
+                    if (!cell.isEmpty())
+                        code = GetItemIdByText(context.state, itemsOf(context), cell);
+                } else {
+                    code = cell.isEmpty() ? kNoValue122 : leadingNumber(cell);
+                    if (code < 0 || code > kSingleValuesLastCode)
+                        return refusedCell(context, mmc, row, kFirstValueCol,
+                                           saverefusal::Reason::OutOfRange, 0,
+                                           kSingleValuesLastCode);
+                }
+                return code;
+            });
         });
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include <QMap>
 
@@ -48,6 +49,7 @@ constexpr int kMessages = 117;
 // of each of four members).
 constexpr int kPortField = 0;
 constexpr int kEntryField = 1;
+constexpr int kUnshownField = 2;
 constexpr int kStationListsTextField = 3;
 constexpr int kLastMemberField = 11;
 
@@ -174,30 +176,33 @@ void restoreLayoutRows(SheetContext& context, int mmc)
 
 void showMessage(Grid& grid, int row, const Record* record)
 {
-    grid.setTextMatrix(
+    grid.setShownValue(
         row, kNameCol,
-        record ? storedvalue::trimmedText(recordField(record, kStationListsTextField)) : QString());
+        record ? storedvalue::trimmedText(recordField(record, kStationListsTextField)) : QString(),
+        storedvalue::shownFrom(record, kStationListsTextField));
 }
 
 void showGroup(Grid& grid, int row, const Record* record, const PlanIndex& plan, int tenant)
 {
     if (!record) {
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col, QString());
+            grid.setShownValue(row, col, QString(), storedvalue::noRecord());
         return;
     }
-    grid.setTextMatrix(row, kNameCol,
-                       storedvalue::trimmedText(recordField(record, kStationListsTextField)));
+    grid.setShownValue(row, kNameCol,
+                       storedvalue::trimmedText(recordField(record, kStationListsTextField)),
+                       recordField(record, kStationListsTextField));
     for (int col = kFirstMemberCol; col <= kLastMemberCol; ++col) {
         const QVariant stored = recordField(record, fieldOfCol(col));
         if (col % 2 == 1) {
-            grid.setTextMatrix(row, col, storedvalue::trimmedText(stored));
+            grid.setShownValue(row, col, storedvalue::trimmedText(stored), stored);
             continue;
         }
         // A member without a number in this tenant shows blank.
-        grid.setTextMatrix(row, col,
+        grid.setShownValue(row, col,
                            storedvalue::isEmptyWord(stored) ? QString()
-                                                            : plan.number(stored.toInt(), tenant));
+                                                            : plan.number(stored.toInt(), tenant),
+                           stored);
     }
 }
 
@@ -283,48 +288,51 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int gro
     // Every row is read before anything is written, so a refused cell
     // leaves the station's list as it was.
     const Grid& grid = context.form.grdForm;
-    QList<dao::FieldValues> records;
+    QList<std::pair<int, dao::FieldValues>> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entry = entryOfRow(grid, row);
-        dao::FieldValues values{{name(kPortField), port}, {name(kEntryField), entry}};
-        if (isMessages(mmc)) {
-            values.append({name(kStationListsTextField),
-                           storedvalue::textForField(state, gridprint::cell(grid, row, kNameCol),
-                                                     kMessageBytes)});
-            records.append(values);
-            continue;
-        }
-        values.append(
-            {name(kStationListsTextField),
-             storedvalue::textForField(state, gridprint::cell(grid, row, kNameCol), kNameBytes)});
         const auto found = before.constFind(entry);
         const Record* record = found == before.cend() ? nullptr : &*found;
-        for (int col = kFirstMemberCol; col <= kLastMemberCol; ++col) {
+        storedvalue::RowValues values(grid, row);
+        Result<void> read = values.add(name(kStationListsTextField), kNameCol, [&]() {
+            return storedvalue::textForField(state, gridprint::cell(grid, row, kNameCol),
+                                             isMessages(mmc) ? kMessageBytes : kNameBytes);
+        });
+        for (int col = kFirstMemberCol; read && !isMessages(mmc) && col <= kLastMemberCol; ++col) {
             const int field = fieldOfCol(col);
             if (col % 2 == 1) {
-                values.append(
-                    {name(field), storedvalue::textForField(state, gridprint::cell(grid, row, col),
-                                                            kMemberTextBytes)});
+                read = values.add(name(field), col, [&]() {
+                    return storedvalue::textForField(state, gridprint::cell(grid, row, col),
+                                                     kMemberTextBytes);
+                });
                 continue;
             }
-            const QVariant storedPort = recordField(record, field);
-            const std::optional<int> kept = storedvalue::isEmptyWord(storedPort)
-                                                ? std::nullopt
-                                                : std::optional<int>(storedPort.toInt());
-            auto member = col < grid.Cols()
-                              ? saverefusal::stationReference(state, *plan, {mmc, grid, row, col},
-                                                              tenant, kept, QString(), EmptyWord)
-                              : Result<int>(EmptyWord);
-            if (!member)
-                return member.error();
-            values.append({name(field), *member});
+            read = values.add(name(field), col, [&]() -> Result<int> {
+                const QVariant storedPort = recordField(record, field);
+                const std::optional<int> kept = storedvalue::isEmptyWord(storedPort)
+                                                    ? std::nullopt
+                                                    : std::optional<int>(storedPort.toInt());
+                return col < grid.Cols()
+                           ? saverefusal::stationReference(state, *plan, {mmc, grid, row, col},
+                                                           tenant, kept, QString(), EmptyWord)
+                           : Result<int>(EmptyWord);
+            });
         }
-        records.append(values);
+        if (!read)
+            return read;
+        // An entry left as shown stays as it is, with or without a record.
+        if (values.allKept())
+            continue;
+        dao::FieldValues written{{name(kPortField), port}, {name(kEntryField), entry}};
+        // The field no cell shows keeps its value.
+        if (record)
+            written.append({name(kUnshownField), recordField(record, kUnshownField)});
+        written += values.fields();
+        records.append({entry, written});
     }
 
     // Entries the layout has no row for stay as they are.
-    for (const dao::FieldValues& values : records) {
-        const QVariant entry = values.at(kEntryField).second;
+    for (const auto& [entry, values] : records) {
         const dao::Criteria key = dao::Criteria(ofStation).eq(name(kEntryField), entry);
         if (auto written = tablewrites::replaceRows(work, table, key, {values}); !written)
             return written;

@@ -91,10 +91,11 @@ Result<void> displayStationOptions(SheetContext& context, int mmc, int tenant, i
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
                 const int field = col - 1;
                 const QVariant code = recordField(record, field);
-                grid.setTextMatrix(row, col,
+                grid.setShownValue(row, col,
                                    storedvalue::isEmptyByte(code)
                                        ? defaultText(context, col)
-                                       : words.text(code.toInt() + offsetOfField(field)));
+                                       : words.text(code.toInt() + offsetOfField(field)),
+                                   storedvalue::shownFrom(record, field));
             }
         });
     applyHideRules(context.state, grid, mmc);
@@ -106,18 +107,22 @@ Result<void> saveStationOptions(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     storedvalue::ItemWords words(context.state, itemsOf(context));
     return saveStationRows(
-        context, mmc, [&](int row, const FieldName& field) -> Result<dao::FieldValues> {
-            dao::FieldValues values;
+        context, mmc,
+        [&](int row, const FieldName& field, storedvalue::RowValues& values) -> Result<void> {
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-                const QString cell = grid.TextMatrix(row, col).trimmed();
-                const int id = cell.isEmpty() ? 0 : words.id(cell);
-                const int code = id - offsetOfField(col - 1);
-                // Below the offset column's first word there is no code to store.
-                if (code < 0)
-                    return refusedCell(context, mmc, row, col, saverefusal::Reason::NotAWord);
-                setField(values, field, col - 1, code);
+                auto added = addField(values, field, col - 1, col, [&]() -> Result<int> {
+                    const QString cell = grid.TextMatrix(row, col).trimmed();
+                    const int id = cell.isEmpty() ? 0 : words.id(cell);
+                    const int code = id - offsetOfField(col - 1);
+                    // Below the offset column's first word there is no code to store.
+                    if (code < 0)
+                        return refusedCell(context, mmc, row, col, saverefusal::Reason::NotAWord);
+                    return code;
+                });
+                if (!added)
+                    return added;
             }
-            return values;
+            return {};
         });
 }
 

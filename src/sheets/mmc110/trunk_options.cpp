@@ -116,15 +116,14 @@ Result<void> displayTrunkOptions(SheetContext& context, int, int tenant, int)
         const QVariantList* record = stored.of(port);
         grid.setTextMatrix(row, 0, QString::number(port));
         grid.setTextMatrix(row, kStationCol, number);
-        grid.setTextMatrix(row, kFirstWordField + 1,
-                           wordOf(state, items, recordField(record, kFirstWordField), 0));
-        grid.setTextMatrix(
-            row, kSecondWordField + 1,
-            wordOf(state, items, recordField(record, kSecondWordField), kSecondWordOffset));
-        grid.setTextMatrix(row, kFirstTextField + 1,
-                           storedText(recordField(record, kFirstTextField)));
-        grid.setTextMatrix(row, kSecondTextField + 1,
-                           storedText(recordField(record, kSecondTextField)));
+        auto show = [&](int position, const QString& text) {
+            grid.setShownValue(row, position + 1, text, storedvalue::shownFrom(record, position));
+        };
+        show(kFirstWordField, wordOf(state, items, recordField(record, kFirstWordField), 0));
+        show(kSecondWordField,
+             wordOf(state, items, recordField(record, kSecondWordField), kSecondWordOffset));
+        show(kFirstTextField, storedText(recordField(record, kFirstTextField)));
+        show(kSecondTextField, storedText(recordField(record, kSecondTextField)));
     }
     if (!records)
         return records.error();
@@ -138,30 +137,40 @@ Result<void> saveTrunkOptions(SheetContext& context, int, int, int)
     if (!fields)
         return fields.error();
     const Grid& grid = context.form.grdForm;
-    return saveStationRows(context, kMmc, [&](int row, const FieldName& field) {
-        Result<dao::FieldValues> values = dao::FieldValues();
-        for (const auto& [position, offset] :
-             {std::pair{kFirstWordField, 0}, std::pair{kSecondWordField, kSecondWordOffset}}) {
-            const int col = position + 1;
-            const std::optional<int> code = codeOf(context, grid.TextMatrix(row, col), offset);
-            if (!code)
-                return Result<dao::FieldValues>(
-                    refusedCell(context, kMmc, row, col, saverefusal::Reason::NotAWord));
-            setField(*values, field, position, *code);
-        }
-        // Older files have no text fields; a text longer than its field is
-        // cut to it.
-        for (const int position : {kFirstTextField, kSecondTextField}) {
-            if (position >= fields->size())
-                continue;
-            const QString cell = grid.TextMatrix(row, position + 1).trimmed();
-            setField(*values, field, position,
-                     cell.isEmpty() ? QVariant()
-                                    : QVariant(storedvalue::textForField(
-                                          state, cell, fields->at(position).size)));
-        }
-        return values;
-    });
+    return saveStationRows(
+        context, kMmc,
+        [&](int row, const FieldName& field, storedvalue::RowValues& values) -> Result<void> {
+            for (const auto& word :
+                 {std::pair{kFirstWordField, 0}, std::pair{kSecondWordField, kSecondWordOffset}}) {
+                const int position = word.first;
+                const int offset = word.second;
+                const int col = position + 1;
+                auto added = addField(values, field, position, col, [&]() -> Result<int> {
+                    const std::optional<int> code =
+                        codeOf(context, grid.TextMatrix(row, col), offset);
+                    if (!code)
+                        return refusedCell(context, kMmc, row, col, saverefusal::Reason::NotAWord);
+                    return *code;
+                });
+                if (!added)
+                    return added;
+            }
+            // Older files have no text fields; a text longer than its field is
+            // cut to it.
+            for (const int position : {kFirstTextField, kSecondTextField}) {
+                if (position >= fields->size())
+                    continue;
+                auto added = addField(values, field, position, position + 1, [&]() {
+                    const QString cell = grid.TextMatrix(row, position + 1).trimmed();
+                    return cell.isEmpty() ? QVariant()
+                                          : QVariant(storedvalue::textForField(
+                                                state, cell, fields->at(position).size));
+                });
+                if (!added)
+                    return added;
+            }
+            return {};
+        });
 }
 
 Result<void> printTrunkOptions(PrintFileContext& context, int)

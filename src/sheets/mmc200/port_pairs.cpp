@@ -142,16 +142,17 @@ Result<void> displayPortValueSheet(SheetContext& context, int mmc, int tenant, i
         linksPorts(mmc) ? QString() : GetItemTextById(state, *context.items, 0);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        const QVariant value = recordField(port ? stored.of(*port) : nullptr, kPortPairsValueField);
+        const QVariantList* record = port ? stored.of(*port) : nullptr;
+        const QVariant value = recordField(record, kPortPairsValueField);
+        QString text;
         if (linksPorts(mmc)) {
             const std::optional<int> linked = storedvalue::storedPort(value);
-            grid.setTextMatrix(row, kPortPairsValueCol,
-                               linked ? numbers.number(*linked, tenant) : QString());
+            text = linked ? numbers.number(*linked, tenant) : QString();
         } else {
-            grid.setTextMatrix(
-                row, kPortPairsValueCol,
-                storedvalue::optionWord(state, *context.items, value, 0, noCodeWord));
+            text = storedvalue::optionWord(state, *context.items, value, 0, noCodeWord);
         }
+        grid.setShownValue(row, kPortPairsValueCol, text,
+                           storedvalue::shownFrom(record, kPortPairsValueField));
     }
     if (!rows)
         return rows.error();
@@ -181,17 +182,22 @@ Result<void> savePortValueSheet(SheetContext& context, int mmc, int tenant, int)
         const std::optional<int> port = portOfRow(grid, row);
         if (!port || ports.contains(*port))
             continue;
-        Result<int> value =
-            linksPorts(mmc)
-                ? saverefusal::stationReference(
-                      state, plan, {mmc, grid, row, kPortPairsValueCol}, tenant,
-                      storedvalue::storedPort(recordField(stored.of(*port), kPortPairsValueField)),
-                      QString(), EmptyWord)
-                : optionCodeOf(context, mmc, row);
+        // A cell left as shown keeps its port's record, or its lack of one.
+        storedvalue::RowValues values(grid, row);
+        auto value = values.add(read->fieldName(kPortPairsValueField), kPortPairsValueCol, [&]() {
+            return linksPorts(mmc) ? saverefusal::stationReference(
+                                         state, plan, {mmc, grid, row, kPortPairsValueCol}, tenant,
+                                         storedvalue::storedPort(
+                                             recordField(stored.of(*port), kPortPairsValueField)),
+                                         QString(), EmptyWord)
+                                   : optionCodeOf(context, mmc, row);
+        });
         if (!value)
-            return value.error();
+            return value;
+        if (values.allKept())
+            continue;
         ports.append(*port);
-        records.append({*port, {{read->fieldName(kPortPairsValueField), *value}}, {}});
+        records.append({*port, values.fields(), {}});
     }
     return tablewrites::updateOrAdd(state.gWorkDb, QString::number(mmc), kPortPairsPortNo, records);
 }

@@ -81,17 +81,19 @@ Result<void> displayReferenceSheet(SheetContext& context, int mmc, int tenant, i
         const QVariantList* record = port ? stored.of(*port) : nullptr;
         if (mmc == 212) {
             const QVariant text = recordField(record, kTextField212);
-            grid.setTextMatrix(row, kTextCol212,
-                               text.isNull() ? QString() : text.toString().trimmed());
+            grid.setShownValue(row, kTextCol212,
+                               text.isNull() ? QString() : text.toString().trimmed(),
+                               storedvalue::shownFrom(record, kTextField212));
         }
         for (int reference = 1; reference <= kReferenceCount; ++reference) {
             const int col = referenceCol(mmc, reference);
             if (col >= grid.Cols())
                 break;
-            grid.setTextMatrix(
+            grid.setShownValue(
                 row, col,
                 record ? shownNumber(numbers, mmc, tenant, recordField(record, reference))
-                       : QString());
+                       : QString(),
+                storedvalue::shownFrom(record, reference));
         }
     }
     if (mmc == 211)
@@ -126,30 +128,34 @@ Result<void> saveReferenceSheet(SheetContext& context, int mmc, int tenant, int)
         if (!port || ports.contains(*port))
             continue;
         const QVariantList* record = stored.of(*port);
-        dao::FieldValues values;
-        if (mmc == 212) {
-            const QString text = grid.TextMatrix(row, kTextCol212).trimmed();
-            values.append(
-                {name(kTextField212), CutTextToBytes(text, kTextBytes212, state.gUseLang)});
-        }
-        for (int reference = 1; reference <= kReferenceCount; ++reference) {
+        storedvalue::RowValues values(grid, row);
+        Result<void> added;
+        if (mmc == 212)
+            added = values.add(name(kTextField212), kTextCol212, [&]() {
+                const QString text = grid.TextMatrix(row, kTextCol212).trimmed();
+                return CutTextToBytes(text, kTextBytes212, state.gUseLang);
+            });
+        for (int reference = 1; added && reference <= kReferenceCount; ++reference) {
             const int col = referenceCol(mmc, reference);
             if (col >= grid.Cols())
                 break;
-            const saverefusal::Site site{mmc, grid, row, col};
-            const std::optional<int> storedPort =
-                storedvalue::storedPort(recordField(record, reference));
-            auto referenced =
-                mmc == 211
-                    ? saverefusal::eitherTenantReference(state, plan, site, storedPort, EmptyWord)
-                    : saverefusal::stationReference(state, plan, site, tenant, storedPort,
-                                                    QString(), EmptyWord);
-            if (!referenced)
-                return referenced.error();
-            values.append({name(reference), *referenced});
+            added = values.add(name(reference), col, [&]() {
+                const saverefusal::Site site{mmc, grid, row, col};
+                const std::optional<int> storedPort =
+                    storedvalue::storedPort(recordField(record, reference));
+                return mmc == 211 ? saverefusal::eitherTenantReference(state, plan, site,
+                                                                       storedPort, EmptyWord)
+                                  : saverefusal::stationReference(state, plan, site, tenant,
+                                                                  storedPort, QString(), EmptyWord);
+            });
         }
+        if (!added)
+            return added;
+        // A port left as shown keeps its record, or its lack of one.
+        if (values.allKept())
+            continue;
         ports.append(*port);
-        records.append({*port, values, {}});
+        records.append({*port, values.fields(), {}});
     }
     return tablewrites::updateOrAdd(work, table, kReferenceSheetsPortNo, records);
 }

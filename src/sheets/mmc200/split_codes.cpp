@@ -18,6 +18,7 @@
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/spanned_cells.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
@@ -158,18 +159,22 @@ Result<void> displaySplitCodes(SheetContext& context, int, int tenant, int)
 
     dao::Recordset none;
     dao::Recordset& items = context.items ? *context.items : none;
-    grid.setTextMatrix(row, kCodeCol,
+    auto shown = [&record](int field) {
+        return record->exists() ? record->value(field) : storedvalue::noRecord();
+    };
+    grid.setShownValue(row, kCodeCol,
                        storedvalue::optionWord(state, items, record->value(kSplitCodesCodeField), 0,
-                                               GetItemTextById(state, items, 0)));
+                                               GetItemTextById(state, items, 0)),
+                       shown(kSplitCodesCodeField));
     for (int field = kTimeField; field <= kLastField; ++field) {
         if (field == kSplitCodesValueField) {
-            grid.setTextMatrix(row, kSplitCodesValueCol,
-                               storedvalue::trimmedText(record->value(field)));
+            grid.setShownValue(row, kSplitCodesValueCol,
+                               storedvalue::trimmedText(record->value(field)), shown(field));
             continue;
         }
         const clocktexts::HourMinute time = timeCells(record->value(field));
-        grid.setTextMatrix(row, hourColOf(field), time.hour);
-        grid.setTextMatrix(row, hourColOf(field) + 1, time.minute);
+        grid.setShownValue(row, hourColOf(field), time.hour, shown(field));
+        grid.setShownValue(row, hourColOf(field) + 1, time.minute, shown(field));
     }
     return {};
 }
@@ -198,32 +203,48 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
                CutTextToBytes(text, def.size, state.gUseLang) == text;
     };
 
-    dao::FieldValues values{{fields->at(0).name, tenant}};
-    const QString word = gridprint::cell(grid, row, kCodeCol);
     dao::Recordset none;
     dao::Recordset& items = context.items ? *context.items : none;
-    values.append({fields->at(kSplitCodesCodeField).name,
-                   word.isEmpty() ? 0 : GetItemIdByText(state, items, word)});
-    for (int field = kTimeField; field <= kLastField; ++field) {
-        QVariant value;
-        int col = 0;
+    storedvalue::RowValues values(grid, row);
+    Result<void> added = values.add(fields->at(kSplitCodesCodeField).name, kCodeCol, [&]() {
+        const QString word = gridprint::cell(grid, row, kCodeCol);
+        return word.isEmpty() ? 0 : GetItemIdByText(state, items, word);
+    });
+    for (int field = kTimeField; added && field <= kLastField; ++field) {
+        const QString& name = fields->at(field).name;
         if (field == kSplitCodesValueField) {
-            col = kSplitCodesValueCol;
-            const QString text = gridprint::cell(grid, row, col);
-            if (!text.isEmpty())
-                value = clocktexts::twoCharacters(text);
-        } else {
-            col = hourColOf(field);
-            if (const auto time = clocktexts::joinHourMinute(gridprint::cell(grid, row, col),
-                                                             gridprint::cell(grid, row, col + 1)))
-                value = *time;
+            added = values.add(name, kSplitCodesValueCol, [&]() -> Result<QVariant> {
+                const QString text = gridprint::cell(grid, row, kSplitCodesValueCol);
+                if (text.isEmpty())
+                    return QVariant();
+                const QString value = clocktexts::twoCharacters(text);
+                if (!fits(field, value))
+                    return refused(kSplitCodesValueCol);
+                return QVariant(value);
+            });
+            continue;
         }
-        if (!value.isNull() && !fits(field, value.toString()))
-            return refused(col);
-        values.append({fields->at(field).name, value});
+        const int col = hourColOf(field);
+        added = storedvalue::addSpanned(
+            values, grid, row, name, {col, col + 1}, [&]() -> Result<QVariant> {
+                const auto time = clocktexts::joinHourMinute(gridprint::cell(grid, row, col),
+                                                             gridprint::cell(grid, row, col + 1));
+                if (!time)
+                    return QVariant();
+                if (!fits(field, *time))
+                    return refused(col);
+                return QVariant(*time);
+            });
     }
+    if (!added)
+        return added;
+    // Cells left as shown keep the tenant's record, or its lack of one.
+    if (values.allKept())
+        return {};
+    dao::FieldValues written{{fields->at(0).name, tenant}};
+    written += values.fields();
     return tablewrites::replaceRows(state.gWorkDb, kSplitCodesTable,
-                                    dao::Criteria().eq(fields->at(0).name, tenant), {values});
+                                    dao::Criteria().eq(fields->at(0).name, tenant), {written});
 }
 
 Result<void> printSplitCodes(PrintFileContext& context, int)

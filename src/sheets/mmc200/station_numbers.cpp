@@ -123,7 +123,8 @@ Result<void> displayStations(SheetContext& context, int tenant)
         return {};
     for (int k = 0; k <= lastStation214(kind) && k < grid.Cols(); ++k) {
         const std::optional<int> port = storedvalue::storedPort(record->value(k));
-        grid.setTextMatrix(kStationRow214, k, port ? plan->number(*port, tenant) : QString());
+        grid.setShownValue(kStationRow214, k, port ? plan->number(*port, tenant) : QString(),
+                           record->exists() ? record->value(k) : storedvalue::noRecord());
     }
     return {};
 }
@@ -146,15 +147,21 @@ Result<void> saveStations(SheetContext& context, int tenant)
                      QStringLiteral("MMC 214: the table of the file lacks the tenant's fields")};
 
     const Grid& grid = context.form.grdForm;
-    dao::FieldValues values{{fields.at(keyField).name, tenant}};
+    storedvalue::RowValues stations(grid, kStationRow214);
     for (int k = 0; k <= lastStation214(kind); ++k) {
-        auto port = saverefusal::stationReference(state, *plan, {214, grid, kStationRow214, k},
-                                                  tenant, storedvalue::storedPort(record->value(k)),
-                                                  QString(), EmptyWord);
-        if (!port)
-            return port.error();
-        values.append({fields.at(k).name, *port});
+        auto added = stations.add(fields.at(k).name, k, [&]() {
+            return saverefusal::stationReference(state, *plan, {214, grid, kStationRow214, k},
+                                                 tenant, storedvalue::storedPort(record->value(k)),
+                                                 QString(), EmptyWord);
+        });
+        if (!added)
+            return added;
     }
+    // Stations left as shown keep the tenant's record, or its lack of one.
+    if (stations.allKept())
+        return {};
+    dao::FieldValues values{{fields.at(keyField).name, tenant}};
+    values += stations.fields();
     return tablewrites::replaceRows(work, QStringLiteral("214"),
                                     dao::Criteria().eq(fields.at(keyField).name, tenant), {values});
 }
@@ -239,16 +246,16 @@ Result<void> displayNumberAndStations(SheetContext& context, int tenant)
         return record.error();
     if (!record->exists()) {
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-            grid.setTextMatrix(kValueRow224, col, QString());
+            grid.setShownValue(kValueRow224, col, QString(), storedvalue::noRecord());
         return {};
     }
     const QVariant number = record->value(1);
-    grid.setTextMatrix(kValueRow224, kNumberCol,
-                       storedvalue::isEmptyByte(number) ? QString()
-                                                        : QString::number(number.toInt() + 1));
+    grid.setShownValue(
+        kValueRow224, kNumberCol,
+        storedvalue::isEmptyByte(number) ? QString() : QString::number(number.toInt() + 1), number);
     const std::optional<int> station = storedvalue::storedPort(record->value(2));
-    grid.setTextMatrix(kValueRow224, kStationNumbersStationCol,
-                       station ? plan->number(*station, tenant) : QString());
+    grid.setShownValue(kValueRow224, kStationNumbersStationCol,
+                       station ? plan->number(*station, tenant) : QString(), record->value(2));
     const std::optional<int> choice = storedvalue::storedPort(record->value(3));
     QString shown;
     if (!choice)
@@ -257,7 +264,7 @@ Result<void> displayNumberAndStations(SheetContext& context, int tenant)
         shown = GetLangText(state, kAllText);
     else
         shown = plan->number(*choice, tenant);
-    grid.setTextMatrix(kValueRow224, kChoiceCol, shown);
+    grid.setShownValue(kValueRow224, kChoiceCol, shown, record->value(3));
     return {};
 }
 
@@ -279,41 +286,45 @@ Result<void> saveNumberAndStations(SheetContext& context, int tenant)
     const Grid& grid = context.form.grdForm;
     const QString noValue = GetLangText(state, kStationNumbersNoValueText);
 
-    int number = EmptyByte;
-    const QString typed = grid.TextMatrix(kValueRow224, kNumberCol).trimmed();
-    if (!typed.isEmpty()) {
+    storedvalue::RowValues values(grid, kValueRow224);
+    Result<void> added = values.add(fields.at(1).name, kNumberCol, [&]() -> Result<int> {
+        const QString typed = grid.TextMatrix(kValueRow224, kNumberCol).trimmed();
+        if (typed.isEmpty())
+            return EmptyByte;
         const std::optional<int> shown = storedvalue::numberIn(typed, kFirstNumber, kLastNumber);
         if (!shown)
             return saverefusal::refused(state, {224, grid, kValueRow224, kNumberCol},
                                         saverefusal::Reason::OutOfRange, kFirstNumber, kLastNumber);
-        number = *shown - 1;
-    }
-
-    auto station = saverefusal::stationReference(
-        state, *plan, {224, grid, kValueRow224, kStationNumbersStationCol}, tenant,
-        storedvalue::storedPort(record->value(2)), noValue, EmptyWord);
-    if (!station)
-        return station.error();
-
-    int choice = kAllPort;
-    if (grid.TextMatrix(kValueRow224, kChoiceCol).trimmed() != GetLangText(state, kAllText)) {
-        std::optional<int> stored = storedvalue::storedPort(record->value(3));
-        if (stored == kAllPort)
-            stored.reset();
-        auto port =
-            saverefusal::stationReference(state, *plan, {224, grid, kValueRow224, kChoiceCol},
-                                          tenant, stored, noValue, EmptyWord);
-        if (!port)
-            return port.error();
-        choice = *port;
-    }
+        return *shown - 1;
+    });
+    if (added)
+        added = values.add(fields.at(2).name, kStationNumbersStationCol, [&]() {
+            return saverefusal::stationReference(
+                state, *plan, {224, grid, kValueRow224, kStationNumbersStationCol}, tenant,
+                storedvalue::storedPort(record->value(2)), noValue, EmptyWord);
+        });
+    if (added)
+        added = values.add(fields.at(3).name, kChoiceCol, [&]() -> Result<int> {
+            if (grid.TextMatrix(kValueRow224, kChoiceCol).trimmed() == GetLangText(state, kAllText))
+                return kAllPort;
+            std::optional<int> stored = storedvalue::storedPort(record->value(3));
+            if (stored == kAllPort)
+                stored.reset();
+            return saverefusal::stationReference(state, *plan,
+                                                 {224, grid, kValueRow224, kChoiceCol}, tenant,
+                                                 stored, noValue, EmptyWord);
+        });
+    if (!added)
+        return added;
+    // Cells left as shown keep the tenant's record, or its lack of one.
+    if (values.allKept())
+        return {};
 
     const QString key = fields.at(0).name;
+    dao::FieldValues written{{key, tenant}};
+    written += values.fields();
     return tablewrites::replaceRows(work, QStringLiteral("224"), dao::Criteria().eq(key, tenant),
-                                    {{{key, tenant},
-                                      {fields.at(1).name, number},
-                                      {fields.at(2).name, *station},
-                                      {fields.at(3).name, choice}}});
+                                    {written});
 }
 
 // One line per tenant: its heading and three captioned entries, or the

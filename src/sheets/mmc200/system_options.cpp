@@ -150,7 +150,8 @@ Result<void> displayItems(SheetContext& context, int tenant)
         const QVariant code = codes.value(item);
         const int shown =
             storedvalue::isEmptyByte(code) ? defaultCode(state, itemInfo, item) : code.toInt();
-        grid.setTextMatrix(row, kItemWordCol, GetItemTextById(state, *context.items, shown));
+        grid.setShownValue(row, kItemWordCol, GetItemTextById(state, *context.items, shown),
+                           codes.contains(item) ? code : storedvalue::noRecord());
     }
     if (!stored)
         return stored.error();
@@ -178,20 +179,30 @@ Result<void> saveItems(SheetContext& context, int tenant)
     const Grid& grid = context.form.grdForm;
     const QString tenantField = tenantrecords::tenantColumn(*fields);
     QList<dao::FieldValues> records;
+    bool changed = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> item = itemOfRow(grid, row);
         if (!item)
             return saverefusal::refused(context.state, {kItemSheet, grid, row, kItemCol},
                                         saverefusal::Reason::OutOfRange, -32768, 32767);
-        // A blank cell keeps the item's code, or its default without a record.
-        const QVariant kept = stored->contains(*item) ? stored->value(*item) : QVariant(EmptyByte);
-        auto code = codeOfCell(context, {kItemSheet, grid, row, kItemWordCol}, kept);
+        storedvalue::RowValues values(grid, row);
+        auto code = values.add(fields->at(kSystemOptionsCodeField).name, kItemWordCol, [&]() {
+            // A blank cell keeps the item's code, or its default without a record.
+            const QVariant kept =
+                stored->contains(*item) ? stored->value(*item) : QVariant(EmptyByte);
+            return codeOfCell(context, {kItemSheet, grid, row, kItemWordCol}, kept);
+        });
         if (!code)
-            return code.error();
-        records.append({{tenantField, tenant},
-                        {fields->at(kItemField).name, *item},
-                        {fields->at(kSystemOptionsCodeField).name, *code}});
+            return code;
+        changed = changed || !values.allKept();
+        records.append(
+            dao::FieldValues{{tenantField, tenant}, {fields->at(kItemField).name, *item}} +
+            values.fields());
     }
+    // The rewrite puts the tenant's records in the rows' order: words left
+    // as shown keep them as they are.
+    if (!changed)
+        return {};
     return tablewrites::replaceRows(work, table, dao::Criteria().eq(tenantField, tenant), records);
 }
 

@@ -250,15 +250,25 @@ Result<void> displayStation(SheetContext& context, int tenant)
     if (!record)
         return record.error();
     const QVariant port = record->value(0);
-    grid.setTextMatrix(kValueRow, kTenantSheetsValueCol,
+    grid.setShownValue(kValueRow, kTenantSheetsValueCol,
                        record->exists() && !storedvalue::isEmptyWord(port)
                            ? plan->number(port.toInt(), tenant)
-                           : QString());
+                           : QString(),
+                       record->exists() ? port : storedvalue::noRecord());
     return {};
+}
+
+// The one cell of 203 and 206 left as shown: the tenant's record, or its
+// lack of one, stays as it is.
+bool valueKept(const SheetContext& context)
+{
+    return context.form.grdForm.storedValue(kValueRow, kTenantSheetsValueCol).has_value();
 }
 
 Result<void> saveStation(SheetContext& context, int tenant)
 {
+    if (valueKept(context))
+        return {};
     AppState& state = context.state;
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
@@ -289,9 +299,10 @@ Result<void> displayOption(SheetContext& context, int tenant)
     // A table that cannot be read shows the word of code 0.
     auto record = tenantrecords::read(state.gWorkDb, 206, tenant);
     const QVariant code = record ? record->value(1) : QVariant();
-    grid.setTextMatrix(kValueRow, kTenantSheetsValueCol,
+    grid.setShownValue(kValueRow, kTenantSheetsValueCol,
                        storedvalue::optionWord(state, *context.items, code, 0,
-                                               GetItemTextById(state, *context.items, 0)));
+                                               GetItemTextById(state, *context.items, 0)),
+                       record && record->exists() ? code : storedvalue::noRecord());
     if (!record)
         return record.error();
     return {};
@@ -301,6 +312,8 @@ Result<void> saveOption(SheetContext& context, int tenant)
 {
     if (!context.items)
         return storedvalue::noLookups(206);
+    if (valueKept(context))
+        return {};
     AppState& state = context.state;
     auto record = tenantrecords::read(state.gWorkDb, 206, tenant);
     if (!record)

@@ -145,7 +145,7 @@ private slots:
     void displayEditSaveDisplay();
     void unknownDestinationRefusesTheSave_data();
     void unknownDestinationRefusesTheSave();
-    void sheetWithoutEntriesDeletesTheStations();
+    void sheetWithoutEntriesKeepsTheStations();
 
     void printFile();
     void preview();
@@ -337,11 +337,11 @@ void SpeedDialTest::displayEditSaveDisplay()
     // One record per row, in row order, each counting the ten rows.
     const QString office4 = QStringLiteral("3|10|1|Reception d|4|555000011112222333344445");
     const QStringList stored = {
-        "3|10|0|Home|32767|", office4,
-        "3|10|2|Annex|13|",   line.isEmpty() ? "3|10|3||32767|" : "3|10|3||7|",
-        "3|10|4||32767|",     "3|10|5||32767|",
-        "3|10|6||32767|",     "3|10|7||32767|",
-        "3|10|8||32767|",     "3|10|9||32767|"};
+        "3|10|0|Home|32767|",     office4,
+        "3|10|2|Annex|13|<null>", line.isEmpty() ? "3|10|3||32767|" : "3|10|3||7|",
+        "3|10|4||32767|",         "3|10|5||32767|",
+        "3|10|6||32767|",         "3|10|7||32767|",
+        "3|10|8||32767|",         "3|10|9||32767|"};
     QCOMPARE(sheet.storedOf(3), stored);
     QCOMPARE(sheet.storedOf(4), (QStringList{"4|40|0|Shop|3|9", "4|40|1|Depot|32767|8"}));
 
@@ -387,7 +387,7 @@ void SpeedDialTest::unknownDestinationRefusesTheSave()
     QCOMPARE(sheet.stored(), before);
 }
 
-void SpeedDialTest::sheetWithoutEntriesDeletesTheStations()
+void SpeedDialTest::sheetWithoutEntriesKeepsTheStations()
 {
     // The allocation took 201's blocks away: off-line it has no entry rows.
     SpeedDialSheet sheet(
@@ -396,9 +396,13 @@ void SpeedDialTest::sheetWithoutEntriesDeletesTheStations()
     sheet.show(QStringLiteral("201"));
     QCOMPARE(sheet.grid().Rows(), 1);
 
+    const QStringList before = sheet.stored();
+
+    // Nothing shown is nothing changed: the station's entries stay.
     QVERIFY_RESULT(sheet.save());
 
-    QCOMPARE(sheet.stored(), (QStringList{"4|40|0|Shop|3|9", "4|40|1|Depot|32767|8"}));
+    QCOMPARE(sheet.stored(), before);
+    QCOMPARE(before.size(), 4);
 }
 
 void SpeedDialTest::printFile()

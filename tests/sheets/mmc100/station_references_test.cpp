@@ -307,29 +307,28 @@ void StationReferencesTest::displayEditSaveDisplay_data()
     QTest::addColumn<QStringList>("stored");     // the table after the save
     QTest::addColumn<QStringList>("shownAfter"); // station 21 after the save
 
-    // Station 1002 keeps what it showed, now in a record of its own; blank
-    // digits are stored empty, Null destinations as none.
+    // Station 203 keeps its record as stored, Null fields too; station 1002,
+    // left as shown without a record, gets none. In the typed row blank
+    // digits are stored empty, blank destinations as none.
     QTest::newRow("102") << 102
                          << QStringList{"1=7", "2=32767", "3=12", "4=5", "6=7", "7='9#'", "14=2"}
                          << QStringList{"2= all",     "3=203",   "7= 1002 ", "8=300",
                                         "9= 0123*# ", "14=2001", "15=55"}
-                         << QStringList{"3|7|32767|12|5|32767|7|9#|32767||32767||32767||2",
-                                        "5|3|32767|32767|32767|11|7|0123*#|32767||32767||12|55|1",
-                                        "11|32767|32767|32767|32767|32767|32767||32767||32767||"
-                                        "32767||0"}
+                         << QStringList{"3|7|32767|12|5|<null>|7|9#|<null>|<null>|<null>|<null>|"
+                                        "<null>|<null>|2",
+                                        "5|3|32767|32767|32767|11|7|0123*#|32767||32767||12|55|1"}
                          << QStringList{"2=ALL",    "3=203",   "7=1002", "8=300",
                                         "9=0123*#", "14=2001", "15=55"};
     QTest::newRow("1021") << 1021 << QStringList{"1=7", "2=' 55 '", "3=12", "9=11", "10=2"}
                           << QStringList{"2=NO ANSWER", "5=2001", "6=77", "11=203"}
-                          << QStringList{"3|7|55|12||32767||32767||11|2",
-                                         "5|32767||12|77|32767||32767||3|3",
-                                         "11|32767||32767||32767||32767||32767|0"}
+                          << QStringList{"3|7| 55 |12|<null>|<null>|<null>|<null>|<null>|11|2",
+                                         "5|32767||12|77|32767||32767||3|3"}
                           << QStringList{"2=NO ANSWER", "5=2001", "6=77", "11=203"};
     QTest::newRow("1022") << 1022
                           << QStringList{"1=7", "2=32767", "3=12", "4=5", "5=7", "6='  8 '", "7=1"}
                           << QStringList{"2=", "3=1002", "7=4'1", "8=#9"}
-                          << QStringList{"3|7|32767|12|5|7|8|1", "5|11|32767|32767|32767|13|#9|0",
-                                         "11|32767|32767|32767|32767|32767||0"}
+                          << QStringList{"3|7|32767|12|5|7|  8 |1",
+                                         "5|11|32767|32767|32767|13|#9|0"}
                           << QStringList{"2=OFF", "3=1002", "7=4'1", "8=#9"};
 }
 

@@ -71,7 +71,9 @@ void AlarmsTest::displaySaveDisplay_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("records");
     QTest::addColumn<QStringList>("cells"); // station 203's twelve cells
-    QTest::addColumn<QStringList>("saved"); // port 3's records after the save
+    // Port 3's records after an untouched save: as stored, an alarm
+    // without a record getting none.
+    QTest::addColumn<QStringList>("saved");
     // The cells shown after the save, where they differ: with records, kinds
     // 17 to 29 leave the third block unwritten.
     QTest::addColumn<QStringList>("again");
@@ -80,26 +82,17 @@ void AlarmsTest::displaySaveDisplay_data()
     QTest::newRow("kind 5: three alarms")
         << 5 << stationAlarms()
         << QStringList{"ONCE", "7", "5", "WAKE UP"} + noAlarm + QStringList{"DAILY", "12", "", ""}
-        << QStringList{"3|0|1|7|5|WAKE UP", "3|2|2|12|<null>|<null>", "3|1|0|<null>|<null>|<null>"}
-        << QStringList();
+        << QStringList{"3|0|1|7|5|WAKE UP", "3|2|2|12|255|<null>"} << QStringList();
     QTest::newRow("kind 20: alarm 2 neither shown nor saved")
         << 20 << stationAlarms() << QStringList{"ONCE", "7", "5", "WAKE UP"} + noAlarm + blank(4)
-        << QStringList{"3|0|1|7|5|WAKE UP", "3|2|2|12|255|<null>", "3|1|0|<null>|<null>|<null>"}
-        << QStringList();
-    QTest::newRow("no record: a blank record per alarm")
-        << 5 << QString() << noAlarm + noAlarm + noAlarm
-        << QStringList{"3|0|0|<null>|<null>|<null>", "3|1|0|<null>|<null>|<null>",
-                       "3|2|0|<null>|<null>|<null>"}
-        << QStringList();
-    QTest::newRow("kind 20, no record: two")
-        << 20 << QString() << noAlarm + noAlarm + noAlarm
-        << QStringList{"3|0|0|<null>|<null>|<null>", "3|1|0|<null>|<null>|<null>"}
-        << noAlarm + noAlarm + blank(4);
-    QTest::newRow("255 and Null show nothing")
+        << QStringList{"3|0|1|7|5|WAKE UP", "3|2|2|12|255|<null>"} << QStringList();
+    QTest::newRow("no record: none written")
+        << 5 << QString() << noAlarm + noAlarm + noAlarm << QStringList() << QStringList();
+    QTest::newRow("kind 20, no record: none written")
+        << 20 << QString() << noAlarm + noAlarm + noAlarm << QStringList() << QStringList();
+    QTest::newRow("255 and Null show nothing and stay stored")
         << 5 << alarmOf(3, 1, "255,255,NULL,NULL") << noAlarm + noAlarm + noAlarm
-        << QStringList{"3|1|0|<null>|<null>|<null>", "3|0|0|<null>|<null>|<null>",
-                       "3|2|0|<null>|<null>|<null>"}
-        << QStringList();
+        << QStringList{"3|1|255|255|<null>|<null>"} << QStringList();
 }
 
 void AlarmsTest::displaySaveDisplay()

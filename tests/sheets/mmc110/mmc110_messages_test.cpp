@@ -116,16 +116,16 @@ void MessagesTest::storedEntries_data()
 {
     QTest::addColumn<QString>("stored"); // entry 1 of port 3, an SQL value
     QTest::addColumn<QStringList>("cells");
-    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("saved");     // after an untouched save: as stored
     QTest::addColumn<QStringList>("again"); // the cells after the save
 
     QTest::newRow("time") << "'09:30A'" << QStringList{"A", "09", "30"} << "09:30A"
                           << QStringList{"A", "09", "30"};
-    QTest::newRow("short time is saved with two digits")
-        << "'9:30P'" << QStringList{"P", "9", "30"} << "09:30P" << QStringList{"P", "09", "30"};
+    QTest::newRow("short time stays stored")
+        << "'9:30P'" << QStringList{"P", "9", "30"} << "9:30P" << QStringList{"P", "9", "30"};
     QTest::newRow("date") << "'Mar/04'" << QStringList{"/", "Mar", "04"} << "Mar/04"
                           << QStringList{"/", "Mar", "04"};
-    QTest::newRow("blank") << "'   '" << blank(3) << "<null>" << blank(3);
+    QTest::newRow("blank") << "'   '" << blank(3) << "   " << blank(3);
     QTest::newRow("Null") << "NULL" << blank(3) << "<null>" << blank(3);
 }
 
@@ -263,13 +263,13 @@ void MessagesTest::messageText()
 
 void MessagesTest::blankNumberCancels()
 {
-    // Port 5 has no record: the save gives it one.
+    // Port 5 has no record and is left as shown: the save gives it none.
     MessageSheet& sheet = m_sheet(messageOf(115, 3, {"5", "'09:30A'"}), 6);
     sheet.show(115);
     sheet.grid().setTextMatrix(sheet.rowOf("203"), 2, QStringLiteral(" "));
     QVERIFY_RESULT(sheet.save(115));
     QCOMPARE(sheet.storedOf(115, 3, 3), "3|0|09:30A");
-    QCOMPARE(sheet.storedOf(115, 5, 3), "5|0|<null>");
+    QCOMPARE(sheet.storedOf(115, 5, 3), "<none>");
     sheet.show(115);
     QCOMPARE(sheet.cells("203", 3), (QStringList{"0", "Cancel PGM MSG", "A"}));
 
@@ -279,7 +279,7 @@ void MessagesTest::blankNumberCancels()
     QVERIFY(!refused);
     QVERIFY2(refused.error().message.contains(u"is not a number from 0 to 255"),
              qPrintable(refused.error().message));
-    QCOMPARE(sheet.storedOf(115, 5, 3), "5|0|<null>");
+    QCOMPARE(sheet.storedOf(115, 5, 3), "<none>");
 }
 
 void MessagesTest::ownTexts_data()
@@ -341,7 +341,8 @@ void MessagesTest::entriesByKind_data()
 {
     QTest::addColumn<int>("mmc");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("shown"); // entries the sheet shows and saves
+    // Entries the sheet shows; those it does not stay as stored.
+    QTest::addColumn<int>("shown");
 
     QTest::newRow("115, kind 20: none") << 115 << 20 << 0;
     QTest::newRow("115, kind 3: the first") << 115 << 3 << 1;
@@ -366,8 +367,8 @@ void MessagesTest::entriesByKind()
     QCOMPARE(sheet.cells("203", 17).mid(2), all.mid(0, 3 * shown) + blank(15 - 3 * shown));
     QVERIFY_RESULT(sheet.save(mmc));
     QStringList saved;
-    for (int i = 0; i < 5; ++i)
-        saved << (i < shown ? entries.at(i).mid(1, 6) : QStringLiteral("<null>"));
+    for (const QString& entry : entries)
+        saved << entry.mid(1, 6);
     QCOMPARE(sheet.storedOf(mmc, 3, 7), "3|7|" + saved.join(u'|'));
 }
 

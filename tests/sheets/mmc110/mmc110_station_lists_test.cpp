@@ -105,9 +105,6 @@ struct ListSheet : StationSheet
     }
 };
 
-// What the save of an untouched row of 118 writes after port and group.
-const QString kBlankGroup = QStringLiteral("0||32767||32767||32767||32767|");
-
 } // namespace
 
 class StationListsTest : public QObject
@@ -140,37 +137,29 @@ void StationListsTest::messagesRoundTrip_data()
     QTest::addColumn<QStringList>("typed");    // rows 1 and 2 typed over, when given
     QTest::addColumn<QStringList>("expected"); // table 117 after the save, sorted
 
-    QStringList blankPort3;
-    for (int entry = 0; entry < 10; ++entry)
-        blankPort3 << QStringLiteral("3|%1|0|").arg(entry);
-
-    QTest::newRow("no records: one blank record per row")
-        << QString() << 0 << 0 << repeated(QString(), 10) << QStringList() << blankPort3;
+    // An untouched save writes nothing; a typed row gets its record.
+    QTest::newRow("no records: none written")
+        << QString() << 0 << 0 << repeated(QString(), 10) << QStringList() << QStringList();
 
     // Entry 12 has no row; port 5's list is another station's.
     const QString kept = messageOf(3, 1, " CALL ME  ") + messageOf(3, 12, "BEYOND") +
                          messageOf(5, 0, "OTHER") + messageOf(3, 1, "SECOND RECORD");
     QStringList shownKept = repeated(QString(), 10);
     shownKept[1] = QStringLiteral("CALL ME");
-    QStringList savedKept = blankPort3;
-    savedKept[1] = QStringLiteral("3|1|0|CALL ME");
-    savedKept << QStringLiteral("3|12|0|BEYOND") << QStringLiteral("5|0|0|OTHER");
+    QStringList savedKept{"3|1|0| CALL ME  ", "3|1|0|SECOND RECORD", "3|12|0|BEYOND",
+                          "5|0|0|OTHER"};
     savedKept.sort();
     QTest::newRow("other stations and entries beyond the rows kept")
         << kept << 0 << 0 << shownKept << QStringList() << savedKept;
 
-    QStringList savedTyped = blankPort3;
-    savedTyped[0] = QStringLiteral("3|0|0|ABCDEFGHIJKLMNOP");
-    savedTyped[1] = QStringLiteral("3|1|0|");
+    const QStringList savedTyped{"3|0|0|ABCDEFGHIJKLMNOP", "3|1|0|"};
     QTest::newRow("typed text cut to 16 bytes, a cleared one stored empty")
         << messageOf(3, 1, "CALL ME") << 0 << 0 << shownKept
         << QStringList{"ABCDEFGHIJKLMNOPQ", "  "} << savedTyped;
 
-    QStringList savedTenant2;
-    for (int entry = 0; entry < 10; ++entry)
-        savedTenant2 << QStringLiteral("9|%1|0|").arg(entry);
     QTest::newRow("tenant 2: its second station is port 9")
-        << QString() << 1 << 1 << repeated(QString(), 10) << QStringList() << savedTenant2;
+        << QString() << 1 << 1 << repeated(QString(), 10) << QStringList{"TENANT TWO"}
+        << QStringList{"9|0|0|TENANT TWO"};
 }
 
 void StationListsTest::messagesRoundTrip()
@@ -192,13 +181,19 @@ void StationListsTest::messagesRoundTrip()
     QVERIFY(sheet.saveList(117, tenant, group));
     QCOMPARE(sheet.sortedRows(117), expected);
 
-    // Shown again: the station's saved texts.
+    // Shown again: the station's saved texts, trimmed, the first record of
+    // an entry counting.
     const QString port = tenant == 0 ? QStringLiteral("3") : QStringLiteral("9");
     QStringList again;
-    for (int entry = 0; entry < 10; ++entry)
+    for (int entry = 0; entry < 10; ++entry) {
+        QString text;
         for (const QString& record : expected)
-            if (record.section(u'|', 0, 1) == port + u'|' + QString::number(entry))
-                again << record.section(u'|', 3);
+            if (record.section(u'|', 0, 1) == port + u'|' + QString::number(entry)) {
+                text = record.section(u'|', 3).trimmed();
+                break;
+            }
+        again << text;
+    }
     sheet.shown(117, tenant, group);
     QCOMPARE(sheet.column(1), again);
 }
@@ -213,13 +208,10 @@ void StationListsTest::groupsRoundTrip_data()
     QTest::addColumn<QStringList>("again");    // row 2 after the save
 
     const QStringList blankRow = repeated(QString(), 9);
-    QStringList blankGroups;
-    for (int entry = 1; entry < 5; ++entry)
-        blankGroups << QStringLiteral("3|%1|").arg(entry) + kBlankGroup;
 
-    QTest::newRow("no record: blank row, blank record")
-        << QString() << 0 << QStringList() << blankRow
-        << QStringList{"3|0|" + kBlankGroup} + blankGroups << blankRow;
+    // Groups left as shown stay as they are; a typed group gets its record.
+    QTest::newRow("no record: blank row, none written")
+        << QString() << 0 << QStringList() << blankRow << QStringList() << blankRow;
 
     // Member 1 is station 21, member 2 text only, member 3 port 9 (only a
     // tenant-2 number), member 4 empty; group 7 has no row, port 5's
@@ -234,15 +226,14 @@ void StationListsTest::groupsRoundTrip_data()
     const QStringList shownMembers{"SALES", "21", "BOSS", "", "FRONT DESK", "", "", "", ""};
     QTest::newRow("tenant 1: a tenant-2 member shows blank and is kept")
         << members << 0 << QStringList() << shownMembers
-        << QStringList{"3|0|0|SALES|5|BOSS|32767|FRONT DESK|9||32767|"} + blankGroups + others
+        << QStringList{"3|0|0| SALES |5|BOSS|32767|FRONT DESK|9|<null>|<null>|<null>"} + others
         << shownMembers;
 
     const QStringList shownTenant2{"SALES", "", "BOSS", "", "FRONT DESK", "2209", "", "", ""};
     QTest::newRow("tenant 2: its numbers shown, a typed one stored as its port")
         << members << 1
         << QStringList{"SALES", "", "BOSS", "", "FRONT DESK", "2209", "", " 2203 ", "AT HOME"}
-        << shownTenant2
-        << QStringList{"3|0|0|SALES|5|BOSS|32767|FRONT DESK|9||3|AT HOME"} + blankGroups + others
+        << shownTenant2 << QStringList{"3|0|0|SALES|5|BOSS|32767|FRONT DESK|9||3|AT HOME"} + others
         << QStringList{"SALES", "", "BOSS", "", "FRONT DESK", "2209", "", "2203", "AT HOME"};
 
     QTest::newRow("typed numbers and texts; cut to 16 and 18 bytes; a cleared member emptied")
@@ -256,8 +247,7 @@ void StationListsTest::groupsRoundTrip_data()
                                        "",
                                        ""}
         << shownMembers
-        << QStringList{"3|0|0|NAME OF SEVENTEE|32767|TEXT OF NINETEEN X|11||3||32767|"} +
-               blankGroups + others
+        << QStringList{"3|0|0|NAME OF SEVENTEE|32767|TEXT OF NINETEEN X|11||3||32767|"} + others
         << QStringList{"NAME OF SEVENTEE", "", "TEXT OF NINETEEN X", "1002", "", "203", "", "", ""};
 }
 
@@ -395,9 +385,8 @@ void StationListsTest::tenantChangeListsTheTenantsStations()
     window->ExcutetbrChildFunction(SheetWindow::Save);
     QCOMPARE(h.messages(), QStringList());
     const QStringList stored = tableRows(h.state.gWorkDb, QStringLiteral("117"));
-    QCOMPARE(stored.size(), 10);
-    QCOMPARE(stored.filter(QRegularExpression(QStringLiteral("^9\\|"))).size(), 10);
-    QVERIFY(stored.contains(QStringLiteral("9|0|0|HELLO")));
+    // Only the typed entry is written; those left as shown get no record.
+    QCOMPARE(stored, QStringList{QStringLiteral("9|0|0|HELLO")});
 }
 
 void StationListsTest::printMessages()

@@ -76,13 +76,13 @@ void Mmc110TrunkOptionsTest::roundTrip_data()
     const QString rows =
         listed({11, 3, 7, 9, 5}) + options({"3, 1, 1, ' Front ', NULL", "5, 255, 255, NULL, '  '"});
     // Ports 7 and 9 have no row; a row without a record shows the words of
-    // ids 0 and 20 and saves as codes 0 and 0; the rows follow the numbers.
-    QTest::newRow("tenant 1: numbered ports only, unchanged")
+    // ids 0 and 20 and, left as shown, gets no record; the rows follow the
+    // numbers.
+    QTest::newRow("tenant 1: numbered ports only, left as stored")
         << rows << 0
         << QStringList{"5|21|NORMAL|MANUAL||", "3|203|DELAYED|AUTO|Front|",
                        "11|1002|NORMAL|MANUAL||"}
-        << Typed{}
-        << QStringList{"3|1|1|Front|<null>", "5|0|0|<null>|<null>", "11|0|0|<null>|<null>"}
+        << Typed{} << QStringList{"3|1|1| Front |<null>", "5|255|255|<null>|  "}
         << QStringList{"5|21|NORMAL|MANUAL||", "3|203|DELAYED|AUTO|Front|",
                        "11|1002|NORMAL|MANUAL||"};
     // Port 5 is not shown in tenant 2 and keeps its record as it was.

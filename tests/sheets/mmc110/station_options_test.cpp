@@ -40,51 +40,57 @@ void StationOptionsTest::displaySaveDisplay_data()
     QTest::addColumn<int>("country");
     QTest::addColumn<QString>("record"); // station 203's fields; null for no record
     QTest::addColumn<QStringList>("cells");
-    QTest::addColumn<QString>("saved"); // its record after the save, as many fields
+    // Its record after an untouched save, as many fields: as stored, no
+    // record staying none.
+    QTest::addColumn<QString>("saved");
 
     const QString none;
     QTest::newRow("110: codes, column 4 from id 5")
-        << 110 << 0 << "1,0,1" << QStringList{"ON", "OFF", "VOICE", "OFF"} << "3|1|0|1|0";
+        << 110 << 0 << "1,0,1" << QStringList{"ON", "OFF", "VOICE", "OFF"} << "3|1|0|1|<null>";
     QTest::newRow("110: 255 and Null show the defaults")
-        << 110 << 0 << "255,1,NULL,255" << QStringList{"OFF", "ON", "NORMAL", "OFF"} << "3|0|1|0|0";
+        << 110 << 0 << "255,1,NULL,255" << QStringList{"OFF", "ON", "NORMAL", "OFF"}
+        << "3|255|1|<null>|255";
     QTest::newRow("110: no record")
-        << 110 << 0 << none << QStringList{"OFF", "OFF", "NORMAL", "OFF"} << "3|0|0|0|0";
+        << 110 << 0 << none << QStringList{"OFF", "OFF", "NORMAL", "OFF"} << "<none>";
     QTest::newRow("1101: codes") << 1101 << 0 << "0,1,2" << QStringList{"OFF", "ON", "AUTO"}
                                  << "3|0|1|2";
     QTest::newRow("1101: no record")
-        << 1101 << 0 << none << QStringList{"OFF", "OFF", "NORMAL"} << "3|0|0|0";
+        << 1101 << 0 << none << QStringList{"OFF", "OFF", "NORMAL"} << "<none>";
     QTest::newRow("111: shown from 1") << 111 << 0 << "2" << QStringList{"3"} << "3|2";
-    QTest::newRow("111: 255 shows 5, saved as 4") << 111 << 0 << "255" << QStringList{"5"} << "3|4";
-    QTest::newRow("111: no record") << 111 << 0 << none << QStringList{"5"} << "3|4";
+    QTest::newRow("111: 255 shows 5 and stays stored")
+        << 111 << 0 << "255" << QStringList{"5"} << "3|255";
+    QTest::newRow("111: no record") << 111 << 0 << none << QStringList{"5"} << "<none>";
     QTest::newRow("114: values, 255 and Null")
         << 114 << 0 << "0,8,9,255,NULL,12" << QStringList{"1", "9", "10", "14", "14", "13"}
-        << "3|0|8|9|13|13|12";
+        << "3|0|8|9|255|<null>|12";
     QTest::newRow("114: no record")
-        << 114 << 0 << none << QStringList{"5", "5", "5", "14", "14", "14"} << "3|4|4|4|13|13|13";
+        << 114 << 0 << none << QStringList{"5", "5", "5", "14", "14", "14"} << "<none>";
     QTest::newRow("119: one list in every column")
-        << 119 << 0 << "2,255,NULL,1" << QStringList{"AUTO", "OFF", "OFF", "ON"} << "3|2|0|0|1";
+        << 119 << 0 << "2,255,NULL,1" << QStringList{"AUTO", "OFF", "OFF", "ON"}
+        << "3|2|255|<null>|1";
     QTest::newRow("119: no record")
-        << 119 << 0 << none << QStringList{"OFF", "OFF", "OFF", "OFF"} << "3|0|0|0|0";
+        << 119 << 0 << none << QStringList{"OFF", "OFF", "OFF", "OFF"} << "<none>";
     QTest::newRow("120: blocks of ten and a number")
         << 120 << 0 << "1,255,1,2,NULL,7"
         << QStringList{"ANSWER ON", "HEADSET OFF", "TONE ON", "SCREEN 3", "SHOW NAME", "7"}
-        << "3|1|0|1|2|0|7";
+        << "3|1|255|1|2|<null>|7";
     QTest::newRow("120: 255 in field 4 and 6")
         << 120 << 0 << "0,0,0,255,1,255"
         << QStringList{"ANSWER OFF", "HEADSET OFF", "TONE OFF", "SCREEN 2", "SHOW NUMBER", "1"}
-        << "3|0|0|0|1|1|1";
+        << "3|0|0|0|255|1|255";
     QTest::newRow("120: no record")
         << 120 << 0 << none
         << QStringList{"ANSWER OFF", "HEADSET OFF", "TONE OFF", "SCREEN 2", "SHOW NAME", "1"}
-        << "3|0|0|0|1|0|1";
+        << "<none>";
     QTest::newRow("121: a code") << 121 << 0 << "8" << QStringList{"HOTEL"} << "3|8";
-    QTest::newRow("121: 255 shows word 1") << 121 << 18 << "255" << QStringList{"NORMAL"} << "3|1";
-    QTest::newRow("121: no record") << 121 << 0 << none << QStringList{"NORMAL"} << "3|1";
+    QTest::newRow("121: 255 shows word 1")
+        << 121 << 18 << "255" << QStringList{"NORMAL"} << "3|255";
+    QTest::newRow("121: no record") << 121 << 0 << none << QStringList{"NORMAL"} << "<none>";
     QTest::newRow("121: no record, country code 18")
-        << 121 << 18 << none << QStringList{"HOTEL"} << "3|8";
+        << 121 << 18 << none << QStringList{"HOTEL"} << "<none>";
     QTest::newRow("122: a number") << 122 << 0 << "12" << QStringList{"12"} << "3|12";
-    QTest::newRow("122: 255") << 122 << 0 << "255" << QStringList{"3"} << "3|3";
-    QTest::newRow("122: no record") << 122 << 0 << none << QStringList{"3"} << "3|3";
+    QTest::newRow("122: 255") << 122 << 0 << "255" << QStringList{"3"} << "3|255";
+    QTest::newRow("122: no record") << 122 << 0 << none << QStringList{"3"} << "<none>";
 }
 
 void StationOptionsTest::displaySaveDisplay()
@@ -103,8 +109,8 @@ void StationOptionsTest::displaySaveDisplay()
     QVERIFY2(written.ok(), qPrintable(written.ok() ? QString() : written.error().message));
     const int fields = int(saved.count(u'|')) + 1;
     QCOMPARE(sheet.storedOf(mmc, 3, fields), saved);
-    // Every listed station gets its record; the tenant-2 port is not listed.
-    QVERIFY(sheet.storedOf(mmc, 5, 1) != QStringLiteral("<none>"));
+    // A listed station without a record left as shown gets none.
+    QCOMPARE(sheet.storedOf(mmc, 5, 1), QStringLiteral("<none>"));
     QCOMPARE(sheet.storedOf(mmc, 9, 1), QStringLiteral("<none>"));
 
     sheet.show(mmc);

@@ -85,7 +85,9 @@ void Mmc200PortPairsTest::roundTrip_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<Typed>("typed");
-    QTest::addColumn<QStringList>("stored"); // the table after the save, in table order
+    // The table after the save, in table order: ports left as shown keep
+    // their record as stored, or get none.
+    QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("after");
 
     QTest::newRow("217: partners by number, a new record for a port without one")
@@ -97,17 +99,18 @@ void Mmc200PortPairsTest::roundTrip_data()
     QTest::newRow("217 on tenant 2: its numbers; a partner it cannot show is kept")
         << 217 << 1 << false << records(217, {"1, 2", "3, 5"})
         << QStringList{"2201|", "2203|2205", "2204|", "2205|"} << Typed{{"2204", "2201"}}
-        << QStringList{"1|2", "3|5", "4|1", "5|32767"}
+        << QStringList{"1|2", "3|5", "4|1"}
         << QStringList{"2201|", "2203|2205", "2204|2201", "2205|"};
-    QTest::newRow("221: no record, 255 and Null show word 0; a blank stores 0")
+    QTest::newRow("221: no record, 255 and Null show word 0 and stay stored; a blank stores 0")
         << 221 << 0 << false << records(221, {"1, 2", "3, 255", "5, NULL", "9, 1"})
         << QStringList{"22|NONE", "201|SECOND", "203|NONE", "205|NONE"}
-        << Typed{{"201", "  "}, {"22", "target"}} << QStringList{"1|0", "3|0", "5|0", "9|1", "2|5"}
+        << Typed{{"201", "  "}, {"22", "target"}}
+        << QStringList{"1|0", "3|255", "5|<null>", "9|1", "2|5"}
         << QStringList{"22|TARGET", "201|NONE", "203|NONE", "205|NONE"};
     QTest::newRow("223 on tenant 2: the code is the port's, whatever the tenant")
         << 223 << 1 << false << records(223, {"1, 1", "2, 2"})
         << QStringList{"2201|ON", "2203|OFF", "2204|OFF", "2205|OFF"} << Typed{{"2205", "auto"}}
-        << QStringList{"1|1", "2|2", "3|0", "4|0", "5|2"}
+        << QStringList{"1|1", "2|2", "5|2"}
         << QStringList{"2201|ON", "2203|OFF", "2204|OFF", "2205|AUTO"};
 
     // Ports 5, 2 and 9 have type 1 or 2; port 7 has a record in 222 only.
@@ -115,7 +118,7 @@ void Mmc200PortPairsTest::roundTrip_data()
         records(221, {"5, 1", "3, 5", "2, 2", "1, 0", "9, 2"}) + records(222, {"2, 3", "7, 1"});
     QTest::newRow("222 off-line: the ports of type 1 and 2, with or without a record")
         << 222 << 0 << false << pairs << QStringList{"22|203", "205|", "900|"}
-        << Typed{{"205", "203"}} << QStringList{"2|3", "7|1", "5|3", "9|32767"}
+        << Typed{{"205", "203"}} << QStringList{"2|3", "7|1", "5|3"}
         << QStringList{"22|203", "205|203", "900|"};
     // Port 7 has no station number: no row for its record.
     QTest::newRow("222 on-line: the ports of its own records, whatever 221 holds")

@@ -66,8 +66,6 @@ QStringList shownRows(ReferenceSheet& sheet)
 
 using Typed = QList<QPair<QString, QPair<int, QString>>>; // station, column, text
 
-const QString kBlankRefs = QStringLiteral("32767|32767|32767|32767|32767|32767");
-
 } // namespace
 
 class Mmc200ReferenceSheetsTest : public QObject
@@ -99,20 +97,20 @@ void Mmc200ReferenceSheetsTest::roundTrip_data()
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("after");
 
+    // A port left as shown keeps its record as stored, or gets none; a
+    // changed one keeps the stored values of the cells left as shown.
     const QString port1 = records(211, {"1, 4, 2, 32767, NULL, 9, 3"});
     QTest::newRow("211: either tenant's number, tenant 1 first, on tenant 1")
         << 211 << 0 << port1
         << QStringList{"22||||||", "201|2204|22|||900|203", "203||||||", "205||||||"}
         << Typed{{"22", {2, "2204"}}, {"22", {3, " 2201 "}}, {"22", {4, "201"}}}
-        << QStringList{"1|4|2|32767|32767|9|3", "2|4|1|1|32767|32767|32767", "3|" + kBlankRefs,
-                       "5|" + kBlankRefs}
+        << QStringList{"1|4|2|32767|<null>|9|3", "2|4|1|1|32767|32767|32767"}
         << QStringList{"22|2204|201|201|||", "201|2204|22|||900|203", "203||||||", "205||||||"};
     QTest::newRow("211 on tenant 2 shows and takes the same numbers")
         << 211 << 1 << port1
         << QStringList{"2201|2204|22|||900|203", "2203||||||", "2204||||||", "2205||||||"}
         << Typed{{"2204", {2, "22"}}, {"2201", {7, ""}}}
-        << QStringList{"1|4|2|32767|32767|9|32767", "3|" + kBlankRefs,
-                       "4|2|32767|32767|32767|32767|32767", "5|" + kBlankRefs}
+        << QStringList{"1|4|2|32767|<null>|9|32767", "4|2|32767|32767|32767|32767|32767"}
         << QStringList{"2201|2204|22|||900|", "2203||||||", "2204|22|||||", "2205||||||"};
     // Port 2 has no tenant-2 number: shown blank, its reference kept.
     QTest::newRow("212 on tenant 2: its numbers, the text trimmed and cut to 16 bytes")
@@ -120,17 +118,14 @@ void Mmc200ReferenceSheetsTest::roundTrip_data()
         << QStringList{"2201|||||||", "2203|Front desk|2201||||2204|2205", "2204|||||||",
                        "2205|||||||"}
         << Typed{{"2205", {2, "  A text longer than sixteen  "}}, {"2205", {3, "2203"}}}
-        << QStringList{"3|1|2|32767|32767|4|5|Front desk", "1|" + kBlankRefs + "|",
-                       "4|" + kBlankRefs + "|",
+        << QStringList{"3|1|2|32767|<null>|4|5|  Front desk   ",
                        "5|3|32767|32767|32767|32767|32767|A text longer th"}
         << QStringList{"2201|||||||", "2203|Front desk|2201||||2204|2205", "2204|||||||",
                        "2205|A text longer th|2203|||||"};
     QTest::newRow("212 on tenant 1: a record without a text still shows its stations")
         << 212 << 0 << records(212, {"1, 3, 32767, 32767, 32767, 32767, 32767, NULL"})
         << QStringList{"22|||||||", "201||203|||||", "203|||||||", "205|||||||"}
-        << Typed{{"201", {4, "22"}}}
-        << QStringList{"1|3|2|32767|32767|32767|32767|", "2|" + kBlankRefs + "|",
-                       "3|" + kBlankRefs + "|", "5|" + kBlankRefs + "|"}
+        << Typed{{"201", {4, "22"}}} << QStringList{"1|3|2|32767|32767|32767|32767|<null>"}
         << QStringList{"22|||||||", "201||203|22||||", "203|||||||", "205|||||||"};
 }
 

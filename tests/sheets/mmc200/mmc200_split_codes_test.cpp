@@ -59,10 +59,9 @@ QString schedule(const QString& values)
 const QString kTenant1 =
     QStringLiteral("0, 1, '0805', '7', '0800', '1200', '1300', '1800', NULL, '2359'");
 const QString kTenant1Row = QStringLiteral("TIME OF DAY|08|05|7|08|00|12|00|13|00|18|00|||23|59");
-const QString kTenant1Saved = QStringLiteral("0|1|0805|07|0800|1200|1300|1800|<null>|2359");
+// An untouched save keeps the record as stored.
+const QString kTenant1Stored = QStringLiteral("0|1|0805|7|0800|1200|1300|1800|<null>|2359");
 const QString kDefaultRow = QStringLiteral("NOT USED|||||||||||||||");
-const QString kDefaultSaved =
-    QStringLiteral("0|0|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>");
 
 } // namespace
 
@@ -100,33 +99,33 @@ void SplitCodesTest::displaySaveDisplay_data()
     QTest::addColumn<QStringList>("saved");
     QTest::addColumn<QStringList>("again"); // the rows after the save
 
-    QTest::newRow("record: times split and joined")
-        << 3 << schedule(kTenant1) << QStringList{kTenant1Row} << QStringList{kTenant1Saved}
-        << QStringList{QStringLiteral("TIME OF DAY|08|05|07|08|00|12|00|13|00|18|00|||23|59")};
-    QTest::newRow("930 shows 9 and 30, saved 0930; 83 shows nothing")
+    QTest::newRow("record: times split, kept as stored")
+        << 3 << schedule(kTenant1) << QStringList{kTenant1Row} << QStringList{kTenant1Stored}
+        << QStringList{kTenant1Row};
+    QTest::newRow("930 shows 9 and 30, 83 shows nothing; both stay stored")
         << 20 << schedule("0, 255, ' 930 ', NULL, '83', NULL, NULL, NULL, NULL, NULL")
         << QStringList{"NOT USED|9|30|||||||||||||"}
-        << QStringList{"0|0|0930|<null>|<null>|<null>|<null>|<null>|<null>|<null>"}
-        << QStringList{"NOT USED|09|30|||||||||||||"};
-    QTest::newRow("kind 3, no record, card 41: defaults")
+        << QStringList{"0|255| 930 |<null>|83|<null>|<null>|<null>|<null>|<null>"}
+        << QStringList{"NOT USED|9|30|||||||||||||"};
+    QTest::newRow("kind 3, no record, card 41: defaults, none written")
         << 3 << cardRow(1, 2, "12") + cardRow(1, 3, "41") << QStringList{kDefaultRow}
-        << QStringList{kDefaultSaved} << QStringList{kDefaultRow};
+        << QStringList() << QStringList{kDefaultRow};
     QTest::newRow("kind 3, no record, no card 41: no row")
         << 3 << cardRow(1, 2, "12") << QStringList() << QStringList() << QStringList();
-    QTest::newRow("kind 31, no record, an empty slot: defaults")
-        << 31 << cardRow(1, 2, "NULL") << QStringList{kDefaultRow} << QStringList{kDefaultSaved}
+    QTest::newRow("kind 31, no record, an empty slot: defaults, none written")
+        << 31 << cardRow(1, 2, "NULL") << QStringList{kDefaultRow} << QStringList()
         << QStringList{kDefaultRow};
     QTest::newRow("kind 14, no record, no slot: no row")
         << 14 << QString() << QStringList() << QStringList() << QStringList();
     QTest::newRow("kind 20, no record, card 41: no row")
         << 20 << cardRow(1, 3, "41") << QStringList() << QStringList() << QStringList();
     QTest::newRow("kind 20, record: its row")
-        << 20 << schedule(kTenant1) << QStringList{kTenant1Row} << QStringList{kTenant1Saved}
-        << QStringList{QStringLiteral("TIME OF DAY|08|05|07|08|00|12|00|13|00|18|00|||23|59")};
+        << 20 << schedule(kTenant1) << QStringList{kTenant1Row} << QStringList{kTenant1Stored}
+        << QStringList{kTenant1Row};
     // No row on kinds 9 to 12: the record cannot be saved over.
     QTest::newRow("kind 10, record: no row, record kept")
         << 10 << schedule(kTenant1) + cardRow(1, 3, "41") << QStringList()
-        << QStringList{"0|1|0805|7|0800|1200|1300|1800|<null>|2359"} << QStringList();
+        << QStringList{kTenant1Stored} << QStringList();
 }
 
 void SplitCodesTest::displaySaveDisplay()

@@ -181,13 +181,10 @@ void Mmc200SystemOptionsTest::itemSave_data()
     QTest::addColumn<QStringList>("stored"); // table 210 after
     QTest::addColumn<QStringList>("again");  // the words shown after the save
 
-    QTest::newRow("no records: the shown defaults, one record per row in sheet order")
+    QTest::newRow("no records: the shown defaults left as shown, none written")
         << "" << 0 << ""
         << ""
-        << ""
-        << QStringList{"0|3|1|<null>", "0|12|1|<null>", "0|25|0|<null>", "0|20|0|<null>",
-                       "0|7|1|<null>"}
-        << QStringList{"ON", "ON", "OFF", "OFF", "ON"};
+        << "" << QStringList() << QStringList{"ON", "ON", "OFF", "OFF", "ON"};
     const QString stored =
         records(210, {"1, 7, 2, NULL", "0, 7, 1, NULL", "0, 99, 1, NULL", "0, 25, 9, NULL"});
     QTest::newRow("tenant 1 rewritten, tenant 2 kept; a word typed in small letters")
