@@ -77,8 +77,11 @@ Result<void> savePortRows(
         if (!port)
             continue;
         dao::FieldValues rowValues;
-        if (auto computed = values(*fields, row, stored->of(*port), rowValues); !computed)
+        const QVariantList* record = stored->of(*port);
+        if (auto computed = values(*fields, row, record, rowValues); !computed)
             return computed;
+        if (!record && rowValues.isEmpty())
+            continue;
         records.append({*port, rowValues, {}});
     }
     return tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);

@@ -58,25 +58,25 @@ void Mmc400SheetsTest::roundTrip_data()
     QTest::addColumn<QString>("stored"); // port 3's record after the save
     QTest::addColumn<QString>("reshown");
 
-    QTest::newRow("400 without a record: the column defaults, saved as their codes")
+    QTest::newRow("400 without a record: the column defaults; left as shown, no record")
         << 400 << 0 << "701"
         << ""
-        << "OFF|ON|ON|OFF|OFF|OFF|OFF|OFF" << LineEdits{} << "3|0|1|1|0|0|0|0|0"
+        << "OFF|ON|ON|OFF|OFF|OFF|OFF|OFF" << LineEdits{} << ""
         << "OFF|ON|ON|OFF|OFF|OFF|OFF|OFF";
-    QTest::newRow("400: Null and 255 show the column default")
+    QTest::newRow("400: Null and 255 show the column default and stay while untouched")
         << 400 << 0 << "701"
         << "NULL, 255, 0, 1, 255, 0, 0, 0"
-        << "OFF|ON|OFF|ON|OFF|OFF|OFF|OFF" << LineEdits{{4, " ON "}} << "3|0|1|1|1|0|0|0|0"
+        << "OFF|ON|OFF|ON|OFF|OFF|OFF|OFF" << LineEdits{{4, " ON "}} << "3|<null>|255|1|1|255|0|0|0"
         << "OFF|ON|ON|ON|OFF|OFF|OFF|OFF";
     QTest::newRow("400: a blank cell stores 0")
         << 400 << 0 << "701"
         << "1, 1, 1, 1, 1, 1, 1, 1"
         << "ON|ON|ON|ON|ON|ON|ON|ON" << LineEdits{{2, ""}} << "3|0|1|1|1|1|1|1|1"
         << "OFF|ON|ON|ON|ON|ON|ON|ON";
-    QTest::newRow("401 without a record: the word of code 0, saved 0")
+    QTest::newRow("401 without a record: the word of code 0; left as shown, no record")
         << 401 << 0 << "701"
         << ""
-        << "NORMAL" << LineEdits{} << "3|0"
+        << "NORMAL" << LineEdits{} << ""
         << "NORMAL";
     QTest::newRow("401 on tenant 2: 255 shows the word of 0")
         << 401 << 1 << "2701"
@@ -87,16 +87,16 @@ void Mmc400SheetsTest::roundTrip_data()
                                                 << "1"
                                                 << "ON" << LineEdits{{2, " "}} << "3|0"
                                                 << "OFF";
-    QTest::newRow("403: Null and 255 show the word of code 0")
+    QTest::newRow("403: Null and 255 show the word of code 0 and stay while untouched")
         << 403 << 0 << "701"
         << "1, 255, NULL, 2, 3, 4"
-        << "STATION|NONE|NONE|GROUP|VMAIL|OPERATOR" << LineEdits{{3, "VMAIL"}} << "3|1|3|0|2|3|4"
+        << "STATION|NONE|NONE|GROUP|VMAIL|OPERATOR" << LineEdits{{3, "VMAIL"}} << "3|1|3|<null>|2|3|4"
         << "STATION|VMAIL|NONE|GROUP|VMAIL|OPERATOR";
-    QTest::newRow("404: a name shows as stored and saves trimmed")
+    QTest::newRow("404: a name shows as stored and stays so while untouched")
         << 404 << 0 << "701"
         << "'  Desk 1 '"
-        << "  Desk 1 " << LineEdits{} << "3|Desk 1"
-        << "Desk 1";
+        << "  Desk 1 " << LineEdits{} << "3|  Desk 1 "
+        << "  Desk 1 ";
     QTest::newRow("405: blanks store an empty name") << 405 << 0 << "701"
                                                      << "'Desk'"
                                                      << "Desk" << LineEdits{{2, "   "}} << "3|"
@@ -108,20 +108,20 @@ void Mmc400SheetsTest::roundTrip_data()
         << "8, 6, 9, 32767, NULL, 5"
         << "201|702||||703" << LineEdits{{5, "702"}, {6, "2701"}} << "3|8|6|9|4|3|5"
         << "201|702||702|701|703";
-    QTest::newRow("406 on tenant 2 shows the same; blank stores 32767, the unnumbered line kept")
+    QTest::newRow("406 on tenant 2 shows the same; blank stores 32767, untouched cells kept")
         << 406 << 1 << "2701"
         << "8, 6, 9, 32767, NULL, 5"
-        << "201|702||||703" << LineEdits{{7, ""}} << "3|8|6|9|32767|32767|32767"
+        << "201|702||||703" << LineEdits{{7, ""}} << "3|8|6|9|32767|<null>|32767"
         << "201|702||||";
     QTest::newRow("413 without a record: the column defaults")
         << 413 << 0 << "701"
         << ""
         << "NORMAL|ON|OFF|OFF" << LineEdits{{5, "ON"}} << "3|2|1|0|1"
         << "NORMAL|ON|OFF|ON";
-    QTest::newRow("415 without a record: the word of code 1, saved 1")
+    QTest::newRow("415 without a record: the word of code 1; left as shown, no record")
         << 415 << 0 << "701"
         << ""
-        << "ON" << LineEdits{} << "3|1"
+        << "ON" << LineEdits{} << ""
         << "ON";
     QTest::newRow("415: 255 shows the word of code 1; blank stores 0")
         << 415 << 0 << "701"
@@ -148,8 +148,9 @@ void Mmc400SheetsTest::roundTrip()
         sheet.type(station, col, typed);
     QVERIFY_RESULT(sheet.save(mmc, tenant));
     QCOMPARE(sheet.storedOf(mmc, 3), stored);
-    // Every shown line has its record now; line 9 has no number and no row.
-    QCOMPARE(sheet.stored(mmc).size(), 3);
+    // A line without a record left as shown gets none; line 9 has no
+    // number and no row.
+    QCOMPARE(sheet.stored(mmc).size(), stored.isEmpty() ? 0 : 1);
     QCOMPARE(sheet.storedOf(mmc, 9), QString());
 
     sheet.show(mmc, tenant);
@@ -267,9 +268,10 @@ void Mmc400SheetsTest::packedOptions410_data()
         << 18 << ""
         << "OFF|OFF"
         << "3|1|<null>|<null>|<null>|<null>|<null>";
-    QTest::newRow("kind 19: the fields one by one") << 19 << "1, 0, 255, 1, 0, 1"
-                                                    << "ON|OFF|OFF|ON|OFF|ON"
-                                                    << "3|1|0|0|1|0|1";
+    QTest::newRow("kind 19: the fields one by one, 255 kept while untouched")
+        << 19 << "1, 0, 255, 1, 0, 1"
+        << "ON|OFF|OFF|ON|OFF|ON"
+        << "3|1|0|255|1|0|1";
 }
 
 void Mmc400SheetsTest::packedOptions410()
