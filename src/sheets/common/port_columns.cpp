@@ -212,20 +212,18 @@ Result<void> save(SheetContext& context, int mmc, const QList<Column>& columns)
             // gets none.
             storedvalue::RowValues rowValues(grid, row);
             for (const Column& column : columns) {
-                const QString name = fields.name(column.field);
-                if (column.col >= grid.Cols() || name.isEmpty())
+                if (column.col >= grid.Cols())
                     continue;
-                if (auto added = rowValues.add(name, column.col,
-                                               [&]() {
-                                                   return column.convert.store(
-                                                       lookups, {mmc, grid, row, column.col},
-                                                       recordField(record, column.field));
-                                               });
+                if (auto added = fields.add(rowValues, column.field, column.col,
+                                            [&]() {
+                                                return column.convert.store(
+                                                    lookups, {mmc, grid, row, column.col},
+                                                    recordField(record, column.field));
+                                            });
                     !added)
                     return added;
             }
-            if (record || !rowValues.allKept())
-                values << rowValues.fields();
+            portsheet::putRow(record, rowValues, values);
             return {};
         });
 }

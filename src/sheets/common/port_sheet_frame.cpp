@@ -87,6 +87,12 @@ Result<void> savePortRows(
     return tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);
 }
 
+void putRow(const QVariantList* record, const storedvalue::RowValues& row, dao::FieldValues& values)
+{
+    if (record || !row.allKept())
+        values << row.fields();
+}
+
 saverefusal::Site siteOf(SheetContext& context, int mmc, int row, int col)
 {
     return {mmc, context.form.grdForm, row, col};
