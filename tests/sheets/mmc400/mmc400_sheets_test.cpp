@@ -303,43 +303,49 @@ void Mmc400SheetsTest::lines411_data()
     QTest::addColumn<int>("country");
     QTest::addColumn<QString>("record"); // line and option of port 3; "" for none
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("stored"); // after a save of the sheet as shown
+    QTest::addColumn<QList<int>>("retyped"); // columns typed again as shown
+    QTest::addColumn<QString>("stored");     // after the save
 
     // Lines LOOP 0, GROUND 1, DID 2, E&M 3, NONE 4; options from 10 (IMMEDIATE,
-    // WINK, DELAY) and from 20 (MODE 1 ...).
-    QTest::newRow("country 0, line 0: option from 10, not kept") << 0 << "0, 1"
-                                                                 << "LOOP|WINK"
-                                                                 << "3|0|255";
+    // WINK, DELAY) and from 20 (MODE 1 ...). Most rows type both cells again
+    // as shown, so that the save reads them.
+    const QList<int> both{2, 3};
+    QTest::newRow("country 0, line 0: option from 10, not kept")
+        << 0 << "0, 1"
+        << "LOOP|WINK" << both << "3|0|255";
+    QTest::newRow("country 0, line 0 left as shown keeps its option")
+        << 0 << "0, 1"
+        << "LOOP|WINK" << QList<int>{} << "3|0|1";
+    QTest::newRow("country 0, line 0 typed, option left as shown: read by the line")
+        << 0 << "0, 1"
+        << "LOOP|WINK" << QList<int>{2} << "3|0|255";
     QTest::newRow("country 0, line 2 keeps its option") << 0 << "2, 1"
-                                                        << "DID|WINK"
-                                                        << "3|2|1";
+                                                        << "DID|WINK" << both << "3|2|1";
     QTest::newRow("country 0, line 3: a blank option stores 0") << 0 << "3, 255"
-                                                                << "E&M|"
-                                                                << "3|3|0";
+                                                                << "E&M|" << both << "3|3|0";
     QTest::newRow("country 0, line 4") << 0 << "4, 2"
-                                       << "NONE|DELAY"
-                                       << "3|4|255";
+                                       << "NONE|DELAY" << both << "3|4|255";
     QTest::newRow("country 0 without a record: NONE, no option") << 0 << ""
-                                                                 << "NONE|"
-                                                                 << "3|4|255";
+                                                                 << "NONE|" << both << "3|4|255";
+    QTest::newRow("country 0 without a record left as shown: no record")
+        << 0 << ""
+        << "NONE|" << QList<int>{} << "";
     QTest::newRow("country 2, line 0: option from 10, kept") << 2 << "0, 1"
-                                                             << "LOOP|WINK"
-                                                             << "3|0|1";
-    QTest::newRow("country 2, line 1: option from 20, not kept") << 2 << "1, 5"
-                                                                 << "GROUND|MODE 6"
-                                                                 << "3|1|255";
+                                                             << "LOOP|WINK" << both << "3|0|1";
+    QTest::newRow("country 2, line 1: option from 20, not kept")
+        << 2 << "1, 5"
+        << "GROUND|MODE 6" << both << "3|1|255";
     QTest::newRow("country 2, line 2: option from 20, kept") << 2 << "2, 0"
-                                                             << "DID|MODE 1"
-                                                             << "3|2|0";
+                                                             << "DID|MODE 1" << both << "3|2|0";
     QTest::newRow("country 2, line 3: a blank option stores 0") << 2 << "3, NULL"
-                                                                << "E&M|"
-                                                                << "3|3|0";
+                                                                << "E&M|" << both << "3|3|0";
     QTest::newRow("country 2, line 4: no option shown") << 2 << "4, 3"
-                                                        << "NONE|"
-                                                        << "3|4|255";
+                                                        << "NONE|" << both << "3|4|255";
+    QTest::newRow("country 2, line 4 left as shown keeps the option it hides")
+        << 2 << "4, 3"
+        << "NONE|" << QList<int>{} << "3|4|3";
     QTest::newRow("country 2, line 255: blank line, stored as 0") << 2 << "255, 3"
-                                                                  << "|MODE 4"
-                                                                  << "3|0|255";
+                                                                  << "|MODE 4" << both << "3|0|255";
 }
 
 void Mmc400SheetsTest::lines411()
@@ -347,11 +353,15 @@ void Mmc400SheetsTest::lines411()
     QFETCH(int, country);
     QFETCH(QString, record);
     QFETCH(QString, shown);
+    QFETCH(QList<int>, retyped);
     QFETCH(QString, stored);
 
     LineSheet sheet(record.isEmpty() ? QString() : lineRecord(411, 3, record), 1, country);
     sheet.show(411);
     QCOMPARE(lineCells(sheet, "701"), shown);
+    const int row = sheet.rowOf("701");
+    for (const int col : retyped)
+        sheet.type("701", col, sheet.grid().TextMatrix(row, col));
     QVERIFY_RESULT(sheet.save(411));
     QCOMPARE(sheet.storedOf(411, 3), stored);
 }
