@@ -181,10 +181,11 @@ void display(SheetContext& context, int mmc, int tenant, const QList<Column>& co
                 if (column.col >= grid.Cols())
                     continue;
                 const QVariant stored = recordField(record, column.field);
-                grid.setTextMatrix(row, column.col,
+                grid.setShownValue(row, column.col,
                                    !record || column.convert.isEmpty(stored)
                                        ? column.empty(lookups, column.col)
-                                       : column.convert.show(lookups, stored));
+                                       : column.convert.show(lookups, stored),
+                                   storedvalue::shownFrom(record, column.field));
             }
         },
         layout);
@@ -206,15 +207,23 @@ Result<void> save(SheetContext& context, int mmc, const QList<Column>& columns)
         [&](const portsheet::TableFields& fields, int row, const QVariantList* record,
             dao::FieldValues& values) -> Result<void> {
             lookups.port = portOfRow(grid, row).value_or(-1);
+            // A cell left as shown keeps its stored value, one the column
+            // cannot show included; a port without a record left as shown
+            // gets none.
+            storedvalue::RowValues rowValues(grid, row);
             for (const Column& column : columns) {
                 if (column.col >= grid.Cols())
                     continue;
-                auto value = column.convert.store(lookups, {mmc, grid, row, column.col},
-                                                  recordField(record, column.field));
-                if (!value)
-                    return value.error();
-                fields.put(values, column.field, *value);
+                if (auto added = fields.add(rowValues, column.field, column.col,
+                                            [&]() {
+                                                return column.convert.store(
+                                                    lookups, {mmc, grid, row, column.col},
+                                                    recordField(record, column.field));
+                                            });
+                    !added)
+                    return added;
             }
+            portsheet::putRow(record, rowValues, values);
             return {};
         });
 }

@@ -77,11 +77,20 @@ Result<void> savePortRows(
         if (!port)
             continue;
         dao::FieldValues rowValues;
-        if (auto computed = values(*fields, row, stored->of(*port), rowValues); !computed)
+        const QVariantList* record = stored->of(*port);
+        if (auto computed = values(*fields, row, record, rowValues); !computed)
             return computed;
+        if (!record && rowValues.isEmpty())
+            continue;
         records.append({*port, rowValues, {}});
     }
     return tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);
+}
+
+void putRow(const QVariantList* record, const storedvalue::RowValues& row, dao::FieldValues& values)
+{
+    if (record || !row.allKept())
+        values << row.fields();
 }
 
 saverefusal::Site siteOf(SheetContext& context, int mmc, int row, int col)

@@ -64,6 +64,14 @@ public:
     int count() const { return int(m_names.size()); }
     /// Adds the value of the field at `position` when the table has it.
     void put(dao::FieldValues& values, int position, const QVariant& value) const;
+    /// Adds the field at `position` from cell `col` to a row's values when
+    /// the table has it (see storedvalue::RowValues::add).
+    template <class Read>
+    Result<void> add(storedvalue::RowValues& row, int position, int col, Read fromText) const
+    {
+        const QString field = name(position);
+        return field.isEmpty() ? Result<void>{} : row.add(field, col, fromText);
+    }
 
 private:
     QStringList m_names;
@@ -73,11 +81,19 @@ Result<TableFields> tableFields(dao::Database& work, int mmc);
 
 /// The save of a port sheet: each row's values are computed (a row that
 /// cannot be stored refuses the whole save), then every port's record is
-/// updated or added; records of ports the grid does not show stay.
+/// updated or added; records of ports the grid does not show stay. A port
+/// without a record whose row gives no values gets none (a row left as
+/// shown, see storedvalue::RowValues).
 Result<void> savePortRows(
     SheetContext& context, int mmc,
     const std::function<Result<void>(const TableFields& fields, int row, const QVariantList* record,
                                      dao::FieldValues& values)>& values);
+
+/// The values of a row read through storedvalue::RowValues, added to
+/// `values`: none for a port without a record whose cells are all left as
+/// shown, so that it gets no record.
+void putRow(const QVariantList* record, const storedvalue::RowValues& row,
+            dao::FieldValues& values);
 
 /// Where a cell of the save stands, for its refusal.
 saverefusal::Site siteOf(SheetContext& context, int mmc, int row, int col);

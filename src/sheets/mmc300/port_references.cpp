@@ -89,8 +89,9 @@ Result<void> displayPortReferences(SheetContext& context, int mmc, int tenant, i
         if (isReference(mmc)) {
             const QVariant value = recordField(record, kReferenceField);
             const bool common = !isEmptyWord(value) && value.toInt() == kCommonPort;
-            grid.setTextMatrix(row, kValueCol,
-                               common ? commonPort : shownReference(plan, record, tenant));
+            grid.setShownValue(row, kValueCol,
+                               common ? commonPort : shownReference(plan, record, tenant),
+                               storedvalue::shownFrom(record, kReferenceField));
             return;
         }
         grid.setTextMatrix(row, kValueCol, shownReference(plan, record, tenant));
@@ -127,16 +128,21 @@ Result<void> savePortReferences(SheetContext& context, int mmc, int tenant, int)
             dao::FieldValues& values) -> Result<void> {
             const QString cell = grid.TextMatrix(row, kValueCol).trimmed();
             if (isReference(mmc)) {
-                if (!commonPort.isEmpty() && cell == commonPort.trimmed()) {
-                    fields.put(values, kReferenceField, kCommonPort);
-                    return {};
-                }
-                auto port = saverefusal::stationReference(
-                    state, *plan, siteOf(context, mmc, row, kValueCol), tenant, storedPort(record),
-                    noValue, EmptyWord);
-                if (!port)
-                    return port.error();
-                fields.put(values, kReferenceField, *port);
+                // A cell left as shown keeps its port, one without a number
+                // in the tenant included; a port without a record left as
+                // shown gets none.
+                storedvalue::RowValues rowValues(grid, row);
+                auto added =
+                    fields.add(rowValues, kReferenceField, kValueCol, [&]() -> Result<int> {
+                        if (!commonPort.isEmpty() && cell == commonPort.trimmed())
+                            return kCommonPort;
+                        return saverefusal::stationReference(
+                            state, *plan, siteOf(context, mmc, row, kValueCol), tenant,
+                            storedPort(record), noValue, EmptyWord);
+                    });
+                if (!added)
+                    return added;
+                putRow(record, rowValues, values);
                 return {};
             }
             if (const std::optional<int> port = referenceToStore(*plan, cell, tenant, record))

@@ -72,21 +72,23 @@ Result<void> displayLineOptions(SheetContext& context, int mmc, int tenant, int)
     dao::Recordset& items = itemsOf(context);
     displayPortRows(context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
         if (!record) {
-            grid.setTextMatrix(row, kLineCol, GetItemTextById(state, items, kNoLine));
-            grid.setTextMatrix(row, kLineOptionsOptionCol, QString());
+            grid.setShownValue(row, kLineCol, GetItemTextById(state, items, kNoLine),
+                               storedvalue::noRecord());
+            grid.setShownValue(row, kLineOptionsOptionCol, QString(), storedvalue::noRecord());
             return;
         }
         const QVariant line = recordField(record, kLineField);
         const QString lineWord = storedvalue::isEmptyByte(line)
                                      ? QString()
                                      : GetItemTextById(state, items, line.toInt());
-        grid.setTextMatrix(row, kLineCol, lineWord);
+        grid.setShownValue(row, kLineCol, lineWord, storedvalue::shownFrom(record, kLineField));
         const QVariant option = recordField(record, kLineOptionsOptionField);
         const std::optional<int> offset = shownOffset(state, items, lineWord.trimmed());
-        grid.setTextMatrix(row, kLineOptionsOptionCol,
+        grid.setShownValue(row, kLineOptionsOptionCol,
                            storedvalue::isEmptyByte(option) || !offset
                                ? QString()
-                               : GetItemTextById(state, items, option.toInt() + *offset));
+                               : GetItemTextById(state, items, option.toInt() + *offset),
+                           storedvalue::shownFrom(record, kLineOptionsOptionField));
     });
     return {};
 }
@@ -100,36 +102,52 @@ Result<void> saveLineOptions(SheetContext& context, int mmc, int, int)
         return saverefusal::refused(state, siteOf(context, mmc, row, col),
                                     saverefusal::Reason::NotAWord);
     };
-    return savePortRows(context, mmc,
-                        [&](const TableFields& fields, int row, const QVariantList*,
-                            dao::FieldValues& values) -> Result<void> {
-                            const QString line = grid.TextMatrix(row, kLineCol).trimmed();
-                            int lineCode = 0; // a blank line is stored as 0
-                            if (!line.isEmpty()) {
-                                const std::optional<int> id =
-                                    storedvalue::itemIdOf(state, items, line);
-                                if (!id || *id > kLastLine)
-                                    return refuse(row, kLineCol);
-                                lineCode = *id;
-                            }
-                            fields.put(values, kLineField, lineCode);
-
-                            const std::optional<int> offset = storedOffset(state, items, line);
-                            const QString option =
-                                grid.TextMatrix(row, kLineOptionsOptionCol).trimmed();
-                            int optionCode = EmptyByte;
-                            if (offset && option.isEmpty()) {
-                                optionCode = 0;
-                            } else if (offset) {
-                                const std::optional<int> id =
-                                    storedvalue::itemIdOf(state, items, option);
-                                if (!id || *id - *offset < 0 || *id - *offset > kLastCode)
-                                    return refuse(row, kLineOptionsOptionCol);
-                                optionCode = *id - *offset;
-                            }
-                            fields.put(values, kLineOptionsOptionField, optionCode);
-                            return {};
-                        });
+    return savePortRows(
+        context, mmc,
+        [&](const TableFields& fields, int row, const QVariantList* record,
+            dao::FieldValues& values) -> Result<void> {
+            const QString line = grid.TextMatrix(row, kLineCol).trimmed();
+            auto lineCode = [&]() -> Result<int> {
+                if (line.isEmpty())
+                    return 0; // a blank line is stored as 0
+                const std::optional<int> id = storedvalue::itemIdOf(state, items, line);
+                if (!id || *id > kLastLine)
+                    return refuse(row, kLineCol);
+                return *id;
+            };
+            auto optionCode = [&]() -> Result<int> {
+                const std::optional<int> offset = storedOffset(state, items, line);
+                if (!offset)
+                    return EmptyByte;
+                const QString option = grid.TextMatrix(row, kLineOptionsOptionCol).trimmed();
+                if (option.isEmpty())
+                    return 0;
+                const std::optional<int> id = storedvalue::itemIdOf(state, items, option);
+                if (!id || *id - *offset < 0 || *id - *offset > kLastCode)
+                    return refuse(row, kLineOptionsOptionCol);
+                return *id - *offset;
+            };
+            // Cells left as shown keep their stored values; the option is
+            // read by its line, so a line changed reads the option anew.
+            storedvalue::RowValues rowValues(grid, row);
+            const bool lineKept = grid.storedValue(row, kLineCol).has_value();
+            if (auto added = fields.add(rowValues, kLineField, kLineCol, lineCode); !added)
+                return added;
+            if (lineKept) {
+                if (auto added = fields.add(rowValues, kLineOptionsOptionField,
+                                            kLineOptionsOptionCol, optionCode);
+                    !added)
+                    return added;
+            }
+            putRow(record, rowValues, values);
+            if (!lineKept) {
+                auto option = optionCode();
+                if (!option)
+                    return option.error();
+                fields.put(values, kLineOptionsOptionField, *option);
+            }
+            return {};
+        });
 }
 
 Result<void> printLineOptions(PrintFileContext& context, int)

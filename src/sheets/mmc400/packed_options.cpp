@@ -66,9 +66,10 @@ Result<void> displayPackedOptions(SheetContext& context, int mmc, int tenant, in
                 const bool bitCol = col == kFirstBitCol || col == kSecondBitCol;
                 if (record && !bitCol)
                     continue;
-                grid.setTextMatrix(
+                grid.setShownValue(
                     row, col,
-                    GetItemTextById(state, items, record && isSet(packed, col) ? kSetCode : 0));
+                    GetItemTextById(state, items, record && isSet(packed, col) ? kSetCode : 0),
+                    storedvalue::shownFrom(record, kPackedField));
             }
         });
     }
@@ -87,8 +88,19 @@ Result<void> savePackedOptions(SheetContext& context, int mmc, int, int)
     // that of code 1 leaves its bit clear.
     return savePortRows(
         context, mmc,
-        [&](const TableFields& fields, int row, const QVariantList*,
+        [&](const TableFields& fields, int row, const QVariantList* record,
             dao::FieldValues& values) -> Result<void> {
+            // Both cells show field 1: left as shown, it keeps its value (a
+            // mask they cannot show included), and a port without a record
+            // gets none.
+            bool kept = true;
+            for (const int col : {kFirstBitCol, kSecondBitCol})
+                kept = kept && (col >= grid.Cols() || grid.storedValue(row, col));
+            if (kept) {
+                if (record)
+                    fields.put(values, kPackedField, recordField(record, kPackedField));
+                return {};
+            }
             int mask = 0;
             for (const int col : {kFirstBitCol, kSecondBitCol}) {
                 if (col >= grid.Cols())

@@ -154,8 +154,10 @@ Result<void> displayCardSheet(SheetContext& context, int mmc, int /*tenant*/, in
         grid.setTextMatrix(row, kCabinetCol, QString::number(card.cabinet + 1));
         grid.setTextMatrix(row, kSlotCol, QString::number(card.slot + 1));
         grid.setTextMatrix(row, kNameCol, catalogue.cardName(card.id));
-        grid.setTextMatrix(row, kValueCol,
-                           codeWord(words, mmc, codes.value(placeKey(card.cabinet, card.slot))));
+        const int place = placeKey(card.cabinet, card.slot);
+        const QVariant code = codes.value(place);
+        grid.setShownValue(row, kValueCol, codeWord(words, mmc, code),
+                           codes.contains(place) ? code : storedvalue::noRecord());
     }
     return {};
 }
@@ -165,6 +167,13 @@ Result<void> saveCardSheet(SheetContext& context, int mmc, int /*tenant*/, int /
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
     dao::Recordset& items = storedvalue::itemsOf(context);
+    // Left as shown, the table stays as it is, records of places no card
+    // of the set fills included.
+    bool untouched = true;
+    for (int row = grid.FixedRows(); row < grid.Rows() && untouched; ++row)
+        untouched = grid.storedValue(row, kValueCol).has_value();
+    if (untouched)
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> cabinet =
@@ -174,7 +183,14 @@ Result<void> saveCardSheet(SheetContext& context, int mmc, int /*tenant*/, int /
         if (!cabinet || !slot)
             continue;
         const QString cell = grid.TextMatrix(row, kValueCol).trimmed();
+        const std::optional<QVariant> kept = grid.storedValue(row, kValueCol);
         std::optional<int> code;
+        if (kept && !storedvalue::isNoRecord(*kept) && mmc != 424) {
+            // A code left as shown is kept, one no word says included.
+            keyedrecords::Positioned record{{0, *cabinet - 1}, {1, *slot - 1}, {2, *kept}};
+            records.append(record);
+            continue;
+        }
         if (storedvalue::isBlank(cell))
             code = mmc == 424 ? kUnmarked : kNoCode;
         else

@@ -1,7 +1,9 @@
 // The tenant sheet 428: per port of its line types in the tenant, a
 // destination station of the same tenant (column 2), kept per port and
 // tenant. A save rewrites the tenant's records, one per row, 32767 for no
-// destination; the other tenant's stay.
+// destination, a cell left as shown keeping its value and a port without a
+// record left as shown getting none; the other tenant's stay. A sheet left
+// as shown writes nothing.
 
 #include <QHash>
 #include <QList>
@@ -76,9 +78,11 @@ Result<void> displayTenantDestinations(SheetContext& context, int mmc, int tenan
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        const QVariant destination = stored && port ? stored->byPort.value(*port) : QVariant();
-        grid.setTextMatrix(row, kValueCol,
-                           plan ? destinationNumber(*plan, destination, tenant) : QString());
+        const bool has = stored && port && stored->byPort.contains(*port);
+        const QVariant destination = has ? stored->byPort.value(*port) : QVariant();
+        grid.setShownValue(row, kValueCol,
+                           plan ? destinationNumber(*plan, destination, tenant) : QString(),
+                           has ? destination : storedvalue::noRecord());
     }
     return {};
 }
@@ -94,17 +98,35 @@ Result<void> saveTenantDestinations(SheetContext& context, int mmc, int tenant, 
     if (!plan)
         return plan.error();
     const Grid& grid = context.form.grdForm;
+    // Left as shown, every row keeps its record as it is (a destination the
+    // sheet cannot show included): nothing is written.
+    bool untouched = true;
+    for (int row = grid.FixedRows(); row < grid.Rows() && untouched; ++row)
+        untouched = !portOfRow(grid, row) || grid.storedValue(row, kValueCol).has_value();
+    if (untouched)
+        return {};
     QList<dao::FieldValues> rows;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
         if (!port)
             continue;
-        auto destination = saverefusal::stationReference(
-            state, *plan, siteOf(context, mmc, row, kValueCol), tenant,
-            storedvalue::storedPort(stored->byPort.value(*port)), QString(), EmptyWord);
-        if (!destination)
-            return destination.error();
-        QMap<int, QVariant> values{{0, *port}, {kDestinationField, *destination}};
+        // A cell left as shown keeps its destination; a port without a
+        // record left as shown gets none.
+        const std::optional<QVariant> kept = grid.storedValue(row, kValueCol);
+        if (kept && storedvalue::isNoRecord(*kept))
+            continue;
+        QVariant destination;
+        if (kept) {
+            destination = *kept;
+        } else {
+            auto typed = saverefusal::stationReference(
+                state, *plan, siteOf(context, mmc, row, kValueCol), tenant,
+                storedvalue::storedPort(stored->byPort.value(*port)), QString(), EmptyWord);
+            if (!typed)
+                return typed.error();
+            destination = *typed;
+        }
+        QMap<int, QVariant> values{{0, *port}, {kDestinationField, destination}};
         rows.append(tenantrecords::recordWith({stored->fields, {}}, tenant, values));
     }
     return tablewrites::replaceRows(work, QString::number(mmc),

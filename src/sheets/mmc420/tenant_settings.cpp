@@ -116,23 +116,49 @@ Result<void> displayTenantSettings(SheetContext& context, int mmc, int tenant, i
         return {};
     auto record = tenantrecords::read(context.state.gWorkDb, mmc, tenant);
     auto plan = PlanIndex::read(context.state.gWorkDb);
-    if (!record || !plan || !record->exists())
+    if (!record || !plan)
         return {};
-    // A record whose port the plan lacks shows nothing, its values neither.
-    const std::optional<int> port = storedvalue::storedPort(record->value(0));
-    if (!port || !plan->hasRecord(*port))
-        return {};
-    grid.setTextMatrix(kDataRow, kStationCell, plan->number(*port, tenant));
+    const bool exists = record->exists();
+    auto storedAt = [&](int col) {
+        return exists ? record->value(col == kStationCell ? 0 : fieldOf(col))
+                      : storedvalue::noRecord();
+    };
+    // A record whose port the plan lacks shows nothing, its values neither;
+    // its cells, as those of a tenant without a record, are still left as
+    // shown, so that an untouched save writes nothing.
+    const std::optional<int> port =
+        exists ? storedvalue::storedPort(record->value(0)) : std::nullopt;
+    const bool shows = port && plan->hasRecord(*port);
+    grid.setShownValue(kDataRow, kStationCell, shows ? plan->number(*port, tenant) : QString(),
+                       storedAt(kStationCell));
     dao::Recordset& items = storedvalue::itemsOf(context);
     for (int col = 1; col <= kLastCol && col < grid.Cols(); ++col)
-        grid.setTextMatrix(kDataRow, col,
-                           shown(context.state, items, col, record->value(fieldOf(col))));
+        grid.setShownValue(kDataRow, col,
+                           shows ? shown(context.state, items, col, record->value(fieldOf(col)))
+                                 : QString(),
+                           storedAt(col));
     return {};
 }
 
 Result<void> saveTenantSettings(SheetContext& context, int mmc, int tenant, int)
 {
     AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    // A row left as shown writes nothing: the record keeps every value,
+    // those the sheet cannot show included, and a tenant without one gets
+    // none.
+    bool untouched = true;
+    for (int col = kStationCell; col <= kLastCol && col < grid.Cols(); ++col)
+        untouched = untouched && grid.storedValue(kDataRow, col).has_value();
+    if (untouched)
+        return {};
+    auto kept = [&](int col) -> std::optional<QVariant> {
+        const std::optional<QVariant> value = grid.storedValue(kDataRow, col);
+        if (!value || storedvalue::isNoRecord(*value))
+            return std::nullopt;
+        return value;
+    };
+
     dao::Database& work = state.gWorkDb;
     auto record = tenantrecords::read(work, mmc, tenant);
     if (!record)
@@ -140,9 +166,13 @@ Result<void> saveTenantSettings(SheetContext& context, int mmc, int tenant, int)
     auto plan = PlanIndex::read(work);
     if (!plan)
         return plan.error();
-    auto port = saverefusal::stationReference(
-        state, *plan, siteOf(context, mmc, kDataRow, kStationCell), tenant,
-        storedvalue::storedPort(record->value(0)), QString(), EmptyWord);
+    Result<int> port = EmptyWord;
+    if (const std::optional<QVariant> keptPort = kept(kStationCell))
+        port = storedvalue::storedPort(*keptPort).value_or(EmptyWord);
+    else
+        port = saverefusal::stationReference(
+            state, *plan, siteOf(context, mmc, kDataRow, kStationCell), tenant,
+            storedvalue::storedPort(record->value(0)), QString(), EmptyWord);
     if (!port)
         return port.error();
 
@@ -155,6 +185,10 @@ Result<void> saveTenantSettings(SheetContext& context, int mmc, int tenant, int)
     } else {
         values.insert(0, *port);
         for (int col = 1; col <= kLastCol; ++col) {
+            if (const std::optional<QVariant> keptValue = kept(col)) {
+                values.insert(fieldOf(col), *keptValue);
+                continue;
+            }
             auto value = stored(context, siteOf(context, mmc, kDataRow, col));
             if (!value)
                 return value.error();

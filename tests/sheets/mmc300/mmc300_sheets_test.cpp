@@ -284,8 +284,10 @@ void PortSheetsTest::roundTrip()
     sheet.type("701", col, typed);
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.storedOf(mmc, 3), stored);
-    // Every shown port has a record now.
-    QVERIFY(!sheet.storedOf(mmc, 5).isEmpty());
+    // Port 5 has no record and is left as shown: the reference sheets keep
+    // it so, the others give it one.
+    const bool keepsStoredValues = mmc == 308 || mmc == 309 || mmc == 408;
+    QCOMPARE(sheet.storedOf(mmc, 5).isEmpty(), keepsStoredValues);
 
     sheet.show(mmc);
     QCOMPARE(sheet.cells("701").join(u'|'), reshown);

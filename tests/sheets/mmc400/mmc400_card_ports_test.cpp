@@ -104,10 +104,11 @@ void Mmc400CardPortsTest::roundTrip()
     sheet.type("3176", 3, QStringLiteral("12"));
     sheet.type("3180", 3, QStringLiteral(" "));
     QVERIFY_RESULT(sheet.save(416));
-    QCOMPARE(sheet.storedOf(416, 3), QStringLiteral("3|0|0"));
+    QCOMPARE(sheet.storedOf(416, 3), QStringLiteral("3|0|255")); // 255 left as shown
     QCOMPARE(sheet.storedOf(416, 176), QStringLiteral("176|1|12"));
     QCOMPARE(sheet.storedOf(416, 180), QStringLiteral("180|0|0"));
-    QCOMPARE(sheet.stored(416).size(), 5); // 701, 702, 703, 3176, 3180
+    // 701, 3176, 3180: 702 and 703 have no record and are left as shown.
+    QCOMPARE(sheet.stored(416).size(), 3);
 
     sheet.show(416);
     QCOMPARE(sheet.cells("701"), (QStringList{"Normal Ring", "0"}));

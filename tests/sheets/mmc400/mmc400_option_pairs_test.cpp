@@ -41,8 +41,8 @@ void Mmc400OptionPairsTest::roundTrip_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("reshown");
 
-    QTest::newRow("417 without a record: the word of 0 twice") << 417 << ""
-                                                               << "OFF|OFF" << Edits{} << "3|0|0"
+    QTest::newRow("417 without a record: the word of 0 twice; left as shown, no record")
+        << 417 << "" << "OFF|OFF" << Edits{} << ""
                                                                << "OFF|OFF";
     QTest::newRow("418: field 2 in column 2, field 1 in column 3")
         << 418 << "1, 2"
@@ -56,9 +56,9 @@ void Mmc400OptionPairsTest::roundTrip_data()
         << 419 << "0, 255"
         << "1|F-STN" << Edits{{3, "5"}} << "3|0|4"
         << "1|5";
-    QTest::newRow("419 without a record: F-STN, stored 255")
+    QTest::newRow("419 without a record: F-STN; left as shown, no record")
         << 419 << ""
-        << "F-STN|F-STN" << Edits{} << "3|255|255"
+        << "F-STN|F-STN" << Edits{} << ""
         << "F-STN|F-STN";
     QTest::newRow("419: F-STN and blank store 255; 255 stored 254")
         << 419 << "3, 4"

@@ -58,25 +58,25 @@ void Mmc400SheetsTest::roundTrip_data()
     QTest::addColumn<QString>("stored"); // port 3's record after the save
     QTest::addColumn<QString>("reshown");
 
-    QTest::newRow("400 without a record: the column defaults, saved as their codes")
+    QTest::newRow("400 without a record: the column defaults; left as shown, no record")
         << 400 << 0 << "701"
         << ""
-        << "OFF|ON|ON|OFF|OFF|OFF|OFF|OFF" << LineEdits{} << "3|0|1|1|0|0|0|0|0"
+        << "OFF|ON|ON|OFF|OFF|OFF|OFF|OFF" << LineEdits{} << ""
         << "OFF|ON|ON|OFF|OFF|OFF|OFF|OFF";
-    QTest::newRow("400: Null and 255 show the column default")
+    QTest::newRow("400: Null and 255 show the column default and stay while untouched")
         << 400 << 0 << "701"
         << "NULL, 255, 0, 1, 255, 0, 0, 0"
-        << "OFF|ON|OFF|ON|OFF|OFF|OFF|OFF" << LineEdits{{4, " ON "}} << "3|0|1|1|1|0|0|0|0"
+        << "OFF|ON|OFF|ON|OFF|OFF|OFF|OFF" << LineEdits{{4, " ON "}} << "3|<null>|255|1|1|255|0|0|0"
         << "OFF|ON|ON|ON|OFF|OFF|OFF|OFF";
     QTest::newRow("400: a blank cell stores 0")
         << 400 << 0 << "701"
         << "1, 1, 1, 1, 1, 1, 1, 1"
         << "ON|ON|ON|ON|ON|ON|ON|ON" << LineEdits{{2, ""}} << "3|0|1|1|1|1|1|1|1"
         << "OFF|ON|ON|ON|ON|ON|ON|ON";
-    QTest::newRow("401 without a record: the word of code 0, saved 0")
+    QTest::newRow("401 without a record: the word of code 0; left as shown, no record")
         << 401 << 0 << "701"
         << ""
-        << "NORMAL" << LineEdits{} << "3|0"
+        << "NORMAL" << LineEdits{} << ""
         << "NORMAL";
     QTest::newRow("401 on tenant 2: 255 shows the word of 0")
         << 401 << 1 << "2701"
@@ -87,16 +87,16 @@ void Mmc400SheetsTest::roundTrip_data()
                                                 << "1"
                                                 << "ON" << LineEdits{{2, " "}} << "3|0"
                                                 << "OFF";
-    QTest::newRow("403: Null and 255 show the word of code 0")
+    QTest::newRow("403: Null and 255 show the word of code 0 and stay while untouched")
         << 403 << 0 << "701"
         << "1, 255, NULL, 2, 3, 4"
-        << "STATION|NONE|NONE|GROUP|VMAIL|OPERATOR" << LineEdits{{3, "VMAIL"}} << "3|1|3|0|2|3|4"
+        << "STATION|NONE|NONE|GROUP|VMAIL|OPERATOR" << LineEdits{{3, "VMAIL"}} << "3|1|3|<null>|2|3|4"
         << "STATION|VMAIL|NONE|GROUP|VMAIL|OPERATOR";
-    QTest::newRow("404: a name shows as stored and saves trimmed")
+    QTest::newRow("404: a name shows as stored and stays so while untouched")
         << 404 << 0 << "701"
         << "'  Desk 1 '"
-        << "  Desk 1 " << LineEdits{} << "3|Desk 1"
-        << "Desk 1";
+        << "  Desk 1 " << LineEdits{} << "3|  Desk 1 "
+        << "  Desk 1 ";
     QTest::newRow("405: blanks store an empty name") << 405 << 0 << "701"
                                                      << "'Desk'"
                                                      << "Desk" << LineEdits{{2, "   "}} << "3|"
@@ -108,20 +108,20 @@ void Mmc400SheetsTest::roundTrip_data()
         << "8, 6, 9, 32767, NULL, 5"
         << "201|702||||703" << LineEdits{{5, "702"}, {6, "2701"}} << "3|8|6|9|4|3|5"
         << "201|702||702|701|703";
-    QTest::newRow("406 on tenant 2 shows the same; blank stores 32767, the unnumbered line kept")
+    QTest::newRow("406 on tenant 2 shows the same; blank stores 32767, untouched cells kept")
         << 406 << 1 << "2701"
         << "8, 6, 9, 32767, NULL, 5"
-        << "201|702||||703" << LineEdits{{7, ""}} << "3|8|6|9|32767|32767|32767"
+        << "201|702||||703" << LineEdits{{7, ""}} << "3|8|6|9|32767|<null>|32767"
         << "201|702||||";
     QTest::newRow("413 without a record: the column defaults")
         << 413 << 0 << "701"
         << ""
         << "NORMAL|ON|OFF|OFF" << LineEdits{{5, "ON"}} << "3|2|1|0|1"
         << "NORMAL|ON|OFF|ON";
-    QTest::newRow("415 without a record: the word of code 1, saved 1")
+    QTest::newRow("415 without a record: the word of code 1; left as shown, no record")
         << 415 << 0 << "701"
         << ""
-        << "ON" << LineEdits{} << "3|1"
+        << "ON" << LineEdits{} << ""
         << "ON";
     QTest::newRow("415: 255 shows the word of code 1; blank stores 0")
         << 415 << 0 << "701"
@@ -148,8 +148,9 @@ void Mmc400SheetsTest::roundTrip()
         sheet.type(station, col, typed);
     QVERIFY_RESULT(sheet.save(mmc, tenant));
     QCOMPARE(sheet.storedOf(mmc, 3), stored);
-    // Every shown line has its record now; line 9 has no number and no row.
-    QCOMPARE(sheet.stored(mmc).size(), 3);
+    // A line without a record left as shown gets none; line 9 has no
+    // number and no row.
+    QCOMPARE(sheet.stored(mmc).size(), stored.isEmpty() ? 0 : 1);
     QCOMPARE(sheet.storedOf(mmc, 9), QString());
 
     sheet.show(mmc, tenant);
@@ -267,9 +268,10 @@ void Mmc400SheetsTest::packedOptions410_data()
         << 18 << ""
         << "OFF|OFF"
         << "3|1|<null>|<null>|<null>|<null>|<null>";
-    QTest::newRow("kind 19: the fields one by one") << 19 << "1, 0, 255, 1, 0, 1"
-                                                    << "ON|OFF|OFF|ON|OFF|ON"
-                                                    << "3|1|0|0|1|0|1";
+    QTest::newRow("kind 19: the fields one by one, 255 kept while untouched")
+        << 19 << "1, 0, 255, 1, 0, 1"
+        << "ON|OFF|OFF|ON|OFF|ON"
+        << "3|1|0|255|1|0|1";
 }
 
 void Mmc400SheetsTest::packedOptions410()
@@ -301,43 +303,49 @@ void Mmc400SheetsTest::lines411_data()
     QTest::addColumn<int>("country");
     QTest::addColumn<QString>("record"); // line and option of port 3; "" for none
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("stored"); // after a save of the sheet as shown
+    QTest::addColumn<QList<int>>("retyped"); // columns typed again as shown
+    QTest::addColumn<QString>("stored");     // after the save
 
     // Lines LOOP 0, GROUND 1, DID 2, E&M 3, NONE 4; options from 10 (IMMEDIATE,
-    // WINK, DELAY) and from 20 (MODE 1 ...).
-    QTest::newRow("country 0, line 0: option from 10, not kept") << 0 << "0, 1"
-                                                                 << "LOOP|WINK"
-                                                                 << "3|0|255";
+    // WINK, DELAY) and from 20 (MODE 1 ...). Most rows type both cells again
+    // as shown, so that the save reads them.
+    const QList<int> both{2, 3};
+    QTest::newRow("country 0, line 0: option from 10, not kept")
+        << 0 << "0, 1"
+        << "LOOP|WINK" << both << "3|0|255";
+    QTest::newRow("country 0, line 0 left as shown keeps its option")
+        << 0 << "0, 1"
+        << "LOOP|WINK" << QList<int>{} << "3|0|1";
+    QTest::newRow("country 0, line 0 typed, option left as shown: read by the line")
+        << 0 << "0, 1"
+        << "LOOP|WINK" << QList<int>{2} << "3|0|255";
     QTest::newRow("country 0, line 2 keeps its option") << 0 << "2, 1"
-                                                        << "DID|WINK"
-                                                        << "3|2|1";
+                                                        << "DID|WINK" << both << "3|2|1";
     QTest::newRow("country 0, line 3: a blank option stores 0") << 0 << "3, 255"
-                                                                << "E&M|"
-                                                                << "3|3|0";
+                                                                << "E&M|" << both << "3|3|0";
     QTest::newRow("country 0, line 4") << 0 << "4, 2"
-                                       << "NONE|DELAY"
-                                       << "3|4|255";
+                                       << "NONE|DELAY" << both << "3|4|255";
     QTest::newRow("country 0 without a record: NONE, no option") << 0 << ""
-                                                                 << "NONE|"
-                                                                 << "3|4|255";
+                                                                 << "NONE|" << both << "3|4|255";
+    QTest::newRow("country 0 without a record left as shown: no record")
+        << 0 << ""
+        << "NONE|" << QList<int>{} << "";
     QTest::newRow("country 2, line 0: option from 10, kept") << 2 << "0, 1"
-                                                             << "LOOP|WINK"
-                                                             << "3|0|1";
-    QTest::newRow("country 2, line 1: option from 20, not kept") << 2 << "1, 5"
-                                                                 << "GROUND|MODE 6"
-                                                                 << "3|1|255";
+                                                             << "LOOP|WINK" << both << "3|0|1";
+    QTest::newRow("country 2, line 1: option from 20, not kept")
+        << 2 << "1, 5"
+        << "GROUND|MODE 6" << both << "3|1|255";
     QTest::newRow("country 2, line 2: option from 20, kept") << 2 << "2, 0"
-                                                             << "DID|MODE 1"
-                                                             << "3|2|0";
+                                                             << "DID|MODE 1" << both << "3|2|0";
     QTest::newRow("country 2, line 3: a blank option stores 0") << 2 << "3, NULL"
-                                                                << "E&M|"
-                                                                << "3|3|0";
+                                                                << "E&M|" << both << "3|3|0";
     QTest::newRow("country 2, line 4: no option shown") << 2 << "4, 3"
-                                                        << "NONE|"
-                                                        << "3|4|255";
+                                                        << "NONE|" << both << "3|4|255";
+    QTest::newRow("country 2, line 4 left as shown keeps the option it hides")
+        << 2 << "4, 3"
+        << "NONE|" << QList<int>{} << "3|4|3";
     QTest::newRow("country 2, line 255: blank line, stored as 0") << 2 << "255, 3"
-                                                                  << "|MODE 4"
-                                                                  << "3|0|255";
+                                                                  << "|MODE 4" << both << "3|0|255";
 }
 
 void Mmc400SheetsTest::lines411()
@@ -345,11 +353,15 @@ void Mmc400SheetsTest::lines411()
     QFETCH(int, country);
     QFETCH(QString, record);
     QFETCH(QString, shown);
+    QFETCH(QList<int>, retyped);
     QFETCH(QString, stored);
 
     LineSheet sheet(record.isEmpty() ? QString() : lineRecord(411, 3, record), 1, country);
     sheet.show(411);
     QCOMPARE(lineCells(sheet, "701"), shown);
+    const int row = sheet.rowOf("701");
+    for (const int col : retyped)
+        sheet.type("701", col, sheet.grid().TextMatrix(row, col));
     QVERIFY_RESULT(sheet.save(411));
     QCOMPARE(sheet.storedOf(411, 3), stored);
 }

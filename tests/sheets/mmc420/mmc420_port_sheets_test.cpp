@@ -1,8 +1,9 @@
 // The port sheets 421, 422, 434 and 435 shown, saved and printed: one row
 // per line of the tenant, numbers counted from 1 (421) or as typed (434),
 // option words with a fixed word for none (422 the word of 0, 435 word 4,
-// which stores 255 both ways); a save writes one record per shown line
-// and refuses a cell it cannot store without writing anything.
+// which stores 255 both ways); a save writes the record of every shown line
+// that has one or was typed in, and refuses a cell it cannot store without
+// writing anything.
 
 #include <QtTest>
 
@@ -57,21 +58,22 @@ void Mmc420PortSheetsTest::roundTrip_data()
         << 421 << ""
         << "1|1|1|1|1|1" << Edits{{2, "5"}} << "3|4|0|0|0|0|0"
         << "5|1|1|1|1|1";
-    QTest::newRow("421: Null, 255 and 0 show 1; a blank cell stores 0")
+    QTest::newRow("421: Null, 255 and 0 show 1 and stay while untouched; a blank cell stores 0")
         << 421 << "NULL, 255, 0, 9, 254, 1"
-        << "1|1|1|10|255|2" << Edits{{5, " "}} << "3|0|0|0|0|254|1"
+        << "1|1|1|10|255|2" << Edits{{5, " "}} << "3|<null>|255|0|0|254|1"
         << "1|1|1|1|255|2";
     QTest::newRow("422 without a record: the word of 0 in every column")
         << 422 << ""
         << "OFF|OFF|OFF|OFF|OFF|OFF|OFF|OFF" << Edits{{2, "ON"}, {9, " on "}} << "3|1|0|0|0|0|0|0|1"
         << "ON|OFF|OFF|OFF|OFF|OFF|OFF|ON";
-    QTest::newRow("422: Null and 255 show the word of 0; a blank cell stores 0")
+    QTest::newRow("422: Null and 255 show the word of 0 and stay while untouched; a blank cell "
+                  "stores 0")
         << 422 << "1, NULL, 255, 0, 1, 1, 1, 1"
-        << "ON|OFF|OFF|OFF|ON|ON|ON|ON" << Edits{{6, ""}} << "3|1|0|0|0|0|1|1|1"
+        << "ON|OFF|OFF|OFF|ON|ON|ON|ON" << Edits{{6, ""}} << "3|1|<null>|255|0|0|1|1|1"
         << "ON|OFF|OFF|OFF|OFF|ON|ON|ON";
-    QTest::newRow("434 without a record: blank, stored 255") << 434 << ""
-                                                             << "" << Edits{} << "3|255"
-                                                             << "";
+    QTest::newRow("434 without a record: blank; left as shown, no record") << 434 << ""
+                                                                           << "" << Edits{} << ""
+                                                                           << "";
     QTest::newRow("434: 0 shows 0; a blank cell stores 255") << 434 << "0"
                                                              << "0" << Edits{{2, ""}} << "3|255"
                                                              << "";
@@ -79,9 +81,10 @@ void Mmc420PortSheetsTest::roundTrip_data()
         << 434 << "255"
         << "" << Edits{{2, "42"}} << "3|42"
         << "42";
-    QTest::newRow("435 without a record: word 4, stored 255") << 435 << ""
-                                                              << "NOT USED" << Edits{} << "3|255"
-                                                              << "NOT USED";
+    QTest::newRow("435 without a record: word 4; left as shown, no record")
+        << 435 << ""
+        << "NOT USED" << Edits{} << ""
+        << "NOT USED";
     QTest::newRow("435: 255 shows word 4; a word stores its code")
         << 435 << "255"
         << "NOT USED" << Edits{{2, "MODE 2"}} << "3|2"
@@ -111,14 +114,16 @@ void Mmc420PortSheetsTest::roundTrip()
         sheet.type("701", col, typed);
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.storedOf(mmc, 3), stored);
-    // Every shown line has one record; line 9 has no number and no row.
-    QCOMPARE(sheet.stored(mmc).size(), 3);
+    // Lines 702 and 703 have no record and are left as shown: they get
+    // none; line 9 has no number and no row.
+    const qsizetype records = stored.isEmpty() ? 0 : 1;
+    QCOMPARE(sheet.stored(mmc).size(), records);
     QCOMPARE(sheet.storedOf(mmc, 9), QString());
     // A second save finds the records and writes no others.
     sheet.show(mmc);
     QCOMPARE(sheet.cells("701").join(u'|'), reshown);
     QVERIFY_RESULT(sheet.save(mmc));
-    QCOMPARE(sheet.stored(mmc).size(), 3);
+    QCOMPARE(sheet.stored(mmc).size(), records);
 }
 
 void Mmc420PortSheetsTest::refused_data()

@@ -67,8 +67,9 @@ void Mmc420SpecialCardsTest::cardOptions()
     sheet.type("301", 8, QStringLiteral("ON"));
     sheet.type("302", 2, QString());
     QVERIFY_RESULT(sheet.save(436));
+    // Null and 255 left as shown stay; port 30 had no record and was typed.
     QCOMPARE(sheet.stored(436),
-             (QStringList{"31|0|0|0|0|1|0|1", "9|1|1|1|1|1|1|1", "30|0|0|0|0|0|0|1"}));
+             (QStringList{"31|0|<null>|255|0|1|0|1", "9|1|1|1|1|1|1|1", "30|0|0|0|0|0|0|1"}));
     // Saving again edits the same records.
     sheet.show(436);
     QVERIFY_RESULT(sheet.save(436));
@@ -112,7 +113,8 @@ void Mmc420SpecialCardsTest::codes()
     sheet.type("702", 2, QStringLiteral("ABCDEF"));
     sheet.type("201", 2, QStringLiteral(" Z "));
     QVERIFY_RESULT(sheet.save(437));
-    QCOMPARE(sheet.stored(437), (QStringList{"3|AB", "21|KEEP", "20|Z", "4|ABCD", "5|"}));
+    // 701 left as shown keeps its blanks; 703 had no record and gets none.
+    QCOMPARE(sheet.stored(437), (QStringList{"3|  AB ", "21|KEEP", "20|Z", "4|ABCD"}));
     sheet.show(437);
     QCOMPARE(sheet.cells("702"), QStringList{"ABCD"});
 }

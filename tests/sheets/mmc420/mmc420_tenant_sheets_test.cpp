@@ -58,13 +58,14 @@ void Mmc420TenantSheetsTest::tenantSettings_data()
     QTest::addColumn<QStringList>("stored"); // table 420 after the save, in table order
     QTest::addColumn<QString>("reshown");
 
-    QTest::newRow("tenant 1: kinds as words, the record written back as it was")
+    QTest::newRow("tenant 1: kinds as words; left as shown, nothing written")
         << 0 << kBothTenants << "201|A1|ANI|7|B2|DNIS|5|C3" << Edits{}
-        << QStringList{"21|1|X|255|<null>|<null>|<null>|255|<null>", "20|0|A1|1|7|B2|0|5|C3"}
+        << QStringList{"20|0|A1|1|7|B2|0|5|C3", "21|1|X|255|<null>|<null>|<null>|255|<null>"}
         << "201|A1|ANI|7|B2|DNIS|5|C3";
-    QTest::newRow("tenant 2: its own number; no kind shows ANI; tenant 1 untouched")
+    QTest::newRow("tenant 2: its own number; no kind shows ANI; cells left as shown kept")
         << 1 << kBothTenants << "2202|X|ANI|||ANI||" << Edits{{1, " ZZZ "}, {6, "3"}}
-        << QStringList{"20|0|A1|1|7|B2|0|5|C3", "21|1|ZZ|1|0||1|3|"} << "2202|ZZ|ANI|0||ANI|3|";
+        << QStringList{"20|0|A1|1|7|B2|0|5|C3", "21|1|ZZ|255|<null>|<null>|<null>|3|<null>"}
+        << "2202|ZZ|ANI|||ANI|3|";
     QTest::newRow("a typed number of the tenant stores its port")
         << 0 << kBothTenants << "201|A1|ANI|7|B2|DNIS|5|C3" << Edits{{0, "203"}, {5, "ANI"}}
         << QStringList{"21|1|X|255|<null>|<null>|<null>|255|<null>", "22|0|A1|1|7|B2|1|5|C3"}
@@ -78,12 +79,14 @@ void Mmc420TenantSheetsTest::tenantSettings_data()
     QTest::newRow("a station without a number in the tenant keeps its port")
         << 0 << recordRows(420, {"23, 0, 'Q', 1, 2, 'R', 1, 3, 'S'"}) << "|Q|ANI|2|R|ANI|3|S"
         << Edits{{7, "T"}} << QStringList{"23|0|Q|1|2|R|1|3|T"} << "|Q|ANI|2|R|ANI|3|T";
-    QTest::newRow("no record: a blank row; blank cells save the empty record")
-        << 0 << QString() << "|||||||" << Edits{} << QStringList{"<null>|0||0|0||0|0|"}
+    QTest::newRow("no record: a blank row; left as shown, no record")
+        << 0 << QString() << "|||||||" << Edits{} << QStringList{} << "|||||||";
+    QTest::newRow("no record: a blank row; a typed value saves the empty record")
+        << 0 << QString() << "|||||||" << Edits{{1, "A"}} << QStringList{"<null>|0||0|0||0|0|"}
         << "|||||||";
-    QTest::newRow("a record whose port the plan lacks shows nothing")
+    QTest::newRow("a record whose port the plan lacks shows nothing and keeps its values")
         << 0 << recordRows(420, {"99, 0, 'A', 1, 2, 'B', 1, 3, 'C'"}) << "|||||||"
-        << Edits{{0, "202"}} << QStringList{"21|0||0|0||0|0|"} << "202||DNIS|0||DNIS|0|";
+        << Edits{{0, "202"}} << QStringList{"21|0|A|1|2|B|1|3|C"} << "202|A|ANI|2|B|ANI|3|C";
 }
 
 void Mmc420TenantSheetsTest::tenantSettings()
@@ -186,13 +189,14 @@ void Mmc420TenantSheetsTest::destinations_data()
     // Tenant 1: 201 -> 202, 202 none, 203 -> port 23 (no tenant-1 number),
     // the hybrid phones 301 and 302 without a record; tenant 2: 2201 -> port
     // 22 (no tenant-2 number).
-    QTest::newRow("tenant 1: a blank destination stores 32767, a typed one its port")
+    QTest::newRow("tenant 1: a blank destination stores 32767, a typed one its port; "
+                  "301 and 302 left as shown get no record")
         << 0 << QStringList{"20|201|202", "21|202|", "22|203|", "30|301|", "31|302|"}
-        << Edits{{0, ""}, {1, "203"}}
-        << QStringList{"20|22|1", "20|32767|0", "21|22|0", "22|23|0", "30|32767|0", "31|32767|0"};
-    QTest::newRow("tenant 2: its numbers; tenant 1's records stay")
+        << Edits{{0, ""}, {1, "203"}} << QStringList{"20|22|1", "20|32767|0", "21|22|0", "22|23|0"};
+    QTest::newRow("tenant 2: its numbers, one left as shown that it cannot show; tenant 1's "
+                  "records stay")
         << 1 << QStringList{"20|2201|", "21|2202|", "23|2204|"} << Edits{{2, "2202"}}
-        << QStringList{"20|21|0", "20|22|1", "21|32767|0", "21|32767|1", "22|23|0", "23|21|1"};
+        << QStringList{"20|21|0", "20|22|1", "21|32767|0", "22|23|0", "23|21|1"};
 }
 
 void Mmc420TenantSheetsTest::destinations()
@@ -247,8 +251,11 @@ void Mmc420TenantSheetsTest::destinationsPrint()
                           "( 203)None   ( 301)701    ", "(Tenant2)No Data"}));
 
     // A saved port whose number is gone afterwards is not printed.
+    // Every destination typed blank: each shown port gets a record.
     Sheet420 saved;
     saved.show(428, 0);
+    for (int row = saved.grid().FixedRows(); row < saved.grid().Rows(); ++row)
+        saved.grid().setTextMatrix(row, kDestinationCol, QString());
     QVERIFY_RESULT(saved.save(428, 0));
     QCOMPARE(saved.stored(428).size(), 5);
     QVERIFY(saved.state.gWorkDb.execute(

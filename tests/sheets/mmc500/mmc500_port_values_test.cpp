@@ -50,8 +50,9 @@ void Mmc500PortValuesTest::fiveValuesShownAndSaved()
     sheet.type(QStringLiteral("703"), 3, QStringLiteral("  "));
     sheet.type(QStringLiteral("703"), 4, QStringLiteral("17"));
     QVERIFY_RESULT(sheet.save(502));
-    // Blank and empty cells store the defaults they show; never 255.
-    const QStringList once{"3|1|2|8|4|2", "5|5|10|17|3|2"};
+    // A cell typed blank stores the default it shows, never 255; cells left
+    // as shown keep their values, 255 and Null included.
+    const QStringList once{"3|1|2|255|4|<null>", "5|5|10|17|3|2"};
     QCOMPARE(sheet.stored(502), once);
     sheet.show(502);
     QVERIFY_RESULT(sheet.save(502));
@@ -64,6 +65,8 @@ void Mmc500PortValuesTest::fiveValuesPerTenant()
     Mmc500Sheet sheet(recordRows(502, {"3, 1, 2, 3, 4, 5"}), 5);
     sheet.show(502, 1);
     QCOMPARE(dataRows(sheet.grid()), (QStringList{"3|2701|1|2|3|4|5", "6|2706|5|10|8|3|2"}));
+    // 2706 has no record: typed as shown, it gets one of the defaults shown.
+    sheet.type(QStringLiteral("2706"), 2, QStringLiteral("5"));
     QVERIFY_RESULT(sheet.save(502, 1));
     QCOMPARE(sheet.stored(502), (QStringList{"3|1|2|3|4|5", "6|5|10|8|3|2"}));
 }
@@ -92,8 +95,9 @@ void Mmc500PortValuesTest::defaultsOfColumn4()
     QCOMPARE(sheet.cells(QStringLiteral("701")).join(u'|'),
              QStringLiteral("4|4|%1|3|5|2|3|2|2|1|1|3|2").arg(column4.first()));
 
-    // A blank cell saves the default shown in that cell.
+    // A cell typed blank saves the default shown in that cell.
     sheet.type(QStringLiteral("703"), 4, QString());
+    sheet.type(QStringLiteral("702"), 4, QString());
     QVERIFY_RESULT(sheet.save(503));
     QCOMPARE(sheet.storedOf(503, 5).section(u'|', 3, 3), column4.last());
     QCOMPARE(sheet.storedOf(503, 4).section(u'|', 3, 3), column4.at(1));

@@ -87,9 +87,10 @@ void AssignedStationsTest::saveUpdatesOrAdds()
     sheet.type(QStringLiteral("203"), 2, QStringLiteral("ASSIGNED"));
     sheet.type(QStringLiteral("201"), 2, QString());
     QVERIFY_RESULT(sheet.save(mmc));
-    // Every listed port has its record; port 4, not listed, keeps its own.
-    QCOMPARE(sheet.stored(mmc),
-             (QStringList{"1|0", "2|0", "4|1", "3|1", "5|0", "6|0", "7|0", "8|0", "9|0"}));
+    // The ports typed in have their records; port 2's 255, left as shown,
+    // stays; listed ports without a record left as shown get none; port 4,
+    // not listed, keeps its own.
+    QCOMPARE(sheet.stored(mmc), (QStringList{"1|0", "2|255", "4|1", "3|1"}));
     // The other table is not touched.
     QCOMPARE(sheet.stored(mmc == 611 ? 612 : 611), QStringList());
     sheet.show(mmc);

@@ -78,15 +78,16 @@ void PortListsTest::saveWritesTheListShown()
     sheet.type(QStringLiteral("207"), 2, QStringLiteral("300"));
     QVERIFY_RESULT(sheet.saveGroup(614, 0, kStations));
     // Port 3's 300 is more than the list shows: its blank cell keeps it.
+    // Ports 208 and 209 have no record and are left as shown: they get none.
     QCOMPARE(sheet.stored(614), (QStringList{"1|32767", "2|299", "3|300", "5|0", "20|300", "21|499",
-                                             "22|5", "6|298", "7|299", "8|32767", "9|32767"}));
+                                             "22|5", "6|298", "7|299"}));
 
     sheet.showGroup(614, 0, kTrunks);
     sheet.type(QStringLiteral("701"), 2, QStringLiteral("300"));
     sheet.type(QStringLiteral("702"), 2, QStringLiteral("499"));
     QVERIFY_RESULT(sheet.saveGroup(614, 0, kTrunks));
     QCOMPARE(sheet.stored(614), (QStringList{"1|32767", "2|299", "3|300", "5|0", "20|299", "21|498",
-                                             "22|5", "6|298", "7|299", "8|32767", "9|32767"}));
+                                             "22|5", "6|298", "7|299"}));
 
     sheet.showGroup(614, 0, kTrunks);
     QCOMPARE(sheet.column(2), QStringLiteral("300|499"));

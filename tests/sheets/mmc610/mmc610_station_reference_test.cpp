@@ -72,11 +72,11 @@ void StationReferenceTest::savedInTheTenant()
     QVERIFY_RESULT(sheet.save(616, 1));
     QCOMPARE(sheet.stored(616), (QStringList{"1|32767", "2|4", "3|32767", "5|99", "4|1"}));
 
-    // Tenant 1 shows 202's and 205's references blank: saving keeps them.
+    // Tenant 1 shows 202's and 205's references blank: saving keeps them;
+    // its ports without a record, left as shown, get none.
     sheet.show(616, 0);
     QVERIFY_RESULT(sheet.save(616, 0));
-    QCOMPARE(sheet.stored(616), (QStringList{"1|32767", "2|4", "3|32767", "5|99", "4|1", "6|32767",
-                                             "7|32767", "8|32767", "9|32767"}));
+    QCOMPARE(sheet.stored(616), (QStringList{"1|32767", "2|4", "3|32767", "5|99", "4|1"}));
 }
 
 void StationReferenceTest::numberOfAnotherTenantRefused()
