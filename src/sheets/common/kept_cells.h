@@ -1,11 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include <QList>
 #include <QVariant>
 
-class Grid;
+#include "platform/grid/grid.h"
 
 /// Whether a grid is still as its display left it: the saves of the list
 /// sheets rewrite a whole set of records (closing lists up, recounting
@@ -24,5 +25,25 @@ bool allKept(const Grid& grid, const QList<int>& cols);
 
 /// The same for every column from `firstCol` to the last.
 bool allKeptFrom(const Grid& grid, int firstCol);
+
+/// Every cell of `cols` in rows `firstRow` to `endRow` - 1 is left as shown.
+inline bool allKept(const Grid& grid, int firstRow, int endRow, std::initializer_list<int> cols)
+{
+    for (int row = firstRow; row < endRow; ++row)
+        for (const int col : cols)
+            if (col < grid.Cols() && !grid.storedValue(row, col))
+                return false;
+    return true;
+}
+
+/// The same for every column from `firstCol` to `endCol` - 1.
+inline bool allKept(const Grid& grid, int firstRow, int endRow, int firstCol, int endCol)
+{
+    for (int row = firstRow; row < endRow; ++row)
+        for (int col = firstCol; col < endCol; ++col)
+            if (!grid.storedValue(row, col))
+                return false;
+    return true;
+}
 
 } // namespace keptcells

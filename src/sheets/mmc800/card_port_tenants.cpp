@@ -14,6 +14,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -90,11 +91,15 @@ Result<void> displayPortTenants(SheetContext& context, int mmc, int cabinet, int
         grid.setTextMatrix(row, kPlaceCol, QString::number(place + 1));
         grid.setTextMatrix(row, kNameCol, (*card)->name);
         QVariant tenant;
-        if (stored->findFirst(dao::Criteria().eq(kPortNo, place)))
+        QVariant shownFrom = storedvalue::noRecord();
+        if (stored->findFirst(dao::Criteria().eq(kPortNo, place))) {
             tenant = stored->value(kTenantField);
-        grid.setTextMatrix(
+            shownFrom = tenant;
+        }
+        grid.setShownValue(
             row, kTenantCol,
-            QString::number(storedvalue::isEmptyByte(tenant) ? kFirstTenant : tenant.toInt() + 1));
+            QString::number(storedvalue::isEmptyByte(tenant) ? kFirstTenant : tenant.toInt() + 1),
+            shownFrom);
     }
     return {};
 }
@@ -102,23 +107,36 @@ Result<void> displayPortTenants(SheetContext& context, int mmc, int cabinet, int
 Result<void> savePortTenants(SheetContext& context, int mmc, int cabinet, int slot)
 {
     const Grid& grid = context.form.grdForm;
+    // A card whose tenants are all left as shown keeps its records as they
+    // are, ports the card lacks included.
+    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), {kTenantCol}))
+        return {};
     QList<dao::FieldValues> rows;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QString cell = grid.TextMatrix(row, kTenantCol);
-        // A blank tenant is no tenant, shown as the first.
-        std::optional<int> tenant = int(EmptyByte);
-        if (!storedvalue::isBlank(cell)) {
-            tenant = storedvalue::startingNumberIn(cell, kFirstTenant, kLastTenant);
-            if (!tenant)
+        dao::FieldValues values{{kCardPortTenantsCabinetNo, cabinet},
+                                {kCardPortTenantsSlotNo, slot},
+                                {kPortNo, row - grid.FixedRows()}};
+        storedvalue::RowValues tenant(grid, row);
+        const Result<void> read = tenant.add(kTenantNo, kTenantCol, [&]() -> Result<int> {
+            const QString cell = grid.TextMatrix(row, kTenantCol);
+            // A blank tenant is no tenant, shown as the first.
+            if (storedvalue::isBlank(cell))
+                return int(EmptyByte);
+            const std::optional<int> typed =
+                storedvalue::startingNumberIn(cell, kFirstTenant, kLastTenant);
+            if (!typed)
                 return saverefusal::refused(context.state, {mmc, grid, row, kTenantCol},
                                             saverefusal::Reason::OutOfRange, kFirstTenant,
                                             kLastTenant);
-            *tenant -= 1;
-        }
-        rows.append({{kCardPortTenantsCabinetNo, cabinet},
-                     {kCardPortTenantsSlotNo, slot},
-                     {kPortNo, row - grid.FixedRows()},
-                     {kTenantNo, *tenant}});
+            return *typed - 1;
+        });
+        if (!read)
+            return read.error();
+        // A port without a record left as shown gets none.
+        if (tenant.allKept() && storedvalue::isNoRecord(*grid.storedValue(row, kTenantCol)))
+            continue;
+        values.append(tenant.fields());
+        rows.append(values);
     }
     // The card's records are replaced together; other cards keep theirs.
     return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),

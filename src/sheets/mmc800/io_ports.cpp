@@ -14,6 +14,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -142,7 +143,7 @@ Result<void> displayIoPorts(SheetContext& context, int mmc, int, int)
                 text = words.text(value.toInt() + bandOf(col));
             else
                 text = QString::number(value.toInt());
-            grid.setTextMatrix(row, col, text);
+            grid.setShownValue(row, col, text, stored ? value : storedvalue::noRecord());
         }
     }
     return {};
@@ -158,35 +159,47 @@ Result<void> saveIoPorts(SheetContext& context, int mmc, int, int)
     if (!stored)
         return stored.error();
     const Grid& grid = context.form.grdForm;
+    // Ports left as shown keep the table as it is, ports not shown included.
+    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), grid.FixedCols(), grid.Cols()))
+        return {};
     QList<dao::FieldValues> rows;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         dao::FieldValues values{{kIoPort, row - 1}};
         const bool callRecords =
             grid.TextMatrix(row, kUseCol).trimmed().compare(kCallRecordWord, Qt::CaseInsensitive) ==
             0;
+        // A cell left as shown keeps its stored code.
+        storedvalue::RowValues kept(grid, row);
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-            const QString cell = grid.TextMatrix(row, col);
-            int code = emptyOf(col);
-            if (!storedvalue::isBlank(cell)) {
-                const std::optional<int> typed = codeOf(state, *context.items, col, cell);
-                if (!typed)
-                    return bandOf(col) >= 0 ? saverefusal::refused(state, {mmc, grid, row, col},
-                                                                   saverefusal::Reason::NotAWord)
-                                            : saverefusal::refused(state, {mmc, grid, row, col},
-                                                                   saverefusal::Reason::OutOfRange,
-                                                                   0, lastNumberOf(col));
-                code = *typed;
-            } else if (col == kWordCol && callRecords) {
-                code = kCallRecordLength;
-            } else {
-                // A blank cell stores its default's code; a default that is
-                // neither a word of the column nor a number leaves it empty.
-                const QString fallback =
-                    GetDefaultValue(state, *context.defaults, col, kIoPortsDefaultOther, row, true);
-                code = codeOf(state, *context.items, col, fallback).value_or(emptyOf(col));
-            }
-            values.append({stored->fields().at(col).name, code});
+            if (col >= stored->fieldCount())
+                break;
+            const Result<void> read =
+                kept.add(stored->fields().at(col).name, col, [&]() -> Result<int> {
+                    const QString cell = grid.TextMatrix(row, col);
+                    if (!storedvalue::isBlank(cell)) {
+                        const std::optional<int> typed = codeOf(state, *context.items, col, cell);
+                        if (!typed)
+                            return bandOf(col) >= 0
+                                       ? saverefusal::refused(state, {mmc, grid, row, col},
+                                                              saverefusal::Reason::NotAWord)
+                                       : saverefusal::refused(state, {mmc, grid, row, col},
+                                                              saverefusal::Reason::OutOfRange, 0,
+                                                              lastNumberOf(col));
+                        return *typed;
+                    }
+                    if (col == kWordCol && callRecords)
+                        return kCallRecordLength;
+                    // A blank cell stores its default's code; a default that
+                    // is neither a word of the column nor a number leaves it
+                    // empty.
+                    const QString fallback = GetDefaultValue(state, *context.defaults, col,
+                                                             kIoPortsDefaultOther, row, true);
+                    return codeOf(state, *context.items, col, fallback).value_or(emptyOf(col));
+                });
+            if (!read)
+                return read.error();
         }
+        values.append(kept.fields());
         rows.append(values);
     }
     return tablewrites::replaceRows(state.gWorkDb, table, dao::Criteria(), rows);

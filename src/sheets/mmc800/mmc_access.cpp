@@ -70,11 +70,15 @@ Result<void> displayAccess(SheetContext& context, int mmc, int tenant, int group
         grid.setTextMatrix(row, kNumberCol, QString::number(number));
         // An MMC without a stored access shows its catalogue default.
         QVariant stored;
-        if (table->findFirst(dao::Criteria().eq(kMmcNo, QString::number(number))))
+        QVariant shownFrom = storedvalue::noRecord();
+        if (table->findFirst(dao::Criteria().eq(kMmcNo, QString::number(number)))) {
             stored = table->value(tenant + 1);
-        grid.setTextMatrix(
+            shownFrom = stored;
+        }
+        grid.setShownValue(
             row, kAccessCol,
-            words.text(storedvalue::isEmptyByte(stored) ? entry.flag16 : stored.toInt()));
+            words.text(storedvalue::isEmptyByte(stored) ? entry.flag16 : stored.toInt()),
+            shownFrom);
         ++row;
     }
     grid.setRows(row);
@@ -94,16 +98,26 @@ Result<void> saveAccess(SheetContext& context, int mmc, int tenant, int)
     const Grid& grid = context.form.grdForm;
     QList<tablewrites::KeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QString cell = grid.TextMatrix(row, kAccessCol);
-        // A cleared cell closes the MMC.
-        const std::optional<int> id =
-            storedvalue::isBlank(cell) ? 0 : storedvalue::itemIdOf(state, *context.items, cell);
-        if (!id)
-            return saverefusal::refused(state, {mmc, grid, row, kAccessCol},
-                                        saverefusal::Reason::NotAWord);
+        // A cell left as shown keeps its stored access; an MMC without a
+        // record whose cell is left as shown gets none.
+        storedvalue::RowValues values(grid, row);
+        const Result<void> read = values.add(field, kAccessCol, [&]() -> Result<int> {
+            const QString cell = grid.TextMatrix(row, kAccessCol);
+            // A cleared cell closes the MMC.
+            const std::optional<int> id =
+                storedvalue::isBlank(cell) ? 0 : storedvalue::itemIdOf(state, *context.items, cell);
+            if (!id)
+                return saverefusal::refused(state, {mmc, grid, row, kAccessCol},
+                                            saverefusal::Reason::NotAWord);
+            return *id;
+        });
+        if (!read)
+            return read.error();
+        if (values.allKept())
+            continue;
         // A number listed twice takes the later row's word.
         records.append(
-            {grid.TextMatrix(row, kNumberCol).trimmed(), {{field, *id}}, dao::FieldValues()});
+            {grid.TextMatrix(row, kNumberCol).trimmed(), values.fields(), dao::FieldValues()});
     }
     return tablewrites::updateOrAdd(state.gWorkDb, tableName, kMmcNo, records);
 }

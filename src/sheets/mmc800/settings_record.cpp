@@ -164,11 +164,12 @@ Result<void> displaySettings(SheetContext& context, int mmc, int, int)
             field = behind->field;
         }
         const QVariant value = record->value(field);
-        grid.setTextMatrix(row, kSettingsRecordValueCol,
+        grid.setShownValue(row, kSettingsRecordValueCol,
                            storedvalue::isEmptyByte(value)
                                ? GetDefaultValue(state, *context.defaults, row,
                                                  kSettingsRecordDefaultOther, 0, false)
-                               : shownValue(words, row, value));
+                               : shownValue(words, row, value),
+                           record->exists() ? value : storedvalue::noRecord());
     }
     grid.setRowHeightMin(0);
     hideRows(state, grid);
@@ -186,6 +187,7 @@ Result<void> saveSettings(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     const ShortRecord* shortRecord = shortRecordOf(state.gSystemKind);
     QMap<int, QVariant> changed;
+    bool allKept = true;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         int field = fieldOf(row);
         if (shortRecord && row <= kLastOptionRow) {
@@ -194,6 +196,13 @@ Result<void> saveSettings(SheetContext& context, int mmc, int, int)
                 continue;
             field = behind->field;
         }
+        // A cell left as shown keeps its field, a value no word or digit
+        // says included; without a record, it saves what it reads as once
+        // another cell is changed.
+        const std::optional<QVariant> kept = grid.storedValue(row, kSettingsRecordValueCol);
+        allKept = allKept && kept;
+        if (kept && !storedvalue::isNoRecord(*kept))
+            continue;
         const QString cell = grid.TextMatrix(row, kSettingsRecordValueCol);
         // A blank cell (a code without a word shows blank) keeps its field.
         if (storedvalue::isBlank(cell))
@@ -214,6 +223,8 @@ Result<void> saveSettings(SheetContext& context, int mmc, int, int)
                                         saverefusal::Reason::OutOfRange, 0, last);
         changed.insert(field, *digit);
     }
+    if (allKept || changed.isEmpty())
+        return {};
     return singlerecord::write(state.gWorkDb, mmc, *record, changed);
 }
 

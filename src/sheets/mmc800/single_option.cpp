@@ -37,9 +37,10 @@ Result<void> displayOption(SheetContext& context, int mmc, int, int)
     auto record = singlerecord::read(context.state.gWorkDb, mmc);
     if (!record)
         return record.error();
-    context.form.grdForm.setTextMatrix(
+    context.form.grdForm.setShownValue(
         kSingleOptionValueRow, kSingleOptionValueCol,
-        GetItemTextById(context.state, *context.items, shownId(record->value(0))));
+        GetItemTextById(context.state, *context.items, shownId(record->value(0))),
+        record->exists() ? record->value(0) : storedvalue::noRecord());
     return {};
 }
 
@@ -51,6 +52,10 @@ Result<void> saveOption(SheetContext& context, int mmc, int, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
+    // An option left as shown keeps its record, an id without a word
+    // included.
+    if (grid.storedValue(kSingleOptionValueRow, kSingleOptionValueCol))
+        return {};
     const QString cell = grid.TextMatrix(kSingleOptionValueRow, kSingleOptionValueCol);
     // A cleared cell stores the word shown for an unset option.
     const std::optional<int> id = storedvalue::isBlank(cell)

@@ -15,6 +15,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -91,6 +92,19 @@ Result<int> storedValueOf(const AppState& state, const saverefusal::Site& site)
     return *shown - 1;
 }
 
+// Adds `field` from a cell: its stored value while it is left as shown,
+// else what its text reads as.
+Result<void> keptOrTyped(const AppState& state, dao::FieldValues& values, const QString& field,
+                         const saverefusal::Site& site)
+{
+    storedvalue::RowValues cell(site.grid, site.row);
+    const Result<void> read =
+        cell.add(field, site.col, [&]() { return storedValueOf(state, site); });
+    if (read)
+        values.append(cell.fields());
+    return read;
+}
+
 void alignCaptions(Grid& grid)
 {
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -125,20 +139,22 @@ Result<void> displayTypes(SheetContext& context, int mmc, int, int group)
         const int type = col - 1;
         grid.setTextMatrix(kTypeRow, col, QString::number(type));
         const bool found = records->findFirst(dao::Criteria().eq(kType, type));
-        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-            grid.setTextMatrix(row, col,
-                               shownValue(found ? records->value(row - 1) : QVariant(),
-                                          fallback(row - 1, kTypeDefaults)));
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+            const QVariant stored = found ? records->value(row - 1) : QVariant();
+            grid.setShownValue(row, col, shownValue(stored, fallback(row - 1, kTypeDefaults)),
+                               found ? stored : storedvalue::noRecord());
+        }
     }
     Grid& fx = context.form.grdToll;
     alignCaptions(fx);
     const bool any = !records->isEOF() || !records->isBOF();
     if (any)
         records->moveFirst();
-    for (int row = fx.FixedRows(); row < fx.Rows(); ++row)
-        fx.setTextMatrix(
-            row, kTypeTablesValueCol,
-            shownValue(any ? records->value(row) : QVariant(), fallback(row, kFxDefaults)));
+    for (int row = fx.FixedRows(); row < fx.Rows(); ++row) {
+        const QVariant stored = any ? records->value(row) : QVariant();
+        fx.setShownValue(row, kTypeTablesValueCol, shownValue(stored, fallback(row, kFxDefaults)),
+                         any ? stored : storedvalue::noRecord());
+    }
     return {};
 }
 
@@ -158,19 +174,25 @@ Result<void> saveTypes(SheetContext& context, int mmc, int, int group)
     QList<dao::FieldValues> rows;
     if (!typePartChosen(context.form, group)) {
         const Grid& fx = context.form.grdToll;
+        // The FX record left as shown stays as stored.
+        if (keptcells::allKept(fx, fx.FixedRows(), fx.Rows(), {kTypeTablesValueCol}))
+            return {};
         dao::FieldValues values{{kType, sheet.fxType}};
         for (int row = fx.FixedRows(); row < fx.Rows(); ++row) {
             if (fieldName(row).isEmpty())
                 continue;
-            const Result<int> value = storedValueOf(state, {mmc, fx, row, kTypeTablesValueCol});
+            const Result<void> value =
+                keptOrTyped(state, values, fieldName(row), {mmc, fx, row, kTypeTablesValueCol});
             if (!value)
                 return value.error();
-            values.append({fieldName(row), *value});
         }
         rows.append(values);
         return tablewrites::replaceRows(state.gWorkDb, table, fxPart(sheet), rows);
     }
     const Grid& grid = context.form.grdForm;
+    // Types left as shown stay as stored, values no number says included.
+    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), grid.FixedCols(), grid.Cols()))
+        return {};
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
         // A type whose column is hidden keeps its record as stored.
         if (mmc == 807 && grid.ColWidth(col) == 0) {
@@ -182,14 +204,19 @@ Result<void> saveTypes(SheetContext& context, int mmc, int, int group)
             }
             continue;
         }
+        // A type without a record left as shown gets none.
+        const std::optional<QVariant> first = grid.storedValue(grid.FixedRows(), col);
+        if (first && storedvalue::isNoRecord(*first) &&
+            keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), {col}))
+            continue;
         dao::FieldValues values{{kType, col - 1}};
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
             if (fieldName(row - 1).isEmpty())
                 continue;
-            const Result<int> value = storedValueOf(state, {mmc, grid, row, col});
+            const Result<void> value =
+                keptOrTyped(state, values, fieldName(row - 1), {mmc, grid, row, col});
             if (!value)
                 return value.error();
-            values.append({fieldName(row - 1), *value});
         }
         rows.append(values);
     }

@@ -16,6 +16,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -214,8 +215,9 @@ Result<void> displayClassItems(SheetContext& context, int mmc, int, int group)
             continue;
         const std::optional<QString> shown =
             record ? shownOf(words, *item, fieldOf(*record, *item + 1)) : std::nullopt;
-        grid.setTextMatrix(row, kClassItemsValueCol,
-                           shown ? *shown : defaultOf(state, words, context.defaults, *item));
+        grid.setShownValue(row, kClassItemsValueCol,
+                           shown ? *shown : defaultOf(state, words, context.defaults, *item),
+                           record ? fieldOf(*record, *item + 1) : storedvalue::noRecord());
     }
     return {};
 }
@@ -228,19 +230,25 @@ Result<void> saveClassItems(SheetContext& context, int mmc, int, int group)
     const Grid& grid = context.form.grdForm;
 
     // Every row is read before the table is touched; an item without a row
-    // keeps no value.
-    std::array<int, kItems> values;
-    values.fill(EmptyByte);
+    // keeps no value, a cell left as shown its stored value.
+    std::array<QVariant, kItems> values;
+    values.fill(int(EmptyByte));
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> item = itemOfRow(grid, row);
         if (!item)
             return saverefusal::refused(state, {mmc, grid, row, kItemCol},
                                         saverefusal::Reason::OutOfRange, 0, kItems - 1);
-        auto value = storedOf(context, mmc, row, *item);
-        if (!value)
-            return value.error();
-        values[std::size_t(*item)] = *value;
+        storedvalue::RowValues cell(grid, row);
+        const Result<void> read = cell.add(QString(), kClassItemsValueCol,
+                                           [&] { return storedOf(context, mmc, row, *item); });
+        if (!read)
+            return read.error();
+        values[std::size_t(*item)] = cell.fields().constFirst().second;
     }
+    // Items left as shown keep their class as stored, values no word says
+    // included.
+    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), {kClassItemsValueCol}))
+        return {};
 
     auto recordOf = [&values](int cls) {
         keyedrecords::Positioned record{{0, cls}};

@@ -8,9 +8,11 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/address_texts.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc810/mmc810_cases.h"
+#include "sheets/mmc810/table_values.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -97,19 +99,26 @@ Result<void> displayEntryList(SheetContext& context, int mmc, int, int)
                                       : GetLangText(state, kLaterLabel) + QString::number(entry));
         const auto found = entries.constFind(entry);
         if (found == entries.cend()) {
+            for (int col = 1; col < grid.Cols() && col <= 1 + addressCount(mmc); ++col)
+                grid.setShownValue(row, col, QString(), storedvalue::noRecord());
             if (mmc == 8202 && kEntryListChoiceCol < grid.Cols())
-                grid.setTextMatrix(row, kEntryListChoiceCol, GetItemTextById(state, items, 0));
+                grid.setShownValue(row, kEntryListChoiceCol, GetItemTextById(state, items, 0),
+                                   storedvalue::noRecord());
             continue;
         }
         const QVariant value = found->value(kValueField);
         if (1 < grid.Cols())
-            grid.setTextMatrix(
-                row, 1, storedvalue::isBlank(value.toString()) ? QString() : value.toString());
-        for (int address = 0; address < addressCount(mmc) && address + 2 < grid.Cols(); ++address)
-            grid.setTextMatrix(row, address + 2, addresstexts::dotted(octetsOf(*found, address)));
+            grid.setShownValue(
+                row, 1, storedvalue::isBlank(value.toString()) ? QString() : value.toString(),
+                value);
+        for (int address = 0; address < addressCount(mmc) && address + 2 < grid.Cols(); ++address) {
+            const QVariantList octets = octetsOf(*found, address);
+            grid.setShownValue(row, address + 2, addresstexts::dotted(octets), octets);
+        }
         if (mmc == 8202 && kEntryListChoiceCol < grid.Cols())
-            grid.setTextMatrix(row, kEntryListChoiceCol,
-                               choiceWord(state, items, found->value(kEntryListChoiceField)));
+            grid.setShownValue(row, kEntryListChoiceCol,
+                               choiceWord(state, items, found->value(kEntryListChoiceField)),
+                               found->value(kEntryListChoiceField));
     }
     if (!stored)
         return stored.error();
@@ -121,14 +130,24 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
     AppState& state = context.state;
     dao::Recordset& items = storedvalue::itemsOf(context);
     const Grid& grid = context.form.grdForm;
+    // A list left as shown stays as stored: no entry moves up, and values
+    // the cells cannot show are kept.
+    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), 1,
+                           mmc == 8202 ? kEntryListChoiceCol + 1 : 2 + addressCount(mmc)))
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         // A row keeps its addresses and choice though its value is blank.
         if (row > grid.FixedRows() && !holdsSomething(state, items, mmc, grid, row))
             continue;
-        keyedrecords::Positioned record{
-            {kValueField, storedvalue::textOrNull(state, cellOf(grid, row, 1), kValueBytes)},
-            {kEntryListEntryField, int(records.size())}};
+        PositionedRow kept(grid, row);
+        if (auto read = kept.add(
+                kValueField, 1,
+                [&] { return storedvalue::textOrNull(state, cellOf(grid, row, 1), kValueBytes); });
+            !read)
+            return read.error();
+        keyedrecords::Positioned record = kept.values();
+        record.append({kEntryListEntryField, int(records.size())});
         for (int address = 0; address < addressCount(mmc); ++address) {
             auto octets = addresstexts::storedOctets(state, {mmc, grid, row, address + 2});
             if (!octets)
@@ -137,17 +156,22 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
                 record.append({kFirstOctet + addresstexts::kOctets * address + i, octets->at(i)});
         }
         if (mmc == 8202) {
-            // A blank choice stores the first word's code, 0.
-            const QString word = cellOf(grid, row, kEntryListChoiceCol);
-            int code = 0;
-            if (!storedvalue::isBlank(word)) {
-                const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
-                if (!id)
-                    return saverefusal::refused(state, {mmc, grid, row, kEntryListChoiceCol},
-                                                saverefusal::Reason::NotAWord);
-                code = *id;
-            }
-            record.append({kEntryListChoiceField, code});
+            PositionedRow choice(grid, row);
+            const Result<void> read =
+                choice.add(kEntryListChoiceField, kEntryListChoiceCol, [&]() -> Result<int> {
+                    // A blank choice stores the first word's code, 0.
+                    const QString word = cellOf(grid, row, kEntryListChoiceCol);
+                    if (storedvalue::isBlank(word))
+                        return 0;
+                    const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
+                    if (!id)
+                        return saverefusal::refused(state, {mmc, grid, row, kEntryListChoiceCol},
+                                                    saverefusal::Reason::NotAWord);
+                    return *id;
+                });
+            if (!read)
+                return read.error();
+            record.append(choice.values());
         }
         records.append(record);
     }

@@ -10,10 +10,12 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc810/mmc810_cases.h"
+#include "sheets/mmc810/table_values.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -57,7 +59,9 @@ Result<void> displayEntryPairs(SheetContext& context, int mmc, int, int)
             else
                 shown = QString::number(entry->value(col).toInt() + 1);
             if (col < grid.Cols())
-                grid.setTextMatrix(row, col, shown);
+                grid.setShownValue(
+                    row, col, shown,
+                    storedvalue::shownFrom(entry == entries.cend() ? nullptr : &*entry, col));
         }
     }
     if (!stored)
@@ -69,25 +73,34 @@ Result<void> saveEntryPairs(SheetContext& context, int mmc, int, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    // Entries left as shown keep the table as it is.
+    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), {kFirstField, kSecondField}))
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        keyedrecords::Positioned record{{0, row - 1}};
+        // A number left as shown keeps its stored value; an entry without a
+        // record left as shown gets none.
+        PositionedRow record(grid, row);
+        record.set(0, row - 1);
         for (const int col : {kFirstField, kSecondField}) {
-            const QString cell =
-                col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
-            if (cell.isEmpty() || cell == kSelf) {
-                record.append({col, EmptyByte});
-                continue;
-            }
-            // A number past 255 would store the empty value or overflow the
-            // byte; one below 1 a negative code.
-            const std::optional<int> number = storedvalue::startingNumberIn(cell, 1, kHighest);
-            if (!number)
-                return saverefusal::refused(state, {mmc, grid, row, col},
-                                            saverefusal::Reason::OutOfRange, 1, kHighest);
-            record.append({col, *number - 1});
+            const Result<void> read = record.add(col, col, [&]() -> Result<int> {
+                const QString cell =
+                    col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
+                if (cell.isEmpty() || cell == kSelf)
+                    return int(EmptyByte);
+                // A number past 255 would store the empty value or overflow
+                // the byte; one below 1 a negative code.
+                const std::optional<int> number = storedvalue::startingNumberIn(cell, 1, kHighest);
+                if (!number)
+                    return saverefusal::refused(state, {mmc, grid, row, col},
+                                                saverefusal::Reason::OutOfRange, 1, kHighest);
+                return *number - 1;
+            });
+            if (!read)
+                return read.error();
         }
-        records.append(record);
+        if (!record.keptWithoutRecord())
+            records.append(record.values());
     }
     return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
 }

@@ -13,6 +13,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -189,6 +190,19 @@ Result<void> showCards(SheetContext& context, int mmc, const QList<keyedrecords:
     return {};
 }
 
+int statusColOf(View view)
+{
+    return view == View::Cards      ? kStatusColOfCards
+           : view == View::Cabinets ? kStatusColOfCabinets
+                                    : 1;
+}
+
+// The first row of a view's records: the system view has no fixed row.
+int firstRowOf(View view, const Grid& grid)
+{
+    return view == View::System ? 0 : grid.FixedRows();
+}
+
 // The status word of a cell: its id, 0 for a blank cell; none for a word of
 // no list.
 std::optional<int> statusOf(SheetContext& context, const QString& cell)
@@ -211,16 +225,26 @@ Result<void> displayHaltStatus(SheetContext& context, int mmc, int, int group)
         return records.error();
     storedvalue::ItemWords words(state, *context.items);
     grid.clearScrollable();
-    switch (viewOf(state.gSystemKind, group)) {
+    const View view = viewOf(state.gSystemKind, group);
+    switch (view) {
     case View::System:
         showSystem(context, *records, words);
-        return {};
+        break;
     case View::Cabinets:
         showCabinets(grid, *records, words);
-        return {};
+        break;
     case View::Cards:
-        return showCards(context, mmc, *records, words);
+        if (auto shown = showCards(context, mmc, *records, words); !shown)
+            return shown;
+        break;
     }
+    // A status cell saves the word it reads; a view whose cells are all
+    // left as shown writes nothing, so the records of another view stay.
+    const int statusCol = statusColOf(view);
+    for (int row = firstRowOf(view, grid); row < grid.Rows(); ++row)
+        if (statusCol < grid.Cols())
+            grid.setShownValue(row, statusCol, grid.TextMatrix(row, statusCol),
+                               storedvalue::noRecord());
     return {};
 }
 
@@ -231,12 +255,12 @@ Result<void> saveHaltStatus(SheetContext& context, int mmc, int, int group)
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
     const View view = viewOf(state.gSystemKind, group);
-    const int statusCol = view == View::Cards      ? kStatusColOfCards
-                          : view == View::Cabinets ? kStatusColOfCabinets
-                                                   : 1;
+    const int statusCol = statusColOf(view);
+    const int first = firstRowOf(view, grid);
+    if (keptcells::allKept(grid, first, grid.Rows(), {statusCol}))
+        return {};
 
     QList<keyedrecords::Positioned> records;
-    const int first = view == View::System ? 0 : grid.FixedRows();
     const int end = view == View::System ? std::min(1, grid.Rows()) : grid.Rows();
     for (int row = first; row < end; ++row) {
         // Hidden card rows are no cards.

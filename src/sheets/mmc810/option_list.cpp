@@ -43,6 +43,15 @@ std::optional<int> choiceOf(SheetContext& context, const QString& cell)
     return id;
 }
 
+// The selector position a record shows: the second entry for no record,
+// the first for a field 0 that is empty or 0.
+int shownPosition(const singlerecord::Record& stored)
+{
+    const QVariant position = stored.value(kSelectorField);
+    return !stored.exists() || !(storedvalue::isEmptyByte(position) || position.toInt() == 0) ? 1
+                                                                                              : 0;
+}
+
 } // namespace
 
 Result<void> displayOptionList(SheetContext& context, int mmc, int, int)
@@ -54,10 +63,7 @@ Result<void> displayOptionList(SheetContext& context, int mmc, int, int)
     const singlerecord::Record none;
     const singlerecord::Record& stored = record ? *record : none;
 
-    const QVariant position = stored.value(kSelectorField);
-    const bool second =
-        !stored.exists() || !(storedvalue::isEmptyByte(position) || position.toInt() == 0);
-    selectorposition::show(context.form.cboGroup, second ? 1 : 0);
+    selectorposition::show(context.form.cboGroup, shownPosition(stored));
 
     storedvalue::ItemWords words(state, *context.items);
     Grid& grid = context.form.grdForm;
@@ -66,14 +72,18 @@ Result<void> displayOptionList(SheetContext& context, int mmc, int, int)
         grid.setTextMatrix(row, 0, QString::number(group));
         grid.setTextMatrix(row, 1, QString::number((row - 1) % kGroupSize));
         const QVariant value = stored.value(row);
+        // Both halves stand for the one field.
+        const QVariant shownFrom = stored.exists() ? value : storedvalue::noRecord();
         if (storedvalue::isEmptyByte(value)) {
-            grid.setTextMatrix(row, kLowCol,
-                               GetDefaultValue(state, *context.defaults, row, kLowCol, 1, false));
-            grid.setTextMatrix(row, kHighCol,
-                               GetDefaultValue(state, *context.defaults, row, kHighCol, 1, false));
+            grid.setShownValue(row, kLowCol,
+                               GetDefaultValue(state, *context.defaults, row, kLowCol, 1, false),
+                               shownFrom);
+            grid.setShownValue(row, kHighCol,
+                               GetDefaultValue(state, *context.defaults, row, kHighCol, 1, false),
+                               shownFrom);
         } else {
-            grid.setTextMatrix(row, kLowCol, words.text(value.toInt() & 0x0F));
-            grid.setTextMatrix(row, kHighCol, words.text((value.toInt() & 0xF0) >> 4));
+            grid.setShownValue(row, kLowCol, words.text(value.toInt() & 0x0F), shownFrom);
+            grid.setShownValue(row, kHighCol, words.text((value.toInt() & 0xF0) >> 4), shownFrom);
         }
         if (row % kGroupSize == 0)
             ++group;
@@ -96,13 +106,22 @@ Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
+    // Fields left as shown keep their values, those no word says included;
+    // the hidden rows' fields are emptied only with a save that writes.
     QMap<int, QVariant> changed;
-    changed.insert(kSelectorField, context.form.cboGroup.ListIndex() == 1 ? 1 : 0);
+    const int position = context.form.cboGroup.ListIndex() == 1 ? 1 : 0;
+    const bool positionKept = record->exists() && position == shownPosition(*record);
+    if (!positionKept)
+        changed.insert(kSelectorField, position);
+    bool allKept = true;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        if (grid.RowHeight(row) == 0) {
-            changed.insert(row, EmptyByte);
+        if (grid.RowHeight(row) == 0)
             continue;
-        }
+        const std::optional<QVariant> low = grid.storedValue(row, kLowCol);
+        const bool kept = low && grid.storedValue(row, kHighCol);
+        allKept = allKept && kept;
+        if (kept && !storedvalue::isNoRecord(*low))
+            continue;
         int packed = 0;
         for (const int col : {kLowCol, kHighCol}) {
             const std::optional<int> id = choiceOf(context, grid.TextMatrix(row, col));
@@ -113,6 +132,11 @@ Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
         }
         changed.insert(row, packed);
     }
+    if (allKept && (positionKept || position == shownPosition(*record)))
+        return {};
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (grid.RowHeight(row) == 0)
+            changed.insert(row, EmptyByte);
     return singlerecord::write(state.gWorkDb, mmc, *record, changed);
 }
 

@@ -13,6 +13,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -128,21 +129,27 @@ Result<void> displayPortEntries(SheetContext& context, int mmc, int tenant, int)
                                number.isEmpty() ? GetLangText(state, kNoStationText) : number);
 
         const auto entry = entries->constFind(row - 1);
-        if (entry == entries->cend() ||
-            storedvalue::trimmedText(fieldOf(*entry, kNameField)).isEmpty()) {
-            for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-                grid.setTextMatrix(row, col, QString());
+        const keyedrecords::Values* record = entry == entries->cend() ? nullptr : &*entry;
+        // Column c shows field c - 1; the station column no field.
+        auto shown = [record](int col) {
+            return storedvalue::shownFrom(record, col - 1);
+        };
+        if (!record || storedvalue::trimmedText(fieldOf(*entry, kNameField)).isEmpty()) {
+            for (int col = kPortEntriesNameCol; col < grid.Cols(); ++col)
+                grid.setShownValue(row, col, QString(), shown(col));
             continue;
         }
         if (kPortEntriesNameCol < grid.Cols())
-            grid.setTextMatrix(row, kPortEntriesNameCol, fieldOf(*entry, kNameField).toString());
+            grid.setShownValue(row, kPortEntriesNameCol, fieldOf(*entry, kNameField).toString(),
+                               shown(kPortEntriesNameCol));
         for (int col = kFirstChoiceCol; col < grid.Cols(); ++col) {
             const QVariant stored = fieldOf(*entry, col - 1);
             const bool empty = storedvalue::isEmptyByte(stored);
             if (isChoiceCol(col))
-                grid.setTextMatrix(row, col, words.text(empty ? 0 : stored.toInt()));
+                grid.setShownValue(row, col, words.text(empty ? 0 : stored.toInt()), shown(col));
             else
-                grid.setTextMatrix(row, col, empty ? QStringLiteral("0") : stored.toString());
+                grid.setShownValue(row, col, empty ? QStringLiteral("0") : stored.toString(),
+                                   shown(col));
         }
     }
     return {};
@@ -163,8 +170,13 @@ Result<void> savePortEntries(SheetContext& context, int mmc, int, int)
         stored = *read;
     }
 
+    // Entries left as shown keep the table as it is.
+    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), kPortEntriesNameCol, grid.Cols()))
+        return {};
+
     // Every row is read before the table is touched: a refused cell leaves
-    // the table as it was.
+    // the table as it was. A cell left as shown keeps its stored value; an
+    // entry without a record whose cells are left as shown gets none.
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         auto site = [&](int col) {
@@ -176,31 +188,32 @@ Result<void> savePortEntries(SheetContext& context, int mmc, int, int)
             return saverefusal::refused(state, site(0), saverefusal::Reason::OutOfRange, 1,
                                         kHighestEntry + 1);
         const int entry = *shownEntry - 1;
-        keyedrecords::Positioned record{
-            {0, entry},
-            {kNameField, storedvalue::textOrNull(state, entryCellOf(grid, row, kPortEntriesNameCol),
-                                                 kNameBytes)}};
-
-        auto first = choiceOf(context, site(kFirstChoiceCol), EmptyByte);
-        if (!first)
-            return first.error();
-        record.append({kFirstChoiceField, *first});
-        for (const int field : {kFirstNumberField, kSecondNumberField}) {
-            auto number = numberOf(state, site(field + 1));
-            if (!number)
-                return number.error();
-            record.append({field, *number});
-        }
-        if (displayShown) {
-            auto display = choiceOf(context, site(kSecondChoiceCol), kBlankDisplay);
-            if (!display)
-                return display.error();
-            record.append({kDisplayField, *display});
-        } else if (const auto kept = stored.constFind(entry);
-                   kept != stored.cend() && kept->size() > kDisplayField) {
-            record.append({kDisplayField, kept->at(kDisplayField)});
-        }
-        records.append(record);
+        PositionedRow record(grid, row);
+        record.set(0, entry);
+        Result<void> read = record.add(kNameField, kPortEntriesNameCol, [&] {
+            return storedvalue::textOrNull(state, entryCellOf(grid, row, kPortEntriesNameCol),
+                                           kNameBytes);
+        });
+        if (read)
+            read = record.add(kFirstChoiceField, kFirstChoiceCol,
+                              [&] { return choiceOf(context, site(kFirstChoiceCol), EmptyByte); });
+        for (const int field : {kFirstNumberField, kSecondNumberField})
+            if (read)
+                read =
+                    record.add(field, field + 1, [&] { return numberOf(state, site(field + 1)); });
+        if (read && displayShown)
+            read = record.add(kDisplayField, kSecondChoiceCol, [&] {
+                return choiceOf(context, site(kSecondChoiceCol), kBlankDisplay);
+            });
+        if (!read)
+            return read.error();
+        if (!displayShown)
+            if (const auto kept = stored.constFind(entry);
+                kept != stored.cend() && kept->size() > kDisplayField)
+                record.set(kDisplayField, kept->at(kDisplayField));
+        if (record.keptWithoutRecord())
+            continue;
+        records.append(record.values());
     }
     return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
 }

@@ -169,14 +169,17 @@ Result<void> displayPrinterPort(SheetContext& context, int mmc, int, int group)
     for (int gridRow = grid.FixedRows();
          gridRow < grid.Rows() && kPrinterPortValueCol < grid.Cols(); ++gridRow) {
         if (!found || gridRow > kRowCount) {
-            grid.setTextMatrix(
+            grid.setShownValue(
                 gridRow, kPrinterPortValueCol,
-                GetDefaultValue(context.state, *context.defaults, gridRow, 1, 1, false));
+                GetDefaultValue(context.state, *context.defaults, gridRow, 1, 1, false),
+                storedvalue::noRecord());
             continue;
         }
-        grid.setTextMatrix(
-            gridRow, kPrinterPortValueCol,
-            shown(context, kRows[gridRow - 1], gridRow, stored->value(group + kFirstPort)));
+        const Row& row = kRows[gridRow - 1];
+        const keyedrecords::Values record = stored->value(group + kFirstPort);
+        grid.setShownValue(gridRow, kPrinterPortValueCol, shown(context, row, gridRow, record),
+                           row.kind == Kind::Address ? QVariant(printerOctetsOf(record, row.field))
+                                                     : record.value(row.field));
     }
     if (!stored)
         return stored.error();
@@ -192,8 +195,16 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
     // Every cell is read before anything is written, so a refusal leaves
     // the table as it was.
     QList<std::pair<int, QVariant>> changed;
+    bool allKept = true;
     for (int gridRow = 1; gridRow <= kRowCount && gridRow < grid.Rows(); ++gridRow) {
         const Row& row = kRows[gridRow - 1];
+        // A cell left as shown keeps its field, a value it cannot show
+        // included; a port left as shown writes nothing, and a port without
+        // a record gets what its cells read as once one of them is changed.
+        const std::optional<QVariant> kept = grid.storedValue(gridRow, kPrinterPortValueCol);
+        allKept = allKept && kept;
+        if (kept && !storedvalue::isNoRecord(*kept))
+            continue;
         if (row.kind == Kind::Address) {
             auto octets =
                 addresstexts::storedOctets(state, {mmc, grid, gridRow, kPrinterPortValueCol});
@@ -208,6 +219,8 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
             return value.error();
         changed.append({row.field, *value});
     }
+    if (allKept || changed.isEmpty())
+        return {};
     const int port = group + kFirstPort;
     auto table = state.gWorkDb.openTable(QString::number(mmc), dao::Criteria().eq(kPort, port));
     if (!table)

@@ -26,11 +26,18 @@ constexpr int kSingleChoicesChoiceField = 0;
 // What 812 shows for no stored country.
 constexpr int kNoCountryWord = 1;
 
-void showWord(SheetContext& context, const QString& word)
+// `shownFrom` is the stored choice the word stands for; none for 811,
+// whose word is a command, not a stored value.
+void showWord(SheetContext& context, const QString& word,
+              const std::optional<QVariant>& shownFrom = std::nullopt)
 {
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
-    if (grid.Rows() > kChoiceRow && grid.Cols() > kSingleChoicesChoiceCol)
+    if (grid.Rows() <= kChoiceRow || grid.Cols() <= kSingleChoicesChoiceCol)
+        return;
+    if (shownFrom)
+        grid.setShownValue(kChoiceRow, kSingleChoicesChoiceCol, word, *shownFrom);
+    else
         grid.setTextMatrix(kChoiceRow, kSingleChoicesChoiceCol, word);
 }
 
@@ -46,6 +53,10 @@ template <class CodeOf> Result<void> saveChoice(SheetContext& context, int mmc, 
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
+    // A choice left as shown keeps its record, a code without a word
+    // included.
+    if (grid.storedValue(kChoiceRow, kSingleChoicesChoiceCol))
+        return {};
     const QString cell = grid.Rows() > kChoiceRow && grid.Cols() > kSingleChoicesChoiceCol
                              ? grid.TextMatrix(kChoiceRow, kSingleChoicesChoiceCol)
                              : QString();
@@ -82,7 +93,8 @@ Result<void> displayCountry(SheetContext& context, int mmc, int, int)
     auto record = singlerecord::read(context.state.gWorkDb, mmc);
     const QVariant stored = record ? record->value(kSingleChoicesChoiceField) : QVariant();
     const QString noCountry = GetItemTextById(context.state, *context.items, kNoCountryWord);
-    showWord(context, storedvalue::optionWord(context.state, *context.items, stored, 0, noCountry));
+    showWord(context, storedvalue::optionWord(context.state, *context.items, stored, 0, noCountry),
+             record && record->exists() ? stored : storedvalue::noRecord());
     if (!record)
         return record.error();
     return {};

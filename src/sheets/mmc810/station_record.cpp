@@ -58,25 +58,32 @@ Result<void> displayStationRecord(SheetContext& context, int mmc, int tenant, in
     auto plan = PlanIndex::read(state.gWorkDb);
     const bool exists = record && record->exists();
     storedvalue::ItemWords words(state, *context.items);
-    auto show = [&grid](int row, const QString& text) {
+    // Each row remembers the field it shows, so that an untouched save keeps it.
+    auto show = [&](int row, const QString& text, int field) {
         if (row < grid.Rows() && kStationRecordValueCol < grid.Cols())
-            grid.setTextMatrix(row, kStationRecordValueCol, text);
+            grid.setShownValue(row, kStationRecordValueCol, text,
+                               exists ? record->value(field) : storedvalue::noRecord());
     };
     for (const ChoiceRow& choice : kChoices) {
         // Without a record only the first rows are filled.
-        if (!exists && choice.row > kStationRow)
+        if (!exists && choice.row > kStationRow) {
+            show(choice.row, grid.TextMatrix(choice.row, kStationRecordValueCol), choice.field);
             continue;
+        }
         const QVariant value = exists ? record->value(choice.field) : QVariant();
         show(choice.row,
-             words.text(storedvalue::isEmptyByte(value) ? choice.whenEmpty : value.toInt()));
+             words.text(storedvalue::isEmptyByte(value) ? choice.whenEmpty : value.toInt()),
+             choice.field);
     }
     QString station;
     if (exists && plan)
         if (const auto port = storedvalue::storedPort(record->value(kStationField)))
             station = plan->number(*port, tenant);
-    show(kStationRow, station);
-    if (exists)
-        show(kTextRow, storedvalue::trimmedText(record->value(kTextField)));
+    show(kStationRow, station, kStationField);
+    show(kTextRow,
+         exists ? storedvalue::trimmedText(record->value(kTextField))
+                : grid.TextMatrix(kTextRow, kStationRecordValueCol),
+         kTextField);
     if (!record)
         return record.error();
     if (!plan)
@@ -101,8 +108,18 @@ Result<void> saveStationRecord(SheetContext& context, int mmc, int tenant, int)
                    ? grid.TextMatrix(row, kStationRecordValueCol)
                    : QString();
     };
+    // A cell left as shown keeps its field, a value no word says included;
+    // a sheet left as shown writes nothing.
+    bool allKept = true;
+    auto kept = [&grid, &allKept](int row) {
+        const std::optional<QVariant> stored = grid.storedValue(row, kStationRecordValueCol);
+        allKept = allKept && stored;
+        return stored && !storedvalue::isNoRecord(*stored);
+    };
     QMap<int, QVariant> changed;
     for (const ChoiceRow& choice : kChoices) {
+        if (kept(choice.row))
+            continue;
         const QString word = cell(choice.row);
         if (storedvalue::isBlank(word)) {
             changed.insert(choice.field, choice.whenEmpty);
@@ -114,21 +131,27 @@ Result<void> saveStationRecord(SheetContext& context, int mmc, int tenant, int)
                                         saverefusal::Reason::NotAWord);
         changed.insert(choice.field, *id);
     }
-    // A station the plan does not give the tenant is refused; a cell still
-    // showing the stored station keeps its port.
-    const auto port = saverefusal::stationReference(
-        state, *plan, {mmc, grid, kStationRow, kStationRecordValueCol}, tenant,
-        storedvalue::storedPort(record->value(kStationField)), QString(), EmptyWord);
-    if (!port)
-        return port.error();
-    changed.insert(kStationField, *port);
+    if (!kept(kStationRow)) {
+        // A station the plan does not give the tenant is refused; a cell
+        // still showing the stored station keeps its port.
+        const auto port = saverefusal::stationReference(
+            state, *plan, {mmc, grid, kStationRow, kStationRecordValueCol}, tenant,
+            storedvalue::storedPort(record->value(kStationField)), QString(), EmptyWord);
+        if (!port)
+            return port.error();
+        changed.insert(kStationField, *port);
+    }
 
-    const QString text = cell(kTextRow).trimmed();
-    const int bytes = record->fields.value(kTextField).size;
-    if (bytes > 0 && storedvalue::textForField(state, text, bytes) != text)
-        return saverefusal::refused(state, {mmc, grid, kTextRow, kStationRecordValueCol},
-                                    saverefusal::Reason::TooLong);
-    changed.insert(kTextField, text.isEmpty() ? QVariant() : QVariant(text));
+    if (!kept(kTextRow)) {
+        const QString text = cell(kTextRow).trimmed();
+        const int bytes = record->fields.value(kTextField).size;
+        if (bytes > 0 && storedvalue::textForField(state, text, bytes) != text)
+            return saverefusal::refused(state, {mmc, grid, kTextRow, kStationRecordValueCol},
+                                        saverefusal::Reason::TooLong);
+        changed.insert(kTextField, text.isEmpty() ? QVariant() : QVariant(text));
+    }
+    if (allKept || changed.isEmpty())
+        return {};
     return singlerecord::write(state.gWorkDb, mmc, *record, changed);
 }
 

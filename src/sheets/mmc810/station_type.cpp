@@ -74,6 +74,7 @@ std::optional<int> typeOf(const AppState& state, const QVariant& stored)
 
 struct TypedPort
 {
+    int row = 0;
     int port = 0;
     int code = 0;
     int device = kUntypedDevice;
@@ -102,8 +103,8 @@ Result<void> displayStationType(SheetContext& context, int mmc, int tenant, int)
         const QString number = plan->number(port, tenant);
         if (number.isEmpty())
             continue;
-        const std::optional<int> code =
-            typeOf(state, recordField(stored->of(port), kStationTypeTypeField));
+        const QVariant storedType = recordField(stored->of(port), kStationTypeTypeField);
+        const std::optional<int> code = typeOf(state, storedType);
         if (row >= grid.Rows())
             grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, QString::number(port));
@@ -113,7 +114,8 @@ Result<void> displayStationType(SheetContext& context, int mmc, int tenant, int)
         if (kStationTypeStationCol < grid.Cols())
             grid.setTextMatrix(row, kStationTypeStationCol, number);
         if (kTypeCol < grid.Cols())
-            grid.setTextMatrix(row, kTypeCol, words.text(code.value_or(0)));
+            grid.setShownValue(row, kTypeCol, words.text(code.value_or(0)),
+                               stored->of(port) ? storedType : storedvalue::noRecord());
         ++row;
     }
     grid.setRows(row);
@@ -136,9 +138,11 @@ Result<void> saveStationType(SheetContext& context, int mmc, int, int)
     QList<TypedPort> rows;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        if (!port)
+        // A type left as shown keeps the port's records as they are, a
+        // code no type has included.
+        if (!port || grid.storedValue(row, kTypeCol))
             continue;
-        TypedPort typed{*port, 0, kUntypedDevice};
+        TypedPort typed{row, *port, 0, kUntypedDevice};
         const QString word = kTypeCol < grid.Cols() ? grid.TextMatrix(row, kTypeCol) : QString();
         if (!storedvalue::isBlank(word)) {
             const std::optional<int> id = storedvalue::itemIdOf(state, *context.items, word);
@@ -151,6 +155,8 @@ Result<void> saveStationType(SheetContext& context, int mmc, int, int)
         }
         rows.append(typed);
     }
+    if (rows.isEmpty())
+        return {};
 
     QList<tablewrites::KeyedRecord> records;
     for (const TypedPort& typed : rows)
@@ -173,9 +179,9 @@ Result<void> saveStationType(SheetContext& context, int mmc, int, int)
         if (inPlan->contains(typed.port))
             planned.append(typed);
 
-    for (int row = grid.FixedRows(), at = 0; row < grid.Rows() && at < rows.size(); ++row)
-        if (portOfRow(grid, row) && kDeviceCol < grid.Cols())
-            grid.setTextMatrix(row, kDeviceCol, QString::number(rows[at++].device));
+    for (const TypedPort& typed : rows)
+        if (kDeviceCol < grid.Cols())
+            grid.setTextMatrix(typed.row, kDeviceCol, QString::number(typed.device));
 
     // The plan in memory follows once the file has the devices.
     context.afterCommit.add([&data = context.data, planned] {

@@ -109,9 +109,10 @@ void Mmc800AccessTest::saveKeepsTheOtherTenant()
     sheet.type(5, 1, "closed"); // the second 105 row wins
     sheet.type(6, 1, "  ");     // 106 cleared: closed
     QVERIFY_RESULT(sheet.saveView(802, 1, 0));
-    QCOMPARE(sheet.stored(802),
-             (QStringList{"101|0|1", "102|<null>|1", "103|<null>|1", "105|<null>|0", "106|<null>|0",
-                          "107|<null>|0", "108|<null>|0"}));
+    // 102 left as shown keeps its empty field; 107 and 108, without records
+    // and left as shown, get none.
+    QCOMPARE(sheet.stored(802), (QStringList{"101|0|1", "102|<null>|255", "103|<null>|1",
+                                             "105|<null>|0", "106|<null>|0"}));
     sheet.showView(802, 0, 0);
     QCOMPARE(sheet.shown().mid(0, 4),
              (QStringList{"101|CLOSED", "102|OPEN", "103|CLOSED", "105|OPEN"}));
@@ -174,6 +175,7 @@ void Mmc800AccessTest::failingSaveInTheWindow()
     // 101 is written, then the number no record can hold stops the save.
     form.grdForm.setTextMatrix(1, 1, "OPEN");
     form.grdForm.setTextMatrix(2, 0, "1020");
+    form.grdForm.setTextMatrix(2, 1, "OPEN");
     form.edit.gSheetChanged = true;
     window->ExcutetbrChildFunction(SheetWindow::Save);
 

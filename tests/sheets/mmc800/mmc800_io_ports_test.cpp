@@ -91,9 +91,14 @@ void Mmc800IoPortsTest::display()
 
 void Mmc800IoPortsTest::saveFromDefaults()
 {
-    // An empty table saved as shown; the ports beyond the shown rows go.
-    Mmc800Sheet sheet(ports({"4, 2, 1, 7, 1, 1, 20, 1, 50"}));
+    // Left as shown, the table stays as it is; once a cell is typed over,
+    // the shown rows store what they show and the ports beyond them go.
+    const QString stored = ports({"4, 2, 1, 7, 1, 1, 20, 1, 50"});
+    Mmc800Sheet sheet(stored);
     sheet.show(804);
+    QVERIFY_RESULT(sheet.save(804));
+    QCOMPARE(sheet.stored(804), QStringList{"4|2|1|7|1|1|20|1|50"});
+    sheet.type(1, 1, sheet.grid().TextMatrix(1, 1));
     QVERIFY_RESULT(sheet.save(804));
     QCOMPARE(sheet.stored(804),
              (QStringList{"0|1|0|8|3|1|66|0|0", "1|0|0|8|3|1|66|0|0", "2|0|0|8|3|1|66|0|0"}));

@@ -103,16 +103,18 @@ void Mmc800PortTenantsTest::saveReplacesTheCard_data()
 
     const QStringList others{"0|2|0|255",    "0|2|1|1", "0|2|2|2",
                              "0|2|3|<null>", "0|2|4|0", "1|2|0|1"};
-    QStringList sixteen = others;
-    for (int place = 0; place < 16; ++place)
-        sixteen << QStringLiteral("0|1|%1|0").arg(place);
-    QTest::newRow("16 ports without records") << 1 << RowTexts{} << sixteen;
-    // A stored 2 shown as 3 keeps its 2; a blank tenant is none.
+    QTest::newRow("16 ports without records, left as shown: none written")
+        << 1 << RowTexts{} << others;
+    QTest::newRow("a typed port without a record gets one")
+        << 1 << RowTexts{{16, "3"}} << others + QStringList{"0|1|15|2"};
+    // A stored 2 shown as 3 keeps its 2, a Null shown as 1 its Null; a
+    // blank tenant is none; ports without records left as shown get none.
     QTest::newRow("typed and cleared tenants")
         << 2 << RowTexts{{1, "2"}, {2, "  "}, {8, "2 "}}
-        << QStringList{"1|2|0|1", "0|2|0|1", "0|2|1|255", "0|2|2|2", "0|2|3|0",
-                       "0|2|4|0", "0|2|5|0", "0|2|6|0",   "0|2|7|1"};
-    QTest::newRow("an empty slot drops its records") << 3 << RowTexts{} << others;
+        << QStringList{"1|2|0|1",      "0|2|0|1", "0|2|1|255", "0|2|2|2",
+                       "0|2|3|<null>", "0|2|4|0", "0|2|7|1"};
+    QTest::newRow("an empty slot left as shown keeps its records")
+        << 3 << RowTexts{} << others + QStringList{"0|3|0|1"};
 }
 
 void Mmc800PortTenantsTest::saveReplacesTheCard()
@@ -121,7 +123,7 @@ void Mmc800PortTenantsTest::saveReplacesTheCard()
     QFETCH(RowTexts, typed);
     QFETCH(QStringList, stored);
 
-    // Records of the empty slot 4 are dropped by its save.
+    // The empty slot 4 holds records.
     Mmc800Sheet sheet(cards() + (slot == 3 ? port(0, 3, "0", "1") : QString()));
     sheet.showView(803, 0, slot);
     for (auto it = typed.cbegin(); it != typed.cend(); ++it)

@@ -118,8 +118,13 @@ void Mmc800SettingsTest::display()
 
 void Mmc800SettingsTest::saveFromDefaults()
 {
+    // Left as shown, a table without a record stays so; once a cell is
+    // typed over, every row stores what it shows.
     Mmc800Sheet sheet(QString(), 5);
     sheet.show(805);
+    QVERIFY_RESULT(sheet.save(805));
+    QCOMPARE(sheet.stored(805), QStringList());
+    sheet.type(1, 2, sheet.grid().TextMatrix(1, 2));
     QVERIFY_RESULT(sheet.save(805));
     QStringList expected(kFields, QStringLiteral("0"));
     expected[72] = "5";
@@ -131,7 +136,8 @@ void Mmc800SettingsTest::saveFromDefaults()
 void Mmc800SettingsTest::valueWithoutWordKept()
 {
     // Codes without a word, in a shown row and in a hidden reserved row,
-    // come back from a save unchanged.
+    // and an empty field shown as its default come back from a save
+    // unchanged.
     Mmc800Sheet sheet(record({{2, "9"}, {7, "12"}, {0, "1"}}), 5);
     sheet.show(805);
     sheet.type(1, 2, "low");
@@ -139,7 +145,7 @@ void Mmc800SettingsTest::valueWithoutWordKept()
     QCOMPARE(fieldOf(sheet, 0), "2");
     QCOMPARE(fieldOf(sheet, 2), "9");
     QCOMPARE(fieldOf(sheet, 7), "12");
-    QCOMPARE(fieldOf(sheet, 1), "0");
+    QCOMPARE(fieldOf(sheet, 1), "<null>");
 }
 
 void Mmc800SettingsTest::shortRecord_data()
@@ -150,10 +156,11 @@ void Mmc800SettingsTest::shortRecord_data()
     // Row 10 reads field 0 whatever field 9 holds.
     QTest::newRow("field 9 empty, field 0 set") << record({{0, "1"}, {9, "255"}}) << "ON"
                                                 << "1";
-    QTest::newRow("field 0 empty, field 9 set") << record({{9, "3"}}) << "OFF"
-                                                << "0";
-    QTest::newRow("no record") << QString() << "OFF"
-                               << "0";
+    QTest::newRow("field 0 empty, field 9 set: left as shown, stays empty")
+        << record({{9, "3"}}) << "OFF"
+        << "<null>";
+    QTest::newRow("no record: left as shown, none written") << QString() << "OFF"
+                                                            << "?";
 }
 
 void Mmc800SettingsTest::shortRecord()

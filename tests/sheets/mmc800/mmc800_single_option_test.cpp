@@ -48,20 +48,21 @@ void Mmc800SingleOptionTest::roundTrip_data()
     QTest::addColumn<QString>("records");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("typed"); // null: left as shown
-    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("stored");
 
-    QTest::newRow("empty, saved unchanged") << QString() << "TONE" << QString() << "1";
+    QTest::newRow("empty, left as shown: no record")
+        << QString() << "TONE" << QString() << QStringList();
     QTest::newRow("Null") << recordRows(809, {"NULL"}) << "TONE"
-                          << "pulse"
-                          << "0";
+                          << "pulse" << QStringList{"0"};
     QTest::newRow("255") << recordRows(809, {"255"}) << "TONE"
-                         << "BOTH"
-                         << "2";
+                         << "BOTH" << QStringList{"2"};
     QTest::newRow("cleared") << recordRows(809, {"2"}) << "BOTH"
-                             << " "
-                             << "1";
-    QTest::newRow("several records, the first shown")
-        << recordRows(809, {"0", "2"}) << "PULSE" << QString() << "0";
+                             << " " << QStringList{"1"};
+    QTest::newRow("several records, the first shown, all kept as shown")
+        << recordRows(809, {"0", "2"}) << "PULSE" << QString() << QStringList{"0", "2"};
+    QTest::newRow("several records, one left once a word is typed")
+        << recordRows(809, {"0", "2"}) << "PULSE"
+        << "BOTH" << QStringList{"2"};
 }
 
 void Mmc800SingleOptionTest::roundTrip()
@@ -69,7 +70,7 @@ void Mmc800SingleOptionTest::roundTrip()
     QFETCH(QString, records);
     QFETCH(QString, shown);
     QFETCH(QString, typed);
-    QFETCH(QString, stored);
+    QFETCH(QStringList, stored);
 
     Mmc800Sheet sheet(records);
     sheet.show(809);
@@ -77,7 +78,7 @@ void Mmc800SingleOptionTest::roundTrip()
     if (!typed.isNull())
         sheet.type(1, 0, typed);
     QVERIFY_RESULT(sheet.save(809));
-    QCOMPARE(sheet.stored(809), QStringList{stored});
+    QCOMPARE(sheet.stored(809), stored);
 }
 
 void Mmc800SingleOptionTest::refusesOtherWords()

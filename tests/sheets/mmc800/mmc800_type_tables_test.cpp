@@ -125,14 +125,18 @@ void Mmc800TypeTablesTest::saveFxKeepsTypes()
 
 void Mmc800TypeTablesTest::saveAllKeepsFx()
 {
-    // Every type gets its record, stored from 0; the FX record stays.
+    // Every type typed over gets its record, stored from 0; the FX record
+    // stays.
     Mmc800Sheet sheet(types(807, kStored.split(u'|')));
     sheet.showView(807, 0, kAll);
+    const Grid& grid = sheet.grid();
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+        sheet.type(grid.FixedRows(), col, grid.TextMatrix(grid.FixedRows(), col));
     QVERIFY_RESULT(sheet.saveView(807, 0, kAll));
     const QStringList stored = sheet.stored(807);
     QCOMPARE(stored.size(), 12);
     QVERIFY(stored.contains("11|0|1|2|3|4|5|6|7|255|255"));
-    QVERIFY(stored.contains("0|0|1|2|3|4|5|6|7|8|7"));
+    QVERIFY(stored.contains("0|0|1|2|3|4|5|6|7|8|255")); // left as shown: stays empty
     QVERIFY(stored.contains("5|3|1|5|0|2|2|1|2|4|7"));
 }
 
@@ -141,9 +145,10 @@ void Mmc800TypeTablesTest::hiddenColumn_data()
     QTest::addColumn<int>("mmc");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("type3");
-    // 807 keeps a hidden column's record as stored; 8071 writes it.
+    // 807 keeps a hidden column's record as stored; 8071 writes it, its
+    // empty field left as shown staying empty.
     QTest::newRow("807") << 807 << 1 << "3|9|<null>|1|1|1|1|1|1|1|1";
-    QTest::newRow("8071") << 8071 << 34 << "3|0|1|1|1|1|1|1|1|1|1";
+    QTest::newRow("8071") << 8071 << 34 << "3|0|<null>|1|1|1|1|1|1|1|1";
 }
 
 void Mmc800TypeTablesTest::hiddenColumn()
@@ -167,7 +172,8 @@ void Mmc800TypeTablesTest::blankCell()
     sheet.showView(807, 0, kAll);
     sheet.type(3, 1, " ");
     QVERIFY_RESULT(sheet.saveView(807, 0, kAll));
-    QVERIFY(sheet.stored(807).contains("0|0|255|2|3|4|5|6|7|8|7"));
+    QVERIFY2(sheet.stored(807).contains("0|0|255|2|3|4|5|6|7|8|255"),
+             qPrintable(sheet.stored(807).join(u' ')));
     sheet.showView(807, 0, kAll);
     QCOMPARE(sheet.grid().TextMatrix(3, 1), kTypeDefaults.at(1));
 }

@@ -74,9 +74,11 @@ QString record(int cls, const Items& items, const QList<int>& nulls = {})
 }
 
 // The same as the table gives it back.
-QString stored(int cls, const Items& items)
+QString stored(int cls, const Items& items, const QList<int>& nulls = {})
 {
-    return record(cls, items).replace(QStringLiteral(", "), QStringLiteral("|"));
+    return record(cls, items, nulls)
+        .replace(QStringLiteral(", "), QStringLiteral("|"))
+        .replace(QStringLiteral("NULL"), QStringLiteral("<null>"));
 }
 
 struct ClassSheet : m810::Sheet
@@ -156,30 +158,31 @@ void Mmc810ClassItemsTest::roundTrip_data()
 
     const QStringList classes34{record(3, {{10, 0}}),
                                 record(4, {{3, 1}, {10, 255}, {49, 7}, {50, 2}, {51, 255}})};
-    QTest::newRow("class 5 is cos_no 4; an empty choice shows and saves item 11")
+    // Items left as shown keep their stored values, empty ones included.
+    QTest::newRow("class 5 is cos_no 4; an empty choice shows item 11, left as shown stays empty")
         << classes34 << 4 << QStringList{"51=2", "3=ENABLE", "10=ENABLE", "50=HIGH", "49=7"}
         << Typed{{49, "9"}, {3, " disable "}}
-        << QStringList{stored(3, {{10, 0}}),
-                       stored(4, {{3, 0}, {10, 1}, {49, 9}, {50, 2}, {51, 2}})}
+        << QStringList{stored(3, {{10, 0}}), stored(4, {{3, 0}, {49, 9}, {50, 2}})}
         << QStringList{"51=2", "3=DISABLE", "10=ENABLE", "50=HIGH", "49=9"};
     QTest::newRow("all classes: the defaults; the save rewrites 30, dropping cos_no 40")
         << QStringList{record(4, {{10, 0}}), record(40, {{10, 0}})} << kAll << kDefaults
         << Typed{{10, "DISABLE"}} << allClasses({{3, 1}, {10, 0}, {49, 3}, {50, 1}, {51, 2}})
         << kDefaults;
-    QTest::newRow("off-line empty table: the defaults; the save adds the class")
-        << QStringList{} << 0 << kDefaults << Typed{} << QStringList{stored(0, kDefaultItems)}
-        << kDefaults;
-    QTest::newRow("blank choices store 255, a blank number 0")
+    QTest::newRow("off-line empty table: the defaults; left as shown, no class added")
+        << QStringList{} << 0 << kDefaults << Typed{} << QStringList{} << kDefaults;
+    QTest::newRow("off-line empty table: the defaults; typed over, the save adds the class")
+        << QStringList{} << 0 << kDefaults << Typed{{10, "ENABLE"}}
+        << QStringList{stored(0, kDefaultItems)} << kDefaults;
+    QTest::newRow("blank choices store 255, a blank number 0; items left as shown kept")
         << QStringList{record(2, {{3, 0}, {50, 1}, {51, 5}})} << 2
         << QStringList{"51=5", "3=DISABLE", "10=ENABLE", "50=LOW", "49=3"}
-        << Typed{{3, ""}, {50, " "}, {51, ""}}
-        << QStringList{stored(2, {{10, 1}, {49, 3}, {51, 0}})}
+        << Typed{{3, ""}, {50, " "}, {51, ""}} << QStringList{stored(2, {{51, 0}})}
         << QStringList{"51=0", "3=ENABLE", "10=ENABLE", "50=LOW", "49=3"};
-    QTest::newRow("Null items show their defaults; a word in lower case")
+    QTest::newRow("Null items show their defaults and stay Null; a word in lower case")
         << QStringList{record(1, {{10, 0}}, {3, 49})} << 1
         << QStringList{"51=2", "3=ENABLE", "10=DISABLE", "50=LOW", "49=3"}
         << Typed{{50, "none"}, {51, "255"}}
-        << QStringList{stored(1, {{3, 1}, {10, 0}, {49, 3}, {50, 0}, {51, 255}})}
+        << QStringList{stored(1, {{10, 0}, {50, 0}, {51, 255}}, {3, 49})}
         << QStringList{"51=2", "3=ENABLE", "10=DISABLE", "50=NONE", "49=3"};
 }
 
@@ -218,10 +221,10 @@ void Mmc810ClassItemsTest::saveOnSelectorChangeKeepsTheClassShown()
     sheet.typeItem(49, "1");
     sheet.form.cboGroup.setListIndex(kAll);
     QCOMPARE(sheet.saveGroup(2), QString());
-    QCOMPARE(sheet.stored(kMmc),
-             (QStringList{stored(2, {{3, 1}, {10, 0}, {49, 1}, {50, 1}, {51, 2}})}));
+    QCOMPARE(sheet.stored(kMmc), (QStringList{stored(2, {{10, 0}, {49, 1}})}));
 
     sheet.showGroup(kAll);
+    sheet.typeItem(10, "ENABLE");
     sheet.form.cboGroup.setListIndex(0);
     QCOMPARE(sheet.saveGroup(kAll), QString());
     QCOMPARE(sheet.stored(kMmc), allClasses(kDefaultItems));

@@ -85,24 +85,27 @@ void Mmc810EntryListTest::roundTrip_data()
     QTest::addColumn<QStringList>("again");
 
     const QString none;
-    QTest::newRow("820 empty table: labels only, a record a row")
+    QTest::newRow("820 empty table typed over: labels only, a record a row")
         << 820 << QString() << QStringList{"DFLT|", "NO.1|", "NO.2|", "NO.3|", "NO.4|", "NO.5|"}
-        << QStringList{} << QStringList{record820(none, 0), record820(none, 1), record820(none, 2),
-                                        record820(none, 3), record820(none, 4), record820(none, 5)}
+        << QStringList{"1,1="}
+        << QStringList{record820(none, 0), record820(none, 1), record820(none, 2),
+                       record820(none, 3), record820(none, 4), record820(none, 5)}
         << QStringList{"DFLT|", "NO.1|", "NO.2|", "NO.3|", "NO.4|", "NO.5|"};
-    QTest::newRow("820 values at 0, 2 and 5 move up")
+    QTest::newRow("820 values at 0, 2 and 5 move up once a cell is typed")
         << 820 << recordRows(820, {"'A', 0, 0", "'B', 2, 0", "'C', 5, 0"})
-        << QStringList{"DFLT|A", "NO.1|", "NO.2|B", "NO.3|", "NO.4|", "NO.5|C"} << QStringList{}
+        << QStringList{"DFLT|A", "NO.1|", "NO.2|B", "NO.3|", "NO.4|", "NO.5|C"}
+        << QStringList{"1,1=A"}
         << QStringList{record820("A", 0),  record820("B", 1),  record820("C", 2),
                        record820(none, 3), record820(none, 4), record820(none, 5)}
         << QStringList{"DFLT|A", "NO.1|B", "NO.2|C", "NO.3|", "NO.4|", "NO.5|"};
-    QTest::newRow("820 blank entry 0 kept, value trimmed, entry past the rows dropped")
+    // A value left as shown keeps its blanks; a typed one is trimmed.
+    QTest::newRow("820 blank entry 0 kept, typed value trimmed, entry past the rows dropped")
         << 820 << recordRows(820, {"'far', 9, 0", "'  X  ', 1, 0", "NULL, 0, 0", "'   ', 2, 0"})
         << QStringList{"DFLT|", "NO.1|  X  ", "NO.2|", "NO.3|", "NO.4|", "NO.5|"}
         << QStringList{"4,1= typed "}
-        << QStringList{record820(none, 0), record820("X", 1),  record820("typed", 2),
-                       record820(none, 3), record820(none, 4), record820(none, 5)}
-        << QStringList{"DFLT|", "NO.1|X", "NO.2|typed", "NO.3|", "NO.4|", "NO.5|"};
+        << QStringList{record820(none, 0), record820("  X  ", 1), record820("typed", 2),
+                       record820(none, 3), record820(none, 4),    record820(none, 5)}
+        << QStringList{"DFLT|", "NO.1|  X  ", "NO.2|typed", "NO.3|", "NO.4|", "NO.5|"};
     // A Null octet among others shows and saves 255, as the link carries it.
     QTest::newRow("8201 a blank value with an address is kept")
         << 8201

@@ -29,16 +29,6 @@ QStringList positionRows()
     return rows;
 }
 
-// The records a save of those rows writes, with `changed` entries over them.
-QStringList positionRecords(const Changes& changed = {})
-{
-    QStringList records;
-    for (int entry = 0; entry < kEntries; ++entry)
-        records << changed.value(
-            entry, QStringLiteral("%1|%2|%3").arg(entry).arg(entry / 3).arg(entry % 3));
-    return records;
-}
-
 } // namespace
 
 class Mmc810EntryPairsTest : public QObject
@@ -58,23 +48,25 @@ void Mmc810EntryPairsTest::roundTrip_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<Changes>("shown");     // row index -> row
     QTest::addColumn<QStringList>("typed"); // "row,col=text"
-    QTest::addColumn<Changes>("saved");     // entry -> record
+    QTest::addColumn<QStringList>("saved"); // the table after the save
     QTest::addColumn<Changes>("again");     // row index -> row
 
-    QTest::newRow("empty table: the pairs of the positions")
-        << "" << Changes{} << QStringList{} << Changes{} << Changes{};
-    QTest::newRow("a SELF pair") << recordRows(826, {"1, 3, 255"}) << Changes{{1, "2|SELF|SELF"}}
-                                 << QStringList{} << Changes{{1, "1|255|255"}}
-                                 << Changes{{1, "2|SELF|SELF"}};
+    // Entries without records left as shown get none.
+    QTest::newRow("empty table left as shown: no records")
+        << "" << Changes{} << QStringList{} << QStringList{} << Changes{};
+    QTest::newRow("a SELF pair left as shown keeps its numbers")
+        << recordRows(826, {"1, 3, 255"}) << Changes{{1, "2|SELF|SELF"}} << QStringList{}
+        << QStringList{"1|3|255"} << Changes{{1, "2|SELF|SELF"}};
     QTest::newRow("SELF typed beside a number")
         << recordRows(826, {"0, 2, 4"}) << Changes{{0, "1|3|5"}}
-        << QStringList{"1,1=SELF", "1,2= 7"} << Changes{{0, "0|255|6"}}
+        << QStringList{"1,1=SELF", "1,2= 7"} << QStringList{"0|255|6"}
         << Changes{{0, "1|SELF|SELF"}};
     QTest::newRow("blanks store no numbers; an entry past the rows is dropped")
         << recordRows(826, {"20, 1, 1", "8, 0, 0"}) << Changes{{8, "9|1|1"}}
-        << QStringList{"9,1=", "9,2="} << Changes{{8, "8|255|255"}} << Changes{{8, "9|SELF|SELF"}};
-    QTest::newRow("the highest number") << "" << Changes{} << QStringList{"2,2=255"}
-                                        << Changes{{1, "1|0|254"}} << Changes{{1, "2|1|255"}};
+        << QStringList{"9,1=", "9,2="} << QStringList{"8|255|255"} << Changes{{8, "9|SELF|SELF"}};
+    QTest::newRow("the highest number, its entry's other number as shown")
+        << "" << Changes{} << QStringList{"2,2=255"} << QStringList{"1|0|254"}
+        << Changes{{1, "2|1|255"}};
 }
 
 void Mmc810EntryPairsTest::roundTrip()
@@ -82,7 +74,7 @@ void Mmc810EntryPairsTest::roundTrip()
     QFETCH(QString, rows);
     QFETCH(Changes, shown);
     QFETCH(QStringList, typed);
-    QFETCH(Changes, saved);
+    QFETCH(QStringList, saved);
     QFETCH(Changes, again);
 
     auto expectedRows = [](const Changes& changed) {
@@ -100,7 +92,7 @@ void Mmc810EntryPairsTest::roundTrip()
                                    place.section(u',', 1, 1).toInt(), edit.section(u'=', 1));
     }
     QVERIFY_RESULT(sheet.save(826));
-    QCOMPARE(sheet.stored(826), positionRecords(saved));
+    QCOMPARE(sheet.stored(826), saved);
     sheet.show(826);
     QCOMPARE(dataRows(sheet.grid()), expectedRows(again));
 }

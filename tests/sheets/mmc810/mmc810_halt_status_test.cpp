@@ -136,8 +136,10 @@ void Mmc810HaltStatusTest::saved_data()
     QTest::addColumn<QString>("refusal");
 
     const QStringList none;
-    QTest::newRow("cabinets on an empty table: three records not halted")
-        << 5 << 1 << none << QStringList{"0|0|255", "0|1|255", "0|2|255"} << "";
+    QTest::newRow("cabinets on an empty table left as shown: no records")
+        << 5 << 1 << none << QStringList{} << "";
+    QTest::newRow("cabinets on an empty table typed over: three records not halted")
+        << 5 << 1 << QStringList{"1,1=RUN"} << QStringList{"0|0|255", "0|1|255", "0|2|255"} << "";
     QTest::newRow("a cabinet halted")
         << 5 << 1 << QStringList{"2,1=HALT"} << QStringList{"0|0|255", "2|1|255", "0|2|255"} << "";
     // Hidden rows are no cards: only slots 1 and 5.
@@ -185,12 +187,16 @@ void Mmc810HaltStatusTest::systemHaltLocksTheSelector()
     QVERIFY(sheet.form.cboGroup.Enabled());
 }
 
-// The cards view's save replaces the system halt; the system view then
-// reads the first card record and shows the system running.
+// The cards view's save replaces the system halt once a status is typed;
+// the system view then reads the first card record and shows the system
+// running.
 void Mmc810HaltStatusTest::cardSaveAfterSystemHalt()
 {
     HaltSheet sheet(halts({"1, 255, 255"}));
     sheet.showGroup(1);
+    QCOMPARE(sheet.refusalOfGroup(1), QString());
+    QCOMPARE(sheet.stored(810), QStringList{"1|255|255"});
+    sheet.grid().setTextMatrix(1, 3, QStringLiteral("RUN"));
     QCOMPARE(sheet.refusalOfGroup(1), QString());
     QCOMPARE(sheet.stored(810), (QStringList{"0|0|0", "0|0|4"}));
     sheet.showGroup(0);

@@ -65,17 +65,18 @@ void Mmc810OptionListTest::roundTrip_data()
     QTest::addColumn<QString>("saved");
 
     // Without a record the rows show their defaults, the selector its second
-    // entry; the save stores the defaults' ids.
+    // entry; typed over, the save stores the defaults' ids. A selector field
+    // the selector stands for is kept as stored.
     QTest::newRow("empty table") << "" << 1 << "3|0|W2|W3"
                                  << "3|1|W3|W4" << savedRecord(1);
     QTest::newRow("0x21 and 255") << storedRecord("0", "33", {{4, 17}, {10, 0}}) << 0 << "3|0|ON|W2"
                                   << "3|1|W3|W4" << savedRecord(0, {{1, 0x21}});
     QTest::newRow("selector 255 stands on the first entry")
         << storedRecord("255", "NULL", {{2, 0xF2}}) << 0 << "3|0|W2|W3"
-        << "3|1|W2|W15" << savedRecord(0, {{2, 0xF2}});
+        << "3|1|W2|W15" << savedRecord(255, {{2, 0xF2}});
     QTest::newRow("selector 2 stands on the second entry")
         << storedRecord("2", "0", {}) << 1 << "3|0|OFF|OFF"
-        << "3|1|W3|W4" << savedRecord(1, {{1, 0}});
+        << "3|1|W3|W4" << savedRecord(2, {{1, 0}});
 }
 
 void Mmc810OptionListTest::roundTrip()
@@ -102,6 +103,13 @@ void Mmc810OptionListTest::roundTrip()
             hidden << row;
     QCOMPARE(hidden, (QList<int>{4, 5, 10}));
 
+    // Left as shown, the table stays as it was.
+    const QStringList before = sheet.stored(816);
+    QVERIFY_RESULT(sheet.save(816));
+    QCOMPARE(sheet.stored(816), before);
+    for (int row = 1; row <= kRows; ++row)
+        for (const int col : {2, 3})
+            sheet.grid().setTextMatrix(row, col, sheet.grid().TextMatrix(row, col));
     QVERIFY_RESULT(sheet.save(816));
     QCOMPARE(sheet.stored(816), QStringList{saved});
     sheet.show(816);

@@ -62,15 +62,6 @@ QStringList rowsOf(const Changes& changed)
     return rows;
 }
 
-// The records a save writes, with `changed` records over blank rows.
-QStringList recordsOf(const Changes& changed, const QString& blankTail)
-{
-    QStringList stored;
-    for (int entry = 0; entry < kEntries; ++entry)
-        stored << changed.value(entry, QStringLiteral("%1|<null>|255|0|0|").arg(entry) + blankTail);
-    return stored;
-}
-
 } // namespace
 
 class Mmc810PortEntriesTest : public QObject
@@ -133,24 +124,25 @@ void Mmc810PortEntriesTest::save_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<QStringList>("typed"); // "row,col=text"
-    QTest::addColumn<Changes>("saved");
+    QTest::addColumn<QStringList>("saved");
 
-    QTest::newRow("every row written, blank rows Null 255 0 0 1; entry 20 dropped")
+    // Cells left as shown keep their stored values; entries without
+    // records left as shown get none.
+    QTest::newRow("typed cells written, the rest as stored; entry 20 dropped")
         << 301 << QStringList{"3,2=gamma", "3,3=ON", "3,4=5", "10,6="}
-        << Changes{{0, "0|ALPHA|1|3|4|2"}, {2, "2|gamma|1|5|0|1"}, {9, "9|KAPPA|0|0|0|1"}};
+        << QStringList{"0|ALPHA|1|3|4|2", "1|<null>|1|2|2|2", "2|gamma|1|5|1|0",
+                       "9|KAPPA|255|255|<null>|1"};
     QTest::newRow("below 301 the station display is kept")
         << 300 << QStringList{"3,2=gamma", "1,6=OFF"}
-        << Changes{{0, "0|ALPHA|1|3|4|2"},
-                   {1, "1|<null>|255|0|0|2"},
-                   {2, "2|gamma|255|0|0|0"},
-                   {9, "9|KAPPA|0|0|0|255"}};
+        << QStringList{"0|ALPHA|1|3|4|2", "1|<null>|1|2|2|2", "2|gamma|0|1|1|0",
+                       "9|KAPPA|255|255|<null>|255"};
 }
 
 void Mmc810PortEntriesTest::save()
 {
     QFETCH(int, version);
     QFETCH(QStringList, typed);
-    QFETCH(Changes, saved);
+    QFETCH(QStringList, saved);
 
     EntrySheet sheet(3, version);
     sheet.show(kMmc);
@@ -160,7 +152,7 @@ void Mmc810PortEntriesTest::save()
                                    place.section(u',', 1, 1).toInt(), edit.section(u'=', 1));
     }
     QVERIFY_RESULT(sheet.save(kMmc));
-    QCOMPARE(sheet.stored(kMmc), recordsOf(saved, version >= 301 ? "1" : "0"));
+    QCOMPARE(sheet.stored(kMmc), saved);
 }
 
 void Mmc810PortEntriesTest::textCutToEightBytes_data()

@@ -47,14 +47,25 @@ void Mmc810SingleChoicesTest::choices_data()
         << "REBOOT" << QStringList{"3"}
         << "MMC 811, row 1, column COMMAND: \"REBOOT\" is not one of the words this column takes.";
 
-    QTest::newRow("812 empty shows word 1") << 812 << ""
-                                            << "USA" << none << QStringList{"1"} << "";
-    QTest::newRow("812 Null shows word 1")
-        << 812 << recordRows(812, {"NULL"}) << "USA" << none << QStringList{"1"} << "";
+    // 812 left as shown keeps its table, a value no word says included.
+    QTest::newRow("812 empty shows word 1, left as shown adds no record")
+        << 812 << ""
+        << "USA" << none << QStringList{} << "";
+    QTest::newRow("812 empty shows word 1, typed over stores it")
+        << 812 << ""
+        << "USA"
+        << "USA" << QStringList{"1"} << "";
+    QTest::newRow("812 Null shows word 1, left as shown stays Null")
+        << 812 << recordRows(812, {"NULL"}) << "USA" << none << QStringList{"<null>"} << "";
     QTest::newRow("812 255 shows word 1") << 812 << recordRows(812, {"255"}) << "USA"
                                           << "uk" << QStringList{"3"} << "";
-    QTest::newRow("812 3 round trip")
-        << 812 << recordRows(812, {"3", "0"}) << "UK" << none << QStringList{"3"} << "";
+    QTest::newRow("812 3 left as shown, both records kept")
+        << 812 << recordRows(812, {"3", "0"}) << "UK" << none << QStringList{"3", "0"} << "";
+    QTest::newRow("812 3 round trip, two records become one")
+        << 812 << recordRows(812, {"3", "0"}) << "UK"
+        << "UK" << QStringList{"3"} << "";
+    QTest::newRow("812 a code without a word shows blank, left as shown is kept")
+        << 812 << recordRows(812, {"54"}) << "" << none << QStringList{"54"} << "";
     // A blank is no country, never country code 0.
     QTest::newRow("812 blank stores no country") << 812 << recordRows(812, {"3"}) << "UK"
                                                  << "" << QStringList{"255"} << "";

@@ -53,16 +53,25 @@ void Mmc810StationRecordTest::roundTrip_data()
     const QStringList fullStored{"2|0|5|NAME|1|77"};
     const QStringList unchanged{"2|0|5| NAME |1|77"};
     const QStringList none;
-    QTest::newRow("tenant 1") << 0 << full << QStringList{"AUTO", "OFF", "201", "NAME", "ON"}
-                              << none << fullStored << "";
-    QTest::newRow("tenant 2") << 1 << full << QStringList{"AUTO", "OFF", "301", "NAME", "ON"}
-                              << none << fullStored << "";
+    // Rows left as shown keep their fields as stored, blanks and values no
+    // word says included; a table without a record left as shown gets none.
+    QTest::newRow("tenant 1, left as shown")
+        << 0 << full << QStringList{"AUTO", "OFF", "201", "NAME", "ON"} << none << unchanged << "";
+    QTest::newRow("tenant 2, left as shown")
+        << 1 << full << QStringList{"AUTO", "OFF", "301", "NAME", "ON"} << none << unchanged << "";
+    QTest::newRow("tenant 2, the text typed over is trimmed")
+        << 1 << full << QStringList{"AUTO", "OFF", "301", "NAME", "ON"} << QStringList{"4= NAME "}
+        << fullStored << "";
     QTest::newRow("tenant 2 without a number: the port is kept")
         << 1 << record("0, 1, 6, NULL, 2, 3") << QStringList{"OFF", "ON", "", "", "AUTO"} << none
         << QStringList{"0|1|6|<null>|2|3"} << "";
-    QTest::newRow("32767 and empty choices")
+    QTest::newRow("32767 and empty choices left as shown stay")
         << 0 << record("NULL, 255, 32767, '   ', 255, 9") << QStringList{"ON", "OFF", "", "", "OFF"}
-        << none << QStringList{"1|0|32767|<null>|0|9"} << "";
+        << none << QStringList{"<null>|255|32767|   |255|9"} << "";
+    QTest::newRow("32767 and empty choices typed over")
+        << 0 << record("NULL, 255, 32767, '   ', 255, 9") << QStringList{"ON", "OFF", "", "", "OFF"}
+        << QStringList{"1=ON", "2=OFF", "3=", "4=", "5=OFF"} << QStringList{"1|0|32767|<null>|0|9"}
+        << "";
     QTest::newRow("a port without a plan record is kept")
         << 0 << record("1, 1, 9, 'X', 1, 4") << QStringList{"ON", "ON", "", "X", "ON"} << none
         << QStringList{"1|1|9|X|1|4"} << "";
@@ -73,8 +82,11 @@ void Mmc810StationRecordTest::roundTrip_data()
         << 1 << full << QStringList{"AUTO", "OFF", "301", "NAME", "ON"}
         << QStringList{"1=", "2=", "3=", "4=", "5="} << QStringList{"1|0|32767|<null>|0|77"} << "";
     // Rows 4 and 5 keep what the layout gave them.
-    QTest::newRow("empty table") << 0 << plan() << QStringList{"ON", "OFF", "", "", ""} << none
-                                 << QStringList{"1|0|32767|<null>|0|<null>"} << "";
+    QTest::newRow("empty table left as shown: no record")
+        << 0 << plan() << QStringList{"ON", "OFF", "", "", ""} << none << QStringList{} << "";
+    QTest::newRow("empty table, a row typed over: the record of what is shown")
+        << 0 << plan() << QStringList{"ON", "OFF", "", "", ""} << QStringList{"1=ON"}
+        << QStringList{"1|0|32767|<null>|0|<null>"} << "";
 
     QTest::newRow("a station of the other tenant")
         << 0 << full << QStringList{"AUTO", "OFF", "201", "NAME", "ON"} << QStringList{"3=301"}

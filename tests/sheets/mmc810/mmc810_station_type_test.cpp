@@ -150,8 +150,9 @@ void Mmc810StationTypeTest::saved()
     QCOMPARE(sheet.storedOf(822, port), record);
     QCOMPARE(sheet.devices(port), devices);
     QCOMPARE(sheet.grid().TextMatrix(row, 1), devices.section(u'|', 0, 0));
-    // Every shown port has its record; 204 (no number) and 216 none.
-    QCOMPARE(sheet.stored(822).size(), 3);
+    // A port left as shown keeps what it had: 203 no record unless typed;
+    // 204 (no number) and 216 none.
+    QCOMPARE(sheet.storedOf(822, 203).isEmpty(), port != 203);
     QCOMPARE(sheet.storedOf(822, 204), QString());
     QCOMPARE(sheet.storedOf(822, 216), QString());
 
