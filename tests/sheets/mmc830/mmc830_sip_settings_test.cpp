@@ -67,17 +67,6 @@ const QStringList kDefaultServerRows = {"PROXY USE|DISABLE", "RESERVED 3|OFF", "
                                         "RESERVED 7|"};
 const QString kDefaultOptionLast = "SESSION REFRESH|UAC";
 
-// Record 0 as the sheet above saves it: the text codes from the first
-// span's field on, the empty row 10 as its default, the half-Null pairs as
-// two bytes, the Null half 255 as the link carries it.
-Fields optionSaved()
-{
-    Fields fields = optionFields();
-    fields = sipCodes(fields, 2, "ABC", 14);
-    fields.insert({{40, 255}, {43, 90}, {55, 255}});
-    return fields;
-}
-
 const QList<int> kHidden = {1, 2, 3, 4, 16, 18, 22, 24, 25, 26, 27};
 
 } // namespace
@@ -135,7 +124,9 @@ void Mmc830SipSettingsTest::roundTrip()
     items.sort();
     QCOMPARE(items, (QStringList{"0", "2"}));
     if (option)
-        QVERIFY(stored.contains(sipStored(optionSaved())));
+        // Saved untouched, a record stays as stored, its text's leading
+        // blank, empty numbers and half-Null pairs too.
+        QVERIFY(stored.contains(sipStored(optionFields())));
     if (server)
         QVERIFY(stored.contains(sipStored(serverFields())));
     sheet.show(837);
