@@ -86,6 +86,7 @@ private slots:
     void refusedLeavesTable_data();
     void refusedLeavesTable();
     void printWithoutServerRecord();
+    void blankPairPrintsBlank();
     void preview();
     void numberDefaultsFitAByte_data();
     void numberDefaultsFitAByte();
@@ -273,6 +274,18 @@ void Mmc830SipSettingsTest::printWithoutServerRecord()
         " PROXY USE                : ",     " PROXY IP                 : "};
     const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
     QCOMPARE(printedSection(sheet, 837), section);
+}
+
+// A number of two Null bytes shows blank and prints blank, not 65535.
+void Mmc830SipSettingsTest::blankPairPrintsBlank()
+{
+    Fields fields = optionFields();
+    fields.remove(38);
+    fields.remove(39);
+    Mmc830Sheet& sheet = m_sheet(sipInsert(fields));
+    sheet.show(837);
+    QVERIFY(sheet.rows().contains(QStringLiteral("SIP PORT|")));
+    QVERIFY(printedSection(sheet, 837).contains(QStringLiteral(" SIP PORT                 : ")));
 }
 
 void Mmc830SipSettingsTest::preview()
