@@ -1,6 +1,7 @@
 // 838: a numbered list of IP addresses, grid row r showing entry r - 1 by
 // its entry_no. The save edits the entries of the grid's rows in place and
-// adds those that have no record; entries past the grid stay as they are.
+// adds those that have no record and were typed; entries past the grid stay
+// as they are.
 
 #include <system_error>
 
@@ -17,6 +18,7 @@
 #include "sheets/common/address_texts.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc830/mmc830_cases.h"
 #include "shell/app_state.h"
@@ -49,9 +51,10 @@ Result<void> displayAddressEntries(SheetContext& context, int mmc, int, int)
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         grid.setTextMatrix(r, 0, QString::number(r));
         const auto found = entries.constFind(r - 1);
-        grid.setTextMatrix(r, kAddressCol,
-                           found == entries.constEnd() ? QString()
-                                                       : addresstexts::dotted(octetsOf(*found)));
+        const bool has = found != entries.constEnd();
+        shownfields::show(grid, r, kAddressCol,
+                          has ? addresstexts::dotted(octetsOf(*found)) : QString(),
+                          has ? &*found : nullptr, kFirstOctet, addresstexts::kOctets);
     }
     return {};
 }
@@ -68,12 +71,22 @@ Result<void> saveAddressEntries(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     QList<tablewrites::KeyedRecord> records;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        auto octets = addresstexts::storedOctets(context.state, {mmc, grid, r, kAddressCol});
-        if (!octets)
-            return octets.error();
+        // An entry without a record left as shown gets none.
+        if (shownfields::keptWithoutRecord(grid, r, kAddressCol))
+            continue;
+        QMap<int, QVariant> kept;
+        QVariantList octets;
+        if (shownfields::kept(grid, r, kAddressCol, kFirstOctet, kept)) {
+            octets = kept.values();
+        } else {
+            auto typed = addresstexts::storedOctets(context.state, {mmc, grid, r, kAddressCol});
+            if (!typed)
+                return typed.error();
+            octets = *typed;
+        }
         tablewrites::KeyedRecord record{r - 1, {}, {}};
         for (int i = 0; i < addresstexts::kOctets; ++i)
-            record.values.append({fields->at(kFirstOctet + i).name, octets->at(i)});
+            record.values.append({fields->at(kFirstOctet + i).name, octets.at(i)});
         records << record;
     }
     return tablewrites::updateOrAdd(work, QString::number(mmc), kEntryField, records);

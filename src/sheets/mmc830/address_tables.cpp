@@ -49,14 +49,25 @@ int lastTableOf(int systemKind)
 }
 
 // The octets of a row: none for a blank row; the refusal of a row filled
-// in part, or of a cell that is no octet.
+// in part, or of a cell that is no octet. A row of an entry left as shown
+// keeps its stored octets, Null ones too; any cell left as shown keeps its
+// octet.
 Result<std::optional<QVariantList>> rowOctets(const AppState& state, int mmc, const Grid& grid,
                                               int r)
 {
     QStringList cells;
+    QList<std::optional<QVariant>> kept;
     for (int i = 0; i < addresstexts::kOctets; ++i) {
         const int col = kFirstOctetCol + i;
         cells << (col < grid.Cols() ? grid.TextMatrix(r, col).trimmed() : QString());
+        const auto shownFrom = col < grid.Cols() ? grid.storedValue(r, col) : std::nullopt;
+        kept << (shownFrom && !storedvalue::isNoRecord(*shownFrom) ? shownFrom : std::nullopt);
+    }
+    if (std::ranges::all_of(kept, [](const auto& octet) { return octet.has_value(); })) {
+        QVariantList octets;
+        for (const auto& octet : kept)
+            octets << *octet;
+        return std::optional<QVariantList>(octets);
     }
     const auto blank = cells.count(QString());
     if (blank == addresstexts::kOctets)
@@ -67,6 +78,10 @@ Result<std::optional<QVariantList>> rowOctets(const AppState& state, int mmc, co
         // A row filled in part would lose its entry: it is refused instead.
         if (cells.at(i).isEmpty())
             return saverefusal::refused(state, site, saverefusal::Reason::Incomplete);
+        if (kept.at(i)) {
+            octets << *kept.at(i);
+            continue;
+        }
         const auto octet = addresstexts::octet(cells.at(i));
         if (!octet)
             return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0,
@@ -137,7 +152,10 @@ Result<void> displayAddressTables(SheetContext& context, int mmc, int, int group
         const auto found = entries.constFind(r - 1);
         for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
             const QVariant octet = found == entries.constEnd() ? QVariant() : found->value(c + 1);
-            grid.setTextMatrix(r, c, octet.isNull() ? QString() : QString::number(octet.toInt()));
+            grid.setShownValue(r, c, octet.isNull() ? QString() : QString::number(octet.toInt()),
+                               found == entries.constEnd()
+                                   ? storedvalue::noRecord()
+                                   : storedvalue::shownFrom(&*found, c + 1));
         }
     }
     return {};

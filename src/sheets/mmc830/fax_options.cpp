@@ -105,12 +105,15 @@ QString maskShown(const singlerecord::Record& record, itemrows::Lookups& lookups
     return value.isNull() ? addresstexts::bits(QVariant()) : addresstexts::bits(EmptyByte);
 }
 
-// A blank flag cell stores its row's default read as flags; none without one.
+// A blank flag cell stores its row's default read as flags; none without
+// one. Left as shown, it keeps the stored byte.
 Result<QVariant> maskStored(SheetContext& context, int mmc, itemrows::Lookups& lookups)
 {
     const saverefusal::Site site{mmc, context.form.grdForm, kMaskRow, itemrows::kValueCol};
     if (kMaskRow >= site.grid.Rows())
         return QVariant();
+    if (const auto kept = site.grid.storedValue(kMaskRow, itemrows::kValueCol))
+        return *kept;
     if (!storedvalue::isBlank(site.grid.TextMatrix(kMaskRow, itemrows::kValueCol))) {
         auto value = addresstexts::storedBits(lookups.state, site);
         if (!value)
@@ -139,6 +142,10 @@ Result<void> displayFaxOptions(SheetContext& context, int mmc, int tenant, int)
             return maskShown(record, lookups);
         return std::nullopt;
     });
+    if (record.exists() && kMaskRow < grid.Rows())
+        grid.setShownValue(kMaskRow, itemrows::kValueCol,
+                           grid.TextMatrix(kMaskRow, itemrows::kValueCol),
+                           record.value(kMaskField));
     if (state.gDbVersion > kShowAllUpTo && kHiddenRow < grid.Rows()) {
         grid.setRowHeightMin(0);
         grid.setRowHeight(kHiddenRow, 0);

@@ -2,6 +2,7 @@
 // show it as one list; later files split it over three pages picked in the
 // group selector, and a page's save changes only that page's fields.
 
+#include <functional>
 #include <optional>
 
 #include "platform/dao/criteria.h"
@@ -16,6 +17,7 @@
 #include "sheets/common/address_texts.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc830/item_rows.h"
 #include "sheets/mmc830/mmc830_cases.h"
@@ -230,6 +232,46 @@ void setCell(Grid& grid, int row, const QString& text)
 {
     if (row < grid.Rows() && itemrows::kValueCol < grid.Cols())
         grid.setTextMatrix(row, itemrows::kValueCol, text);
+}
+
+// The field a row of page 0 stores; none for a row that stores nothing.
+std::optional<int> pageZeroField(const AppState& state, int row)
+{
+    if (row == 8 && state.gDbVersion >= kCodecWordsFrom)
+        return 7;
+    if (row == 20)
+        return 24;
+    if (const Row* listed = itemrows::find(kPageZero, row))
+        return listed->field;
+    return std::nullopt;
+}
+
+// The field a row of page 1 or 2 stores; none for a fixed word.
+std::optional<int> shortPageField(int page, int row)
+{
+    for (const ShortRow& each : shortRows(page))
+        if (each.row == row && each.shows != Shows::Fixed)
+            return each.field;
+    return std::nullopt;
+}
+
+// Each row that stores a field remembers it, so that a row left as shown
+// keeps what it holds.
+void keepShownFields(Grid& grid, const singlerecord::Record& record,
+                     const std::function<std::optional<int>(int row)>& fieldOf)
+{
+    if (!record.exists() || itemrows::kValueCol >= grid.Cols())
+        return;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (const auto field = fieldOf(r))
+            shownfields::show(grid, r, itemrows::kValueCol, grid.TextMatrix(r, itemrows::kValueCol),
+                              &record.values, *field);
+}
+
+// A row left as shown puts its field back into `fields`.
+bool kept(const Grid& grid, int row, int field, QMap<int, QVariant>& fields)
+{
+    return shownfields::kept(grid, row, itemrows::kValueCol, field, fields);
 }
 
 void setHeight(Grid& grid, int row, int height)
@@ -508,6 +550,9 @@ Result<QMap<int, QVariant>> storePageZero(Sheet& sheet, const Grid& grid)
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         if (r == 8 && codecWords)
             continue; // stored as a codec word below
+        if (const auto field = pageZeroField(sheet.state, r);
+            field && kept(grid, r, *field, fields))
+            continue;
         if (r == 20) {
             auto bits = eightBits(sheet, grid, r);
             if (!bits)
@@ -526,7 +571,7 @@ Result<QMap<int, QVariant>> storePageZero(Sheet& sheet, const Grid& grid)
                 return done.error();
         }
     }
-    if (codecWords) {
+    if (codecWords && !kept(grid, 8, 7, fields)) {
         auto codec = pageZeroCodec(sheet, grid, cellText(grid, 8));
         if (!codec)
             return codec.error();
@@ -541,6 +586,8 @@ Result<QMap<int, QVariant>> storeShortPage(Sheet& sheet, const Grid& grid, int p
     QMap<int, QVariant> fields;
     for (const ShortRow& row : shortRows(page)) {
         if (row.shows == Shows::Fixed || (row.longOnly && !longPage))
+            continue;
+        if (kept(grid, row.row, row.field, fields))
             continue;
         const QString cell = cellText(grid, row.row);
         Result<int> value = row.blank;
@@ -568,6 +615,8 @@ Result<QMap<int, QVariant>> storeShortPage(Sheet& sheet, const Grid& grid, int p
         fields.insert(kMarks[page].setField, 1);
     if (sheet.state.gDbVersion >= kCodecWordsFrom) {
         if (page == 1) {
+            if (kept(grid, 2, 20, fields))
+                return fields;
             auto codec = pageOneCodec(sheet, grid, cellText(grid, 2));
             if (!codec)
                 return codec.error();
@@ -600,10 +649,13 @@ Result<void> displayGatewayCodec(SheetContext& context, int mmc, int, int group)
         dao::Recordset labels = context.info.rows(
             QStringLiteral("mmc_text"), dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
         labelPage(grid, sheet, labels, group);
-        if (group == 0)
+        if (group == 0) {
             showPageZero(grid, sheet, record);
-        else
+            keepShownFields(grid, record, [&state](int row) { return pageZeroField(state, row); });
+        } else {
             showShortPage(grid, sheet, record, group);
+            keepShownFields(grid, record, [group](int row) { return shortPageField(group, row); });
+        }
     }
     gridrows::alignLeft(grid);
     return {};

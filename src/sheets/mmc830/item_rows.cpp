@@ -11,6 +11,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/address_texts.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/stored_values.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -151,6 +152,18 @@ int pairValue(const singlerecord::Record& record, int field)
     return byteOf(field) * kByte + byteOf(field + 1);
 }
 
+int fieldCount(const Row& row)
+{
+    switch (row.kind) {
+    case Kind::Address:
+        return addresstexts::kOctets;
+    case Kind::Pair:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
 std::optional<QString> shown(const Row& row, const singlerecord::Record& record, Lookups& lookups)
 {
     const QVariant value = record.value(row.field);
@@ -196,6 +209,8 @@ Result<void> store(const Row& row, const saverefusal::Site& site,
                    QMap<int, QVariant>& fields)
 {
     const Grid& grid = site.grid;
+    if (shownfields::kept(grid, site.row, site.col, row.field, fields))
+        return {};
     const QString cell = site.row < grid.Rows() && site.col < grid.Cols()
                              ? grid.TextMatrix(site.row, site.col).trimmed()
                              : QString();
@@ -294,13 +309,18 @@ void showRows(SheetContext& context, Rows rows, const singlerecord::Record& reco
         return;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         std::optional<QString> text;
+        const Row* row = find(rows, r);
         if (!record.exists())
             text = rowDefault(lookups, r);
-        else if (const Row* row = find(rows, r))
+        else if (row)
             text = shown(*row, record, lookups);
         else if (other)
             text = other(r);
-        if (text)
+        if (row)
+            shownfields::show(grid, r, kValueCol, text.value_or(grid.TextMatrix(r, kValueCol)),
+                              record.exists() ? &record.values : nullptr, row->field,
+                              fieldCount(*row));
+        else if (text)
             grid.setTextMatrix(r, kValueCol, *text);
     }
 }

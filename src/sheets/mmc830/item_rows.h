@@ -103,6 +103,10 @@ struct Lookups
     int tenant = 0;
 };
 
+/// How many fields from `field` a row's cell shows: four octets, the two
+/// bytes of a pair, else one.
+int fieldCount(const Row& row);
+
 /// The cell text of a row; none when the row leaves the layout's text.
 std::optional<QString> shown(const Row& row, const singlerecord::Record& record, Lookups& lookups);
 

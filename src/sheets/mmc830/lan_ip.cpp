@@ -16,6 +16,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc830/card_list.h"
@@ -78,8 +79,12 @@ void showOctets(Grid& grid, const singlerecord::Record& record)
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
             const QVariant stored = record.value(4 * r + c - 5);
-            grid.setTextMatrix(
-                r, c, stored.isNull() ? QStringLiteral("0") : QString::number(stored.toInt()));
+            const QString text =
+                stored.isNull() ? QStringLiteral("0") : QString::number(stored.toInt());
+            if (record.exists())
+                grid.setShownValue(r, c, text, stored);
+            else
+                grid.setTextMatrix(r, c, text);
         }
 }
 
@@ -87,12 +92,14 @@ void showValues(SheetContext& context, const singlerecord::Record& record)
 {
     Grid& grid = context.form.grdForm;
     for (const AddressRow& address : kAddresses8301)
-        grid.setTextMatrix(address.row, kValueCol,
-                           addresstexts::dotted(octetsOf(record, address.field)));
+        shownfields::show(grid, address.row, kValueCol,
+                          addresstexts::dotted(octetsOf(record, address.field)), &record.values,
+                          address.field, kOctets);
     const QVariant choice = record.value(kChoiceField);
-    grid.setTextMatrix(kChoiceRow, kValueCol,
-                       GetItemTextById(context.state, *context.items,
-                                       storedvalue::isEmptyByte(choice) ? 0 : choice.toInt()));
+    shownfields::show(grid, kChoiceRow, kValueCol,
+                      GetItemTextById(context.state, *context.items,
+                                      storedvalue::isEmptyByte(choice) ? 0 : choice.toInt()),
+                      &record.values, kChoiceField);
 }
 
 // A table without a record shows its defaults when the system has a card
@@ -114,13 +121,14 @@ void showEmpty(SheetContext& context, int mmc)
 }
 
 // The four octets of an 830 row: a row left blank stores four Nulls; a row
-// with only some octets is refused, as is an octet out of 0 to 255.
+// with only some octets is refused, as is an octet out of 0 to 255. An
+// octet left as shown keeps what it was shown from.
 Result<QVariantList> rowOctets(SheetContext& context, int mmc, int row)
 {
     const Grid& grid = context.form.grdForm;
     QList<int> blank;
     for (int c = 1; c <= kOctets; ++c)
-        if (storedvalue::isBlank(grid.TextMatrix(row, c)))
+        if (!grid.storedValue(row, c) && storedvalue::isBlank(grid.TextMatrix(row, c)))
             blank << c;
     if (blank.size() == kOctets)
         return QVariantList(kOctets, QVariant());
@@ -129,6 +137,10 @@ Result<QVariantList> rowOctets(SheetContext& context, int mmc, int row)
                                     saverefusal::Reason::Incomplete);
     QVariantList octets;
     for (int c = 1; c <= kOctets; ++c) {
+        if (const auto kept = grid.storedValue(row, c)) {
+            octets << *kept;
+            continue;
+        }
         const auto octet = addresstexts::octet(grid.TextMatrix(row, c));
         if (!octet)
             return saverefusal::refused(context.state, {mmc, grid, row, c},
@@ -155,6 +167,8 @@ Result<void> valueFields(SheetContext& context, int mmc, QMap<int, QVariant>& fi
 {
     const Grid& grid = context.form.grdForm;
     for (const AddressRow& address : kAddresses8301) {
+        if (shownfields::kept(grid, address.row, kValueCol, address.field, fields))
+            continue;
         auto octets =
             addresstexts::storedOctets(context.state, {mmc, grid, address.row, kValueCol});
         if (!octets)
@@ -162,6 +176,8 @@ Result<void> valueFields(SheetContext& context, int mmc, QMap<int, QVariant>& fi
         for (int i = 0; i < kOctets; ++i)
             fields.insert(address.field + i, octets->at(i));
     }
+    if (shownfields::kept(grid, kChoiceRow, kValueCol, kChoiceField, fields))
+        return {};
     const QString choice = grid.TextMatrix(kChoiceRow, kValueCol);
     if (storedvalue::isBlank(choice)) {
         fields.insert(kChoiceField, 0);

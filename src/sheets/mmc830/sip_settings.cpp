@@ -150,8 +150,9 @@ QString printedValue(const Row& row, const singlerecord::Record& record, itemrow
     case Kind::Text:
         return sipvalues::spanText(lookups.state, record, row.field, row.textBytes);
     case Kind::Pair: {
+        // Two Null bytes print blank, as the sheet shows them.
         const int value = itemrows::pairValue(record, row.field);
-        return value == 0 ? QString() : QString::number(value);
+        return value == 0 ? QString() : sipvalues::pairText(record, row.field);
     }
     default:
         return itemrows::printed(row, record, lookups);

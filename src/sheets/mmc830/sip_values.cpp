@@ -7,6 +7,7 @@
 #include "platform/text/code_page.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc830/card_records.h"
 #include "shell/app_state.h"
@@ -20,6 +21,12 @@ const QString kItem = QStringLiteral("item");
 dao::Criteria itemIs(int item)
 {
     return dao::Criteria().eq(kItem, item);
+}
+
+// A text spans one field a byte.
+int spanCount(const itemrows::Row& row)
+{
+    return row.kind == itemrows::Kind::Text ? row.textBytes : itemrows::fieldCount(row);
 }
 
 } // namespace
@@ -112,8 +119,9 @@ void showRows(SheetContext& context, itemrows::Rows rows, const singlerecord::Re
             continue;
         const auto text = record.exists() ? sipvalues::shown(row, record, lookups)
                                           : itemrows::rowDefault(lookups, row.row);
-        if (text)
-            grid.setTextMatrix(row.row, itemrows::kValueCol, *text);
+        shownfields::show(grid, row.row, itemrows::kValueCol,
+                          text.value_or(grid.TextMatrix(row.row, itemrows::kValueCol)),
+                          record.exists() ? &record.values : nullptr, row.field, spanCount(row));
     }
 }
 
@@ -124,6 +132,8 @@ Result<QMap<int, QVariant>> storedFields(SheetContext& context, int mmc, itemrow
     const Grid& grid = context.form.grdForm;
     QMap<int, QVariant> fields;
     for (const itemrows::Row& row : rows) {
+        if (shownfields::kept(grid, row.row, itemrows::kValueCol, row.field, fields))
+            continue;
         const saverefusal::Site site{mmc, grid, row.row, itemrows::kValueCol};
         // A blank number is stored as two Nulls, which travel as the same
         // 255, 255 but show blank again, where 255, 255 would show 65535.

@@ -1,8 +1,10 @@
 // 839: a numbered list of tables, grid row r showing table r - 1 with two
 // texts, a number and two choices; a table without a record shows 3600 and
-// the first word of each list. The save writes one record per row and
-// nothing else, each keeping what its table held in the field the sheet
-// does not show.
+// the first word of each list. The save writes one record per row that has
+// one or was typed in, and nothing else, each keeping what its table held
+// in the field the sheet does not show.
+
+#include <optional>
 
 #include <QList>
 
@@ -44,30 +46,45 @@ QString choiceWord(SheetContext& context, const QVariant& stored, int k)
 void showRow(SheetContext& context, int r, const keyedrecords::Values* record)
 {
     Grid& grid = context.form.grdForm;
+    auto show = [&](int col, int field, const QString& text) {
+        grid.setShownValue(r, col, text, storedvalue::shownFrom(record, field));
+    };
     grid.setTextMatrix(r, 0, QString::number(r));
     for (int k = 0; k < kTextCount; ++k)
-        grid.setTextMatrix(
-            r, 1 + k,
-            record ? storedvalue::trimmedText(record->value(kTableListFirstTextField + k))
-                   : QString());
+        show(1 + k, kTableListFirstTextField + k,
+             record ? storedvalue::trimmedText(record->value(kTableListFirstTextField + k))
+                    : QString());
     const QVariant number = record ? record->value(kTableListNumberField) : QVariant(kUnsetNumber);
-    grid.setTextMatrix(r, kTableListNumberCol,
-                       storedvalue::isEmptyWord(number) ? QString()
-                                                        : QString::number(number.toInt()));
+    show(kTableListNumberCol, kTableListNumberField,
+         storedvalue::isEmptyWord(number) ? QString() : QString::number(number.toInt()));
     for (int k = 0; k < kChoiceCount; ++k)
-        grid.setTextMatrix(
-            r, kTableListFirstChoiceCol + k,
-            choiceWord(context, record ? record->value(kTableListFirstChoiceField + k) : QVariant(),
-                       k));
+        show(kTableListFirstChoiceCol + k, kTableListFirstChoiceField + k,
+             choiceWord(context,
+                        record ? record->value(kTableListFirstChoiceField + k) : QVariant(), k));
 }
 
 // The stored values of one row, or the refusal of its first cell that
-// cannot be stored.
-Result<keyedrecords::Positioned> rowValues(SheetContext& context, int mmc, int r)
+// cannot be stored; none for a row without a record left as shown. A cell
+// left as shown keeps its stored value.
+Result<std::optional<keyedrecords::Positioned>> rowValues(SheetContext& context, int mmc, int r)
 {
     const Grid& grid = context.form.grdForm;
     keyedrecords::Positioned values{{0, r - 1}};
+    bool allKept = true;
+    bool hasRecord = false;
+    // Whether the cell keeps its stored value, appended to the row's.
+    auto kept = [&](int col, int field) {
+        const std::optional<QVariant> shownFrom = grid.storedValue(r, col);
+        allKept = allKept && shownFrom;
+        if (!shownFrom || storedvalue::isNoRecord(*shownFrom))
+            return false;
+        hasRecord = true;
+        values.append({field, *shownFrom});
+        return true;
+    };
     for (int k = 0; k < kTextCount; ++k) {
+        if (kept(1 + k, kTableListFirstTextField + k))
+            continue;
         const QString cell = grid.TextMatrix(r, 1 + k).trimmed();
         // A text its field cannot hold is refused rather than lost.
         if (storedvalue::textForField(context.state, cell, kTableListTextBytes) != cell)
@@ -76,16 +93,19 @@ Result<keyedrecords::Positioned> rowValues(SheetContext& context, int mmc, int r
         values.append({kTableListFirstTextField + k, cell.isEmpty() ? QVariant() : QVariant(cell)});
     }
     const QString number = grid.TextMatrix(r, kTableListNumberCol);
-    if (storedvalue::isBlank(number)) {
-        values.append({kTableListNumberField, kTableListEmptyWord});
-    } else if (const auto typed = storedvalue::startingNumberIn(number, 0, kTableListEmptyWord)) {
+    if (!kept(kTableListNumberCol, kTableListNumberField)) {
+        const auto typed = storedvalue::isBlank(number)
+                               ? std::optional(kTableListEmptyWord)
+                               : storedvalue::startingNumberIn(number, 0, kTableListEmptyWord);
+        if (!typed)
+            return saverefusal::refused(context.state, {mmc, grid, r, kTableListNumberCol},
+                                        saverefusal::Reason::OutOfRange, 0, kTableListEmptyWord);
         values.append({kTableListNumberField, *typed});
-    } else {
-        return saverefusal::refused(context.state, {mmc, grid, r, kTableListNumberCol},
-                                    saverefusal::Reason::OutOfRange, 0, kTableListEmptyWord);
     }
     for (int k = 0; k < kChoiceCount; ++k) {
         const int col = kTableListFirstChoiceCol + k;
+        if (kept(col, kTableListFirstChoiceField + k))
+            continue;
         const QString cell = grid.TextMatrix(r, col);
         if (storedvalue::isBlank(cell)) {
             values.append({kTableListFirstChoiceField + k, 0});
@@ -99,7 +119,9 @@ Result<keyedrecords::Positioned> rowValues(SheetContext& context, int mmc, int r
                                         saverefusal::Reason::NotAWord);
         values.append({kTableListFirstChoiceField + k, *id - offset});
     }
-    return values;
+    if (allKept && !hasRecord)
+        return std::optional<keyedrecords::Positioned>();
+    return std::optional(values);
 }
 
 } // namespace
@@ -134,9 +156,11 @@ Result<void> saveTableList(SheetContext& context, int mmc, int, int)
         auto values = rowValues(context, mmc, r);
         if (!values)
             return values.error();
+        if (!*values)
+            continue;
         if (const auto kept = stored->constFind(r - 1); kept != stored->constEnd())
-            values->append({kTableListKeptField, kept->value(kTableListKeptField)});
-        records << *values;
+            (*values)->append({kTableListKeptField, kept->value(kTableListKeptField)});
+        records << **values;
     }
     return keyedrecords::rewriteRecords(work, mmc, {}, records);
 }

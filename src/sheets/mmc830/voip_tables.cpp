@@ -7,6 +7,7 @@
 // show) or the chosen direction (8321), every row a record.
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <QList>
@@ -102,8 +103,9 @@ using CellValue =
     std::function<Result<QVariant>(const saverefusal::Site& site, const dao::FieldDef& field)>;
 
 // One record per data row: its table number from column 0, then for each
-// (column, field) of `cells` what `value` stores; the first refused cell
-// refuses the save.
+// (column, field) of `cells` what `value` stores, or the stored value of a
+// cell left as shown; the first refused cell refuses the save. A row without
+// a record whose cells are all left as shown gets none.
 Result<QList<keyedrecords::Positioned>> rowRecords(SheetContext& context, int mmc,
                                                    const QList<dao::FieldDef>& fields,
                                                    const QList<std::pair<int, int>>& cells,
@@ -116,12 +118,23 @@ Result<QList<keyedrecords::Positioned>> rowRecords(SheetContext& context, int mm
         if (!key)
             return key.error();
         keyedrecords::Positioned record{{0, *key}};
+        bool allKept = true;
+        bool hasRecord = false;
         for (const auto& [col, field] : cells) {
+            const std::optional<QVariant> kept = grid.storedValue(r, col);
+            if (kept && !storedvalue::isNoRecord(*kept)) {
+                hasRecord = true;
+                record.append({field, *kept});
+                continue;
+            }
+            allKept = allKept && kept;
             auto stored = value({mmc, grid, r, col}, fields.at(field));
             if (!stored)
                 return stored.error();
             record.append({field, *stored});
         }
+        if (allKept && !hasRecord)
+            continue;
         records << record;
     }
     return records;
@@ -132,6 +145,13 @@ QHash<int, Values> tablesOf(dao::Database& work, int mmc, const dao::Criteria& w
     // A table that cannot be read shows every row's defaults.
     auto read = keyedrecords::firstRecordsBy(work, mmc, kVoipTablesTableNo, where);
     return read ? *read : QHash<int, Values>();
+}
+
+// Marks the shown cells from column `first` of a row without a record.
+void markNoRecord(Grid& grid, int r, int first)
+{
+    for (int c = first; c < grid.Cols(); ++c)
+        grid.setShownValue(r, c, grid.TextMatrix(r, c), storedvalue::noRecord());
 }
 
 // --- 832 --------------------------------------------------------------
@@ -204,7 +224,8 @@ void show8321(Grid& grid, int r, const Values* record, storedvalue::ItemWords& i
             const QVariant value = record->value(c + 1);
             text = storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt());
         }
-        grid.setTextMatrix(r, c, text);
+        grid.setShownValue(
+            r, c, text, record ? storedvalue::shownFrom(record, c + 1) : storedvalue::noRecord());
     }
 }
 
@@ -316,10 +337,12 @@ Result<void> displayVoipTables(SheetContext& context, int mmc, int, int)
         const auto found = tables.constFind(r - 1);
         if (found == tables.constEnd()) {
             showMissing832(grid, r, words, itemWords);
+            markNoRecord(grid, r, 2);
             continue;
         }
         for (int c = 2; c <= last; ++c)
-            grid.setTextMatrix(r, c, shown832(r, c, last, words, found->value(c), itemWords));
+            grid.setShownValue(r, c, shown832(r, c, last, words, found->value(c), itemWords),
+                               storedvalue::shownFrom(&*found, c));
     }
     return {};
 }

@@ -2,7 +2,8 @@
 // address, and 8480, which keeps two lists told apart by `item`: list 0
 // the IP list (as 848) and list 1 the MAC list, read only. Grid row r is
 // entry r - 1, found by `index`. A save rewrites its whole list, a record
-// per grid row, blank rows included.
+// per grid row, blank rows included, but for an entry without a record that
+// is left as shown.
 
 #include <functional>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc840/mmc840_cases.h"
 #include "shell/app_state.h"
@@ -155,17 +157,20 @@ Result<void> displayAddressList(SheetContext& context, int mmc, int, int group)
         grid.setTextMatrix(r, 0, QString::number(r));
         const auto found = entries.constFind(r - 1);
         if (found == entries.constEnd()) {
-            grid.setTextMatrix(r, kAddressListsWordCol, words.text(0));
+            shownfields::show(grid, r, kAddressListsWordCol, words.text(0), nullptr, fields.word);
             for (const int col : {kAddressListsAddressCol, kAddressListsHardwareCol})
                 if (col < grid.Cols())
-                    grid.setTextMatrix(r, col, QString());
+                    shownfields::show(grid, r, col, QString(), nullptr, fields.address);
             continue;
         }
-        grid.setTextMatrix(r, kAddressListsWordCol, wordOf(words, field(*found, fields.word)));
+        shownfields::show(grid, r, kAddressListsWordCol, wordOf(words, field(*found, fields.word)),
+                          &*found, fields.word);
         if (shownCol < grid.Cols())
-            grid.setTextMatrix(r, shownCol,
-                               macList ? hardwareOf(*found, fields.address)
-                                       : addressOf(*found, fields.address));
+            shownfields::show(grid, r, shownCol,
+                              macList ? hardwareOf(*found, fields.address)
+                                      : addressOf(*found, fields.address),
+                              &*found, fields.address,
+                              macList ? addresstexts::kHardwareBytes : addresstexts::kOctets);
     }
     return {};
 }
@@ -193,18 +198,34 @@ Result<void> saveAddressList(SheetContext& context, int mmc, int, int group)
     const Grid& grid = context.form.grdForm;
     QList<keyedrecords::Positioned> records;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        // An entry without a record left as shown gets none; a cell left as
+        // shown keeps what it was shown from.
+        if (shownfields::keptWithoutRecord(grid, r, kAddressListsWordCol) &&
+            shownfields::keptWithoutRecord(grid, r, kAddressListsAddressCol))
+            continue;
+        QMap<int, QVariant> kept;
+        const bool wordKept = shownfields::kept(grid, r, kAddressListsWordCol, fields.word, kept);
         const QString word = grid.TextMatrix(r, kAddressListsWordCol).trimmed();
-        int code = 0;
-        if (!word.isEmpty()) {
+        QVariant code = 0;
+        if (wordKept) {
+            code = kept.value(fields.word);
+        } else if (!word.isEmpty()) {
             const auto id = storedvalue::itemIdOf(state, *context.items, word);
             if (!id)
                 return saverefusal::refused(state, {mmc, grid, r, kAddressListsWordCol},
                                             saverefusal::Reason::NotAWord);
             code = *id;
         }
-        auto octets = addresstexts::storedOctets(state, {mmc, grid, r, kAddressListsAddressCol});
-        if (!octets)
-            return octets.error();
+        QVariantList octets;
+        if (shownfields::kept(grid, r, kAddressListsAddressCol, fields.address, kept)) {
+            for (int i = 0; i < addresstexts::kOctets; ++i)
+                octets << kept.value(fields.address + i);
+        } else {
+            auto typed = addresstexts::storedOctets(state, {mmc, grid, r, kAddressListsAddressCol});
+            if (!typed)
+                return typed.error();
+            octets = *typed;
+        }
 
         keyedrecords::Positioned record;
         if (isNewList(mmc))
@@ -212,7 +233,7 @@ Result<void> saveAddressList(SheetContext& context, int mmc, int, int group)
         record.append({fields.index, r - 1});
         record.append({fields.word, code});
         for (int i = 0; i < addresstexts::kOctets; ++i)
-            record.append({fields.address + i, octets->at(i)});
+            record.append({fields.address + i, octets.at(i)});
         if (const auto old = replaced.constFind(r - 1); old != replaced.constEnd())
             for (const int kept : kKeptFields)
                 record.append({kept, field(*old, kept)});

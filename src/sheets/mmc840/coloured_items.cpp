@@ -74,11 +74,14 @@ Result<void> displayColouredItems(SheetContext& context, int mmc, int, int)
     for (int col = kFirstItem; col <= last; ++col) {
         // The stored colour, so that a save keeps it.
         const QVariant choice = record.value(col + kChoiceOffset);
-        grid.setTextMatrix(
+        const QVariant itemState = record.value(col + kStateOffset);
+        const QVariantList* values = record.exists() ? &record.values : nullptr;
+        grid.setShownValue(
             kChoiceRow, col,
-            words.text(storedvalue::isEmptyByte(choice) ? kFirstWord : choice.toInt()));
-        grid.setTextMatrix(kStateRow, col,
-                           isSet(record.value(col + kStateOffset)) ? words.text(kSetWord) : notSet);
+            words.text(storedvalue::isEmptyByte(choice) ? kFirstWord : choice.toInt()),
+            storedvalue::shownFrom(values, col + kChoiceOffset));
+        grid.setShownValue(kStateRow, col, isSet(itemState) ? words.text(kSetWord) : notSet,
+                           storedvalue::shownFrom(values, col + kStateOffset));
     }
     if (last >= kFirstItem) {
         grid.Select(kStateRow, kFirstItem, kStateRow, last);
@@ -99,7 +102,14 @@ Result<void> saveColouredItems(SheetContext& context, int mmc, int, int)
         return stored.error();
     const Grid& grid = context.form.grdForm;
     QMap<int, QVariant> changed;
-    changed.insert(kSelectorField, selectorIndexOrZero(context.form.cboGroup));
+    // The selector left where the display put it keeps the stored index,
+    // one the list does not have too.
+    const Selector& selector = context.form.cboGroup;
+    const QVariant storedIndex = stored->value(kSelectorField);
+    const int index = selectorIndexOrZero(selector);
+    const bool selectorKept =
+        stored->exists() && index == selectorPosition(storedIndex, selector.ListCount());
+    changed.insert(kSelectorField, selectorKept ? storedIndex : QVariant(index));
     if (grid.Rows() > kChoiceRow) {
         storedvalue::ItemWords words(state, *context.items);
         const QString notSet = GetLangText(state, kNotSetText);
@@ -107,10 +117,23 @@ Result<void> saveColouredItems(SheetContext& context, int mmc, int, int)
         for (int col = kFirstItem; col <= last; ++col) {
             // Any text but the not-set word marks the item; a word of no
             // colour stores the first, as a blank does.
-            const QString stateCell = grid.TextMatrix(kStateRow, col).trimmed();
-            changed.insert(col + kStateOffset, stateCell == notSet ? 0 : 1);
-            const QString choiceCell = grid.TextMatrix(kChoiceRow, col).trimmed();
-            changed.insert(col + kChoiceOffset, choiceCell.isEmpty() ? 0 : words.id(choiceCell));
+            // A cell left as shown keeps its stored value.
+            auto kept = [&](int row, int field) {
+                const auto shownFrom = grid.storedValue(row, col);
+                if (!shownFrom || storedvalue::isNoRecord(*shownFrom))
+                    return false;
+                changed.insert(field, *shownFrom);
+                return true;
+            };
+            if (!kept(kStateRow, col + kStateOffset)) {
+                const QString stateCell = grid.TextMatrix(kStateRow, col).trimmed();
+                changed.insert(col + kStateOffset, stateCell == notSet ? 0 : 1);
+            }
+            if (!kept(kChoiceRow, col + kChoiceOffset)) {
+                const QString choiceCell = grid.TextMatrix(kChoiceRow, col).trimmed();
+                changed.insert(col + kChoiceOffset,
+                               choiceCell.isEmpty() ? 0 : words.id(choiceCell));
+            }
         }
     }
     return singlerecord::write(state.gWorkDb, mmc, *stored, changed);

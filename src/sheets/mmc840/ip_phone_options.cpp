@@ -21,6 +21,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc840/mmc840_cases.h"
@@ -375,6 +376,17 @@ private:
     // Rows 85 and 86 store their numbers only when both hold one.
     Result<void> putPair(const OptionRow& option)
     {
+        if (option.last >= m_grid.Rows())
+            return {};
+        QMap<int, QVariant> kept;
+        bool bothKept = true;
+        for (int row = option.first; row <= option.last; ++row)
+            bothKept =
+                bothKept && shownfields::kept(m_grid, row, m_col, fieldOf(option, row), kept);
+        if (bothKept) {
+            m_fields.insert(kept);
+            return {};
+        }
         bool both = true;
         for (int row = option.first; row <= option.last; ++row)
             both = both && !storedvalue::isBlank(cell(row));
@@ -392,6 +404,10 @@ private:
     Result<void> putRow(const OptionRow& option, int row)
     {
         const int field = fieldOf(option, row);
+        // A cell left as shown keeps what it was shown from, and a row the
+        // grid lacks what its field holds.
+        if (row >= m_grid.Rows() || shownfields::kept(m_grid, row, m_col, field, m_fields))
+            return {};
         const QString text = cell(row);
         if (option.kind == Kind::Octets) {
             QVariantList octets(addresstexts::kOctets);
@@ -493,7 +509,9 @@ Result<void> displayIpPhoneOptions(SheetContext& context, int mmc, int, int)
             if (!gateOpen(state, option))
                 continue;
             for (int row = option.first; row <= option.last && row < grid.Rows(); ++row)
-                grid.setTextMatrix(row, col, shownText(words, option, row, record));
+                shownfields::show(grid, row, col, shownText(words, option, row, record),
+                                  record.exists() ? &record.values : nullptr, fieldOf(option, row),
+                                  option.kind == Kind::Octets ? addresstexts::kOctets : 1);
         }
     hideRows(grid, isLayoutB(state));
     return {};

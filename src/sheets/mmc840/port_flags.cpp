@@ -52,11 +52,13 @@ Result<void> displayPortFlags(SheetContext& context, int mmc, int tenant, int)
         context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
             const QVariant setting = recordField(record, kSettingField);
             const bool first = storedvalue::isEmptyByte(setting) || setting.toInt() == 0;
-            grid.setTextMatrix(row, kSettingCol, words.text(first ? kFirstSetting : kLastSetting));
+            grid.setShownValue(row, kSettingCol, words.text(first ? kFirstSetting : kLastSetting),
+                               storedvalue::shownFrom(record, kSettingField));
             // The stored word, so that a save keeps it.
             const QVariant word = recordField(record, kWordField);
-            grid.setTextMatrix(row, kPortFlagsWordCol,
-                               words.text(storedvalue::isEmptyByte(word) ? 0 : word.toInt()));
+            grid.setShownValue(row, kPortFlagsWordCol,
+                               words.text(storedvalue::isEmptyByte(word) ? 0 : word.toInt()),
+                               storedvalue::shownFrom(record, kWordField));
         });
     return {};
 }
@@ -69,15 +71,24 @@ Result<void> savePortFlags(SheetContext& context, int mmc, int, int)
         context, mmc,
         [&](const portsheet::TableFields& fields, int row, const QVariantList*,
             dao::FieldValues& values) -> Result<void> {
-            auto setting =
-                idIn(context, mmc, row, kSettingCol, kFirstSetting, kLastSetting, kFirstSetting);
+            // A cell left as shown keeps its stored value.
+            auto stored = [&](int col, int low, int high, int blank) -> Result<QVariant> {
+                const auto shownFrom = context.form.grdForm.storedValue(row, col);
+                if (shownFrom && !storedvalue::isNoRecord(*shownFrom))
+                    return *shownFrom;
+                auto id = idIn(context, mmc, row, col, low, high, blank);
+                if (!id)
+                    return id.error();
+                return QVariant(*id - low);
+            };
+            auto setting = stored(kSettingCol, kFirstSetting, kLastSetting, kFirstSetting);
             if (!setting)
                 return setting.error();
-            auto word = idIn(context, mmc, row, kPortFlagsWordCol, 0, kLastWord, 0);
+            auto word = stored(kPortFlagsWordCol, 0, kLastWord, 0);
             if (!word)
                 return word.error();
             fields.put(values, kWordField, *word);
-            fields.put(values, kSettingField, *setting - kFirstSetting);
+            fields.put(values, kSettingField, *setting);
             return {};
         });
 }

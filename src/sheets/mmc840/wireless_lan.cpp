@@ -23,6 +23,7 @@
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc840/mmc840_cases.h"
 #include "shell/app_state.h"
@@ -168,6 +169,21 @@ const QList<Row>& rowsOf(int group)
     return isQrn(group) ? kQrnRows : kPzkRows;
 }
 
+// How many fields a row shows.
+int fieldCount(const Row& row)
+{
+    switch (row.form) {
+    case Form::Characters:
+        return row.length;
+    case Form::Address:
+        return addresstexts::kOctets;
+    case Form::Hardware:
+        return addresstexts::kHardwareBytes;
+    default:
+        return 1;
+    }
+}
+
 // The stored record of a unit: its values, empty for none.
 Result<keyedrecords::Values> unitRecord(dao::Database& work, int group)
 {
@@ -297,10 +313,16 @@ Result<void> displayWirelessLan(SheetContext& context, int mmc, int, int group)
     if (auto read = unitRecord(context.state.gWorkDb, group))
         record = *read;
     storedvalue::ItemWords words(context.state, *context.items);
-    for (const Row& row : rowsOf(group))
-        if (row.row < grid.Rows())
-            grid.setTextMatrix(row.row, kWirelessLanValueCol,
-                               shownValue(context.state, words, record, row));
+    for (const Row& row : rowsOf(group)) {
+        if (row.row >= grid.Rows())
+            continue;
+        const QString text = shownValue(context.state, words, record, row);
+        if (row.form == Form::Bits)
+            grid.setTextMatrix(row.row, kWirelessLanValueCol, text);
+        else
+            shownfields::show(grid, row.row, kWirelessLanValueCol, text,
+                              record.isEmpty() ? nullptr : &record, row.field, fieldCount(row));
+    }
     if (isQrn(group)) {
         grid.setRowHeightMin(0);
         for (const int hidden : kHiddenQrnRows)
@@ -318,17 +340,30 @@ Result<void> saveWirelessLan(SheetContext& context, int mmc, int, int group)
     const Grid& grid = context.form.grdForm;
     const bool qrn = isQrn(group);
 
-    // Every cell is read before anything is written.
+    // Every cell is read before anything is written; a cell left as shown
+    // keeps what it was shown from, and a unit without a record whose cells
+    // are all left as shown gets none.
     keyedrecords::Positioned values;
+    bool untouchedWithoutRecord = true;
     for (const Row& row : rowsOf(group)) {
         if (row.form == Form::Bits || row.row >= grid.Rows())
             continue;
+        const int col = kWirelessLanValueCol;
+        untouchedWithoutRecord =
+            untouchedWithoutRecord && shownfields::keptWithoutRecord(grid, row.row, col);
+        if (QMap<int, QVariant> kept; shownfields::kept(grid, row.row, col, row.field, kept)) {
+            for (auto field = kept.cbegin(); field != kept.cend(); ++field)
+                values.append({field.key(), field.value()});
+            continue;
+        }
         auto stored =
             storedRow(state, *context.items, {mmc, grid, row.row, kWirelessLanValueCol}, row, qrn);
         if (!stored)
             return stored.error();
         values += *stored;
     }
+    if (untouchedWithoutRecord)
+        return {};
 
     auto table =
         state.gWorkDb.openTable(QString::number(kTable), dao::Criteria().eq(kKeyField, group));

@@ -87,12 +87,12 @@ Result<void> displayAlarmList(SheetContext& context, int, int, int)
     int row = first;
     for (table->moveFirst(); !table->isEOF(); table->moveNext(), ++row) {
         const QVariant entry = table->value(0);
-        grid.setTextMatrix(row, kAlarmListEntryCol,
-                           entry.isNull() ? QString() : QString::number(entry.toInt() + 1));
+        grid.setShownValue(row, kAlarmListEntryCol,
+                           entry.isNull() ? QString() : QString::number(entry.toInt() + 1), entry);
         for (int col = kFirstCodeCol; col <= kLastCodeCol; ++col)
-            grid.setTextMatrix(row, col, codeWord(words, table->value(col)));
+            grid.setShownValue(row, col, codeWord(words, table->value(col)), table->value(col));
         for (int col = kLastCodeCol + 1; col <= kLastCol; ++col)
-            grid.setTextMatrix(row, col, shownText(table->value(col)));
+            grid.setShownValue(row, col, shownText(table->value(col)), table->value(col));
     }
     return {};
 }
@@ -110,32 +110,39 @@ Result<void> saveAlarmList(SheetContext& context, int, int, int)
     const Grid& grid = context.form.grdForm;
     QList<dao::FieldValues> rows;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        dao::FieldValues record;
-        const QString entryCell = grid.TextMatrix(row, kAlarmListEntryCol);
-        const std::optional<int> entry =
-            storedvalue::startingNumberIn(entryCell, 1, kAlarmListHighestEntry);
-        if (!entry)
-            return saverefusal::refused(context.state,
-                                        {kAlarmListSheet, grid, row, kAlarmListEntryCol},
-                                        saverefusal::Reason::OutOfRange, 1, kAlarmListHighestEntry);
-        record.append({fields->at(kAlarmListEntryCol).name, *entry - 1});
-        for (int col = kFirstCodeCol; col <= kLastCodeCol; ++col) {
-            const std::optional<int> id =
-                storedvalue::itemIdOf(context.state, *context.items, grid.TextMatrix(row, col));
-            if (!id)
-                return saverefusal::refused(context.state, {kAlarmListSheet, grid, row, col},
-                                            saverefusal::Reason::NotAWord);
-            record.append({fields->at(col).name, *id});
-        }
-        for (int col = kLastCodeCol + 1; col <= kLastCol; ++col) {
-            const QString text = grid.TextMatrix(row, col).trimmed();
-            const dao::FieldDef& field = fields->at(col);
-            if (field.size > 0 && text.size() > field.size)
-                return saverefusal::refused(context.state, {kAlarmListSheet, grid, row, col},
-                                            saverefusal::Reason::TooLong);
-            record.append({field.name, text});
-        }
-        rows.append(record);
+        // A cell left as shown keeps its stored value.
+        storedvalue::RowValues record(grid, row);
+        Result<void> read = record.add(
+            fields->at(kAlarmListEntryCol).name, kAlarmListEntryCol, [&]() -> Result<int> {
+                const std::optional<int> entry = storedvalue::startingNumberIn(
+                    grid.TextMatrix(row, kAlarmListEntryCol), 1, kAlarmListHighestEntry);
+                if (!entry)
+                    return saverefusal::refused(
+                        context.state, {kAlarmListSheet, grid, row, kAlarmListEntryCol},
+                        saverefusal::Reason::OutOfRange, 1, kAlarmListHighestEntry);
+                return *entry - 1;
+            });
+        for (int col = kFirstCodeCol; read && col <= kLastCodeCol; ++col)
+            read = record.add(fields->at(col).name, col, [&]() -> Result<int> {
+                const std::optional<int> id =
+                    storedvalue::itemIdOf(context.state, *context.items, grid.TextMatrix(row, col));
+                if (!id)
+                    return saverefusal::refused(context.state, {kAlarmListSheet, grid, row, col},
+                                                saverefusal::Reason::NotAWord);
+                return *id;
+            });
+        for (int col = kLastCodeCol + 1; read && col <= kLastCol; ++col)
+            read = record.add(fields->at(col).name, col, [&]() -> Result<QString> {
+                const QString text = grid.TextMatrix(row, col).trimmed();
+                const dao::FieldDef& field = fields->at(col);
+                if (field.size > 0 && text.size() > field.size)
+                    return saverefusal::refused(context.state, {kAlarmListSheet, grid, row, col},
+                                                saverefusal::Reason::TooLong);
+                return text;
+            });
+        if (!read)
+            return read;
+        rows.append(record.fields());
     }
     return tablewrites::replaceRows(work, kAlarmListTable, {}, rows);
 }

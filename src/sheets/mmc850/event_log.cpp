@@ -195,8 +195,9 @@ Result<void> displayEventLog(SheetContext& context, int, int, int group)
         if (index.isNull())
             continue;
         grid.setTextMatrix(row, kEventLogEntryCol, QString::number(index.toInt() + 1));
-        // The stored mark is never shown: every entry offers the keep word.
-        grid.setTextMatrix(row, kClearCol, keepWord);
+        // The stored mark is never shown: every entry offers the keep word,
+        // and one left so keeps the mark it has.
+        grid.setShownValue(row, kClearCol, keepWord, entry.value(kClearKey));
         grid.setTextMatrix(row, kDateCol, dateText(entry));
         grid.setTextMatrix(row, kTimeCol, timeText(entry));
         const std::optional<int> eventId = eventWordId(entry.value(kEventField));
@@ -220,6 +221,8 @@ Result<void> saveEventLog(SheetContext& context, int, int, int group)
     const Grid& grid = context.form.grdForm;
     Marks marks;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (grid.storedValue(row, kClearCol))
+            continue;
         const std::optional<int> entry = storedvalue::numberIn(
             grid.TextMatrix(row, kEventLogEntryCol), 1, kEventLogHighestEntry);
         const Result<int> mark = markOfRow(context, row);

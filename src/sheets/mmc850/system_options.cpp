@@ -159,8 +159,11 @@ Result<void> displaySystemOptions(SheetContext& context, int, int, int)
         return record.error();
     for (int row = std::max(grid.FixedRows(), 1); row <= lastRow(grid); ++row) {
         const RowRule rule = ruleOf(row);
-        grid.setTextMatrix(row, kSystemOptionsValueCol,
-                           shownValue(state, *context.items, rule, record->value(rule.field)));
+        const QString text = shownValue(state, *context.items, rule, record->value(rule.field));
+        if (record->exists())
+            grid.setShownValue(row, kSystemOptionsValueCol, text, record->value(rule.field));
+        else
+            grid.setTextMatrix(row, kSystemOptionsValueCol, text);
     }
     grid.setRowHeightMin(0);
     for (int row = std::max(grid.FixedRows(), 1); row < grid.Rows(); ++row)
@@ -193,12 +196,19 @@ Result<void> saveSystemOptions(SheetContext& context, int, int, int)
             changed.insert(rule.field, kept);
             continue;
         }
+        // A cell left as shown keeps its stored value.
+        if (const auto shownFrom = grid.storedValue(row, kSystemOptionsValueCol)) {
+            changed.insert(rule.field, *shownFrom);
+            continue;
+        }
         auto code = codeOfRow(context, rule, row, kept);
         if (!code)
             return code.error();
         changed.insert(rule.field, *code);
     }
-    if (field25Gate(state) && kField25 < record->fields.size())
+    // A stored value that already says what the flag says stays as it is.
+    if (field25Gate(state) && kField25 < record->fields.size() &&
+        (!record->exists() || state.gMmc860Field25 != isSet(record->value(kField25))))
         changed.insert(kField25, state.gMmc860Field25 ? 1 : 0);
     if (auto written = singlerecord::write(state.gWorkDb, kSystemOptionsSheet, *record, changed);
         !written)

@@ -72,30 +72,56 @@ Result<void> displayTimeList(SheetContext& context, int, int, int)
     if (table->isEOF()) {
         for (int row = firstRow; row < grid.Rows(); ++row)
             for (int col = firstCol; col < grid.Cols(); ++col)
-                grid.setTextMatrix(row, col, QString());
+                grid.setShownValue(row, col, QString(), storedvalue::noRecord());
         return {};
     }
-    for (int row = firstRow; row < grid.Rows() && !table->isEOF(); ++row, table->moveNext()) {
+    int row = firstRow;
+    for (; row < grid.Rows() && !table->isEOF(); ++row, table->moveNext()) {
         for (int col = firstCol; col < grid.Cols(); ++col) {
             const QVariant stored =
                 col - 1 < table->fieldCount() ? table->value(col - 1) : QVariant();
-            grid.setTextMatrix(row, col,
+            grid.setShownValue(row, col,
                                storedvalue::isEmptyByte(stored) ? QString()
-                                                                : QString::number(stored.toInt()));
+                                                                : QString::number(stored.toInt()),
+                               stored);
         }
     }
+    for (; row < grid.Rows(); ++row)
+        for (int col = firstCol; col < grid.Cols(); ++col)
+            grid.setShownValue(row, col, grid.TextMatrix(row, col), storedvalue::noRecord());
     return {};
 }
 
 // A record per data row, then the records past the layout's last row as
 // they were. A blank hour and minute store no time; a time of only its
-// hour or only its minute refuses the save.
+// hour or only its minute refuses the save. A cell left as shown keeps its
+// stored value, and the rows after the last record left as shown get none.
 Result<void> saveTimeList(SheetContext& context, int, int, int)
 {
     dao::Database& work = context.state.gWorkDb;
     const Grid& grid = context.form.grdForm;
     QList<dao::FieldValues> rows;
+    qsizetype typedRows = 0;
+    auto kept = [&grid](int row, int col) -> std::optional<QVariant> {
+        const auto shownFrom = grid.storedValue(row, col);
+        if (!shownFrom || storedvalue::isNoRecord(*shownFrom))
+            return std::nullopt;
+        return shownFrom;
+    };
+    auto keptWithoutRecord = [&grid](int row, int col) {
+        const auto shownFrom = grid.storedValue(row, col);
+        return shownFrom && storedvalue::isNoRecord(*shownFrom);
+    };
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (!keptWithoutRecord(row, kHourCol) || !keptWithoutRecord(row, kMinuteCol))
+            typedRows = rows.size() + 1;
+        const auto keptHour = kept(row, kHourCol);
+        const auto keptMinute = kept(row, kMinuteCol);
+        if (keptHour && keptMinute) {
+            rows.append(
+                {{QStringLiteral("hour"), *keptHour}, {QStringLiteral("minute"), *keptMinute}});
+            continue;
+        }
         const QString hour = grid.TextMatrix(row, kHourCol);
         const QString minute = grid.TextMatrix(row, kMinuteCol);
         const bool noHour = storedvalue::isBlank(hour);
@@ -111,6 +137,10 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
         dao::FieldValues record;
         for (const auto& [col, field] : {std::pair{kHourCol, QStringLiteral("hour")},
                                          {kMinuteCol, QStringLiteral("minute")}}) {
+            if (const auto stored = kept(row, col)) {
+                record.append({field, *stored});
+                continue;
+            }
             const QString cell = grid.TextMatrix(row, col);
             const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, kHighest);
             if (!number)
@@ -120,6 +150,7 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
         }
         rows.append(record);
     }
+    rows.resize(typedRows);
     {
         auto table = work.openTable(kTimeListTable);
         if (!table)

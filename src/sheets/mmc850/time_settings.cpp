@@ -57,15 +57,19 @@ Result<void> displayTimeSettings(SheetContext& context, int, int, int)
         return record.error();
     for (int row = std::max(grid.FixedRows(), 1); row < grid.Rows(); ++row) {
         const QVariant stored = record->value(row - 1);
-        grid.setTextMatrix(row, kTimeSettingsValueCol,
-                           stored.isNull() ? QString::number(emptyValueOf(row))
-                                           : QString::number(stored.toInt()));
+        const QString text =
+            stored.isNull() ? QString::number(emptyValueOf(row)) : QString::number(stored.toInt());
+        if (record->exists())
+            grid.setShownValue(row, kTimeSettingsValueCol, text, stored);
+        else
+            grid.setTextMatrix(row, kTimeSettingsValueCol, text);
     }
     return {};
 }
 
-// One record from the rows: a blank cell stores the row's empty value, a
-// number its field cannot hold (or no number) refuses the save.
+// One record from the rows: a cell left as shown keeps its stored value, a
+// blank cell stores the row's empty value, a number its field cannot hold
+// (or no number) refuses the save.
 Result<void> saveTimeSettings(SheetContext& context, int, int, int)
 {
     dao::Database& work = context.state.gWorkDb;
@@ -76,6 +80,10 @@ Result<void> saveTimeSettings(SheetContext& context, int, int, int)
     QMap<int, QVariant> changed;
     for (int row = std::max(grid.FixedRows(), 1);
          row < grid.Rows() && row - 1 < record->fields.size(); ++row) {
+        if (const auto kept = grid.storedValue(row, kTimeSettingsValueCol)) {
+            changed.insert(row - 1, *kept);
+            continue;
+        }
         const QString cell = grid.TextMatrix(row, kTimeSettingsValueCol);
         if (storedvalue::isBlank(cell)) {
             changed.insert(row - 1, emptyValueOf(row));

@@ -90,34 +90,30 @@ void Mmc830DirectionTablesTest::shownByDirection()
 void Mmc830DirectionTablesTest::savingOneDirectionKeepsTheOther_data()
 {
     QTest::addColumn<int>("direction");
-    QTest::addColumn<QString>("firstStored");
-    QTest::newRow("In") << kIn << "0|1|IN|<null>|255|255|6|7|8|0";
-    QTest::newRow("Out") << kOut << "0|0|OUT|P1|1|2|3|4|5|1";
+    QTest::newRow("In") << kIn;
+    QTest::newRow("Out") << kOut;
 }
 
-// The other direction's records stay as they were; the saved one holds a
-// record per row, blanks stored as 255, Null and word 0.
+// The other direction's records stay as they were; saved untouched, the
+// shown one's stay as stored too (blank texts, Nulls and 255s), and its
+// rows without a record get none.
 void Mmc830DirectionTablesTest::savingOneDirectionKeepsTheOther()
 {
     QFETCH(int, direction);
-    QFETCH(QString, firstStored);
     TableSheet sheet(kMmc, {kOut0, kIn0, kOut2}, kKind);
     const QStringList other = withDirection(sheet.stored(), 1 - direction);
+    const QStringList mine = withDirection(sheet.stored(), direction);
     sheet.showGroup(direction);
     const QStringList shown = sheet.rows();
     QVERIFY_RESULT(sheet.saveGroup(direction));
     QCOMPARE(withDirection(sheet.stored(), 1 - direction), other);
-    const QStringList saved = withDirection(sheet.stored(), direction);
-    QCOMPARE(saved.size(), 16);
-    QCOMPARE(saved.at(0), firstStored);
-    QCOMPARE(saved.at(3),
-             QStringLiteral("3|%1|<null>|<null>|255|255|255|255|255|0").arg(direction));
+    QCOMPARE(withDirection(sheet.stored(), direction), mine);
     sheet.showGroup(direction);
     QCOMPARE(sheet.rows(), shown);
 }
 
 // Column 6, hidden on "Out", is saved like the others; an empty "In"
-// saved first adds its records.
+// saved untouched adds no record.
 void Mmc830DirectionTablesTest::hiddenColumnSaved()
 {
     TableSheet sheet(kMmc, {kOut0}, kKind);
@@ -130,7 +126,7 @@ void Mmc830DirectionTablesTest::hiddenColumnSaved()
     QVERIFY_RESULT(sheet.saveGroup(kOut));
     QCOMPARE(withDirection(sheet.stored(), kOut).at(0),
              QStringLiteral("0|0|A LONG NAME|P1|1|2|3|9|5|1"));
-    QCOMPARE(withDirection(sheet.stored(), kIn).size(), 16);
+    QCOMPARE(withDirection(sheet.stored(), kIn), QStringList());
 }
 
 void Mmc830DirectionTablesTest::refused_data()

@@ -121,11 +121,11 @@ void Mmc830FaxOptionsTest::roundTrip_data()
                                << "3"
                                << "11111111"
                                << "3" << storedOf(faxFields("255", "3")) << QList<int>{10};
-    QTest::newRow("2.06, empty retry keeps 5")
+    QTest::newRow("2.06, empty retry shows 0 and stays empty")
         << 206 << "5"
         << "NULL"
         << "00000101"
-        << "0" << storedOf(faxFields("5", "0")) << QList<int>{10};
+        << "0" << storedOf(faxFields("5", "<null>")) << QList<int>{10};
 }
 
 void Mmc830FaxOptionsTest::roundTrip()

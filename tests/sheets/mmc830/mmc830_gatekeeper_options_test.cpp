@@ -72,7 +72,7 @@ private slots:
 };
 
 // The system's fields survive the save; "999" and "30" stand for an empty
-// port and timer and are saved as shown.
+// port and timer, and saved untouched every empty field stays as stored.
 void Mmc830GatekeeperOptionsTest::roundTrip_data()
 {
     QTest::addColumn<QString>("fields");
@@ -85,10 +85,7 @@ void Mmc830GatekeeperOptionsTest::roundTrip_data()
     empties[8] = "ALIAS|";
     empties[9] = "RAS PORT|999";
     empties[14] = "TTL TIME|30";
-    QTest::newRow("empties")
-        << kEmpties << empties
-        << storedOf("1, 0, 1, 1, 192, 255, 1, 10, NULL, 10, 0, 0, 1, 'GK-TWO', NULL, 999, "
-                    "1, 0, 1, 2, 30, 1");
+    QTest::newRow("empties") << kEmpties << empties << storedOf(kEmpties);
 }
 
 void Mmc830GatekeeperOptionsTest::roundTrip()

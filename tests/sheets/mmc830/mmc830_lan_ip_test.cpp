@@ -86,7 +86,8 @@ void Mmc830LanIpTest::octetsRoundTrip()
     QCOMPARE(sheet.rows(), kOctetRows);
 }
 
-// A Null octet shows "0" and is stored so; a row left blank stores Nulls.
+// A Null octet shows "0" and, left as shown, stays Null; a row left blank
+// stores Nulls.
 void Mmc830LanIpTest::nullOctets()
 {
     Mmc830Sheet& sheet =
@@ -98,7 +99,8 @@ void Mmc830LanIpTest::nullOctets()
     for (int c = 1; c <= 4; ++c)
         sheet.grid().setTextMatrix(4, c, QString());
     QVERIFY_RESULT(sheet.save(830));
-    QCOMPARE(storedOf(sheet, 830), "1|0|3|4|5|6|7|8|0|0|0|0|<null>|<null>|<null>|<null>|0");
+    QCOMPARE(storedOf(sheet, 830),
+             "1|<null>|3|4|5|6|7|8|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|0");
 }
 
 void Mmc830LanIpTest::valuesRoundTrip()

@@ -33,7 +33,7 @@ private slots:
 
 // Entries 0 and 5 only, stored out of order, a Null octet showing 255 as the
 // link carries it; field 1 is kept, a cleared address keeps its record with
-// Null octets, and every shown row gets one.
+// Null octets, and a row without a record left as shown gets none.
 void Mmc830ListsTest::entriesByKey()
 {
     Mmc830Sheet sheet(recordRows(838, {"5, 9, 10, 0, 0, 1", "0, 8, 192, 168, NULL, 1"}));
@@ -44,10 +44,7 @@ void Mmc830ListsTest::entriesByKey()
     sheet.grid().setTextMatrix(6, 1, QString());
     QVERIFY_RESULT(sheet.save(838));
     QStringList stored = sheet.stored(838);
-    QCOMPARE(stored.size(), 7);
-    QCOMPARE(stored.at(0), QStringLiteral("5|9|<null>|<null>|<null>|<null>"));
-    QCOMPARE(stored.at(1), QStringLiteral("0|8|1|2|3|4"));
-    QVERIFY(stored.contains(QStringLiteral("2|<null>|<null>|<null>|<null>|<null>")));
+    QCOMPARE(stored, (QStringList{"5|9|<null>|<null>|<null>|<null>", "0|8|1|2|3|4"}));
     sheet.show(838);
     QCOMPARE(sheet.rows().at(0), QStringLiteral("1|1.2.3.4"));
 }
@@ -71,9 +68,10 @@ void Mmc830ListsTest::entryRefused()
     QCOMPARE(sheet.stored(838), QStringList{"0|0|1|1|1|1"});
 }
 
-// Blank rows, a missing table's 3600 saved unchanged, a blank number and
-// the second list's word; records past the grid are gone and each kept
-// record keeps its field 1.
+// Blank rows, a blank number and the second list's word; an untouched
+// table without a record gets none (its 3600 is written once typed over),
+// a cell left as shown keeps what it holds (255 under DISABLE); records
+// past the grid are gone and each kept record keeps its field 1.
 void Mmc830ListsTest::tablesRoundTrip()
 {
     Mmc830Sheet sheet(
@@ -85,8 +83,7 @@ void Mmc830ListsTest::tablesRoundTrip()
     sheet.grid().setTextMatrix(1, 5, QStringLiteral("tcp"));
     QVERIFY_RESULT(sheet.save(839));
     QCOMPARE(sheet.stored(839),
-             (QStringList{"0|6|EAST|EAST.LAN|60|0|1", "1|7|WEST|<null>|32767|1|1",
-                          "2|<null>|<null>|<null>|3600|0|0"}));
+             (QStringList{"0|6|EAST|EAST.LAN|60|255|1", "1|7| WEST |<null>|32767|1|1"}));
     sheet.showRows(839, 4);
     QCOMPARE(sheet.rows(), (QStringList{"1|EAST|EAST.LAN|60|DISABLE|TCP", "2|WEST|||ENABLE|TCP",
                                         "3|||3600|DISABLE|UDP"}));

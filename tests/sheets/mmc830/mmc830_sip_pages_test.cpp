@@ -42,18 +42,8 @@ const QStringList kOptionRows = {
     "EXPIRE TIME|80",     "MIN SESSION|65535", "MAX SESSION|9", "RESERVED 1|4",
     "REGISTER PORT|5120", "RESERVED 2|65287",  "RETRY TIME|",   "DTMF MODE|RFC2833"};
 
-// A half-Null pair counts its Null byte 255, as the link carries it, and
-// comes back as two bytes; the empty numbers as their defaults, the empty
-// byte of row 19 as 255.
-SipFields optionSaved()
-{
-    SipFields fields = optionFields();
-    fields.insert({{41, 255}, {43, 90}, {51, 4}, {54, 255}});
-    return fields;
-}
-
-// Record 2: a Null octet among others shows and saves 255, as the link
-// carries it; fields 18 up are kept.
+// Record 2: a Null octet among others shows 255, as the link carries it;
+// fields 18 up are kept.
 const SipFields kServer = {{0, 2},    {1, 88},   {2, 1},    {3, 1},  {4, 10}, {5, 0},  {7, 1},
                            {8, 10},   {9, 0},    {10, 0},   {11, 2}, {12, 1}, {13, 2}, {14, 255},
                            {15, 255}, {16, 255}, {17, 255}, {18, 5}, {30, 6}};
@@ -66,13 +56,6 @@ QStringList serverRows()
     for (qsizetype row = rows.size(); row < kOptionRows.size(); ++row)
         rows << kOptionRows.at(row).section(u'|', 0, 0) + u'|';
     return rows;
-}
-
-SipFields serverSaved()
-{
-    SipFields fields = kServer;
-    fields.insert(6, 255);
-    return fields;
 }
 
 // A URI: leading blanks and a Null code dropped, two blanks inside kept.
@@ -125,15 +108,16 @@ void Mmc830SipPagesTest::roundTrip_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("saved");
+    // Saved untouched, each record stays as stored: a half-Null pair, Null
+    // octets, empty numbers and a URI's leading blanks and Null code too.
     QTest::newRow("SIP Option") << kPages << 0 << sipInsert(optionFields()) << kOptionRows
-                                << sipStored(optionSaved());
+                                << sipStored(optionFields());
     QTest::newRow("SVR Option") << kPages << 2 << sipInsert(kServer) << serverRows()
-                                << sipStored(serverSaved());
+                                << sipStored(kServer);
     QTest::newRow("SIP URI") << kPages << 1 << sipInsert(uriFields(1)) << uriRows()
-                             << sipStored(sipCodes(uriFields(1), 2, "sip:a  b@host", 64));
+                             << sipStored(uriFields(1));
     QTest::newRow("item 5, not offered")
-        << kPages << 5 << sipInsert(uriFields(5)) << uriRows()
-        << sipStored(sipCodes(uriFields(5), 2, "sip:a  b@host", 64));
+        << kPages << 5 << sipInsert(uriFields(5)) << uriRows() << sipStored(uriFields(5));
 }
 
 // Each page saves only its own record.

@@ -67,17 +67,6 @@ const QStringList kDefaultServerRows = {"PROXY USE|DISABLE", "RESERVED 3|OFF", "
                                         "RESERVED 7|"};
 const QString kDefaultOptionLast = "SESSION REFRESH|UAC";
 
-// Record 0 as the sheet above saves it: the text codes from the first
-// span's field on, the empty row 10 as its default, the half-Null pairs as
-// two bytes, the Null half 255 as the link carries it.
-Fields optionSaved()
-{
-    Fields fields = optionFields();
-    fields = sipCodes(fields, 2, "ABC", 14);
-    fields.insert({{40, 255}, {43, 90}, {55, 255}});
-    return fields;
-}
-
 const QList<int> kHidden = {1, 2, 3, 4, 16, 18, 22, 24, 25, 26, 27};
 
 } // namespace
@@ -97,6 +86,7 @@ private slots:
     void refusedLeavesTable_data();
     void refusedLeavesTable();
     void printWithoutServerRecord();
+    void blankPairPrintsBlank();
     void preview();
     void numberDefaultsFitAByte_data();
     void numberDefaultsFitAByte();
@@ -135,7 +125,9 @@ void Mmc830SipSettingsTest::roundTrip()
     items.sort();
     QCOMPARE(items, (QStringList{"0", "2"}));
     if (option)
-        QVERIFY(stored.contains(sipStored(optionSaved())));
+        // Saved untouched, a record stays as stored, its text's leading
+        // blank, empty numbers and half-Null pairs too.
+        QVERIFY(stored.contains(sipStored(optionFields())));
     if (server)
         QVERIFY(stored.contains(sipStored(serverFields())));
     sheet.show(837);
@@ -282,6 +274,18 @@ void Mmc830SipSettingsTest::printWithoutServerRecord()
         " PROXY USE                : ",     " PROXY IP                 : "};
     const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
     QCOMPARE(printedSection(sheet, 837), section);
+}
+
+// A number of two Null bytes shows blank and prints blank, not 65535.
+void Mmc830SipSettingsTest::blankPairPrintsBlank()
+{
+    Fields fields = optionFields();
+    fields.remove(38);
+    fields.remove(39);
+    Mmc830Sheet& sheet = m_sheet(sipInsert(fields));
+    sheet.show(837);
+    QVERIFY(sheet.rows().contains(QStringLiteral("SIP PORT|")));
+    QVERIFY(printedSection(sheet, 837).contains(QStringLiteral(" SIP PORT                 : ")));
 }
 
 void Mmc830SipSettingsTest::preview()

@@ -4,6 +4,7 @@
 // blank ones with their constants, and keeps field 1; texts cut to 8
 // bytes; refused cells; the print and the preview.
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -84,8 +85,10 @@ void Mmc830VoipTablesTest::roundTrip_data()
                                     << "7";
 }
 
-// Tables 4 and 11 with records, the others without: every row comes back
-// as it was shown, field 1 kept, the last column by the version's rule.
+// Tables 4 and 11 with records, the others without: saved untouched, the
+// records stay as stored (255s, Nulls and blank texts too) and the tables
+// without one get none; every row comes back as it was shown. A typed word
+// follows the version's rule.
 void Mmc830VoipTablesTest::roundTrip()
 {
     QFETCH(int, version);
@@ -96,22 +99,21 @@ void Mmc830VoipTablesTest::roundTrip()
     const QStringList shown = sheet.rows();
     QVERIFY_RESULT(sheet.save(kMmc));
     QStringList stored = sheet.stored();
-    QCOMPARE(stored.size(), 16);
-    QCOMPARE(stored.at(4), storedAs(kSet4));
-    QCOMPARE(stored.at(11), QStringLiteral("11|7|<null>|<null>|0|<null>|<null>|<null>|<null>|") +
-                                (version > 107 ? "0" : "<null>"));
-    QCOMPARE(stored.at(0), QStringLiteral("0|<null>|0|1|1|<null>|0|<null>|0|") +
-                               (version > 107 ? "0" : "<null>"));
+    stored.sort();
+    QCOMPARE(stored, (QStringList{storedAs(kEmpty11), storedAs(kSet4)}));
     sheet.show(kMmc);
     QCOMPARE(sheet.rows(), shown);
 
     sheet.grid().setTextMatrix(5, 9, typedWord);
     QVERIFY_RESULT(sheet.save(kMmc));
-    QCOMPARE(sheet.stored().at(4).section(u'|', 9), storedWord);
+    const QStringList table4 = sheet.stored().filter(QRegularExpression(QStringLiteral("^4\\|")));
+    QCOMPARE(table4.size(), 1);
+    QCOMPARE(table4.first().section(u'|', 9), storedWord);
 }
 
-// A blank row is still a record: 1 and 1 in fields 3 and 4 on rows up to
-// 10, 0 in field 4 after; the rest Null; field 1 kept.
+// A row typed blank is still a record: 1 and 1 in fields 3 and 4 on rows
+// up to 10, 0 in field 4 after; the rest Null; field 1 kept. Rows without a
+// record left as shown get none.
 void Mmc830VoipTablesTest::blankRowsStoreTheirConstants()
 {
     TableSheet sheet(kMmc, {kSet4, kEmpty11}, 1, 108);
@@ -119,10 +121,10 @@ void Mmc830VoipTablesTest::blankRowsStoreTheirConstants()
     sheet.clearRow(5);
     sheet.clearRow(12);
     QVERIFY_RESULT(sheet.save(kMmc));
-    const QStringList stored = sheet.stored();
-    QCOMPARE(stored.at(4), QStringLiteral("4|9|<null>|1|1|<null>|<null>|<null>|<null>|<null>"));
-    QCOMPARE(stored.at(11),
-             QStringLiteral("11|7|<null>|<null>|0|<null>|<null>|<null>|<null>|<null>"));
+    QStringList stored = sheet.stored();
+    stored.sort();
+    QCOMPARE(stored, (QStringList{"11|7|<null>|<null>|0|<null>|<null>|<null>|<null>|<null>",
+                                  "4|9|<null>|1|1|<null>|<null>|<null>|<null>|<null>"}));
 }
 
 void Mmc830VoipTablesTest::textCutToEightBytes()

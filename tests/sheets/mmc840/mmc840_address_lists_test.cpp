@@ -184,12 +184,10 @@ void Mmc840AddressListsTest::ipListSavedBesideMacList()
     int mmc = kNew;
     QVERIFY_RESULT(SaveSheetForEachMMC(*sheet.context, mmc, 0, kIpList));
 
-    const QStringList ip = listRecords(sheet, kIpList);
-    QCOMPARE(ip.size(), 100);
-    // The entry keeps the fields the sheet never writes; a new one has none.
-    QCOMPARE(ip.at(0), QStringLiteral("0|0|2|7|192|168|0|1|5|6"));
-    QCOMPARE(ip.at(1), QStringLiteral("0|1|4|<null>|10|1|2|3|<null>|<null>"));
-    QCOMPARE(ip.at(99), QStringLiteral("0|99|0|<null>|<null>|<null>|<null>|<null>|<null>|<null>"));
+    // The entry keeps the fields the sheet never writes; a typed one has
+    // none; the rows without a record left as shown get no record.
+    QCOMPARE(listRecords(sheet, kIpList),
+             (QStringList{"0|0|2|7|192|168|0|1|5|6", "0|1|4|<null>|10|1|2|3|<null>|<null>"}));
     QCOMPARE(listRecords(sheet, kMacList), QStringList{mac});
     showList(sheet, kIpList);
     QCOMPARE(dataRows(sheet.grid()).at(1), QStringLiteral("2|SIP|10.1.2.3|"));
@@ -220,14 +218,15 @@ void Mmc840AddressListsTest::oldListRoundTrip()
     sheet.show(kOld);
     const QStringList shown = dataRows(sheet.grid());
     QCOMPARE(shown.size(), 32);
-    // A Null octet among others shows and saves 255, as the link carries it.
+    // A Null octet among others shows 255, as the link carries it; left as
+    // shown, it stays Null, as does the word of no list.
     QCOMPARE(shown.mid(0, 3), (QStringList{"1|GATEWAY|10.0.0.1", "2|NONE|", "3|NONE|10.255.0.3"}));
     sheet.grid().setTextMatrix(2, 1, QStringLiteral("dns"));
     sheet.grid().setTextMatrix(2, 2, QStringLiteral("10.1.2.3"));
     QVERIFY_RESULT(sheet.save(kOld));
-    const QStringList stored = sheet.stored(kOld);
-    QCOMPARE(stored.size(), 32);
-    QCOMPARE(stored.mid(0, 3), (QStringList{"0|1|10|0|0|1", "1|2|10|1|2|3", "2|0|10|255|0|3"}));
+    QStringList stored = sheet.stored(kOld);
+    stored.sort();
+    QCOMPARE(stored, (QStringList{"0|1|10|0|0|1", "1|2|10|1|2|3", "2|255|10|<null>|0|3"}));
     sheet.show(kOld);
     QCOMPARE(dataRows(sheet.grid()).mid(0, 3),
              (QStringList{"1|GATEWAY|10.0.0.1", "2|DNS|10.1.2.3", "3|NONE|10.255.0.3"}));

@@ -82,8 +82,8 @@ void Mmc840ColouredItemsTest::roundTrip_data()
                                                 row("COLOUR", eight("GREEN"))}
                                  << stored(0, "0", kNoEight, kNoEight);
     // The stored colours and the list's colour come back as they were; an
-    // empty colour (Null, 255) shows and saves as the first word; a state
-    // of any value but 0, 255 and Null is set and saved as 1.
+    // empty colour (Null, 255) shows as the first word; a state of any value
+    // but 0, 255 and Null is set; saved untouched, every value stays.
     QTest::newRow("stored values")
         << record("1", "7", {"1", "0", "1", "NULL", "255", "0", "1", "1"},
                   {"0", "255", "NULL", "1", "7", "0", "1", "0"})
@@ -91,7 +91,7 @@ void Mmc840ColouredItemsTest::roundTrip_data()
         << QStringList{row("STATE", {"None", "None", "None", "RED", "RED", "None", "RED", "None"}),
                        row("COLOUR",
                            {"RED", "GREEN", "RED", "GREEN", "GREEN", "GREEN", "RED", "RED"})}
-        << stored(1, "7", {1, 0, 1, 0, 0, 0, 1, 1}, {0, 0, 0, 1, 1, 0, 1, 0});
+        << "1|7|1|0|1|<null>|255|0|1|1|0|255|<null>|1|7|0|1|0";
     // A transfer can leave several records: the first is shown, and the
     // save leaves it alone, its field 1 kept.
     QTest::newRow("three records")
@@ -99,14 +99,14 @@ void Mmc840ColouredItemsTest::roundTrip_data()
                record("1", "4", eight("0"), eight("0"))
         << 0 << QStringList{row("STATE", eight("RED")), row("COLOUR", eight("RED"))}
         << stored(0, "<null>", QList<int>(8, 1), QList<int>(8, 1));
-    QTest::newRow("selector 255 stands on the first entry")
+    QTest::newRow("selector 255 stands on the first entry, kept when left there")
         << record("255", "0", eight("0"), eight("0")) << 0
         << QStringList{row("STATE", eight("None")), row("COLOUR", eight("GREEN"))}
-        << stored(0, "0", kNoEight, kNoEight);
-    QTest::newRow("selector beyond the list stands on the first entry")
+        << "255" + stored(0, "0", kNoEight, kNoEight).mid(1);
+    QTest::newRow("selector beyond the list stands on the first entry, kept when left there")
         << record("2", "0", eight("0"), eight("0")) << 0
         << QStringList{row("STATE", eight("None")), row("COLOUR", eight("GREEN"))}
-        << stored(0, "0", kNoEight, kNoEight);
+        << "2" + stored(0, "0", kNoEight, kNoEight).mid(1);
 }
 
 void Mmc840ColouredItemsTest::roundTrip()

@@ -65,8 +65,9 @@ void Mmc840PortFlagsTest::roundTrip()
              (QStringList{"0|QRN|ON|RING", "30|231|OFF|SILENT", "31|232|OFF|RING"}));
     sheet.type("232", 3, "vibrate");
     QVERIFY_RESULT(sheet.save(kMmc));
-    // The port's stored word stays; the other tenant's port is not touched.
-    QCOMPARE(sheet.stored(kMmc), (QStringList{"0|0|1", "30|2|0", "32|1|1", "31|1|0"}));
+    // The port's stored word stays, the untouched card row keeps its Null
+    // and 7; the other tenant's port is not touched.
+    QCOMPARE(sheet.stored(kMmc), (QStringList{"0|<null>|7", "30|2|0", "32|1|1", "31|1|0"}));
     sheet.show(kMmc);
     QCOMPARE(dataRows(sheet.grid()),
              (QStringList{"0|QRN|ON|RING", "30|231|OFF|SILENT", "31|232|OFF|VIBRATE"}));
@@ -78,18 +79,19 @@ void Mmc840PortFlagsTest::settingShown_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("saved");
 
+    // Saved untouched, the setting keeps what it holds.
     QTest::newRow("Null is the first word") << "NULL"
                                             << "OFF"
-                                            << "0";
+                                            << "<null>";
     QTest::newRow("255 is the first word") << "255"
                                            << "OFF"
-                                           << "0";
+                                           << "255";
     QTest::newRow("0 is the first word") << "0"
                                          << "OFF"
                                          << "0";
     QTest::newRow("any other value is the second") << "7"
                                                    << "ON"
-                                                   << "1";
+                                                   << "7";
 }
 
 void Mmc840PortFlagsTest::settingShown()

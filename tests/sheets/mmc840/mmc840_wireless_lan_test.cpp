@@ -129,7 +129,8 @@ void Mmc840WirelessLanTest::qrnWithoutRecord()
                                          kNoRate, kNoRate, kZeros}));
     QCOMPARE(hiddenRows(sheet), (QList<int>{3, 4, 8, 13}));
     QVERIFY_RESULT(savePage(sheet, 0));
-    QCOMPARE(sheet.stored(kMmc), QStringList{storedRecord(kFields, 0, blankQrn())});
+    // Saved untouched, the unit without a record gets none.
+    QCOMPARE(sheet.stored(kMmc), QStringList());
 }
 
 void Mmc840WirelessLanTest::qrnShown_data()
@@ -225,8 +226,8 @@ void Mmc840WirelessLanTest::saved_data()
         << 0 << unit(0, rated) << 10 << "none" << storedRecord(kFields, 0, qrn);
     Fields region = qrn;
     region.insert(13, "255");
-    QTest::newRow("region 255 saved as the first region")
-        << 0 << unit(0, region) << 3 << QString() << storedRecord(kFields, 0, qrn);
+    QTest::newRow("region 255 shown as the first region, kept")
+        << 0 << unit(0, region) << 3 << QString() << storedRecord(kFields, 0, region);
     QTest::newRow("address typed")
         << 0 << unit(0, qrn) << 5 << "192.168.1.10"
         << storedRecord(kFields, 0, runOf(30, {"192", "168", "1", "10"}, qrn));
@@ -234,13 +235,14 @@ void Mmc840WirelessLanTest::saved_data()
     QTest::newRow("hardware address of either case")
         << 2 << unit(2, pzk) << 4 << "0a1B2c3D4e5F"
         << storedRecord(kFields, 2, runOf(14, {"10", "27", "44", "61", "78", "95"}, pzk));
-    QTest::newRow("hardware address with a Null byte saved back as 255")
+    QTest::newRow("hardware address with a Null byte kept")
         << 2 << unit(2, runOf(14, {"0", "17", "NULL", "10", "255", "1"}, pzk)) << 4 << QString()
-        << storedRecord(kFields, 2, runOf(14, {"0", "17", "255", "10", "255", "1"}, pzk));
+        << storedRecord(kFields, 2, runOf(14, {"0", "17", "<null>", "10", "255", "1"}, pzk));
     QTest::newRow("channel 14 kept") << 2 << unit(2, runOf(40, {"14"}, pzk)) << 6 << QString()
                                      << storedRecord(kFields, 2, runOf(40, {"14"}, pzk));
-    QTest::newRow("channel 255 saved as 15")
-        << 2 << unit(2, runOf(40, {"255"}, pzk)) << 6 << QString() << storedRecord(kFields, 2, pzk);
+    QTest::newRow("channel 255 shown blank, kept")
+        << 2 << unit(2, runOf(40, {"255"}, pzk)) << 6 << QString()
+        << storedRecord(kFields, 2, runOf(40, {"255"}, pzk));
     QTest::newRow("blank address of a base station is 0.0.0.0")
         << 2 << unit(2, runOf(2, {"10", "1", "1", "1"}, pzk)) << 1 << ""
         << storedRecord(kFields, 2, pzk);

@@ -72,12 +72,13 @@ void Mmc850AlarmListTest::save_data()
 
     const QStringList asStored{"4|3|0|KITCHEN  |<null>", "0|1|1|  |Wake up",
                                "99|255|<null>|<null>|x"};
-    QTest::newRow("grid order, texts trimmed, no value saved as word 0")
-        << kAlarms << QStringList{} << QStringList{"4|3|0|KITCHEN|", "0|1|1||Wake up", "99|0|0||x"}
-        << "";
+    // Cells left as shown keep what they hold: blanks, Nulls, 255.
+    QTest::newRow("untouched, in grid order as stored")
+        << kAlarms << QStringList{} << asStored << "";
     QTest::newRow("a changed word and entry")
         << kAlarms << QStringList{"2|2|melody", "2|0|7"}
-        << QStringList{"4|3|0|KITCHEN|", "6|1|4||Wake up", "99|0|0||x"} << "";
+        << QStringList{"4|3|0|KITCHEN  |<null>", "6|1|4|  |Wake up", "99|255|<null>|<null>|x"}
+        << "";
     QTest::newRow("no entry kept") << recordRows(852, {"255, 4, 2, 'A', 'B'"}) << QStringList{}
                                    << QStringList{"255|4|2|A|B"} << "";
     QTest::newRow("an emptied row")

@@ -246,10 +246,9 @@ void Mmc850EventLogTest::save_data()
     // As stored: log 0 entries 0 and 2 (2 marked) and one without an index
     // (marked); log 1 entry 0 marked.
     const QStringList stored{"0|2|1", "0|0|0", "0||1", "1|0|1"};
-    QTest::newRow("the marking word stores 1, the other log keeps its mark")
-        << 0 << 2 << "clear" << QStringList{"0|2|0", "0|0|1", "0||1", "1|0|1"} << "";
-    QTest::newRow("untouched rows store the keeping word's 0")
-        << 0 << 0 << "" << QStringList{"0|2|0", "0|0|0", "0||1", "1|0|1"} << "";
+    QTest::newRow("the marking word stores 1, untouched rows and the other log keep theirs")
+        << 0 << 2 << "clear" << QStringList{"0|2|1", "0|0|1", "0||1", "1|0|1"} << "";
+    QTest::newRow("untouched rows keep their marks") << 0 << 0 << "" << stored << "";
     QTest::newRow("a blank cell stores 0")
         << 0 << 3 << "  " << QStringList{"0|2|0", "0|0|0", "0||1", "1|0|1"} << "";
     QTest::newRow("the other log")

@@ -83,8 +83,9 @@ void Mmc850SystemOptionsTest::hiddenRowsAndField25_data()
     }
     QTest::newRow("kind 33 at 205: outside the gate, field 25 kept")
         << 33 << 205 << QList<int>{10, 14} << false << "7";
-    QTest::newRow("kind 33 at 206: field 25 set, saved as 1")
-        << 33 << 206 << QList<int>{10, 14} << true << "1";
+    // The flag says what the stored 7 says: the field keeps it.
+    QTest::newRow("kind 33 at 206: field 25 set, kept as stored")
+        << 33 << 206 << QList<int>{10, 14} << true << "7";
 }
 
 void Mmc850SystemOptionsTest::hiddenRowsAndField25()
@@ -157,8 +158,9 @@ void Mmc850SystemOptionsTest::emptyTable()
 
 void Mmc850SystemOptionsTest::storedWordsRoundTrip()
 {
-    // The first of two records counts; a code without a word shows blank
-    // and keeps its code, a no-value word saves as code 0.
+    // The first of two records counts; a code without a word shows blank,
+    // and saved untouched every field keeps its code, Null under a
+    // no-value word too.
     const QString first = optionRecord860({{0, "1"},
                                            {2, "1"},
                                            {3, "255"},
@@ -177,11 +179,8 @@ void Mmc850SystemOptionsTest::storedWordsRoundTrip()
     QCOMPARE(shown.mid(24), (QStringList{"ENABLE", "DISABLE", "DISABLE"}));
 
     QVERIFY_RESULT(sheet.save(860));
-    QMap<int, QString> saved{{0, "1"},   {2, "1"}, {3, "0"},  {4, "2"},  {5, "1"}, {6, "12"},
-                             {7, "255"}, {8, "9"}, {24, "1"}, {26, "0"}, {27, "0"}};
-    // Fields 9 and 13 stand in rows named Reserved: hidden, kept Null.
-    for (const int field : {1, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
-        saved.insert(field, "0");
+    const QMap<int, QString> saved{{0, "1"},  {2, "1"},   {3, "255"}, {4, "2"},  {5, "1"},
+                                   {6, "12"}, {7, "255"}, {8, "9"},   {24, "1"}, {26, "0"}};
     QCOMPARE(sheet.stored(860), QStringList{storedRecord860(saved)});
     QCOMPARE(sheet.state.gHotelMode, true);
 }
@@ -204,9 +203,9 @@ void Mmc850SystemOptionsTest::hotelMode_data()
     QTest::newRow("hidden, 1") << 1 << "1"
                                << "ENABLE"
                                << "1" << true;
-    QTest::newRow("shown, 255: the no-value word saves 0") << 3 << "255"
-                                                           << "DISABLE"
-                                                           << "0" << false;
+    QTest::newRow("shown, 255: the no-value word keeps it") << 3 << "255"
+                                                            << "DISABLE"
+                                                            << "255" << false;
     QTest::newRow("shown, 2: no word, kept") << 3 << "2"
                                              << ""
                                              << "2" << true;

@@ -61,14 +61,16 @@ void Mmc850TimeListTest::save_data()
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("refusal");
 
-    const QStringList empty{"255|255", "255|255", "255|255", "255|255"};
-    QTest::newRow("no record: a record per row") << "" << QStringList{} << empty << "";
-    QTest::newRow("fewer records: the table grows to the rows")
+    QTest::newRow("no record, untouched: none written")
+        << "" << QStringList{} << QStringList{} << "";
+    QTest::newRow("no record, a row typed: a record per row to it")
+        << "" << QStringList{"2|7|30"} << QStringList{"255|255", "7|30"} << "";
+    QTest::newRow("fewer records: the table grows to the last typed row")
         << recordRows(854, {"9, 5"}) << QStringList{"3|22| 45 "}
-        << QStringList{"9|5", "255|255", "22|45", "255|255"} << "";
+        << QStringList{"9|5", "255|255", "22|45"} << "";
     QTest::newRow("a blanked time is no time")
         << recordRows(854, {"9, 5", "12, 0"}) << QStringList{"1| |"}
-        << QStringList{"255|255", "12|0", "255|255", "255|255"} << "";
+        << QStringList{"255|255", "12|0"} << "";
     QTest::newRow("records past the last row stay")
         << recordRows(854, {"1, 1", "2, 2", "3, 3", "4, 4", "5, 5", "255, 6"})
         << QStringList{"2|8|30"} << QStringList{"1|1", "8|30", "3|3", "4|4", "5|5", "255|6"} << "";
