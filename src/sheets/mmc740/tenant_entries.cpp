@@ -6,7 +6,6 @@
 // tenants 1 and 2, 761 always its entries 0 to 7.
 
 #include <cstdlib>
-#include <limits>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
@@ -56,6 +55,10 @@ constexpr int kNameCol761 = 3;
 constexpr int kTypeField = 1;
 constexpr int kTenantEntriesValueField = 3;
 constexpr int kNameField761 = 4;
+// A typed value in hundredths: none below 0, whose text does not read back,
+// and not 32767, which the print takes for no value.
+constexpr int kLowestValue761 = 0;
+constexpr int kHighestValue761 = EmptyWord - 1;
 constexpr int kTenantEntriesPrintedEntries = 8;
 constexpr int kNameWidth761 = 19;
 constexpr int kTypeWidth761 = 20;
@@ -95,7 +98,7 @@ std::optional<int> valueOfCell(const QString& cell)
     const qint64 value = point < 0 ? TextConv::leadingInteger(text)
                                    : TextConv::leadingInteger(text.left(point)) * 100 +
                                          TextConv::leadingInteger(text.mid(point + 1));
-    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+    if (value < kLowestValue761 || value > kHighestValue761)
         return std::nullopt;
     return int(value);
 }
@@ -293,8 +296,7 @@ Result<void> saveEntryValues(SheetContext& context, int mmc, int tenant, int)
                 if (!value)
                     return saverefusal::refused(
                         state, portsheet::siteOf(context, mmc, row, kValueCol761),
-                        saverefusal::Reason::OutOfRange, std::numeric_limits<qint16>::min(),
-                        std::numeric_limits<qint16>::max());
+                        saverefusal::Reason::OutOfRange, kLowestValue761, kHighestValue761);
                 return *value;
             });
         if (read)

@@ -37,6 +37,10 @@ constexpr int kValueListsValueField = 2;
 constexpr int kValueListsValueCol = 2;
 constexpr int kLabelCol = 1;
 constexpr int kNoValue = 100;
+// A typed value: any the field holds but 32767, which the display reads as
+// no value and shows as "100".
+constexpr int kValueListsLowest = std::numeric_limits<qint16>::min();
+constexpr int kValueListsHighest = EmptyWord - 1;
 constexpr int kValueListsPrintWidth = 3;
 // The print's seven entries and the captions that label them.
 constexpr int kValueListsPrintedEntries = 7;
@@ -87,13 +91,11 @@ Result<void> saveValueList(SheetContext& context, int mmc, int, int)
         const QString cell = grid.TextMatrix(row, kValueListsValueCol);
         std::optional<int> value = kNoValue;
         if (!storedvalue::isBlank(cell))
-            value = storedvalue::numberIn(cell, std::numeric_limits<qint16>::min(),
-                                          std::numeric_limits<qint16>::max());
+            value = storedvalue::numberIn(cell, kValueListsLowest, kValueListsHighest);
         if (!value)
             return saverefusal::refused(
                 context.state, portsheet::siteOf(context, mmc, row, kValueListsValueCol),
-                saverefusal::Reason::OutOfRange, std::numeric_limits<qint16>::min(),
-                std::numeric_limits<qint16>::max());
+                saverefusal::Reason::OutOfRange, kValueListsLowest, kValueListsHighest);
         records.append({{0, entry}, {kValueListsValueField, *value}});
     }
     return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records);

@@ -174,6 +174,10 @@ void Mmc740EntryListsTest::refusedChangesNothing_data()
     QTest::newRow("761 no type word") << 761 << QString() << "1:1:x" << notAWord;
     QTest::newRow("761 value beyond 16 bits") << 761 << QString() << "1:2:400.00"
                                               << "is not a number";
+    QTest::newRow("761 value the print reads as none") << 761 << QString() << "1:2:327.67"
+                                                       << "is not a number";
+    QTest::newRow("761 value below 0") << 761 << QString() << "1:2:-1.05"
+                                       << "is not a number";
     QTest::newRow("762 value beyond 16 bits") << 762 << QString() << "1:2:40000"
                                               << "is not a number";
     QTest::newRow("765 text longer than its field")
