@@ -30,4 +30,18 @@ bool allKeptFrom(const Grid& grid, int firstCol)
     return allKept(grid, cols);
 }
 
+bool allKept(const Grid& grid)
+{
+    return allKept(grid, grid.FixedCols(), grid.Cols() - 1);
+}
+
+bool allKept(const Grid& grid, int firstCol, int lastCol)
+{
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        for (int col = firstCol; col <= lastCol; ++col)
+            if (!grid.storedValue(row, col))
+                return false;
+    return true;
+}
+
 } // namespace keptcells

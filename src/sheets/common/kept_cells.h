@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "platform/grid/grid.h"
+#include "platform/result.h"
 
 /// Whether a grid is still as its display left it: the saves of the list
 /// sheets rewrite a whole set of records (closing lists up, recounting
@@ -25,6 +26,23 @@ bool allKept(const Grid& grid, const QList<int>& cols);
 
 /// The same for every column from `firstCol` to the last.
 bool allKeptFrom(const Grid& grid, int firstCol);
+
+/// Every cell from the fixed rows and columns on is left as shown.
+bool allKept(const Grid& grid);
+/// The same for the columns `firstCol` to `lastCol` only.
+bool allKept(const Grid& grid, int firstCol, int lastCol);
+
+/// The stored value of a cell left as shown, else what `read` makes of its
+/// text (a Result that may refuse the cell).
+template <class Read> Result<QVariant> keptOrRead(const Grid& grid, int row, int col, Read read)
+{
+    if (const std::optional<QVariant> stored = keptValue(grid, row, col))
+        return *stored;
+    auto value = read();
+    if (!value)
+        return value.error();
+    return QVariant(*value);
+}
 
 /// Every cell of `cols` in rows `firstRow` to `endRow` - 1 is left as shown.
 inline bool allKept(const Grid& grid, int firstRow, int endRow, std::initializer_list<int> cols)

@@ -8,6 +8,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc700/entry_lists.h"
 #include "sheets/mmc700/mmc700_cases.h"
@@ -37,14 +38,18 @@ Result<void> displayAccountCodes(SheetContext& context, int, int tenant, int)
 Result<void> saveAccountCodes(SheetContext& context, int, int tenant, int)
 {
     const Grid& grid = context.form.grdForm;
+    // A list left as shown is left as stored.
+    if (keptcells::allKept(grid, kAccountCodesCodeCol, kAccountCodesCodeCol))
+        return {};
     QList<Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        records.append(
-            {{kAccountCodesEntryField, row - grid.FixedRows()},
-             {kAccountCodesTenantField, tenant},
-             {kAccountCodesCodeField,
-              storedvalue::textOrNull(context.state, grid.TextMatrix(row, kAccountCodesCodeCol),
-                                      kAccountCodesCodeBytes)}});
+        records.append({{kAccountCodesEntryField, row - grid.FixedRows()},
+                        {kAccountCodesTenantField, tenant},
+                        {kAccountCodesCodeField,
+                         keptcells::keptValue(grid, row, kAccountCodesCodeCol)
+                             .value_or(storedvalue::textOrNull(
+                                 context.state, grid.TextMatrix(row, kAccountCodesCodeCol),
+                                 kAccountCodesCodeBytes))}});
     return rewriteRecords(context.state.gWorkDb, kAccountCodesMmc,
                           dao::Criteria().eq(kTenantNo, tenant), records);
 }

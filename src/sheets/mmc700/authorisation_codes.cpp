@@ -10,6 +10,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc700/entry_lists.h"
@@ -53,14 +54,18 @@ Result<void> displayAuthorisationCodes(SheetContext& context, int, int tenant, i
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entry = row - grid.FixedRows();
+        const auto found = entries->constFind(entry);
+        const Values* record = found == entries->cend() ? nullptr : &*found;
         const Values values = entries->value(entry);
         grid.setTextMatrix(row, 0, QString::number(entry + 1));
         const QVariant code = values.value(kAuthorisationCodesCodeField);
         const bool shown = !storedvalue::trimmedText(code).isEmpty();
-        grid.setTextMatrix(row, kAuthorisationCodesCodeCol, shown ? code.toString() : QString());
-        grid.setTextMatrix(row, kNumberCol,
+        grid.setShownValue(row, kAuthorisationCodesCodeCol, shown ? code.toString() : QString(),
+                           storedvalue::shownFrom(record, kAuthorisationCodesCodeField));
+        grid.setShownValue(row, kNumberCol,
                            shown ? shownNumber(values.value(kAuthorisationCodesNumberField))
-                                 : QString());
+                                 : QString(),
+                           storedvalue::shownFrom(record, kAuthorisationCodesNumberField));
     }
     return {};
 }
@@ -69,14 +74,19 @@ Result<void> saveAuthorisationCodes(SheetContext& context, int, int tenant, int)
 {
     const AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    // A list left as shown is left as stored, not closed up.
+    if (keptcells::allKept(grid, kAuthorisationCodesCodeCol, kNumberCol))
+        return {};
     QList<Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString code = grid.TextMatrix(row, kAuthorisationCodesCodeCol);
         if (storedvalue::isBlank(code))
             continue;
-        int number = 0;
+        QVariant number = 0;
         const QString typed = grid.TextMatrix(row, kNumberCol);
-        if (!storedvalue::isBlank(typed)) {
+        if (const std::optional<QVariant> kept = keptcells::keptValue(grid, row, kNumberCol)) {
+            number = *kept;
+        } else if (!storedvalue::isBlank(typed)) {
             const std::optional<int> value =
                 storedvalue::numberIn(typed, kLowestNumber, kHighestNumber);
             if (!value)
@@ -85,11 +95,13 @@ Result<void> saveAuthorisationCodes(SheetContext& context, int, int tenant, int)
                                             kHighestNumber);
             number = *value - 1;
         }
-        records.append({{kAuthorisationCodesEntryField, int(records.size())},
-                        {kAuthorisationCodesTenantField, tenant},
-                        {kAuthorisationCodesCodeField,
-                         storedvalue::textForField(state, code, kAuthorisationCodesCodeBytes)},
-                        {kAuthorisationCodesNumberField, number}});
+        records.append(
+            {{kAuthorisationCodesEntryField, int(records.size())},
+             {kAuthorisationCodesTenantField, tenant},
+             {kAuthorisationCodesCodeField,
+              keptcells::keptValue(grid, row, kAuthorisationCodesCodeCol)
+                  .value_or(storedvalue::textForField(state, code, kAuthorisationCodesCodeBytes))},
+             {kAuthorisationCodesNumberField, number}});
     }
     if (records.isEmpty())
         records.append({{kAuthorisationCodesEntryField, 0},

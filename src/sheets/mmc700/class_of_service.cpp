@@ -111,19 +111,26 @@ bool onPage(const Page& page, int id)
     return false;
 }
 
+struct Settings
+{
+    QHash<int, QVariant> values; // by feature
+    bool stored = true;          // false: the default rows of an empty table
+};
+
 // The stored settings of one class by feature, the first record of each;
 // from the default rows while the table has no record at all.
-Result<QHash<int, QVariant>> settingsOf(SheetContext& context, int cos)
+Result<Settings> settingsOf(SheetContext& context, int cos)
 {
     dao::Database& work = context.state.gWorkDb;
     auto all = work.scalar(QStringLiteral("SELECT count(*) FROM \"701\""));
     if (!all)
         return all.error();
-    QHash<int, QVariant> settings;
+    Settings settings;
     if (all->toInt() == 0) {
+        settings.stored = false;
         for (const CosFeatureRow& row : defaultRowsOf701(context))
-            if (row.cos_no == cos && !settings.contains(row.feat_no))
-                settings.insert(row.feat_no, row.value);
+            if (row.cos_no == cos && !settings.values.contains(row.feat_no))
+                settings.values.insert(row.feat_no, row.value);
         return settings;
     }
     auto table = work.openTable(kTable, dao::Criteria().eq(kCosNo, cos));
@@ -131,8 +138,8 @@ Result<QHash<int, QVariant>> settingsOf(SheetContext& context, int cos)
         return table.error();
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
         const QVariant feature = table->value(kFeatNo);
-        if (!feature.isNull() && !settings.contains(feature.toInt()))
-            settings.insert(feature.toInt(), table->value(kValue));
+        if (!feature.isNull() && !settings.values.contains(feature.toInt()))
+            settings.values.insert(feature.toInt(), table->value(kValue));
     }
     return settings;
 }
@@ -216,8 +223,12 @@ Result<void> displayClassOfService(SheetContext& context, int, int tenant, int g
         return settings.error();
     for (int i = 0; i < shown.size(); ++i) {
         const int id = shown.at(i).first;
-        grid.setTextMatrix(grid.FixedRows() + i, kSettingCol,
-                           settingWord(state, items, id == toll, tenant, settings->value(id)));
+        // The default rows of an empty table are no records of their own.
+        grid.setShownValue(
+            grid.FixedRows() + i, kSettingCol,
+            settingWord(state, items, id == toll, tenant, settings->values.value(id)),
+            settings->stored && settings->values.contains(id) ? settings->values.value(id)
+                                                              : storedvalue::noRecord());
     }
     return {};
 }
@@ -244,12 +255,21 @@ Result<void> saveClassOfService(SheetContext& context, int, int tenant, int)
     for (const int cos : written)
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
             const int feature = grid.TextMatrix(row, kIdCol).trimmed().toInt();
-            const std::optional<int> value =
-                settingValue(state, items, feature == toll, cos, grid.TextMatrix(row, kSettingCol));
-            if (!value)
-                return saverefusal::refused(state, {kClassOfServiceMmc, grid, row, kSettingCol},
-                                            saverefusal::Reason::NotAWord);
-            records.append({{cos, feature}, {{kValue, *value}}, {{kClassOfServiceTenantNo, 0}}});
+            // A setting left as shown is left as stored (or without a record).
+            storedvalue::RowValues values(grid, row);
+            auto read = values.add(kValue, kSettingCol, [&]() -> Result<int> {
+                const std::optional<int> value = settingValue(state, items, feature == toll, cos,
+                                                              grid.TextMatrix(row, kSettingCol));
+                if (!value)
+                    return saverefusal::refused(state, {kClassOfServiceMmc, grid, row, kSettingCol},
+                                                saverefusal::Reason::NotAWord);
+                return *value;
+            });
+            if (!read)
+                return read.error();
+            if (values.allKept())
+                continue;
+            records.append({{cos, feature}, values.fields(), {{kClassOfServiceTenantNo, 0}}});
         }
 
     dao::Database& work = context.state.gWorkDb;

@@ -11,6 +11,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc700/entry_lists.h"
@@ -58,11 +59,16 @@ Result<void> displayDialKeys(SheetContext& context, int, int, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int key = row - grid.FixedRows() + 1;
         grid.setTextMatrix(row, 0, keyLabel(key));
-        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-            grid.setTextMatrix(
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            const auto found = chars->constFind(col - grid.FixedCols());
+            const QVariant stored = found == chars->cend() ? storedvalue::noRecord()
+                                                           : storedvalue::shownFrom(&*found, key);
+            grid.setShownValue(
                 row, col,
                 storedvalue::optionWord(state, items,
-                                        chars->value(col - grid.FixedCols()).value(key), 0, none));
+                                        chars->value(col - grid.FixedCols()).value(key), 0, none),
+                stored);
+        }
     }
     return {};
 }
@@ -73,10 +79,17 @@ Result<void> saveDialKeys(SheetContext& context, int, int, int)
     const AppState& state = context.state;
     dao::Recordset& items = storedvalue::itemsOf(context);
     const Grid& grid = context.form.grdForm;
+    // Keys left as shown are left as stored, records past the columns too.
+    if (keptcells::allKept(grid))
+        return {};
     QList<Positioned> records;
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
         Positioned record{{kCharField, col - grid.FixedCols()}};
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+            if (const std::optional<QVariant> keptCode = keptcells::keptValue(grid, row, col)) {
+                record.append({row - grid.FixedRows() + 1, *keptCode});
+                continue;
+            }
             const QString word = grid.TextMatrix(row, col);
             const std::optional<int> id = storedvalue::isBlank(word)
                                               ? std::optional<int>(kDialKeyWordsNoneWord)

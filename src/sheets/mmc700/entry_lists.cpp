@@ -38,10 +38,13 @@ Result<void> displayTenantTexts(SheetContext& context, int mmc, int tenant)
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entry = row - grid.FixedRows();
+        const auto found = entries->constFind(entry);
         grid.setTextMatrix(row, 0, QString::number(entry + 1));
-        grid.setTextMatrix(
+        grid.setShownValue(
             row, kEntryListsTextCol,
-            storedvalue::trimmedText(entries->value(entry).value(kEntryListsTextField)));
+            storedvalue::trimmedText(entries->value(entry).value(kEntryListsTextField)),
+            storedvalue::shownFrom(found == entries->cend() ? nullptr : &*found,
+                                   kEntryListsTextField));
     }
     return {};
 }

@@ -14,6 +14,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc700/entry_lists.h"
@@ -68,15 +69,17 @@ Result<void> displayOptionList(SheetContext& context, int mmc, int, int)
         grid.setTextMatrix(row, 0, QString::number(entry + 1));
         const auto found = entries->constFind(entry);
         if (found == entries->cend()) {
-            for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-                grid.setTextMatrix(row, col, QString());
+            for (int col = kOptionListsTextCol; col < grid.Cols(); ++col)
+                grid.setShownValue(row, col, QString(), storedvalue::noRecord());
             continue;
         }
-        grid.setTextMatrix(row, kOptionListsTextCol,
-                           storedvalue::trimmedText(found->value(kOptionListsTextField)));
+        grid.setShownValue(row, kOptionListsTextCol,
+                           storedvalue::trimmedText(found->value(kOptionListsTextField)),
+                           found->value(kOptionListsTextField));
         for (int col = kFirstOption; col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col,
-                               storedvalue::optionWord(state, items, found->value(col), 0, none));
+            grid.setShownValue(row, col,
+                               storedvalue::optionWord(state, items, found->value(col), 0, none),
+                               found->value(col));
     }
     return {};
 }
@@ -86,15 +89,24 @@ Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
     const AppState& state = context.state;
     dao::Recordset& items = storedvalue::itemsOf(context);
     const Grid& grid = context.form.grdForm;
+    // A list left as shown is left as stored, not closed up.
+    if (keptcells::allKept(grid, kOptionListsTextCol, grid.Cols() - 1))
+        return {};
     QList<Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString text = grid.TextMatrix(row, kOptionListsTextCol);
         if (storedvalue::isBlank(text))
             continue;
+        const std::optional<QVariant> keptText = keptcells::keptValue(grid, row, kOptionListsTextCol);
         Positioned record{
             {kOptionListsEntryField, int(records.size())},
-            {kOptionListsTextField, storedvalue::textForField(state, text, kTextBytes)}};
+            {kOptionListsTextField,
+             keptText ? *keptText : storedvalue::textForField(state, text, kTextBytes)}};
         for (int col = kFirstOption; col < grid.Cols(); ++col) {
+            if (const std::optional<QVariant> keptCode = keptcells::keptValue(grid, row, col)) {
+                record.append({col, *keptCode});
+                continue;
+            }
             const QString word = grid.TextMatrix(row, col);
             const std::optional<int> id = storedvalue::isBlank(word)
                                               ? std::optional<int>(kOptionListsNoneWord)

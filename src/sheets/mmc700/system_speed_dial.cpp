@@ -16,6 +16,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
@@ -140,11 +141,16 @@ Result<void> displaySpeedDial(SheetContext& context, int, int tenant, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int number = row - grid.FixedRows() + base;
         grid.setTextMatrix(row, 0, QString::number(number));
-        const Values values = stored.value(number);
+        const auto found = stored.constFind(number);
+        const Values* record = found == stored.cend() ? nullptr : &*found;
+        const Values values = record ? *record : Values();
         const std::optional<int> port = storedvalue::storedPort(values.value(kPortField));
-        grid.setTextMatrix(row, kSystemSpeedDialNameCol, shown(values.value(kNameField)));
-        grid.setTextMatrix(row, kStationCol, port ? plan->number(*port, tenant) : QString());
-        grid.setTextMatrix(row, kDigitsCol, shown(values.value(kDigitsField)));
+        grid.setShownValue(row, kSystemSpeedDialNameCol, shown(values.value(kNameField)),
+                           storedvalue::shownFrom(record, kNameField));
+        grid.setShownValue(row, kStationCol, port ? plan->number(*port, tenant) : QString(),
+                           storedvalue::shownFrom(record, kPortField));
+        grid.setShownValue(row, kDigitsCol, shown(values.value(kDigitsField)),
+                           storedvalue::shownFrom(record, kDigitsField));
     }
     return {};
 }
@@ -153,6 +159,10 @@ Result<void> displaySpeedDial(SheetContext& context, int, int tenant, int)
 Result<void> saveSpeedDial(SheetContext& context, int, int tenant, int)
 {
     const AppState& state = context.state;
+    const Grid& grid = context.form.grdForm;
+    // A list left as shown is left as stored.
+    if (keptcells::allKept(grid, kSystemSpeedDialNameCol, kDigitsCol))
+        return {};
     dao::Database& work = context.state.gWorkDb;
     auto stored = firstRecordsBy(work, kSystemSpeedDialMmc, kSpdNo);
     if (!stored)
@@ -160,24 +170,31 @@ Result<void> saveSpeedDial(SheetContext& context, int, int tenant, int)
     auto plan = PlanIndex::read(work);
     if (!plan)
         return plan.error();
-    const Grid& grid = context.form.grdForm;
     const int count = grid.Rows() - grid.FixedRows();
     QList<Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int number = grid.TextMatrix(row, 0).trimmed().toInt();
-        auto port = saverefusal::stationReference(
-            state, *plan, {kSystemSpeedDialMmc, grid, row, kStationCol}, tenant,
-            storedvalue::storedPort(stored->value(number).value(kPortField)), QString(), EmptyWord);
-        if (!port)
-            return port.error();
-        records.append(
-            {{kCountField, count},
-             {kSystemSpeedDialNumberField, number},
-             {kPortField, *port},
-             {kDigitsField,
-              storedvalue::textOrNull(state, grid.TextMatrix(row, kDigitsCol), kDigitsBytes)},
-             {kNameField, storedvalue::textOrNull(
-                              state, grid.TextMatrix(row, kSystemSpeedDialNameCol), kNameBytes)}});
+        QVariant port;
+        if (const std::optional<QVariant> kept = keptcells::keptValue(grid, row, kStationCol)) {
+            port = *kept;
+        } else {
+            auto typed = saverefusal::stationReference(
+                state, *plan, {kSystemSpeedDialMmc, grid, row, kStationCol}, tenant,
+                storedvalue::storedPort(stored->value(number).value(kPortField)), QString(),
+                EmptyWord);
+            if (!typed)
+                return typed.error();
+            port = *typed;
+        }
+        auto text = [&](int col, int bytes) {
+            const std::optional<QVariant> kept = keptcells::keptValue(grid, row, col);
+            return kept ? *kept : storedvalue::textOrNull(state, grid.TextMatrix(row, col), bytes);
+        };
+        records.append({{kCountField, count},
+                        {kSystemSpeedDialNumberField, number},
+                        {kPortField, port},
+                        {kDigitsField, text(kDigitsCol, kDigitsBytes)},
+                        {kNameField, text(kSystemSpeedDialNameCol, kNameBytes)}});
     }
     return rewriteRecords(work, kSystemSpeedDialMmc, {}, records);
 }

@@ -10,6 +10,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc700/entry_lists.h"
 #include "sheets/mmc700/mmc700_cases.h"
@@ -39,15 +40,19 @@ Result<void> saveTextList(SheetContext& context, int mmc, int tenant, int)
 {
     const Grid& grid = context.form.grdForm;
     const int bytes = mmc == kEmergencyMmc ? kEmergencyBytes : kAccessBytes;
+    // A list left as shown is left as stored, not closed up.
+    if (keptcells::allKept(grid, kTextListsTextCol, kTextListsTextCol))
+        return {};
     QList<Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString text = grid.TextMatrix(row, kTextListsTextCol);
         if (storedvalue::isBlank(text))
             continue;
-        records.append(
-            {{kTextListsTenantField, tenant},
-             {kTextListsEntryField, int(records.size())},
-             {kTextListsTextField, storedvalue::textForField(context.state, text, bytes)}});
+        records.append({{kTextListsTenantField, tenant},
+                        {kTextListsEntryField, int(records.size())},
+                        {kTextListsTextField,
+                         keptcells::keptValue(grid, row, kTextListsTextCol)
+                             .value_or(storedvalue::textForField(context.state, text, bytes))}});
     }
     if (records.isEmpty())
         records.append({{kTextListsTenantField, tenant}, {kTextListsEntryField, 0}});

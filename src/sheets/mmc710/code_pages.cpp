@@ -17,6 +17,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -176,10 +177,11 @@ Result<void> displayCodePages(SheetContext& context, int, int tenant, int page)
     case OptionPage:
         layOut(grid, {2, 2, 1, {1500, 1500}, {GetLangText(state, 8289), GetLangText(state, 8534)}});
         grid.setTextMatrix(1, 0, QStringLiteral("CCC Option"));
-        grid.setTextMatrix(
+        grid.setShownValue(
             1, 1,
             wordOf(state, items, kFirstOption,
-                   records->isEmpty() ? QVariant() : records->first().value(kDataField)));
+                   records->isEmpty() ? QVariant() : records->first().value(kDataField)),
+            records->isEmpty() ? storedvalue::noRecord() : records->first().value(kDataField));
         return {};
     case CodePage:
     case ShortCodePage: {
@@ -200,13 +202,16 @@ Result<void> displayCodePages(SheetContext& context, int, int tenant, int page)
         numberRows(grid);
         const auto entries = byEntry(*records, kDataField);
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-            const keyedrecords::Values entry = entries.value(row - 1);
-            grid.setTextMatrix(row, kCodeCol, storedvalue::trimmedText(entry.value(kCodeField)));
+            const auto found = entries.constFind(row - 1);
+            const keyedrecords::Values* record = found == entries.cend() ? nullptr : &*found;
+            const keyedrecords::Values entry = record ? *record : keyedrecords::Values();
+            grid.setShownValue(row, kCodeCol, storedvalue::trimmedText(entry.value(kCodeField)),
+                               storedvalue::shownFrom(record, kCodeField));
             if (codes)
-                grid.setTextMatrix(
-                    row, kPinUseCol,
-                    wordOf(state, items, kFirstPinUse,
-                           entry.isEmpty() ? QVariant() : entry.value(kPinUseField)));
+                grid.setShownValue(row, kPinUseCol,
+                                   wordOf(state, items, kFirstPinUse,
+                                          entry.isEmpty() ? QVariant() : entry.value(kPinUseField)),
+                                   storedvalue::shownFrom(record, kPinUseField));
         }
         if (codes && hidesPinUse(state))
             grid.setColWidth(kPinUseCol, 0);
@@ -221,10 +226,11 @@ Result<void> displayCodePages(SheetContext& context, int, int tenant, int page)
         SetPortRowsOfLineType(context, kCodePagesMmc, tenant);
         const auto stations = byEntry(*records, kCodePagesPortField);
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-            const keyedrecords::Values station = stations.value(grid.TextMatrix(row, 0).toInt());
-            grid.setTextMatrix(row, kPinCol,
-                               station.isEmpty() ? QString()
-                                                 : shownByte(station.value(kDataField), 1));
+            const auto found = stations.constFind(grid.TextMatrix(row, 0).toInt());
+            const keyedrecords::Values* record = found == stations.cend() ? nullptr : &*found;
+            grid.setShownValue(row, kPinCol,
+                               record ? shownByte(record->value(kDataField), 1) : QString(),
+                               storedvalue::shownFrom(record, kDataField));
         }
         if (grid.Rows() > grid.FixedRows()) {
             grid.setColSort(kCodePagesStationCol, GridColSort::GenericAscending);
@@ -250,6 +256,9 @@ Result<void> saveCodePages(SheetContext& context, int, int tenant, int page)
         return Error{std::make_error_code(std::errc::invalid_argument),
                      QStringLiteral("MMC 716 has no item words open")};
     dao::Recordset& items = *context.items;
+    // A page left as shown is left as stored, without records for empty rows.
+    if (keptcells::allKept(grid))
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         QVariant port = EmptyWord;
@@ -257,23 +266,30 @@ Result<void> saveCodePages(SheetContext& context, int, int tenant, int page)
         QVariant code;
         QVariant pinUse = EmptyByte;
         if (page == OptionPage) {
-            auto option =
-                wordValue(state, items, {kCodePagesMmc, grid, row, 1}, kFirstOption, kLastOption);
+            auto option = keptcells::keptOrRead(grid, row, 1, [&] {
+                return wordValue(state, items, {kCodePagesMmc, grid, row, 1}, kFirstOption,
+                                 kLastOption);
+            });
             if (!option)
                 return option.error();
             data = *option;
         } else if (page == PinPage) {
             port = storedvalue::startingNumberIn(grid.TextMatrix(row, 0), 0, EmptyWord).value_or(0);
-            auto pin = storedByte(state, {kCodePagesMmc, grid, row, kPinCol}, 1,
+            auto pin = keptcells::keptOrRead(grid, row, kPinCol, [&] {
+                return storedByte(state, {kCodePagesMmc, grid, row, kPinCol}, 1,
                                   kCodePagesHighestByte + 1, 1);
+            });
             if (!pin)
                 return pin.error();
             data = *pin;
         } else {
-            code = codeValue(state, grid.TextMatrix(row, kCodeCol));
+            code = keptcells::keptValue(grid, row, kCodeCol)
+                       .value_or(codeValue(state, grid.TextMatrix(row, kCodeCol)));
             if (page == CodePage && kPinUseCol < grid.Cols()) {
-                auto use = wordValue(state, items, {kCodePagesMmc, grid, row, kPinUseCol},
+                auto use = keptcells::keptOrRead(grid, row, kPinUseCol, [&] {
+                    return wordValue(state, items, {kCodePagesMmc, grid, row, kPinUseCol},
                                      kFirstPinUse, kLastPinUse);
+                });
                 if (!use)
                     return use.error();
                 pinUse = *use;

@@ -19,6 +19,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
@@ -397,15 +398,18 @@ Result<void> displayDidTable(SheetContext& context, int, int tenant, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col, QString());
+            grid.setShownValue(row, col, QString(), storedvalue::noRecord());
         const keyedrecords::Values record = read->of(grid, row);
         if (record.isEmpty() || record.value(kDigitsField).isNull())
             continue;
-        grid.setTextMatrix(row, kDigitsCol, record.value(kDigitsField).toString());
+        auto show = [&](int col, const QString& text, int field) {
+            grid.setShownValue(row, col, text, record.value(field));
+        };
+        show(kDigitsCol, record.value(kDigitsField).toString(), kDigitsField);
         for (int n = 1; n <= kDestinations; ++n) {
             const QVariant kind = record.value(kindField(n));
             const QString type = storedKind(kind) == kNoKind ? QString() : words.text(kind.toInt());
-            grid.setTextMatrix(row, typeCol(n), type);
+            show(typeCol(n), type, kindField(n));
             const QVariant value = record.value(destinationField(n));
             QString shown;
             if (storedvalue::isEmptyWord(value)) {
@@ -414,25 +418,26 @@ Result<void> displayDidTable(SheetContext& context, int, int tenant, int)
             } else if (const auto port = destinationPort(state, kind, value)) {
                 shown = plan.number(*port, tenant);
             }
-            grid.setTextMatrix(row, destinationCol(n), shown);
+            show(destinationCol(n), shown, destinationField(n));
         }
-        grid.setTextMatrix(row, kNameCol, storedvalue::trimmedText(record.value(kNameField)));
+        show(kNameCol, storedvalue::trimmedText(record.value(kNameField)), kNameField);
         const QVariant option = record.value(kOptionField);
-        grid.setTextMatrix(row, kOptionCol,
-                           storedvalue::isEmptyByte(option)
-                               ? QString()
-                               : words.text(option.toInt() + kOptionOffset));
+        show(kOptionCol,
+             storedvalue::isEmptyByte(option) ? QString()
+                                              : words.text(option.toInt() + kOptionOffset),
+             kOptionField);
         const QVariant extra = record.value(kExtraField);
         QString extraShown;
         if (const auto port = storedvalue::storedPort(extra))
             extraShown = *port == kCommonPort ? common : plan.number(*port, tenant);
-        grid.setTextMatrix(row, kExtraCol, extraShown);
-        grid.setTextMatrix(row, kDidTranslationValueCol,
-                           numberOr(record.value(kDidTranslationValueField), kDefaultValue));
-        grid.setTextMatrix(row, kCountCol, numberOr(record.value(kCountField), kDefaultCount));
+        show(kExtraCol, extraShown, kExtraField);
+        show(kDidTranslationValueCol,
+             numberOr(record.value(kDidTranslationValueField), kDefaultValue),
+             kDidTranslationValueField);
+        show(kCountCol, numberOr(record.value(kCountField), kDefaultCount), kCountField);
         if (priority)
-            grid.setTextMatrix(row, kPriorityCol,
-                               numberOr(record.value(kPriorityField), kDefaultPriority));
+            show(kPriorityCol, numberOr(record.value(kPriorityField), kDefaultPriority),
+                 kPriorityField);
     }
     return {};
 }
@@ -441,6 +446,9 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    // A list left as shown is left as stored, not closed up.
+    if (keptcells::allKept(grid))
+        return {};
     auto read = readTenant(state, kDidTranslationMmc, tenant);
     if (!read)
         return read.error();
@@ -468,14 +476,24 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
         };
         keyedrecords::Positioned record{{kDidTranslationEntryField, int(records.size())},
                                         {kDidTranslationTenantField, tenant}};
-        const auto value = typedByte(state, site(kDidTranslationValueCol), kDefaultValue);
+        // A cell left as shown keeps its stored value.
+        auto keptOr = [&](int col, auto read) {
+            return keptcells::keptOrRead(grid, row, col, read);
+        };
+        const auto value = keptOr(kDidTranslationValueCol, [&] {
+            return typedByte(state, site(kDidTranslationValueCol), kDefaultValue);
+        });
         if (!value)
             return value.error();
         record.append({kDidTranslationValueField, *value});
-        record.append({kDigitsField, storedvalue::textForField(state, digits, kDigitsBytes)});
-        int extra = EmptyWord;
+        record.append(
+            {kDigitsField, keptcells::keptValue(grid, row, kDigitsCol)
+                               .value_or(storedvalue::textForField(state, digits, kDigitsBytes))});
+        QVariant extra = EmptyWord;
         const QString extraCell = grid.TextMatrix(row, kExtraCol).trimmed();
-        if (extraCell == common) {
+        if (const std::optional<QVariant> kept = keptcells::keptValue(grid, row, kExtraCol)) {
+            extra = *kept;
+        } else if (extraCell == common) {
             extra = kCommonPort;
         } else {
             const QVariant oldExtra = stored.value(kExtraField);
@@ -489,30 +507,42 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
             extra = *port;
         }
         record.append({kExtraField, extra});
-        QList<Destination> destinations;
+        QVariantList kinds;
         for (int n = 1; n <= kDestinations; ++n) {
+            // A destination left as shown keeps its value and kind.
+            if (const std::optional<QVariant> kept =
+                    keptcells::keptValue(grid, row, destinationCol(n))) {
+                record.append({destinationField(n), *kept});
+                kinds.append(stored.value(kindField(n)));
+                continue;
+            }
             auto destination =
                 typedDestination(state, plan, site(destinationCol(n)), tenant,
                                  stored.value(kindField(n)), stored.value(destinationField(n)));
             if (!destination)
                 return destination.error();
             record.append({destinationField(n), destination->value});
-            destinations.append(*destination);
+            kinds.append(destination->kind);
         }
         for (int n = 1; n <= kDestinations; ++n)
-            record.append({kindField(n), destinations.at(n - 1).kind});
-        const auto option = typedOption(state, items, site(kOptionCol));
+            record.append({kindField(n), kinds.at(n - 1)});
+        const auto option =
+            keptOr(kOptionCol, [&] { return typedOption(state, items, site(kOptionCol)); });
         if (!option)
             return option.error();
         record.append({kOptionField, *option});
-        record.append({kNameField,
-                       storedvalue::textOrNull(state, grid.TextMatrix(row, kNameCol), kNameBytes)});
-        const auto count = typedByte(state, site(kCountCol), kDefaultCount);
+        record.append({kNameField, keptcells::keptValue(grid, row, kNameCol)
+                                       .value_or(storedvalue::textOrNull(
+                                           state, grid.TextMatrix(row, kNameCol), kNameBytes))});
+        const auto count =
+            keptOr(kCountCol, [&] { return typedByte(state, site(kCountCol), kDefaultCount); });
         if (!count)
             return count.error();
         record.append({kCountField, *count});
         if (priority) {
-            const auto level = typedByte(state, site(kPriorityCol), kDefaultPriority);
+            const auto level = keptOr(kPriorityCol, [&] {
+                return typedByte(state, site(kPriorityCol), kDefaultPriority);
+            });
             if (!level)
                 return level.error();
             record.append({kPriorityField, *level});

@@ -11,6 +11,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/tenant_prints.h"
@@ -67,25 +68,33 @@ Result<void> saveEntryList(SheetContext& context, int, int tenant, int)
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
     const int offset = indexOffset(state);
+    // A list left as shown is left as stored, not closed up.
+    if (keptcells::allKept(grid, kEntryListTextCol, kIndexCol))
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString text = grid.TextMatrix(row, kEntryListTextCol);
         if (storedvalue::isBlank(text))
             continue;
-        const auto plain =
-            storedByte(state, {kEntryListMmc, grid, row, kPlainCol}, 0, kEntryListHighestByte);
+        const auto plain = keptcells::keptOrRead(grid, row, kPlainCol, [&] {
+            return storedByte(state, {kEntryListMmc, grid, row, kPlainCol}, 0,
+                              kEntryListHighestByte);
+        });
         if (!plain)
             return plain.error();
-        const auto index = storedByte(state, {kEntryListMmc, grid, row, kIndexCol}, offset,
-                                      kEntryListHighestByte + offset, offset);
+        const auto index = keptcells::keptOrRead(grid, row, kIndexCol, [&] {
+            return storedByte(state, {kEntryListMmc, grid, row, kIndexCol}, offset,
+                              kEntryListHighestByte + offset, offset);
+        });
         if (!index)
             return index.error();
-        records.append(
-            {{kEntryListEntryField, int(records.size())},
-             {kEntryListTenantField, tenant},
-             {kEntryListTextField, storedvalue::textForField(state, text, kEntryListTextBytes)},
-             {kPlainField, *plain},
-             {kIndexField, *index}});
+        records.append({{kEntryListEntryField, int(records.size())},
+                        {kEntryListTenantField, tenant},
+                        {kEntryListTextField, keptcells::keptValue(grid, row, kEntryListTextCol)
+                                                  .value_or(storedvalue::textForField(
+                                                      state, text, kEntryListTextBytes))},
+                        {kPlainField, *plain},
+                        {kIndexField, *index}});
     }
     if (records.isEmpty())
         records.append({{kEntryListEntryField, 0},

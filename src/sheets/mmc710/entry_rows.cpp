@@ -32,10 +32,11 @@ Result<void> displayEntryRows(SheetContext& context, int mmc, int tenant,
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
-        const keyedrecords::Values record = entries->value(row - 1);
+        const auto found = entries->constFind(row - 1);
+        const keyedrecords::Values* record = found == entries->cend() ? nullptr : &*found;
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col,
-                               record.isEmpty() ? QString() : shown(col, record.value(col + 1)));
+            grid.setShownValue(row, col, record ? shown(col, record->value(col + 1)) : QString(),
+                               storedvalue::shownFrom(record, col + 1));
     }
     return {};
 }

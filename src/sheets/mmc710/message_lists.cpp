@@ -15,6 +15,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/tenant_prints.h"
@@ -61,8 +62,9 @@ Result<void> displayNumberedTexts(
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         const auto found = records->constFind(row - 1);
-        grid.setTextMatrix(row, kMessageListsTextCol,
-                           textOf(row, found == records->cend() ? nullptr : &*found));
+        const keyedrecords::Values* record = found == records->cend() ? nullptr : &*found;
+        grid.setShownValue(row, kMessageListsTextCol, textOf(row, record),
+                           storedvalue::shownFrom(record, kMessageListsTextField));
     }
     return {};
 }
@@ -101,14 +103,18 @@ Result<void> displayMessages(SheetContext& context, int, int tenant, int)
 Result<void> saveMessages(SheetContext& context, int, int tenant, int)
 {
     const Grid& grid = context.form.grdForm;
+    // A list left as shown is left as stored, without records for defaults.
+    if (keptcells::allKept(grid, kMessageListsTextCol, kMessageListsTextCol))
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
         records.append(
             {{kMessageListsTenantField, tenant},
              {kMsgField, row - 1},
              {kMessageListsTextField,
-              storedvalue::textForField(context.state, grid.TextMatrix(row, kMessageListsTextCol),
-                                        kMessageBytes)}});
+              keptcells::keptValue(grid, row, kMessageListsTextCol)
+                  .value_or(storedvalue::textForField(
+                      context.state, grid.TextMatrix(row, kMessageListsTextCol), kMessageBytes))}});
     return keyedrecords::rewriteRecords(context.state.gWorkDb, kMessagesMmc,
                                         dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
                                         records);
@@ -140,13 +146,17 @@ Result<void> displayTextList(SheetContext& context, int, int, int)
 Result<void> saveTextList(SheetContext& context, int, int, int)
 {
     const Grid& grid = context.form.grdForm;
+    // A list left as shown is left as stored.
+    if (keptcells::allKept(grid, kMessageListsTextCol, kMessageListsTextCol))
+        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        records.append(
-            {{kTextNoField, row - 1},
-             {kMessageListsTextField,
-              storedvalue::textOrNull(context.state, grid.TextMatrix(row, kMessageListsTextCol),
-                                      kListTextBytes)}});
+        records.append({{kTextNoField, row - 1},
+                        {kMessageListsTextField,
+                         keptcells::keptValue(grid, row, kMessageListsTextCol)
+                             .value_or(storedvalue::textOrNull(
+                                 context.state, grid.TextMatrix(row, kMessageListsTextCol),
+                                 kListTextBytes))}});
     return keyedrecords::rewriteRecords(context.state.gWorkDb, kTextsMmc, dao::Criteria(), records);
 }
 

@@ -15,6 +15,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -72,10 +73,14 @@ Result<void> saveNumberTexts(SheetContext& context, int mmc, int tenant, int)
         return Error{std::make_error_code(std::errc::invalid_argument),
                      QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(kSecondTextField)};
     const int bytes = textBytes(state);
+    // A list left as shown is left as stored.
+    if (keptcells::allKept(grid, kNumberCol, kLastTextCol))
+        return {};
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const auto number =
-            storedByte(state, {mmc, grid, row, kNumberCol}, 0, kNumberTextListsHighestByte);
+        const auto number = keptcells::keptOrRead(grid, row, kNumberCol, [&] {
+            return storedByte(state, {mmc, grid, row, kNumberCol}, 0, kNumberTextListsHighestByte);
+        });
         if (!number)
             return number.error();
         dao::FieldValues record{{kEntryNo, row - 1},
@@ -83,7 +88,9 @@ Result<void> saveNumberTexts(SheetContext& context, int mmc, int tenant, int)
                                 {fields->at(kNumberField).name, *number}};
         for (int col = kFirstTextCol; col <= kLastTextCol; ++col)
             record.append({fields->at(col + 1).name,
-                           storedvalue::textForField(state, grid.TextMatrix(row, col), bytes)});
+                           keptcells::keptValue(grid, row, col)
+                               .value_or(storedvalue::textForField(state, grid.TextMatrix(row, col),
+                                                                   bytes))});
         records.append(record);
     }
     return tablewrites::replaceRows(state.gWorkDb, QString::number(mmc),

@@ -15,6 +15,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -129,12 +130,17 @@ Result<void> displayRouteTable(SheetContext& context, int, int tenant, int route
         for (int lcrClass = 0; lcrClass < kClasses && portCol(lcrClass) + 1 < grid.Cols();
              ++lcrClass) {
             const auto found = stored->records.constFind(key(zone, lcrClass));
-            if (found == stored->records.cend())
+            if (found == stored->records.cend()) {
+                grid.setShownValue(row, portCol(lcrClass), QString(), storedvalue::noRecord());
+                grid.setShownValue(row, portCol(lcrClass) + 1, QString(), storedvalue::noRecord());
                 continue;
-            grid.setTextMatrix(row, portCol(lcrClass),
-                               stationOf(stored->plan, found->value(kRouteTablePortField), tenant));
-            grid.setTextMatrix(row, portCol(lcrClass) + 1,
-                               shownByte(found->value(kRouteTableValueField), 1));
+            }
+            grid.setShownValue(row, portCol(lcrClass),
+                               stationOf(stored->plan, found->value(kRouteTablePortField), tenant),
+                               found->value(kRouteTablePortField));
+            grid.setShownValue(row, portCol(lcrClass) + 1,
+                               shownByte(found->value(kRouteTableValueField), 1),
+                               found->value(kRouteTableValueField));
         }
     }
     return {};
@@ -144,6 +150,9 @@ Result<void> saveRouteTable(SheetContext& context, int, int tenant, int route)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    // A route left as shown is left as stored.
+    if (keptcells::allKept(grid, portCol(0), grid.Cols() - 1))
+        return {};
     auto stored = readStored(state.gWorkDb, tenant, route);
     if (!stored)
         return stored.error();
@@ -160,14 +169,17 @@ Result<void> saveRouteTable(SheetContext& context, int, int tenant, int route)
                     found == stored->records.cend()
                         ? std::nullopt
                         : storedvalue::storedPort(found->value(kRouteTablePortField));
-                auto typedPort = saverefusal::stationReference(
-                    state, stored->plan, {kRouteTableMmc, grid, row, portCol(lcrClass)}, tenant,
-                    storedPort, QString(), EmptyWord);
+                auto typedPort = keptcells::keptOrRead(grid, row, portCol(lcrClass), [&] {
+                    return saverefusal::stationReference(
+                        state, stored->plan, {kRouteTableMmc, grid, row, portCol(lcrClass)}, tenant,
+                        storedPort, QString(), EmptyWord);
+                });
                 if (!typedPort)
                     return typedPort.error();
-                auto typedValue =
-                    storedByte(state, {kRouteTableMmc, grid, row, portCol(lcrClass) + 1}, 1,
-                               kRouteTableHighestByte + 1, 1);
+                auto typedValue = keptcells::keptOrRead(grid, row, portCol(lcrClass) + 1, [&] {
+                    return storedByte(state, {kRouteTableMmc, grid, row, portCol(lcrClass) + 1}, 1,
+                                      kRouteTableHighestByte + 1, 1);
+                });
                 if (!typedValue)
                     return typedValue.error();
                 port = *typedPort;

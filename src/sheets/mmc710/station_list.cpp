@@ -12,6 +12,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -75,12 +76,17 @@ Result<void> displayStationList(SheetContext& context, int, int tenant, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         const auto found = stored->entries.constFind(row - grid.FixedRows());
-        if (found == stored->entries.cend())
+        if (found == stored->entries.cend()) {
+            grid.setShownValue(row, kStationListStationCol, QString(), storedvalue::noRecord());
+            grid.setShownValue(row, kStationListTextCol, QString(), storedvalue::noRecord());
             continue;
-        grid.setTextMatrix(row, kStationListStationCol,
-                           stationOf(stored->plan, found->value(kStationListPortField), tenant));
-        grid.setTextMatrix(row, kStationListTextCol,
-                           storedvalue::trimmedText(found->value(kStationListTextField)));
+        }
+        grid.setShownValue(row, kStationListStationCol,
+                           stationOf(stored->plan, found->value(kStationListPortField), tenant),
+                           found->value(kStationListPortField));
+        grid.setShownValue(row, kStationListTextCol,
+                           storedvalue::trimmedText(found->value(kStationListTextField)),
+                           found->value(kStationListTextField));
     }
     return {};
 }
@@ -89,6 +95,9 @@ Result<void> saveStationList(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    // A list left as shown is left as stored, without records for empty rows.
+    if (keptcells::allKept(grid, kStationListStationCol, kStationListTextCol))
+        return {};
     auto stored = readStored(state, tenant);
     if (!stored)
         return stored.error();
@@ -100,19 +109,23 @@ Result<void> saveStationList(SheetContext& context, int, int tenant, int)
             found == stored->entries.cend()
                 ? std::nullopt
                 : storedvalue::storedPort(found->value(kStationListPortField));
-        auto port = saverefusal::stationReference(
-            state, stored->plan, {kStationListMmc, grid, row, kStationListStationCol}, tenant,
-            storedPort, QString(), EmptyWord);
+        auto port = keptcells::keptOrRead(grid, row, kStationListStationCol, [&] {
+            return saverefusal::stationReference(
+                state, stored->plan, {kStationListMmc, grid, row, kStationListStationCol}, tenant,
+                storedPort, QString(), EmptyWord);
+        });
         if (!port)
             return port.error();
         const QString text = grid.TextMatrix(row, kStationListTextCol);
-        records.append({{kStationListEntryField, entry},
-                        {kStationListPortField, *port},
-                        {kStationListTextField, storedvalue::isBlank(text)
-                                                    ? QVariant()
-                                                    : QVariant(storedvalue::textForField(
-                                                          state, text, kStationListTextBytes))},
-                        {kStationListTenantField, tenant}});
+        records.append(
+            {{kStationListEntryField, entry},
+             {kStationListPortField, *port},
+             {kStationListTextField,
+              keptcells::keptValue(grid, row, kStationListTextCol)
+                  .value_or(storedvalue::isBlank(text) ? QVariant()
+                                                       : QVariant(storedvalue::textForField(
+                                                             state, text, kStationListTextBytes)))},
+             {kStationListTenantField, tenant}});
     }
     return keyedrecords::rewriteRecords(state.gWorkDb, kStationListMmc,
                                         dao::Criteria().eq(tenantrecords::kTenantNo, tenant),

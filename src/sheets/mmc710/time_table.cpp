@@ -16,6 +16,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -127,10 +128,12 @@ Result<void> displayTimeTable(SheetContext& context, int, int tenant, int)
             const QStringList defaults = defaultBand(state, band);
             for (int i = 0; i < kColsPerBand; ++i) {
                 const int offset = i + 1 == kValueOfBand ? 1 : 0;
-                grid.setTextMatrix(row, bandCol(band) + i,
+                grid.setShownValue(row, bandCol(band) + i,
                                    found == week.cend()
                                        ? defaults.at(i)
-                                       : shownByte(found->value(kFirstValueField + i), offset));
+                                       : shownByte(found->value(kFirstValueField + i), offset),
+                                   found == week.cend() ? storedvalue::noRecord()
+                                                        : found->value(kFirstValueField + i));
             }
         }
     }
@@ -149,8 +152,18 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
         for (int band = 0; band < kBands; ++band) {
             tablewrites::MultiKeyedRecord record{{tenant, row - grid.FixedRows(), band}, {}, {}};
             const auto found = stored->constFind(band);
+            // A band left as shown is left as stored (or without a record).
+            bool kept = true;
+            for (int i = 0; i < kColsPerBand; ++i)
+                kept = kept && grid.storedValue(row, bandCol(band) + i).has_value();
+            if (kept)
+                continue;
             for (int i = 0; i < kColsPerBand; ++i) {
                 const saverefusal::Site site{kTimeTableMmc, grid, row, bandCol(band) + i};
+                if (const std::optional<QVariant> shown = keptcells::keptValue(grid, row, site.col)) {
+                    record.values.append({kFields[i], *shown});
+                    continue;
+                }
                 const QVariant was =
                     found == stored->cend() ? QVariant() : found->value(kFirstValueField + i);
                 Result<QVariant> value = QVariant();

@@ -19,6 +19,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -79,8 +80,8 @@ QVariant textOrNull(const QString& text)
 
 struct Entry
 {
-    QString number; // trimmed
-    QString name;   // trimmed
+    QVariant number; // as stored
+    QVariant name;
 };
 
 // The first record of each entry number.
@@ -94,8 +95,7 @@ Result<QHash<int, Entry>> readEntries(dao::Database& work)
         const QVariant entryNo = table->value(0);
         if (entryNo.isNull() || entries.contains(entryNo.toInt()))
             continue;
-        entries.insert(entryNo.toInt(), {table->value(1).toString().trimmed(),
-                                         table->value(2).toString().trimmed()});
+        entries.insert(entryNo.toInt(), {table->value(1), table->value(2)});
     }
     return entries;
 }
@@ -108,10 +108,14 @@ Result<void> displayEntries(SheetContext& context)
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entryNo = row - grid.FixedRows();
-        const Entry entry = entries->value(entryNo);
+        const auto found = entries->constFind(entryNo);
+        const bool has = found != entries->cend();
         grid.setTextMatrix(row, 0, QString::number(entryNo + 1));
-        grid.setTextMatrix(row, kNumberCol, entry.number);
-        grid.setTextMatrix(row, kEntryListsNameCol, entry.name);
+        grid.setShownValue(row, kNumberCol, has ? found->number.toString().trimmed() : QString(),
+                           has ? found->number : storedvalue::noRecord());
+        grid.setShownValue(row, kEntryListsNameCol,
+                           has ? found->name.toString().trimmed() : QString(),
+                           has ? found->name : storedvalue::noRecord());
     }
     return {};
 }
@@ -122,17 +126,22 @@ Result<void> saveEntries(SheetContext& context)
 {
     const AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    // A list left as shown is left as stored, not closed up.
+    if (keptcells::allKept(grid, kNumberCol, kEntryListsNameCol))
+        return {};
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString number = grid.TextMatrix(row, kNumberCol);
         const QString name = grid.TextMatrix(row, kEntryListsNameCol);
         if (storedvalue::isBlank(number) && storedvalue::isBlank(name))
             continue;
+        auto text = [&](int col, const QString& typed, int bytes) {
+            return keptcells::keptValue(grid, row, col)
+                .value_or(textOrNull(storedvalue::textForField(state, typed, bytes)));
+        };
         records.append({{kEntryNo, int(records.size())},
-                        {QStringLiteral("number"),
-                         textOrNull(storedvalue::textForField(state, number, kNumberBytes))},
-                        {QStringLiteral("name"),
-                         textOrNull(storedvalue::textForField(state, name, kNameBytes))}});
+                        {QStringLiteral("number"), text(kNumberCol, number, kNumberBytes)},
+                        {QStringLiteral("name"), text(kEntryListsNameCol, name, kNameBytes)}});
     }
     if (records.isEmpty())
         records.append({{kEntryNo, 0}});
@@ -215,14 +224,17 @@ Result<void> displayRates(SheetContext& context, int tenant)
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int rate = row - grid.FixedRows();
-        const RateValues values = rates.value({tenant, rate});
+        const auto found = rates.constFind({tenant, rate});
+        const RateValues values = found == rates.cend() ? RateValues() : *found;
         grid.setTextMatrix(row, 0, QString::number(rate + 1));
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
             const QVariant stored = storedValue(values, col);
-            grid.setTextMatrix(row, col,
-                               !storedvalue::isEmptyWord(stored) ? stored.toString()
-                               : col == kRatioCol                ? QString::number(kDefaultRatio)
-                                                                 : QString());
+            grid.setShownValue(
+                row, col,
+                !storedvalue::isEmptyWord(stored) ? stored.toString()
+                : col == kRatioCol                ? QString::number(kDefaultRatio)
+                                                  : QString(),
+                storedvalue::shownFrom(found == rates.cend() ? nullptr : &*found, col + 1));
         }
     }
     return {};
@@ -233,17 +245,22 @@ Result<void> displayRates(SheetContext& context, int tenant)
 Result<void> saveRates(SheetContext& context, int tenant)
 {
     dao::Database& work = context.state.gWorkDb;
+    const Grid& grid = context.form.grdForm;
+    // Rates left as shown are left as stored, without records for empty rows.
+    if (keptcells::allKept(grid))
+        return {};
     auto fields = work.fields(kRateTable);
     if (!fields)
         return fields.error();
-    const Grid& grid = context.form.grdForm;
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         dao::FieldValues record{{kTenantNo, tenant}, {kRate, row - grid.FixedRows()}};
         for (int col = grid.FixedCols(); col < grid.Cols() && col + 1 < fields->size(); ++col) {
             const QString text = grid.TextMatrix(row, col);
-            int value = EmptyWord;
-            if (!storedvalue::isBlank(text)) {
+            QVariant value = EmptyWord;
+            if (const std::optional<QVariant> kept = keptcells::keptValue(grid, row, col)) {
+                value = *kept;
+            } else if (!storedvalue::isBlank(text)) {
                 const std::optional<int> number =
                     storedvalue::numberIn(text, kLowestValue, kHighestValue);
                 if (!number)

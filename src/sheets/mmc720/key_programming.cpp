@@ -26,6 +26,7 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -262,8 +263,8 @@ struct KeyRun
 struct SavedKey
 {
     int keyNo = 0;
-    int feat = EmptyByte;
-    int ext = EmptyWord;
+    QVariant feat = EmptyByte;
+    QVariant ext = EmptyWord;
 };
 
 // Why a typed extension cannot be stored, by what the function's
@@ -286,6 +287,15 @@ Result<SavedKey> keyOfRow(const KeyRun& run, int row, const QString& noneWord)
     };
     // Column 0 holds the key number the display wrote: the key's identity.
     SavedKey key{int(TextConv::leadingInteger(grid.TextMatrix(row, 0))) - 1};
+    // A key left as shown keeps its stored function and extension, also
+    // ones the sheet has no word for.
+    const std::optional<QVariant> keptFeat = keptcells::keptValue(grid, row, kFunctionCol);
+    const std::optional<QVariant> keptExt = keptcells::keptValue(grid, row, kExtensionCol);
+    if (keptFeat && keptExt) {
+        key.feat = *keptFeat;
+        key.ext = *keptExt;
+        return key;
+    }
 
     const QString function = grid.TextMatrix(row, kFunctionCol).trimmed();
     if (isNone(function))
@@ -295,6 +305,7 @@ Result<SavedKey> keyOfRow(const KeyRun& run, int row, const QString& noneWord)
         return saverefusal::refused(state, {run.mmc, grid, row, kFunctionCol},
                                     saverefusal::Reason::NotAWord);
     key.feat = *feat;
+    const int featId = *feat;
 
     const QString extension = grid.TextMatrix(row, kExtensionCol).trimmed();
     if (isNone(extension))
@@ -303,17 +314,17 @@ Result<SavedKey> keyOfRow(const KeyRun& run, int row, const QString& noneWord)
     // number two stations share, or a name two items carry, stays as it was.
     const auto stored = run.stored.constFind(key.keyNo);
     if (stored != run.stored.cend() && !storedvalue::isEmptyByte(stored->feat) &&
-        stored->feat.toInt() == key.feat && !storedvalue::isEmptyWord(stored->ext) &&
+        stored->feat.toInt() == featId && !storedvalue::isEmptyWord(stored->ext) &&
         run.shownExtension(*stored) == extension) {
         key.ext = stored->ext.toInt();
         return key;
     }
-    if (const std::optional<int> value = run.extensions.value(key.feat, extension)) {
+    if (const std::optional<int> value = run.extensions.value(featId, extension)) {
         key.ext = *value;
         return key;
     }
     return saverefusal::refused(state, {run.mmc, grid, row, kExtensionCol},
-                                extensionRefusal(run.extensions, key.feat), -32768, 32767);
+                                extensionRefusal(run.extensions, featId), -32768, 32767);
 }
 
 // The records of one owner in the field order of its table (read by
@@ -413,10 +424,17 @@ Result<void> displayKeys(SheetContext& context, int mmc, int group)
         grid.setTextMatrix(row, 0, QString::number(row));
         grid.setRowHeight(row, kKeyRowHeight);
         const auto stored = run->stored.constFind(row - 1);
-        if (stored == run->stored.cend() || storedvalue::isEmptyByte(stored->feat))
+        if (stored == run->stored.cend()) {
+            grid.setShownValue(row, kFunctionCol, QString(), storedvalue::noRecord());
+            grid.setShownValue(row, kExtensionCol, QString(), storedvalue::noRecord());
             continue;
-        grid.setTextMatrix(row, kFunctionCol, run->functions.name(stored->feat.toInt()));
-        grid.setTextMatrix(row, kExtensionCol, run->shownExtension(*stored));
+        }
+        grid.setShownValue(row, kFunctionCol,
+                           storedvalue::isEmptyByte(stored->feat)
+                               ? QString()
+                               : run->functions.name(stored->feat.toInt()),
+                           stored->feat);
+        grid.setShownValue(row, kExtensionCol, run->shownExtension(*stored), stored->ext);
     }
     grid.setRowHeightMin(0);
     hideMissingKeys(grid, owner->device);
@@ -435,6 +453,9 @@ Result<void> saveKeys(SheetContext& context, int mmc, int group)
     // Every row first, hidden ones included: a refused cell writes nothing.
     const QString noneWord = GetLangText(context.state, kNoneWordText).trimmed();
     const Grid& grid = context.form.grdForm;
+    // Keys left as shown are left as stored; a key set still goes to its
+    // stations, as every save of one does.
+    const bool allKept = keptcells::allKept(grid, kFunctionCol, kExtensionCol);
     QList<SavedKey> keys;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         auto key = keyOfRow(*run, row, noneWord);
@@ -443,8 +464,10 @@ Result<void> saveKeys(SheetContext& context, int mmc, int group)
         keys.append(*key);
     }
 
-    if (auto written = writeKeys(context.state.gWorkDb, run->table, owner->owner, keys); !written)
-        return written;
+    if (!allKept)
+        if (auto written = writeKeys(context.state.gWorkDb, run->table, owner->owner, keys);
+            !written)
+            return written;
     if (mmc == 723)
         return applyKeySetToStations(*run, keys);
     return {};

@@ -21,6 +21,8 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
+#include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc720/mmc720_cases.h"
 #include "shell/app_state.h"
@@ -35,6 +37,9 @@ using printlines::fillLeft;
 using printlines::fillRight;
 
 constexpr int kPlanMmc = 724;
+const QString kPortNo = QStringLiteral("port_no");
+constexpr int kTenant1Field = 2;
+constexpr int kTenant2Field = 3;
 constexpr int kFirstGroupCabinet = 200;
 constexpr int kNoSlot = 255;
 constexpr int kNoDevice = 255;
@@ -285,6 +290,10 @@ Result<void> saveNumberingPlan(SheetContext& context)
     // sheets that change the plan bring it up to date after their commit,
     // while this window may still show their ports' old numbers.
     const QList<PortEntry>& plan = context.data.gPortArray;
+    dao::Database& work = context.state.gWorkDb;
+    auto stored = keyedrecords::firstRecordsBy(work, kPlanMmc, kPortNo);
+    if (!stored)
+        return stored.error();
     QList<tablewrites::KeyedRecord> records;
     records.reserve(plan.size());
     auto storedNumber = [](const QString& number) {
@@ -293,13 +302,23 @@ Result<void> saveNumberingPlan(SheetContext& context)
     };
     for (int port = 0; port < plan.size(); ++port) {
         const PortEntry& entry = plan.at(port);
-        records.append({port,
-                        {{QStringLiteral("tenant1_no"), storedNumber(entry.tenant1_no)},
-                         {QStringLiteral("tenant2_no"), storedNumber(entry.tenant2_no)}},
-                        {{QStringLiteral("device"), int(entry.device)}}});
+        const auto found = stored->constFind(port);
+        // A number the plan holds as stored keeps its stored form (blanks,
+        // an empty text instead of none).
+        dao::FieldValues changed;
+        auto add = [&](const QString& field, int position, const QString& number) {
+            if (found == stored->cend() ||
+                storedvalue::trimmedText(found->value(position)) != number.trimmed())
+                changed.append({field, storedNumber(number)});
+        };
+        add(QStringLiteral("tenant1_no"), kTenant1Field, entry.tenant1_no);
+        add(QStringLiteral("tenant2_no"), kTenant2Field, entry.tenant2_no);
+        if (found != stored->cend() && changed.isEmpty())
+            continue;
+        records.append({port, changed, {{QStringLiteral("device"), int(entry.device)}}});
     }
-    return tablewrites::updateOrAdd(context.state.gWorkDb, QStringLiteral("724"),
-                                    QStringLiteral("port_no"), records);
+    return tablewrites::updateOrAdd(work, QStringLiteral("724"), QStringLiteral("port_no"),
+                                    records);
 }
 
 Result<void> printNumberingPlan(PrintFileContext& context)

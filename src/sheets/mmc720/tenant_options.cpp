@@ -172,6 +172,9 @@ public:
         const Grid& grid = m_context.form.grdForm;
         const QString cell = grid.TextMatrix(row, m_valueCol).trimmed();
         const QVariant stored = record.value(row);
+        const std::optional<QVariant> kept = grid.storedValue(row, m_valueCol);
+        if (kept && !storedvalue::isNoRecord(*kept))
+            return std::optional<QVariant>();
         if (record.exists() && !isUnset(stored) && cell == shown(row, stored).trimmed())
             return std::optional<QVariant>();
 
@@ -300,9 +303,10 @@ Result<void> displayTenantOptions(SheetContext& context, int mmc, int tenant, in
     gridrows::alignLeft(grid, sheet.valueCol() - 1);
     if (record)
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-            grid.setTextMatrix(row, sheet.valueCol(),
+            grid.setShownValue(row, sheet.valueCol(),
                                record->exists() ? sheet.shown(row, record->value(row))
-                                                : sheet.defaultText(row));
+                                                : sheet.defaultText(row),
+                               record->exists() ? record->value(row) : storedvalue::noRecord());
     const AppState& state = context.state;
     if (mmc == kOptionsMmc)
         hideOptionRows(grid, state.gSystemKind, state.gCountryCode);
@@ -326,13 +330,18 @@ Result<void> saveTenantOptions(SheetContext& context, int mmc, int tenant, int)
     const TenantSheet sheet(context, mmc);
     const Grid& grid = context.form.grdForm;
     dao::FieldValues values;
+    // A tenant without a record whose cells are all left as shown gets none.
+    bool allKept = true;
     for (int row = grid.FixedRows(); row < grid.Rows() && row < record->fields.size(); ++row) {
+        allKept = allKept && grid.storedValue(row, sheet.valueCol()).has_value();
         auto value = sheet.toStore(*record, row);
         if (!value)
             return value.error();
         if (*value)
             values.append({record->fields.at(row).name, **value});
     }
+    if (values.isEmpty() || (allKept && !record->exists()))
+        return {};
     return tablewrites::updateOrAdd(work, QString::number(mmc), kTenantField,
                                     {{tenant, values, {}}});
 }

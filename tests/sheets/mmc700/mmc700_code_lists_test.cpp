@@ -70,7 +70,8 @@ void Mmc700CodeListsTest::authorisationCodesCloseUp()
     QVERIFY_RESULT(sheet.saveAs(707));
 
     QCOMPARE(codesOfTenant(sheet, 707, 0),
-             (QStringList{"0|0|1111|0", "1|0|3333|4", "2|0|7777777777|0"}));
+             // Code 1111, left as shown, keeps its empty number.
+             (QStringList{"0|0|1111|255", "1|0|3333|4", "2|0|7777777777|0"}));
     QCOMPARE(codesOfTenant(sheet, 707, 1), QStringList{"1|1|2222|3"});
     sheet.open(707);
     QCOMPARE(sheet.shown().mid(0, 4),

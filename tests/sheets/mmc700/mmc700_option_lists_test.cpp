@@ -62,7 +62,7 @@ private slots:
     void entriesPrinted();
     void entriesPreviewed();
 
-    void emptyKeyTableSavesEveryColumn();
+    void emptyKeyTableSavesEveryColumnOnceChanged();
     void keyWordsRoundTrip();
     void refusedKeyWordChangesNothing();
     void keysPrinted();
@@ -100,7 +100,8 @@ void Mmc700OptionListsTest::blankRowsCloseUp()
 
     QVERIFY_RESULT(sheet.saveAs(703));
 
-    QCOMPARE(sheet.stored(703), (QStringList{"0|0101|1|0|0|0|1|0|1|1|1|1|1|1",
+    // Entry 1, left as shown, keeps its stored text and empty options.
+    QCOMPARE(sheet.stored(703), (QStringList{"0| 0101 |1|0|255|<null>|1|0|1|1|1|1|1|1",
                                              "1|123456789012|1|0|0|0|0|0|0|0|0|0|0|0"}));
     sheet.open(703);
     QCOMPARE(sheet.shown().mid(0, 3),
@@ -148,7 +149,8 @@ void Mmc700OptionListsTest::eachListTakesItsOwnWords()
 
     QCOMPARE(result.ok(), saved);
     if (saved) {
-        QCOMPARE(sheet.stored(mmc).at(0), QStringLiteral("0|0101|1|0|0|0|1|0|1|1|1|1|1|7"));
+        QCOMPARE(sheet.stored(mmc).at(0),
+                 QStringLiteral("0| 0101 |1|0|255|<null>|1|0|1|1|1|1|1|7"));
         sheet.open(mmc);
         QCOMPARE(sheet.grid().TextMatrix(2, 13), QStringLiteral("BOTH"));
     } else {
@@ -185,7 +187,7 @@ void Mmc700OptionListsTest::entriesPreviewed()
                           "ON     "}));
 }
 
-void Mmc700OptionListsTest::emptyKeyTableSavesEveryColumn()
+void Mmc700OptionListsTest::emptyKeyTableSavesEveryColumnOnceChanged()
 {
     Mmc700Sheet sheet{QString()};
     sheet.open(704);
@@ -194,10 +196,16 @@ void Mmc700OptionListsTest::emptyKeyTableSavesEveryColumn()
                           "4|" + kAllNone, "5|" + kAllNone, "6|" + kAllNone, "7|" + kAllNone,
                           "8|" + kAllNone, "9|" + kAllNone, "*|" + kAllNone, "#|" + kAllNone}));
 
+    // Untouched, the keys without records get none.
+    QVERIFY_RESULT(sheet.saveAs(704));
+    QCOMPARE(sheet.stored(704), QStringList());
+
+    sheet.type(1, 1, "A");
     QVERIFY_RESULT(sheet.saveAs(704));
 
     const QString zeros = QStringLiteral("|0|0|0|0|0|0|0|0|0|0|0|0");
-    QCOMPARE(sheet.stored(704), (QStringList{"0" + zeros, "1" + zeros, "2" + zeros}));
+    QCOMPARE(sheet.stored(704),
+             (QStringList{"0|1|0|0|0|0|0|0|0|0|0|0|0", "1" + zeros, "2" + zeros}));
 }
 
 void Mmc700OptionListsTest::keyWordsRoundTrip()
@@ -216,8 +224,9 @@ void Mmc700OptionListsTest::keyWordsRoundTrip()
     QVERIFY_RESULT(sheet.saveAs(704));
 
     QCOMPARE(sheet.stored(704),
-             (QStringList{"0|1|2|0|0|0|0|0|0|0|0|27|26", "1|0|0|3|0|0|0|0|0|0|0|0|0",
-                          "2|0|0|0|0|0|0|0|0|0|0|0|0"}));
+             // Keys left as shown keep their empty values.
+             (QStringList{"0|1|2|255|<null>|<null>|<null>|<null>|<null>|<null>|<null>|27|26",
+                          "1|0|0|3|0|0|0|0|0|0|0|0|0", "2|0|0|0|0|0|0|0|0|0|0|0|0"}));
     sheet.open(704);
     QCOMPARE(sheet.shown().at(2), QStringLiteral("2|NONE|C|NONE"));
 }

@@ -174,8 +174,9 @@ void Mmc700SpeedDialTest::entriesSaved()
     QVERIFY_RESULT(sheet.saveAs(705));
 
     QCOMPARE(sheet.stored(705),
-             (QStringList{"4|500|32767|1234|ANN", "4|501|5|<null>|12345678901",
-                          "4|502|3|0800|<null>", "4|503|32767|123456789012345678901234|<null>"}));
+             // Cells left as shown keep their stored blanks and empty port.
+             (QStringList{"4|500|32767|1234|ANN", "4|501|5| |12345678901", "4|502|3|0800|<null>",
+                          "4|503|<null>|123456789012345678901234|  "}));
     sheet.open(705);
     QCOMPARE(sheet.shown(), (QStringList{"500|ANN||1234", "501|12345678901|202|", "502||201|0800",
                                          "503|||123456789012345678901234"}));

@@ -33,7 +33,7 @@ private slots:
     void textsCloseUp();
     void textsCutToTheirBytes_data();
     void textsCutToTheirBytes();
-    void emptyTenantKeepsOneRecord();
+    void clearedTenantKeepsOneRecord();
     void windowSwitchKeepsTheTenant();
     void textsPrintedAcrossTenants();
     void listPreviewedWithHiddenRow();
@@ -79,12 +79,16 @@ void Mmc700TextListsTest::textsCutToTheirBytes()
     QCOMPARE(sheet.stored(mmc), QStringList{"1|0|" + stored});
 }
 
-void Mmc700TextListsTest::emptyTenantKeepsOneRecord()
+void Mmc700TextListsTest::clearedTenantKeepsOneRecord()
 {
     Mmc700Sheet sheet{QString()};
     sheet.open(7091);
     QCOMPARE(sheet.shown().first(), QStringLiteral("1|"));
+    // Untouched, a tenant without records gets none.
+    QVERIFY_RESULT(sheet.saveAs(7091));
+    QCOMPARE(sheet.stored(7091), QStringList());
 
+    sheet.type(1, 1, " ");
     QVERIFY_RESULT(sheet.saveAs(7091));
 
     QCOMPARE(sheet.stored(7091), QStringList{"0|0|<null>"});

@@ -132,12 +132,14 @@ void Mmc710CodePagesTest::saveRewritesTheShownPage_data()
 
     QTest::newRow("option page, blank")
         << 0 << 1 << 1 << "" << QStringList{"0|0|32767|255|<null>|255"};
+    // Code 1's empty PIN use, left as shown, stays 255.
     QTest::newRow("code page, \"None\" stores 0")
         << 1 << 2 << 2 << "None"
-        << QStringList{"0|1|32767|0|12|0", "0|1|32767|1|<null>|0", "0|1|32767|2|<null>|0"};
+        << QStringList{"0|1|32767|0|12|255", "0|1|32767|1|<null>|0", "0|1|32767|2|<null>|0"};
     QTest::newRow("code page, a code cut to its field")
         << 1 << 3 << 1 << " 123456789012345678 "
-        << QStringList{"0|1|32767|0|12|0", "0|1|32767|1|<null>|1", "0|1|32767|2|12345678901234|0"};
+        << QStringList{"0|1|32767|0|12|255", "0|1|32767|1|<null>|1",
+                       "0|1|32767|2|12345678901234|0"};
     QTest::newRow("short code page, a blank code")
         << 2 << 2 << 1 << " " << QStringList{"0|2|32767|0|<null>|255", "0|2|32767|1|<null>|255"};
     QTest::newRow("PIN page, a blank PIN")

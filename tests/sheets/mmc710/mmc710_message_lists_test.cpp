@@ -59,8 +59,9 @@ void Mmc710MessageListsTest::defaultsStoredBySave()
 
     const QStringList stored = sheet.stored(715);
     QCOMPARE(stored.size(), 31);
+    // Message 3, left as shown, keeps its stored blanks.
     QCOMPARE(stored.mid(0, 6), (QStringList{"1|0|OTHER ONE", "0|0|IN A MEETING", "0|1|OUT TO LUNCH",
-                                            "0|2|", "0|3|OWN", "0|4|ABCDEFGHIJKLMNOP"}));
+                                            "0|2|  ", "0|3|OWN", "0|4|ABCDEFGHIJKLMNOP"}));
     QCOMPARE(stored.last(), QStringLiteral("0|29|OPERATOR"));
     sheet.show(715, 1);
     QCOMPARE(sheet.shown().mid(0, 2), (QStringList{"1|OTHER ONE", "2|OUT TO LUNCH"}));
@@ -122,7 +123,8 @@ void Mmc710MessageListsTest::textListOfEveryTenant()
     const QStringList stored = sheet.stored(719);
     QCOMPARE(stored.size(), 10);
     QCOMPARE(stored.mid(0, 4),
-             (QStringList{"0|0|FIRST", "1|0|<null>", "2|0|<null>", "3|0|ABCDEFGHIJKLMNOPQRS"}));
+             // Text 3, left as shown, keeps its stored blanks.
+             (QStringList{"0|0|FIRST", "1|0|<null>", "2|0|  ", "3|0|ABCDEFGHIJKLMNOPQRS"}));
     sheet.show(719, 1 - tenant);
     QCOMPARE(sheet.shown().mid(0, 4),
              (QStringList{"1|FIRST", "2|", "3|", "4|ABCDEFGHIJKLMNOPQRS"}));

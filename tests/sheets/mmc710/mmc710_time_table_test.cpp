@@ -33,8 +33,8 @@ class Mmc710TimeTableTest : public QObject
 private slots:
     void bandsShown_data();
     void bandsShown();
-    void saveWritesEveryBandInPlace_data();
-    void saveWritesEveryBandInPlace();
+    void saveWritesChangedBandsInPlace_data();
+    void saveWritesChangedBandsInPlace();
     void cellOutOfRangeRefused_data();
     void cellOutOfRangeRefused();
     void storedTimeBeyondTheClockKept();
@@ -80,43 +80,38 @@ void Mmc710TimeTableTest::bandsShown()
     QCOMPARE(shown.at(1), monday);
 }
 
-void Mmc710TimeTableTest::saveWritesEveryBandInPlace_data()
+void Mmc710TimeTableTest::saveWritesChangedBandsInPlace_data()
 {
     QTest::addColumn<int>("country");
     QTest::addColumn<QString>("band0");
-    QTest::addColumn<QString>("band1");
 
-    QTest::newRow("country 3: the defaults kept") << 3 << "0|0|0"
-                                                  << "23|59|0";
-    QTest::newRow("country 1: all blank") << 1 << "255|255|255"
-                                          << "255|255|255";
+    QTest::newRow("country 3: the defaults shown") << 3 << "0|0|1";
+    QTest::newRow("country 1: all blank") << 1 << "255|255|1";
 }
 
-// The first save completes every band of every row; a second save edits
-// them. Tenant 2, a week row beyond the grid and a later record of the same
-// key stay as they were.
-void Mmc710TimeTableTest::saveWritesEveryBandInPlace()
+// A save writes the bands changed, in place; a band left as shown stays as
+// stored, or without a record. Tenant 2, a week row beyond the grid and a
+// later record of the same key stay as they were.
+void Mmc710TimeTableTest::saveWritesChangedBandsInPlace()
 {
     QFETCH(int, country);
     QFETCH(QString, band0);
-    QFETCH(QString, band1);
     Mmc710Sheet sheet(records({"1, 0, 0, 1, 2, 3", "0, 9, 0, 4, 5, 6", "0, 3, 2, 10, 20, 4",
                                "0, 3, 2, 11, 21, 5"}),
                       1, country);
     sheet.show(711);
     sheet.type(5, 12, "6");
+    sheet.type(2, 3, "2"); // the value of Sunday's first band: its time as shown
 
     QVERIFY_RESULT(sheet.save(711));
     QVERIFY_RESULT(sheet.save(711));
 
     const QStringList stored = sheet.stored(711);
-    QCOMPARE(stored.size(), 4 + 7 * 4 - 1);
+    QCOMPARE(stored.size(), 4 + 2);
     QCOMPARE(stored.mid(0, 4),
              (QStringList{"1|0|0|1|2|3", "0|9|0|4|5|6", "0|3|2|10|20|4", "0|3|2|11|21|5"}));
     QVERIFY(stored.contains("0|0|0|" + band0));
-    QVERIFY(stored.contains("0|6|1|" + band1));
     QVERIFY(stored.contains("0|3|3|255|255|5"));
-    QVERIFY(stored.contains("0|6|3|255|255|255"));
 }
 
 void Mmc710TimeTableTest::cellOutOfRangeRefused_data()

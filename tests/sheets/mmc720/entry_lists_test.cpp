@@ -277,13 +277,14 @@ void EntryListsTest::everyRateRowIsSaved()
 
     QVERIFY_RESULT(sheet.save(0));
 
-    // The empty rates keep no value but the ratio shown; tenant 2 stays.
+    // The rates without records keep no value but the ratio shown; rate 4,
+    // left as shown, keeps its stored empty values; tenant 2 stays.
     QCOMPARE(sheet.stored(), (QStringList{
                                  "1|1|90|20|45|8|32767",
                                  "0|0|61|10|30|5|50",
                                  "0|1|32767|32767|32767|32767|100",
                                  "0|2|32767|32767|32767|32767|100",
-                                 "0|3|5|32767|32767|7|100",
+                                 "0|3|5|<null>|32767|7|<null>",
                              }));
 }
 

@@ -163,7 +163,7 @@ private slots:
     void keySetKeepsItsFieldsTheOtherWayRound();
     void noStationLeavesTheLayout();
 
-    void saveWritesOneRecordPerKey();
+    void aChangedSaveWritesOneRecordPerKey();
     void saveOfAStationWithoutRecords();
     void hiddenKeysSurviveASave();
     void savedCell_data();
@@ -269,6 +269,7 @@ void KeyProgrammingTest::keySetKeepsItsFieldsTheOtherWayRound()
     QCOMPARE(sheet.grid().TextMatrix(1, 1), QStringLiteral("DSS"));
     QCOMPARE(sheet.grid().TextMatrix(1, 2), QStringLiteral("s40"));
     QCOMPARE(sheet.grid().TextMatrix(2, 1), QString());
+    sheet.grid().setTextMatrix(2, 1, QString()); // key 2 cleared anew
 
     QVERIFY_RESULT(sheet.save(723));
     // key_no, key_ext, key_feat
@@ -287,18 +288,25 @@ void KeyProgrammingTest::noStationLeavesTheLayout()
     QCOMPARE(sheet.stored(722, 3), before);
 }
 
-void KeyProgrammingTest::saveWritesOneRecordPerKey()
+void KeyProgrammingTest::aChangedSaveWritesOneRecordPerKey()
 {
     KeySheet sheet(stationKeys());
+    const QStringList before = sheet.stored(722, 3);
     const QStringList otherStation = sheet.stored(722, 40);
     sheet.showStation(3, 1, 8);
 
+    // Untouched, the keys stay as stored, those past the layout too.
+    QVERIFY_RESULT(sheet.save(722));
+    QCOMPARE(sheet.stored(722, 3), before);
+
+    sheet.grid().setTextMatrix(6, 1, QString()); // key 5, without a record
+
     QVERIFY_RESULT(sheet.save(722));
 
-    // A function the sheet cannot name shows blank and is saved as none.
-    QCOMPARE(sheet.stored(722, 3),
-             (QStringList{"0 17 40", "1 5 32767", "2 255 32767", "3 255 32767", "4 255 32767",
-                          "5 255 32767", "6 27 10", "7 11 1"}));
+    // A function the sheet cannot name (98, Null) shows blank and, left so,
+    // keeps its stored value.
+    QCOMPARE(sheet.stored(722, 3), (QStringList{"0 17 40", "1 5 32767", "2 98 7", "3 255 3", "4  3",
+                                                "5 255 32767", "6 27 10", "7 11 1"}));
     QCOMPARE(sheet.stored(722, 40), otherStation);
 }
 
@@ -306,7 +314,10 @@ void KeyProgrammingTest::saveOfAStationWithoutRecords()
 {
     KeySheet sheet;
     sheet.showStation(3, 1, 8);
+    QVERIFY_RESULT(sheet.save(722));
+    QCOMPARE(sheet.stored(722, 3), QStringList()); // untouched: no records
 
+    sheet.grid().setTextMatrix(1, 1, QString());
     QVERIFY_RESULT(sheet.save(722));
 
     QCOMPARE(sheet.stored(722, 3), sameKeys(8, QStringLiteral("255 32767")));

@@ -195,7 +195,7 @@ void NumberingPlanTest::saveWritesTheWholePlan()
     QCOMPARE(rows.size(), 342); // every port of the plan, 0 to 341
     QVERIFY(rows.contains(QStringLiteral("0|1|<null>|301")));
     QVERIFY(rows.contains(QStringLiteral("1|2|202|302")));
-    QVERIFY(rows.contains(QStringLiteral("4|1|205|<null>")));   // trimmed as it is written
+    QVERIFY(rows.contains(QStringLiteral("4|1|  205 |<null>"))); // unchanged, left as stored
     QVERIFY(rows.contains(QStringLiteral("5|255|206|<null>"))); // device left as it was
     QVERIFY(rows.contains(QStringLiteral("21|5|221|<null>")));  // added with the plan's device
     QVERIFY(rows.contains(QStringLiteral("100|255|<null>|<null>")));

@@ -407,8 +407,9 @@ void TenantOptionsTest::displaySaveDisplay_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("renumbered"); // a row whose default says more than its number
 
-    // Shown defaults are saved as their values; a value without a word and
-    // a name with blanks around it stay; blank texts become Null.
+    // Written anew as they show, defaults are saved as their values; a value
+    // without a word and a name with blanks around it stay; blank texts
+    // become Null.
     QTest::newRow("725, a record")
         << 725 << 0 << optionRecords()
         << "0|0|45|0|0|5|9|0|0|0|0|0| FRONT DESK |0|7|0|0|0|0|0|1|3|0|0|1|1" << 0;
@@ -441,6 +442,15 @@ void TenantOptionsTest::displaySaveDisplay()
     sheet.show(tenant);
     QStringList shown = sheet.values();
 
+    // Untouched, the save leaves the tenant as stored (or without a record).
+    const QStringList before = sheet.storedOf(tenant);
+    QVERIFY_RESULT(sheet.save(tenant));
+    QCOMPARE(sheet.storedOf(tenant), before);
+    sheet.show(tenant);
+    QCOMPARE(sheet.values(), shown);
+
+    for (int row = 1; row < sheet.grid().Rows(); ++row)
+        sheet.type(row, sheet.value(row));
     QVERIFY_RESULT(sheet.save(tenant));
     sheet.show(tenant);
 
