@@ -305,9 +305,7 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;
-        if (!inThisPart(position) || excepted(mmc) ||
-            (qEnvironmentVariableIsSet("EVERY_SHEET_ONLY") &&
-             qEnvironmentVariableIntValue("EVERY_SHEET_ONLY") != mmc))
+        if (!inThisPart(position) || excepted(mmc) || !isTheOnlyOneLookedAt(mmc))
             continue;
         SheetWindow* window = m_program.open(position);
         if (!window)

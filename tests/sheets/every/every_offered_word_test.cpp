@@ -19,24 +19,19 @@ const QList<ListedSheet> kWordsComeBackOtherwise = {};
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {224, "kinds 1, 5, 9, 34: round 0: MMC 224, row 1, column STATION: 'All' is not a station "
-          "number of this tenan..."},
-    {411, "kind 34: round 0: MMC 411, row 2, column LINE: 'MODE 9' is not one of the words this "
-          "column t..."},
-    {607, "kinds 1, 5, 9, 34: row 2 column 7: picked '100', not printed"},
-    {714, "kinds 5, 34: row 3 column 3: picked '101', shows '103'"},
-    {804, "kinds 1, 5, 9: round 0: MMC 804, row 2, column PORT USE: '2400' is not one of the words "
-          "this column..."},
-    {805, "kinds 1, 5, 9, 34: round 0: MMC 805, row 66, column VALUE: '25' is not a number this "
-          "field can hold (0 ..."},
-    {826, "kinds 1, 5, 9, 34: row 3 column 1: picked 'SELF', shows '1'"},
-    {837, "kinds 5, 34: round 0: MMC 837, row 2, column VALUE: 'YES' is not one of the words this "
-          "column tak..."},
-    {860, "kinds 1, 5, 9, 34: row 9 column 1: picked 'ON', not printed"},
-    {999, "kind 9: row 11 column 1: picked 'None', shows ''"},
-    {7531, "kinds 1, 5, 9, 34: row 4 column 2: picked 'No', shows 'None'"},
-    {8351, "kind 34: round 1: MMC 8351, row 19, column VALUE: 'G.729a 20ms' is not one of the "
-           "words this ..."},
+    {224, "kinds 1, 5, 9, 34: round 0: MMC 224, row 1, column STATION: \"All\" is not a station "
+          "number of this tenant in..."},
+    {411, "kind 9: row 1 column 3: picked \"WINK\", not printed"},
+    {607, "kinds 1, 5, 9, 34: row 2 column 7: picked \"100\", not printed"},
+    {714, "kinds 5, 34: row 3 column 3: picked \"101\", shows \"103\""},
+    {826, "kinds 1, 5, 9, 34: row 3 column 1: picked \"SELF\", shows \"1\""},
+    {837, "kinds 1, 5, 9, 34: row 28 column 1: picked \"UAC\", not printed"},
+    {860, "kinds 1, 5, 9, 34: row 9 column 1: picked \"ON\", not printed"},
+    {999, "kinds 1, 5, 9, 34: round 1: These station numbers now stand on ports that no card has. "
+          "The numbering plan kee..."},
+    {7531, "kinds 1, 5, 9, 34: row 6 column 2: picked \"No\", shows \"None\""},
+    {8351, "kind 34: round 1: MMC 8351, row 19, column VALUE: \"G.729a 20ms\" is not one of the "
+           "words this colu..."},
 };
 
 bool excepted(int mmc)
@@ -114,7 +109,7 @@ void EveryOfferedWordTest::offeredWordComesBack()
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;
-        if (!inThisPart(position) || excepted(mmc))
+        if (!inThisPart(position) || excepted(mmc) || !isTheOnlyOneLookedAt(mmc))
             continue;
         SheetWindow* window = m_program.open(position);
         if (!window)

@@ -44,6 +44,13 @@ inline bool inThisPart(int position)
     return parts <= 1 || position % parts == part.section(u'/', 0, 0).toInt();
 }
 
+// Whether EVERY_SHEET_ONLY, when set, names this MMC.
+inline bool isTheOnlyOneLookedAt(int mmc)
+{
+    return !qEnvironmentVariableIsSet("EVERY_SHEET_ONLY") ||
+           qEnvironmentVariableIntValue("EVERY_SHEET_ONLY") == mmc;
+}
+
 // The kinds and fills a run takes: EVERY_SHEET_KIND and EVERY_SHEET_FILL
 // name one of each; every one when they are not set.
 inline QList<int> kindsOfRun()
@@ -138,8 +145,7 @@ inline void walkEverySheet(Program& program,
     const MmcList list = program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;
-        if (!inThisPart(position) || (qEnvironmentVariableIsSet("EVERY_SHEET_ONLY") &&
-                                      qEnvironmentVariableIntValue("EVERY_SHEET_ONLY") != mmc))
+        if (!inThisPart(position) || !isTheOnlyOneLookedAt(mmc))
             continue;
         if (beforeOpen)
             beforeOpen(mmc);
