@@ -42,6 +42,10 @@ const QList<WriteOnEverySave> kWritesOnEverySave = {
     {3041, QStringLiteral("3041"), true, "the all entry's save gives every port the lists shown"},
     {3141, QStringLiteral("3141"), true, "the all entry's save gives every port the list shown"},
     {4331, QStringLiteral("4331"), true, "the all entry's save gives every number the flags shown"},
+    {701, QStringLiteral("701"), true,
+     "the all-classes entry's save gives every class the settings shown"},
+    {724, QStringLiteral("724"), false,
+     "the plan is written back whole: every port the cards give gets its record"},
     {201, QStringLiteral("201"), false,
      "a tenant's empty passcode cell stores the built-in default passcode: a tenant never has "
      "none"},
@@ -277,7 +281,10 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
             for (const QString& table : written.take()) {
                 if (written.unchanged(table))
                     continue;
-                if (!writesOnEverySave(at, isAllEntry(m_program.state, at.groupText), table))
+                if (!writesOnEverySave(at,
+                                       isAllEntry(m_program.state, at.groupText) ||
+                                           isAllEntry(m_program.state, at.tenantText),
+                                       table))
                     fault(at, table,
                           QStringLiteral("table %1 changed, ").arg(table) +
                               written.difference(table));
