@@ -79,6 +79,8 @@ Result<void> savePortRows(
         dao::FieldValues rowValues;
         if (auto computed = values(*fields, row, stored->of(*port), rowValues); !computed)
             return computed;
+        if (rowValues.isEmpty() && !stored->of(*port))
+            continue;
         records.append({*port, rowValues, {}});
     }
     return tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);

@@ -73,7 +73,8 @@ Result<TableFields> tableFields(dao::Database& work, int mmc);
 
 /// The save of a port sheet: each row's values are computed (a row that
 /// cannot be stored refuses the whole save), then every port's record is
-/// updated or added; records of ports the grid does not show stay.
+/// updated or added; records of ports the grid does not show stay, and a
+/// port without a record whose row gives no values gets none.
 Result<void> savePortRows(
     SheetContext& context, int mmc,
     const std::function<Result<void>(const TableFields& fields, int row, const QVariantList* record,
