@@ -73,7 +73,7 @@ Result<void> displayPortGroups(SheetContext& context, int mmc, int tenant, int)
         if (row >= grid.Rows())
             grid.setRows(row + 1);
         for (int col = 0; col < kMembers && col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col, shownNumber(*plan, table->value(col)));
+            grid.setShownValue(row, col, shownNumber(*plan, table->value(col)), table->value(col));
     }
     return {};
 }
@@ -94,14 +94,24 @@ Result<void> savePortGroups(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     QList<dao::FieldValues> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        if (isBlank(grid.TextMatrix(row, 0)))
+        // A group needs a first port: a typed one, or a stored one left as
+        // shown (a number the plan cannot show included). A group left
+        // wholly as shown stays as stored, an empty one too.
+        storedvalue::RowValues values(grid, row);
+        for (int col = 0; col < kMembers && col < grid.Cols(); ++col)
+            if (const QString field = fields->name(col); !field.isEmpty())
+                // A port of a typed number, never refused.
+                (void)values.add(field, col, [&]() {
+                    return portOfTyped(*plan, grid.TextMatrix(row, col).trimmed());
+                });
+        const std::optional<QVariant> first = grid.storedValue(row, 0);
+        const bool keptGroup = first && (values.allKept() || !isEmptyWord(*first));
+        if (!keptGroup && isBlank(grid.TextMatrix(row, 0)))
             continue;
-        dao::FieldValues values;
-        for (int col = 0; col < kMembers; ++col)
-            fields->put(values, col,
-                        col < grid.Cols() ? portOfTyped(*plan, grid.TextMatrix(row, col).trimmed())
-                                          : EmptyWord);
-        records << values;
+        dao::FieldValues record = values.fields();
+        for (int col = grid.Cols(); col < kMembers; ++col)
+            fields->put(record, col, EmptyWord);
+        records << record;
     }
     // The table never ends up empty.
     if (records.isEmpty()) {

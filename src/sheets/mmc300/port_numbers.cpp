@@ -21,6 +21,7 @@
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/mmc300/kept_port_rows.h"
 #include "sheets/mmc300/mmc300_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -89,16 +90,20 @@ Result<void> display321(SheetContext& context, int tenant)
     Grid& grid = context.form.grdForm;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col,
-                               port ? shownText(texts.value({*port, col - grid.FixedCols()}))
-                                    : QString());
+        if (!port)
+            continue;
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            const auto text = texts.constFind({*port, col - grid.FixedCols()});
+            grid.setShownValue(row, col, text == texts.cend() ? QString() : shownText(*text),
+                               text == texts.cend() ? storedvalue::noRecord() : *text);
+        }
     }
     return {};
 }
 
-// Every entry cell is written, blank ones too, over the first record of its
-// port and table number or as a new record; other records stay.
+// Every entry cell that was changed is written, blank ones too, over the
+// first record of its port and table number or as a new record; a cell left
+// as shown keeps its record, or its lack of one, and other records stay.
 Result<void> save321(SheetContext& context)
 {
     AppState& state = context.state;
@@ -114,9 +119,10 @@ Result<void> save321(SheetContext& context)
         if (!port)
             continue;
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-            pending.insert(
-                {*port, col - grid.FixedCols()},
-                storedvalue::textForField(state, grid.TextMatrix(row, col), kTextBytes321));
+            if (!grid.storedValue(row, col))
+                pending.insert(
+                    {*port, col - grid.FixedCols()},
+                    storedvalue::textForField(state, grid.TextMatrix(row, col), kTextBytes321));
     }
 
     auto rows = work.openTable(table);
@@ -200,7 +206,8 @@ Result<void> displayPortNumbers(SheetContext& context, int mmc, int tenant, int)
     displayPortRows(context, mmc, tenant, [mmc](Grid& grid, int row, const QVariantList* record) {
         const QVariant value = recordField(record, kNumberField);
         const QString none = mmc == 310 ? QStringLiteral("1") : QString();
-        grid.setTextMatrix(row, kValueCol, isEmptyByte(value) ? none : shownFromOne(value));
+        grid.setShownValue(row, kValueCol, isEmptyByte(value) ? none : shownFromOne(value),
+                           storedvalue::shownFrom(record, kNumberField));
     });
     return {};
 }
@@ -210,21 +217,15 @@ Result<void> savePortNumbers(SheetContext& context, int mmc, int, int)
     if (mmc == 321)
         return save321(context);
     const Grid& grid = context.form.grdForm;
-    return savePortRows(context, mmc,
-                        [&](const TableFields& fields, int row, const QVariantList*,
-                            dao::FieldValues& values) -> Result<void> {
-                            if (isBlank(grid.TextMatrix(row, kValueCol))) {
-                                // 310 stores its first number, 320 no number.
-                                fields.put(values, kNumberField, mmc == 310 ? 0 : EmptyByte);
-                                return {};
-                            }
-                            auto number = numberFromOne(context, mmc, row, kValueCol,
-                                                        kPortNumbersLastByteNumber);
-                            if (!number)
-                                return number.error();
-                            fields.put(values, kNumberField, *number);
-                            return {};
-                        });
+    return saveKeptPortRows(
+        context, mmc, [&](int row, const QVariantList*, KeptRow& values) -> Result<void> {
+            return values.add(kNumberField, kValueCol, [&]() -> Result<int> {
+                // A blank cell: 310 stores its first number, 320 no number.
+                if (isBlank(grid.TextMatrix(row, kValueCol)))
+                    return mmc == 310 ? 0 : EmptyByte;
+                return numberFromOne(context, mmc, row, kValueCol, kPortNumbersLastByteNumber);
+            });
+        });
 }
 
 Result<void> printPortNumbers(PrintFileContext& context, int mmc)

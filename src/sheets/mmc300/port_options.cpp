@@ -17,6 +17,7 @@
 #include "sheets/common/small_kind_header.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/mmc300/kept_port_rows.h"
 #include "sheets/mmc300/mmc300_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -79,7 +80,7 @@ Result<void> displayPortOptions(SheetContext& context, int mmc, int tenant, int)
         case 300:
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
                 if (!record) {
-                    grid.setTextMatrix(row, col, columnDefault(col));
+                    grid.setShownValue(row, col, columnDefault(col), storedvalue::noRecord());
                     continue;
                 }
                 const int field = fieldOf300(kind, col);
@@ -88,23 +89,26 @@ Result<void> displayPortOptions(SheetContext& context, int mmc, int tenant, int)
                 const QString none = field == kSwappedField && col == kSwappedCol
                                          ? GetItemTextById(state, items, 0)
                                          : columnDefault(col);
-                grid.setTextMatrix(
+                grid.setShownValue(
                     row, col,
-                    isEmptyByte(value) ? none : GetItemTextById(state, items, value.toInt()));
+                    isEmptyByte(value) ? none : GetItemTextById(state, items, value.toInt()),
+                    value);
             }
             break;
         case 301:
             for (int col = kFirstNumberCol; col <= kLastNumberCol && col < grid.Cols(); ++col) {
                 const QVariant value = recordField(record, col - 1);
-                grid.setTextMatrix(row, col,
-                                   isEmptyByte(value) ? QStringLiteral("1") : fromOne(value));
+                grid.setShownValue(row, col,
+                                   isEmptyByte(value) ? QStringLiteral("1") : fromOne(value),
+                                   storedvalue::shownFrom(record, col - 1));
             }
             break;
         case 302: {
             const QVariant value = recordField(record, 1);
-            grid.setTextMatrix(row, kValueCol,
+            grid.setShownValue(row, kValueCol,
                                value.isNull() || value.toInt() > kHighest302 ? QString()
-                                                                             : fromOne(value));
+                                                                             : fromOne(value),
+                               storedvalue::shownFrom(record, 1));
             break;
         }
         default:
@@ -126,57 +130,46 @@ Result<void> savePortOptions(SheetContext& context, int mmc, int, int)
     dao::Recordset& items = itemsOf(context);
     const Grid& grid = context.form.grdForm;
     const int kind = state.gSystemKind;
-    return savePortRows(
-        context, mmc,
-        [&](const TableFields& fields, int row, const QVariantList*,
-            dao::FieldValues& values) -> Result<void> {
+    return saveKeptPortRows(
+        context, mmc, [&](int row, const QVariantList*, KeptRow& values) -> Result<void> {
             switch (mmc) {
             case 300: {
                 // A word of no item stores 0. On kinds 17 and 18 column 9's
-                // word goes to field 11 only, after the column that shows
+                // word goes to field 11 only, not from the column that shows
                 // field 11 too: field 8 is not shown there.
-                auto put = [&](int col) {
-                    fields.put(values, fieldOf300(kind, col),
-                               GetItemIdByText(state, items, grid.TextMatrix(row, col).trimmed()));
-                };
                 const bool swapped = twoCabinetKind(kind) && kSwappedCol < grid.Cols();
-                for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-                    if (!swapped || col != kSwappedCol)
-                        put(col);
-                if (swapped) {
-                    const QString field = fields.name(kSwappedField);
-                    values.removeIf([&field](const auto& value) { return value.first == field; });
-                    put(kSwappedCol);
+                for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+                    const int field = fieldOf300(kind, col);
+                    if (swapped && field == kSwappedField && col != kSwappedCol)
+                        continue;
+                    auto added = values.add(field, col, [&]() {
+                        return GetItemIdByText(state, items, grid.TextMatrix(row, col).trimmed());
+                    });
+                    if (!added)
+                        return added;
                 }
-                break;
+                return {};
             }
             case 301:
                 for (int col = kFirstNumberCol; col <= kLastNumberCol && col < grid.Cols(); ++col) {
-                    if (storedvalue::isBlank(grid.TextMatrix(row, col))) {
-                        fields.put(values, col - 1, 0);
-                        continue;
-                    }
-                    auto number = numberFromOne(context, mmc, row, col, kPortOptionsLastByteNumber);
-                    if (!number)
-                        return number.error();
-                    fields.put(values, col - 1, *number);
+                    auto added = values.add(col - 1, col, [&]() -> Result<int> {
+                        if (storedvalue::isBlank(grid.TextMatrix(row, col)))
+                            return 0;
+                        return numberFromOne(context, mmc, row, col, kPortOptionsLastByteNumber);
+                    });
+                    if (!added)
+                        return added;
                 }
-                break;
-            case 302: {
-                if (storedvalue::isBlank(grid.TextMatrix(row, kValueCol))) {
-                    fields.put(values, 1, EmptyWord);
-                    break;
-                }
-                auto number = numberFromOne(context, mmc, row, kValueCol, kLastWordNumber);
-                if (!number)
-                    return number.error();
-                fields.put(values, 1, *number);
-                break;
-            }
+                return {};
+            case 302:
+                return values.add(1, kValueCol, [&]() -> Result<int> {
+                    if (storedvalue::isBlank(grid.TextMatrix(row, kValueCol)))
+                        return EmptyWord;
+                    return numberFromOne(context, mmc, row, kValueCol, kLastWordNumber);
+                });
             default:
-                break;
+                return {};
             }
-            return {};
         });
 }
 

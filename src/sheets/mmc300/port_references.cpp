@@ -19,6 +19,7 @@
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/mmc300/kept_port_rows.h"
 #include "sheets/mmc300/mmc300_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -86,26 +87,29 @@ Result<void> displayPortReferences(SheetContext& context, int mmc, int tenant, i
     const QString commonPort = GetLangText(state, kCommonPortText);
 
     displayPortRows(context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
+        const QVariant reference = storedvalue::shownFrom(record, kReferenceField);
         if (isReference(mmc)) {
             const QVariant value = recordField(record, kReferenceField);
             const bool common = !isEmptyWord(value) && value.toInt() == kCommonPort;
             grid.setShownValue(row, kValueCol,
                                common ? commonPort : shownReference(plan, record, tenant),
-                               storedvalue::shownFrom(record, kReferenceField));
+                               reference);
             return;
         }
-        grid.setTextMatrix(row, kValueCol, shownReference(plan, record, tenant));
+        grid.setShownValue(row, kValueCol, shownReference(plan, record, tenant), reference);
+        const QVariant second = storedvalue::shownFrom(record, kSecondField);
         if (mmc == 306) {
             const QVariant text = recordField(record, kSecondField);
-            grid.setTextMatrix(row, kPortReferencesSecondCol,
-                               text.isNull() || isBlank(text.toString()) ? QString()
-                                                                         : text.toString());
+            grid.setShownValue(
+                row, kPortReferencesSecondCol,
+                text.isNull() || isBlank(text.toString()) ? QString() : text.toString(), second);
         } else if (mmc == 316) {
             const QVariant option = recordField(record, kSecondField);
-            grid.setTextMatrix(
+            grid.setShownValue(
                 row, kPortReferencesSecondCol,
                 GetItemTextById(state, items,
-                                isEmptyByte(option) ? kDefaultForward : option.toInt()));
+                                isEmptyByte(option) ? kDefaultForward : option.toInt()),
+                second);
         }
     });
     return {};
@@ -122,39 +126,38 @@ Result<void> savePortReferences(SheetContext& context, int mmc, int tenant, int)
     const QString noValue = GetLangText(state, kNoValueText);
     const QString commonPort = GetLangText(state, kCommonPortText);
 
-    return savePortRows(
-        context, mmc,
-        [&](const TableFields& fields, int row, const QVariantList* record,
-            dao::FieldValues& values) -> Result<void> {
+    return saveKeptPortRows(
+        context, mmc, [&](int row, const QVariantList* record, KeptRow& values) -> Result<void> {
             const QString cell = grid.TextMatrix(row, kValueCol).trimmed();
-            if (isReference(mmc)) {
-                // A cell left as shown keeps its port, one without a number
-                // in the tenant included; a port without a record left as
-                // shown gets none.
-                storedvalue::RowValues rowValues(grid, row);
-                auto added =
-                    fields.add(rowValues, kReferenceField, kValueCol, [&]() -> Result<int> {
-                        if (!commonPort.isEmpty() && cell == commonPort.trimmed())
-                            return kCommonPort;
-                        return saverefusal::stationReference(
-                            state, *plan, siteOf(context, mmc, row, kValueCol), tenant,
-                            storedPort(record), noValue, EmptyWord);
-                    });
-                if (!added)
+            if (isReference(mmc))
+                return values.add(kReferenceField, kValueCol, [&]() -> Result<int> {
+                    if (!commonPort.isEmpty() && cell == commonPort.trimmed())
+                        return kCommonPort;
+                    return saverefusal::stationReference(
+                        state, *plan, siteOf(context, mmc, row, kValueCol), tenant,
+                        storedPort(record), noValue, EmptyWord);
+                });
+            // A number no port has leaves the field as it is (a new record
+            // the table's default).
+            const std::optional<QVariant> kept = grid.storedValue(row, kValueCol);
+            const std::optional<int> port = kept && !storedvalue::isNoRecord(*kept)
+                                                ? std::nullopt
+                                                : referenceToStore(*plan, cell, tenant, record);
+            if (port || kept)
+                if (auto added = values.add(kReferenceField, kValueCol,
+                                            [&]() { return port.value_or(EmptyWord); });
+                    !added)
                     return added;
-                putRow(record, rowValues, values);
-                return {};
-            }
-            if (const std::optional<int> port = referenceToStore(*plan, cell, tenant, record))
-                fields.put(values, kReferenceField, *port);
             const QString second = grid.TextMatrix(row, kPortReferencesSecondCol).trimmed();
             if (mmc == 306)
-                fields.put(values, kSecondField,
-                           storedvalue::textForField(state, second, kTextBytes306));
-            else if (mmc == 316)
-                fields.put(values, kSecondField,
-                           second.isEmpty() ? kDefaultForward
-                                            : GetItemIdByText(state, items, second));
+                return values.add(kSecondField, kPortReferencesSecondCol, [&]() {
+                    return storedvalue::textForField(state, second, kTextBytes306);
+                });
+            if (mmc == 316)
+                return values.add(kSecondField, kPortReferencesSecondCol, [&]() {
+                    return second.isEmpty() ? kDefaultForward
+                                            : GetItemIdByText(state, items, second);
+                });
             return {};
         });
 }

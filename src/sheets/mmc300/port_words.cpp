@@ -18,6 +18,7 @@
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/mmc300/kept_port_rows.h"
 #include "sheets/mmc300/mmc300_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -64,12 +65,14 @@ Result<void> displayPortWords(SheetContext& context, int mmc, int tenant, int)
     const int lastCol = mmc == 312 ? 3 : 2;
     displayPortRows(context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
         for (int col = kValueCol; col <= lastCol; ++col)
-            grid.setTextMatrix(
-                row, col, wordOf(state, items, recordField(record, col - 1), noValueIdOf(mmc)));
+            grid.setShownValue(row, col,
+                               wordOf(state, items, recordField(record, col - 1), noValueIdOf(mmc)),
+                               storedvalue::shownFrom(record, col - 1));
         if (third)
-            grid.setTextMatrix(
+            grid.setShownValue(
                 row, kThirdCol,
-                wordOf(state, items, recordField(record, kThirdField), kThirdOffset, kThirdOffset));
+                wordOf(state, items, recordField(record, kThirdField), kThirdOffset, kThirdOffset),
+                storedvalue::shownFrom(record, kThirdField));
     });
     return {};
 }
@@ -81,38 +84,37 @@ Result<void> savePortWords(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     const bool third = mmc == 312 && hasThirdOption(state.gSystemKind);
     const int lastCol = mmc == 312 ? 3 : 2;
-    return savePortRows(
-        context, mmc,
-        [&](const TableFields& fields, int row, const QVariantList*,
-            dao::FieldValues& values) -> Result<void> {
+    return saveKeptPortRows(
+        context, mmc, [&](int row, const QVariantList*, KeptRow& values) -> Result<void> {
             for (int col = kValueCol; col <= lastCol; ++col) {
-                const QString cell = grid.TextMatrix(row, col).trimmed();
-                if (cell.isEmpty()) {
-                    fields.put(values, col - 1, noValueIdOf(mmc));
-                    continue;
-                }
-                // 312's words from id 10 are its third option's only.
-                const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
-                if (!id || (mmc == 312 && *id >= kThirdOffset))
-                    return saverefusal::refused(state, siteOf(context, mmc, row, col),
-                                                saverefusal::Reason::NotAWord);
-                fields.put(values, col - 1, *id);
+                auto added = values.add(col - 1, col, [&]() -> Result<int> {
+                    const QString cell = grid.TextMatrix(row, col).trimmed();
+                    if (cell.isEmpty())
+                        return noValueIdOf(mmc);
+                    // 312's words from id 10 are its third option's only.
+                    const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
+                    if (!id || (mmc == 312 && *id >= kThirdOffset))
+                        return saverefusal::refused(state, siteOf(context, mmc, row, col),
+                                                    saverefusal::Reason::NotAWord);
+                    return *id;
+                });
+                if (!added)
+                    return added;
             }
             if (!third)
                 return {}; // the third option of another kind stays as stored
-            const QString cell = grid.TextMatrix(row, kThirdCol).trimmed();
-            if (cell.isEmpty()) {
-                fields.put(values, kThirdField, 0);
-                return {};
-            }
-            // Only the words from id 10 are third options: any other word
-            // would give a code below 0.
-            const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
-            if (!id || *id < kThirdOffset)
-                return saverefusal::refused(state, siteOf(context, mmc, row, kThirdCol),
-                                            saverefusal::Reason::NotAWord);
-            fields.put(values, kThirdField, *id - kThirdOffset);
-            return {};
+            return values.add(kThirdField, kThirdCol, [&]() -> Result<int> {
+                const QString cell = grid.TextMatrix(row, kThirdCol).trimmed();
+                if (cell.isEmpty())
+                    return 0;
+                // Only the words from id 10 are third options: any other word
+                // would give a code below 0.
+                const std::optional<int> id = storedvalue::itemIdOf(state, items, cell);
+                if (!id || *id < kThirdOffset)
+                    return saverefusal::refused(state, siteOf(context, mmc, row, kThirdCol),
+                                                saverefusal::Reason::NotAWord);
+                return *id - kThirdOffset;
+            });
         });
 }
 

@@ -56,6 +56,8 @@ private slots:
     void save_data();
     void save();
     void longerTableKeptWhole();
+    void editedGroupKeepsAFirstPortItCannotShow_data();
+    void editedGroupKeepsAFirstPortItCannotShow();
     void printedLines_data();
     void printedLines();
     void previewLeavesOutBlankAndHiddenRows();
@@ -131,6 +133,31 @@ void PortGroupsTest::longerTableKeptWhole()
     const QStringList before = sheet.stored(303);
     QVERIFY_RESULT(sheet.save(303));
     QCOMPARE(sheet.stored(303), before);
+}
+
+void PortGroupsTest::editedGroupKeepsAFirstPortItCannotShow_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("stored");
+
+    // Member 2 of the group is typed; its first cell shows blank.
+    QTest::newRow("a port with no number in the plan stays the first port")
+        << "40" << QStringList{QStringLiteral("40|11|12|32767|32767")};
+    QTest::newRow("no first port: the group is not saved")
+        << "32767" << QStringList{QStringLiteral("32767|32767|32767|32767|32767")};
+}
+
+void PortGroupsTest::editedGroupKeepsAFirstPortItCannotShow()
+{
+    QFETCH(QString, first);
+    QFETCH(QStringList, stored);
+
+    PortSheet sheet(group(first.toInt(), "11, 32767, 32767, 32767"));
+    sheet.show(303);
+    QCOMPARE(shownGroups(sheet).first(), QStringLiteral("|201|||"));
+    sheet.grid().setTextMatrix(sheet.grid().FixedRows(), 2, QStringLiteral("202"));
+    QVERIFY_RESULT(sheet.save(303));
+    QCOMPARE(sheet.stored(303), stored);
 }
 
 void PortGroupsTest::printedLines_data()

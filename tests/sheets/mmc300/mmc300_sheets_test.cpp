@@ -33,7 +33,7 @@ private slots:
     void rowsAreTheTenantsLines();
     void portOptions300_data();
     void portOptions300();
-    void portWithoutRecordShowsDefaultsAndSavesThem();
+    void portWithoutRecordShowsDefaultsAndSavesThemOnceChanged();
     void pickLists300();
     void roundTrip_data();
     void roundTrip();
@@ -112,7 +112,7 @@ void PortSheetsTest::portOptions300()
     QCOMPARE(sheet.grid().TextMatrix(sheet.rowOf("701"), 9), QStringLiteral("OFF"));
 }
 
-void PortSheetsTest::portWithoutRecordShowsDefaultsAndSavesThem()
+void PortSheetsTest::portWithoutRecordShowsDefaultsAndSavesThemOnceChanged()
 {
     PortSheet sheet(QString(), 5);
     sheet.show(300);
@@ -121,9 +121,15 @@ void PortSheetsTest::portWithoutRecordShowsDefaultsAndSavesThem()
         defaults << QStringLiteral("OFF");
     QCOMPARE(sheet.cells("702"), defaults);
 
+    // Left as shown, the port stays without a record.
     QVERIFY_RESULT(sheet.save(300));
-    QCOMPARE(sheet.storedOf(300, 5), QStringLiteral("5|2|0|0|0|0|0|0|0|0|0|0|0|0|0|0"));
-    // Ports the grid does not show get no record.
+    QCOMPARE(sheet.stored(300), QStringList());
+
+    sheet.type("702", 4, QStringLiteral("ON"));
+    QVERIFY_RESULT(sheet.save(300));
+    QCOMPARE(sheet.storedOf(300, 5), QStringLiteral("5|2|0|1|0|0|0|0|0|0|0|0|0|0|0|0"));
+    // Ports left as shown, and ports the grid does not show, get no record.
+    QCOMPARE(sheet.storedOf(300, 3), QString());
     QCOMPARE(sheet.storedOf(300, 9), QString());
 }
 
@@ -284,10 +290,8 @@ void PortSheetsTest::roundTrip()
     sheet.type("701", col, typed);
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.storedOf(mmc, 3), stored);
-    // Port 5 has no record and is left as shown: the reference sheets keep
-    // it so, the others give it one.
-    const bool keepsStoredValues = mmc == 308 || mmc == 309 || mmc == 408;
-    QCOMPARE(sheet.storedOf(mmc, 5).isEmpty(), keepsStoredValues);
+    // A port without a record that was left as shown still has none.
+    QCOMPARE(sheet.storedOf(mmc, 5), QString());
 
     sheet.show(mmc);
     QCOMPARE(sheet.cells("701").join(u'|'), reshown);
@@ -457,7 +461,8 @@ void PortSheetsTest::thirdOption312OnlyOnKinds17And18()
     sheet.type("701", 4, QStringLiteral("DELAY"));
     QVERIFY_RESULT(sheet.save(312));
     QCOMPARE(sheet.storedOf(312, 3), stored);
-    QCOMPARE(sheet.storedOf(312, 5).left(6), QStringLiteral("5|1|1|"));
+    // The line without a record was left as shown: it gets none.
+    QCOMPARE(sheet.storedOf(312, 5), QString());
 }
 
 void PortSheetsTest::texts321OneRecordPerPortAndTable()
@@ -473,8 +478,10 @@ void PortSheetsTest::texts321OneRecordPerPortAndTable()
 
     QStringList rows = sheet.stored(321);
     rows.sort();
-    QCOMPARE(rows, (QStringList{"13|0|", "13|1|", "3|0|" + QString(16, u'y'), "3|1|Second",
-                                "3|3|Fourth", "5|0|", "5|1|Night"}));
+    // Only the cells typed into are written: a cell left as shown keeps its
+    // record, or its lack of one.
+    QCOMPARE(rows,
+             (QStringList{"3|0|" + QString(16, u'y'), "3|1|Second", "3|3|Fourth", "5|1|Night"}));
     sheet.show(321);
     QCOMPARE(sheet.cells("702"), (QStringList{"", "Night"}));
 }
