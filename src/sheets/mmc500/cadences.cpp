@@ -3,9 +3,10 @@
 // that number. A cadence is two on/off pairs, in units of 50 ms for a tone
 // (which also has a kind, shown as the MMC's item word) and of 100 ms for a
 // ring. A tone or ring without a record shows the defaults its item_info
-// row carries, and the save stores them. The save rewrites only the records
-// of the rows shown: a tone of another country, kind or version keeps its
-// record.
+// row carries, which a save stores once a cell of the row is changed. The
+// save rewrites only the records of the rows changed: a tone of another
+// country, kind or version keeps its record, and a cell left as shown keeps
+// its stored value.
 
 #include <optional>
 
@@ -159,22 +160,24 @@ Result<void> displayCadences(SheetContext& context, int mmc, int, int)
         if (const auto record = records.find(number); record != records.end()) {
             if (shape.hasKind) {
                 const QVariant kind = record->value(1);
-                grid.setTextMatrix(row, kCadencesKindCol,
-                                   kind.isNull() ? QString() : words.text(kind.toInt()));
+                grid.setShownValue(row, kCadencesKindCol,
+                                   kind.isNull() ? QString() : words.text(kind.toInt()), kind);
             }
-            for (int k = 0; k < kPairs; ++k)
-                grid.setTextMatrix(row, shape.firstValueCol() + k,
-                                   shownNumber(record->value(shape.firstValueField() + k)));
+            for (int k = 0; k < kPairs; ++k) {
+                const QVariant value = record->value(shape.firstValueField() + k);
+                grid.setShownValue(row, shape.firstValueCol() + k, shownNumber(value), value);
+            }
             continue;
         }
         const std::optional<Defaults> defaults = defaultsOf(itemInfo, shape, number);
         if (!defaults)
             continue;
         if (shape.hasKind)
-            grid.setTextMatrix(row, kCadencesKindCol, words.text(defaults->kind));
+            grid.setShownValue(row, kCadencesKindCol, words.text(defaults->kind),
+                               storedvalue::noRecord());
         for (int k = 0; k < kPairs; ++k)
-            grid.setTextMatrix(row, shape.firstValueCol() + k,
-                               QString::number(defaults->counts.at(k)));
+            grid.setShownValue(row, shape.firstValueCol() + k,
+                               QString::number(defaults->counts.at(k)), storedvalue::noRecord());
     }
     if (!stored)
         return stored.error();
@@ -205,33 +208,44 @@ Result<void> saveCadences(SheetContext& context, int mmc, int, int)
             storedvalue::numberIn(grid.TextMatrix(row, kCadencesNumberCol), 0, kCadencesLastValue);
         if (!number)
             return refused(kCadencesNumberCol, saverefusal::Reason::OutOfRange);
-        dao::FieldValues record{{fields->at(0).name, *number}};
+        storedvalue::RowValues values(grid, row);
         if (shape.hasKind) {
-            const QString word = grid.TextMatrix(row, kCadencesKindCol).trimmed();
-            int kind = 0;
-            if (!word.isEmpty()) {
+            auto kind = values.add(fields->at(1).name, kCadencesKindCol, [&]() -> Result<int> {
+                const QString word = grid.TextMatrix(row, kCadencesKindCol).trimmed();
+                if (word.isEmpty())
+                    return 0;
                 const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
                 if (!id || *id < 0 || *id > kCadencesLastValue)
                     return refused(kCadencesKindCol, saverefusal::Reason::NotAWord);
-                kind = *id;
-            }
-            record.append({fields->at(1).name, kind});
+                return *id;
+            });
+            if (!kind)
+                return kind;
         }
         const std::optional<Defaults> defaults = defaultsOf(itemInfo, shape, *number);
         for (int k = 0; k < kPairs; ++k) {
             const int col = shape.firstValueCol() + k;
-            const QString cell = grid.TextMatrix(row, col);
-            std::optional<int> value;
-            if (cell.isEmpty() && !shape.emptyIsZero)
-                value = defaults ? defaults->counts.at(k) : 0;
-            else if (storedvalue::isBlank(cell))
-                value = 0;
-            else
-                value = storedvalue::startingNumberIn(cell, 0, kCadencesLastValue);
-            if (!value)
-                return refused(col, saverefusal::Reason::OutOfRange);
-            record.append({fields->at(shape.firstValueField() + k).name, *value});
+            auto count =
+                values.add(fields->at(shape.firstValueField() + k).name, col, [&]() -> Result<int> {
+                    const QString cell = grid.TextMatrix(row, col);
+                    std::optional<int> value;
+                    if (cell.isEmpty() && !shape.emptyIsZero)
+                        value = defaults ? defaults->counts.at(k) : 0;
+                    else if (storedvalue::isBlank(cell))
+                        value = 0;
+                    else
+                        value = storedvalue::startingNumberIn(cell, 0, kCadencesLastValue);
+                    if (!value)
+                        return refused(col, saverefusal::Reason::OutOfRange);
+                    return *value;
+                });
+            if (!count)
+                return count;
         }
+        if (values.allKept())
+            continue;
+        dao::FieldValues record{{fields->at(0).name, *number}};
+        record.append(values.fields());
         records.append({*number, record});
     }
     const QString key = fields->at(0).name;

@@ -12,6 +12,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
@@ -94,7 +95,7 @@ Result<void> displayDateTime(SheetContext& context, int, int, int)
                                 clocktexts::twoDigits(now.time().hour()),
                                 clocktexts::twoDigits(now.time().minute())};
         for (int col = 0; col < shownColumns(grid); ++col)
-            grid.setTextMatrix(kDateTimeDataRow, col, parts.at(col));
+            grid.setShownValue(kDateTimeDataRow, col, parts.at(col), storedvalue::noRecord());
     } else {
         for (int col = 0; col < shownColumns(grid); ++col) {
             const QVariant value = record->value(col);
@@ -107,7 +108,7 @@ Result<void> displayDateTime(SheetContext& context, int, int, int)
                 shown = GetItemTextById(state, items, value.toInt());
             else
                 shown = QString::number(value.toInt());
-            grid.setTextMatrix(kDateTimeDataRow, col, shown);
+            grid.setShownValue(kDateTimeDataRow, col, shown, value);
         }
     }
     if (!record)
@@ -123,27 +124,32 @@ Result<void> saveDateTime(SheetContext& context, int, int, int)
         return record.error();
     const Grid& grid = context.form.grdForm;
     const QDateTime now = clockOf(context);
-    QMap<int, QVariant> changed;
+    ChangedFields fields(grid);
     for (int col = 0; col < shownColumns(grid); ++col) {
-        const QString cell = grid.TextMatrix(kDateTimeDataRow, col).trimmed();
-        const saverefusal::Site site{kDateTimeSheet, grid, kDateTimeDataRow, col};
-        if (cell.isEmpty()) {
-            changed.insert(col, clockPart(now, col));
-        } else if (col == kWeekday) {
-            const auto id = storedvalue::itemIdOf(state, storedvalue::itemsOf(context), cell);
-            if (!id || *id < 0 || *id > kDateTimeLastValue)
-                return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
-            changed.insert(col, *id);
-        } else {
+        auto read = fields.add(col, kDateTimeDataRow, col, [&]() -> Result<int> {
+            const QString cell = grid.TextMatrix(kDateTimeDataRow, col).trimmed();
+            const saverefusal::Site site{kDateTimeSheet, grid, kDateTimeDataRow, col};
+            if (cell.isEmpty())
+                return clockPart(now, col);
+            if (col == kWeekday) {
+                const auto id = storedvalue::itemIdOf(state, storedvalue::itemsOf(context), cell);
+                if (!id || *id < 0 || *id > kDateTimeLastValue)
+                    return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
+                return *id;
+            }
             const int base = col == kYear ? kDateTimeYearBase : 0;
             const auto typed = storedvalue::startingNumberIn(cell, base, base + kDateTimeLastValue);
             if (!typed)
                 return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, base,
                                             base + kDateTimeLastValue);
-            changed.insert(col, *typed - base);
-        }
+            return *typed - base;
+        });
+        if (!read)
+            return read;
     }
-    return singlerecord::write(state.gWorkDb, kDateTimeSheet, *record, changed);
+    if (!fields.anyEdited())
+        return {};
+    return singlerecord::write(state.gWorkDb, kDateTimeSheet, *record, fields.changed());
 }
 
 // "2005-11-29-TUE-09-05": the year in full, the weekday's word, the others

@@ -5,6 +5,7 @@
 // with empty entries (255); a row short of some of its five values refuses
 // the save. The table is read by position: its columns are the version-up's.
 
+#include <algorithm>
 #include <optional>
 
 #include <QHash>
@@ -75,7 +76,8 @@ Result<void> displayDatedPeriods(SheetContext& context, int, int, int)
             QString shown;
             if (!storedvalue::isEmptyByte(value))
                 shown = QString::number(value.toInt() + (field == 1 ? kDatedPeriodsYearBase : 0));
-            grid.setTextMatrix(row, col, shown);
+            grid.setShownValue(row, col, shown,
+                               record != entries.end() ? value : storedvalue::noRecord());
         }
     }
     if (!stored)
@@ -95,14 +97,32 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
     if (grid.Cols() < first + kValues)
         return Error{std::make_error_code(std::errc::invalid_argument),
                      QStringLiteral("MMC 515: the sheet lacks columns for the five values")};
-    auto record = [&](int entry, const QList<int>& values) {
+    auto record = [&](int entry, const QVariantList& values) {
         dao::FieldValues record{{fields->at(0).name, entry}};
         for (int k = 0; k < kValues; ++k)
             record.append({fields->at(k + 1).name, values.at(k)});
         return record;
     };
     QList<dao::FieldValues> records;
+    bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        // An entry left as shown keeps its stored values, those its cells
+        // cannot say included.
+        QVariantList kept;
+        bool rowKept = true;
+        for (int col = first; col < first + kValues; ++col) {
+            const std::optional<QVariant> value = grid.storedValue(row, col);
+            rowKept = rowKept && value;
+            if (value && !storedvalue::isNoRecord(*value))
+                kept << *value;
+        }
+        anyEdited = anyEdited || !rowKept;
+        if (rowKept && kept.size() == kValues) {
+            if (std::any_of(kept.begin(), kept.end(),
+                            [](const QVariant& v) { return !storedvalue::isEmptyByte(v); }))
+                records.append(record(int(records.size()), kept));
+            continue;
+        }
         int blank = -1;
         int filled = 0;
         for (int col = first; col < first + kValues; ++col) {
@@ -118,7 +138,7 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
         if (blank >= 0)
             return saverefusal::refused(state, {kDatedPeriodsSheet, grid, row, blank},
                                         saverefusal::Reason::Incomplete);
-        QList<int> values;
+        QVariantList values;
         for (int col = first; col < first + kValues; ++col) {
             const int base = col == first ? kDatedPeriodsYearBase : 0;
             const auto value = storedvalue::startingNumberIn(grid.TextMatrix(row, col), base,
@@ -131,7 +151,9 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
         }
         records.append(record(int(records.size()), values));
     }
-    const QList<int> empty(kValues, EmptyByte);
+    if (!anyEdited)
+        return {};
+    const QVariantList empty(kValues, EmptyByte);
     for (int entry = int(records.size()); entry < grid.Rows() - grid.FixedRows(); ++entry)
         records.append(record(entry, empty));
     return tablewrites::replaceRows(work, QString::number(kDatedPeriodsSheet), dao::Criteria(),

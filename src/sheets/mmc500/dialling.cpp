@@ -9,6 +9,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
@@ -41,15 +42,18 @@ Result<void> displayDialling(SheetContext& context, int, int, int)
     auto record = singlerecord::read(state.gWorkDb, kDiallingSheet);
     const QVariant number = record ? record->value(kNumberField) : QVariant();
     const QVariant kind = record ? record->value(kKindField) : QVariant();
+    const bool stored = record && record->exists();
     if (grid.Rows() > kDiallingDataRow && grid.Cols() > kDiallingKindCol) {
-        grid.setTextMatrix(
+        grid.setShownValue(
             kDiallingDataRow, kDiallingNumberCol,
-            QString::number(storedvalue::isEmptyByte(number) ? kDiallingNoNumber : number.toInt()));
-        grid.setTextMatrix(
+            QString::number(storedvalue::isEmptyByte(number) ? kDiallingNoNumber : number.toInt()),
+            stored ? number : storedvalue::noRecord());
+        grid.setShownValue(
             kDiallingDataRow, kDiallingKindCol,
             storedvalue::isEmptyByte(kind)
                 ? kNoKindWord
-                : GetItemTextById(state, storedvalue::itemsOf(context), kind.toInt()));
+                : GetItemTextById(state, storedvalue::itemsOf(context), kind.toInt()),
+            stored ? kind : storedvalue::noRecord());
     }
     if (!record)
         return record.error();
@@ -63,28 +67,37 @@ Result<void> saveDialling(SheetContext& context, int, int, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
-    const QString numberCell = grid.TextMatrix(kDiallingDataRow, kDiallingNumberCol);
-    int number = kDiallingNoNumber;
-    if (!storedvalue::isBlank(numberCell)) {
-        const auto typed = storedvalue::startingNumberIn(numberCell, 0, kDiallingLastValue);
-        if (!typed)
-            return saverefusal::refused(
-                state, {kDiallingSheet, grid, kDiallingDataRow, kDiallingNumberCol},
-                saverefusal::Reason::OutOfRange, 0, kDiallingLastValue);
-        number = *typed;
-    }
-    const QString kindCell = grid.TextMatrix(kDiallingDataRow, kDiallingKindCol).trimmed();
-    int kind = 0;
-    if (!kindCell.isEmpty()) {
+    ChangedFields fields(grid);
+    auto number =
+        fields.add(kNumberField, kDiallingDataRow, kDiallingNumberCol, [&]() -> Result<int> {
+            const QString numberCell = grid.TextMatrix(kDiallingDataRow, kDiallingNumberCol);
+            if (storedvalue::isBlank(numberCell))
+                return kDiallingNoNumber;
+            const auto typed = storedvalue::startingNumberIn(numberCell, 0, kDiallingLastValue);
+            if (!typed)
+                return saverefusal::refused(
+                    state, {kDiallingSheet, grid, kDiallingDataRow, kDiallingNumberCol},
+                    saverefusal::Reason::OutOfRange, 0, kDiallingLastValue);
+            return *typed;
+        });
+    if (!number)
+        return number;
+    auto kind = fields.add(kKindField, kDiallingDataRow, kDiallingKindCol, [&]() -> Result<int> {
+        const QString kindCell = grid.TextMatrix(kDiallingDataRow, kDiallingKindCol).trimmed();
+        if (kindCell.isEmpty())
+            return 0;
         const auto id = storedvalue::itemIdOf(state, storedvalue::itemsOf(context), kindCell);
         if (!id || *id < 0 || *id > kDiallingLastValue)
             return saverefusal::refused(state,
                                         {kDiallingSheet, grid, kDiallingDataRow, kDiallingKindCol},
                                         saverefusal::Reason::NotAWord);
-        kind = *id;
-    }
-    return singlerecord::write(state.gWorkDb, kDiallingSheet, *record,
-                               {{kNumberField, number}, {kKindField, kind}});
+        return *id;
+    });
+    if (!kind)
+        return kind;
+    if (!fields.anyEdited())
+        return {};
+    return singlerecord::write(state.gWorkDb, kDiallingSheet, *record, fields.changed());
 }
 
 Result<void> printDialling(PrintFileContext& context, int)

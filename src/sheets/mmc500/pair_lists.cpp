@@ -102,10 +102,35 @@ QString cellInTwoDigits(const Grid& grid, int row, int col)
     return twoDigits(int(TextConv::leadingInteger(grid.TextMatrix(row, col))));
 }
 
+// The stored values a pair's two cells were shown from, while both are
+// left as shown from a record; none once either was changed.
+std::optional<std::pair<QVariant, QVariant>> keptPair(const Grid& grid, int row)
+{
+    const std::optional<QVariant> first = grid.storedValue(row, kFirstCol);
+    const std::optional<QVariant> second = grid.storedValue(row, kSecondCol);
+    if (!first || !second || storedvalue::isNoRecord(*first) || storedvalue::isNoRecord(*second))
+        return std::nullopt;
+    return std::pair{*first, *second};
+}
+
+// Both cells of the row still hold what the display put there.
+bool pairLeftAsShown(const Grid& grid, int row)
+{
+    return grid.storedValue(row, kFirstCol) && grid.storedValue(row, kSecondCol);
+}
+
 bool completeRow(const Grid& grid, int row)
 {
     return !gridprint::cell(grid, row, kFirstCol).isEmpty() &&
            !gridprint::cell(grid, row, kSecondCol).isEmpty();
+}
+
+// The group selector's text for the tenant's stored group.
+QString groupText(const FirstRecords& entries)
+{
+    const QVariant group = entries.value(kGroupEntry).value(kFirstField);
+    return storedvalue::isEmptyByte(group) ? QStringLiteral("1")
+                                           : QString::number(group.toInt() + 1);
 }
 
 } // namespace
@@ -122,22 +147,22 @@ Result<void> displayPairList(SheetContext& context, int, int tenant, int)
         grid.setTextMatrix(row, 0, QString::number(row));
         const auto entry = entries.find(row - 1);
         const bool found = entry != entries.end();
-        grid.setTextMatrix(row, kFirstCol, found ? shown(entry->value(kFirstField)) : "");
-        grid.setTextMatrix(row, kSecondCol, found ? shown(entry->value(kSecondField)) : "");
+        grid.setShownValue(row, kFirstCol, found ? shown(entry->value(kFirstField)) : "",
+                           found ? entry->value(kFirstField) : storedvalue::noRecord());
+        grid.setShownValue(row, kSecondCol, found ? shown(entry->value(kSecondField)) : "",
+                           found ? entry->value(kSecondField) : storedvalue::noRecord());
     }
-    if (hasGroup(state)) {
-        const QVariant group = entries.value(kGroupEntry).value(kFirstField);
-        context.form.cboGroup.setText(storedvalue::isEmptyByte(group)
-                                          ? QStringLiteral("1")
-                                          : QString::number(group.toInt() + 1));
-    }
+    if (hasGroup(state))
+        context.form.cboGroup.setText(groupText(entries));
     if (!stored)
         return stored.error();
     return {};
 }
 
 // The complete rows as entries 0, 1 ..., then empty entries up to one a
-// row; and the group, none when no entry was written.
+// row; and the group, none when no entry was written. A pair left as shown
+// keeps its stored values; with every pair and the group left as shown the
+// tenant's records stay as they are.
 Result<void> savePairList(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
@@ -156,13 +181,28 @@ Result<void> savePairList(SheetContext& context, int, int tenant, int)
         return values;
     };
     QList<dao::FieldValues> records;
+    bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        anyEdited = anyEdited || !pairLeftAsShown(grid, row);
+        if (const auto kept = keptPair(grid, row)) {
+            if (!storedvalue::isEmptyByte(kept->first) || !storedvalue::isEmptyByte(kept->second))
+                records.append(record(int(records.size()), kept->first, kept->second));
+            continue;
+        }
         auto pair = pairOf(state, kListSheet, grid, row);
         if (!pair)
             return pair.error();
         if (*pair)
             records.append(record(int(records.size()), (*pair)->first, (*pair)->second));
     }
+    if (!anyEdited && hasGroup(state)) {
+        auto entries = readFirstRecords(work, kListSheet, kEntryField, tenant);
+        if (!entries)
+            return entries.error();
+        anyEdited = context.form.cboGroup.Text() != groupText(*entries);
+    }
+    if (!anyEdited)
+        return {};
     const int written = int(records.size());
     for (int entry = written; entry < grid.Rows() - grid.FixedRows(); ++entry)
         records.append(record(entry, EmptyByte, EmptyByte));
@@ -259,9 +299,12 @@ Result<void> displayPairTimes(SheetContext& context, int, int tenant, int)
         const bool empty = storedvalue::isEmptyByte(first) || storedvalue::isEmptyByte(second);
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
             grid.setTextMatrix(row, col, QString());
-        if (!empty && grid.Cols() > kSecondCol) {
-            grid.setTextMatrix(row, kFirstCol, QString::number(first.toInt()));
-            grid.setTextMatrix(row, kSecondCol, QString::number(second.toInt()));
+        if (grid.Cols() > kSecondCol) {
+            const bool stored = record && record->exists();
+            grid.setShownValue(row, kFirstCol, empty ? QString() : QString::number(first.toInt()),
+                               stored ? first : storedvalue::noRecord());
+            grid.setShownValue(row, kSecondCol, empty ? QString() : QString::number(second.toInt()),
+                               stored ? second : storedvalue::noRecord());
         }
     }
     if (!record)
@@ -270,6 +313,7 @@ Result<void> displayPairTimes(SheetContext& context, int, int tenant, int)
 }
 
 // The tenant's record with its three pairs; its other fields are kept.
+// Untouched, it is left as it is (a tenant without one gets none).
 Result<void> savePairTimes(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
@@ -279,13 +323,20 @@ Result<void> savePairTimes(SheetContext& context, int, int tenant, int)
         return stored.error();
     const Grid& grid = context.form.grdForm;
     QMap<int, QVariant> changed;
+    bool anyEdited = false;
     for (int p = 0; p < kPairs513 && p + 1 < grid.Rows(); ++p) {
+        // A pair left as shown keeps its fields.
+        anyEdited = anyEdited || !pairLeftAsShown(grid, p + 1);
+        if (keptPair(grid, p + 1))
+            continue;
         auto pair = pairOf(state, kTimesSheet, grid, p + 1);
         if (!pair)
             return pair.error();
         changed.insert(2 * p + 1, *pair ? (*pair)->first : EmptyByte);
         changed.insert(2 * p + 2, *pair ? (*pair)->second : EmptyByte);
     }
+    if (!anyEdited)
+        return {};
     const QString tenantField = tenantrecords::tenantColumn(stored->fields);
     return tablewrites::replaceRows(work, QString::number(kTimesSheet),
                                     dao::Criteria().eq(tenantField, tenant),

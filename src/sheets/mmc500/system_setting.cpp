@@ -11,6 +11,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/single_record.h"
@@ -46,16 +47,22 @@ Result<void> displaySystemSetting(SheetContext& context, int, int, int)
     // A table that cannot be read shows the defaults.
     auto record = singlerecord::read(state.gWorkDb, kSystemSettingSheet);
     const QVariant option = record ? record->value(kOptionField) : QVariant();
+    const bool stored = record && record->exists();
+    auto shownFrom = [&](int field) {
+        return stored ? record->value(field) : storedvalue::noRecord();
+    };
     if (grid.Rows() > kSystemSettingDataRow && grid.Cols() > 2) {
-        grid.setTextMatrix(kSystemSettingDataRow, 0,
+        grid.setShownValue(kSystemSettingDataRow, 0,
                            GetItemTextById(state, storedvalue::itemsOf(context),
-                                           storedvalue::isEmptyByte(option) ? 0 : option.toInt()));
+                                           storedvalue::isEmptyByte(option) ? 0 : option.toInt()),
+                           shownFrom(kOptionField));
         for (const int field : kNumberFields) {
             const QVariant value = record ? record->value(field) : QVariant();
-            grid.setTextMatrix(kSystemSettingDataRow, field,
+            grid.setShownValue(kSystemSettingDataRow, field,
                                storedvalue::isEmptyByte(value)
                                    ? QString::number(kSystemSettingNoNumber)
-                                   : QString::number(value.toInt()));
+                                   : QString::number(value.toInt()),
+                               shownFrom(field));
         }
     }
     if (!record)
@@ -70,32 +77,38 @@ Result<void> saveSystemSetting(SheetContext& context, int, int, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
-    QMap<int, QVariant> changed;
-    const QString word = grid.TextMatrix(kSystemSettingDataRow, 0).trimmed();
-    int option = 0;
-    if (!word.isEmpty()) {
+    ChangedFields fields(grid);
+    auto option = fields.add(kOptionField, kSystemSettingDataRow, 0, [&]() -> Result<int> {
+        const QString word = grid.TextMatrix(kSystemSettingDataRow, 0).trimmed();
+        if (word.isEmpty())
+            return 0;
         const auto id = storedvalue::itemIdOf(state, storedvalue::itemsOf(context), word);
         if (!id || *id < 0 || *id > kSystemSettingLastValue)
             return saverefusal::refused(state,
                                         {kSystemSettingSheet, grid, kSystemSettingDataRow, 0},
                                         saverefusal::Reason::NotAWord);
-        option = *id;
-    }
-    changed.insert(kOptionField, option);
+        return *id;
+    });
+    if (!option)
+        return option;
     for (const int field : kNumberFields) {
-        const QString cell = grid.TextMatrix(kSystemSettingDataRow, field);
-        int value = kSystemSettingNoNumber;
-        if (!storedvalue::isBlank(cell)) {
+        auto number = fields.add(field, kSystemSettingDataRow, field, [&]() -> Result<int> {
+            const QString cell = grid.TextMatrix(kSystemSettingDataRow, field);
+            if (storedvalue::isBlank(cell))
+                return kSystemSettingNoNumber;
             const auto typed = storedvalue::startingNumberIn(cell, 0, kSystemSettingLastValue);
             if (!typed)
                 return saverefusal::refused(
                     state, {kSystemSettingSheet, grid, kSystemSettingDataRow, field},
                     saverefusal::Reason::OutOfRange, 0, kSystemSettingLastValue);
-            value = *typed;
-        }
-        changed.insert(field, value);
+            return *typed;
+        });
+        if (!number)
+            return number;
     }
-    return singlerecord::write(state.gWorkDb, kSystemSettingSheet, *record, changed);
+    if (!fields.anyEdited())
+        return {};
+    return singlerecord::write(state.gWorkDb, kSystemSettingSheet, *record, fields.changed());
 }
 
 // One line: the option under caption 0 in 23 characters, the first number

@@ -121,9 +121,10 @@ Result<void> displaySystemTimers(SheetContext& context, int, int tenant, int)
         const int timer = timerOfRow(grid, row).value_or(0);
         grid.setTextMatrix(row, kTimerCol, QString::number(timer));
         const QVariant value = timers.value(timer).value;
-        grid.setTextMatrix(row, kSystemTimersValueCol,
+        grid.setShownValue(row, kSystemTimersValueCol,
                            value.isNull() ? defaultOf(state, itemInfo, timer)
-                                          : QString::number(value.toInt()));
+                                          : QString::number(value.toInt()),
+                           timers.contains(timer) ? value : storedvalue::noRecord());
     }
     if (!stored)
         return stored.error();
@@ -148,32 +149,48 @@ Result<void> saveSystemTimers(SheetContext& context, int, int tenant, int)
     const QString tenantField = tenantrecords::tenantColumn(*fields);
     std::optional<int> lockOutLimit;
     QList<dao::FieldValues> records;
+    // Untouched, the tenant's records stay as they are, timers the sheet
+    // does not list and values it cannot say included.
+    bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> timer = timerOfRow(grid, row);
         if (!timer)
             return saverefusal::refused(state, {kSystemTimersSheet, grid, row, kTimerCol},
                                         saverefusal::Reason::OutOfRange, -32768, 32767);
-        const QString cell = grid.TextMatrix(row, kSystemTimersValueCol);
         const bool lockOut = *timer == kLockOutTimer;
-        const int low = lockOut ? kLowestLimit : -32768;
-        const int high = lockOut ? kHighestLimit : 32767;
-        std::optional<int> value;
-        if (storedvalue::isBlank(cell) && !lockOut)
-            value = kBlankValue;
-        else
-            value = storedvalue::startingNumberIn(cell, low, high);
-        if (!value)
-            return saverefusal::refused(state,
-                                        {kSystemTimersSheet, grid, row, kSystemTimersValueCol},
-                                        saverefusal::Reason::OutOfRange, low, high);
-        if (lockOut)
-            lockOutLimit = *value;
-        dao::FieldValues record{{tenantField, tenant},
-                                {fields->at(kTimerField).name, *timer},
-                                {fields->at(kValueField).name, *value}};
+        storedvalue::RowValues values(grid, row);
+        auto read =
+            values.add(fields->at(kValueField).name, kSystemTimersValueCol, [&]() -> Result<int> {
+                const QString cell = grid.TextMatrix(row, kSystemTimersValueCol);
+                const int low = lockOut ? kLowestLimit : -32768;
+                const int high = lockOut ? kHighestLimit : 32767;
+                if (storedvalue::isBlank(cell) && !lockOut)
+                    return kBlankValue;
+                if (const auto value = storedvalue::startingNumberIn(cell, low, high))
+                    return *value;
+                return saverefusal::refused(state,
+                                            {kSystemTimersSheet, grid, row, kSystemTimersValueCol},
+                                            saverefusal::Reason::OutOfRange, low, high);
+            });
+        if (!read)
+            return read;
+        anyEdited = anyEdited || !values.allKept();
+        const QVariant value = values.fields().constFirst().second;
+        if (lockOut && value.toInt() >= kLowestLimit && value.toInt() <= kHighestLimit)
+            lockOutLimit = value.toInt();
+        if (!stored->contains(*timer) && values.allKept())
+            continue;
+        dao::FieldValues record{{tenantField, tenant}, {fields->at(kTimerField).name, *timer}};
+        record.append(values.fields());
         if (kMarkField < fields->size() && stored->contains(*timer))
             record.append({fields->at(kMarkField).name, stored->value(*timer).mark});
         records.append(record);
+    }
+    if (!anyEdited) {
+        if (lockOutLimit && context.hooks.setLockOutLimit)
+            context.afterCommit.add(
+                [set = context.hooks.setLockOutLimit, limit = *lockOutLimit] { set(limit); });
+        return {};
     }
     auto written =
         tablewrites::replaceRows(work, table, dao::Criteria().eq(tenantField, tenant), records);

@@ -1,8 +1,7 @@
 // The tenant options 500: the tenant's record on its side, field k in data
 // row k under the caption of text id k + 1. A field with no value shows an
 // empty row, so rows and fields stay aligned; empty rows at the end are
-// cut. A blank cell stores 255, so an unchanged save writes back what it
-// read.
+// cut. A blank cell stores 255; a cell left as shown keeps its field.
 
 #include <QMap>
 
@@ -14,6 +13,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/save_refusal.h"
@@ -56,7 +56,8 @@ Result<void> displayTenantOptions(SheetContext& context, int, int tenant, int)
         } else if (const QVariant value = record->value(row); !storedvalue::isEmptyByte(value)) {
             shown = QString::number(value.toInt());
         }
-        grid.setTextMatrix(row, kTenantOptionsValueCol, shown);
+        grid.setShownValue(row, kTenantOptionsValueCol, shown,
+                           stored ? record->value(row) : storedvalue::noRecord());
         if (!shown.isEmpty())
             lastShown = row;
     }
@@ -74,24 +75,28 @@ Result<void> saveTenantOptions(SheetContext& context, int, int tenant, int)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
-    QMap<int, QVariant> changed;
+    ChangedFields fields(grid);
     for (int row = 1; row < grid.Rows() && row < int(record->fields.size()); ++row) {
-        const QString cell = grid.TextMatrix(row, kTenantOptionsValueCol);
-        if (storedvalue::isBlank(cell)) {
-            changed.insert(row, EmptyByte);
-            continue;
-        }
-        const auto value = storedvalue::startingNumberIn(cell, 0, kTenantOptionsLastValue);
-        if (!value)
-            return saverefusal::refused(
-                state, {kTenantOptionsSheet, grid, row, kTenantOptionsValueCol},
-                saverefusal::Reason::OutOfRange, 0, kTenantOptionsLastValue);
-        changed.insert(row, *value);
+        auto read = fields.add(row, row, kTenantOptionsValueCol, [&]() -> Result<int> {
+            const QString cell = grid.TextMatrix(row, kTenantOptionsValueCol);
+            if (storedvalue::isBlank(cell))
+                return EmptyByte;
+            const auto value = storedvalue::startingNumberIn(cell, 0, kTenantOptionsLastValue);
+            if (!value)
+                return saverefusal::refused(
+                    state, {kTenantOptionsSheet, grid, row, kTenantOptionsValueCol},
+                    saverefusal::Reason::OutOfRange, 0, kTenantOptionsLastValue);
+            return *value;
+        });
+        if (!read)
+            return read;
     }
+    if (!fields.anyEdited())
+        return {};
     const QString tenantField = tenantrecords::tenantColumn(record->fields);
     return tablewrites::replaceRows(work, QString::number(kTenantOptionsSheet),
                                     dao::Criteria().eq(tenantField, tenant),
-                                    {tenantrecords::recordWith(*record, tenant, changed)});
+                                    {tenantrecords::recordWith(*record, tenant, fields.changed())});
 }
 
 // Per tenant its heading, then one line per field under its caption; five

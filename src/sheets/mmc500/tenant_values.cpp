@@ -13,6 +13,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -69,10 +70,12 @@ Result<void> displayTenantValues(SheetContext& context, int, int tenant, int)
     const bool stored = record && record->exists();
     if (grid.Rows() <= kTenantValuesDataRow || grid.Cols() <= kByteCol)
         return {};
-    grid.setTextMatrix(kTenantValuesDataRow, kWordCol,
-                       stored ? wordText(record->value(kWordField)) : QString::number(kNoValue));
-    grid.setTextMatrix(kTenantValuesDataRow, kByteCol,
-                       stored ? byteText(record->value(kByteField)) : QString::number(kNoValue));
+    grid.setShownValue(kTenantValuesDataRow, kWordCol,
+                       stored ? wordText(record->value(kWordField)) : QString::number(kNoValue),
+                       stored ? record->value(kWordField) : storedvalue::noRecord());
+    grid.setShownValue(kTenantValuesDataRow, kByteCol,
+                       stored ? byteText(record->value(kByteField)) : QString::number(kNoValue),
+                       stored ? record->value(kByteField) : storedvalue::noRecord());
     if (!record)
         return record.error();
     return {};
@@ -84,17 +87,21 @@ Result<void> saveTenantValues(SheetContext& context, int, int tenant, int)
     auto record = tenantrecords::read(work, kTenantValuesSheet, tenant);
     if (!record)
         return record.error();
-    auto byteValue = valueOf(context, kByteCol, EmptyByte - 1);
+    ChangedFields fields(context.form.grdForm);
+    auto byteValue = fields.add(kByteField, kTenantValuesDataRow, kByteCol,
+                                [&]() { return valueOf(context, kByteCol, EmptyByte - 1); });
     if (!byteValue)
-        return byteValue.error();
-    auto wordValue = valueOf(context, kWordCol, EmptyWord - 1);
+        return byteValue;
+    auto wordValue = fields.add(kWordField, kTenantValuesDataRow, kWordCol,
+                                [&]() { return valueOf(context, kWordCol, EmptyWord - 1); });
     if (!wordValue)
-        return wordValue.error();
+        return wordValue;
+    if (!fields.anyEdited())
+        return {};
     const QString tenantField = tenantrecords::tenantColumn(record->fields);
-    return tablewrites::replaceRows(
-        work, QString::number(kTenantValuesSheet), dao::Criteria().eq(tenantField, tenant),
-        {tenantrecords::recordWith(*record, tenant,
-                                   {{kByteField, *byteValue}, {kWordField, *wordValue}})});
+    return tablewrites::replaceRows(work, QString::number(kTenantValuesSheet),
+                                    dao::Criteria().eq(tenantField, tenant),
+                                    {tenantrecords::recordWith(*record, tenant, fields.changed())});
 }
 
 // Per tenant: "(TENANT1) " and both values under their column captions.

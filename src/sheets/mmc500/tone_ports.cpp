@@ -81,10 +81,12 @@ Result<void> displayTonePorts(SheetContext& context, int, int tenant, int)
     const QString noPort = GetLangText(state, kNoPortText);
     gridrows::alignLeft(grid);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QVariant stored =
-            (ports ? *ports : noPorts).value(row - grid.FixedRows()).value(kPortField);
-        grid.setTextMatrix(row, kStationCol,
-                           shownFor(plan ? *plan : noPlan, portIn(stored), tenant, noPort));
+        const auto record = (ports ? *ports : noPorts).find(row - grid.FixedRows());
+        const bool found = ports && record != ports->end();
+        const QVariant stored = found ? record->value(kPortField) : QVariant();
+        grid.setShownValue(row, kStationCol,
+                           shownFor(plan ? *plan : noPlan, portIn(stored), tenant, noPort),
+                           found ? stored : storedvalue::noRecord());
     }
     if (state.gCountryCode == kHidingCountry && grid.Rows() > kHiddenToneRow) {
         grid.setRowHeightMin(0);
@@ -97,7 +99,9 @@ Result<void> displayTonePorts(SheetContext& context, int, int tenant, int)
     return {};
 }
 
-// A record per row, hidden rows too, in place of the tenant's records.
+// A record per row, hidden rows too, in place of the tenant's records; a
+// tone without a record left as shown gets none, and an untouched sheet
+// leaves the records as they are.
 Result<void> saveTonePorts(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
@@ -115,25 +119,30 @@ Result<void> saveTonePorts(SheetContext& context, int, int tenant, int)
     const Grid& grid = context.form.grdForm;
     const QString tenantField = tenantrecords::tenantColumn(*fields);
     QList<dao::FieldValues> records;
+    bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int tone = row - grid.FixedRows();
         const std::optional<int> stored = portIn(ports->value(tone).value(kPortField));
-        const QString cell = grid.TextMatrix(row, kStationCol).trimmed();
-        int port = kNoPort;
-        if (stored && shownFor(*plan, stored, tenant, noPort).trimmed() == cell) {
-            port = *stored;
-        } else {
-            auto typed = saverefusal::stationReference(state, *plan,
-                                                       {kTonePortsSheet, grid, row, kStationCol},
-                                                       tenant, std::nullopt, noPort, kNoPort);
-            if (!typed)
-                return typed.error();
-            port = *typed;
-        }
-        records.append({{tenantField, tenant},
-                        {fields->at(kToneField).name, tone},
-                        {fields->at(kPortField).name, port}});
+        storedvalue::RowValues values(grid, row);
+        auto read = values.add(fields->at(kPortField).name, kStationCol, [&]() -> Result<int> {
+            const QString cell = grid.TextMatrix(row, kStationCol).trimmed();
+            if (stored && shownFor(*plan, stored, tenant, noPort).trimmed() == cell)
+                return *stored;
+            return saverefusal::stationReference(state, *plan,
+                                                 {kTonePortsSheet, grid, row, kStationCol}, tenant,
+                                                 std::nullopt, noPort, kNoPort);
+        });
+        if (!read)
+            return read;
+        anyEdited = anyEdited || !values.allKept();
+        if (!ports->contains(tone) && values.allKept())
+            continue;
+        dao::FieldValues record{{tenantField, tenant}, {fields->at(kToneField).name, tone}};
+        record.append(values.fields());
+        records.append(record);
     }
+    if (!anyEdited)
+        return {};
     return tablewrites::replaceRows(work, QString::number(kTonePortsSheet),
                                     dao::Criteria().eq(tenantField, tenant), records);
 }

@@ -82,9 +82,10 @@ Result<void> displayWeekTable(SheetContext& context, int, int tenant, int)
         const auto record = week.find(row - grid.FixedRows());
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
             const QVariant value = record != week.end() ? record->value(col + 1) : QVariant();
-            grid.setTextMatrix(row, col,
+            grid.setShownValue(row, col,
                                storedvalue::isEmptyByte(value) ? QString()
-                                                               : QString::number(value.toInt()));
+                                                               : QString::number(value.toInt()),
+                               record != week.end() ? value : storedvalue::noRecord());
         }
     }
     if (hidesBandSix(state)) {
@@ -99,7 +100,9 @@ Result<void> displayWeekTable(SheetContext& context, int, int tenant, int)
     return {};
 }
 
-// Seven records for the tenant, every band, band 6 also while hidden.
+// Seven records for the tenant, every band, band 6 also while hidden; a
+// time left as shown keeps its stored values, a day without a record left
+// as shown gets none, and an untouched week writes nothing.
 Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
@@ -111,10 +114,23 @@ Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
     const int lastCol = std::min(grid.Cols() - 1, int(fields->size()) - 2);
     const QString tenantField = tenantrecords::tenantColumn(*fields);
     QList<dao::FieldValues> records;
+    bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         dao::FieldValues record{{tenantField, tenant},
                                 {fields->at(kWeekField).name, row - grid.FixedRows()}};
+        bool rowKept = true;
+        bool hasRecord = false;
         for (int col = grid.FixedCols(); col + 1 <= lastCol; col += 2) {
+            const std::optional<QVariant> keptHour = grid.storedValue(row, col);
+            const std::optional<QVariant> keptMinute = grid.storedValue(row, col + 1);
+            rowKept = rowKept && keptHour && keptMinute;
+            if (keptHour && keptMinute && !storedvalue::isNoRecord(*keptHour) &&
+                !storedvalue::isNoRecord(*keptMinute)) {
+                hasRecord = true;
+                record.append({fields->at(col + 1).name, *keptHour});
+                record.append({fields->at(col + 2).name, *keptMinute});
+                continue;
+            }
             const QString hour = grid.TextMatrix(row, col).trimmed();
             const QString minute = grid.TextMatrix(row, col + 1).trimmed();
             int hourValue = EmptyByte;
@@ -137,8 +153,13 @@ Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
             record.append({fields->at(col + 1).name, hourValue});
             record.append({fields->at(col + 2).name, minuteValue});
         }
+        anyEdited = anyEdited || !rowKept;
+        if (rowKept && !hasRecord)
+            continue;
         records.append(record);
     }
+    if (!anyEdited)
+        return {};
     return tablewrites::replaceRows(work, QString::number(kWeekTableSheet),
                                     dao::Criteria().eq(tenantField, tenant), records);
 }

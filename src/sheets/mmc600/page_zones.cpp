@@ -113,9 +113,15 @@ Result<void> displayPageZones(SheetContext& context, int mmc, int tenant, int)
         grid.setTextMatrix(row, 0, QString::number(row - 1));
     for (const ZoneColumn& zone : zoneColumns(sheet, grid)) {
         const QVariantList* record = tables.records.of(zone.zone);
+        // 605's zone stands in row 1: a column whose zone is changed is
+        // saved as that zone's, though its members are left as shown.
+        if (sheet.external)
+            grid.setShownValue(kZoneRow, zone.col, grid.TextMatrix(kZoneRow, zone.col), zone.zone);
         for (int row = grid.FixedRows(); row <= lastMemberRow(sheet, grid); ++row) {
-            const std::optional<int> port = storedvalue::storedPort(recordField(record, row));
-            grid.setTextMatrix(row, zone.col, port ? tables.plan.number(*port, tenant) : QString());
+            const QVariant stored = recordField(record, row);
+            const std::optional<int> port = storedvalue::storedPort(stored);
+            grid.setShownValue(row, zone.col, port ? tables.plan.number(*port, tenant) : QString(),
+                               record ? stored : storedvalue::noRecord());
         }
     }
     if (sheet.external && inKinds(kind, 17, 29)) {
@@ -140,10 +146,19 @@ Result<void> savePageZones(SheetContext& context, int mmc, int tenant, int)
     QList<tablewrites::MultiKeyedRecord> written;
     for (const ZoneColumn& zone : zoneColumns(sheet, grid)) {
         const QVariantList* record = records.of(zone.zone);
-        // Members without gaps; a port without a number in this tenant keeps
-        // its place among them.
-        QList<int> members;
+        // Members without gaps; a port without a number in this tenant, or
+        // a member left as shown, keeps its place among them. A zone whose
+        // members are all left as shown is not written.
+        QList<QVariant> members;
+        bool zoneKept = !sheet.external || grid.storedValue(kZoneRow, zone.col).has_value();
         for (int row = grid.FixedRows(); row <= lastMemberRow(sheet, grid); ++row) {
+            const std::optional<QVariant> kept = grid.storedValue(row, zone.col);
+            zoneKept = zoneKept && kept;
+            if (kept && !storedvalue::isNoRecord(*kept)) {
+                if (!kept->isNull() && kept->toInt() != EmptyWord)
+                    members.append(*kept);
+                continue;
+            }
             const auto member = saverefusal::stationReference(
                 state, read->plan, saverefusal::Site{mmc, grid, row, zone.col}, tenant,
                 storedvalue::storedPort(recordField(record, row)), QString(), EmptyWord);
@@ -152,10 +167,12 @@ Result<void> savePageZones(SheetContext& context, int mmc, int tenant, int)
             if (*member != EmptyWord)
                 members.append(*member);
         }
+        if (zoneKept)
+            continue;
         dao::FieldValues values;
         for (int field = kPageZonesFirstMemberField; field <= sheet.lastMemberField; ++field)
             values.append({records.fieldName(field),
-                           members.value(field - kPageZonesFirstMemberField, EmptyWord)});
+                           members.value(field - kPageZonesFirstMemberField, QVariant(EmptyWord))});
         written.append({QVariantList{tenant, zone.zone}, values, {}});
     }
     return tablewrites::updateOrAdd(

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -89,15 +90,16 @@ Result<void> fillPortValues(SheetContext& context, int mmc, int tenant)
     portsheet::displayPortRows(
         context, mmc, tenant, [mmc](Grid& grid, int row, const QVariantList* record) {
             const auto value = storedValue(recordField(record, kValueField));
+            const QVariant shownFrom = storedvalue::shownFrom(record, kValueField);
             if (value) {
-                grid.setTextMatrix(row, valueCol(mmc), *value);
+                grid.setShownValue(row, valueCol(mmc), *value, shownFrom);
                 return;
             }
             QString none = QStringLiteral("0");
             if (mmc == kAllocation &&
                 TextConv::leadingInteger(grid.TextMatrix(row, kDeviceCol)) < kFirstServiceDevice)
                 none = QStringLiteral("1");
-            grid.setTextMatrix(row, valueCol(mmc), none);
+            grid.setShownValue(row, valueCol(mmc), none, shownFrom);
         });
     if (mmc != kAllocation)
         return {};
@@ -146,6 +148,57 @@ Result<QString> fieldName(dao::Database& work, const QString& table, int positio
         return Error{std::make_error_code(std::errc::invalid_argument),
                      QStringLiteral("Table %1 has no field %2.").arg(table).arg(position)};
     return name;
+}
+
+// A port's value to write, and whether its cell was changed.
+struct PortValue
+{
+    int port = 0;
+    QVariant value;
+    bool edited = false;
+};
+
+// What a save of one value a port writes: the value of each port row (a
+// cell left as shown keeps its stored value, and a port without a record
+// left as shown is passed over: it gets none) and its record.
+struct PortSave
+{
+    portsheet::TableFields fields;
+    PortRecords stored;
+    QList<PortValue> ports;
+    QList<tablewrites::KeyedRecord> records;
+};
+
+Result<PortSave> portSaveOf(SheetContext& context, int mmc, int highest)
+{
+    dao::Database& work = context.state.gWorkDb;
+    auto fields = portsheet::tableFields(work, mmc);
+    if (!fields)
+        return fields.error();
+    auto stored = PortRecords::read(work, mmc);
+    if (!stored)
+        return stored.error();
+    PortSave save{std::move(*fields), std::move(*stored), {}, {}};
+    const Grid& grid = context.form.grdForm;
+    const int col = valueCol(mmc);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<int> port = portOfRow(grid, row);
+        if (!port)
+            continue;
+        storedvalue::RowValues values(grid, row);
+        auto read =
+            values.add(QString(), col, [&]() { return countOf(context, mmc, row, col, highest); });
+        if (!read)
+            return read.error();
+        if (!save.stored.of(*port) && values.allKept())
+            continue;
+        const QVariant value = values.fields().constFirst().second;
+        save.ports.append({*port, value, !values.allKept()});
+        dao::FieldValues record;
+        save.fields.put(record, kValueField, value);
+        save.records.append({*port, record, {}});
+    }
+    return save;
 }
 
 // Every record of 105 of each port gets its station's entries; ports
@@ -230,16 +283,11 @@ Result<void> displayCardPortValues(SheetContext& context, int mmc, int tenant, i
 
 Result<void> savePortValues(SheetContext& context, int mmc, int, int)
 {
-    return portsheet::savePortRows(
-        context, mmc,
-        [&](const portsheet::TableFields& fields, int row, const QVariantList*,
-            dao::FieldValues& values) -> Result<void> {
-            auto value = countOf(context, mmc, row, portsheet::kValueCol, kLastPortValue);
-            if (!value)
-                return value.error();
-            fields.put(values, kValueField, *value);
-            return {};
-        });
+    auto save = portSaveOf(context, mmc, kLastPortValue);
+    if (!save)
+        return save.error();
+    return tablewrites::updateOrAdd(context.state.gWorkDb, QString::number(mmc),
+                                    save->fields.name(0), save->records);
 }
 
 Result<void> saveSpeedAllocation(SheetContext& context, int mmc, int, int)
@@ -248,37 +296,35 @@ Result<void> saveSpeedAllocation(SheetContext& context, int mmc, int, int)
     auto common = commonBlocks(context);
     if (!common)
         return common.error();
-    auto fields = portsheet::tableFields(work, mmc);
-    if (!fields)
-        return fields.error();
-
-    const Grid& grid = context.form.grdForm;
-    QList<tablewrites::KeyedRecord> records;
+    auto save = portSaveOf(context, mmc, kLastStationBlocks);
+    if (!save)
+        return save.error();
+    const portsheet::TableFields& fields = save->fields;
+    QList<tablewrites::KeyedRecord>& records = save->records;
+    // Only a changed size is carried into 105: one left as shown is there
+    // already, or is a value 105 cannot take.
     QList<std::pair<int, int>> stations;
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const std::optional<int> port = portOfRow(grid, row);
-        if (!port)
-            continue;
-        auto blocks = countOf(context, mmc, row, kBlocksCol, kLastStationBlocks);
-        if (!blocks)
-            return blocks.error();
-        dao::FieldValues values;
-        fields->put(values, kValueField, *blocks);
-        records.append({*port, values, {}});
-        stations.append({*port, *blocks});
+    for (const PortValue& port : save->ports)
+        if (port.edited)
+            stations.append({port.port, port.value.toInt()});
+    // The common record after the stations'; the link sends the table by
+    // port. Written, and carried into 705, when the selector was changed.
+    const int commonPortOfKind = commonPort(context.state.gSystemKind);
+    const bool commonEdited =
+        context.form.cboGroup.Text() != commonText(save->stored.of(commonPortOfKind));
+    if (commonEdited) {
+        dao::FieldValues commonValues;
+        fields.put(commonValues, kValueField, *common);
+        records.append({commonPortOfKind, commonValues, {}});
     }
-    // The common record after the stations'; the link sends the table by port.
-    dao::FieldValues commonValues;
-    fields->put(commonValues, kValueField, *common);
-    records.append({commonPort(context.state.gSystemKind), commonValues, {}});
 
     if (auto written =
-            tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);
+            tablewrites::updateOrAdd(work, QString::number(mmc), fields.name(0), records);
         !written)
         return written;
     if (auto written = writeStationEntries(work, stations); !written)
         return written;
-    return writeSystemEntries(work, *common);
+    return commonEdited ? writeSystemEntries(work, *common) : Result<void>();
 }
 
 Result<void> printPortValues(PrintFileContext& context, int mmc)

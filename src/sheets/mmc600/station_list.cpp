@@ -102,8 +102,10 @@ Result<void> displayStationList(SheetContext& context, int, int tenant, int)
     if (!read)
         return read.error();
     for (int row = 1; row <= entries && row < grid.Rows(); ++row) {
-        const std::optional<int> port = storedvalue::storedPort(read->record.value(row - 1));
-        grid.setTextMatrix(row, 1, port ? read->plan.number(*port, tenant) : QString());
+        const QVariant stored = read->record.value(row - 1);
+        const std::optional<int> port = storedvalue::storedPort(stored);
+        grid.setShownValue(row, 1, port ? read->plan.number(*port, tenant) : QString(),
+                           read->record.exists() ? stored : storedvalue::noRecord());
     }
     return {};
 }
@@ -122,10 +124,16 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
 
     const Grid& grid = context.form.grdForm;
     dao::FieldValues values;
+    bool anyEdited = false;
     for (int row = 1; row <= kEntries; ++row) {
-        // The rows a kind does not show hold no station.
-        int port = EmptyWord;
-        if (row < grid.Rows() && grid.Cols() > 1) {
+        // The rows a kind does not show hold no station; a station left as
+        // shown keeps its stored port.
+        QVariant port = EmptyWord;
+        const std::optional<QVariant> kept = grid.storedValue(row, 1);
+        if (kept && !storedvalue::isNoRecord(*kept)) {
+            port = *kept;
+        } else if (row < grid.Rows() && grid.Cols() > 1) {
+            anyEdited = anyEdited || !kept;
             const auto typed = saverefusal::stationReference(
                 state, read->plan, saverefusal::Site{mmc, grid, row, 1}, tenant,
                 storedvalue::storedPort(record.value(row - 1)), QString(), EmptyWord);
@@ -135,6 +143,8 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
         }
         values.append({fields.at(row - 1).name, port});
     }
+    if (!anyEdited)
+        return {};
     values.append({fields.at(kListTenantField).name, tenant});
     values.append({kGroup3, tenant});
     return tablewrites::replaceRows(state.gWorkDb, kStationListTable,

@@ -2,7 +2,7 @@
 // (from 601, or 6011 on kinds 17 and 18), its settings from 607 in columns
 // 2 to 22; columns 6 and 7 hold the destination, its kind's word and the
 // station, group station or P code. The save rewrites the tenant's records
-// in the order of the rows.
+// in the order of the rows; untouched, it writes nothing.
 
 #include "sheets/mmc600/ucd_groups.h"
 
@@ -145,8 +145,11 @@ void fillGroupRow(SheetContext& context, int row, const QVariantList& record, in
     auto field = [&record](int position) {
         return record.value(position);
     };
+    // Each cell remembers the field it shows: columns 6 and 7 show fields 7
+    // and 6, the others their own.
     auto set = [&](int col, const QString& text) {
-        grid.setTextMatrix(row, col, text);
+        const int shown = col == kDestKindCol ? kDestKindField : col == kDestCol ? kDestField : col;
+        grid.setShownValue(row, col, text, field(shown));
     };
     auto option = [&](int col, int unset) {
         const QVariant value = field(col);
@@ -271,10 +274,12 @@ Result<int> secondDestination(const RowReader& cells, const AppState& state, con
                                          storedPort, noValue, EmptyWord);
 }
 
-// The values of one row's record: field position and value.
+// The values of one row's record: field position and value. A cell left
+// as shown keeps its field's stored value; `edited` tells whether any cell
+// the save reads was changed.
 Result<QMap<int, QVariant>> rowRecord(SheetContext& context, int row, int tenant,
                                       const TenantGroups& stored, const PlanIndex& plan,
-                                      storedvalue::ItemWords& words)
+                                      storedvalue::ItemWords& words, bool& edited)
 {
     const AppState& state = context.state;
     const RowReader cells(context, row, words);
@@ -287,6 +292,16 @@ Result<QMap<int, QVariant>> rowRecord(SheetContext& context, int row, int tenant
         values.insert(field, *value);
         return {};
     };
+    const Grid& grid = context.form.grdForm;
+    edited = false;
+    auto keep = [&](int field, int col) {
+        const std::optional<QVariant> kept = grid.storedValue(row, col);
+        edited = edited || !kept;
+        if (!kept || storedvalue::isNoRecord(*kept))
+            return false;
+        values.insert(field, *kept);
+        return true;
+    };
 
     auto group = cells.number(0, 0);
     if (!group)
@@ -296,69 +311,85 @@ Result<QMap<int, QVariant>> rowRecord(SheetContext& context, int row, int tenant
     const QVariantList* record = stored.of(*group);
 
     // Blanks store what the display shows as "61", "62": the blank texts.
-    if (auto put2 = put(2, cells.number(2, 60, 1, kLastByte + 1, 1)); !put2)
-        return put2.error();
-    if (auto put3 = put(3, cells.number(3, 61, 1, kLastByte + 1, 1)); !put3)
-        return put3.error();
-    if (auto put4 = put(4, cells.number(4, 99)); !put4)
-        return put4.error();
-    const QString key = cells.cell(5).trimmed();
-    if (key == u"*")
-        values.insert(5, kStarKey);
-    else if (key == u"#")
-        values.insert(5, kHashKey);
-    else if (auto put5 = put(5, cells.number(5, EmptyByte)); !put5)
-        return put5.error();
+    if (!keep(2, 2))
+        if (auto put2 = put(2, cells.number(2, 60, 1, kLastByte + 1, 1)); !put2)
+            return put2.error();
+    if (!keep(3, 3))
+        if (auto put3 = put(3, cells.number(3, 61, 1, kLastByte + 1, 1)); !put3)
+            return put3.error();
+    if (!keep(4, 4))
+        if (auto put4 = put(4, cells.number(4, 99)); !put4)
+            return put4.error();
+    if (!keep(5, 5)) {
+        const QString key = cells.cell(5).trimmed();
+        if (key == u"*")
+            values.insert(5, kStarKey);
+        else if (key == u"#")
+            values.insert(5, kHashKey);
+        else if (auto put5 = put(5, cells.number(5, EmptyByte)); !put5)
+            return put5.error();
+    }
 
-    auto kind = cells.word(kDestKindCol, 1, kFirstOptionWord - 1);
-    if (!kind)
-        return kind.error();
-    values.insert(kDestKindField, kind->value_or(kNoDest));
-    if (!*kind || cells.cell(kDestKindCol).trimmed() == noValue) {
-        values.insert(kDestField, EmptyWord);
-    } else if (**kind == kPCodeDest) {
-        // "P" and two digits: a third is no part of it.
-        values.insert(kDestField,
-                      cells.blank(kDestCol)
-                          ? EmptyWord
-                          : TextConv::leadingInteger(cells.cell(kDestCol).mid(1, 2)) - 1);
-    } else {
-        // A station reference: a blank cell keeps a stored port of the same
-        // kind that has no number in the tenant.
-        std::optional<int> storedPort;
-        const QVariant storedKind = recordField(record, kDestKindField);
-        if (!storedvalue::isEmptyByte(storedKind) && storedKind.toInt() == **kind)
-            storedPort = destinationPort(**kind, recordField(record, kDestField), base);
-        auto port = saverefusal::stationReference(state, plan, cells.site(kDestCol), tenant,
-                                                  storedPort, noValue, EmptyWord);
-        if (!port)
-            return port.error();
-        if (**kind != kGroupDest || *port == EmptyWord)
-            values.insert(kDestField, *port);
-        else if (base != 0)
-            values.insert(kDestField, *port - base);
+    // The destination's kind and station stand or fall together.
+    const bool kindKept = keep(kDestKindField, kDestKindCol);
+    const bool destinationKept = keep(kDestField, kDestCol);
+    if (!kindKept || !destinationKept) {
+        auto kind = cells.word(kDestKindCol, 1, kFirstOptionWord - 1);
+        if (!kind)
+            return kind.error();
+        values.insert(kDestKindField, kind->value_or(kNoDest));
+        if (!*kind || cells.cell(kDestKindCol).trimmed() == noValue) {
+            values.insert(kDestField, EmptyWord);
+        } else if (**kind == kPCodeDest) {
+            // "P" and two digits: a third is no part of it.
+            values.insert(kDestField,
+                          cells.blank(kDestCol)
+                              ? EmptyWord
+                              : TextConv::leadingInteger(cells.cell(kDestCol).mid(1, 2)) - 1);
+        } else {
+            // A station reference: a blank cell keeps a stored port of the same
+            // kind that has no number in the tenant.
+            std::optional<int> storedPort;
+            const QVariant storedKind = recordField(record, kDestKindField);
+            if (!storedvalue::isEmptyByte(storedKind) && storedKind.toInt() == **kind)
+                storedPort = destinationPort(**kind, recordField(record, kDestField), base);
+            auto port = saverefusal::stationReference(state, plan, cells.site(kDestCol), tenant,
+                                                      storedPort, noValue, EmptyWord);
+            if (!port)
+                return port.error();
+            if (**kind != kGroupDest || *port == EmptyWord)
+                values.insert(kDestField, *port);
+            else if (base != 0)
+                values.insert(kDestField, *port - base);
+        }
     }
 
     for (const int col : {8, 9, 10})
-        if (auto putN = put(col, cells.number(col, 10)); !putN)
-            return putN.error();
+        if (!keep(col, col))
+            if (auto putN = put(col, cells.number(col, 10)); !putN)
+                return putN.error();
     for (const int col : {11, 12, 14, 17})
-        if (auto putW = put(col, cells.option(col, 0)); !putW)
-            return putW.error();
+        if (!keep(col, col))
+            if (auto putW = put(col, cells.option(col, 0)); !putW)
+                return putW.error();
 
-    if (auto put13 = put(kSecondDestField, secondDestination(cells, state, plan, tenant, record));
-        !put13)
-        return put13.error();
+    if (!keep(kSecondDestField, kSecondDestField))
+        if (auto put13 =
+                put(kSecondDestField, secondDestination(cells, state, plan, tenant, record));
+            !put13)
+            return put13.error();
 
     for (const int col : {15, 16, 18, 19})
-        if (auto putN = put(col, cells.number(col, EmptyByte)); !putN)
-            return putN.error();
-    if (agentKept(state))
+        if (!keep(col, col))
+            if (auto putN = put(col, cells.number(col, EmptyByte)); !putN)
+                return putN.error();
+    if (agentKept(state) && !keep(kAgentCol, kAgentCol))
         if (auto put20 = put(kAgentCol, cells.option(kAgentCol, EmptyByte)); !put20)
             return put20.error();
-    if (auto put21 = put(21, cells.option(21, EmptyByte)); !put21)
-        return put21.error();
-    if (priorityKept(state))
+    if (!keep(21, 21))
+        if (auto put21 = put(21, cells.option(21, EmptyByte)); !put21)
+            return put21.error();
+    if (priorityKept(state) && !keep(kPriorityCol, kPriorityCol))
         if (auto put22 = put(kPriorityCol, cells.number(kPriorityCol, 0)); !put22)
             return put22.error();
     return values;
@@ -394,7 +425,8 @@ Result<void> displayUcdGroups(SheetContext& context, int, int tenant, int)
             fillGroupRow(context, row, *record, tenant, *plan, words);
         } else {
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-                grid.setTextMatrix(row, col, GetDefaultValue(state, defaults, col, 1, 1, false));
+                grid.setShownValue(row, col, GetDefaultValue(state, defaults, col, 1, 1, false),
+                                   storedvalue::noRecord());
         }
         ++row;
     }
@@ -416,16 +448,24 @@ Result<void> saveUcdGroups(SheetContext& context, int, int tenant, int)
 
     const Grid& grid = context.form.grdForm;
     QList<dao::FieldValues> rows;
+    bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        auto values = rowRecord(context, row, tenant, *stored, *plan, words);
+        bool edited = false;
+        auto values = rowRecord(context, row, tenant, *stored, *plan, words, edited);
         if (!values)
             return values.error();
+        anyEdited = anyEdited || edited;
+        // A group without a record left as shown gets none.
+        if (!edited && !stored->of(values->value(kGroupField).toInt()))
+            continue;
         dao::FieldValues record;
         for (auto it = values->cbegin(); it != values->cend(); ++it)
             if (it.key() < stored->fields.size())
                 record.append({stored->fields.at(it.key()).name, it.value()});
         rows.append(record);
     }
+    if (!anyEdited)
+        return {};
     if (stored->fields.isEmpty())
         return Error{std::make_error_code(std::errc::invalid_argument),
                      QStringLiteral("Table 607 has no fields.")};

@@ -1,7 +1,8 @@
 // The tenant entry list 610: fifty numbered entries a tenant, each a text
-// and a number. The save rewrites the tenant's whole list, one record a
-// row, blank rows too; the print always lists fifty entries of both
-// tenants.
+// and a number. A save with a changed cell rewrites the tenant's whole
+// list, one record a row, blank rows too, each cell left as shown keeping
+// its stored value; an untouched save writes nothing. The print always
+// lists fifty entries of both tenants.
 
 #include <optional>
 #include <system_error>
@@ -102,11 +103,13 @@ Result<void> displayEntryList(SheetContext& context, int, int tenant, int)
         const auto found = list.constFind(row - 1);
         if (found == list.cend()) {
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-                grid.setTextMatrix(row, col, QString());
+                grid.setShownValue(row, col, QString(), storedvalue::noRecord());
             continue;
         }
-        grid.setTextMatrix(row, kTextCol, storedvalue::trimmedText(found->value(kTextField)));
-        grid.setTextMatrix(row, kNumberCol, shownNumber(found->value(kEntryListNumberField)));
+        grid.setShownValue(row, kTextCol, storedvalue::trimmedText(found->value(kTextField)),
+                           found->value(kTextField));
+        grid.setShownValue(row, kNumberCol, shownNumber(found->value(kEntryListNumberField)),
+                           found->value(kEntryListNumberField));
     }
     return {};
 }
@@ -124,23 +127,37 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
     const dao::FieldDef& textField = fields->at(kTextField);
     const Grid& grid = context.form.grdForm;
     QList<dao::FieldValues> rows;
+    bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const QString typed = grid.TextMatrix(row, kNumberCol);
-        QVariant number = EmptyByte;
-        if (!storedvalue::isBlank(typed)) {
-            const std::optional<int> value = storedvalue::numberIn(typed, 0, kLastNumber);
-            if (!value)
-                return saverefusal::refused(state, {mmc, grid, row, kNumberCol},
-                                            saverefusal::Reason::OutOfRange, 0, kLastNumber);
-            number = *value;
-        }
-        // The field holds its width; a longer text is cut to it.
-        rows.append({{fields->at(kTenantField).name, tenant},
-                     {fields->at(kEntryField).name, row - 1},
-                     {textField.name, storedvalue::textOrNull(state, grid.TextMatrix(row, kTextCol),
-                                                              textField.size)},
-                     {fields->at(kEntryListNumberField).name, number}});
+        // A cell left as shown keeps its stored value.
+        storedvalue::RowValues values(grid, row);
+        auto text = values.add(textField.name, kTextCol, [&]() {
+            // The field holds its width; a longer text is cut to it.
+            return storedvalue::textOrNull(state, grid.TextMatrix(row, kTextCol), textField.size);
+        });
+        if (!text)
+            return text;
+        auto number =
+            values.add(fields->at(kEntryListNumberField).name, kNumberCol, [&]() -> Result<int> {
+                const QString typed = grid.TextMatrix(row, kNumberCol);
+                if (storedvalue::isBlank(typed))
+                    return EmptyByte;
+                const std::optional<int> value = storedvalue::numberIn(typed, 0, kLastNumber);
+                if (!value)
+                    return saverefusal::refused(state, {mmc, grid, row, kNumberCol},
+                                                saverefusal::Reason::OutOfRange, 0, kLastNumber);
+                return *value;
+            });
+        if (!number)
+            return number;
+        anyEdited = anyEdited || !values.allKept();
+        dao::FieldValues record{{fields->at(kTenantField).name, tenant},
+                                {fields->at(kEntryField).name, row - 1}};
+        record.append(values.fields());
+        rows.append(record);
     }
+    if (!anyEdited)
+        return {};
     return tablewrites::replaceRows(
         work, kEntryListTable, dao::Criteria().eq(fields->at(kTenantField).name, tenant), rows);
 }

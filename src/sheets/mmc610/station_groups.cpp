@@ -223,9 +223,21 @@ Result<QList<int>> membersOf(SheetContext& context, int mmc, const PlanIndex& pl
     return members;
 }
 
+// Every cell of a group's column still holds what the display put there.
+bool groupLeftAsShown(const Grid& grid, int col)
+{
+    for (int row = kOptionRow; row < grid.Rows() && row - kFirstMemberRow < kMembers; ++row)
+        if (!grid.storedValue(row, col))
+            return false;
+    return true;
+}
+
 Result<int> optionOf(SheetContext& context, int mmc, int col)
 {
     const Grid& grid = context.form.grdForm;
+    if (const auto kept = grid.storedValue(kOptionRow, col);
+        kept && !storedvalue::isNoRecord(*kept) && !kept->isNull())
+        return kept->toInt();
     const QString word = grid.TextMatrix(kOptionRow, col).trimmed();
     if (word.isEmpty())
         return 0;
@@ -265,15 +277,17 @@ Result<void> displayStationGroups(SheetContext& context, int, int, int)
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
         const Blocks blocks = groups->value(col - 1);
         const QVariant option = optionCode(blocks);
-        grid.setTextMatrix(kOptionRow, col,
-                           words.text(storedvalue::isEmptyByte(option) ? 0 : option.toInt()));
         // A group is shown from its first record; without it the list is empty.
         const bool shown = blocks.contains(0);
+        grid.setShownValue(kOptionRow, col,
+                           words.text(storedvalue::isEmptyByte(option) ? 0 : option.toInt()),
+                           shown ? option : storedvalue::noRecord());
         for (int row = kFirstMemberRow; row < grid.Rows(); ++row) {
             const QVariant stored = shown ? memberField(blocks, row - kFirstMemberRow) : QVariant();
-            grid.setTextMatrix(row, col,
+            grid.setShownValue(row, col,
                                storedvalue::isEmptyWord(stored) ? QString()
-                                                                : plan->number(stored.toInt(), 0));
+                                                                : plan->number(stored.toInt(), 0),
+                               shown ? stored : storedvalue::noRecord());
         }
     }
     return {};
@@ -295,10 +309,19 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int, int)
 
     const Grid& grid = context.form.grdForm;
     QList<Written> records;
+    bool anyEdited = false;
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
         const int group = col - 1;
         const auto stored = groups->byGroup.constFind(group);
         const bool shown = stored != groups->byGroup.cend() && stored->contains(0);
+        // A group left as shown keeps its records as they are.
+        if (groupLeftAsShown(grid, col)) {
+            if (stored != groups->byGroup.cend())
+                for (const QVariantList& block : *stored)
+                    records.append(block);
+            continue;
+        }
+        anyEdited = true;
         auto members = membersOf(context, mmc, *plan, shown ? &*stored : nullptr, col);
         if (!members)
             return members.error();
@@ -317,6 +340,8 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int, int)
             records.append(record);
         }
     }
+    if (!anyEdited)
+        return {};
     return writeGroups(work, fields, *groups, records);
 }
 

@@ -88,6 +88,12 @@ void Mmc500CadencesTest::defaultsShowAndSave()
     CadenceSheet sheet;
     sheet.show(mmc);
     QCOMPARE(dataRows(sheet.grid()), rows);
+    // Left as shown, an item without a record gets none; once a cell of its
+    // row is typed, the row saves its defaults as they read.
+    QVERIFY_RESULT(sheet.save(mmc));
+    QVERIFY(sheet.stored(mmc).isEmpty());
+    for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row)
+        sheet.grid().setTextMatrix(row, 2, sheet.grid().TextMatrix(row, 2));
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.stored(mmc), stored);
 }
@@ -154,6 +160,10 @@ void Mmc500CadencesTest::itemsNotShownKeepTheirRecords()
     const QStringList before = sheet.stored(mmc);
     sheet.show(mmc);
     QCOMPARE(sheet.grid().Rows(), 2);
+    QVERIFY_RESULT(sheet.save(mmc));
+    QCOMPARE(sheet.stored(mmc), before);
+    // The shown item, typed, gets its record; the others stay.
+    sheet.grid().setTextMatrix(1, 2, sheet.grid().TextMatrix(1, 2));
     QVERIFY_RESULT(sheet.save(mmc));
     const QStringList after = sheet.stored(mmc);
     QCOMPARE(after.mid(0, 2), before);

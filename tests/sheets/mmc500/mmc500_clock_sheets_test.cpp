@@ -57,7 +57,11 @@ void Mmc500ClockSheetsTest::diallingWithoutRecord()
     QCOMPARE(sheet.rowText(1), QStringLiteral("33|10 pps"));
     QVERIFY(sheet.stored(504).isEmpty());
     QVERIFY_RESULT(sheet.save(504));
-    QCOMPARE(sheet.stored(504), QStringList{"33|0"});
+    QVERIFY(sheet.stored(504).isEmpty());
+    // One changed cell writes the record, the other cell as it reads.
+    sheet.grid().setTextMatrix(1, 0, QStringLiteral("40"));
+    QVERIFY_RESULT(sheet.save(504));
+    QCOMPARE(sheet.stored(504), QStringList{"40|0"});
 }
 
 void Mmc500ClockSheetsTest::diallingBlanksAndWords()

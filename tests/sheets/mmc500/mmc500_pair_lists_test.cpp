@@ -218,11 +218,12 @@ void Mmc500PairListsTest::timesShownAndSaved()
     sheet.grid().setTextMatrix(3, 1, QStringLiteral("23"));
     sheet.grid().setTextMatrix(3, 2, QStringLiteral("0"));
     QVERIFY_RESULT(sheet.save(513));
-    // The fields the sheet does not show keep their values.
+    // The fields the sheet does not show keep their values, and so does the
+    // half pair of row 2, left as shown.
     const QStringList stored = sheet.stored(513);
     QCOMPARE(stored.size(), 2);
     QVERIFY(stored.first().startsWith(QStringLiteral("1|1|2|3|4|5|6|77|")));
-    QVERIFY2(stored.last().startsWith(QStringLiteral("0|255|255|255|255|23|0|77|")),
+    QVERIFY2(stored.last().startsWith(QStringLiteral("0|255|255|255|5|23|0|77|")),
              qPrintable(stored.last()));
     QVERIFY(stored.last().endsWith(QStringLiteral("|9|0")));
 }

@@ -67,7 +67,7 @@ void Mmc500TenantSheetsTest::emptyMiddleOptionStaysInItsRowThroughASave()
     QCOMPARE(sheet.grid().TextMatrix(2, 1), QString());
     QCOMPARE(sheet.grid().TextMatrix(3, 1), QStringLiteral("3"));
     QVERIFY_RESULT(sheet.save(500));
-    QCOMPARE(sheet.stored(500), (QStringList{"1|9|9|9|9|9|9|9|9|9", record}));
+    QCOMPARE(sheet.stored(500), (QStringList{record, "1|9|9|9|9|9|9|9|9|9"}));
 
     // A value typed into the empty row lands in its own field.
     sheet.show(500);
@@ -85,7 +85,11 @@ void Mmc500TenantSheetsTest::tenantOptionsOfATenantWithoutRecord()
                           "RETRY COUNT|3", "GROUP COUNT|5", "LINE COUNT|2", "TRANSFER COUNT|1",
                           "RECALL COUNT|3"}));
     QVERIFY_RESULT(sheet.save(500, 1));
-    QCOMPARE(sheet.stored(500), QStringList{"1|3|2|1|4|3|5|2|1|3"});
+    QVERIFY(sheet.stored(500).isEmpty());
+    // One changed row writes the record, the others as their defaults read.
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("4"));
+    QVERIFY_RESULT(sheet.save(500, 1));
+    QCOMPARE(sheet.stored(500), QStringList{"1|4|2|1|4|3|5|2|1|3"});
 }
 
 void Mmc500TenantSheetsTest::tenantOptionsPrint_data()
@@ -129,13 +133,14 @@ void Mmc500TenantSheetsTest::tenantOptionsRefuseWhatTheFieldCannotHold()
 
 void Mmc500TenantSheetsTest::tenantValuesForBothTenants()
 {
-    // Tenant 1 has no-value marks; tenant 2 has no record yet. Fields past
-    // the two the sheet shows keep what they hold.
+    // Tenant 1 has no-value marks, which cells left as shown keep; tenant 2
+    // has no record yet. Fields past the two the sheet shows keep what they
+    // hold.
     Mmc500Sheet sheet(recordRows(508, {"0, 255, 32767, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"}));
     sheet.show(508, 0);
     QCOMPARE(sheet.rowText(1), QStringLiteral("100|100"));
     QVERIFY_RESULT(sheet.save(508, 0));
-    QCOMPARE(sheet.stored(508).first().section(u'|', 0, 3), QStringLiteral("0|100|100|4"));
+    QCOMPARE(sheet.stored(508).first().section(u'|', 0, 3), QStringLiteral("0|255|32767|4"));
 
     sheet.show(508, 1);
     QCOMPARE(sheet.rowText(1), QStringLiteral("100|100"));
@@ -169,6 +174,10 @@ void Mmc500TenantSheetsTest::systemSettingOfAnEmptyTable()
     sheet.show(511);
     QCOMPARE(sheet.rowText(2), QStringLiteral("ON|10|10"));
     QVERIFY_RESULT(sheet.save(511));
+    QVERIFY(sheet.stored(511).isEmpty());
+    // A changed cell writes the record, the others as they read.
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("10"));
+    QVERIFY_RESULT(sheet.save(511));
     QCOMPARE(sheet.stored(511), QStringList{"0|10|10"});
     // Saving twice leaves one record.
     QVERIFY_RESULT(sheet.save(511));
@@ -185,15 +194,16 @@ void Mmc500TenantSheetsTest::systemSettingNoValueAndWords()
     // The first number's label with nothing after it, up to the second's.
     QCOMPARE(printedLines(sheet, 511).first().mid(23, 27).trimmed(),
              QStringLiteral("RETRY COUNT:"));
+    // The first number, left as shown, keeps its no-value mark.
     sheet.grid().setTextMatrix(2, 0, QStringLiteral("off"));
     sheet.grid().setTextMatrix(2, 2, QString());
     QVERIFY_RESULT(sheet.save(511));
-    QCOMPARE(sheet.stored(511), QStringList{"1|10|10"});
+    QCOMPARE(sheet.stored(511), QStringList{"1|255|10"});
 
     // A word that is no item word of 511 is refused, and nothing changes.
     sheet.grid().setTextMatrix(2, 0, QStringLiteral("MAYBE"));
     QVERIFY(!sheet.save(511));
-    QCOMPARE(sheet.stored(511), QStringList{"1|10|10"});
+    QCOMPARE(sheet.stored(511), QStringList{"1|255|10"});
 }
 
 void Mmc500TenantSheetsTest::systemSettingPrintKeepsItsColumns()

@@ -74,13 +74,18 @@ void Mmc500TimersTest::eachTimerTakesItsOwnDefault()
 void Mmc500TimersTest::lockOutLimitFromTimer51_data()
 {
     QTest::addColumn<int>("tenant");
-    QTest::newRow("tenant 1") << 0;
-    QTest::newRow("tenant 2") << 1;
+    QTest::addColumn<QStringList>("tenantRows");
+    // Tenant 1 has a record of timer 5 only: timer 8, left as shown, gets
+    // none. Tenant 2's timer 8 keeps its Null, which it showed as 45.
+    QTest::newRow("tenant 1") << 0 << QStringList{"0|5|1|255", "0|51|10|<null>"};
+    QTest::newRow("tenant 2") << 1
+                              << QStringList{"1|5|1|<null>", "1|8|<null>|<null>", "1|51|10|<null>"};
 }
 
 void Mmc500TimersTest::lockOutLimitFromTimer51()
 {
     QFETCH(int, tenant);
+    QFETCH(QStringList, tenantRows);
     TimerSheet sheet;
     sheet.show(501, tenant);
     sheet.grid().setTextMatrix(sheet.rowOfTimer(51), 2, QStringLiteral("10"));
@@ -89,14 +94,12 @@ void Mmc500TimersTest::lockOutLimitFromTimer51()
     QCOMPARE(sheet.lockOutLimit, 10);
     // The tenant's records anew in the sheet's order, a blank timer 1; the
     // version-up's mark stays with its timer; the other tenant's stay.
-    QStringList tenantRows;
+    QStringList stored;
     for (const QString& row : sheet.stored(501))
         if (row.startsWith(QString::number(tenant) + u'|'))
-            tenantRows << row;
-    const QString t = QString::number(tenant);
-    QCOMPARE(tenantRows, (QStringList{t + "|5|1|" + (tenant == 0 ? "255" : "<null>"),
-                                      t + "|8|45|<null>", t + "|51|10|<null>"}));
-    QCOMPARE(sheet.stored(501).size(), tenant == 0 ? 5 : 4);
+            stored << row;
+    QCOMPARE(stored, tenantRows);
+    QCOMPARE(sheet.stored(501).size(), 4);
 }
 
 void Mmc500TimersTest::lockOutTimerRefusesNoTicks_data()

@@ -55,11 +55,9 @@ void Mmc500TonePortsTest::tenantWithoutRecordsHasNoPorts()
     for (const QString& tone : kTones)
         rows << tone + "|All";
     QCOMPARE(dataRows(sheet.grid()), rows);
+    // Left as shown, the tones get no records.
     QVERIFY_RESULT(sheet.save(514));
-    QStringList stored;
-    for (int tone = 0; tone < 7; ++tone)
-        stored << QStringLiteral("0|%1|2000").arg(tone);
-    QCOMPARE(tenantRecords(sheet, 0), stored);
+    QVERIFY(tenantRecords(sheet, 0).isEmpty());
     QCOMPARE(tenantRecords(sheet, 1), QStringList{"1|0|3"});
 }
 
@@ -116,8 +114,9 @@ void Mmc500TonePortsTest::unchangedSaveKeepsPortsWithoutNumber()
     QCOMPARE(dataRows(sheet.grid()).mid(0, 3),
              (QStringList{"DIAL TONE|701", "RING BACK TONE|All", "BUSY TONE|All"}));
     QVERIFY_RESULT(sheet.save(514));
-    QCOMPARE(tenantRecords(sheet, 0), (QStringList{"0|0|3", "0|1|6", "0|2|42", "0|3|2000",
-                                                   "0|4|2000", "0|5|2000", "0|6|2000"}));
+    // Each record as it was, its no-port marks too; tone 6 still has none.
+    QCOMPARE(tenantRecords(sheet, 0),
+             (QStringList{"0|0|3", "0|1|6", "0|2|42", "0|3|2000", "0|4|<null>", "0|5|32767"}));
     // What the print makes of each.
     const QStringList lines = printedLines(sheet, 514);
     QCOMPARE(lines.at(1), QString(10, u' ') + printItem(0, "701") + printItem(1, ""));
@@ -134,8 +133,9 @@ void Mmc500TonePortsTest::countryThirteenHidesToneThree()
     grid.setTextMatrix(4, 1, QStringLiteral("703"));
     QVERIFY_RESULT(sheet.save(514));
     QVERIFY(tenantRecords(sheet, 0).contains(QStringLiteral("0|3|5")));
+    // Tone 2, left as shown without a record, gets none.
     QCOMPARE(printedLines(sheet, 514).at(2),
-             QString(10, u' ') + printItem(2, "All") + printItem(3, "703"));
+             QString(10, u' ') + printItem(2, "None") + printItem(3, "703"));
     auto item = [](const QString& tone, const QString& value) {
         return tone.leftJustified(14) + ": " + value.leftJustified(11);
     };

@@ -49,7 +49,7 @@ class Mmc500WeekTableTest : public QObject
     Q_OBJECT
 
 private slots:
-    void emptySheetSavesSevenUnsetDays();
+    void emptySheetSavesOnlyTypedDays();
     void timeSavedPrintedAndPreviewedInTwoDigits();
     void bandsByKind_data();
     void bandsByKind();
@@ -59,16 +59,20 @@ private slots:
     void refusedSaveLeavesTheSheetChanged();
 };
 
-void Mmc500WeekTableTest::emptySheetSavesSevenUnsetDays()
+// A day without a record left as shown gets none; a typed one is saved
+// with its unset bands.
+void Mmc500WeekTableTest::emptySheetSavesOnlyTypedDays()
 {
     Mmc500Sheet sheet(recordRows(507, {dayRecord(0, 2, {"8", "0", "17", "30"})}));
     sheet.show(507, 1);
     QCOMPARE(sheet.grid().Rows(), 10);
     QCOMPARE(sheet.grid().TextMatrix(3, 0), QStringLiteral("SUN"));
     QVERIFY_RESULT(sheet.save(507, 1));
-    QStringList expected{dayRecord(0, 2, {"8", "0", "17", "30"})};
-    for (int day = 0; day < 7; ++day)
-        expected << dayRecord(1, day);
+    QCOMPARE(sheet.stored(507).size(), 1);
+    sheet.grid().setTextMatrix(3, 1, QString());
+    sheet.grid().setTextMatrix(3, 2, QString());
+    QVERIFY_RESULT(sheet.save(507, 1));
+    QStringList expected{dayRecord(0, 2, {"8", "0", "17", "30"}), dayRecord(1, 0)};
     for (QString& row : expected)
         row.replace(QStringLiteral(", "), QStringLiteral("|"));
     QCOMPARE(sheet.stored(507), expected);

@@ -117,8 +117,8 @@ void PageZonesTest::membersPacked()
     QCOMPARE(fields.size(), lastField + 1);
     QCOMPARE(fields.mid(2, 4), (QStringList{"1", "4", "5", "32767"}));
     QCOMPARE(fields.last(), QStringLiteral("32767"));
-    // Every zone column has its record after the save.
-    QCOMPARE(sheet.stored(mmc).size(), mmc == 604 ? 5 : 4);
+    // The zone columns left as shown get no records.
+    QCOMPARE(sheet.stored(mmc).size(), 1);
 
     sheet.show(mmc);
     QCOMPARE(columnCells(sheet.grid(), 2, 5), QStringLiteral("201||2005|"));
@@ -145,8 +145,8 @@ void PageZonesTest::narrowExternalGrid()
     sheet.grid().setCols(3);
     sheet.grid().setTextMatrix(2, 2, QStringLiteral("201"));
     QVERIFY(sheet.save(605));
+    // Zone 5's column, left as shown, gets no record.
     QCOMPARE(sheet.stored(605), (QStringList{"0|8|2|32767|32767|32767|32767|32767|32767|32767",
-                                             "0|5|32767|32767|32767|32767|32767|32767|32767|32767",
                                              "0|6|1|32767|32767|32767|32767|32767|32767|32767"}));
 }
 

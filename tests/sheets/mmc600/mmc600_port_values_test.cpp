@@ -91,7 +91,7 @@ private slots:
     void allocationRefused();
     void cardSheetShown_data();
     void cardSheetShown();
-    void portNumbersSaveEveryPort();
+    void portNumbersSaveTypedPorts();
 
     void allocationPrinted_data();
     void allocationPrinted();
@@ -191,7 +191,8 @@ void PortValuesTest::allocationSaved()
     const QString common = kind == 31 ? QStringLiteral("9999") : QStringLiteral("999");
     QCOMPARE(sheet.storedOf(606, 1), QStringLiteral("1|2"));
     QCOMPARE(sheet.storedOf(606, 3), QStringLiteral("3|0"));
-    QCOMPARE(sheet.storedOf(606, 6), QStringLiteral("6|0"));
+    // A port without a record, left as shown, gets none.
+    QCOMPARE(sheet.storedOf(606, 6), QString());
     QCOMPARE(sheet.stored(606).last(), common + QStringLiteral("|30"));
     QCOMPARE(sheet.stored(105),
              (QStringList{"1|20|0|<null>|<null>|<null>", "1|20|1|<null>|<null>|<null>",
@@ -290,7 +291,7 @@ void PortValuesTest::cardSheetShown()
     QCOMPARE(sheet.ui.scripted.shown, shown.isEmpty() ? QStringList{"No data"} : QStringList());
 }
 
-void PortValuesTest::portNumbersSaveEveryPort()
+void PortValuesTest::portNumbersSaveTypedPorts()
 {
     ValueSheet& sheet =
         m_sheet(5, valuePlan() + valueRecord(608, 2, "5") + valueRecord(608, 4, "7"));
@@ -301,8 +302,9 @@ void PortValuesTest::portNumbersSaveEveryPort()
     QVERIFY(sheet.save(608));
     QCOMPARE(sheet.storedOf(608, 1), QStringLiteral("1|10"));
     QCOMPARE(sheet.storedOf(608, 2), QStringLiteral("2|0"));
-    QCOMPARE(sheet.storedOf(608, 3), QStringLiteral("3|0"));
-    QCOMPARE(sheet.storedOf(608, 5), QStringLiteral("5|0"));
+    // Ports left as shown keep what they had, no record included.
+    QCOMPARE(sheet.storedOf(608, 3), QString());
+    QCOMPARE(sheet.storedOf(608, 5), QString());
     QCOMPARE(sheet.storedOf(608, 4), QStringLiteral("4|7"));
 }
 

@@ -217,7 +217,7 @@ void UcdGroupsTest::cellStored_data()
     QTest::newRow("21 blank") << 5 << 21 << ""
                               << "" << 21 << "255";
     QTest::newRow("22 kind 5 not written") << 5 << 22 << ""
-                                           << "7" << 22 << "0";
+                                           << "7" << 22 << "<null>";
     QTest::newRow("22 kind 12") << 12 << 22 << ""
                                 << "7" << 22 << "7";
 }
@@ -290,10 +290,11 @@ void UcdGroupsTest::blanksRoundTrip()
     sheet.show(607);
     QCOMPARE(sheet.cell(1, 2), QStringLiteral("61"));
     QCOMPARE(sheet.cell(1, 3), QStringLiteral("62"));
-    // Group 9 had no record: its default texts go in as a record that
-    // shows them again.
+    // Group 9 had no record and, left as shown, gets none: it shows its
+    // defaults again.
+    QCOMPARE(sheet.stored(607, 0, 9), QString());
     QCOMPARE(valueCells(sheet.grid(), sheet.groupRow(9)),
-             QStringLiteral("61|62|99||||10|10|10|ON|ON|None|ON|||ON|||OFF|OFF|"));
+             QStringLiteral("61|62|99||||10|10|10|ON|ON||ON|||ON|||OFF|OFF|0"));
 }
 
 void UcdGroupsTest::otherTenantUntouched()
@@ -301,9 +302,13 @@ void UcdGroupsTest::otherTenantUntouched()
     UcdSheet& sheet = m_sheet(5, oneRecord(5, "2=3") + ucdRecord(0, 3, {}) +
                                      ucdRecord(1, 1, ucdFields("2=5,13=1")));
     const QString tenant2 = sheet.stored(607, 1, 1);
+    const QStringList before = sheet.stored(607);
     sheet.show(607);
     QVERIFY(sheet.save(607));
-    // Group 3 is no UCD group any more: its record goes.
+    QCOMPARE(sheet.stored(607), before);
+    // Group 3 is no UCD group any more: a changed sheet drops its record.
+    sheet.typeIn(1, 2, sheet.cell(1, 2));
+    QVERIFY(sheet.save(607));
     QCOMPARE(sheet.stored(607, 0, 3), QString());
     QCOMPARE(sheet.storedField(607, 0, 1, 2), QStringLiteral("3"));
     QCOMPARE(sheet.stored(607, 1, 1), tenant2);

@@ -85,11 +85,12 @@ void EntryListTest::saveRewritesTheTenant()
 
     const QStringList stored = sheet.stored(610);
     // Tenant 2's record stays; tenant 1 has one record a row, blank ones
-    // too, and entry 60 beyond the grid is gone.
+    // too, and entry 60 beyond the grid is gone. Entries 0 and 1, left as
+    // shown, keep their texts as stored, blanks and all.
     QCOMPARE(stored.first(), QStringLiteral("1|0|OTHER|3"));
     QCOMPARE(stored.size(), 51);
     QCOMPARE(stored.mid(1, 4),
-             (QStringList{"0|0|ab|5", "0|1|<null>|255", "0|2|new|12", "0|3|ABCDEFGHIJKLMNOP|255"}));
+             (QStringList{"0|0| ab |5", "0|1|   |255", "0|2|new|12", "0|3|ABCDEFGHIJKLMNOP|255"}));
     QCOMPARE(stored.at(9), QStringLiteral("0|8|<null>|0"));
     QCOMPARE(stored.last(), QStringLiteral("0|49|<null>|255"));
     QVERIFY(!stored.join(u'\n').contains(QStringLiteral("FAR")));

@@ -194,12 +194,17 @@ void StationGroupsTest::unnumberedMemberKept()
 void StationGroupsTest::rowsOfNoSheetRecordRemoved()
 {
     // A second record of group 0's first block and a row without a group
-    // are not what the sheet shows; the save leaves only its own records.
+    // are not what the sheet shows; a changed sheet's save leaves only its
+    // own records, an untouched one leaves the table as it is.
     Sheet sheet(groupRecord(0, 0, "1", 1, {{4, 1}}) + groupRecord(0, 0, "0", 1, {{4, 2}}) +
                 recordRows(615, {"NULL, 0, 1, 1, 3" + QString(", 32767").repeated(31)}) +
                 groupRecord(1, 0, "0", 1, {{4, 3}}));
+    const QStringList before = sheet.stored(615);
     sheet.show(615);
     QCOMPARE(sheet.column(1).section(u'|', 0, 1), QStringLiteral("ON|201"));
+    QVERIFY_RESULT(sheet.save(615));
+    QCOMPARE(sheet.stored(615), before);
+    sheet.grid().setTextMatrix(2, 1, sheet.grid().TextMatrix(2, 1));
     QVERIFY_RESULT(sheet.save(615));
     QCOMPARE(summary(sheet.stored(615)), (QStringList{"0|0|1|1:1", "1|0|0|1:3"}));
 }
