@@ -25,66 +25,33 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {};
 const QList<ListedSheet> kNotYetMended = {
     {105, "kind 5: row 1 column 1: the save refused another cell \"MMC 105, row 256, column SPEED "
           "NO: \"255\"..."},
-    {110, "kinds 5, 34: row 1 column 2: the save refused another cell \"MMC 110, row 1, column "
-          "RING TYPE: \"\" is ..."},
-    {115, "kinds 1, 5, 9: row 3 column 2: the save refused another cell \"MMC 115, row 1, column "
+    {115, "kinds 1, 5, 9: row 2 column 5: the save refused another cell \"MMC 115, row 1, column "
           "MARK: \"e\" is long..."},
     {202, "kinds 1, 5, 9: row 1 column 1: 1 written, \"\""},
     {219, "kinds 1, 5, 34: row 3 column 2: the save refused another cell \"MMC 219, row 1, column "
           "HOUR: \"전화\" is lon..."},
     {302, "kinds 1, 5, 9, 34: row 1 column 2: saved 32767, shows \"\""},
-    {312, "kinds 1, 34: row 3 column 3: the save refused another cell \"MMC 312, row 3, column OPT "
-          "1: \"NORMAL\" i..."},
-    {507, "kinds 1, 5, 9, 34: row 3 column 1: the save refused another cell \"MMC 507, row 1, "
-          "column MM: \"\" is empty w..."},
+    {507, "kinds 1, 5, 34: row 3 column 1: the save refused another cell \"MMC 507, row 1, column "
+          "MM: \"\" is empty w..."},
     {512, "kinds 1, 5, 9, 34: row 1 column 1: the save refused another cell \"MMC 512, row 1, "
           "column DAY: \"\" is empty ..."},
-    {513, "kinds 1, 5, 9: row 2 column 1: the save refused another cell \"MMC 513, row 1, column "
-          "HOUR: \"-32768\" is..."},
-    {515, "kinds 1, 5, 9, 34: row 2 column 1: the save refused another cell \"MMC 515, row 1, "
-          "column YEAR: \"-30768\" is..."},
-    {606, "kinds 1, 5, 9, 34: smallest refused: MMC 606, row 5, column BLOCKS: \"60\" is not a "
-          "number this field can hol..."},
-    {614, "kinds 5, 34: smallest refused: MMC 614, row 7, column NUMBER: \"-32767\" is not a "
-          "number this field can..."},
-    {711, "kind 34: row 2 column 1: 24 written, \"\""},
+    {513, "kinds 1, 5, 9: row 3 column 1: the save refused another cell \"MMC 513, row 3, column "
+          "MINUTE: \"\" is emp..."},
+    {515, "kinds 1, 5, 9, 34: row 3 column 1: the save refused another cell \"MMC 515, row 3, "
+          "column FROM: \"\" is empty..."},
+    {711, "kind 34: row 2 column 1: 24 refused as \"\""},
     {714, "kind 5: row 3 column 17: saved 0, shows \"51\""},
     {730, "kind 34: row 3 column 2: saved 1, shows \"3\""},
-    {762, "kinds 1, 5, 9, 34: row 1 column 2: saved 32767, shows \"100\""},
-    {804, "kinds 1, 5, 9: row 2 column 2: the save refused another cell \"MMC 804, row 2, column "
-          "PORT USE: \"2400\" ..."},
     {824, "kind 9: row 2 column 4: saved 0, shows \"\""},
-    {829, "kind 34: row 3 column 1: the save refused another cell \"MMC 829, row 2, column VALUE: "
-          "\"YES\" is n..."},
-    {832, "kinds 1, 5: row 1 column 2: the save refused another cell \"MMC 832, row 2, column MIN "
-          "LENGTH: \"-3276..."},
-    {833, "kinds 1, 5, 9, 34: row 2 column 1: the save refused another cell \"MMC 833, row 1, "
-          "column OCTET 1: \"\" is em..."},
-    {834, "kinds 5, 9: row 3 column 1: the save refused another cell \"MMC 834, row 2, column "
-          "VALUE: \"H245 ALPHA..."},
-    {837, "kinds 5, 34: row 5 column 1: the save refused another cell \"MMC 837, row 3, column "
-          "VALUE: \"NO\" is no..."},
+    {833, "kinds 1, 5, 9: row 1 column 2: the save refused another cell \"MMC 833, row 1, column "
+          "OCTET 1: \"\" is em..."},
     {839, "kinds 1, 5, 9, 34: row 1 column 3: saved 32767, shows \"\""},
-    {848, "kinds 1, 5, 9: row 3 column 1: the save refused another cell \"MMC 848, row 2, column "
-          "IP ADDRESS: \"5.327..."},
-    {852, "kinds 1, 5, 9, 34: row 2 column 1: the save refused another cell \"MMC 852, row 1, "
-          "column RECALL RING: \"\" i..."},
-    {854, "kinds 1, 5, 9, 34: row 1 column 1: the save refused another cell \"MMC 854, row 1, "
+    {854, "kinds 1, 5, 9, 34: row 2 column 1: the save refused another cell \"MMC 854, row 2, "
           "column MINUTE: \"\" is emp..."},
-    {902, "kinds 5, 34: row 3 column 1: the save refused another cell \"MMC 902, row 2, column "
-          "VALUE: \"-32768\" i..."},
-    {1101, "kinds 1, 5, 9, 34: row 1 column 2: the save refused another cell \"MMC 1101, row 1, "
-           "column RING TYPE: \"\" is..."},
-    {1151, "kind 34: row 3 column 2: the save refused another cell \"MMC 1151, row 1, column MARK: "
-           "\"e\" is lon..."},
+    {1151, "kind 34: row 2 column 11: the save refused another cell \"MMC 1151, row 1, column "
+           "MARK: \"e\" is lo..."},
     {2021, "kind 34: row 1 column 1: 1 written, \"\""},
     {8321, "kind 34: row 1 column 3: saved 255, shows \"\""},
-    {8341, "kind 34: row 1 column 1: the save refused another cell \"MMC 8341, row 5, column "
-           "VALUE: \"PRIMARY\"..."},
-    {8370, "kind 1: row 1 column 1: the save refused another cell \"MMC 8370, row 3, column VALUE: "
-           "\"SECONDARY..."},
-    {8480, "kind 34: row 2 column 1: the save refused another cell \"MMC 8480, row 1, column IP "
-           "ADDRESS: \"43.4..."},
 };
 
 bool excepted(int mmc)

@@ -23,13 +23,13 @@ const QList<ListedSheet> kNotYetMended = {
           "number of this tenant in..."},
     {411, "kind 9: row 1 column 3: picked \"WINK\", not printed"},
     {607, "kinds 1, 5, 9, 34: row 2 column 7: picked \"100\", not printed"},
-    {714, "kinds 5, 34: row 3 column 3: picked \"101\", shows \"103\""},
+    {714, "kinds 5, 34: row 4 column 3: picked \"102\", shows \"103\""},
     {826, "kinds 1, 5, 9, 34: row 3 column 1: picked \"SELF\", shows \"1\""},
     {837, "kinds 1, 5, 9, 34: row 28 column 1: picked \"UAC\", not printed"},
     {860, "kinds 1, 5, 9, 34: row 9 column 1: picked \"ON\", not printed"},
     {999, "kinds 1, 5, 9, 34: round 1: These station numbers now stand on ports that no card has. "
           "The numbering plan kee..."},
-    {7531, "kinds 1, 5, 9, 34: row 6 column 2: picked \"No\", shows \"None\""},
+    {7531, "kinds 1, 5, 9, 34: row 4 column 2: picked \"No\", shows \"None\""},
     {8351, "kind 34: round 1: MMC 8351, row 19, column VALUE: \"G.729a 20ms\" is not one of the "
            "words this colu..."},
 };

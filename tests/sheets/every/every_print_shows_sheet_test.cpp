@@ -43,7 +43,7 @@ const QList<ListedSheet> kNotYetMended = {
     {510, "kinds 1, 5, 9, 34: row 5 column 3 shows \"255\", not printed"},
     {511, "kind 5: row 2 column 2 shows \"10\", not printed"},
     {512, "kind 1: row 1 column 1 shows \"28\", not printed"},
-    {514, "kinds 1, 5, 9, 34: row 7 column 1 shows \"All\", not printed"},
+    {514, "kinds 1, 5, 9, 34: row 3 column 1 shows \"All\", not printed"},
     {600, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
     {605, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
     {607, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
