@@ -27,12 +27,19 @@ const dao::Recordset* SheetInfoCache::table(const QString& name, const dao::Cond
     const QString key = name.toLower();
     if (m_missing.contains(key))
         return nullptr;
-    if (const auto whole = m_tables.find({key, std::nullopt}); whole != m_tables.end())
-        return &whole->second;
     const std::optional<int> mmc =
         ofMmc ? std::optional<int>(ofMmc->value.toInt()) : std::optional<int>();
     if (const auto found = m_tables.find({key, mmc}); found != m_tables.end())
         return &found->second;
+    if (const auto whole = m_tables.find({key, std::nullopt}); whole != m_tables.end()) {
+        if (!ofMmc)
+            return &whole->second;
+        // The MMC's rows of a table read whole, kept apart: a cell's editor
+        // asks for them at every opening, and the whole table is long.
+        dao::Recordset ofThisMmc =
+            whole->second.filtered(dao::Criteria().eq(ofMmc->field, ofMmc->value));
+        return &m_tables.emplace(std::pair{key, mmc}, std::move(ofThisMmc)).first->second;
+    }
     auto read = m_db->openTable(name, ofMmc ? dao::Criteria().eq(ofMmc->field, ofMmc->value)
                                             : dao::Criteria());
     // A table without the MMC's column is read whole, as any other lookup.

@@ -65,6 +65,9 @@ void InfoCacheTest::lookups_data()
         << QStringList{"B D", "A B C D E", "B D"};
     QTest::newRow("the whole table, then an MMC")
         << QStringList{"item_info", "item_info 5"} << QStringList{"A B C D E", "A C E"};
+    QTest::newRow("the whole table, then each MMC's rows kept apart, then the whole again")
+        << QStringList{"item_info", "item_info 5", "item_info 6", "item_info 5 2", "item_info"}
+        << QStringList{"A B C D E", "A C E", "B D", "C", "A B C D E"};
     QTest::newRow("the table's name in any case")
         << QStringList{"item_info 6", "ITEM_INFO 5", "Item_Info 6"}
         << QStringList{"B D", "A C E", "B D"};
