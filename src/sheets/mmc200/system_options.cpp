@@ -22,6 +22,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -235,7 +236,8 @@ Result<void> displayOptionRows(SheetContext& context, int tenant)
         const QVariant code = record ? record->value(row) : QVariant();
         const int shown =
             storedvalue::isEmptyByte(code) ? (defaultsToOne(row) ? 1 : 0) : code.toInt();
-        grid.setTextMatrix(row, kRowWordCol, GetItemTextById(state, *context.items, shown));
+        grid.setShownValue(row, kRowWordCol, GetItemTextById(state, *context.items, shown),
+                           record && record->exists() ? code : storedvalue::noRecord());
     }
     grid.setRowHeightMin(0);
     for (const int row : hiddenRows())
@@ -257,9 +259,15 @@ Result<void> saveOptionRows(SheetContext& context, int tenant)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
+    // Rows left as shown, hidden ones included, keep what their fields
+    // hold; a sheet left as shown writes nothing.
+    if (keptcells::allKept(grid, kRowWordCol, kRowWordCol))
+        return {};
     QMap<int, QVariant> changed;
     for (int row = std::max(grid.FixedRows(), 1);
          row < grid.Rows() && row < int(record->fields.size()); ++row) {
+        if (keptcells::keptValue(grid, row, kRowWordCol))
+            continue;
         auto code =
             codeOfCell(context, {kOptionRowsSheet, grid, row, kRowWordCol}, record->value(row));
         if (!code)

@@ -17,6 +17,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -188,15 +189,17 @@ Result<void> displayFieldRows(SheetContext& context, int mmc, int tenant)
     const int last = lastFilledRow(grid, mmc);
     for (int row = 1; row <= last; ++row) {
         if (!record || !record->exists()) {
-            grid.setTextMatrix(row, kFieldValueCol,
-                               GetDefaultValue(state, *context.defaults, row, 1, 1, false));
+            grid.setShownValue(row, kFieldValueCol,
+                               GetDefaultValue(state, *context.defaults, row, 1, 1, false),
+                               storedvalue::noRecord());
             continue;
         }
         const QVariant stored = record->value(row);
-        grid.setTextMatrix(row, kFieldValueCol,
+        grid.setShownValue(row, kFieldValueCol,
                            stored.isNull() || storedvalue::isBlank(stored.toString())
                                ? QString()
-                               : stored.toString());
+                               : stored.toString(),
+                           stored);
     }
     applyFieldRowRules(context, mmc);
     if (!record)
@@ -213,8 +216,14 @@ Result<void> saveFieldRows(SheetContext& context, int mmc, int tenant)
     if (!record)
         return record.error();
     const Grid& grid = context.form.grdForm;
+    // Rows left as shown, hidden ones included, keep what their fields hold
+    // (a blank text or Null alike); a sheet left as shown writes nothing.
+    if (keptcells::allKept(grid, kFieldValueCol, kFieldValueCol))
+        return {};
     dao::FieldValues values;
     for (int row = 1; row < grid.Rows() && row < record->fields.size(); ++row) {
+        if (keptcells::keptValue(grid, row, kFieldValueCol))
+            continue;
         const QString cell = grid.TextMatrix(row, kFieldValueCol).trimmed();
         const dao::FieldDef& field = record->fields.at(row);
         QVariant value;

@@ -85,15 +85,7 @@ bool writesOnEverySave(const SheetAt& at, bool onAllEntry, const QString& table)
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed: a table written or a save refused ("save").
-const QList<AllowedWrite> kNotYetMended = {
-    {2021, QStringLiteral("2021"),
-     "kind 34: writes 0|44|0|46|13|<null>||ABCDEFGHIJKL -> "
-     "0|44|0|46|13|<null>|<null>|ABCDEFGHIJKL"},
-    {2101, QStringLiteral("2101"),
-     "kinds 1, 5, 9, 34: writes "
-     "0|9|32767|54|21|<null>|-32768|10|18|52|24|36|29|<null>|36|27|0|22|49|-32768|32|35|0 -> "
-     "0|9|32..."},
-};
+const QList<AllowedWrite> kNotYetMended = {};
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)
 {

@@ -323,24 +323,21 @@ void Mmc200SystemOptionsTest::optionRowsSave_data()
         return codes;
     };
 
-    QTest::newRow("no record: the shown defaults, hidden rows too")
-        << "" << 23 << 0 << 0 << ""
-        << "" << QStringList{record(0, "0", defaults)};
+    QTest::newRow("no record, left as shown: none written") << "" << 23 << 0 << 0 << ""
+                                                            << "" << QStringList{};
     QTest::newRow("a hidden row's word is saved like the others")
         << "" << 23 << 1 << 3 << "yes"
         << "" << QStringList{record(1, "0", withDefaults({{3, "1"}}))};
     const QString stored = optionRecord(1, {{2, "2"}}) + optionRecord(0, {{6, "7"}, {22, "1"}});
     const QString tenant2 = record(1, "255", {{2, "2"}});
-    QTest::newRow("tenant 1 rewritten, tenant 2 kept; a blank cell keeps its code")
+    QTest::newRow("tenant 1: a blank cell keeps its code, rows left as shown theirs; tenant 2 kept")
         << stored << 23 << 0 << 6 << ""
-        << "" << QStringList{tenant2, record(0, "0", withDefaults({{6, "7"}, {22, "1"}}))};
+        << "" << QStringList{tenant2, record(0, "255", {{6, "7"}, {22, "1"}})};
     QTest::newRow("a short layout keeps the fields it has no row for")
         << stored << 4 << 0 << 2 << "AUTO"
-        << ""
-        << QStringList{tenant2,
-                       record(0, "255", {{1, "1"}, {2, "2"}, {3, "0"}, {6, "7"}, {22, "1"}})};
+        << "" << QStringList{tenant2, record(0, "255", {{2, "2"}, {6, "7"}, {22, "1"}})};
     QTest::newRow("no record, a short layout: the fields without a row take their defaults")
-        << "" << 4 << 1 << 0 << ""
+        << "" << 4 << 1 << 1 << "YES"
         << "" << QStringList{record(1, "<null>", {{1, "1"}, {2, "0"}, {3, "0"}, {22, "0"}})};
     QTest::newRow("a word the sheet does not have refuses the save")
         << stored << 23 << 0 << 9 << "MAYBE"

@@ -194,13 +194,13 @@ void Mmc200TenantSheetsTest::fieldRowsRoundTrip_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("stored");
 
-    QTest::newRow("202, no record: the defaults, saved as they are")
+    QTest::newRow("202, no record: the defaults; left as shown, no record")
         << 202 << "" << 0 << QStringList{"1", "2", "3", "4", "5", "six", ""} << 0 << ""
-        << QStringList{"0|1|2|3|4|5|six|<null>"};
-    QTest::newRow("202: stored values as stored, saved trimmed")
+        << QStringList{};
+    QTest::newRow("202: stored values as stored, and kept so while left as shown")
         << 202 << records(202, {"0, 7, NULL, 0, 9, 1, ' lobby', '  '"}) << 0
         << QStringList{"7", "", "0", "9", "1", " lobby", ""} << 0 << ""
-        << QStringList{"0|7|<null>|0|9|1|lobby|<null>"};
+        << QStringList{"0|7|<null>|0|9|1| lobby|  "};
     QTest::newRow("202: an emptied cell stores Null")
         << 202 << records(202, {"0, 7, 8, 0, 9, 1, 'lobby', 'desk'"}) << 0
         << QStringList{"7", "8", "0", "9", "1", "lobby", "desk"} << 2 << " "
