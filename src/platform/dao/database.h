@@ -79,7 +79,7 @@ public:
     struct ContentMark
     {
         quint64 connection = 0; // unique to each open; 0 when closed
-        qint64 mark = -1; // -1: unknown, derived data is not to be kept
+        qint64 mark = -1;       // -1: unknown, derived data is not to be kept
         bool operator==(const ContentMark&) const = default;
     };
     ContentMark contentMark() const;

@@ -97,7 +97,8 @@ Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
         const QString text = grid.TextMatrix(row, kOptionListsTextCol);
         if (storedvalue::isBlank(text))
             continue;
-        const std::optional<QVariant> keptText = keptcells::keptValue(grid, row, kOptionListsTextCol);
+        const std::optional<QVariant> keptText =
+            keptcells::keptValue(grid, row, kOptionListsTextCol);
         Positioned record{
             {kOptionListsEntryField, int(records.size())},
             {kOptionListsTextField,

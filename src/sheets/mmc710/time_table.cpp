@@ -160,7 +160,8 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
                 continue;
             for (int i = 0; i < kColsPerBand; ++i) {
                 const saverefusal::Site site{kTimeTableMmc, grid, row, bandCol(band) + i};
-                if (const std::optional<QVariant> shown = keptcells::keptValue(grid, row, site.col)) {
+                if (const std::optional<QVariant> shown =
+                        keptcells::keptValue(grid, row, site.col)) {
                     record.values.append({kFields[i], *shown});
                     continue;
                 }

@@ -42,8 +42,9 @@ void Mmc400OptionPairsTest::roundTrip_data()
     QTest::addColumn<QString>("reshown");
 
     QTest::newRow("417 without a record: the word of 0 twice; left as shown, no record")
-        << 417 << "" << "OFF|OFF" << Edits{} << ""
-                                                               << "OFF|OFF";
+        << 417 << ""
+        << "OFF|OFF" << Edits{} << ""
+        << "OFF|OFF";
     QTest::newRow("418: field 2 in column 2, field 1 in column 3")
         << 418 << "1, 2"
         << "MUSIC|TONE" << Edits{{2, "TONE"}} << "3|1|1"

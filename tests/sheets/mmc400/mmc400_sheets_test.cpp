@@ -90,7 +90,8 @@ void Mmc400SheetsTest::roundTrip_data()
     QTest::newRow("403: Null and 255 show the word of code 0 and stay while untouched")
         << 403 << 0 << "701"
         << "1, 255, NULL, 2, 3, 4"
-        << "STATION|NONE|NONE|GROUP|VMAIL|OPERATOR" << LineEdits{{3, "VMAIL"}} << "3|1|3|<null>|2|3|4"
+        << "STATION|NONE|NONE|GROUP|VMAIL|OPERATOR" << LineEdits{{3, "VMAIL"}}
+        << "3|1|3|<null>|2|3|4"
         << "STATION|VMAIL|NONE|GROUP|VMAIL|OPERATOR";
     QTest::newRow("404: a name shows as stored and stays so while untouched")
         << 404 << 0 << "701"
