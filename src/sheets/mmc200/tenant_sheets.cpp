@@ -3,6 +3,7 @@
 // save writes the tenant's record only; the print to file takes both tenants
 // from the table, the preview the sheet's grid.
 
+#include <climits>
 #include <optional>
 
 #include "platform/dao/database.h"
@@ -234,9 +235,13 @@ Result<void> saveFieldRows(SheetContext& context, int mmc, int tenant)
             if (!fitting || tooLong) {
                 const bool text =
                     field.type == dao::FieldType::Text || field.type == dao::FieldType::Memo;
+                // A number is refused naming what its field holds.
+                const auto range = dao::integerRange(field.type);
                 return saverefusal::refused(
                     state, {mmc, grid, row, kFieldValueCol},
-                    text ? saverefusal::Reason::TooLong : saverefusal::Reason::OutOfRange, 0, 0);
+                    text ? saverefusal::Reason::TooLong : saverefusal::Reason::OutOfRange,
+                    range ? int(std::max<qint64>(range->first, INT_MIN)) : 0,
+                    range ? int(std::min<qint64>(range->second, INT_MAX)) : 0);
             }
             value = *fitting;
         }

@@ -27,7 +27,6 @@ const QList<ListedSheet> kNotYetMended = {
           "NO: \"255\"..."},
     {115, "kinds 1, 5, 9: row 2 column 5: the save refused another cell \"MMC 115, row 1, column "
           "MARK: \"e\" is long..."},
-    {202, "kinds 1, 5, 9: row 1 column 1: 1 written, \"\""},
     {219, "kinds 1, 5, 34: row 3 column 2: the save refused another cell \"MMC 219, row 1, column "
           "HOUR: \"전화\" is lon..."},
     {302, "kinds 1, 5, 9, 34: row 1 column 2: saved 32767, shows \"\""},
@@ -50,7 +49,6 @@ const QList<ListedSheet> kNotYetMended = {
           "column MINUTE: \"\" is emp..."},
     {1151, "kind 34: row 2 column 11: the save refused another cell \"MMC 1151, row 1, column "
            "MARK: \"e\" is lo..."},
-    {2021, "kind 34: row 1 column 1: 1 written, \"\""},
     {8321, "kind 34: row 1 column 3: saved 255, shows \"\""},
 };
 
