@@ -187,64 +187,50 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
     auto plan = PlanIndex::read(work);
     if (!plan)
         return plan.error();
-    auto fields = portsheet::tableFields(work, mmc);
-    if (!fields)
-        return fields.error();
-    auto stored = PortRecords::read(work, mmc);
-    if (!stored)
-        return stored.error();
     const Grid& grid = context.form.grdForm;
-    QList<tablewrites::KeyedRecord> records;
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const std::optional<int> port = portOfRow(grid, row);
-        if (!port)
-            continue;
-        const QVariantList* record = stored->of(*port);
-        // A cell left as shown keeps its stored value; a port without a
-        // record whose cells are all left as shown gets none.
-        storedvalue::RowValues values(grid, row);
-        auto add = [&](int position, int col, auto fromText) -> Result<void> {
-            if (fields->name(position).isEmpty())
-                return {};
-            return values.add(fields->name(position), col, fromText);
-        };
-        if (mmc == kNumbersMmc) {
-            auto read = add(1, kValueCol, [&]() -> Result<int> {
-                const QString cell = grid.TextMatrix(row, kValueCol);
-                if (storedvalue::isBlank(cell))
-                    return EmptyByte;
-                const auto typed =
-                    storedvalue::startingNumberIn(cell, 0, kStationListsHighestNumber);
-                if (!typed)
-                    return saverefusal::refused(
-                        context.state, portsheet::siteOf(context, mmc, row, kValueCol),
-                        saverefusal::Reason::OutOfRange, 0, kStationListsHighestNumber);
-                return *typed;
-            });
-            if (!read)
-                return read.error();
-        } else {
-            const int last = grid.Cols() - 1;
-            // References are stations of the sheet's tenant.
-            for (int col = grid.FixedCols(); col < last; ++col) {
-                auto read = add(col - 1, col, [&] {
-                    return saverefusal::stationReference(
-                        context.state, *plan, portsheet::siteOf(context, mmc, row, col), tenant,
-                        storedvalue::storedPort(recordField(record, col - 1)), QString(),
-                        EmptyWord);
+    // A cell left as shown keeps its stored value; a port without a record
+    // whose cells are all left as shown gets none.
+    return portsheet::savePortRows(
+        context, mmc,
+        [&](const portsheet::TableFields& fields, int row, const QVariantList* record,
+            dao::FieldValues& rowValues) -> Result<void> {
+            storedvalue::RowValues values(grid, row);
+            if (mmc == kNumbersMmc) {
+                auto read = fields.add(values, 1, kValueCol, [&]() -> Result<int> {
+                    const QString cell = grid.TextMatrix(row, kValueCol);
+                    if (storedvalue::isBlank(cell))
+                        return EmptyByte;
+                    const auto typed =
+                        storedvalue::startingNumberIn(cell, 0, kStationListsHighestNumber);
+                    if (!typed)
+                        return saverefusal::refused(
+                            context.state, portsheet::siteOf(context, mmc, row, kValueCol),
+                            saverefusal::Reason::OutOfRange, 0, kStationListsHighestNumber);
+                    return *typed;
                 });
                 if (!read)
-                    return read.error();
+                    return read;
+            } else {
+                const int last = grid.Cols() - 1;
+                // References are stations of the sheet's tenant.
+                for (int col = grid.FixedCols(); col < last; ++col) {
+                    auto read = fields.add(values, col - 1, col, [&] {
+                        return saverefusal::stationReference(
+                            context.state, *plan, portsheet::siteOf(context, mmc, row, col),
+                            tenant, storedvalue::storedPort(recordField(record, col - 1)),
+                            QString(), EmptyWord);
+                    });
+                    if (!read)
+                        return read;
+                }
+                auto read = fields.add(values, last - 1, last,
+                                       [&] { return optionCode(context, mmc, row, last); });
+                if (!read)
+                    return read;
             }
-            auto read = add(last - 1, last, [&] { return optionCode(context, mmc, row, last); });
-            if (!read)
-                return read.error();
-        }
-        if (!record && values.allKept())
-            continue;
-        records.append({*port, values.fields(), {}});
-    }
-    return tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);
+            portsheet::putRow(record, values, rowValues);
+            return {};
+        });
 }
 
 Result<void> printStationList(PrintFileContext& context, int mmc)

@@ -54,8 +54,7 @@ const QList<ListedSheet> kNotYetMended = {
 
 bool excepted(int mmc)
 {
-    return isListed({&kBoundsComeBackOtherwise}, mmc) ||
-           (!notYetMendedChecked() && isListed({&kNotYetMended}, mmc));
+    return passedOver(kBoundsComeBackOtherwise, kNotYetMended, mmc);
 }
 
 // The rows of a column, and the cells of a sheet, whose ranges are looked

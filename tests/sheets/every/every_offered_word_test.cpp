@@ -36,8 +36,7 @@ const QList<ListedSheet> kNotYetMended = {
 
 bool excepted(int mmc)
 {
-    return isListed({&kWordsComeBackOtherwise}, mmc) ||
-           (!notYetMendedChecked() && isListed({&kNotYetMended}, mmc));
+    return passedOver(kWordsComeBackOtherwise, kNotYetMended, mmc);
 }
 
 // Rounds of picks per sheet: round k gives row r the word r + k of its

@@ -101,8 +101,7 @@ const QList<ListedSheet> kNotYetMended = {
 
 bool excepted(int mmc)
 {
-    return isListed({&kPrintsOtherwise}, mmc) ||
-           (!notYetMendedChecked() && isListed({&kNotYetMended}, mmc));
+    return passedOver(kPrintsOtherwise, kNotYetMended, mmc);
 }
 
 constexpr int kNoDataText = 2247;

@@ -123,6 +123,15 @@ inline bool isListed(std::initializer_list<const QList<ListedSheet>*> lists, int
     return false;
 }
 
+// Whether a check passes over a sheet: one that works otherwise for a
+// reason it gives, or one not mended yet (unless EVERY_SHEET_NO_LIST).
+inline bool passedOver(const QList<ListedSheet>& otherwise, const QList<ListedSheet>& notYetMended,
+                       int mmc)
+{
+    return isListed({&otherwise}, mmc) ||
+           (!notYetMendedChecked() && isListed({&notYetMended}, mmc));
+}
+
 // Makes a copy of the full file of a kind and fill the working file.
 inline QString useCopyOf(Program& program, int kind, Fill fill, const QString& name)
 {
