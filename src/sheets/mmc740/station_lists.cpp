@@ -216,9 +216,9 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
                 for (int col = grid.FixedCols(); col < last; ++col) {
                     auto read = fields.add(values, col - 1, col, [&] {
                         return saverefusal::stationReference(
-                            context.state, *plan, portsheet::siteOf(context, mmc, row, col),
-                            tenant, storedvalue::storedPort(recordField(record, col - 1)),
-                            QString(), EmptyWord);
+                            context.state, *plan, portsheet::siteOf(context, mmc, row, col), tenant,
+                            storedvalue::storedPort(recordField(record, col - 1)), QString(),
+                            EmptyWord);
                     });
                     if (!read)
                         return read;
