@@ -34,6 +34,10 @@ Record readOrEmpty(dao::Database& work, int mmc)
 Result<void> write(dao::Database& work, int mmc, const Record& stored,
                    const QMap<int, QVariant>& changed)
 {
+    // Nothing changed: a table without a record keeps standing for its
+    // defaults, and one with records keeps them as they are.
+    if (changed.isEmpty())
+        return {};
     dao::FieldValues values;
     for (int position = 0; position < stored.fields.size(); ++position) {
         if (!stored.exists() && !changed.contains(position))

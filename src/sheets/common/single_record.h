@@ -40,7 +40,8 @@ Record first(dao::Recordset& table);
 /// Replaces every record of table `mmc` by one: the stored values with
 /// `changed`, by field position, written over them, so the fields a sheet
 /// does not write keep theirs; a table without a record gets the changed
-/// fields and its defaults. Positions the table lacks are left out.
+/// fields and its defaults. Positions the table lacks are left out. Nothing
+/// is written when nothing changed.
 Result<void> write(dao::Database& work, int mmc, const Record& stored,
                    const QMap<int, QVariant>& changed);
 

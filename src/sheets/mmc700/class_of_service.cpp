@@ -272,19 +272,25 @@ Result<void> saveClassOfService(SheetContext& context, int, int tenant, int)
             records.append({{cos, feature}, values.fields(), {{kClassOfServiceTenantNo, 0}}});
         }
 
+    // Nothing changed: a file without records keeps standing for its
+    // default rows.
+    if (records.isEmpty())
+        return {};
     dao::Database& work = context.state.gWorkDb;
     auto stored = work.scalar(QStringLiteral("SELECT count(*) FROM \"701\""));
     if (!stored)
         return stored.error();
     // A file without records stood for its default rows: they go in first.
-    if (stored->toInt() == 0)
+    if (stored->toInt() == 0) {
+        QList<dao::FieldValues> defaults;
         for (const CosFeatureRow& row : defaultRowsOf701(context))
-            if (auto inserted = work.insertRow(kTable, {{kClassOfServiceTenantNo, 0},
-                                                        {kCosNo, row.cos_no},
-                                                        {kFeatNo, row.feat_no},
-                                                        {kValue, row.value}});
-                !inserted)
-                return inserted.error();
+            defaults.append({{kClassOfServiceTenantNo, 0},
+                             {kCosNo, row.cos_no},
+                             {kFeatNo, row.feat_no},
+                             {kValue, row.value}});
+        if (auto inserted = work.insertRows(kTable, defaults); !inserted)
+            return inserted.error();
+    }
     return tablewrites::updateOrAdd(work, kTable, {kCosNo, kFeatNo}, records);
 }
 

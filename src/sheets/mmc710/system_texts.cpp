@@ -52,8 +52,9 @@ Result<void> displaySystemTexts(SheetContext& context, int, int, int)
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        grid.setTextMatrix(row, kSystemTextsValueCol,
-                           storedvalue::trimmedText(record.value(row - 1)));
+        grid.setShownValue(
+            row, kSystemTextsValueCol, storedvalue::trimmedText(record.value(row - 1)),
+            storedvalue::shownFrom(record.exists() ? &record.values : nullptr, row - 1));
     if (!showsKoreanRow(context.state) && kKoreanRow < grid.Rows()) {
         // The floor first, or the grid would keep the row.
         grid.setRowHeightMin(0);
@@ -72,7 +73,8 @@ Result<void> saveSystemTexts(SheetContext& context, int, int, int)
     QMap<int, QVariant> values;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int field = row - 1;
-        if (field >= stored->fields.size())
+        // A text left as shown keeps what is stored.
+        if (field >= stored->fields.size() || grid.storedValue(row, kSystemTextsValueCol))
             continue;
         const QString text = grid.TextMatrix(row, kSystemTextsValueCol).trimmed();
         if (text.isEmpty()) {

@@ -94,8 +94,10 @@ Result<void> displayStation(SheetContext& context, int mmc, int, int)
         return stored.error();
     const PlanIndex& plan = stored->plan;
     const std::optional<int> port = storedvalue::storedPort(stored->record.value(0));
-    context.form.grdForm.setTextMatrix(kSingleValuesValueRow, kSingleValuesValueCol,
-                                       port ? plan.number(*port, kStationTenant) : QString());
+    context.form.grdForm.setShownValue(kSingleValuesValueRow, kSingleValuesValueCol,
+                                       port ? plan.number(*port, kStationTenant) : QString(),
+                                       stored->record.exists() ? stored->record.value(0)
+                                                               : storedvalue::noRecord());
     return {};
 }
 
@@ -105,6 +107,9 @@ Result<void> saveStation(SheetContext& context, int mmc, int, int)
     if (!stored)
         return stored.error();
     const PlanIndex& plan = stored->plan;
+    // The station left as shown keeps the table as it is.
+    if (context.form.grdForm.storedValue(kSingleValuesValueRow, kSingleValuesValueCol))
+        return {};
     // The station is one of tenant 1 whatever the sheet's selectors show.
     auto port = saverefusal::stationReference(
         context.state, plan,

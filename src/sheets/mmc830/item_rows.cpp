@@ -337,6 +337,16 @@ Result<QMap<int, QVariant>> storeRows(SheetContext& context, int mmc, Rows rows,
     return fields;
 }
 
+bool untouchedWithoutRecord(const Grid& grid, Rows rows, const singlerecord::Record& stored)
+{
+    if (stored.exists())
+        return false;
+    for (const Row& row : rows)
+        if (row.row < grid.Rows() && !shownfields::keptWithoutRecord(grid, row.row, kValueCol))
+            return false;
+    return true;
+}
+
 Result<void> saveRecord(SheetContext& context, int mmc, Rows rows, int tenant,
                         const PlanIndex* plan, const MoreFields& more)
 {
@@ -346,6 +356,8 @@ Result<void> saveRecord(SheetContext& context, int mmc, Rows rows, int tenant,
     auto stored = singlerecord::read(state.gWorkDb, mmc);
     if (!stored)
         return stored.error();
+    if (untouchedWithoutRecord(context.form.grdForm, rows, *stored))
+        return {};
     storedvalue::ItemWords words(state, *context.items);
     Lookups lookups{state, words, *context.items, context.defaults, plan, tenant};
     auto fields = storeRows(context, mmc, rows, *stored, lookups);

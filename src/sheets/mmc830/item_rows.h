@@ -140,6 +140,10 @@ void showRows(SheetContext& context, Rows rows, const singlerecord::Record& reco
 Result<QMap<int, QVariant>> storeRows(SheetContext& context, int mmc, Rows rows,
                                       const singlerecord::Record& stored, Lookups& lookups);
 
+/// The table holds no record and every cell of `rows` still shows the
+/// defaults the display gave it: a save leaves the table without one.
+bool untouchedWithoutRecord(const Grid& grid, Rows rows, const singlerecord::Record& stored);
+
 /// Fields a sheet stores beyond its rows, added to `fields`.
 using MoreFields = std::function<Result<void>(Lookups& lookups, QMap<int, QVariant>& fields)>;
 

@@ -150,17 +150,24 @@ Result<void> displaySipPage(SheetContext& context, int mmc, int, int group)
     storedvalue::ItemWords words(state, *context.items);
     itemrows::Lookups lookups{state, words, *context.items, context.defaults};
     if (page == SipPage::Uri) {
-        // A URI has no default.
+        // A URI has no default: without the record its rows stay as laid
+        // out, marked so that an untouched save adds none.
         if (record.exists())
             sipvalues::showRows(context, kUriRows, record, lookups);
+        else
+            for (const itemrows::Row& row : kUriRows)
+                if (row.row < grid.Rows())
+                    grid.setShownValue(row.row, itemrows::kValueCol,
+                                       grid.TextMatrix(row.row, itemrows::kValueCol),
+                                       storedvalue::noRecord());
         return {};
     }
-    if (record.exists()) {
-        sipvalues::showRows(context, rowsOf(page), record, lookups);
-        return {};
-    }
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        grid.setTextMatrix(row, itemrows::kValueCol, itemrows::rowDefault(lookups, row));
+    // Without the record every row shows its default; the page's own rows
+    // are marked so, and an untouched save adds no record.
+    if (!record.exists())
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+            grid.setTextMatrix(row, itemrows::kValueCol, itemrows::rowDefault(lookups, row));
+    sipvalues::showRows(context, rowsOf(page), record, lookups);
     return {};
 }
 

@@ -48,6 +48,10 @@ singlerecord::Record readItemOrEmpty(dao::Database& work, int item)
 Result<void> writeItem(dao::Database& work, int item, const singlerecord::Record& stored,
                        const QMap<int, QVariant>& changed)
 {
+    // Nothing changed: an item without a record keeps standing for its
+    // defaults.
+    if (changed.isEmpty())
+        return {};
     dao::FieldValues values;
     for (int position = 0; position < stored.fields.size(); ++position) {
         QVariant value = changed.value(position, stored.value(position));
@@ -131,6 +135,8 @@ Result<QMap<int, QVariant>> storedFields(SheetContext& context, int mmc, itemrow
 {
     const Grid& grid = context.form.grdForm;
     QMap<int, QVariant> fields;
+    if (itemrows::untouchedWithoutRecord(grid, rows, stored))
+        return fields;
     for (const itemrows::Row& row : rows) {
         if (shownfields::kept(grid, row.row, itemrows::kValueCol, row.field, fields))
             continue;

@@ -30,7 +30,7 @@ Result<singlerecord::Record> readItem(dao::Database& work, int item);
 singlerecord::Record readItemOrEmpty(dao::Database& work, int item);
 
 /// Writes the record of `item` with `changed` over what it holds; a record
-/// the table lacks is added with `item` set.
+/// the table lacks is added with `item` set. Nothing changed writes nothing.
 Result<void> writeItem(dao::Database& work, int item, const singlerecord::Record& stored,
                        const QMap<int, QVariant>& changed);
 
@@ -60,7 +60,8 @@ void showRows(SheetContext& context, itemrows::Rows rows, const singlerecord::Re
               itemrows::Lookups& lookups);
 
 /// The fields of `rows` by the grid, the Text rows as spans; the first
-/// refused cell refuses them all.
+/// refused cell refuses them all; none when the table holds no record and
+/// every row still shows its default.
 Result<QMap<int, QVariant>> storedFields(SheetContext& context, int mmc, itemrows::Rows rows,
                                          const singlerecord::Record& stored,
                                          itemrows::Lookups& lookups);

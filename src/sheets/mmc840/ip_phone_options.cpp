@@ -356,11 +356,23 @@ public:
                 if (auto put = putRow(option, row); !put)
                     return put.error();
         }
+        // Every cell left as shown: the table stays as it is, a table
+        // without a record included.
+        if (!m_edited)
+            return QMap<int, QVariant>();
         return m_fields;
     }
 
 private:
     saverefusal::Site site(int row) const { return {m_mmc, m_grid, row, m_col}; }
+
+    // A cell shown for a table without a record saves what its text reads
+    // as, but only along with a cell the technician changed.
+    void noteEdited(int row)
+    {
+        if (!shownfields::keptWithoutRecord(m_grid, row, m_col))
+            m_edited = true;
+    }
 
     // A row the grid lacks reads as blank.
     QString cell(int row) const
@@ -388,8 +400,10 @@ private:
             return {};
         }
         bool both = true;
-        for (int row = option.first; row <= option.last; ++row)
+        for (int row = option.first; row <= option.last; ++row) {
             both = both && !storedvalue::isBlank(cell(row));
+            noteEdited(row);
+        }
         OptionRow number = option;
         number.kind = Kind::Number;
         for (int row = option.first; row <= option.last; ++row) {
@@ -408,6 +422,7 @@ private:
         // grid lacks what its field holds.
         if (row >= m_grid.Rows() || shownfields::kept(m_grid, row, m_col, field, m_fields))
             return {};
+        noteEdited(row);
         const QString text = cell(row);
         if (option.kind == Kind::Octets) {
             QVariantList octets(addresstexts::kOctets);
@@ -489,6 +504,7 @@ private:
     int m_mmc;
     int m_col;
     QMap<int, QVariant> m_fields;
+    bool m_edited = false;
 };
 
 } // namespace

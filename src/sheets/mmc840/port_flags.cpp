@@ -69,26 +69,29 @@ Result<void> savePortFlags(SheetContext& context, int mmc, int, int)
         return storedvalue::noLookups(mmc);
     return portsheet::savePortRows(
         context, mmc,
-        [&](const portsheet::TableFields& fields, int row, const QVariantList*,
+        [&](const portsheet::TableFields& fields, int row, const QVariantList* record,
             dao::FieldValues& values) -> Result<void> {
-            // A cell left as shown keeps its stored value.
-            auto stored = [&](int col, int low, int high, int blank) -> Result<QVariant> {
-                const auto shownFrom = context.form.grdForm.storedValue(row, col);
-                if (shownFrom && !storedvalue::isNoRecord(*shownFrom))
-                    return *shownFrom;
-                auto id = idIn(context, mmc, row, col, low, high, blank);
-                if (!id)
-                    return id.error();
-                return QVariant(*id - low);
+            // A cell left as shown keeps its stored value; a port without a
+            // record whose cells are all left as shown gets none.
+            auto idOf = [&](int col, int low, int high, int blank) {
+                return [&context, mmc, row, col, low, high, blank]() -> Result<int> {
+                    auto id = idIn(context, mmc, row, col, low, high, blank);
+                    if (!id)
+                        return id.error();
+                    return *id - low;
+                };
             };
-            auto setting = stored(kSettingCol, kFirstSetting, kLastSetting, kFirstSetting);
-            if (!setting)
-                return setting.error();
-            auto word = stored(kPortFlagsWordCol, 0, kLastWord, 0);
-            if (!word)
+            storedvalue::RowValues rowValues(context.form.grdForm, row);
+            if (auto word = fields.add(rowValues, kWordField, kPortFlagsWordCol,
+                                       idOf(kPortFlagsWordCol, 0, kLastWord, 0));
+                !word)
                 return word.error();
-            fields.put(values, kWordField, *word);
-            fields.put(values, kSettingField, *setting);
+            if (auto setting =
+                    fields.add(rowValues, kSettingField, kSettingCol,
+                               idOf(kSettingCol, kFirstSetting, kLastSetting, kFirstSetting));
+                !setting)
+                return setting.error();
+            portsheet::putRow(record, rowValues, values);
             return {};
         });
 }

@@ -13,6 +13,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -73,8 +74,14 @@ Result<void> displayAlarmList(SheetContext& context, int, int, int)
     auto table = context.state.gWorkDb.openTable(kAlarmListTable);
     if (!table)
         return table.error();
-    if (table->isEOF())
+    if (table->isEOF()) {
+        // The rows the layout gave stand for no record: left as shown, they
+        // add none.
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+            for (int col = kAlarmListEntryCol; col <= kLastCol; ++col)
+                grid.setShownValue(row, col, grid.TextMatrix(row, col), storedvalue::noRecord());
         return {};
+    }
     const int first = grid.FixedRows();
     grid.setRows(first + table->recordCount());
     const int fillStyle = grid.FillStyle();
@@ -110,6 +117,11 @@ Result<void> saveAlarmList(SheetContext& context, int, int, int)
     const Grid& grid = context.form.grdForm;
     QList<dao::FieldValues> rows;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        // A row that stands for no record, left as shown, adds none.
+        const std::optional<QVariant> entry = grid.storedValue(row, kAlarmListEntryCol);
+        if (entry && storedvalue::isNoRecord(*entry) &&
+            keptcells::allKept(grid, row, row + 1, kAlarmListEntryCol, kLastCol + 1))
+            continue;
         // A cell left as shown keeps its stored value.
         storedvalue::RowValues record(grid, row);
         Result<void> read = record.add(

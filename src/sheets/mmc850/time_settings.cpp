@@ -59,10 +59,8 @@ Result<void> displayTimeSettings(SheetContext& context, int, int, int)
         const QVariant stored = record->value(row - 1);
         const QString text =
             stored.isNull() ? QString::number(emptyValueOf(row)) : QString::number(stored.toInt());
-        if (record->exists())
-            grid.setShownValue(row, kTimeSettingsValueCol, text, stored);
-        else
-            grid.setTextMatrix(row, kTimeSettingsValueCol, text);
+        grid.setShownValue(row, kTimeSettingsValueCol, text,
+                           record->exists() ? stored : storedvalue::noRecord());
     }
     return {};
 }
@@ -78,12 +76,16 @@ Result<void> saveTimeSettings(SheetContext& context, int, int, int)
         return record.error();
     const Grid& grid = context.form.grdForm;
     QMap<int, QVariant> changed;
+    // Without a record, the times shown save only along with a changed one.
+    bool edited = false;
     for (int row = std::max(grid.FixedRows(), 1);
          row < grid.Rows() && row - 1 < record->fields.size(); ++row) {
-        if (const auto kept = grid.storedValue(row, kTimeSettingsValueCol)) {
+        const auto kept = grid.storedValue(row, kTimeSettingsValueCol);
+        if (kept && !storedvalue::isNoRecord(*kept)) {
             changed.insert(row - 1, *kept);
             continue;
         }
+        edited = edited || !kept;
         const QString cell = grid.TextMatrix(row, kTimeSettingsValueCol);
         if (storedvalue::isBlank(cell)) {
             changed.insert(row - 1, emptyValueOf(row));
@@ -97,6 +99,8 @@ Result<void> saveTimeSettings(SheetContext& context, int, int, int)
                                         saverefusal::Reason::OutOfRange, 0, highest);
         changed.insert(row - 1, *number);
     }
+    if (!record->exists() && !edited)
+        return {};
     return singlerecord::write(work, kTimeSettingsSheet, *record, changed);
 }
 

@@ -26,7 +26,7 @@ private:
 
 void EveryFullFilesTest::fullFileIsWritten_data()
 {
-    addKindAndFillRows();
+    addKindAndFillRows(fullAndNewFills());
 }
 
 void EveryFullFilesTest::fullFileIsWritten()

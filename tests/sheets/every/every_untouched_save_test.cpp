@@ -1,6 +1,7 @@
-// Every sheet of every kind, on files full of stored data: opened and saved
-// without a cell touched, for every tenant and group it offers, it leaves
-// every table of the file as it was, values it cannot show included.
+// Every sheet of every kind, on files full of stored data and on the new
+// file: opened and saved without a cell touched, for every tenant and group
+// it offers, it leaves every table of the file as it was, values it cannot
+// show and rows without a record included.
 
 #include <QtTest>
 
@@ -111,7 +112,7 @@ private:
 
 void EveryUntouchedSaveTest::untouchedSaveWritesNothing_data()
 {
-    addKindAndFillRows();
+    addKindAndFillRows(fullAndNewFills());
 }
 
 void EveryUntouchedSaveTest::untouchedSaveWritesNothing()

@@ -67,11 +67,22 @@ enum class Fill
     // list of the table has, numbers above the lists, stations and ports
     // the plan does not hold.
     Outside,
+    // Nothing: the new file as it was made, with its cards and numbers, so
+    // that rows without a record are met.
+    New,
 };
 
 inline QString fillName(Fill fill)
 {
-    return fill == Fill::Offered ? QStringLiteral("offered") : QStringLiteral("outside");
+    switch (fill) {
+    case Fill::Offered:
+        return QStringLiteral("offered");
+    case Fill::Outside:
+        return QStringLiteral("outside");
+    case Fill::New:
+        break;
+    }
+    return QStringLiteral("new");
 }
 
 // The kinds the checks walk: Kelt500M, Kelt500L, Kelt100 MEM3, Kelt500LP.
@@ -571,7 +582,8 @@ public:
         if (!QFile::copy(from, path))
             qFatal("%s cannot be copied", qPrintable(from));
         program.useFile(path, kind);
-        fillEveryTable(program, fill, kind);
+        if (fill != Fill::New)
+            fillEveryTable(program, fill, kind);
         program.workspace->CloseAllSheets();
         program.state.gWorkDb.close();
         return path;

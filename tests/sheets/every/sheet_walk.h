@@ -51,30 +51,44 @@ inline bool isTheOnlyOneLookedAt(int mmc)
            qEnvironmentVariableIntValue("EVERY_SHEET_ONLY") == mmc;
 }
 
-// The kinds and fills a run takes: EVERY_SHEET_KIND and EVERY_SHEET_FILL
-// name one of each; every one when they are not set.
+// The fills of stored data, and those with the new file as it was made.
+inline const QList<Fill>& fullFills()
+{
+    static const QList<Fill> fills{Fill::Offered, Fill::Outside};
+    return fills;
+}
+inline const QList<Fill>& fullAndNewFills()
+{
+    static const QList<Fill> fills{Fill::Offered, Fill::Outside, Fill::New};
+    return fills;
+}
+
+// The kinds and fills a run takes: EVERY_SHEET_KIND names one kind, and
+// EVERY_SHEET_FILL one fill or "full" for the fills of stored data; every
+// one when they are not set.
 inline QList<int> kindsOfRun()
 {
     const int kind = qEnvironmentVariableIntValue("EVERY_SHEET_KIND");
     return kind > 0 ? QList<int>{kind} : everyKind();
 }
-inline QList<Fill> fillsOfRun()
+inline QList<Fill> fillsOfRun(const QList<Fill>& fills)
 {
-    const QString fill = qEnvironmentVariable("EVERY_SHEET_FILL");
-    if (fill == fillName(Fill::Offered))
-        return {Fill::Offered};
-    if (fill == fillName(Fill::Outside))
-        return {Fill::Outside};
-    return {Fill::Offered, Fill::Outside};
+    const QString named = qEnvironmentVariable("EVERY_SHEET_FILL");
+    if (named == QStringLiteral("full"))
+        return fullFills();
+    for (Fill fill : fills)
+        if (named == fillName(fill))
+            return {fill};
+    return fills;
 }
 
 // The rows of a check's table: the kinds and fills of this run.
-inline void addKindAndFillRows()
+inline void addKindAndFillRows(const QList<Fill>& fills = fullFills())
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("fillIndex");
     for (int kind : kindsOfRun())
-        for (Fill fill : fillsOfRun())
+        for (Fill fill : fillsOfRun(fills))
             QTest::addRow("kind %d, %s", kind, qPrintable(fillName(fill))) << kind << int(fill);
 }
 

@@ -109,7 +109,9 @@ void Mmc740SingleValuesTest::stationRoundTrip_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("no record, blank") << QString() << "" << QString() << "32767";
+    QTest::newRow("no record, blank typed") << QString() << ""
+                                            << ""
+                                            << "32767";
     QTest::newRow("number typed") << QString() << ""
                                   << "201"
                                   << "10";

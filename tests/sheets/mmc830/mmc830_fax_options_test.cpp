@@ -257,6 +257,11 @@ void Mmc830FaxOptionsTest::emptyTable()
     sheet.show(kMmc);
     QCOMPARE(sheet.rows(), kDefaultRows);
     QCOMPARE(hiddenRows(sheet.grid()), hidden);
+    // Left untouched, the table keeps standing for its defaults; a cell
+    // typed over with its own text saves them all.
+    QVERIFY_RESULT(sheet.save(kMmc));
+    QVERIFY(sheet.stored(kMmc).isEmpty());
+    sheet.grid().setTextMatrix(1, 1, sheet.grid().TextMatrix(1, 1));
     QVERIFY_RESULT(sheet.save(kMmc));
     QCOMPARE(sheet.stored(kMmc), QStringList{"2|0|1|1|0|40|120|0|0|0|0|0|20|9600|64|160|1|0|0|3"});
 }

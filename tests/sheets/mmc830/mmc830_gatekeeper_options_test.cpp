@@ -147,6 +147,11 @@ void Mmc830GatekeeperOptionsTest::emptyTable()
         "RESERVED 3|OFF", "KEEP ALIVE|NONE", "TTL TIME|30",    "ALIAS TYPE|H323 ID"};
     QCOMPARE(sheet.rows(), defaults);
     QCOMPARE(hiddenRows(sheet.grid()), (QList<int>{2, 3, 13}));
+    // Left untouched, the table keeps standing for its defaults; a cell
+    // typed over with its own text saves them all.
+    QVERIFY_RESULT(sheet.save(kMmc));
+    QVERIFY(sheet.stored(kMmc).isEmpty());
+    sheet.grid().setTextMatrix(1, 1, sheet.grid().TextMatrix(1, 1));
     QVERIFY_RESULT(sheet.save(kMmc));
     const QStringList stored = sheet.stored(kMmc);
     QCOMPARE(stored.size(), 1);

@@ -344,6 +344,11 @@ void Mmc830H323OptionsTest::emptyTable()
     sheet.show(mmc);
     QCOMPARE(sheet.rows(), rows);
     QCOMPARE(hiddenRows(sheet.grid()), hidden);
+    // Left untouched, the table keeps standing for its defaults; a cell
+    // typed over with its own text saves them.
+    QVERIFY_RESULT(sheet.save(mmc));
+    QVERIFY(sheet.stored(mmc).isEmpty());
+    sheet.grid().setTextMatrix(1, 1, sheet.grid().TextMatrix(1, 1));
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.stored(mmc).size(), 1);
     sheet.show(mmc);

@@ -142,7 +142,8 @@ void Mmc830SipPagesTest::roundTrip()
 }
 
 // An option page without its record shows every row's default, a URI
-// page nothing; the save adds the record with its item.
+// page nothing; saved untouched it stays without, and a cell typed over
+// with its own text adds the record with its item.
 void Mmc830SipPagesTest::missingRecord_data()
 {
     QTest::addColumn<int>("page");
@@ -170,6 +171,9 @@ void Mmc830SipPagesTest::missingRecord()
     showPage(sheet, page);
     QCOMPARE(sheet.rows().value(0), row1);
     QCOMPARE(sheet.rows().value(6), row7);
+    QVERIFY_RESULT(savePage(sheet, page));
+    QVERIFY(sheet.stored(837).isEmpty());
+    sheet.grid().setTextMatrix(1, 1, sheet.grid().TextMatrix(1, 1));
     QVERIFY_RESULT(savePage(sheet, page));
     QCOMPARE(sheet.stored(837).size(), 1);
     QCOMPARE(sheet.stored(837).value(0).section(u'|', 0, 3), saved);

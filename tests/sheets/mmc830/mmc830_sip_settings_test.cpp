@@ -93,8 +93,8 @@ private slots:
 };
 
 // Each record shows from its own fields or, when missing, its rows'
-// defaults; the save writes both in place or adds the missing one with its
-// item set, keeping the fields no row writes.
+// defaults; the save writes both in place or adds a missing one that was
+// edited with its item set, keeping the fields no row writes.
 void Mmc830SipSettingsTest::roundTrip_data()
 {
     QTest::addColumn<bool>("option");
@@ -116,6 +116,12 @@ void Mmc830SipSettingsTest::roundTrip()
     sheet.show(837);
     QCOMPARE(sheet.rows(), rows);
     QCOMPARE(hiddenRows(sheet.grid()), kHidden);
+    // A missing record is added once a cell of its rows is typed over with
+    // its own text; left untouched, it would stay missing.
+    const int firstServerRow = int(kOptionRows.size()) + 1;
+    for (const int row : {option ? 0 : 1, server ? 0 : firstServerRow})
+        if (row > 0)
+            sheet.grid().setTextMatrix(row, 1, sheet.grid().TextMatrix(row, 1));
     QVERIFY_RESULT(sheet.save(837));
     const QStringList stored = sheet.stored(837);
     QCOMPARE(stored.size(), 2);

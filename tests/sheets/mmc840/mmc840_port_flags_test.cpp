@@ -51,6 +51,11 @@ void Mmc840PortFlagsTest::tenantWithoutPortsHasCardRowOnly()
     sheet.show(kMmc);
     QCOMPARE(sheet.portRows(), QStringList{"0|QRN"});
     QCOMPARE(sheet.cells("QRN"), (QStringList{"OFF", "RING"}));
+    // Left as shown, the card's row gets no record; its setting typed over
+    // with its own text, it gets one.
+    QVERIFY_RESULT(sheet.save(kMmc));
+    QVERIFY(sheet.stored(kMmc).isEmpty());
+    sheet.grid().setTextMatrix(1, 2, sheet.grid().TextMatrix(1, 2));
     QVERIFY_RESULT(sheet.save(kMmc));
     QCOMPARE(sheet.stored(kMmc), QStringList{"0|0|0"});
 }
