@@ -222,17 +222,17 @@ Result<void> printPageZones(PrintFileContext& context, int mmc)
                 number = small ? QStringLiteral("*") : QStringLiteral("0");
             context.writeLine(tenantrecords::heading(state, tenant) + caption +
                               QStringLiteral(" : ") + number);
+            // A zone without a record prints its members empty, as its
+            // sheet shows them.
+            const QVariantList noRecord;
             const auto found = zones.constFind({tenant, zone});
-            if (found == zones.cend()) {
-                context.writeLine(GetLangText(state, kNoDataText));
-                continue;
-            }
+            const QVariantList& record = found == zones.cend() ? noRecord : *found;
             printlines::EntryLines lines(sheet.external ? 4 : 6, context.writeLine,
                                          QString(9, u' '), printlines::EndRule::notBlank());
             lines.startLine(memberLabel);
             for (int i = 1; i <= members; ++i) {
                 const std::optional<int> port =
-                    storedvalue::storedPort(found->value(kPageZonesFirstMemberField + i - 1));
+                    storedvalue::storedPort(record.value(kPageZonesFirstMemberField + i - 1));
                 const QString label = sheet.external
                                           ? QString::number(i)
                                           : QStringLiteral("%1").arg(i, 2, 10, QChar(u'0'));

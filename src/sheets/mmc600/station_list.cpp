@@ -160,12 +160,10 @@ Result<void> printStationList(PrintFileContext& context, int)
         return plan.error();
     const int entries = shownEntries(state.gSystemKind);
     for (int tenant = 0; tenant < kTenants; ++tenant) {
+        // A tenant without a record prints its entries empty, as its sheet
+        // shows them.
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
         QString line = tenantrecords::heading(state, tenant);
-        if (!record.exists()) {
-            context.writeLine(line + GetLangText(state, kNoDataText));
-            continue;
-        }
         for (int entry = 1; entry <= entries; ++entry) {
             line += QString::number(entry) + u'(';
             const std::optional<int> port = storedvalue::storedPort(record.value(entry - 1));

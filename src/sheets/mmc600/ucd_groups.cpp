@@ -60,6 +60,24 @@ const QVariantList* TenantGroups::of(int group) const
     return found == byGroup.cend() ? nullptr : &*found;
 }
 
+Result<QList<int>> ucdGroupNumbers(AppState& state, int tenant)
+{
+    const int kind = state.gSystemKind;
+    const QString table = kind == 17 || kind == 18 ? QStringLiteral("6011") : QStringLiteral("601");
+    auto rows = state.gWorkDb.openTable(table, dao::Criteria()
+                                                   .eq(QStringLiteral("type"), kUcdType)
+                                                   .eq(QStringLiteral("tenant_no"), tenant));
+    if (!rows)
+        return rows.error();
+    QList<int> groups;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+        const QVariant group = rows->value(kGroupField);
+        if (!storedvalue::isEmptyByte(group))
+            groups.append(group.toInt());
+    }
+    return groups;
+}
+
 QString pCode(int stored)
 {
     return QStringLiteral("P%1").arg(stored + 1, 2, 10, QLatin1Char('0'));
@@ -87,10 +105,6 @@ constexpr int kDestKindCol = 6;
 constexpr int kDestCol = 7;
 constexpr int kAgentCol = 20;
 constexpr int kPriorityCol = 22;
-// Station groups of this type are the UCD groups.
-constexpr int kUcdType = 2;
-constexpr int kStarKey = 10;
-constexpr int kHashKey = 11;
 // The word of an empty option: 21 in columns 11 to 17, 20 in 20 and 21.
 constexpr int kUnsetOptionWord = 21;
 constexpr int kUnsetLateOptionWord = 20;
@@ -108,26 +122,6 @@ bool agentKept(const AppState& state)
 bool priorityKept(const AppState& state)
 {
     return state.gCountryCode != 1 && inKinds(state.gSystemKind, 9, 16) && state.gDbVersion >= 212;
-}
-
-// The station groups of type 2 of the tenant, in table order; a group
-// with no number is left out.
-Result<QList<int>> ucdGroupNumbers(AppState& state, int tenant)
-{
-    const int kind = state.gSystemKind;
-    const QString table = kind == 17 || kind == 18 ? QStringLiteral("6011") : QStringLiteral("601");
-    auto rows = state.gWorkDb.openTable(table, dao::Criteria()
-                                                   .eq(QStringLiteral("type"), kUcdType)
-                                                   .eq(QStringLiteral("tenant_no"), tenant));
-    if (!rows)
-        return rows.error();
-    QList<int> groups;
-    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
-        const QVariant group = rows->value(kGroupField);
-        if (!storedvalue::isEmptyByte(group))
-            groups.append(group.toInt());
-    }
-    return groups;
 }
 
 QString byteText(const QVariant& value, int plus = 0)

@@ -30,10 +30,17 @@ constexpr int kDestKindField = 7;
 constexpr int kSecondDestField = 13;
 constexpr int kLastField = 22;
 
+// Station groups of this type are the UCD groups.
+constexpr int kUcdType = 2;
+
 // Destination kinds (field 7, the word ids of column 6).
 constexpr int kNoDest = 0;
 constexpr int kGroupDest = 2;
 constexpr int kPCodeDest = 6;
+
+// Field 5's keys past the digits.
+constexpr int kStarKey = 10;
+constexpr int kHashKey = 11;
 
 // Option words are item words from 20 (the code + 20).
 constexpr int kOptionOffset = 20;
@@ -48,6 +55,11 @@ struct TenantGroups
     static Result<TenantGroups> read(dao::Database& work, int tenant);
     const QVariantList* of(int group) const;
 };
+
+/// The numbers of the tenant's station groups of the UCD type, in table
+/// order (601, or 6011 on kinds 17 and 18): the sheet's rows. A group with
+/// no number is left out.
+Result<QList<int>> ucdGroupNumbers(AppState& state, int tenant);
 
 /// "P01" for 0, "P10" for 9: a stored P code.
 QString pCode(int stored);

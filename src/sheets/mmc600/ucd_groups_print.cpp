@@ -1,5 +1,6 @@
 // The print to file and the preview of the UCD group sheet 607: nine lines
-// a group in the print, by group number in each tenant; in the preview
+// a group in the print, by group number in each tenant, for every group the
+// sheet shows and every stored one; in the preview
 // five fixed lines a shown row, then the columns from 20 four to a line.
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "sheet/plan_index.h"
 #include "sheet/port_rows.h"
 #include "sheet/print_context.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
@@ -197,6 +199,48 @@ QString previewTime(const Grid& grid, int row, int hourCol)
            clocktexts::twoDigits(minutes);
 }
 
+// A UCD group without a record shows the default text of each column: the
+// print reads them as the save would store them.
+QVariantList defaultRecord(PrintFileContext& context, dao::Recordset& defaults, int tenant,
+                           int group)
+{
+    AppState& state = context.state;
+    auto text = [&](int col) {
+        return GetDefaultValue(state, defaults, col, 1, 1, false).trimmed();
+    };
+    auto number = [&](int col, int less = 0) -> QVariant {
+        const QString shown = text(col);
+        if (shown.isEmpty())
+            return EmptyByte;
+        if (shown == u"*")
+            return kStarKey;
+        if (shown == u"#")
+            return kHashKey;
+        return int(TextConv::leadingInteger(shown)) - less;
+    };
+    auto word = [&](int col, int offset) -> QVariant {
+        const std::optional<int> id = storedvalue::itemIdOf(state, context.items, text(col));
+        return id ? QVariant(*id - offset) : QVariant(EmptyByte);
+    };
+    QVariantList record(kLastField + 1);
+    record[kTenantField] = tenant;
+    record[kGroupField] = group;
+    for (const int col : {2, 3})
+        record[col] = number(col, 1);
+    for (const int col : {4, 5, 8, 9, 10, 15, 16, 18, 19, 22})
+        record[col] = number(col);
+    // Column 6 shows the destination's kind.
+    record[kDestKindField] = word(6, 0);
+    record[kDestField] = EmptyWord;
+    for (const int col : {11, 12, 14, 17, 20, 21})
+        record[col] = word(col, kOptionOffset);
+    record[kSecondDestField] =
+        text(kSecondDestField) == GetLangText(state, portsheet::kCommonPortText)
+            ? portsheet::kCommonPort
+            : EmptyWord;
+    return record;
+}
+
 constexpr int kFirstFurtherCol = 20;
 constexpr int kFurtherPerLine = 4;
 
@@ -212,18 +256,30 @@ Result<void> printUcdGroups(PrintFileContext& context, int)
         auto stored = TenantGroups::read(state.gWorkDb, tenant);
         if (!stored)
             return stored.error();
-        if (stored->byGroup.isEmpty()) {
+        auto shown = ucdGroupNumbers(state, tenant);
+        if (!shown)
+            return shown.error();
+        // The groups the sheet shows, each with its record or the defaults
+        // it shows without one, and the records of groups it no longer
+        // shows, those only where the group has a number.
+        QList<int> groups = stored->byGroup.keys();
+        for (const int group : std::as_const(*shown))
+            if (!stored->of(group))
+                groups.append(group);
+        if (groups.isEmpty()) {
             context.writeLine(tenantrecords::heading(state, tenant) +
                               GetLangText(state, kNoDataText));
             continue;
         }
-        QList<int> groups = stored->byGroup.keys();
         std::sort(groups.begin(), groups.end());
+        dao::Recordset defaults = context.info.defaultRows(state, kMmc);
         const GroupPrint print(context, *plan, tenant);
-        for (const int group : groups) {
-            const QVariantList& record = *stored->of(group);
+        for (const int group : std::as_const(groups)) {
+            const QVariantList* found = stored->of(group);
+            const QVariantList record =
+                found ? *found : defaultRecord(context, defaults, tenant, group);
             const QString number = print.station(record);
-            if (!number.isEmpty())
+            if (!number.isEmpty() || shown->contains(group))
                 print.write(record, number);
         }
     }

@@ -197,9 +197,9 @@ Result<void> saveRouteTable(SheetContext& context, int, int tenant, int route)
                                         records);
 }
 
-// Per tenant and route a heading line with the route in two digits, or the
-// heading and text 2247 for a route without records; then per zone its
-// classes two a line, a class without a record printed empty.
+// Per tenant and route a heading line with the route in two digits, then
+// per zone its classes two a line, a class without a record printed empty
+// as the sheet shows it.
 Result<void> printRouteTable(PrintFileContext& context, int)
 {
     AppState& state = context.state;
@@ -220,10 +220,6 @@ Result<void> printRouteTable(PrintFileContext& context, int)
             const QString heading = tenantrecords::heading(state, tenant) + groupCaption +
                                     QStringLiteral(" : ") + clocktexts::twoDigits(route + 1) +
                                     QString(4, u' ');
-            if (records->isEmpty()) {
-                context.writeLine(heading + GetLangText(state, 2247));
-                continue;
-            }
             context.writeLine(heading);
             for (int zone = 0; zone < kPrintZones; ++zone) {
                 printlines::EntryLines lines(kRouteTablePerLine, context.writeLine,

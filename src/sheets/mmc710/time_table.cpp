@@ -3,7 +3,7 @@
 // its country's default; the save writes every band in place, so the
 // defaults on screen become stored values. A typed hour is 0 to 23 and a
 // typed minute 0 to 59; a time a file holds beyond those is kept while its
-// cell still shows it.
+// cell is left as shown. The print shows each band as the sheet does.
 
 #include <climits>
 #include <optional>
@@ -78,22 +78,28 @@ Result<QHash<int, keyedrecords::Values>> weekRow(AppState& state, int tenant, in
         dao::Criteria().eq(tenantrecords::kTenantNo, tenant).eq(kWeekNo, week));
 }
 
-// "(" + caption + "hh-mm:v)" with "  -  :" for a time not set and " )" for
-// no value; "  -  : )" for a band without a record.
-QString printedBand(const QString& caption, const keyedrecords::Values* record)
+// A band as its cells show it: the hour, the minute and the value from 1;
+// a band without a record shows its country's default.
+QStringList shownBand(const AppState& state, const keyedrecords::Values* record, int band)
 {
-    QString item = caption + u'(';
     if (!record)
-        return item + QStringLiteral("  -  : )");
-    const QVariant hour = record->value(kFirstValueField);
-    const QVariant minute = record->value(kFirstValueField + 1);
-    if (storedvalue::isEmptyByte(hour) || storedvalue::isEmptyByte(minute))
-        item += QStringLiteral("  -  :");
-    else
-        item += clocktexts::twoDigits(hour.toInt()) + u'-' + clocktexts::twoDigits(minute.toInt()) +
-                u':';
-    const QString value = shownByte(record->value(kTimeTableValueField), 1);
-    return item + (value.isEmpty() ? QStringLiteral(" )") : value + u')');
+        return defaultBand(state, band);
+    QStringList cells;
+    for (int i = 0; i < kColsPerBand; ++i)
+        cells << shownByte(record->value(kFirstValueField + i), i + 1 == kValueOfBand ? 1 : 0);
+    return cells;
+}
+
+// "(" + caption + "hh-mm:v)" of the band's cells, two blanks for an hour
+// or a minute not set and " )" for no value.
+QString printedBand(const QString& caption, const QStringList& cells)
+{
+    auto part = [](const QString& shown) {
+        return shown.isEmpty() ? QStringLiteral("  ") : clocktexts::twoDigits(shown.toInt());
+    };
+    const QString& value = cells.at(2);
+    return caption + u'(' + part(cells.at(0)) + u'-' + part(cells.at(1)) + u':' +
+           (value.isEmpty() ? QStringLiteral(" )") : value + u')');
 }
 
 // "hh:mm" of two cells that both begin with a number, else empty.
@@ -125,16 +131,12 @@ Result<void> displayTimeTable(SheetContext& context, int, int tenant, int)
         const QHash<int, keyedrecords::Values>& week = records ? *records : none;
         for (int band = 0; band < kBands; ++band) {
             const auto found = week.constFind(band);
-            const QStringList defaults = defaultBand(state, band);
-            for (int i = 0; i < kColsPerBand; ++i) {
-                const int offset = i + 1 == kValueOfBand ? 1 : 0;
-                grid.setShownValue(row, bandCol(band) + i,
-                                   found == week.cend()
-                                       ? defaults.at(i)
-                                       : shownByte(found->value(kFirstValueField + i), offset),
+            const QStringList cells =
+                shownBand(state, found == week.cend() ? nullptr : &*found, band);
+            for (int i = 0; i < kColsPerBand; ++i)
+                grid.setShownValue(row, bandCol(band) + i, cells.at(i),
                                    found == week.cend() ? storedvalue::noRecord()
                                                         : found->value(kFirstValueField + i));
-            }
         }
     }
     return read;
@@ -146,12 +148,8 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
     const Grid& grid = context.form.grdForm;
     QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        auto stored = weekRow(state, tenant, row - grid.FixedRows());
-        if (!stored)
-            return stored.error();
         for (int band = 0; band < kBands; ++band) {
             tablewrites::MultiKeyedRecord record{{tenant, row - grid.FixedRows(), band}, {}, {}};
-            const auto found = stored->constFind(band);
             // A band left as shown is left as stored (or without a record).
             bool kept = true;
             for (int i = 0; i < kColsPerBand; ++i)
@@ -165,16 +163,11 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
                     record.values.append({kFields[i], *shown});
                     continue;
                 }
-                const QVariant was =
-                    found == stored->cend() ? QVariant() : found->value(kFirstValueField + i);
-                Result<QVariant> value = QVariant();
-                if (i + 1 == kValueOfBand)
-                    value = storedByte(state, site, 1, kTimeTableHighestByte + 1, 1);
-                else if (!storedvalue::isEmptyByte(was) &&
-                         grid.TextMatrix(site.row, site.col).trimmed() == shownByte(was))
-                    value = was;
-                else
-                    value = storedByte(state, site, 0, kTimeTableHighest[i]);
+                // A stored time beyond the clock is kept only while its cell
+                // is left as shown: typed again, it is refused.
+                const Result<QVariant> value =
+                    i + 1 == kValueOfBand ? storedByte(state, site, 1, kTimeTableHighestByte + 1, 1)
+                                          : storedByte(state, site, 0, kTimeTableHighest[i]);
                 if (!value)
                     return value.error();
                 record.values.append({kFields[i], *value});
@@ -187,7 +180,7 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
 }
 
 // Per tenant its heading, then per week row its caption and the four bands
-// of 17 characters, or text 2247 for a row without records.
+// of 17 characters as the sheet shows them.
 Result<void> printTimeTable(PrintFileContext& context, int)
 {
     AppState& state = context.state;
@@ -199,13 +192,12 @@ Result<void> printTimeTable(PrintFileContext& context, int)
                 return records.error();
             QString line = GetItemTextById(state, context.captions, kFirstWeekCaption + week) +
                            QStringLiteral(": ");
-            if (records->isEmpty())
-                line += GetLangText(state, 2247);
-            for (int band = 0; records->size() > 0 && band < kBands; ++band) {
+            for (int band = 0; band < kBands; ++band) {
                 const auto found = records->constFind(band);
                 line += printlines::fillLeft(
-                    printedBand(GetItemTextById(state, context.captions, bandCol(band)),
-                                found == records->cend() ? nullptr : &*found),
+                    printedBand(
+                        GetItemTextById(state, context.captions, bandCol(band)),
+                        shownBand(state, found == records->cend() ? nullptr : &*found, band)),
                     kTimeTablePrintItemWidth);
             }
             context.writeLine(line);

@@ -61,21 +61,27 @@ void ListsPrintTest::print600_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("tenant1");
+    QTest::addColumn<QString>("tenant2");
 
     // 201, none, port 4 (no number in tenant 1), Null, 202, 203.
     QTest::newRow("kind 5") << 5
                             << "(TENANT1) 1(201 )   2(None   )3(    )   4(None   )5(202 )   "
-                               "6(203 )   ";
-    QTest::newRow("kind 17: two entries") << 17 << "(TENANT1) 1(201 )   2(None   )";
+                               "6(203 )   "
+                            << "(TENANT2) 1(None   )2(None   )3(None   )4(None   )5(None   )"
+                               "6(None   )";
+    QTest::newRow("kind 17: two entries") << 17 << "(TENANT1) 1(201 )   2(None   )"
+                                          << "(TENANT2) 1(None   )2(None   )";
 }
 
 void ListsPrintTest::print600()
 {
     QFETCH(int, kind);
     QFETCH(QString, tenant1);
+    QFETCH(QString, tenant2);
 
+    // Tenant 2 has no record: its entries print empty, as its sheet shows them.
     GroupSheet sheet(kind, stationPlan() + listRecord("1, 32767, 4, NULL, 2, 3", 0));
-    QCOMPARE(printedLines(sheet, 600), (QStringList{tenant1, "(TENANT2) No data"}));
+    QCOMPARE(printedLines(sheet, 600), (QStringList{tenant1, tenant2}));
 }
 
 void ListsPrintTest::print6000()
@@ -180,12 +186,18 @@ void ListsPrintTest::print604()
     QCOMPARE(lines.at(0), QStringLiteral("(TENANT1) ZONE : 1"));
     QCOMPARE(lines.at(1), first);
     QCOMPARE(lines.at(memberLines), last);
-    QCOMPARE(
-        lines.mid(memberLines + 1, 8),
-        (QStringList{"(TENANT1) ZONE : 2", "No data", "(TENANT1) ZONE : 3", "No data",
-                     "(TENANT1) ZONE : 4", "No data", "(TENANT1) ZONE : " + lastZone, "No data"}));
-    // Tenant 2 has a heading and no data for each zone.
-    QCOMPARE(lines.size(), 1 + memberLines + 8 + 10);
+    // The zones without a record print their members empty, as the sheet
+    // shows them, in both tenants.
+    const QString empty = "MEMBER : " + noneEntries(1, kind == 17 ? 4 : 6);
+    QCOMPARE(lines.at(memberLines + 1), QStringLiteral("(TENANT1) ZONE : 2"));
+    QCOMPARE(lines.at(memberLines + 2), empty);
+    const int zoneLines = 1 + memberLines;
+    QCOMPARE(lines.at(4 * zoneLines), "(TENANT1) ZONE : " + lastZone);
+    QCOMPARE(lines.at(4 * zoneLines + memberLines), memberLines == 1 ? empty : last);
+    QCOMPARE(lines.at(5 * zoneLines), QStringLiteral("(TENANT2) ZONE : 1"));
+    QCOMPARE(lines.at(5 * zoneLines + 1), empty);
+    QVERIFY(!lines.contains(QStringLiteral("No data")));
+    QCOMPARE(lines.size(), 10 * zoneLines);
 }
 
 void ListsPrintTest::print605_data()
@@ -193,29 +205,20 @@ void ListsPrintTest::print605_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("lines");
 
+    // The zones without a record print their members empty, as the sheet
+    // shows them.
+    const QString emptyTwo = "MEMBER : " + noneEntries(1, 2, 1);
     QTest::newRow("kind 18: zone 5, two members")
         << 18
         << QStringList{"(TENANT1) ZONE : 5", "MEMBER : 1(201 )    2(None)    ",
-                       "(TENANT2) ZONE : 5", "No data"};
-    QTest::newRow("kind 5: zones 5 to 8")
-        << 5
-        << QStringList{"(TENANT1) ZONE : 5",
-                       "MEMBER : 1(201 )    " + noneEntries(2, 4, 1),
-                       kIndent9 + noneEntries(5, 8, 1),
-                       "(TENANT1) ZONE : 6",
-                       "No data",
-                       "(TENANT1) ZONE : 7",
-                       "No data",
-                       "(TENANT1) ZONE : 8",
-                       "No data",
-                       "(TENANT2) ZONE : 5",
-                       "No data",
-                       "(TENANT2) ZONE : 6",
-                       "No data",
-                       "(TENANT2) ZONE : 7",
-                       "No data",
-                       "(TENANT2) ZONE : 8",
-                       "No data"};
+                       "(TENANT2) ZONE : 5", emptyTwo};
+    QStringList lines{"(TENANT1) ZONE : 5", "MEMBER : 1(201 )    " + noneEntries(2, 4, 1),
+                      kIndent9 + noneEntries(5, 8, 1)};
+    for (const QString& zone :
+         {"(TENANT1) ZONE : 6", "(TENANT1) ZONE : 7", "(TENANT1) ZONE : 8", "(TENANT2) ZONE : 5",
+          "(TENANT2) ZONE : 6", "(TENANT2) ZONE : 7", "(TENANT2) ZONE : 8"})
+        lines << zone << "MEMBER : " + noneEntries(1, 4, 1) << kIndent9 + noneEntries(5, 8, 1);
+    QTest::newRow("kind 5: zones 5 to 8") << 5 << lines;
 }
 
 void ListsPrintTest::print605()

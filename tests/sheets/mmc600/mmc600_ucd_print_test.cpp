@@ -46,6 +46,7 @@ class UcdPrintTest : public QObject
 
 private slots:
     void groupsPrinted();
+    void shownGroupsWithoutRecordsPrinted();
     void previewFixedLines();
     void previewTime_data();
     void previewTime();
@@ -85,6 +86,30 @@ void UcdPrintTest::groupsPrinted()
     QCOMPARE(lines.at(16),
              "  MSG1 START     : OFF   (  :05)" + kGap + "MSG2 START     : ON    (07:  )");
     QCOMPARE(lines.at(18), QStringLiteral("(TENANT2) No data"));
+}
+
+// The groups the sheet shows print as it shows them: tenant 2's group 5
+// has no record and prints its default texts; tenant 1's group 5 has no
+// number there but a row on the sheet, so it prints with its record.
+void UcdPrintTest::shownGroupsWithoutRecordsPrinted()
+{
+    UcdSheet& sheet = m_sheet(5, ucdPlan(GroupPortBase(5)) + ucdGroup(5, 0, 5) + ucdGroup(5, 1, 5) +
+                                     ucdRecord(0, 5, ucdFields("2=1,4=9")));
+    const QStringList lines = printedLines(sheet, 607);
+    QCOMPARE(lines.size(), 18);
+    QCOMPARE(lines.at(0), QStringLiteral("(TENANT1) "));
+    QCOMPARE(lines.at(1).left(32), "  " + filled("RING TIME      : 2", 30));
+    QCOMPARE(lines.at(2).left(32), "  " + filled("RECALL         : 9", 30));
+    QCOMPARE(
+        lines.mid(9, 3),
+        (QStringList{
+            "(TENANT2) 2505",
+            "  " + filled("RING TIME      : 61", 30) + kGap + filled("WRAP TIME      : 62", 30),
+            "  " + filled("RECALL         : 99", 30) + kGap + filled("EXIT KEY       : ", 30),
+        }));
+    QCOMPARE(lines.at(14).left(32), "  " + filled("AUTO LOGOUT    : ON", 30));
+    QCOMPARE(lines.at(17),
+             "  " + filled("UCD AGENT      : OFF", 30) + kGap + filled("BUSY NEXT      : OFF", 30));
 }
 
 void UcdPrintTest::previewFixedLines()

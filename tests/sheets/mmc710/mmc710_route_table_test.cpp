@@ -204,8 +204,9 @@ void Mmc710RouteTableTest::everyRoutePrinted_data()
     QTest::newRow("kind 17: 16 routes of 4 classes") << 17 << 16 << 2;
 }
 
-// Route 10 of tenant 1 has records: its heading and its zones; every other
-// route is one line.
+// Route 10 of tenant 1 has records; every route prints its heading and its
+// zones, a route without records with its classes empty, as its sheet shows
+// them.
 void Mmc710RouteTableTest::everyRoutePrinted()
 {
     QFETCH(int, kind);
@@ -215,11 +216,15 @@ void Mmc710RouteTableTest::everyRoutePrinted()
 
     const QStringList lines = printedLines(sheet, 712);
 
-    QCOMPARE(lines.size(), 2 * routes + 4 * linesPerZone);
-    QCOMPARE(lines.at(0), QString("(TENANT1) ROUTE : 01    NO DATA"));
-    QCOMPARE(lines.at(9), QString("(TENANT1) ROUTE : 10    "));
-    QCOMPARE(lines.at(10), "#85581: " + printedClass(1, "201", "1") + printedClass(2, "NONE", ""));
-    QCOMPARE(lines.last(), QString("(TENANT2) ROUTE : %1    NO DATA").arg(routes));
+    const int routeLines = 1 + 4 * linesPerZone;
+    QCOMPARE(lines.size(), 2 * routes * routeLines);
+    QCOMPARE(lines.at(0), QString("(TENANT1) ROUTE : 01    "));
+    QCOMPARE(lines.at(1), "#85581: " + printedClass(1, "NONE", "") + printedClass(2, "NONE", ""));
+    QCOMPARE(lines.at(9 * routeLines), QString("(TENANT1) ROUTE : 10    "));
+    QCOMPARE(lines.at(9 * routeLines + 1),
+             "#85581: " + printedClass(1, "201", "1") + printedClass(2, "NONE", ""));
+    QCOMPARE(lines.at(lines.size() - routeLines), QString("(TENANT2) ROUTE : %1    ").arg(routes));
+    QVERIFY(!lines.join(u'|').contains(QStringLiteral("NO DATA")));
 }
 
 // Tenant-1 numbers on tenant 2's page; 32767, a port without a tenant-1
@@ -230,7 +235,8 @@ void Mmc710RouteTableTest::routeWithRecordsPrinted()
 
     const QStringList lines = printedLines(sheet, 712);
 
-    const int first = 16 + 1;
+    const int routeLines = 1 + 4 * 4;
+    const int first = 16 * routeLines + 1;
     QCOMPARE(lines.at(first - 1), QString("(TENANT2) ROUTE : 01    "));
     QCOMPARE(lines.at(first + 4),
              "#85582: " + printedClass(1, "202", "3") + printedClass(2, "NONE", "5"));
@@ -238,7 +244,7 @@ void Mmc710RouteTableTest::routeWithRecordsPrinted()
              "       " + printedClass(3, "NONE", "") + printedClass(4, "NONE", ""));
     QCOMPARE(lines.at(first + 7),
              "       " + printedClass(7, "NONE", "") + printedClass(8, "NONE", ""));
-    QCOMPARE(lines.size(), 16 + 1 + 16 + 15);
+    QCOMPARE(lines.size(), 2 * 16 * routeLines);
 }
 
 void Mmc710RouteTableTest::shownPairsPreviewed_data()

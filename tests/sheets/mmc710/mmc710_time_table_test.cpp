@@ -39,6 +39,7 @@ private slots:
     void cellOutOfRangeRefused();
     void storedTimeBeyondTheClockKept();
     void unreadableTableShowsTheDefaults();
+    void bothTenantsPrinted_data();
     void bothTenantsPrinted();
     void everyRowPreviewedInTwoLines();
 };
@@ -166,8 +167,10 @@ void Mmc710TimeTableTest::storedTimeBeyondTheClockKept()
     QVERIFY_RESULT(sheet.save(711));
     QVERIFY(sheet.stored(711).contains("0|0|0|30|75|0"));
 
-    sheet.type(2, 1, "31");
-    QVERIFY(!sheet.save(711));
+    for (const QString& typed : {"30", "31"}) {
+        sheet.type(2, 1, typed);
+        QVERIFY(!sheet.save(711));
+    }
 }
 
 // A table that cannot be read shows the country's defaults in every band,
@@ -185,21 +188,39 @@ void Mmc710TimeTableTest::unreadableTableShowsTheDefaults()
         QCOMPARE(row.section(u'|', 1), kCountryBands);
 }
 
-// Tenant 1's Sunday with a full band, a band of a blank hour, one of a blank
-// value and one without a record; rows without records and tenant 2 say so.
+// Tenant 1's Sunday with a full band, a band of a blank hour (its minute
+// printed as shown), one of a blank value and one without a record; rows without records and tenant
+// 2 print their bands as the sheet shows them, by the country's defaults.
+void Mmc710TimeTableTest::bothTenantsPrinted_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("bandsWithoutRecords");
+
+    const QString blank = pad("TIME 1(  -  : )", 17) + pad("TIME 2(  -  : )", 17) +
+                          pad("TIME 3(  -  : )", 17) + pad("TIME 4(  -  : )", 17);
+    QTest::newRow("country 1: blank") << 1 << blank;
+    QTest::newRow("country 13: from 0:00 to 23:59")
+        << 13
+        << pad("TIME 1(00-00:1)", 17) + pad("TIME 2(23-59:1)", 17) + pad("TIME 3(  -  : )", 17) +
+               pad("TIME 4(  -  : )", 17);
+}
+
 void Mmc710TimeTableTest::bothTenantsPrinted()
 {
-    Mmc710Sheet sheet(records({"0, 0, 1, 255, 30, 2", "0, 0, 0, 8, 5, 0", "0, 0, 2, 23, 59, 255"}));
+    QFETCH(int, country);
+    QFETCH(QString, bandsWithoutRecords);
+    Mmc710Sheet sheet(records({"0, 0, 1, 255, 30, 2", "0, 0, 0, 8, 5, 0", "0, 0, 2, 23, 59, 255"}),
+                      1, country);
 
     const QStringList lines = printedLines(sheet, 711);
 
     QCOMPARE(lines.size(), 16);
     QCOMPARE(lines.at(0), QString("(TENANT1) "));
-    QCOMPARE(lines.at(1), "SUN: " + pad("TIME 1(08-05:1)", 17) + pad("TIME 2(  -  :3)", 17) +
+    QCOMPARE(lines.at(1), "SUN: " + pad("TIME 1(08-05:1)", 17) + pad("TIME 2(  -30:3)", 17) +
                               pad("TIME 3(23-59: )", 17) + pad("TIME 4(  -  : )", 17));
-    QCOMPARE(lines.at(2), QString("MON: NO DATA"));
+    QCOMPARE(lines.at(2), "MON: " + bandsWithoutRecords);
     QCOMPARE(lines.at(8), QString("(TENANT2) "));
-    QCOMPARE(lines.at(15), QString("SAT: NO DATA"));
+    QCOMPARE(lines.at(15), "SAT: " + bandsWithoutRecords);
 }
 
 // Two lines per row, hidden rows too; a time needs both its cells.
