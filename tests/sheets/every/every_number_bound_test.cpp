@@ -38,7 +38,6 @@ const QList<ListedSheet> kNotYetMended = {
           "MINUTE: \"\" is emp..."},
     {515, "kinds 1, 5, 9, 34: row 3 column 1: the save refused another cell \"MMC 515, row 3, "
           "column FROM: \"\" is empty..."},
-    {711, "kind 34: row 2 column 1: 24 refused as \"\""},
     {714, "kind 5: row 3 column 17: saved 0, shows \"51\""},
     {730, "kind 34: row 3 column 2: saved 1, shows \"3\""},
     {824, "kind 9: row 2 column 4: saved 0, shows \"\""},

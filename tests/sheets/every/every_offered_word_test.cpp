@@ -22,7 +22,6 @@ const QList<ListedSheet> kNotYetMended = {
     {224, "kinds 1, 5, 9, 34: round 0: MMC 224, row 1, column STATION: \"All\" is not a station "
           "number of this tenant in..."},
     {411, "kind 9: row 1 column 3: picked \"WINK\", not printed"},
-    {607, "kinds 1, 5, 9, 34: row 2 column 7: picked \"100\", not printed"},
     {714, "kinds 5, 34: row 4 column 3: picked \"102\", shows \"103\""},
     {826, "kinds 1, 5, 9, 34: row 3 column 1: picked \"SELF\", shows \"1\""},
     {837, "kinds 1, 5, 9, 34: row 28 column 1: picked \"UAC\", not printed"},

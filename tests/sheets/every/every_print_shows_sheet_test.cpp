@@ -23,6 +23,44 @@ const QList<ListedSheet> kPrintsOtherwise = {
     {8301, "the print has three address lines; the fourth address is not printed"},
 };
 
+// Columns a sheet shows that its print leaves out, and why.
+struct ColumnsNotPrinted
+{
+    int mmc;
+    int firstCol;
+    int lastCol;
+    const char* reason;
+};
+
+const QList<ColumnsNotPrinted> kColumnsNotPrinted = {
+    {702, 8, 13, "the second option group (fields 8 to 13) is not printed"},
+    {703, 8, 13, "the second option group (fields 8 to 13) is not printed"},
+};
+
+// Rows a sheet's print leaves out while a column is blank, and why.
+struct RowsNotPrintedWhileBlank
+{
+    int mmc;
+    int col;
+    const char* reason;
+};
+
+const QList<RowsNotPrintedWhileBlank> kRowsNotPrintedWhileBlank = {
+    {702, 1, "an entry without a text is not printed: the save drops it"},
+    {703, 1, "an entry without a text is not printed: the save drops it"},
+};
+
+bool printedByItsSheet(const Grid& grid, int mmc, int row, int col)
+{
+    for (const ColumnsNotPrinted& columns : kColumnsNotPrinted)
+        if (columns.mmc == mmc && col >= columns.firstCol && col <= columns.lastCol)
+            return false;
+    for (const RowsNotPrintedWhileBlank& rows : kRowsNotPrintedWhileBlank)
+        if (rows.mmc == mmc && grid.TextMatrix(row, rows.col).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
@@ -44,14 +82,6 @@ const QList<ListedSheet> kNotYetMended = {
     {511, "kind 5: row 2 column 2 shows \"10\", not printed"},
     {512, "kind 1: row 1 column 1 shows \"28\", not printed"},
     {514, "kinds 1, 5, 9, 34: row 3 column 1 shows \"All\", not printed"},
-    {600, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {605, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {607, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {702, "kind 9: row 5 column 8 shows \"ON\", not printed"},
-    {703, "kinds 1, 5: row 3 column 11 shows \"ON\", not printed"},
-    {709, "kinds 1, 5, 9, 34: row 3 column 1 shows \"1544\", not printed"},
-    {711, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {712, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
     {714, "kinds 1, 5, 9, 34: row 1 column 7 shows \"641\", not printed"},
     {715, "kinds 1, 5, 9, 34: row 7 column 1 shows \"IN CONFERENCE\", not printed"},
     {716, "kinds 1, 5, 9, 34: row 2 column 2 shows \"None\", not printed"},
@@ -89,8 +119,6 @@ const QList<ListedSheet> kNotYetMended = {
     {997, "kind 34: row 2 column 1 shows \"KEEP\", not printed"},
     {1022, "kinds 1, 5, 9, 34: row 15 column 8 shows \"25269\", not printed"},
     {1151, "kind 34: row 2 column 3 shows \"Cancel PGM MSG\", not printed"},
-    {7091, "kinds 1, 5, 9, 34: row 1 column 1 shows \"ABCDEFGHIJKLMN\", not printed"},
-    {7092, "kinds 1, 5, 9, 34: row 1 column 1 shows \"5355\", not printed"},
     {7261, "kinds 1, 5, 34: row 2 column 2 shows \"SHORT\", not printed"},
     {8202, "kind 34: row 2 column 3 shows \"NONE\", not printed"},
     {8321, "kind 34: row 1 column 8 shows \"DISABLE\", not printed"},
@@ -142,11 +170,14 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
     };
     QHash<int, QString> sections;
     walkEverySheet(m_program, [&](SheetWindow& window, const SheetAt& at) {
-        if (!m_program.workspace->registry().printFileCase(at.mmc) || excepted(at.mmc))
+        // A window whose group selector switches among tables (709, 7091,
+        // 7092) shows the table of the MMC it switched to.
+        const int shown = window.mmc();
+        if (!m_program.workspace->registry().printFileCase(shown) || excepted(at.mmc))
             return;
-        if (!sections.contains(at.mmc))
-            sections.insert(at.mmc, printedSection(m_program, at.mmc, window.form().caption));
-        const QString& section = sections[at.mmc];
+        if (!sections.contains(shown))
+            sections.insert(shown, printedSection(m_program, shown, window.form().caption));
+        const QString& section = sections[shown];
         const Grid& grid = window.form().grdForm;
         if (grid.Rows() > grid.FixedRows() && section.contains(noData))
             fault(at, QStringLiteral("prints \"%1\"").arg(noData));
@@ -154,15 +185,15 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
             if (grid.RowHeight(row) == 0)
                 continue;
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-                if (grid.ColWidth(col) == 0)
+                if (grid.ColWidth(col) == 0 || !printedByItsSheet(grid, shown, row, col))
                     continue;
                 // What the print's code page can carry of it.
-                const QString shown = asPrinted(grid.TextMatrix(row, col).trimmed());
-                if (!shown.isEmpty() && !section.contains(shown))
+                const QString text = asPrinted(grid.TextMatrix(row, col).trimmed());
+                if (!text.isEmpty() && !section.contains(text))
                     fault(at, QStringLiteral("row %1 column %2 shows \"%3\", not printed")
                                   .arg(row)
                                   .arg(col)
-                                  .arg(shown));
+                                  .arg(text));
             }
         }
     });
