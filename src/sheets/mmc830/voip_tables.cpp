@@ -72,12 +72,13 @@ QString cellAt(const Grid& grid, int row, int col)
     return row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
 }
 
-// A typed number, refused outside 0 to the highest its field holds.
+// A typed number, refused outside 0 to the highest its field holds; a byte
+// keeps 255 for no value, which the sheet shows blank.
 Result<QVariant> numberFor(const AppState& state, const saverefusal::Site& site,
                            const QString& cell, const dao::FieldDef& field)
 {
     const auto range = dao::integerRange(field.type);
-    const int high = range ? int(range->second) : kEmptyByte;
+    const int high = range && range->second != kEmptyByte ? int(range->second) : kEmptyByte - 1;
     const auto value = storedvalue::startingNumberIn(cell, 0, high);
     if (!value)
         return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, high);
