@@ -72,22 +72,24 @@ Result<std::optional<QVariantList>> rowOctets(const AppState& state, int mmc, co
     const auto blank = cells.count(QString());
     if (blank == addresstexts::kOctets)
         return std::optional<QVariantList>();
+    // A typed octet is checked before the row's blanks, so the refusal names
+    // the cell that was typed.
     QVariantList octets;
     for (int i = 0; i < addresstexts::kOctets; ++i) {
-        const saverefusal::Site site{mmc, grid, r, kFirstOctetCol + i};
-        // A row filled in part would lose its entry: it is refused instead.
-        if (cells.at(i).isEmpty())
-            return saverefusal::refused(state, site, saverefusal::Reason::Incomplete);
-        if (kept.at(i)) {
-            octets << *kept.at(i);
+        if (cells.at(i).isEmpty() || kept.at(i)) {
+            octets << kept.at(i).value_or(QVariant());
             continue;
         }
         const auto octet = addresstexts::octet(cells.at(i));
         if (!octet)
-            return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0,
-                                        kOctetHigh);
+            return saverefusal::refused(state, {mmc, grid, r, kFirstOctetCol + i},
+                                        saverefusal::Reason::OutOfRange, 0, kOctetHigh);
         octets << *octet;
     }
+    // A row filled in part would lose its entry: it is refused instead.
+    if (const qsizetype first = cells.indexOf(QString()); first >= 0)
+        return saverefusal::refused(state, {mmc, grid, r, kFirstOctetCol + int(first)},
+                                    saverefusal::Reason::Incomplete);
     return std::optional<QVariantList>(octets);
 }
 

@@ -10,6 +10,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/address_texts.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/stored_values.h"
@@ -166,12 +167,13 @@ Result<void> saveFaxOptions(SheetContext& context, int mmc, int tenant, int)
         });
 }
 
-Result<void> printFaxOptions(PrintFileContext& context, int)
+Result<void> printFaxOptions(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     const singlerecord::Record record = singlerecord::first(context.table);
     storedvalue::ItemWords words(state, context.items);
-    itemrows::Lookups lookups{state, words, context.items, nullptr, nullptr, 0};
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
+    itemrows::Lookups lookups{state, words, context.items, &defaults, nullptr, 0, true};
     for (const Row& row : rowsFor(state.gDbVersion)) {
         if (row.caption == 0)
             continue;

@@ -129,7 +129,8 @@ constexpr Row kPageZero[] = {
     listRow(16),
     listRow(17),
     listRow(18),
-    {.row = 19, .field = 19, .offset = 30, .words = 2, .blank = Blank::Value, .blankValue = 1},
+    // The words its list offers, 30 to 33, store their code.
+    {.row = 19, .field = 19, .offset = 30, .words = 4, .blank = Blank::Value, .blankValue = 1},
     {.row = 21, .field = 31, .kind = Kind::Number, .blank = Blank::Value, .blankValue = 0},
 };
 

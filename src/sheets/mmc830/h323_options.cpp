@@ -12,6 +12,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/stored_values.h"
@@ -315,7 +316,8 @@ Result<void> printH323Options(PrintFileContext& context, int mmc)
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
-    itemrows::Lookups lookups{state, words, context.items, nullptr, &*plan, 0};
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
+    itemrows::Lookups lookups{state, words, context.items, &defaults, &*plan, 0, true};
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };

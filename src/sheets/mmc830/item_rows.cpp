@@ -276,6 +276,10 @@ Result<void> store(const Row& row, const saverefusal::Site& site,
 QString printed(const Row& row, const singlerecord::Record& record, Lookups& lookups)
 {
     const QVariant value = record.value(row.field);
+    const bool single = row.kind == Kind::Code || row.kind == Kind::TwoValued ||
+                        row.kind == Kind::Number || row.kind == Kind::OneBased;
+    if (lookups.noValueAsShown && single && row.empty != Empty::NoTest && isNone(row, value))
+        return shown(row, record, lookups).value_or(QString());
     switch (row.kind) {
     case Kind::Address: {
         QVariantList parts;

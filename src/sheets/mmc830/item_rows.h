@@ -101,6 +101,9 @@ struct Lookups
     dao::Recordset* defaults = nullptr;
     const PlanIndex* plan = nullptr;
     int tenant = 0;
+    // The print writes a field without a value as the sheet shows it (the
+    // row's default, its word or number for no value).
+    bool noValueAsShown = false;
 };
 
 /// How many fields from `field` a row's cell shows: four octets, the two

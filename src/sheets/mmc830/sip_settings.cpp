@@ -10,6 +10,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/stored_values.h"
@@ -141,11 +142,11 @@ constexpr Row kSipSettingsServerRows[] = {
 constexpr int kSipSettingsHidden[] = {1, 2, 3, 4, 16, 18, 22, 24, 25, 26, 27};
 constexpr int kSipSettingsLabel = 26;
 
-// A missing record prints its lines with nothing after ": ".
+// A missing record prints its rows' defaults, as the sheet shows them.
 QString printedValue(const Row& row, const singlerecord::Record& record, itemrows::Lookups& lookups)
 {
     if (!record.exists())
-        return QString();
+        return itemrows::rowDefault(lookups, row.row);
     switch (row.kind) {
     case Kind::Text:
         return sipvalues::spanText(lookups.state, record, row.field, row.textBytes);
@@ -209,11 +210,12 @@ Result<void> saveSipSettings(SheetContext& context, int mmc, int, int)
     return sipvalues::writeItem(state.gWorkDb, kServer, *server, *serverFields);
 }
 
-Result<void> printSipSettings(PrintFileContext& context, int)
+Result<void> printSipSettings(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     storedvalue::ItemWords words(state, context.items);
-    itemrows::Lookups lookups{state, words, context.items};
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
+    itemrows::Lookups lookups{state, words, context.items, &defaults, nullptr, 0, true};
     for (const auto& [item, rows] : {std::pair{kOption, itemrows::Rows(kSipSettingsOptionRows)},
                                      std::pair{kServer, itemrows::Rows(kSipSettingsServerRows)}}) {
         const singlerecord::Record record = sipvalues::readItemOrEmpty(state.gWorkDb, item);

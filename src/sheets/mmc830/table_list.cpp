@@ -94,12 +94,15 @@ Result<std::optional<keyedrecords::Positioned>> rowValues(SheetContext& context,
     }
     const QString number = grid.TextMatrix(r, kTableListNumberCol);
     if (!kept(kTableListNumberCol, kTableListNumberField)) {
+        // 32767 is the no-value a blank cell stores, shown blank: no number
+        // a cell may type.
         const auto typed = storedvalue::isBlank(number)
                                ? std::optional(kTableListEmptyWord)
-                               : storedvalue::startingNumberIn(number, 0, kTableListEmptyWord);
+                               : storedvalue::startingNumberIn(number, 0, kTableListEmptyWord - 1);
         if (!typed)
             return saverefusal::refused(context.state, {mmc, grid, r, kTableListNumberCol},
-                                        saverefusal::Reason::OutOfRange, 0, kTableListEmptyWord);
+                                        saverefusal::Reason::OutOfRange, 0,
+                                        kTableListEmptyWord - 1);
         values.append({kTableListNumberField, *typed});
     }
     for (int k = 0; k < kChoiceCount; ++k) {

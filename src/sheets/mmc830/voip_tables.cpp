@@ -6,11 +6,13 @@
 // rewrites the whole list (832, keeping field 1, which the sheet does not
 // show) or the chosen direction (8321), every row a record.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
 
 #include <QList>
+#include <QSet>
 
 #include "platform/dao/database.h"
 #include "platform/dao/field.h"
@@ -23,6 +25,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc830/mmc830_cases.h"
@@ -69,12 +72,13 @@ QString cellAt(const Grid& grid, int row, int col)
     return row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
 }
 
-// A typed number, refused outside 0 to the highest its field holds.
+// A typed number, refused outside 0 to the highest its field holds; a byte
+// keeps 255 for no value, which the sheet shows blank.
 Result<QVariant> numberFor(const AppState& state, const saverefusal::Site& site,
                            const QString& cell, const dao::FieldDef& field)
 {
     const auto range = dao::integerRange(field.type);
-    const int high = range ? int(range->second) : kEmptyByte;
+    const int high = range && range->second != kEmptyByte ? int(range->second) : kEmptyByte - 1;
     const auto value = storedvalue::startingNumberIn(cell, 0, high);
     if (!value)
         return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, high);
@@ -286,18 +290,56 @@ void writeTableBlock(PrintFileContext& context, const Values& record, const QStr
 }
 
 // The blocks of the records of `table` in order; a record without a table
-// number prints nothing.
-void writeTableBlocks(PrintFileContext& context, dao::Recordset& table,
+// number prints nothing. A table the sheet lists without a record prints
+// what the sheet shows for it, `missing` giving its fields, in its place.
+void writeTableBlocks(PrintFileContext& context, dao::Recordset& table, int tables,
+                      const std::function<Values(int number)>& missing,
                       const std::function<QString(int number)>& heading,
                       const std::function<bool(int field)>& isText,
                       const std::function<int(int field)>& captionOf)
 {
+    QList<Values> records;
+    QSet<int> numbers;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
         const Values record = keyedrecords::valuesOf(table);
         if (storedvalue::isEmptyByte(record.value(0)))
             continue;
-        writeTableBlock(context, record, heading(record.value(0).toInt() + 1), isText, captionOf);
+        numbers.insert(record.value(0).toInt());
+        records << record;
     }
+    for (int number = 0; number < tables; ++number)
+        if (!numbers.contains(number))
+            records << missing(number);
+    std::stable_sort(records.begin(), records.end(), [](const Values& a, const Values& b) {
+        return a.value(0).toInt() < b.value(0).toInt();
+    });
+    for (const Values& record : std::as_const(records))
+        writeTableBlock(context, record, heading(record.value(0).toInt() + 1), isText, captionOf);
+}
+
+// The fields that show as 832 shows a table without a record.
+Values missing832(int number)
+{
+    Values record(kVoipTablesWordField + 1);
+    record[0] = number;
+    record[4] = number < kFirstBandRows ? 1 : 0;
+    record[kVoipTablesWordField] = 0;
+    if (number < kFirstBandRows) {
+        record[2] = QString::number(number);
+        record[3] = 1;
+        record[6] = 0;
+        record[8] = 0;
+    }
+    return record;
+}
+
+// 8321 shows a table without a record blank but for its word.
+Values missing8321(int number)
+{
+    Values record(kVoipTablesWordField + 1);
+    record[0] = number;
+    record[kVoipTablesWordField] = 0;
+    return record;
 }
 
 // Each shown row: its key in 3, then each column's caption in `labelWidth`,
@@ -384,7 +426,7 @@ Result<void> printVoipTables(PrintFileContext& context, int mmc)
         return table.error();
     const QString caption = GetItemTextById(context.state, context.captions, 0);
     writeTableBlocks(
-        context, *table,
+        context, *table, layoutrows::dataRows(context.state, context.info, mmc), missing832,
         [&](int number) {
             return u'(' + caption + QStringLiteral(" : ") + QString::number(number) + u')';
         },
@@ -449,6 +491,7 @@ Result<void> printDirectionTables(PrintFileContext& context, int mmc)
 {
     const QString label = GetItemTextById(context.state, context.captions, 301);
     const QString caption = GetItemTextById(context.state, context.captions, 0);
+    const int tables = layoutrows::dataRows(context.state, context.info, mmc);
     for (const int direction : {0, kIn}) {
         auto table = context.state.gWorkDb.openTable(
             QString::number(mmc), dao::Criteria().eq(kInOut, direction), {{kVoipTablesTableNo}});
@@ -457,7 +500,7 @@ Result<void> printDirectionTables(PrintFileContext& context, int mmc)
         const QString word =
             direction == kIn ? QStringLiteral("In  , ") : QStringLiteral("Out  , ");
         writeTableBlocks(
-            context, *table,
+            context, *table, tables, missing8321,
             [&](int number) {
                 return u'(' + label + QStringLiteral(" : ") + word + caption +
                        QStringLiteral(" : ") + QString::number(number) + u')';

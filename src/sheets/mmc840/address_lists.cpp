@@ -5,11 +5,13 @@
 // per grid row, blank rows included, but for an entry without a record that
 // is left as shown.
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -23,6 +25,7 @@
 #include "sheets/common/address_texts.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/shown_fields.h"
 #include "sheets/common/stored_values.h"
@@ -71,7 +74,6 @@ constexpr ListShape kIpShape{101, {1000, 2000, 0}};
 constexpr int kWordLabel = 1;
 constexpr int kAddressLabel = 2;
 constexpr int kMacLabel = 3;
-constexpr int kAddressListsNoDataText = 2247;
 
 constexpr int kAddressListsKeyWidth = 3;
 
@@ -127,6 +129,39 @@ bool printable(const dao::Recordset& table)
 Result<dao::Recordset> inIndexOrder(dao::Database& work, int mmc, const dao::Criteria& where = {})
 {
     return work.openTable(QString::number(mmc), where, {dao::OrderBy{kIndexField}});
+}
+
+// The printed records of a list in index order, with an entry the sheet
+// lists (0 to `entries` - 1) but the table lacks standing in its place as the
+// sheet shows it: word 0 and no address.
+Result<QList<keyedrecords::Values>> printedEntries(dao::Database& work, int mmc, int entries,
+                                                   const ListFields& fields,
+                                                   const dao::Criteria& where = {})
+{
+    auto table = inIndexOrder(work, mmc, where);
+    if (!table)
+        return table.error();
+    QList<keyedrecords::Values> records;
+    QSet<int> indexes;
+    for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
+        if (!printable(*table))
+            continue;
+        indexes.insert(table->value(kIndexField).toInt());
+        records << keyedrecords::valuesOf(*table);
+    }
+    for (int index = 0; index < entries; ++index) {
+        if (indexes.contains(index))
+            continue;
+        keyedrecords::Values missing(fields.address + addresstexts::kHardwareBytes);
+        missing[fields.index] = index;
+        missing[fields.word] = 0;
+        records << missing;
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [&fields](const keyedrecords::Values& a, const keyedrecords::Values& b) {
+                         return a.value(fields.index).toInt() < b.value(fields.index).toInt();
+                     });
+    return records;
 }
 
 } // namespace
@@ -252,60 +287,55 @@ Result<void> printAddressList(PrintFileContext& context, int mmc)
     const ListFields fields = fieldsOf(mmc);
 
     if (!isNewList(mmc)) {
-        auto table = inIndexOrder(state.gWorkDb, mmc);
-        if (!table)
-            return table.error();
-        for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-            if (!printable(*table))
-                continue;
-            const keyedrecords::Values record = keyedrecords::valuesOf(*table);
+        auto records = printedEntries(state.gWorkDb, mmc,
+                                      layoutrows::dataRows(state, context.info, mmc), fields);
+        if (!records)
+            return records.error();
+        for (const keyedrecords::Values& record : std::as_const(*records))
             context.writeLine(
-                entryKey(table->value(kIndexField)) + caption(kWordLabel) + QStringLiteral(": ") +
+                entryKey(field(record, fields.index)) + caption(kWordLabel) + QStringLiteral(": ") +
                 printlines::fillLeft(wordOf(words, field(record, fields.word)), 7) +
                 caption(kAddressLabel) + QStringLiteral(": ") + addressOf(record, fields.address));
-        }
         return {};
     }
 
-    // Each list under its heading; an empty list says so on the heading's line.
+    // Each list under its heading, every entry its page lists; an entry
+    // without a record prints as the page shows it.
     struct PrintedList
     {
         int list;
         int heading;
         int perLine;
+        int entries;
         std::function<QString(const keyedrecords::Values& record)> entry;
     };
     const PrintedList lists[] = {
-        {kIpList, kAddressLabel, 2,
+        {kIpList, kAddressLabel, 2, kIpShape.rows - 1,
          [&](const keyedrecords::Values& record) {
              return caption(kWordLabel) + QStringLiteral(": ") +
                     printlines::fillLeft(wordOf(words, field(record, fields.word)), 5) +
                     printlines::fillLeft(addressOf(record, fields.address), 20);
          }},
-        {kMacList, kMacLabel, 3,
+        {kMacList, kMacLabel, 3, kMacShape.rows - 1,
          [&](const keyedrecords::Values& record) {
-             return printlines::fillLeft(hardwareOf(record, fields.address), 20);
+             // The page shows an entry without a record blank.
+             const bool missing = field(record, 0).isNull();
+             return printlines::fillLeft(missing ? QString() : hardwareOf(record, fields.address),
+                                         20);
          }},
     };
     bool first = true;
     for (const PrintedList& printed : lists) {
         if (!std::exchange(first, false))
             context.writeLine(QString());
-        auto table = inIndexOrder(state.gWorkDb, mmc, dao::Criteria().eq(kListField, printed.list));
-        if (!table)
-            return table.error();
-        const QString heading =
-            QStringLiteral("( ") + caption(printed.heading) + QStringLiteral(" )");
-        if (table->recordCount() == 0) {
-            context.writeLine(heading + GetLangText(state, kAddressListsNoDataText));
-            continue;
-        }
-        context.writeLine(heading);
+        auto records = printedEntries(state.gWorkDb, mmc, printed.entries, fields,
+                                      dao::Criteria().eq(kListField, printed.list));
+        if (!records)
+            return records.error();
+        context.writeLine(QStringLiteral("( ") + caption(printed.heading) + QStringLiteral(" )"));
         printlines::EntryLines lines(printed.perLine, context.writeLine);
-        for (table->moveFirst(); !table->isEOF(); table->moveNext())
-            if (printable(*table))
-                lines.add(entryKey(table->value(kIndexField)) +
-                          printed.entry(keyedrecords::valuesOf(*table)));
+        for (const keyedrecords::Values& record : std::as_const(*records))
+            lines.add(entryKey(field(record, fields.index)) + printed.entry(record));
         lines.finish();
     }
     return {};

@@ -96,7 +96,6 @@ constexpr int kPrintedQrnRows[] = {1, 2, 5, 6, 7, 9, 10, 11, 12};
 
 constexpr int kNoByteCharText = 9569;
 constexpr int kLabelWidth = 23;
-constexpr int kWirelessLanNoDataText = 2247;
 
 const QVariant& lanField(const keyedrecords::Values& record, int position)
 {
@@ -394,12 +393,12 @@ Result<void> printWirelessLan(PrintFileContext& context, int)
         return table.error();
     const QHash<int, keyedrecords::Values> units = keyedrecords::firstRecordsBy(*table, kKeyField);
 
+    // A unit without a record prints what its page shows for it, as the
+    // page shows every value: a rate without one is the page's no-value word.
     auto block = [&](int page, const QString& head, int group, const QList<int>& printed) {
         const auto found = units.constFind(group);
-        if (found == units.constEnd()) {
-            context.writeLine(head + GetLangText(state, kWirelessLanNoDataText));
-            return;
-        }
+        const keyedrecords::Values record =
+            found == units.constEnd() ? keyedrecords::Values() : *found;
         context.writeLine(head);
         dao::Recordset items = context.info.itemRows(state, page);
         dao::Recordset captions =
@@ -408,17 +407,14 @@ Result<void> printWirelessLan(PrintFileContext& context, int)
         for (const Row& row : rowsOf(group)) {
             if (!printed.contains(row.row))
                 continue;
-            const QVariant& stored = lanField(*found, row.field);
+            const QVariant& stored = lanField(record, row.field);
             QString value;
             if (row.form == Form::Characters)
-                value = characters(state, *found, row);
-            else if (row.form == Form::Item)
-                value = words.text(storedvalue::isEmptyByte(stored) ? kRateWords
-                                                                    : stored.toInt() + row.offset);
+                value = characters(state, record, row);
             else if (row.form == Form::Number)
                 value = storedvalue::isEmptyByte(stored) ? QString() : stored.toString();
             else
-                value = shownValue(state, words, *found, row);
+                value = shownValue(state, words, record, row);
             const QString label = GetItemTextById(state, captions, row.row + 1);
             context.writeLine(printlines::fillLeft(u' ' + label, kLabelWidth) +
                               QStringLiteral(": ") + value);

@@ -130,10 +130,8 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
             rows.append({{QStringLiteral("hour"), kNoTime}, {QStringLiteral("minute"), kNoTime}});
             continue;
         }
-        if (noHour || noMinute)
-            return saverefusal::refused(context.state,
-                                        {kTimeListSheet, grid, row, noHour ? kHourCol : kMinuteCol},
-                                        saverefusal::Reason::Incomplete);
+        // A typed number is checked before the blank of its row, so the
+        // refusal names the cell that was typed.
         dao::FieldValues record;
         for (const auto& [col, field] : {std::pair{kHourCol, QStringLiteral("hour")},
                                          {kMinuteCol, QStringLiteral("minute")}}) {
@@ -142,12 +140,18 @@ Result<void> saveTimeList(SheetContext& context, int, int, int)
                 continue;
             }
             const QString cell = grid.TextMatrix(row, col);
+            if (storedvalue::isBlank(cell))
+                continue;
             const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, kHighest);
             if (!number)
                 return saverefusal::refused(context.state, {kTimeListSheet, grid, row, col},
                                             saverefusal::Reason::OutOfRange, 0, kHighest);
             record.append({field, *number});
         }
+        if (noHour || noMinute)
+            return saverefusal::refused(context.state,
+                                        {kTimeListSheet, grid, row, noHour ? kHourCol : kMinuteCol},
+                                        saverefusal::Reason::Incomplete);
         rows.append(record);
     }
     rows.resize(typedRows);

@@ -53,7 +53,7 @@ private slots:
     void hiddenColumnSaved();
     void refused_data();
     void refused();
-    void printedWithoutEmptyDirection();
+    void printedEveryListedTable();
     void previewPrintsHiddenColumns();
 };
 
@@ -154,22 +154,53 @@ void Mmc830DirectionTablesTest::refused()
     QCOMPARE(sheet.stored(), before);
 }
 
-// No "In" records: no block of "In" at all; "Out" in table order.
-void Mmc830DirectionTablesTest::printedWithoutEmptyDirection()
+// Each direction in table order; a table the sheet lists without a record,
+// in either direction, prints the blank cells and the word the sheet shows.
+void Mmc830DirectionTablesTest::printedEveryListedTable()
 {
     TableSheet sheet(kMmc, {kOut2, kOut0}, kKind);
-    QCOMPARE(
-        printedSection(sheet, kMmc),
-        (QStringList{"[ TITLE ]", "(DIRECTION : Out  , TABLE : 1)",
-                     " NAME       : OUT            PREFIX     : P1             ",
-                     " DELETE     : 1              MIN LEN    : 2              ",
-                     " MAX LEN    : 3              TIMER      : 4              ",
-                     " ROUTE      : 5              GK USE     : ENABLE         ", " ",
-                     "(DIRECTION : Out  , TABLE : 3)",
-                     " NAME       :                PREFIX     :                ",
-                     " DELETE     :                MIN LEN    :                ",
-                     " MAX LEN    :                TIMER      : 7              ",
-                     " ROUTE      :                GK USE     : DISABLE        ", " ", "", ""}));
+    auto entries = [](const char* a, const char* first, const char* b, const char* second) {
+        return u' ' + QString::fromLatin1(a).leftJustified(11) + QStringLiteral(": ") +
+               QString::fromLatin1(first).leftJustified(15) +
+               QString::fromLatin1(b).leftJustified(11) + QStringLiteral(": ") +
+               QString::fromLatin1(second).leftJustified(15);
+    };
+    auto blank = [&](const char* direction, int table) {
+        return QStringList{QStringLiteral("(DIRECTION : %1  , TABLE : %2)")
+                               .arg(QString::fromLatin1(direction))
+                               .arg(table),
+                           entries("NAME", "", "PREFIX", ""),
+                           entries("DELETE", "", "MIN LEN", ""),
+                           entries("MAX LEN", "", "TIMER", ""),
+                           entries("ROUTE", "", "GK USE", "DISABLE"),
+                           QStringLiteral(" ")};
+    };
+    QStringList expected{"[ TITLE ]",
+                         "(DIRECTION : Out  , TABLE : 1)",
+                         " NAME       : OUT            PREFIX     : P1             ",
+                         " DELETE     : 1              MIN LEN    : 2              ",
+                         " MAX LEN    : 3              TIMER      : 4              ",
+                         " ROUTE      : 5              GK USE     : ENABLE         ",
+                         " ",
+                         "(DIRECTION : Out  , TABLE : 2)",
+                         " NAME       :                PREFIX     :                ",
+                         " DELETE     :                MIN LEN    :                ",
+                         " MAX LEN    :                TIMER      :                ",
+                         " ROUTE      :                GK USE     : DISABLE        ",
+                         " ",
+                         "(DIRECTION : Out  , TABLE : 3)",
+                         " NAME       :                PREFIX     :                ",
+                         " DELETE     :                MIN LEN    :                ",
+                         " MAX LEN    :                TIMER      : 7              ",
+                         " ROUTE      :                GK USE     : DISABLE        ",
+                         " "};
+    // The sheet lists sixteen tables in each direction.
+    for (int table = 4; table <= 16; ++table)
+        expected << blank("Out", table);
+    for (int table = 1; table <= 16; ++table)
+        expected << blank("In", table);
+    expected << QString() << QString();
+    QCOMPARE(printedSection(sheet, kMmc), expected);
 }
 
 // "Out" hides column 6; the preview prints it all the same, four a line.

@@ -293,8 +293,9 @@ void Mmc830FaxOptionsTest::refusedLeavesTable()
     QCOMPARE(sheet.stored(kMmc), QStringList{storedOf(faxFields())});
 }
 
-// Field 0 empty prints word 2, an empty number ends after ": "; the words
-// are those of the file's own list.
+// An empty field prints its row's default, as the sheet shows it (field 0
+// word 2, field 3 ENABLE, field 5 40); the words are those of the file's
+// own list.
 void Mmc830FaxOptionsTest::print_data()
 {
     QTest::addColumn<int>("version");
@@ -312,9 +313,9 @@ void Mmc830FaxOptionsTest::print()
                                "FAX CODEC              : G.729",
                                "VAD                    : DISABLE",
                                "ECHO CANCEL            : ENABLE",
-                               "FAX RELAY              : DISABLE",
+                               "FAX RELAY              : ENABLE",
                                "DTMF RELAY             : ENABLE",
-                               "JITTER MIN             : ",
+                               "JITTER MIN             : 40",
                                "JITTER MAX             : 120",
                                "VOICE GAIN             : 5",
                                "FAX GAIN               : 6",

@@ -421,22 +421,23 @@ void Mmc830H323OptionsTest::print_data()
                                 "        ",
                                 "RELAY RINGBACK : OFF                WARNING DEST   : 201        "
                                 "        "};
-    // Null and 255 print the words of no value, a Null octet among others
-    // 255; a port of no plan record prints nothing.
+    // Null and 255 print what the sheet shows for no value (the row's
+    // default, or its word or number for no value), a Null octet among
+    // others 255; a port of no plan record prints nothing.
     QTest::newRow("834 empty fields")
         << 834
         << recordRows(834, {"NULL, 255, NULL, NULL, 255, 1, 255, NULL, 0, '  GK  ', 10, NULL, 1, "
                             "2, 32767, NULL, 5000, 64, NULL, 255, 255, 1, 1, 255, 9, 1, 0, 0, 0, "
                             "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"})
         << QStringList{"SIGNAL TYPE    : DISABLE            FAST START     : OFF                ",
-                       "PREFIX         :                    CALL MODE      : GATEKEEPER         ",
-                       "VOICE CODEC    : G.723              TRANSPORT      : UDP                ",
-                       "DTMF RELAY     : H245 ALPHA         FRAME SIZE     : 10 MS              ",
+                       "PREFIX         :                    CALL MODE      : DIRECT             ",
+                       "VOICE CODEC    : G.711              TRANSPORT      : UDP                ",
+                       "DTMF RELAY     : NONE               FRAME SIZE     : 20 MS              ",
                        "SILENCE SUPP   : OFF                GATEKEEPER ID  : GK                 ",
                        "GATEKEEPER IP  : 10.255.1.2         RAS PORT       : ",
                        "SIGNAL PORT    :                    RTP PORT       : 5000               ",
-                       "TTL TIME       : 64                 EARLY H245     : OFF                ",
-                       "VIRTUAL RBT    : OFF                NOANS TIME     :                    ",
+                       "TTL TIME       : 64                 EARLY H245     : ON                 ",
+                       "VIRTUAL RBT    : OFF                NOANS TIME     : 90                 ",
                        "ISP TYPE       : ENABLE             FACILITY       : ENABLE             ",
                        "RELAY RINGBACK : OFF                WARNING DEST   :                    "};
     QTest::newRow("8341")
@@ -457,14 +458,14 @@ void Mmc830H323OptionsTest::print_data()
         << recordRows(8341, {"NULL, 255, NULL, 255, NULL, 255, NULL, '  ', NULL, 255, NULL, 255, "
                              "NULL, 255, 255, 255, NULL, 7, 255, NULL, 255, 1"})
         << QStringList{"GATEKEEPER ID         : ",        "GATEKEEPER USE        : DISABLE",
-                       "SECURITY              : H.235",   "VOICE CODEC           : G.711 U",
+                       "SECURITY              : NONE",    "VOICE CODEC           : AUTO",
                        "RESERVED 1            : OFF",     "RESERVED 2            : OFF",
-                       "FAST START            : DISABLE", "H323 ID               : ",
-                       "GK REGISTER           : DISABLE", "TTL TIME              : ",
+                       "FAST START            : ENABLE",  "H323 ID               : ",
+                       "GK REGISTER           : DISABLE", "TTL TIME              : 60",
                        "RESERVED 3            : NONE",    "MEDIA BYPASS          : NO",
-                       "RESERVED 4            : NO",      "H245 TUNNEL           : NO",
+                       "RESERVED 4            : NO",      "H245 TUNNEL           : YES",
                        "SIGNAL PORT           : 65535",   "RESERVED 5            : 65287",
-                       "RESERVED 6            : ",        "RETRY COUNT           : ",
+                       "RESERVED 6            : 3",       "RETRY COUNT           : 1",
                        "CALL TYPE             : NORMAL"};
 }
 

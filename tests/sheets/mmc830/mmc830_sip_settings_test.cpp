@@ -264,20 +264,21 @@ void Mmc830SipSettingsTest::refusedLeavesTable()
     QCOMPARE(sheet.stored(837), before);
 }
 
-// The second span prints untrimmed; a pair of 0 prints nothing; the lines
-// of a missing record have nothing after ": ".
+// The second span prints untrimmed; a pair of 0 prints nothing; an empty
+// number and the lines of a missing record print the rows' defaults, as
+// the sheet shows them.
 void Mmc830SipSettingsTest::printWithoutServerRecord()
 {
     Mmc830Sheet& sheet = m_sheet(sipInsert(optionFields()));
     const QStringList lines = {
-        " TRANSPORT                : TLS",  " DOMAIN NAME              : sip               ",
-        " SIP PORT                 : 5060", " RTP PORT                 : 65285",
-        " REG TIMER                : 30",   " SESSION TIMER            : ",
-        " RETRY COUNT              : 5",    " INVITE TIMER             : ",
-        " EXPIRE TIME              : 256",  " MIN SESSION              : 65535",
-        " MAX SESSION              : 80",   " REGISTER PORT            : 5375",
-        " RETRY TIME               : 3",    " DTMF MODE                : RFC2833",
-        " PROXY USE                : ",     " PROXY IP                 : "};
+        " TRANSPORT                : TLS",     " DOMAIN NAME              : sip               ",
+        " SIP PORT                 : 5060",    " RTP PORT                 : 65285",
+        " REG TIMER                : 30",      " SESSION TIMER            : 90",
+        " RETRY COUNT              : 5",       " INVITE TIMER             : ",
+        " EXPIRE TIME              : 256",     " MIN SESSION              : 65535",
+        " MAX SESSION              : 80",      " REGISTER PORT            : 5375",
+        " RETRY TIME               : 3",       " DTMF MODE                : RFC2833",
+        " PROXY USE                : DISABLE", " PROXY IP                 : "};
     const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
     QCOMPARE(printedSection(sheet, 837), section);
 }

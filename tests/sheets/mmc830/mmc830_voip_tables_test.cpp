@@ -164,24 +164,37 @@ void Mmc830VoipTablesTest::refused()
 }
 
 // In table order; a record without a table number and one of 255 print
-// nothing; each block ends with a line of one blank.
+// nothing; each block ends with a line of one blank. A table the sheet
+// lists without a record prints the defaults the sheet shows for it.
 void Mmc830VoipTablesTest::printed()
 {
     TableSheet sheet(kMmc, {"1, 0, NULL, NULL, NULL, 'X', NULL, NULL, NULL, NULL",
                             "NULL, 0, 'NOKEY', 1, 1, NULL, 1, 1, 1, 1",
                             "0, 5, ' AB ', 2, 255, NULL, 4, NULL, 6, 1",
                             "255, 0, 'NONE', 1, 1, NULL, 1, 1, 1, 1"});
-    QCOMPARE(
-        printedSection(sheet, kMmc),
-        (QStringList{"[ TITLE ]", "(TABLE : 1)",
-                     " PREFIX     : AB             DELETE CNT : 2              ",
-                     " MIN LENGTH :                INSERT     :                ",
-                     " MAX LENGTH : 4              TIMEOUT    :                ",
-                     " ROUTE      : 6              GK USE     : ENABLE         ", " ",
-                     "(TABLE : 2)", " PREFIX     :                DELETE CNT :                ",
-                     " MIN LENGTH :                INSERT     : X              ",
-                     " MAX LENGTH :                TIMEOUT    :                ",
-                     " ROUTE      :                GK USE     : DISABLE        ", " ", "", ""}));
+    auto entries = [](const char* a, const QString& first, const char* b, const QString& second) {
+        return u' ' + QString::fromLatin1(a).leftJustified(11) + QStringLiteral(": ") +
+               first.leftJustified(15) + QString::fromLatin1(b).leftJustified(11) +
+               QStringLiteral(": ") + second.leftJustified(15);
+    };
+    auto block = [&](int table, const QStringList& values) {
+        return QStringList{QStringLiteral("(TABLE : %1)").arg(table),
+                           entries("PREFIX", values.at(0), "DELETE CNT", values.at(1)),
+                           entries("MIN LENGTH", values.at(2), "INSERT", values.at(3)),
+                           entries("MAX LENGTH", values.at(4), "TIMEOUT", values.at(5)),
+                           entries("ROUTE", values.at(6), "GK USE", values.at(7)),
+                           QStringLiteral(" ")};
+    };
+    QStringList expected{"[ TITLE ]"};
+    expected << block(1, {"AB", "2", "", "", "4", "", "6", "ENABLE"});
+    expected << block(2, {"", "", "", "X", "", "", "", "DISABLE"});
+    // The sheet's sixteen tables: the first ten with their own defaults.
+    for (int table = 2; table < 16; ++table)
+        expected << (table < 10 ? block(table + 1, {QString::number(table), "1", "1", "", "0", "",
+                                                    "0", "DISABLE"})
+                                : block(table + 1, {"", "", "0", "", "", "", "", "DISABLE"}));
+    expected << QString() << QString();
+    QCOMPARE(printedSection(sheet, kMmc), expected);
 }
 
 void Mmc830VoipTablesTest::preview_data()

@@ -4,6 +4,9 @@
 // refused cells that leave the table as it was; the print of both lists
 // and the preview of the list the sheet shows.
 
+#include <functional>
+#include <utility>
+
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -90,13 +93,28 @@ Grid firstRows(const Grid& grid, int rows)
 // A print entry of 8480's IP list, two a line.
 QString ipEntry(const QString& key, const QString& word, const QString& address)
 {
-    return "(  " + key + ") TYPE: " + word.leftJustified(5) + address.leftJustified(20);
+    return u'(' + key.rightJustified(3) + ") TYPE: " + word.leftJustified(5) +
+           address.leftJustified(20);
 }
 
 // A print entry of 8480's MAC list, three a line.
 QString macEntry(const QString& key, const QString& address)
 {
-    return "(  " + key + ") " + address.leftJustified(20);
+    return u'(' + key.rightJustified(3) + ") " + address.leftJustified(20);
+}
+
+// The lines of a list's entries, `perLine` a line, each entry made of its
+// 1-based number by `entry`.
+QStringList entryLines(int entries, int perLine, const std::function<QString(int number)>& entry)
+{
+    QStringList lines;
+    QString line;
+    for (int number = 1; number <= entries; ++number) {
+        line += entry(number);
+        if (number % perLine == 0 || number == entries)
+            lines << std::exchange(line, QString());
+    }
+    return lines;
 }
 
 } // namespace
@@ -290,13 +308,19 @@ void Mmc840AddressListsTest::refusedLeavesTable()
 void Mmc840AddressListsTest::printOld()
 {
     // Index 255 prints nothing; the word fills exactly its width of 7; a
-    // Null octet among others prints 255.
+    // Null octet among others prints 255. Every entry the sheet lists is
+    // printed, one without a record as the sheet shows it.
     Mmc840Sheet sheet(oldEntry("3, 2, 10, 0, NULL, 4") + oldEntry("255, 1, 1, 1, 1, 1") +
                       oldEntry("0, 1, 10, 0, 0, 1") + oldEntry("1, 255, 172, 16, 0, 9"));
-    QCOMPARE(printedSection(sheet, kOld),
-             (QStringList{"[ TITLE ]", "(  1) TYPE: GATEWAYIP ADDRESS: 10.0.0.1",
-                          "(  2) TYPE: NONE   IP ADDRESS: 172.16.0.9",
-                          "(  4) TYPE: DNS    IP ADDRESS: 10.0.255.4", "", ""}));
+    QStringList expected{
+        "[ TITLE ]", "(  1) TYPE: GATEWAYIP ADDRESS: 10.0.0.1",
+        "(  2) TYPE: NONE   IP ADDRESS: 172.16.0.9",
+        "(  3) TYPE: NONE   IP ADDRESS: ", "(  4) TYPE: DNS    IP ADDRESS: 10.0.255.4"};
+    for (int number = 5; number <= 32; ++number)
+        expected << u'(' + QString::number(number).rightJustified(3) +
+                        QStringLiteral(") TYPE: NONE   IP ADDRESS: ");
+    expected << QString() << QString();
+    QCOMPARE(printedSection(sheet, kOld), expected);
 }
 
 void Mmc840AddressListsTest::printNew()
@@ -312,26 +336,39 @@ void Mmc840AddressListsTest::printNew()
             QStringLiteral("1, %1, 0, NULL, 0, 160, 201, 94, 123, %2").arg(index).arg(index + 16));
     rows += newEntry("0, 255, 1, NULL, 1, 1, 1, 1, NULL, NULL");
     Mmc840Sheet sheet(rows);
-    QCOMPARE(printedSection(sheet, kNew),
-             (QStringList{"[ TITLE ]", "( IP ADDRESS )",
-                          ipEntry("1", "NONE", "10.0.0.1") + ipEntry("2", "GW", "10.0.0.2"),
-                          ipEntry("3", "DNS", "10.0.0.3") + ipEntry("4", "NONE", "10.0.0.4"),
-                          ipEntry("5", "GW", "10.0.0.5") + ipEntry("6", "DNS", "10.0.0.6"),
-                          ipEntry("7", "NONE", "10.0.0.7"), "", "( MAC ADDRESS )",
-                          macEntry("1", "00A0C95E7B10") + macEntry("2", "00A0C95E7B11") +
-                              macEntry("3", "00A0C95E7B12"),
-                          macEntry("4", "00A0C95E7B13") + macEntry("5", "00A0C95E7B14") +
-                              macEntry("6", "00A0C95E7B15"),
-                          "", ""}));
+    // The IP list's 100 entries and the MAC list's 40: an entry without a
+    // record prints as its page shows it.
+    const QStringList words{"NONE", "GW", "DNS"};
+    QStringList expected{"[ TITLE ]", "( IP ADDRESS )"};
+    expected << entryLines(100, 2, [&](int number) {
+        return number <= 7 ? ipEntry(QString::number(number), words.at((number - 1) % 3),
+                                     QStringLiteral("10.0.0.%1").arg(number))
+                           : ipEntry(QString::number(number), "NONE", QString());
+    });
+    expected << QString() << QStringLiteral("( MAC ADDRESS )");
+    expected << entryLines(40, 3, [](int number) {
+        return macEntry(QString::number(number),
+                        number <= 6 ? QStringLiteral("00A0C95E7B1%1").arg(number - 1) : QString());
+    });
+    expected << QString() << QString();
+    QCOMPARE(printedSection(sheet, kNew), expected);
 }
 
 void Mmc840AddressListsTest::printNewWithoutMacList()
 {
     Mmc840Sheet sheet(newEntry("0, 0, 4, NULL, 10, 0, NULL, 1, NULL, NULL"));
-    // A Null octet among others prints 255.
-    QCOMPARE(printedSection(sheet, kNew),
-             (QStringList{"[ TITLE ]", "( IP ADDRESS )", ipEntry("1", "SIP", "10.0.255.1"), "",
-                          "( MAC ADDRESS )#2247", "", ""}));
+    // A Null octet among others prints 255; the MAC list without a record
+    // prints its entries blank, as its page shows them.
+    QStringList expected{"[ TITLE ]", "( IP ADDRESS )"};
+    expected << entryLines(100, 2, [](int number) {
+        return number == 1 ? ipEntry("1", "SIP", "10.0.255.1")
+                           : ipEntry(QString::number(number), "NONE", QString());
+    });
+    expected << QString() << QStringLiteral("( MAC ADDRESS )");
+    expected << entryLines(40, 3,
+                           [](int number) { return macEntry(QString::number(number), QString()); });
+    expected << QString() << QString();
+    QCOMPARE(printedSection(sheet, kNew), expected);
 }
 
 void Mmc840AddressListsTest::previewMacList()

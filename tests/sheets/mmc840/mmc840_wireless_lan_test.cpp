@@ -343,31 +343,44 @@ void Mmc840WirelessLanTest::refusedLeavesTable()
     QCOMPARE(sheet.stored(kMmc), before);
 }
 
+// A unit without a record prints what its page shows for it: blank values
+// and the no-value word of the rates.
 void Mmc840WirelessLanTest::printOneStation()
 {
     Fields station = runOf(2, {"192", "168", "1", "10"}, blankPzk());
     station = runOf(20, {"72", "65", "76", "76"}, station);
     Mmc840Sheet sheet(unit(2, station));
     const QStringList lines = printedSection(sheet, kMmc);
-    QCOMPARE(lines.mid(1), (QStringList{
-                               "( QRN ) #2247",
-                               "( PZK1 ) #2247",
-                               "( PZK2 ) ",
-                               " IP ADDRESS            : 192.168.1.10",
-                               " SUBNET MASK           : 0.0.0.0",
-                               " GATEWAY               : 0.0.0.0",
-                               " MAC ADDRESS           : FFFFFFFFFFFF",
-                               " LOCATION              : HALL                ",
-                               " CHANNEL               : 15",
-                               "( PZK3 ) #2247",
-                               "( PZK4 ) #2247",
-                               "( PZK5 ) #2247",
-                               "( PZK6 ) #2247",
-                               "( PZK7 ) #2247",
-                               "( PZK8 ) #2247",
-                               "",
-                               "",
-                           }));
+    auto entry = [](const char* label, const QString& value = QString()) {
+        return (u' ' + QString::fromLatin1(label)).leftJustified(23) + QStringLiteral(": ") + value;
+    };
+    QStringList expected{"( QRN ) ",
+                         entry("NETWORK ID"),
+                         entry("AREA CODE"),
+                         entry("IP ADDRESS"),
+                         entry("SUBNET MASK"),
+                         entry("GATEWAY"),
+                         entry("RATE 1", kNoRate),
+                         entry("RATE 2", kNoRate),
+                         entry("RATE 3", kNoRate),
+                         entry("RATE 4", kNoRate)};
+    const QStringList blankStation{entry("IP ADDRESS"),  entry("SUBNET MASK"), entry("GATEWAY"),
+                                   entry("MAC ADDRESS"), entry("LOCATION"),    entry("CHANNEL")};
+    for (int n = 1; n <= 8; ++n) {
+        expected << QStringLiteral("( PZK%1 ) ").arg(n);
+        if (n != 2) {
+            expected << blankStation;
+            continue;
+        }
+        expected << QStringList{entry("IP ADDRESS", "192.168.1.10"),
+                                entry("SUBNET MASK", "0.0.0.0"),
+                                entry("GATEWAY", "0.0.0.0"),
+                                entry("MAC ADDRESS", "FFFFFFFFFFFF"),
+                                entry("LOCATION", "HALL                "),
+                                entry("CHANNEL", "15")};
+    }
+    expected << QString() << QString();
+    QCOMPARE(lines.mid(1), expected);
 }
 
 void Mmc840WirelessLanTest::previewPages()
