@@ -41,15 +41,8 @@ const QList<ListedSheet> kNotYetMended = {
     {714, "kind 5: row 3 column 17: saved 0, shows \"51\""},
     {730, "kind 34: row 3 column 2: saved 1, shows \"3\""},
     {824, "kind 9: row 2 column 4: saved 0, shows \"\""},
-    {833, "kinds 1, 5, 9: row 1 column 2: the save refused another cell \"MMC 833, row 1, column "
-          "OCTET 1: \"\" is em..."},
-    {839, "kinds 1, 5, 9, 34: row 1 column 3: saved 32767, shows \"\""},
-    {854, "kinds 1, 5, 9, 34: row 2 column 1: the save refused another cell \"MMC 854, row 2, "
-          "column MINUTE: \"\" is emp..."},
     {1151, "kind 34: row 2 column 11: the save refused another cell \"MMC 1151, row 1, column "
-           "MARK: \"e\" is lo..."},
-    {8321, "kind 34: row 1 column 3: saved 255, shows \"\""},
-};
+           "MARK: \"e\" is lo..."},};
 
 bool excepted(int mmc)
 {

@@ -6,6 +6,7 @@
 
 #include "support/test_main.h"
 
+#include "every/print_leaves_out.h"
 #include "every/sheet_walk.h"
 
 namespace every_offered_word_test {
@@ -24,14 +25,9 @@ const QList<ListedSheet> kNotYetMended = {
     {411, "kind 9: row 1 column 3: picked \"WINK\", not printed"},
     {714, "kinds 5, 34: row 4 column 3: picked \"102\", shows \"103\""},
     {826, "kinds 1, 5, 9, 34: row 3 column 1: picked \"SELF\", shows \"1\""},
-    {837, "kinds 1, 5, 9, 34: row 28 column 1: picked \"UAC\", not printed"},
-    {860, "kinds 1, 5, 9, 34: row 9 column 1: picked \"ON\", not printed"},
     {999, "kinds 1, 5, 9, 34: round 1: These station numbers now stand on ports that no card has. "
           "The numbering plan kee..."},
-    {7531, "kinds 1, 5, 9, 34: row 4 column 2: picked \"No\", shows \"None\""},
-    {8351, "kind 34: round 1: MMC 8351, row 19, column VALUE: \"G.729a 20ms\" is not one of the "
-           "words this colu..."},
-};
+    {7531, "kinds 1, 5, 9, 34: row 4 column 2: picked \"No\", shows \"None\""},};
 
 bool excepted(int mmc)
 {
@@ -161,7 +157,8 @@ void EveryOfferedWordTest::offeredWordComesBack()
                                    .arg(pick.row)
                                    .arg(pick.col)
                                    .arg(pick.word, now));
-                else if (!section.isNull() && !section.contains(asPrinted(now)))
+                else if (!section.isNull() && !section.contains(asPrinted(now)) &&
+                         printedByItsSheet(shown, mmc, pick.row, pick.col))
                     fault(mmc, QStringLiteral("row %1 column %2: picked \"%3\", not printed")
                                    .arg(pick.row)
                                    .arg(pick.col)

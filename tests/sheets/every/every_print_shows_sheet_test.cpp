@@ -7,6 +7,7 @@
 
 #include "support/test_main.h"
 
+#include "every/print_leaves_out.h"
 #include "every/sheet_walk.h"
 #include "shell/lookups.h"
 
@@ -20,46 +21,14 @@ const QList<ListedSheet> kPrintsOtherwise = {
     {101, "station passcodes have no lines in the print: its section stays empty"},
     {417, "the print has no lines of this sheet's own"},
     {830, "the print has three address lines; the fourth address is not printed"},
+    {833, "an entry with a Null octet prints as its number alone, while the sheet shows the "
+          "other octets"},
+    {854, "an hour or minute of 255 prints as five blanks, while the sheet shows the other cell"},
+    {856, "a stamp part out of its range prints as \"??\", while the sheet shows the number"},
     {8301, "the print has three address lines; the fourth address is not printed"},
+    {8351, "the print has the fifteen lines of fields 0 to 19 whatever the version, not the pages "
+           "the sheet shows"},
 };
-
-// Columns a sheet shows that its print leaves out, and why.
-struct ColumnsNotPrinted
-{
-    int mmc;
-    int firstCol;
-    int lastCol;
-    const char* reason;
-};
-
-const QList<ColumnsNotPrinted> kColumnsNotPrinted = {
-    {702, 8, 13, "the second option group (fields 8 to 13) is not printed"},
-    {703, 8, 13, "the second option group (fields 8 to 13) is not printed"},
-};
-
-// Rows a sheet's print leaves out while a column is blank, and why.
-struct RowsNotPrintedWhileBlank
-{
-    int mmc;
-    int col;
-    const char* reason;
-};
-
-const QList<RowsNotPrintedWhileBlank> kRowsNotPrintedWhileBlank = {
-    {702, 1, "an entry without a text is not printed: the save drops it"},
-    {703, 1, "an entry without a text is not printed: the save drops it"},
-};
-
-bool printedByItsSheet(const Grid& grid, int mmc, int row, int col)
-{
-    for (const ColumnsNotPrinted& columns : kColumnsNotPrinted)
-        if (columns.mmc == mmc && col >= columns.firstCol && col <= columns.lastCol)
-            return false;
-    for (const RowsNotPrintedWhileBlank& rows : kRowsNotPrintedWhileBlank)
-        if (rows.mmc == mmc && grid.TextMatrix(row, rows.col).trimmed().isEmpty())
-            return false;
-    return true;
-}
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
@@ -105,27 +74,11 @@ const QList<ListedSheet> kNotYetMended = {
     {823, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
     {824, "kind 9: row 1 column 6 shows \"OFF\", not printed"},
     {829, "kinds 1, 5, 9, 34: row 1 column 1 shows \"AUTO\", not printed"},
-    {832, "kinds 1, 5, 9: row 7 column 9 shows \"DISABLE\", not printed"},
-    {833, "kinds 1, 5, 9, 34: row 1 column 3 shows \"58\", not printed"},
-    {834, "kinds 1, 9: row 5 column 1 shows \"G.711\", not printed"},
-    {835, "kinds 1, 5, 9: row 3 column 1 shows \"ENABLE\", not printed"},
-    {837, "kinds 1, 9: row 28 column 1 shows \"UAC\", not printed"},
-    {845, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {848, "kinds 1, 5, 9: row 7 column 1 shows \"NONE\", not printed"},
-    {853, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {854, "kind 1: row 1 column 1 shows \"22\", not printed"},
-    {856, "kinds 1, 5, 9, 34: row 3 column 4 shows \"53\", not printed"},
-    {859, "kinds 1, 9: row 6 column 3 shows \"V47\", not printed"},
     {997, "kind 34: row 2 column 1 shows \"KEEP\", not printed"},
     {1022, "kinds 1, 5, 9, 34: row 15 column 8 shows \"25269\", not printed"},
     {1151, "kind 34: row 2 column 3 shows \"Cancel PGM MSG\", not printed"},
     {7261, "kinds 1, 5, 34: row 2 column 2 shows \"SHORT\", not printed"},
-    {8202, "kind 34: row 2 column 3 shows \"NONE\", not printed"},
-    {8321, "kind 34: row 1 column 8 shows \"DISABLE\", not printed"},
-    {8341, "kind 34: row 20 column 1 shows \"NO\", not printed"},
-    {8351, "kind 34: row 8 column 1 shows \"AUTO\", not printed"},
-    {8480, "kind 34: row 7 column 1 shows \"NONE\", not printed"},
-};
+    {8202, "kind 34: row 2 column 3 shows \"NONE\", not printed"},};
 
 bool excepted(int mmc)
 {
@@ -133,6 +86,22 @@ bool excepted(int mmc)
 }
 
 constexpr int kNoDataText = 2247;
+
+// Sheets whose print holds every group of the selector, each saying "no
+// data" for itself: the words stand for another group than the one shown.
+const QList<ListedSheet> kPrintsNoDataOfOtherGroups = {
+    {853, "every type prints under its heading, a type without a record with the no-data text"},
+};
+
+// Whether a cell of the grid shows `text`.
+bool shows(const Grid& grid, const QString& text)
+{
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            if (grid.TextMatrix(row, col).trimmed() == text.trimmed())
+                return true;
+    return false;
+}
 
 } // namespace
 
@@ -179,7 +148,9 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
             sections.insert(shown, printedSection(m_program, shown, window.form().caption));
         const QString& section = sections[shown];
         const Grid& grid = window.form().grdForm;
-        if (grid.Rows() > grid.FixedRows() && section.contains(noData))
+        // A sheet that says there is no data may print it.
+        if (grid.Rows() > grid.FixedRows() && section.contains(noData) && !shows(grid, noData) &&
+            !isListed({&kPrintsNoDataOfOtherGroups}, shown))
             fault(at, QStringLiteral("prints \"%1\"").arg(noData));
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
             if (grid.RowHeight(row) == 0)

@@ -1,0 +1,76 @@
+#pragma once
+
+// Cells a sheet shows that its print to file leaves out by design, each
+// with the reason: the checks that compare a sheet with its print pass
+// over them and nothing else.
+
+#include <QList>
+#include <QString>
+
+#include "platform/grid/grid.h"
+
+namespace everysheet {
+
+// Every row or column of a sheet.
+constexpr int kEvery = -1;
+
+struct CellsNotPrinted
+{
+    int mmc;
+    int firstRow;
+    int lastRow;
+    int firstCol;
+    int lastCol;
+    const char* reason;
+};
+
+inline const QList<CellsNotPrinted>& cellsNotPrinted()
+{
+    static const QList<CellsNotPrinted> cells = {
+        {702, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
+        {703, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
+        {835, 19, 20, kEvery, kEvery, "the TOS bits and retry rows (fields 18, 19) are not printed"},
+        {837, 28, 28, kEvery, kEvery, "the session refresher row (field 64) has no print line"},
+        {859, 6, 6, kEvery, kEvery, "row 6 is not printed on any kind"},
+        {860, 9, 27, kEvery, kEvery, "only fields 0 to 7 are printed"},
+        {8341, 20, 20, kEvery, kEvery, "field 21 (row 20) is not printed"},
+    };
+    return cells;
+}
+
+// Rows a print leaves out while one of their cells is blank.
+struct RowsNotPrintedWhileBlank
+{
+    int mmc;
+    int col;
+    const char* reason;
+};
+
+inline const QList<RowsNotPrintedWhileBlank>& rowsNotPrintedWhileBlank()
+{
+    static const QList<RowsNotPrintedWhileBlank> rows = {
+        {702, 1, "an entry without a text is not printed: the save drops it"},
+        {703, 1, "an entry without a text is not printed: the save drops it"},
+    };
+    return rows;
+}
+
+inline bool within(int value, int first, int last)
+{
+    return first == kEvery || (value >= first && value <= last);
+}
+
+// Whether the print of `mmc` is meant to show cell (row, col) of its sheet.
+inline bool printedByItsSheet(const Grid& grid, int mmc, int row, int col)
+{
+    for (const CellsNotPrinted& cells : cellsNotPrinted())
+        if (cells.mmc == mmc && within(row, cells.firstRow, cells.lastRow) &&
+            within(col, cells.firstCol, cells.lastCol))
+            return false;
+    for (const RowsNotPrintedWhileBlank& rows : rowsNotPrintedWhileBlank())
+        if (rows.mmc == mmc && grid.TextMatrix(row, rows.col).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace everysheet
