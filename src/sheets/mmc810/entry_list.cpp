@@ -211,12 +211,16 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
+    // 8202 shows the first choice word in an entry without a record, and
+    // prints the entry as it shows it.
+    const keyedrecords::Values noRecord;
     for (int entry = 0; entry < kPrintedSub; ++entry) {
-        const auto found = stored->constFind(entry);
-        if (found == stored->cend())
+        auto found = stored->constFind(entry);
+        if (found == stored->cend() && mmc != 8202)
             continue;
+        const keyedrecords::Values& values = found == stored->cend() ? noRecord : *found;
         context.writeLine((u'(' + printLabel(state, entry)).leftJustified(9) +
-                          line.arg(caption(1), storedvalue::trimmedText(found->value(kValueField)))
+                          line.arg(caption(1), storedvalue::trimmedText(values.value(kValueField)))
                               .leftJustified(23) +
                           u')');
         if (mmc == 8201) {
@@ -224,16 +228,16 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
                 QString text = QStringLiteral(" ");
                 for (const int address : {2 * pair, 2 * pair + 1})
                     text += caption(address + 2).leftJustified(11) + QStringLiteral(": ") +
-                            addresstexts::dotted(octetsOf(*found, address)).leftJustified(20);
+                            addresstexts::dotted(octetsOf(values, address)).leftJustified(20);
                 context.writeLine(text);
             }
             context.writeLine(QStringLiteral(" "));
         } else {
             context.writeLine(
                 u' ' + caption(2).leftJustified(11) + QStringLiteral(": ") +
-                addresstexts::dotted(octetsOf(*found, 0)).leftJustified(25) +
+                addresstexts::dotted(octetsOf(values, 0)).leftJustified(25) +
                 caption(3).leftJustified(8) + QStringLiteral(": ") +
-                choiceWord(state, context.items, found->value(kEntryListChoiceField)));
+                choiceWord(state, context.items, values.value(kEntryListChoiceField)));
         }
     }
     return {};

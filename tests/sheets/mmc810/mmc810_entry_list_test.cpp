@@ -229,14 +229,27 @@ void Mmc810EntryListTest::print_data()
                        " ADDR 3     :                     ADDR 4     :                     ",
                        " ADDR 5     :                     ADDR 6     :                     ",
                        " "};
-    QTest::newRow("8202 blocks") << 8202
-                                 << QStringList{"'gw', 7, 0, 10, 0, 0, 1, 2, 0, 0",
-                                                "'', 0, 0, 10, NULL, 0, 1, 255, 0, 0"}
-                                 << QStringList{
-                                        "(DFLT    NAME:                  )",
-                                        " ADDRESS    : 10.255.0.1               USE     : NONE",
-                                        "(NO.07   NAME: gw               )",
-                                        " ADDRESS    : 10.0.0.1                 USE     : BACKUP"};
+    // 8202 prints every entry of the sheet, one without a record as the
+    // sheet shows it: blank, with the first choice word.
+    QStringList blocks8202;
+    for (int entry = 0; entry < 50; ++entry) {
+        const QString label = entry == 0
+                                  ? QStringLiteral("DFLT")
+                                  : QStringLiteral("NO.%1").arg(entry, 2, 10, QLatin1Char('0'));
+        if (entry == 0)
+            blocks8202 << "(DFLT    NAME:                  )"
+                       << " ADDRESS    : 10.255.0.1               USE     : NONE";
+        else if (entry == 7)
+            blocks8202 << "(NO.07   NAME: gw               )"
+                       << " ADDRESS    : 10.0.0.1                 USE     : BACKUP";
+        else
+            blocks8202 << (u'(' + label).leftJustified(9) + "NAME:                  )"
+                       << " ADDRESS    :                          USE     : NONE";
+    }
+    QTest::newRow("8202 blocks, entries without a record included")
+        << 8202
+        << QStringList{"'gw', 7, 0, 10, 0, 0, 1, 2, 0, 0", "'', 0, 0, 10, NULL, 0, 1, 255, 0, 0"}
+        << blocks8202;
 }
 
 void Mmc810EntryListTest::print()
