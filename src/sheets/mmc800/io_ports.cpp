@@ -13,6 +13,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
@@ -88,11 +89,11 @@ std::optional<int> codeOf(const AppState& state, dao::Recordset& items, int col,
     return *id - band;
 }
 
-int shownRowCount(SheetContext& context, int laidOut)
+int shownRowCount(AppState& state, int laidOut)
 {
-    const int kind = context.state.gSystemKind;
+    const int kind = state.gSystemKind;
     if (inKinds(kind, 1, 8)) {
-        auto card = context.state.gWorkDb.openTable(
+        auto card = state.gWorkDb.openTable(
             kIoPortsCards, dao::Criteria().eq(QStringLiteral("card_id"), kPortCard));
         return card && !card->isEOF() ? laidOut : 4;
     }
@@ -127,7 +128,7 @@ Result<void> displayIoPorts(SheetContext& context, int mmc, int, int)
     auto ports = state.gWorkDb.openTable(QString::number(mmc));
     if (!ports)
         return ports.error();
-    grid.setRows(shownRowCount(context, grid.Rows()));
+    grid.setRows(shownRowCount(state, grid.Rows()));
     grid.clearScrollable();
     storedvalue::ItemWords words(state, *context.items);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -205,7 +206,7 @@ Result<void> saveIoPorts(SheetContext& context, int mmc, int, int)
     return tablewrites::replaceRows(state.gWorkDb, table, dao::Criteria(), rows);
 }
 
-Result<void> printIoPorts(PrintFileContext& context, int)
+Result<void> printIoPorts(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     auto caption = [&](int id) {
@@ -214,41 +215,36 @@ Result<void> printIoPorts(PrintFileContext& context, int)
     auto label = [&](int col) {
         return twoCaptions(caption(col), caption(col + kCaptionsPerRow));
     };
-    auto word = [&](const QVariant& code, int band, int unset) {
-        return GetItemTextById(state, context.items,
-                               storedvalue::isEmptyByte(code) ? unset : code.toInt() + band);
-    };
-    auto number = [](const QVariant& value, bool empty, const QString& unset) {
-        return empty ? unset : QString::number(value.toInt());
-    };
     constexpr int kPrintedPorts = 5;
+    // The ports the sheet shows print with or without a record, and an
+    // unset setting prints the default the sheet shows for it.
+    const int shownPorts = shownRowCount(state, kPrintedPorts + 1) - 1;
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
     for (int port = 0; port < kPrintedPorts; ++port) {
-        if (!context.table.findFirst(dao::Criteria().eq(kIoPort, port)))
+        const bool stored = context.table.findFirst(dao::Criteria().eq(kIoPort, port));
+        if (!stored && port >= shownPorts)
             continue;
-        auto field = [&](int index) {
-            return context.table.value(index);
+        auto printed = [&](int col) {
+            const QVariant value = stored ? context.table.value(col) : QVariant();
+            if (isEmptyIn(col, value))
+                return GetDefaultValue(state, defaults, col, kIoPortsDefaultOther, port + 1, true);
+            // Columns 3 and 5 print their codes as numbers, as their words say.
+            const bool word = bandOf(col) >= 0 && col != 3 && col != 5;
+            return word ? GetItemTextById(state, context.items, value.toInt() + bandOf(col))
+                        : QString::number(value.toInt());
         };
-        const QVariant v3 = field(3);
-        const QVariant v5 = field(5);
-        const QVariant v6 = field(6);
-        const QVariant v8 = field(8);
         context.writeLine(u'(' + label(0) + QStringLiteral(": ") + QString::number(port + 1) +
-                          QStringLiteral("   ") + label(1) + QStringLiteral(": ") +
-                          word(field(1), 0, 0) + u')');
+                          QStringLiteral("   ") + label(1) + QStringLiteral(": ") + printed(1) +
+                          u')');
         context.writeLine(u' ' + fillLeft(label(2), 10) + QStringLiteral(": ") +
-                          fillLeft(word(field(2), 40, 46), 10) + fillLeft(label(3), 12) +
-                          QStringLiteral(": ") +
-                          number(v3, storedvalue::isEmptyByte(v3), QStringLiteral("8")) +
-                          QStringLiteral("     ") + fillLeft(label(4), 13) + QStringLiteral(": ") +
-                          word(field(4), 55, 55));
-        context.writeLine(
-            u' ' + fillLeft(label(5), 10) + QStringLiteral(": ") +
-            fillLeft(number(v5, storedvalue::isEmptyByte(v5), QStringLiteral("1")), 10) +
-            fillLeft(label(6), 12) + QStringLiteral(": ") +
-            fillLeft(number(v6, storedvalue::isEmptyByte(v6), QString()), 6) +
-            fillLeft(label(7), 13) + QStringLiteral(": ") + word(field(7), 70, 70));
-        context.writeLine(u' ' + label(8) + QStringLiteral(": ") +
-                          number(v8, storedvalue::isEmptyWord(v8), QString()));
+                          fillLeft(printed(2), 10) + fillLeft(label(3), 12) + QStringLiteral(": ") +
+                          printed(3) + QStringLiteral("     ") + fillLeft(label(4), 13) +
+                          QStringLiteral(": ") + printed(4));
+        context.writeLine(u' ' + fillLeft(label(5), 10) + QStringLiteral(": ") +
+                          fillLeft(printed(5), 10) + fillLeft(label(6), 12) + QStringLiteral(": ") +
+                          fillLeft(printed(6), 6) + fillLeft(label(7), 13) + QStringLiteral(": ") +
+                          printed(7));
+        context.writeLine(u' ' + label(8) + QStringLiteral(": ") + printed(kWordCol));
     }
     return {};
 }

@@ -3,6 +3,11 @@
 // hundred, stored or not; a save writes the chosen tenant's field of each
 // row and keeps the other tenant's.
 
+#include <algorithm>
+#include <optional>
+
+#include <QHash>
+
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -128,23 +133,57 @@ Result<void> printAccess(PrintFileContext& context, int mmc)
     auto table = state.gWorkDb.openTable(QString::number(mmc), dao::Criteria(), {{kMmcNo}});
     if (!table)
         return table.error();
+    // Every MMC the sheet lists prints, as the sheet shows it: a tenant
+    // without a stored access shows the MMC's default. A record of no
+    // listed MMC prints as stored, with its number as the key.
+    struct Entry
+    {
+        QString number;
+        std::optional<int> shownDefault;
+        QVariant tenants[kTenants];
+    };
+    QList<Entry> entries;
+    QHash<QString, int> stored;
+    for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
+        const QString number = storedvalue::trimmedText(table->value(0));
+        if (number.isEmpty() || stored.contains(number))
+            continue;
+        stored.insert(number, int(entries.size()));
+        entries.append({number, std::nullopt, {table->value(1), table->value(2)}});
+    }
+    for (const MmcItem& item : std::as_const(state.gMmcList)) {
+        const QString number = QString::number(TextConv::leadingInteger(item.mmc_title.left(3)));
+        const auto found = stored.constFind(number);
+        Entry listed{number, item.flag16, {}};
+        if (found != stored.cend()) {
+            Entry& record = entries[*found];
+            listed.tenants[0] = record.tenants[0];
+            listed.tenants[1] = record.tenants[1];
+            // The first listed MMC of a number takes its record's place.
+            if (!record.shownDefault) {
+                record.shownDefault = item.flag16;
+                continue;
+            }
+        }
+        entries.append(listed);
+    }
+    // In the order of the numbers' texts, as the table is read.
+    std::ranges::stable_sort(entries, {}, &Entry::number);
     const QString tenantWord = GetLangText(state, kMmcAccessTenantText);
     // Two MMCs a line, each with both tenants' words.
     printlines::EntryLines lines(2, context.writeLine);
-    for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-        const QString number = storedvalue::trimmedText(table->value(0));
-        if (number.isEmpty())
-            continue;
-        QString entry = number + QStringLiteral(": ");
+    for (const Entry& entry : std::as_const(entries)) {
+        QString text = entry.number + QStringLiteral(": ");
         for (int k = 1; k <= kTenants; ++k) {
-            const QVariant stored = table->value(k);
-            const int id = storedvalue::isEmptyByte(stored) ? 0 : stored.toInt();
-            entry += fillLeft(tenantWord + QString::number(k) + u'(' +
-                                  GetItemTextById(state, context.items, id),
-                              kPrintWordWidth) +
-                     QStringLiteral(")  ");
+            const QVariant& value = entry.tenants[k - 1];
+            const int id =
+                storedvalue::isEmptyByte(value) ? entry.shownDefault.value_or(0) : value.toInt();
+            text += fillLeft(tenantWord + QString::number(k) + u'(' +
+                                 GetItemTextById(state, context.items, id),
+                             kPrintWordWidth) +
+                    QStringLiteral(")  ");
         }
-        lines.add(lines.count() % 2 == 1 ? entry + QStringLiteral("   ") : entry);
+        lines.add(lines.count() % 2 == 1 ? text + QStringLiteral("   ") : text);
     }
     lines.finish();
     return {};

@@ -272,10 +272,17 @@ Result<void> printSettings(PrintFileContext& context, int)
         shortLines({{21, 25, 0}, {21, 26, 2}, {53, 54, 6}, {53, 55, 8}});
         return {};
     }
-    constexpr int kPrintedGroups = 7;
-    constexpr int kPrintedEntries = 7;
+    // Each group's eighth setting is reserved and not shown. The eighth
+    // group is shown, so it prints too, titled by its own caption: the
+    // titles of the first seven, labels of the first group's rows, would
+    // reach the reserved label.
+    constexpr int kPrintedGroups = kGroupRows;
+    constexpr int kPrintedEntries = kGroupRows - 1;
+    constexpr int kLastGroup = kPrintedGroups - 1;
     for (int group = 0; group < kPrintedGroups; ++group) {
-        context.writeLine(u'(' + caption(4 + 2 * group) + u')');
+        const int title =
+            group == kLastGroup ? 2 * (kGroupRows * kLastGroup + 1) + 1 : 4 + 2 * group;
+        context.writeLine(u'(' + caption(title) + u')');
         QString line;
         for (int entry = 0; entry < kPrintedEntries; ++entry)
             line += fillLeft(caption(4 + 2 * entry), 4) + u':' +

@@ -42,15 +42,11 @@ constexpr int kLevelItem = 50;
 constexpr int kChoiceBase = 10;
 constexpr int kLastLevelWord = 9;
 
-// An empty choice shows the word of the value 1 on the sheet (and is saved
-// so); the print shows item 10 for an empty choice, item 0 for an empty
-// level.
+// An empty choice shows the word of the value 1, on the sheet and in the
+// print (and is saved so).
 constexpr int kShownNoChoice = 1;
-constexpr int kPrintedNoChoice = 10;
-constexpr int kPrintedNoLevel = 0;
 
 constexpr int kAllClassesText = 8612;
-constexpr int kNoDataText = 2247;
 constexpr int kClassCaption = 301;
 
 // Print widths: the first and second name of a line, and a value.
@@ -164,21 +160,14 @@ QList<PrintedItem> printedItems(PrintFileContext& context, int mmc)
     return items;
 }
 
-QString printedValue(const AppState& state, dao::Recordset& words, int item,
-                     const keyedrecords::Values& record)
+// An item's value as the sheet shows it: its default when the class has
+// no record or the item no value.
+QString shownValue(const AppState& state, storedvalue::ItemWords& words, dao::Recordset* defaults,
+                   int item, const keyedrecords::Values* record)
 {
-    const QVariant stored = fieldOf(record, item + 1);
-    const bool empty = storedvalue::isEmptyByte(stored);
-    switch (kindOf(item)) {
-    case ItemKind::Choice:
-        return GetItemTextById(state, words,
-                               empty ? kPrintedNoChoice : stored.toInt() + kChoiceBase);
-    case ItemKind::Level:
-        return GetItemTextById(state, words, empty ? kPrintedNoLevel : stored.toInt());
-    case ItemKind::Number:
-        break;
-    }
-    return empty ? QStringLiteral("0") : QString::number(stored.toInt());
+    const std::optional<QString> shown =
+        record ? shownOf(words, item, fieldOf(*record, item + 1)) : std::nullopt;
+    return shown ? *shown : defaultOf(state, words, defaults, item);
 }
 
 } // namespace
@@ -213,11 +202,10 @@ Result<void> displayClassItems(SheetContext& context, int mmc, int, int group)
         const std::optional<int> item = itemOfRow(grid, row);
         if (!item)
             continue;
-        const std::optional<QString> shown =
-            record ? shownOf(words, *item, fieldOf(*record, *item + 1)) : std::nullopt;
-        grid.setShownValue(row, kClassItemsValueCol,
-                           shown ? *shown : defaultOf(state, words, context.defaults, *item),
-                           record ? fieldOf(*record, *item + 1) : storedvalue::noRecord());
+        grid.setShownValue(
+            row, kClassItemsValueCol,
+            shownValue(state, words, context.defaults, *item, record ? &*record : nullptr),
+            record ? fieldOf(*record, *item + 1) : storedvalue::noRecord());
     }
     return {};
 }
@@ -276,16 +264,16 @@ Result<void> printClassItems(PrintFileContext& context, int mmc)
     const QHash<int, keyedrecords::Values> classes =
         keyedrecords::firstRecordsBy(context.table, kClassField);
     const QString caption = GetItemTextById(state, context.captions, kClassCaption);
+    storedvalue::ItemWords words(state, context.items);
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
 
     for (int cls = 1; cls <= kClasses; ++cls) {
         const QString heading = QStringLiteral("(") + caption + QStringLiteral(" : ") +
                                 QStringLiteral("%1").arg(cls, 2, 10, QLatin1Char('0')) +
                                 QStringLiteral(") ");
-        const auto record = classes.constFind(cls - 1);
-        if (record == classes.cend()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
-            continue;
-        }
+        // A class without a record prints the defaults the sheet shows.
+        const auto found = classes.constFind(cls - 1);
+        const keyedrecords::Values* record = found == classes.cend() ? nullptr : &*found;
         context.writeLine(heading);
         // Two items a line; a name or value longer than its width is
         // written whole.
@@ -295,7 +283,7 @@ Result<void> printClassItems(PrintFileContext& context, int mmc)
             const PrintedItem& item = items.at(at);
             line += item.name.leftJustified(first ? kFirstNameWidth : kSecondNameWidth) +
                     QStringLiteral(": ") +
-                    printedValue(state, context.items, item.id, *record)
+                    shownValue(state, words, &defaults, item.id, record)
                         .leftJustified(kClassItemsValueWidth);
             if (!first) {
                 context.writeLine(line);

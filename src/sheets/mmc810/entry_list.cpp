@@ -1,7 +1,11 @@
 // The entry lists 820, 8201 and 8202: grid row r is entry r - 1, a value
 // and (8201) six addresses or (8202) one address and a choice. The save
-// rewrites the list with its filled entries moved up and fills it to one
-// record per row.
+// rewrites the list with its filled entries moved up, each with its record,
+// and fills it to one record per row.
+
+#include <optional>
+
+#include <QMap>
 
 #include "platform/grid/grid.h"
 #include "sheet/print_context.h"
@@ -135,25 +139,40 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
     if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), 1,
                            mmc == 8202 ? kEntryListChoiceCol + 1 : 2 + addressCount(mmc)))
         return {};
+    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryListEntryNo);
+    if (!stored)
+        return stored.error();
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         // A row keeps its addresses and choice though its value is blank.
         if (row > grid.FixedRows() && !holdsSomething(state, items, mmc, grid, row))
             continue;
+        // The row's record moves up with it: the fields the sheet does not
+        // show, and those of cells left as shown, keep their values.
+        QMap<int, QVariant> fields;
+        if (const auto own = stored->constFind(row - 1); own != stored->cend())
+            for (int field = 0; field < own->size(); ++field)
+                fields.insert(field, own->at(field));
         PositionedRow kept(grid, row);
         if (auto read = kept.add(
                 kValueField, 1,
                 [&] { return storedvalue::textOrNull(state, cellOf(grid, row, 1), kValueBytes); });
             !read)
             return read.error();
-        keyedrecords::Positioned record = kept.values();
-        record.append({kEntryListEntryField, int(records.size())});
+        fields.insert(kValueField, kept.values().constFirst().second);
+        fields.insert(kEntryListEntryField, int(records.size()));
         for (int address = 0; address < addressCount(mmc); ++address) {
-            auto octets = addresstexts::storedOctets(state, {mmc, grid, row, address + 2});
+            const int col = address + 2;
+            const std::optional<QVariant> shownFrom =
+                col < grid.Cols() ? grid.storedValue(row, col) : std::nullopt;
+            Result<QVariantList> octets =
+                shownFrom && !storedvalue::isNoRecord(*shownFrom)
+                    ? Result<QVariantList>(shownFrom->toList())
+                    : addresstexts::storedOctets(state, {mmc, grid, row, col});
             if (!octets)
                 return octets.error();
             for (int i = 0; i < addresstexts::kOctets; ++i)
-                record.append({kFirstOctet + addresstexts::kOctets * address + i, octets->at(i)});
+                fields.insert(kFirstOctet + addresstexts::kOctets * address + i, octets->at(i));
         }
         if (mmc == 8202) {
             PositionedRow choice(grid, row);
@@ -171,8 +190,11 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
                 });
             if (!read)
                 return read.error();
-            record.append(choice.values());
+            fields.insert(kEntryListChoiceField, choice.values().constFirst().second);
         }
+        keyedrecords::Positioned record;
+        for (auto field = fields.cbegin(); field != fields.cend(); ++field)
+            record.append({field.key(), field.value()});
         records.append(record);
     }
     for (int entry = int(records.size()); entry < grid.Rows() - grid.FixedRows(); ++entry) {
@@ -211,12 +233,16 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
+    // 8202 shows the first choice word in an entry without a record, and
+    // prints the entry as it shows it.
+    const keyedrecords::Values noRecord;
     for (int entry = 0; entry < kPrintedSub; ++entry) {
-        const auto found = stored->constFind(entry);
-        if (found == stored->cend())
+        auto found = stored->constFind(entry);
+        if (found == stored->cend() && mmc != 8202)
             continue;
+        const keyedrecords::Values& values = found == stored->cend() ? noRecord : *found;
         context.writeLine((u'(' + printLabel(state, entry)).leftJustified(9) +
-                          line.arg(caption(1), storedvalue::trimmedText(found->value(kValueField)))
+                          line.arg(caption(1), storedvalue::trimmedText(values.value(kValueField)))
                               .leftJustified(23) +
                           u')');
         if (mmc == 8201) {
@@ -224,16 +250,16 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
                 QString text = QStringLiteral(" ");
                 for (const int address : {2 * pair, 2 * pair + 1})
                     text += caption(address + 2).leftJustified(11) + QStringLiteral(": ") +
-                            addresstexts::dotted(octetsOf(*found, address)).leftJustified(20);
+                            addresstexts::dotted(octetsOf(values, address)).leftJustified(20);
                 context.writeLine(text);
             }
             context.writeLine(QStringLiteral(" "));
         } else {
             context.writeLine(
                 u' ' + caption(2).leftJustified(11) + QStringLiteral(": ") +
-                addresstexts::dotted(octetsOf(*found, 0)).leftJustified(25) +
+                addresstexts::dotted(octetsOf(values, 0)).leftJustified(25) +
                 caption(3).leftJustified(8) + QStringLiteral(": ") +
-                choiceWord(state, context.items, found->value(kEntryListChoiceField)));
+                choiceWord(state, context.items, values.value(kEntryListChoiceField)));
         }
     }
     return {};

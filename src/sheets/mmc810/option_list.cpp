@@ -122,8 +122,17 @@ Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
         allKept = allKept && kept;
         if (kept && !storedvalue::isNoRecord(*low))
             continue;
+        // A half left as shown keeps its four stored bits, a choice no word
+        // says included; a half of an empty field shows a default and
+        // saves that.
         int packed = 0;
         for (const int col : {kLowCol, kHighCol}) {
+            const std::optional<QVariant> half = grid.storedValue(row, col);
+            if (half && !storedvalue::isNoRecord(*half) && !storedvalue::isEmptyByte(*half)) {
+                const int shift = col == kLowCol ? 0 : 4;
+                packed |= ((half->toInt() >> shift) & kLastChoice) << shift;
+                continue;
+            }
             const std::optional<int> id = choiceOf(context, grid.TextMatrix(row, col));
             if (!id)
                 return saverefusal::refused(state, {mmc, grid, row, col},

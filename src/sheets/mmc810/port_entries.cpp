@@ -2,7 +2,7 @@
 // port of the kind's base + r; the row shows that port's station number in
 // the window's tenant (shown only, never stored), then the entry's name of
 // up to 8 bytes, two choices of one word list and two numbers. An entry
-// without a name shows nothing. The save rewrites one record per row.
+// without a record shows nothing. The save rewrites one record per row.
 
 #include <optional>
 
@@ -92,15 +92,17 @@ Result<int> choiceOf(SheetContext& context, const saverefusal::Site& site, int b
     return saverefusal::refused(context.state, site, saverefusal::Reason::NotAWord);
 }
 
-// The byte a number cell stores: 0 for a blank cell.
+// The byte a number cell stores: 0 for a blank cell. 255 is the field's
+// no value, shown as 0, so a cell takes up to 254.
 Result<int> numberOf(const AppState& state, const saverefusal::Site& site)
 {
     const QString cell = entryCellOf(site.grid, site.row, site.col);
     if (storedvalue::isBlank(cell))
         return 0;
-    if (const auto number = storedvalue::startingNumberIn(cell, 0, EmptyByte))
+    constexpr int kHighestNumber = EmptyByte - 1;
+    if (const auto number = storedvalue::startingNumberIn(cell, 0, kHighestNumber))
         return *number;
-    return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, EmptyByte);
+    return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, kHighestNumber);
 }
 
 } // namespace
@@ -134,13 +136,18 @@ Result<void> displayPortEntries(SheetContext& context, int mmc, int tenant, int)
         auto shown = [record](int col) {
             return storedvalue::shownFrom(record, col - 1);
         };
-        if (!record || storedvalue::trimmedText(fieldOf(*entry, kNameField)).isEmpty()) {
+        if (!record) {
             for (int col = kPortEntriesNameCol; col < grid.Cols(); ++col)
                 grid.setShownValue(row, col, QString(), shown(col));
             continue;
         }
+        // An entry without a name still shows what it holds, as the print
+        // does: a number typed into it comes back.
+        const QVariant name = fieldOf(*entry, kNameField);
         if (kPortEntriesNameCol < grid.Cols())
-            grid.setShownValue(row, kPortEntriesNameCol, fieldOf(*entry, kNameField).toString(),
+            grid.setShownValue(row, kPortEntriesNameCol,
+                               storedvalue::trimmedText(name).isEmpty() ? QString()
+                                                                        : name.toString(),
                                shown(kPortEntriesNameCol));
         for (int col = kFirstChoiceCol; col < grid.Cols(); ++col) {
             const QVariant stored = fieldOf(*entry, col - 1);
@@ -228,8 +235,15 @@ Result<void> printPortEntries(PrintFileContext& context, int mmc)
     auto captioned = [&](int caption, const QString& value) {
         return GetItemTextById(state, context.captions, caption) + QStringLiteral(" : ") + value;
     };
+    // Numbers and choices print as the sheet shows them: an empty number
+    // as 0, an empty choice as the first word.
     auto number = [](const QVariant& stored) {
-        return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt());
+        return storedvalue::isEmptyByte(stored) ? QStringLiteral("0")
+                                                : QString::number(stored.toInt());
+    };
+    auto choice = [&](const QVariant& stored) {
+        return GetItemTextById(state, context.items,
+                               storedvalue::isEmptyByte(stored) ? 0 : stored.toInt());
     };
     using printlines::fillLeft;
     // Caption c heads column c, which shows field c - 1.
@@ -238,8 +252,6 @@ Result<void> printPortEntries(PrintFileContext& context, int mmc)
         const QVariant key = fieldOf(entry, 0);
         if (storedvalue::isEmptyByte(key))
             continue;
-        const QVariant choice = fieldOf(entry, kFirstChoiceField);
-        const int word = storedvalue::isEmptyByte(choice) ? 0 : choice.toInt();
         context.writeLine(
             QStringLiteral("(") +
             printlines::fillRight(QString::number(key.toInt() + 1), kEntryWidth) +
@@ -247,11 +259,13 @@ Result<void> printPortEntries(PrintFileContext& context, int mmc)
             fillLeft(
                 captioned(kNameField + 1, storedvalue::trimmedText(fieldOf(entry, kNameField))),
                 kNameWidth) +
-            fillLeft(captioned(kFirstChoiceField + 1, GetItemTextById(state, context.items, word)),
+            fillLeft(captioned(kFirstChoiceField + 1, choice(fieldOf(entry, kFirstChoiceField))),
                      kChoiceWidth) +
             fillLeft(captioned(kFirstNumberField + 1, number(fieldOf(entry, kFirstNumberField))),
                      kNumberWidth) +
-            captioned(kSecondNumberField + 1, number(fieldOf(entry, kSecondNumberField))));
+            fillLeft(captioned(kSecondNumberField + 1, number(fieldOf(entry, kSecondNumberField))),
+                     kNumberWidth) +
+            captioned(kDisplayField + 1, choice(fieldOf(entry, kDisplayField))));
     }
     return {};
 }

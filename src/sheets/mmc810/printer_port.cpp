@@ -3,6 +3,7 @@
 // from blocks of ten words, numbers and an IP address. The save writes the
 // port's record in place; the print lists every named port.
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/dao/criteria.h"
@@ -10,6 +11,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/address_texts.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/keyed_records.h"
@@ -90,26 +92,43 @@ QVariantList printerOctetsOf(const keyedrecords::Values& record, int first)
     return octets;
 }
 
-// What a row shows when its field is empty.
-QString emptyShown(SheetContext& context, const Row& row, int gridRow)
+// The words and default texts a row's text is made of: the sheet's, or
+// the print's, which shows each row as the sheet does.
+struct Lookups
 {
-    if (row.kind == Kind::Choice && row.emptyItem)
-        return GetItemTextById(context.state, *context.items, *row.emptyItem);
-    if (!row.emptyText.isNull())
-        return row.emptyText;
-    return GetDefaultValue(context.state, *context.defaults, gridRow, 1, 1, false);
+    const AppState& state;
+    dao::Recordset& items;
+    dao::Recordset& defaults;
+};
+
+QString defaultOf(const Lookups& lookups, int gridRow)
+{
+    return GetDefaultValue(lookups.state, lookups.defaults, gridRow, 1, 1, false);
 }
 
-QString shown(SheetContext& context, const Row& row, int gridRow,
-              const keyedrecords::Values& record)
+// What a row shows when its field is empty.
+QString emptyShown(const Lookups& lookups, const Row& row, int gridRow)
 {
+    if (row.kind == Kind::Choice && row.emptyItem)
+        return GetItemTextById(lookups.state, lookups.items, *row.emptyItem);
+    if (!row.emptyText.isNull())
+        return row.emptyText;
+    return defaultOf(lookups, gridRow);
+}
+
+// What a row shows of a port's record; its default without one.
+QString shown(const Lookups& lookups, const Row& row, int gridRow,
+              const keyedrecords::Values* record)
+{
+    if (!record)
+        return defaultOf(lookups, gridRow);
     if (row.kind == Kind::Address)
-        return addresstexts::dotted(printerOctetsOf(record, row.field));
-    const QVariant stored = record.value(row.field);
+        return addresstexts::dotted(printerOctetsOf(*record, row.field));
+    const QVariant stored = record->value(row.field);
     if (isEmpty(row, stored))
-        return emptyShown(context, row, gridRow);
+        return emptyShown(lookups, row, gridRow);
     if (row.kind == Kind::Choice)
-        return GetItemTextById(context.state, *context.items, row.base + stored.toInt());
+        return GetItemTextById(lookups.state, lookups.items, row.base + stored.toInt());
     return QString::number(stored.toInt());
 }
 
@@ -133,25 +152,14 @@ Result<QVariant> storedOf(SheetContext& context, int mmc, const Row& row, int gr
     }
     const int highest = row.kind == Kind::Word ? kHighestWord : EmptyByte;
     if (cell.isEmpty()) {
-        const QString shownEmpty = emptyShown(context, row, gridRow);
+        const QString shownEmpty =
+            emptyShown({state, *context.items, *context.defaults}, row, gridRow);
         return QVariant(storedvalue::startingNumberIn(shownEmpty, 0, highest).value_or(0));
     }
     const std::optional<int> number = storedvalue::startingNumberIn(cell, 0, highest);
     if (!number)
         return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, highest);
     return QVariant(*number);
-}
-
-QString printedOf(const AppState& state, dao::Recordset& items, const Row& row,
-                  const keyedrecords::Values& record)
-{
-    if (row.kind == Kind::Address)
-        return addresstexts::dotted(printerOctetsOf(record, row.field));
-    const QVariant stored = record.value(row.field);
-    if (row.kind == Kind::Choice)
-        return GetItemTextById(state, items,
-                               row.base + (isEmpty(row, stored) ? 0 : stored.toInt()));
-    return isEmpty(row, stored) ? QString() : QString::number(stored.toInt());
 }
 
 } // namespace
@@ -177,9 +185,11 @@ Result<void> displayPrinterPort(SheetContext& context, int mmc, int, int group)
         }
         const Row& row = kRows[gridRow - 1];
         const keyedrecords::Values record = stored->value(group + kFirstPort);
-        grid.setShownValue(gridRow, kPrinterPortValueCol, shown(context, row, gridRow, record),
-                           row.kind == Kind::Address ? QVariant(printerOctetsOf(record, row.field))
-                                                     : record.value(row.field));
+        grid.setShownValue(
+            gridRow, kPrinterPortValueCol,
+            shown({context.state, *context.items, *context.defaults}, row, gridRow, &record),
+            row.kind == Kind::Address ? QVariant(printerOctetsOf(record, row.field))
+                                      : record.value(row.field));
     }
     if (!stored)
         return stored.error();
@@ -241,29 +251,40 @@ Result<void> savePrinterPort(SheetContext& context, int mmc, int, int group)
 Result<void> printPrinterPort(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    auto ports = state.gWorkDb.openTable(QString::number(mmc), {}, {dao::OrderBy{kPort}});
-    if (!ports)
-        return ports.error();
+    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kPort);
+    if (!stored)
+        return stored.error();
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
-    for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
-        const keyedrecords::Values record = keyedrecords::valuesOf(*ports);
-        const QString name =
-            GetItemTextById(state, context.items, kPortNames + record.value(0).toInt());
+    auto nameOf = [&](int port) {
+        return GetItemTextById(state, context.items, kPortNames + port);
+    };
+    // The named ports the selector offers, from the first on, print as the
+    // sheet shows them, with or without a record.
+    QList<int> ports = stored->keys();
+    for (int port = kFirstPort; port < EmptyByte && !nameOf(port).isEmpty(); ++port)
+        if (!stored->contains(port))
+            ports.append(port);
+    std::ranges::sort(ports);
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
+    const Lookups lookups{state, context.items, defaults};
+    for (const int port : std::as_const(ports)) {
+        const QString name = nameOf(port);
         if (name.isEmpty())
             continue;
+        const auto found = stored->constFind(port);
+        const keyedrecords::Values* record = found == stored->cend() ? nullptr : &*found;
         context.writeLine(QStringLiteral("(") + caption(kPortCaption) + QStringLiteral(" : ") +
                           name + QStringLiteral(" )"));
         // Caption r + 1 labels grid row r; two rows a line.
         for (int line = 0; line < kPrintLines; ++line) {
             const int left = 2 * line + 1;
             const int right = left + 1;
-            context.writeLine(
-                u' ' + caption(left + 1).leftJustified(20) + QStringLiteral(": ") +
-                printedOf(state, context.items, kRows[left - 1], record).leftJustified(12) +
-                caption(right + 1).leftJustified(22) + QStringLiteral(": ") +
-                printedOf(state, context.items, kRows[right - 1], record));
+            context.writeLine(u' ' + caption(left + 1).leftJustified(20) + QStringLiteral(": ") +
+                              shown(lookups, kRows[left - 1], left, record).leftJustified(12) +
+                              caption(right + 1).leftJustified(22) + QStringLiteral(": ") +
+                              shown(lookups, kRows[right - 1], right, record));
         }
     }
     return {};

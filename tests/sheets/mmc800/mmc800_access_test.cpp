@@ -1,7 +1,7 @@
 // The MMC access table 802: the MMCs of the list in the chosen hundred,
 // each with the stored access word of the tenant or its catalogue default;
-// a save writes the tenant's field alone; the print pairs the stored
-// MMCs, the preview six to a line. A save failing part-way leaves the
+// a save writes the tenant's field alone; the print pairs the MMCs as the
+// sheet shows them, the preview six to a line. A save failing part-way leaves the
 // table as it was and the sheet unsaved and unsent.
 
 #include <QtTest>
@@ -134,14 +134,25 @@ void Mmc800AccessTest::refusesOtherWords()
 
 void Mmc800AccessTest::print()
 {
-    // A blank or Null number is no entry; the odd third ends a line alone.
+    // A blank or Null number is no entry; every listed MMC prints as the
+    // sheet shows it, a stored Null or 255 and an MMC without a record as
+    // its catalogue default (102 and the 105s open, 103 and 106 to 108
+    // closed); the odd last entry ends a line alone.
     AccessSheet sheet(
         access({"'250', 1, 0", "'102', NULL, 255", "' ', 1, 1", "NULL, 1, 1", "'101', 0, 1"}));
+    auto entry = [](int number, const QString& first, const QString& second) {
+        return QStringLiteral("%1: TN1(%2)  TN2(%3)  ")
+            .arg(number)
+            .arg(first.leftJustified(7), second.leftJustified(7));
+    };
+    const QString open = QStringLiteral("OPEN");
+    const QString closed = QStringLiteral("CLOSED");
     QCOMPARE(printedSection(sheet, 802),
-             (QStringList{"[ TITLE ]",
-                          "101: TN1(CLOSED )  TN2(OPEN   )     "
-                          "102: TN1(CLOSED )  TN2(CLOSED )  ",
-                          "250: TN1(OPEN   )  TN2(CLOSED )     ", "", ""}));
+             (QStringList{"[ TITLE ]", entry(101, closed, open) + "   " + entry(102, open, open),
+                          entry(103, closed, closed) + "   " + entry(105, open, open),
+                          entry(105, open, open) + "   " + entry(106, closed, closed),
+                          entry(107, closed, closed) + "   " + entry(108, closed, closed),
+                          entry(250, open, closed) + "   ", "", ""}));
 }
 
 void Mmc800AccessTest::preview()

@@ -1,8 +1,8 @@
 // The input/output ports 804: the port rows by system kind and card 41,
 // their labels, option words by column band and defaults by column and
 // row; a save rewrites the table, filling blank cells from the defaults;
-// the print writes four lines per stored port 1 to 5, the preview a line
-// per shown port and setting.
+// the print writes four lines per port 1 to 5 the sheet shows or the table
+// holds, the preview a line per shown port and setting.
 
 #include <QtTest>
 
@@ -178,22 +178,32 @@ void Mmc800IoPortsTest::refused()
 
 void Mmc800IoPortsTest::print()
 {
-    // A port with nothing set, a set port, and a port above 5 left out.
+    // A port with nothing set, a set port, and a port above 5 left out; the
+    // third port the sheet shows has no record. Unset settings print the
+    // defaults the sheet shows.
     Mmc800Sheet sheet(ports({"5, 1, 1, 1, 1, 1, 1, 1, 1", "1, 1, 2, 7, 3, 2, 60, 1, 300",
                              "0, NULL, 255, NULL, 255, NULL, 255, NULL, 32767"}));
-    QCOMPARE(printedSection(sheet, 804),
-             (QStringList{
-                 "[ TITLE ]", "(PORT NO: 1   PORT USE: NONE)",
-                 " " + padded("PARITY BIT", 10) + ": " + padded(QString(), 10) +
-                     padded("DATA BITS", 12) + ": 8     " + padded("BAUD RATE", 13) + ": 1200",
-                 " " + padded("STOP BITS", 10) + ": " + padded("1", 10) + padded("PAGE LINES", 12) +
-                     ": " + padded(QString(), 6) + padded("FLOW CONTROL", 13) + ": NONE",
-                 " TIME OUT: ", "(PORT NO: 2   PORT USE: SMDR)",
-                 " " + padded("PARITY BIT", 10) + ": " + padded("EVEN", 10) +
-                     padded("DATA BITS", 12) + ": 7     " + padded("BAUD RATE", 13) + ": 9600",
-                 " " + padded("STOP BITS", 10) + ": " + padded("2", 10) + padded("PAGE LINES", 12) +
-                     ": " + padded("60", 6) + padded("FLOW CONTROL", 13) + ": XON/XOFF",
-                 " TIME OUT: 300", "", ""}));
+    auto defaultLines = [](const QString& use) {
+        return QStringList{
+            use,
+            " " + padded("PARITY BIT", 10) + ": " + padded("NONE", 10) + padded("DATA BITS", 12) +
+                ": 8     " + padded("BAUD RATE", 13) + ": 9600",
+            " " + padded("STOP BITS", 10) + ": " + padded("1", 10) + padded("PAGE LINES", 12) +
+                ": " + padded("66", 6) + padded("FLOW CONTROL", 13) + ": NONE",
+            " TIME OUT: 0"};
+    };
+    QStringList expected{"[ TITLE ]"};
+    expected += defaultLines("(PORT NO: 1   PORT USE: SMDR)");
+    expected += QStringList{
+        "(PORT NO: 2   PORT USE: SMDR)",
+        " " + padded("PARITY BIT", 10) + ": " + padded("EVEN", 10) + padded("DATA BITS", 12) +
+            ": 7     " + padded("BAUD RATE", 13) + ": 9600",
+        " " + padded("STOP BITS", 10) + ": " + padded("2", 10) + padded("PAGE LINES", 12) + ": " +
+            padded("60", 6) + padded("FLOW CONTROL", 13) + ": XON/XOFF",
+        " TIME OUT: 300"};
+    expected += defaultLines("(PORT NO: 3   PORT USE: NONE)");
+    expected += QStringList{"", ""};
+    QCOMPARE(printedSection(sheet, 804), expected);
 }
 
 void Mmc800IoPortsTest::preview()

@@ -235,12 +235,13 @@ void Mmc800SettingsTest::print_data()
     QTest::addColumn<QStringList>("lines");
 
     const QString digits = " DGT : 0(3)   1( )   2( )   3( )   4( )   5( )   6( )   7( )   ";
-    // Fields 7 and 15 and the eighth group are left out.
+    // Fields 7 and 15, reserved, are left out; the eighth group, which the
+    // sheet shows, prints under its own caption.
     const QStringList firstGroups[] = {{"ON", "OFF", "LOW", "LOW", "HIGH", "OFF", "OFF"},
                                        {"HIGH", "OFF", "OFF", "OFF", "OFF", "OFF", "OFF"}};
     QStringList full;
-    for (int group = 0; group < 7; ++group) {
-        full << QStringLiteral("(T%1)").arg(group + 1);
+    for (int group = 0; group < 8; ++group) {
+        full << (group == 7 ? QStringLiteral("(MISC)") : QStringLiteral("(T%1)").arg(group + 1));
         QString line;
         for (int entry = 0; entry < 7; ++entry)
             line += QStringLiteral("T%1  :").arg(entry + 1) +

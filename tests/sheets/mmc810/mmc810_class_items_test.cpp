@@ -280,22 +280,32 @@ void Mmc810ClassItemsTest::print_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("itemLines");
+    QTest::addColumn<QStringList>("defaultLines");
 
+    // Class 1's empty items print as the sheet shows them: choice 3 the
+    // word of 1, item 49 its default.
     const QString first = QStringLiteral(
-        " FORWARD                           : DISABLEPAGING                    : ENABLE");
+        " FORWARD                           : ENABLEPAGING                    : ENABLE");
     const QString second = QStringLiteral(
-        " TOLL NIGHT                        : 0     RING PRIORITY             : HIGH  ");
+        " TOLL NIGHT                        : 3     RING PRIORITY             : HIGH  ");
+    const QString defaultFirst = first;
+    const QString defaultSecond = QStringLiteral(
+        " TOLL NIGHT                        : 3     RING PRIORITY             : LOW   ");
     QTest::newRow("odd count: a last line of one item")
-        << QString() << QStringList{first, second, " DURATION                          : 7     "};
+        << QString() << QStringList{first, second, " DURATION                          : 7     "}
+        << QStringList{defaultFirst, defaultSecond, " DURATION                          : 2     "};
     QTest::newRow("even count: no last line")
-        << "DELETE FROM item_info WHERE id = 51" << QStringList{first, second};
-    QTest::newRow("no item applies: headings only") << "DELETE FROM item_info" << QStringList{};
+        << "DELETE FROM item_info WHERE id = 51" << QStringList{first, second}
+        << QStringList{defaultFirst, defaultSecond};
+    QTest::newRow("no item applies: headings only")
+        << "DELETE FROM item_info" << QStringList{} << QStringList{};
 }
 
 void Mmc810ClassItemsTest::print()
 {
     QFETCH(QString, change);
     QFETCH(QStringList, itemLines);
+    QFETCH(QStringList, defaultLines);
 
     // Class 1 with empty items, class 2 without a record, cos_no 40 never.
     ClassSheet sheet({record(40, {{10, 1}}), record(0, {{10, 1}, {50, 2}, {51, 7}}),
@@ -304,9 +314,11 @@ void Mmc810ClassItemsTest::print()
         QVERIFY(sheet.state.gSheetInfoDb.execute(change));
         sheet.reread();
     }
+    // A class without a record prints the defaults the sheet shows.
     QStringList expected{"(CLASS : 01) "};
     expected += itemLines;
-    expected << "(CLASS : 02) There is no data for this selection.";
+    expected << "(CLASS : 02) ";
+    expected += defaultLines;
     expected << "(CLASS : 03) ";
     if (!itemLines.isEmpty())
         expected << QStringLiteral(" FORWARD                           : DISABLEPAGING    "
@@ -315,9 +327,10 @@ void Mmc810ClassItemsTest::print()
                                    "            : NONE  ");
     if (itemLines.size() == 3)
         expected << QStringLiteral(" DURATION                          : 0     ");
-    for (int cls = 4; cls <= 30; ++cls)
-        expected << QStringLiteral("(CLASS : %1) There is no data for this selection.")
-                        .arg(cls, 2, 10, QLatin1Char(u'0'));
+    for (int cls = 4; cls <= 30; ++cls) {
+        expected << QStringLiteral("(CLASS : %1) ").arg(cls, 2, 10, QLatin1Char(u'0'));
+        expected += defaultLines;
+    }
     QCOMPARE(printedLines(sheet, kMmc), expected);
 }
 

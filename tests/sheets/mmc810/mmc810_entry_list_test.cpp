@@ -28,25 +28,29 @@ QString valueOf(const QString& value)
     return value.isNull() ? kNull : value;
 }
 
-// A stored record of each table, a Null value for a null QString; field 2
-// is never written.
-QString record820(const QString& value, int entry)
+// A stored record of each table, a Null value for a null QString. The
+// fields the sheet does not show (field 2; 8202's fields 8 and 9) move
+// with their record; a record of a row without one has them Null (field 9
+// its default 0).
+QString record820(const QString& value, int entry, const QString& field2 = kNull)
 {
-    return QStringLiteral("%1|%2|%3").arg(valueOf(value)).arg(entry).arg(kNull);
+    return QStringLiteral("%1|%2|%3").arg(valueOf(value)).arg(entry).arg(field2);
 }
 
-QString record8201(const QString& value, int entry, const QStringList& addresses = {})
+QString record8201(const QString& value, int entry, const QStringList& addresses = {},
+                   const QString& field2 = kNull)
 {
-    QStringList fields{valueOf(value), QString::number(entry), kNull};
+    QStringList fields{valueOf(value), QString::number(entry), field2};
     for (int address = 0; address < 6; ++address)
         fields << octets(addresses.value(address));
     return fields.join(u'|');
 }
 
-QString record8202(const QString& value, int entry, const QString& address, int choice)
+QString record8202(const QString& value, int entry, const QString& address, int choice,
+                   const QStringList& notShown = {kNull, kNull, QStringLiteral("0")})
 {
-    return (QStringList{valueOf(value), QString::number(entry), kNull} + octets(address) +
-            QStringList{QString::number(choice), kNull, QStringLiteral("0")})
+    return (QStringList{valueOf(value), QString::number(entry), notShown.at(0)} + octets(address) +
+            QStringList{QString::number(choice), notShown.at(1), notShown.at(2)})
         .join(u'|');
 }
 
@@ -95,25 +99,26 @@ void Mmc810EntryListTest::roundTrip_data()
         << 820 << recordRows(820, {"'A', 0, 0", "'B', 2, 0", "'C', 5, 0"})
         << QStringList{"DFLT|A", "NO.1|", "NO.2|B", "NO.3|", "NO.4|", "NO.5|C"}
         << QStringList{"1,1=A"}
-        << QStringList{record820("A", 0),  record820("B", 1),  record820("C", 2),
-                       record820(none, 3), record820(none, 4), record820(none, 5)}
+        << QStringList{record820("A", 0, "0"), record820("B", 1, "0"), record820("C", 2, "0"),
+                       record820(none, 3),     record820(none, 4),     record820(none, 5)}
         << QStringList{"DFLT|A", "NO.1|B", "NO.2|C", "NO.3|", "NO.4|", "NO.5|"};
     // A value left as shown keeps its blanks; a typed one is trimmed.
     QTest::newRow("820 blank entry 0 kept, typed value trimmed, entry past the rows dropped")
         << 820 << recordRows(820, {"'far', 9, 0", "'  X  ', 1, 0", "NULL, 0, 0", "'   ', 2, 0"})
         << QStringList{"DFLT|", "NO.1|  X  ", "NO.2|", "NO.3|", "NO.4|", "NO.5|"}
         << QStringList{"4,1= typed "}
-        << QStringList{record820(none, 0), record820("  X  ", 1), record820("typed", 2),
-                       record820(none, 3), record820(none, 4),    record820(none, 5)}
+        << QStringList{record820(none, 0, "0"), record820("  X  ", 1, "0"), record820("typed", 2),
+                       record820(none, 3),      record820(none, 4),         record820(none, 5)}
         << QStringList{"DFLT|", "NO.1|  X  ", "NO.2|typed", "NO.3|", "NO.4|", "NO.5|"};
-    // A Null octet among others shows and saves 255, as the link carries it.
+    // A Null octet among others shows 255, as the link carries it; left as
+    // shown, it stays Null.
     QTest::newRow("8201 a blank value with an address is kept")
         << 8201
         << recordRows(8201, {"'n0', 0, 7, 10, 0, 0, 1, 192, 168, NULL, 1" +
                              QString(", NULL").repeated(16)})
         << QStringList{"DFLT|n0|10.0.0.1|192.168.255.1||||", "NO.1|||||||", "NO.2|||||||"}
         << QStringList{"2,3=172.16.0.254", "3,7= 1.2.3.4 "}
-        << QStringList{record8201("n0", 0, {"10.0.0.1", "192.168.255.1"}),
+        << QStringList{record8201("n0", 0, {"10.0.0.1", "192.168.<null>.1"}, "7"),
                        record8201(none, 1, {"", "172.16.0.254"}),
                        record8201(none, 2, {"", "", "", "", "", "1.2.3.4"})}
         << QStringList{"DFLT|n0|10.0.0.1|192.168.255.1||||", "NO.1|||172.16.0.254||||",
@@ -122,8 +127,8 @@ void Mmc810EntryListTest::roundTrip_data()
         << 8202 << recordRows(8202, {"'a', 0, 0, 10, 0, 0, 1, 255, 0, 0"})
         << QStringList{"DFLT|a|10.0.0.1|NONE", "NO.1|||NONE", "NO.2|||NONE"}
         << QStringList{"1,3=", "3,3=BACKUP"}
-        << QStringList{record8202("a", 0, "10.0.0.1", 0), record8202(none, 1, "", 2),
-                       record8202(none, 2, "", 0)}
+        << QStringList{record8202("a", 0, "10.0.0.1", 0, {"0", "0", "0"}),
+                       record8202(none, 1, "", 2), record8202(none, 2, "", 0)}
         << QStringList{"DFLT|a|10.0.0.1|NONE", "NO.1|||BACKUP", "NO.2|||NONE"};
 }
 
@@ -229,14 +234,27 @@ void Mmc810EntryListTest::print_data()
                        " ADDR 3     :                     ADDR 4     :                     ",
                        " ADDR 5     :                     ADDR 6     :                     ",
                        " "};
-    QTest::newRow("8202 blocks") << 8202
-                                 << QStringList{"'gw', 7, 0, 10, 0, 0, 1, 2, 0, 0",
-                                                "'', 0, 0, 10, NULL, 0, 1, 255, 0, 0"}
-                                 << QStringList{
-                                        "(DFLT    NAME:                  )",
-                                        " ADDRESS    : 10.255.0.1               USE     : NONE",
-                                        "(NO.07   NAME: gw               )",
-                                        " ADDRESS    : 10.0.0.1                 USE     : BACKUP"};
+    // 8202 prints every entry of the sheet, one without a record as the
+    // sheet shows it: blank, with the first choice word.
+    QStringList blocks8202;
+    for (int entry = 0; entry < 50; ++entry) {
+        const QString label = entry == 0
+                                  ? QStringLiteral("DFLT")
+                                  : QStringLiteral("NO.%1").arg(entry, 2, 10, QLatin1Char('0'));
+        if (entry == 0)
+            blocks8202 << "(DFLT    NAME:                  )"
+                       << " ADDRESS    : 10.255.0.1               USE     : NONE";
+        else if (entry == 7)
+            blocks8202 << "(NO.07   NAME: gw               )"
+                       << " ADDRESS    : 10.0.0.1                 USE     : BACKUP";
+        else
+            blocks8202 << (u'(' + label).leftJustified(9) + "NAME:                  )"
+                       << " ADDRESS    :                          USE     : NONE";
+    }
+    QTest::newRow("8202 blocks, entries without a record included")
+        << 8202
+        << QStringList{"'gw', 7, 0, 10, 0, 0, 1, 2, 0, 0", "'', 0, 0, 10, NULL, 0, 1, 255, 0, 0"}
+        << blocks8202;
 }
 
 void Mmc810EntryListTest::print()

@@ -1,5 +1,5 @@
 // The port entry list 824: row r is entry r - 1 beside the station number
-// of the port base + r in the window's tenant; an entry without a name
+// of the port base + r in the window's tenant; an entry without a record
 // shows nothing; the save rewrites a record per row, keeping the station
 // display below the version that shows it; the print by entry.
 
@@ -86,20 +86,28 @@ void Mmc810PortEntriesTest::display_data()
     QTest::addColumn<int>("tenant");
     QTest::addColumn<Changes>("shown");
 
+    // Entries 1 and 2 have no name and show what they hold.
     QTest::newRow("kind 3, tenant 1: ports 472 to 481") << 3 << 0
                                                         << Changes{{0, "1|201|ALPHA|ON|3|4|AUTO"},
-                                                                   {1, "2|202|||||"},
-                                                                   {2, "3|None|||||"},
+                                                                   {1, "2|202||ON|2|2|AUTO"},
+                                                                   {2, "3|None||OFF|1|1|OFF"},
                                                                    {9, "10|210|KAPPA|OFF|0|0|OFF"}};
     QTest::newRow("kind 3, tenant 2: a blank number shows None")
         << 3 << 1
         << Changes{{0, "1|301|ALPHA|ON|3|4|AUTO"},
-                   {1, "2|None|||||"},
+                   {1, "2|None||ON|2|2|AUTO"},
+                   {2, "3|None||OFF|1|1|OFF"},
                    {9, "10|None|KAPPA|OFF|0|0|OFF"}};
-    QTest::newRow("kind 12: from port 361")
-        << 12 << 0 << Changes{{0, "1|2001|ALPHA|ON|3|4|AUTO"}, {9, "10|None|KAPPA|OFF|0|0|OFF"}};
-    QTest::newRow("a kind without ports: base 0")
-        << 20 << 0 << Changes{{0, "1|None|ALPHA|ON|3|4|AUTO"}, {9, "10|None|KAPPA|OFF|0|0|OFF"}};
+    QTest::newRow("kind 12: from port 361") << 12 << 0
+                                            << Changes{{0, "1|2001|ALPHA|ON|3|4|AUTO"},
+                                                       {1, "2|None||ON|2|2|AUTO"},
+                                                       {2, "3|None||OFF|1|1|OFF"},
+                                                       {9, "10|None|KAPPA|OFF|0|0|OFF"}};
+    QTest::newRow("a kind without ports: base 0") << 20 << 0
+                                                  << Changes{{0, "1|None|ALPHA|ON|3|4|AUTO"},
+                                                             {1, "2|None||ON|2|2|AUTO"},
+                                                             {2, "3|None||OFF|1|1|OFF"},
+                                                             {9, "10|None|KAPPA|OFF|0|0|OFF"}};
 }
 
 void Mmc810PortEntriesTest::display()
@@ -111,13 +119,14 @@ void Mmc810PortEntriesTest::display()
     EntrySheet sheet(kind);
     sheet.show(kMmc, tenant);
     QCOMPARE(dataRows(sheet.grid()), rowsOf(shown));
-    // A name typed away and shown again: the row is emptied, the old
-    // texts do not stay behind.
+    // A name typed away and shown again: the old name does not stay
+    // behind, the entry's other fields show as stored.
     sheet.grid().setTextMatrix(1, 2, QString());
     QVERIFY_RESULT(sheet.save(kMmc, tenant));
     sheet.show(kMmc, tenant);
-    QCOMPARE(dataRows(sheet.grid()).first(),
-             rowsOf(shown).first().section(u'|', 0, 1) + QStringLiteral("|||||"));
+    QStringList unnamed = rowsOf(shown).first().split(u'|');
+    unnamed[2].clear();
+    QCOMPARE(dataRows(sheet.grid()).first(), unnamed.join(u'|'));
 }
 
 void Mmc810PortEntriesTest::save_data()
@@ -190,7 +199,8 @@ void Mmc810PortEntriesTest::refusals_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal");
 
-    const QString byte = QStringLiteral(" is not a number this field can hold (0 to 255).");
+    // 255 is the no value of the field, shown as 0.
+    const QString byte = QStringLiteral(" is not a number this field can hold (0 to 254).");
     QTest::newRow("a word of no list")
         << 3 << "MAYBE"
         << "MMC 824, row 1, column MODE: \"MAYBE\" is not one of the words this column takes.";
@@ -199,6 +209,8 @@ void Mmc810PortEntriesTest::refusals_data()
         << "MMC 824, row 1, column DISPLAY: \"MAYBE\" is not one of the words this column takes.";
     QTest::newRow("a number past a byte") << 4 << "256"
                                           << "MMC 824, row 1, column DIGITS: \"256\"" + byte;
+    QTest::newRow("the no value") << 4 << "255"
+                                  << "MMC 824, row 1, column DIGITS: \"255\"" + byte;
     QTest::newRow("no number") << 5 << "x"
                                << "MMC 824, row 1, column LENGTH: \"x\"" + byte;
 }
@@ -220,19 +232,24 @@ void Mmc810PortEntriesTest::refusals()
 void Mmc810PortEntriesTest::print()
 {
     // Out of entry order; entry 255 left out; entry 11 without a name and
-    // with empty fields; a text longer than its width written whole.
+    // with empty fields, printed as the sheet shows them; a text longer
+    // than its width written whole.
     EntrySheet sheet;
     QVERIFY(sheet.state.gWorkDb.execute(QStringLiteral("DELETE FROM \"824\"")));
     QVERIFY(sheet.state.gWorkDb.executeScript(
         recordRows(kMmc, {"11, NULL, 255, 255, NULL, 1", "255, 'HIDDEN', 1, 1, 1, 1",
                           "0, ' ALPHA ', 1, 3, 4, 1", "3, 'LONGNAME', 3, 12, 20, 0"}),
         QStringLiteral("records")));
-    QCOMPARE(printedLines(sheet, kMmc),
-             (QStringList{
-                 "( 1) NAME : ALPHA        MODE : ON       DIGITS : 3        LENGTH : 4",
-                 "( 4) NAME : LONGNAME     MODE : AUTOMATIC MODEDIGITS : 12       LENGTH : 20",
-                 "(12) NAME :              MODE : OFF      DIGITS :          LENGTH : ",
-             }));
+    QCOMPARE(
+        printedLines(sheet, kMmc),
+        (QStringList{
+            "( 1) NAME : ALPHA        MODE : ON       DIGITS : 3        LENGTH : 4        "
+            "DISPLAY : ON",
+            "( 4) NAME : LONGNAME     MODE : AUTOMATIC MODEDIGITS : 12       LENGTH : 20       "
+            "DISPLAY : OFF",
+            "(12) NAME :              MODE : OFF      DIGITS : 0        LENGTH : 0        "
+            "DISPLAY : ON",
+        }));
 }
 
 VARNIK_TEST_MAIN(Mmc810PortEntriesTest)

@@ -158,7 +158,9 @@ void Mmc810PrinterPortTest::refusals()
 
 void Mmc810PrinterPortTest::print()
 {
-    // In no port order; port 21 has no name and is left out.
+    // In no port order; port 21 has no name and is left out. Port 19's
+    // empty fields print as the sheet shows them: its first choice, its
+    // two empty numbers and its idle time.
     m810::Sheet sheet(recordRows(
         kMmc, {kPort21, kPort19,
                "20, 0, 0, 0, 10, 0, 0, 1, 9100, 30, 0, 66, 0, 0, 3, 1, 0, 0, 0, 0, 0, 60, 0, 0, 0, "
@@ -166,15 +168,15 @@ void Mmc810PrinterPortTest::print()
     QCOMPARE(
         printedLines(sheet, kMmc),
         (QStringList{"(PRINTER PORT : PRINTER 1 )",
-                     " PORT USE            : OFF         INTERFACE             : RAW",
+                     " PORT USE            : AUTO        INTERFACE             : RAW",
                      " PROTOCOL            : LPR         IP ADDRESS            : 192.168.255.1",
-                     " TCP PORT            :             TIMEOUT (SEC)         : 45",
-                     " FORM FEED           : ON          PAGE LENGTH           : ",
+                     " TCP PORT            : 9100        TIMEOUT (SEC)         : 45",
+                     " FORM FEED           : ON          PAGE LENGTH           : 66",
                      " LEFT MARGIN         : 10          HEADER                : YES",
                      " BAUD RATE           : 19200       DATA BITS             : 7",
                      " PARITY              : EVEN        FOOTER                : YES",
                      " STOP BITS           : 2           FLOW CONTROL          : XON/XOFF",
-                     " CHARACTER SET       : LATIN-1     IDLE TIME (MIN)       : ",
+                     " CHARACTER SET       : LATIN-1     IDLE TIME (MIN)       : 60",
                      "(PRINTER PORT : PRINTER 2 )",
                      " PORT USE            : OFF         INTERFACE             : NONE",
                      " PROTOCOL            : NONE        IP ADDRESS            : 10.0.0.1",
