@@ -141,7 +141,8 @@ void StationPrintTest::optionFieldWithoutCaption()
 {
     // Field 2 has no first caption and fields from 6 on none at all: field
     // 1 stands alone on the left, 3 and 4 share a line. Station 2209 (port
-    // 9) has no tenant-1 number.
+    // 9) has no tenant-1 number. 201's empty fields and the stations without
+    // a record print the defaults the sheet shows (RING_TYPE NORMAL).
     PrintedSheet sheet(recordOf(110, 3, "1,0,2,255") + recordOf(110, 9, "1") +
                        recordOf(110, 1, ""));
     QVERIFY(sheet.state.gSheetInfoDb
@@ -149,13 +150,15 @@ void StationPrintTest::optionFieldWithoutCaption()
                     "DELETE FROM mmc_text WHERE mmc_no = 110 AND (text_id = 6 OR text_id >= 14)"))
                 .ok());
     sheet.reread();
-    QCOMPARE(printedLines(sheet, 110),
-             (QStringList{"( 203) ", "       CALL_WAITING         : ON",
-                          "       RING_TYPE            : AUTO      OFF HOOK_RING        : OFF",
-                          "       FORCED_FORWARD       : OFF", "( 201) ",
-                          "       CALL_WAITING         : OFF",
-                          "       RING_TYPE            : OFF       OFF HOOK_RING        : OFF",
-                          "       FORCED_FORWARD       : OFF"}));
+    QStringList expected{"( 203) ", "       CALL_WAITING         : ON",
+                         "       RING_TYPE            : AUTO      OFF HOOK_RING        : OFF",
+                         "       FORCED_FORWARD       : OFF"};
+    for (const char* station : {"201", "202", "204", "205", "206", "207", "208"})
+        expected << QStringLiteral("( %1) ").arg(QLatin1String(station))
+                 << "       CALL_WAITING         : OFF"
+                 << "       RING_TYPE            : NORMAL    OFF HOOK_RING        : OFF"
+                 << "       FORCED_FORWARD       : OFF";
+    QCOMPARE(printedLines(sheet, 110), expected);
 }
 
 void StationPrintTest::preview_data()
