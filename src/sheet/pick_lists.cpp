@@ -413,13 +413,18 @@ std::optional<Bounds> boundsOf(const QString& parameter)
     return bounds;
 }
 
-// The entry a few sheets offer before their station numbers.
-QString stationListStart(const AppState& state, int mmc)
+// The entry a few sheets offer before their station numbers. 224's first
+// station is a port or none; "all" is its second station's alone.
+QString stationListStart(const AppState& state, int mmc, int col)
 {
+    constexpr int kFirstStationCol224 = 1;
     switch (mmc) {
     case 308:
         return GetLangText(state, kPickListsNoneText);
     case 224:
+        if (col == kFirstStationCol224)
+            return GetLangText(state, kPickListsNoneText);
+        [[fallthrough]];
     case 309:
     case 408:
     case 607:
@@ -434,14 +439,14 @@ QString stationListStart(const AppState& state, int mmc)
 
 // Kind 1: the station numbers, in the sheet's tenant, of the ports of the
 // devices of a line type.
-QString lineTypeStations(SheetContext& context, int mmc, const QString& parameter)
+QString lineTypeStations(SheetContext& context, int mmc, int col, const QString& parameter)
 {
     bool isNumber = false;
     const int lineType = parameter.toInt(&isNumber);
     if (!isNumber || !context.info.has(kLineType))
         return QString();
     AppState& state = context.state;
-    QString list = stationListStart(state, mmc);
+    QString list = stationListStart(state, mmc, col);
     const std::optional<QList<int>> devices = lineTypeDevices(context, lineType);
     if (!devices)
         return list;
@@ -671,7 +676,7 @@ void SetComboListOfCell(SheetContext& context, int mmc, const CellRuleRow& rule,
     QString list;
     switch (rule.kindAt(position)) {
     case 1:
-        list = lineTypeStations(context, mmc, parameter);
+        list = lineTypeStations(context, mmc, col, parameter);
         break;
     case 2:
         list = itemWords(words, parameter);

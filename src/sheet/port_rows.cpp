@@ -111,12 +111,18 @@ Result<dao::Recordset> numberedPorts(AppState& state, int device, int tenant)
 
 std::optional<QList<int>> lineTypeDevices(SheetContext& context, int number, LineTypeRow which)
 {
+    return lineTypeDevices(context.state, context.info, number, which);
+}
+
+std::optional<QList<int>> lineTypeDevices(const AppState& state, SheetInfoCache& info, int number,
+                                          LineTypeRow which)
+{
     const QString table = QStringLiteral("LineType");
     const auto where = dao::Criteria().eq(QStringLiteral("mmc_no"), number);
     std::optional<dao::Recordset> row;
     if (which == LineTypeRow::FirstApplicable) {
-        row = firstApplicableRow(context, table, where);
-    } else if (dao::Recordset rows = context.info.rows(table, where); !rows.isEOF()) {
+        row = firstApplicableRow(state, info, table, where);
+    } else if (dao::Recordset rows = info.rows(table, where); !rows.isEOF()) {
         row = std::move(rows);
     }
     if (!row)

@@ -55,6 +55,9 @@ enum class LineTypeRow
 /// number has no such row. A code left Null is passed over.
 std::optional<QList<int>> lineTypeDevices(SheetContext& context, int number,
                                           LineTypeRow which = LineTypeRow::FirstApplicable);
+/// The same outside a sheet window (a print to file).
+std::optional<QList<int>> lineTypeDevices(const AppState& state, SheetInfoCache& info, int number,
+                                          LineTypeRow which = LineTypeRow::FirstApplicable);
 
 /// Builds the port rows of a sheet in its main grid: one row per port of
 /// the device codes of the MMC's first applicable LineType row (in the row's

@@ -481,9 +481,13 @@ void PickListsTest::tableKinds_data()
     QTest::newRow("308 with ports")
         << 308 << beforeEditRow(308, 0, "01", {"", "308"}) + lineTypeRow(308, {9}) << plan << 0 << 2
         << 1 << "#10000|205";
-    QTest::newRow("224 none and all")
-        << 224 << beforeEditRow(224, 0, "01", {"", "224"}) + lineTypeRow(224, {9}) << plan << 0 << 2
-        << 1 << "#10000|#10001|205";
+    // "All" is the second station's alone: the first is a port or none.
+    const QString stations224 =
+        beforeEditRow(224, 0, "011", {"", "224", "224"}) + lineTypeRow(224, {9});
+    QTest::newRow("224 first station: none")
+        << 224 << stations224 << plan << 0 << 2 << 1 << "#10000|205";
+    QTest::newRow("224 second station: none and all")
+        << 224 << stations224 << plan << 0 << 2 << 2 << "#10000|#10001|205";
     QTest::newRow("514 all") << 514
                              << beforeEditRow(514, 0, "01", {"", "514"}) + lineTypeRow(514, {9})
                              << plan << 0 << 2 << 1 << "#10001|205";

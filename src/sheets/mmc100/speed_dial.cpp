@@ -18,6 +18,7 @@
 #include "platform/preview/preview_doc.h"
 #include "print/print_lines.h"
 #include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
@@ -132,14 +133,32 @@ Result<QVariant> allocatedBlocks(dao::Database& work, int port)
 }
 
 // How many entry rows the station gets. An on-line count without a value
-// falls back to the allocation, as a station without records does.
-int entryCount(const AppState& state, const StationEntries& entries, const QVariant& blocks)
+// falls back to the allocation, as a station without records does. No more
+// rows than entry numbers a byte can store: a row past them could not be saved.
+int entryCount(const AppState& state, const QVariant& storedCount, const QVariant& blocks)
 {
-    if (state.gOnLine && entries.any() && !storedvalue::isEmptyByte(entries.count()))
-        return entries.count().toInt();
-    if (storedvalue::isEmptyByte(blocks))
-        return kEntriesPerBlock;
-    return blocks.toInt() * kEntriesPerBlock;
+    int count = kEntriesPerBlock;
+    if (state.gOnLine && !storedvalue::isEmptyByte(storedCount))
+        count = storedCount.toInt();
+    else if (!storedvalue::isEmptyByte(blocks))
+        count = blocks.toInt() * kEntriesPerBlock;
+    return std::clamp(count, 0, kLastSpdNo + 1);
+}
+
+// A field of the first record of each port of a table.
+Result<QHash<int, QVariant>> firstByPort(dao::Database& work, const QString& table,
+                                         const QString& field)
+{
+    auto rows = work.openTable(table);
+    if (!rows)
+        return rows.error();
+    QHash<int, QVariant> values;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
+        const QVariant port = rows->value(kSpeedDialPortNo);
+        if (!port.isNull() && !values.contains(port.toInt()))
+            values.insert(port.toInt(), rows->value(field));
+    }
+    return values;
 }
 
 // The port of the station the group selector lists at `group`; none for
@@ -174,22 +193,6 @@ void showEntry(Grid& grid, int row, int spdNo, const QVariantList* record, const
                        fieldOf(*record, kDigitsField));
 }
 
-// The tenant-1 numbers of the plan as stored, blanks kept: the print file
-// writes a destination's number so.
-Result<QHash<int, QString>> storedTenant1Numbers(dao::Database& work)
-{
-    auto rows = work.openTable(kPlanTable);
-    if (!rows)
-        return rows.error();
-    QHash<int, QString> numbers;
-    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
-        const QVariant port = rows->value(kSpeedDialPortNo);
-        if (!port.isNull() && !numbers.contains(port.toInt()))
-            numbers.insert(port.toInt(), rows->value(QStringLiteral("tenant1_no")).toString());
-    }
-    return numbers;
-}
-
 // An entry number of at least two digits: "00", "07", "12".
 QString entryNumber(int spdNo)
 {
@@ -218,8 +221,9 @@ Result<void> displaySpeedDial(SheetContext& context, int tenant, int group)
     const StationEntries& stored = entries ? *entries : none;
 
     grid.clearScrollable();
-    grid.setRows(grid.FixedRows() +
-                 entryCount(context.state, stored, blocks ? *blocks : QVariant()));
+    grid.setRows(grid.FixedRows() + entryCount(context.state,
+                                               stored.any() ? stored.count() : QVariant(),
+                                               blocks ? *blocks : QVariant()));
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int spdNo = row - grid.FixedRows();
         showEntry(grid, row, spdNo, stored.of(spdNo), *plan, tenant);
@@ -322,43 +326,68 @@ Result<void> printSpeedDial(PrintFileContext& context)
     context.printItemCount = 1;
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    auto numbers = storedTenant1Numbers(work);
+    // The tenant-1 numbers as stored, blanks kept: a destination prints so.
+    auto numbers = firstByPort(work, kPlanTable, QStringLiteral("tenant1_no"));
     if (!numbers)
         return numbers.error();
+    auto blocks =
+        firstByPort(work, kAllocationTable, columnAt(work, kAllocationTable, kBlocksField));
+    if (!blocks)
+        return blocks.error();
     auto rows = work.openTable(kTable, {}, {{kSpeedDialPortNo}, {kSpdNo}});
     if (!rows)
         return rows.error();
 
     const QString caption3 = GetItemTextById(state, context.captions, 3);
     const QString continuation(7, u' ');
+    QString prefix;
+    auto writeEntry = [&](int spdNo, const QString& name, const QString& destination) {
+        context.writeLine(prefix + entryNumber(spdNo) + QStringLiteral(" : (") +
+                          fillLeft(name, kNameBytes) + QStringLiteral(")    ") + caption3 + u'(' +
+                          fillLeft(destination, 29) + u')');
+        prefix = continuation;
+    };
+    // The entry rows the sheet shows without a record print as empty
+    // entries between the stored ones.
+    int nextEmpty = 0;
+    int shownEntries = 0;
+    auto writeEmptyUpTo = [&](int end) {
+        for (; nextEmpty < std::min(end, shownEntries); ++nextEmpty)
+            writeEntry(nextEmpty, QString(), QString());
+    };
+
     std::optional<int> station; // the port whose entries are being written
     QString number;             // its tenant-1 number, trimmed
-    QString prefix;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
         const QVariant port = rows->value(kSpeedDialPortField);
         if (port.isNull())
             continue;
         if (port.toInt() != station) {
+            if (!number.isEmpty())
+                writeEmptyUpTo(shownEntries);
             station = port.toInt();
-            number = numbers->value(*station).trimmed();
+            number = numbers->value(*station).toString().trimmed();
             prefix = stationTag(number);
+            nextEmpty = 0;
+            shownEntries = entryCount(state, rows->value(kCountField), blocks->value(*station));
         }
         const QVariant spdNo = rows->value(kSpdNoField);
         if (number.isEmpty() || storedvalue::isEmptyByte(spdNo))
             continue;
 
+        writeEmptyUpTo(spdNo.toInt());
+        nextEmpty = std::max(nextEmpty, spdNo.toInt() + 1);
         const QString digits = storedvalue::trimmedText(rows->value(kDigitsField));
         const QVariant dest = rows->value(kDestField);
         const QString destination =
             storedvalue::isEmptyWord(dest)
                 ? digits
-                : stationlines::dialled(numbers->value(dest.toInt()), digits);
-        context.writeLine(
-            prefix + entryNumber(spdNo.toInt()) + QStringLiteral(" : (") +
-            fillLeft(storedvalue::trimmedText(rows->value(kSpeedDialNameField)), kNameBytes) +
-            QStringLiteral(")    ") + caption3 + u'(' + fillLeft(destination, 29) + u')');
-        prefix = continuation;
+                : stationlines::dialled(numbers->value(dest.toInt()).toString(), digits);
+        writeEntry(spdNo.toInt(), storedvalue::trimmedText(rows->value(kSpeedDialNameField)),
+                   destination);
     }
+    if (!number.isEmpty())
+        writeEmptyUpTo(shownEntries);
     return {};
 }
 

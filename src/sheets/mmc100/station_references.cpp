@@ -422,10 +422,10 @@ Result<void> printReferences(PrintFileContext& context, int mmc)
             context.writeLine(shortTag(number) + u' ' + fillLeft(caption2, 16) +
                               QStringLiteral(": ") + block.option(mmc));
             block.stations(16, {{1, 1}, {2, 2}, {3, 3}, {4, 8}});
-            // Its digits follow a station only, and the line is always there.
-            const QString last = block.station(5);
+            // The line is always there; its digits print as the sheet shows
+            // them, also without a station before them.
             const QString digits = storedvalue::trimmedText(table.value(6));
-            block.labelLine(16, 6, last.isEmpty() ? last : joined(last, digits), true);
+            block.labelLine(16, 6, joined(block.station(5), digits), true);
             break;
         }
         default:

@@ -239,7 +239,7 @@ Result<void> saveAlarms(SheetContext& context, int mmc, int, int)
     return {};
 }
 
-Result<void> printAlarms(PrintFileContext& context, int)
+Result<void> printAlarms(PrintFileContext& context, int mmc)
 {
     auto plan = PlanIndex::read(context.state.gWorkDb);
     if (!plan)
@@ -247,6 +247,13 @@ Result<void> printAlarms(PrintFileContext& context, int)
     auto stored = readAlarms(context.table);
     if (!stored)
         return stored.error();
+    auto shown = shownStationPorts(context, mmc);
+    if (!shown)
+        return shown.error();
+    // A station the sheet shows without a record prints as having no alarm.
+    for (const int port : *shown)
+        if (!stored->contains(port))
+            stored->insert(port, Alarms());
     const QString optionCaption = textOf(context, context.captions, kOptionCaption);
     const QString textCaption = textOf(context, context.captions, kTextCaption);
     const QString timeLabel = GetLangText(context.state, kTimeLabel);

@@ -130,11 +130,11 @@ private:
 
 // The preset text of message n where the tenant's list has none: the first
 // default row of 715 under n that applies to this system.
-QString presetText(SheetContext& context, dao::Recordset& presets, int number)
+QString presetText(const AppState& state, dao::Recordset& presets, int number)
 {
     const dao::Criteria criteria = dao::Criteria().eq(QStringLiteral("mmc_field_index"), number);
     for (bool found = presets.findFirst(criteria); found; found = presets.findNext(criteria))
-        if (rowApplies(context.state, presets))
+        if (rowApplies(state, presets))
             return presets.value(QStringLiteral("default_text")).toString();
     return QString();
 }
@@ -224,7 +224,7 @@ Result<void> displayMessages(SheetContext& context, int mmc, int tenant, int)
             } else if (const auto listed = messages.text(tenant, n)) {
                 text = blankValue(*listed) ? QString() : listed->toString();
             } else {
-                text = presetText(context, presets, n);
+                text = presetText(state, presets, n);
             }
         }
         grid.setShownValue(row, kMessageCol, number, stored);
@@ -324,34 +324,41 @@ Result<void> printMessages(PrintFileContext& context, int mmc)
     auto list = MessageList::read(state.gWorkDb);
     if (!list)
         return list.error();
+    dao::Recordset presets = context.info.defaultRows(state, kMessageListMmc);
     const QString none = GetLangText(state, kNoValueText);
     const QString messageLabel = GetLangText(state, kMessageLabel);
     const QString textLabel = GetLangText(state, kTextLabel);
-    dao::Recordset& table = context.table;
 
-    return forEachPrintedStation(context, [&](const QString& number) {
-        const QVariant stored = table.value(kMessageField);
-        QString message = none;
-        if (!storedvalue::isEmptyByte(stored) && stored.toInt() != 0) {
-            const int n = stored.toInt();
-            QVariant text;
-            if (const auto field = ownTextField(mmc, state.gSystemKind, n))
-                text = *field < table.fieldCount() ? table.value(*field) : QVariant();
-            else
-                text = list->text(0, n).value_or(QVariant());
-            message = clocktexts::twoDigits(n) + QStringLiteral("  ") + textLabel +
-                      QStringLiteral(" : ") + (blankValue(text) ? none : text.toString().trimmed());
-        }
-        context.writeLine(stationTag(number) + messageLabel + QStringLiteral(": ") + message);
+    return forEachShownStation(
+        context, mmc, [&](const QString& number, const PrintedRecord& record) {
+            const QVariant stored = record.value(kMessageField);
+            QString message = none;
+            if (!storedvalue::isEmptyByte(stored)) {
+                // The text the sheet shows for the message.
+                const int n = stored.toInt();
+                QString text = kCancelled;
+                if (n != 0) {
+                    QVariant found;
+                    if (const auto field = ownTextField(mmc, state.gSystemKind, n))
+                        found = record.value(*field);
+                    else
+                        found = list->text(0, n).value_or(presetText(state, presets, n));
+                    text = blankValue(found) ? none : found.toString().trimmed();
+                }
+                message = clocktexts::twoDigits(n) + QStringLiteral("  ") + textLabel +
+                          QStringLiteral(" : ") + text;
+            }
+            context.writeLine(stationTag(number) + messageLabel + QStringLiteral(": ") + message);
 
-        QString entries = QString(kMessagesIndent, u' ') + kEntriesLabel;
-        for (int entry = 0; entry < kEntryCount; ++entry) {
-            const QVariant text = table.value(kFirstEntryField + entry);
-            entries += u'(' + QString::number(entry + 1) + u')' +
-                       (blankValue(text) ? QString(kEntryLength, u' ') : text.toString()) + u' ';
-        }
-        context.writeLine(entries);
-    });
+            QString entries = QString(kMessagesIndent, u' ') + kEntriesLabel;
+            for (int entry = 0; entry < kEntryCount; ++entry) {
+                const QVariant text = record.value(kFirstEntryField + entry);
+                entries += u'(' + QString::number(entry + 1) + u')' +
+                           (blankValue(text) ? QString(kEntryLength, u' ') : text.toString()) +
+                           u' ';
+            }
+            context.writeLine(entries);
+        });
 }
 
 Result<void> previewMessages(PreviewContext& context, int)

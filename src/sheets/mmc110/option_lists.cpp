@@ -41,6 +41,16 @@ int blockOf(int field)
     return kBlock * (field - 1);
 }
 
+// What column k of 120 shows for a stored code.
+QString shownOf120(const AppState& state, dao::Recordset& items, int k, const QVariant& code)
+{
+    if (k == kNumberField120)
+        return storedvalue::isEmptyByte(code) ? kNoValueNumber120 : code.toString();
+    return GetItemTextById(state, items,
+                           storedvalue::isEmptyByte(code) ? kNoValueIds120[k - 1]
+                                                          : code.toInt() + blockOf(k));
+}
+
 Result<void> rowOf119(SheetContext& context, int row, const FieldName& field,
                       storedvalue::RowValues& values)
 {
@@ -98,12 +108,8 @@ Result<void> displayOptionList(SheetContext& context, int mmc, int tenant, int)
             if (mmc == 119)
                 text = GetItemTextById(context.state, items,
                                        storedvalue::isEmptyByte(code) ? 0 : code.toInt());
-            else if (k == kNumberField120)
-                text = storedvalue::isEmptyByte(code) ? kNoValueNumber120 : code.toString();
-            else if (k < kNumberField120)
-                text = GetItemTextById(context.state, items,
-                                       storedvalue::isEmptyByte(code) ? kNoValueIds120[k - 1]
-                                                                      : code.toInt() + blockOf(k));
+            else if (k <= kNumberField120)
+                text = shownOf120(context.state, items, k, code);
             else
                 continue;
             grid.setShownValue(row, col, text, storedvalue::shownFrom(record, k));
@@ -122,32 +128,48 @@ Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
 
 Result<void> printOptionList(PrintFileContext& context, int mmc)
 {
-    dao::Recordset& table = context.table;
-    auto word = [&](int field, int offset) {
-        const QVariant code = table.value(field);
-        return textOf(context, context.items,
-                      (storedvalue::isEmptyByte(code) ? 0 : code.toInt()) + offset);
-    };
     auto caption = [&](int id) {
         return textOf(context, context.captions, id);
     };
+    // Every station the sheet shows prints, each field in the word the sheet
+    // shows for it.
     if (mmc == 119) {
+        // One or three options a line, the first line the station's; the
+        // options past them follow on lines of their own.
         const int perLine = context.state.gCountryCode == kThreeOptionsCountry ? 3 : 1;
-        return forEachPrintedStation(context, [&](const QString& number) {
-            QString line = stationTag(number);
-            for (int m = 1; m <= perLine; ++m)
-                line = fillLeft(line + caption(m + 1).left(3) + QStringLiteral(": ") + word(m, 0),
-                                m * 20 + 7);
-            context.writeLine(line);
-        });
+        const int lastField = context.table.fieldCount() - 1;
+        return forEachShownStation(
+            context, mmc, [&](const QString& number, const PrintedRecord& record) {
+                QString line = stationTag(number);
+                for (int m = 1; m <= lastField; ++m) {
+                    const int slot = (m - 1) % perLine + 1;
+                    if (slot == 1 && m > 1) {
+                        context.writeLine(line);
+                        line = QString(7, u' ');
+                    }
+                    const QVariant code = record.value(m);
+                    line = fillLeft(line + caption(m + 1).left(3) + QStringLiteral(": ") +
+                                        textOf(context, context.items,
+                                               storedvalue::isEmptyByte(code) ? 0 : code.toInt()),
+                                    slot * 20 + 7);
+                }
+                context.writeLine(line);
+            });
     }
-    return forEachPrintedStation(context, [&](const QString& number) {
-        context.writeLine(stationTag(number) + caption(2) + QStringLiteral(" : ") + word(1, 0));
-        QString line(7, u' ');
-        for (int j = 1; j <= 2; ++j)
-            line += fillLeft(caption(j + 2) + QStringLiteral(" : ") + word(j + 1, kBlock * j), 35);
-        context.writeLine(line);
-    });
+    auto entry = [&](const PrintedRecord& record, int k) {
+        return fillLeft(caption(k + 1) + QStringLiteral(" : ") +
+                            shownOf120(context.state, context.items, k, record.value(k)),
+                        35);
+    };
+    return forEachShownStation(
+        context, mmc, [&](const QString& number, const PrintedRecord& record) {
+            context.writeLine(stationTag(number) + caption(2) + QStringLiteral(" : ") +
+                              shownOf120(context.state, context.items, 1, record.value(1)));
+            const QString indent(7, u' ');
+            context.writeLine(indent + entry(record, 2) + entry(record, 3));
+            context.writeLine(indent + entry(record, 4) + entry(record, 5) +
+                              entry(record, kNumberField120));
+        });
 }
 
 Result<void> previewOptionList(PreviewContext& context, int)

@@ -74,6 +74,32 @@ qint64 leadingNumber(const QString& cell);
 Result<void> forEachPrintedStation(PrintFileContext& context,
                                    const std::function<void(const QString& number)>& print);
 
+/// The record a station prints from: the print table's current record, or
+/// none for a station the sheet shows without one (every field Null).
+class PrintedRecord
+{
+public:
+    explicit PrintedRecord(const dao::Recordset* table) : m_table(table) {}
+    bool exists() const { return m_table != nullptr; }
+    QVariant value(int field) const
+    {
+        return m_table && field < m_table->fieldCount() ? m_table->value(field) : QVariant();
+    }
+
+private:
+    const dao::Recordset* m_table;
+};
+
+using StationPrint = std::function<void(const QString& number, const PrintedRecord& record)>;
+
+/// As forEachPrintedStation, then every station the sheet of `mmc` shows in
+/// tenant 1 without a record, in the sheet's order: the print shows each
+/// station the sheet shows, with what the sheet shows for it.
+Result<void> forEachShownStation(PrintFileContext& context, int mmc, const StationPrint& print);
+
+/// The ports the sheet of `mmc` shows as its rows in tenant 1, in its order.
+Result<QList<int>> shownStationPorts(PrintFileContext& context, int mmc);
+
 /// A caption (mmc_text literal) or an item word, by id.
 QString textOf(PrintFileContext& context, dao::Recordset& rows, int id);
 

@@ -126,21 +126,26 @@ Result<void> saveStationOptions(SheetContext& context, int mmc, int, int)
         });
 }
 
-Result<void> printStationOptions(PrintFileContext& context, int)
+Result<void> printStationOptions(PrintFileContext& context, int mmc)
 {
-    dao::Recordset& table = context.table;
-    return forEachPrintedStation(context, [&](const QString& number) {
-        context.writeLine(stationlines::stationTag(number));
-        QList<stationlines::PrintedField> fields;
-        for (int k = 1; k < table.fieldCount(); ++k) {
-            const QVariant code = table.value(k);
-            const int id = storedvalue::isEmptyByte(code) ? 0 : code.toInt() + offsetOfField(k);
-            fields.append({textOf(context, context.captions, 2 * k + 2),
-                           textOf(context, context.captions, 2 * k + 3),
-                           textOf(context, context.items, id)});
-        }
-        stationlines::writeFieldPairs(fields, context.writeLine);
-    });
+    dao::Recordset defaults = context.info.defaultRows(context.state, mmc);
+    const int fieldCount = context.table.fieldCount();
+    return forEachShownStation(
+        context, mmc, [&](const QString& number, const PrintedRecord& record) {
+            context.writeLine(stationlines::stationTag(number));
+            QList<stationlines::PrintedField> fields;
+            for (int k = 1; k < fieldCount; ++k) {
+                // A field without a value prints the default the sheet shows for it.
+                const QVariant code = record.value(k);
+                fields.append(
+                    {textOf(context, context.captions, 2 * k + 2),
+                     textOf(context, context.captions, 2 * k + 3),
+                     storedvalue::isEmptyByte(code)
+                         ? GetDefaultValue(context.state, defaults, k + 1, 1, 1, false)
+                         : textOf(context, context.items, code.toInt() + offsetOfField(k))});
+            }
+            stationlines::writeFieldPairs(fields, context.writeLine);
+        });
 }
 
 Result<void> previewStationOptions(PreviewContext& context, int mmc)

@@ -160,10 +160,10 @@ Result<void> saveStations(SheetContext& context, int tenant)
     // Stations left as shown keep the tenant's record, or its lack of one.
     if (stations.allKept())
         return {};
-    dao::FieldValues values{{fields.at(keyField).name, tenant}};
-    values += stations.fields();
-    return tablewrites::replaceRows(work, QStringLiteral("214"),
-                                    dao::Criteria().eq(fields.at(keyField).name, tenant), {values});
+    // Written over the tenant's record, so the fields no cell shows (kinds
+    // 17 and 18 show two of six) keep their values.
+    return tablewrites::updateOrAdd(work, QStringLiteral("214"), fields.at(keyField).name,
+                                    {{tenant, stations.fields(), {}}});
 }
 
 // One line per tenant: the tenant's heading, then each station's label and

@@ -44,7 +44,6 @@ constexpr int kLastNumberCol = 7;
 constexpr int kHighest302 = 98;
 
 constexpr int kPortOptionsLastByteNumber = 255; // shown from 1: stored 0 to 254
-constexpr int kLastWordNumber = 32767; // shown from 1: stored 0 to 32766
 
 bool twoCabinetKind(int kind)
 {
@@ -165,7 +164,8 @@ Result<void> savePortOptions(SheetContext& context, int mmc, int, int)
                 return values.add(1, kValueCol, [&]() -> Result<int> {
                     if (storedvalue::isBlank(grid.TextMatrix(row, kValueCol)))
                         return EmptyWord;
-                    return numberFromOne(context, mmc, row, kValueCol, kLastWordNumber);
+                    // A larger number would show as none.
+                    return numberFromOne(context, mmc, row, kValueCol, kHighest302 + 1);
                 });
             default:
                 return {};

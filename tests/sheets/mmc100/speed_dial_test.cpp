@@ -168,6 +168,8 @@ void SpeedDialTest::rowCount_data()
     QTest::newRow("on-line, no records, 606 of 3") << true << false << 3 << 30;
     QTest::newRow("on-line, no records, no 606") << true << false << -1 << 10;
     QTest::newRow("off-line, 606 of 0: no entries") << false << true << 0 << 0;
+    // Entry numbers are bytes, 255 none: rows past 254 could not be saved.
+    QTest::newRow("off-line, 606 of 30: entries 0 to 254") << false << true << 30 << 255;
 }
 
 void SpeedDialTest::rowCount()
@@ -407,24 +409,34 @@ void SpeedDialTest::sheetWithoutEntriesKeepsTheStations()
 
 void SpeedDialTest::printFile()
 {
-    // In table order: port 11 first, 3's entries out of order; entries
-    // without a number (Null, 255) and port 9, which has no tenant-1
-    // number, are left out; port 20 is not in the plan.
+    // In port order, entries by number; entries without a number (Null,
+    // 255) and port 9, which has no tenant-1 number, are left out; port 20
+    // is not in the plan. The ten entry rows each station shows off-line
+    // print, empty where there is no record.
     SpeedDialSheet sheet(entries(
         {"11, 10, 1, 'Far', 32767, ''", "4, 10, 0, 'Shop', 3, ''", "3, 10, 12, 'Branch', 4, '555'",
          "3, 10, NULL, 'Lost', 32767, '1'", "3, 10, 0, ' Home ', 32767, '5551234'",
          "3, 10, 255, 'None', 32767, '2'", "9, 10, 0, 'Nobody', 32767, '3'",
          "3, 10, 3, NULL, NULL, NULL", "3, 10, 5, 'Via', 20, '9'"}));
 
-    QCOMPARE(printedLines(sheet, kMmc),
-             (QStringList{
-                 "( 201) 00 : (Home       )    NUMBER(5551234                      )",
-                 "       03 : (           )    NUMBER(                             )",
-                 "       05 : (Via        )    NUMBER(9                            )",
-                 "       12 : (Branch     )    NUMBER(202-555                      )",
-                 "( 202) 00 : (Shop       )    NUMBER(201                          )",
-                 "(1002) 01 : (Far        )    NUMBER(                             )",
-             }));
+    auto empty = [](int entry) {
+        return QStringLiteral("       %1 : (           )    NUMBER(                             )")
+            .arg(entry, 2, 10, QLatin1Char('0'));
+    };
+    QStringList expected{"( 201) 00 : (Home       )    NUMBER(5551234                      )"};
+    for (int entry = 1; entry <= 9; ++entry)
+        expected << (entry == 5 ? QStringLiteral("       05 : (Via        )    NUMBER(9        "
+                                                 "                    )")
+                                : empty(entry));
+    expected << "       12 : (Branch     )    NUMBER(202-555                      )"
+             << "( 202) 00 : (Shop       )    NUMBER(201                          )";
+    for (int entry = 1; entry <= 9; ++entry)
+        expected << empty(entry);
+    expected << QStringLiteral("(1002) ") + empty(0).mid(7)
+             << "       01 : (Far        )    NUMBER(                             )";
+    for (int entry = 2; entry <= 9; ++entry)
+        expected << empty(entry);
+    QCOMPARE(printedLines(sheet, kMmc), expected);
 }
 
 void SpeedDialTest::preview()

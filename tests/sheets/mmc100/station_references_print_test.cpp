@@ -134,15 +134,15 @@ void StationReferencesPrintTest::printFile_data()
                                          "       BUSY                 : 77",
                                          "       NO ANSWER            : ",
                                          "       DND                  : 202"};
-    // The last line without a label word, and its digits only after a
-    // station.
+    // The last line without a label word; its digits print without a
+    // station too, as the sheet shows them.
     QTest::newRow("1022") << 1022
                           << records(1022, {"2, 1, 32767, 3, 1, 32767, '55', 1",
                                             "1, NULL, NULL, NULL, NULL, 3, ' 8 ', NULL"})
                           << QStringList{
                                  "( 202) FORWARD         : ALL", "       ALL             : 201",
                                  "       BUSY            : ",    "       NO ANSWER       : 2001",
-                                 "       NIGHT           : 201", "                       : ",
+                                 "       NIGHT           : 201", "                       : 55",
                                  "( 201) FORWARD         : OFF", "       ALL             : ",
                                  "       BUSY            : ",    "       NO ANSWER       : ",
                                  "       NIGHT           : ",    "                       : 2001-8"};

@@ -212,7 +212,8 @@ void AlarmsTest::timesOutsideTheClock()
 
 void AlarmsTest::printFile()
 {
-    // Port 9 has no tenant-1 number; port 11 has no alarm.
+    // Port 9 has no tenant-1 number; port 11 has no alarm, and prints as
+    // the sheet shows it, without one.
     StationSheet sheet(alarmOf(5, 1, "2,9,30,'X'") + stationAlarms() + alarmOf(9, 0, "1,1,1,NULL"));
     addLabels(sheet.state);
     const QString none = QStringLiteral("TYPE(NONE)     TIME(  :  )     MESSAGE(                )");
@@ -223,7 +224,8 @@ void AlarmsTest::printFile()
                      "       ALARM 2 : TYPE(DAILY)    TIME(12:  )     MESSAGE(                )",
                      "(  21) ALARM 0 : " + none,
                      "       ALARM 1 : TYPE(DAILY)    TIME(09:30)     MESSAGE(X               )",
-                     "       ALARM 2 : " + none}));
+                     "       ALARM 2 : " + none, "(1002) ALARM 0 : " + none,
+                     "       ALARM 1 : " + none, "       ALARM 2 : " + none}));
 }
 
 void AlarmsTest::preview()

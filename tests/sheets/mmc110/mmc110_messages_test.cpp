@@ -382,23 +382,20 @@ void MessagesTest::printFile_data()
                                            "       (5)       ");
     const QString none = QStringLiteral("       Time/Date: (1)       (2)       (3)       (4)"
                                         "       (5)       ");
-    QTest::newRow("115") << 115 << 5 << QStringList{"( 203) PGM MSG: 05  MESSAGE : None",
-                                                    entries,
-                                                    "(  21) PGM MSG: None",
-                                                    none,
-                                                    "(1002) PGM MSG: 12  MESSAGE : TWELVE",
-                                                    none,
-                                                    "( 204) PGM MSG: None",
-                                                    none};
-    QTest::newRow("1151, kind 31: own texts") << 1151 << 31
-                                              << QStringList{"( 203) PGM MSG: 05  MESSAGE : None",
-                                                             entries,
-                                                             "(  21) PGM MSG: None",
-                                                             none,
-                                                             "(1002) PGM MSG: 12  MESSAGE : TWELVE",
-                                                             none,
-                                                             "( 204) PGM MSG: 17  MESSAGE : OWN 17",
-                                                             none};
+    QTest::newRow("115") << 115 << 5
+                         << QStringList{"( 203) PGM MSG: 05  MESSAGE : None",
+                                        entries,
+                                        "(  21) PGM MSG: 00  MESSAGE : Cancel PGM MSG",
+                                        none,
+                                        "(1002) PGM MSG: 12  MESSAGE : TWELVE",
+                                        none,
+                                        "( 204) PGM MSG: None",
+                                        none};
+    QTest::newRow("1151, kind 31: own texts")
+        << 1151 << 31 << QStringList{"( 203) PGM MSG: 05  MESSAGE : None",           entries,
+                                     "(  21) PGM MSG: 00  MESSAGE : Cancel PGM MSG", none,
+                                     "(1002) PGM MSG: 12  MESSAGE : TWELVE",         none,
+                                     "( 204) PGM MSG: 17  MESSAGE : OWN 17",         none};
 }
 
 void MessagesTest::printFile()

@@ -99,20 +99,60 @@ void StationPrintTest::printFile_data()
         << 114 << 0 << recordsOf(114, {"8,9,255,0,12,1"})
         << QStringList{"( 201) RETRY",
                        "       DAY:9  NIGHT:10 HOLIDAY:   DAY:1  NIGHT:13 HOLIDAY:2  "};
+    // The stations the sheet shows without a record (203 to 208) print the
+    // words it shows for them; every option prints, those past the first
+    // line's one or three on lines of their own.
+    const QStringList withoutRecord{"203", "204", "205", "206", "207", "208"};
+    auto options119 = [](const QString& station, const QStringList& words, int perLine) {
+        const QStringList captions{"CAL", "FOR", "PAG", "DID"};
+        QStringList lines;
+        QString line = QStringLiteral("( %1) ").arg(station);
+        for (int m = 0; m < words.size(); ++m) {
+            if (m > 0 && m % perLine == 0) {
+                lines << line;
+                line = QString(7, u' ');
+            }
+            line = (line + captions.at(m) + QStringLiteral(": ") + words.at(m))
+                       .leftJustified((m % perLine + 1) * 20 + 7);
+        }
+        return lines << line;
+    };
+    QStringList oneOption;
+    QStringList threeOptions;
+    for (const int perLine : {1, 3}) {
+        QStringList& lines = perLine == 1 ? oneOption : threeOptions;
+        lines << options119("201", {"AUTO", "OFF", "ON", "AUTO"}, perLine)
+              << options119("202", {"OFF", "ON", "OFF", "OFF"}, perLine);
+        for (const QString& station : withoutRecord)
+            lines << options119(station, {"OFF", "OFF", "OFF", "OFF"}, perLine);
+    }
     QTest::newRow("119: country code 0, one option")
         << 119 << 0 << recordsOf(119, {"2,0,1,2", "255,1,NULL,0"}) + recordOf(119, 9, "1")
-        << QStringList{"( 201) CAL: AUTO           ", "( 202) CAL: OFF            "};
+        << oneOption;
     QTest::newRow("119: country code 1, three options")
-        << 119 << 1 << recordsOf(119, {"2,0,1,2", "255,1,NULL,0"})
-        << QStringList{"( 201) CAL: AUTO           FOR: OFF            PAG: ON             ",
-                       "( 202) CAL: OFF            FOR: ON             PAG: OFF            "};
-    QTest::newRow("120: fields 1 to 3")
+        << 119 << 1 << recordsOf(119, {"2,0,1,2", "255,1,NULL,0"}) << threeOptions;
+    // All six fields, a field without a value in the word the sheet shows
+    // for it (HEADSET OFF, SCREEN 2, ring volume 1).
+    auto entries = [](const QString& screen, const QString& display, const QString& volume) {
+        return QStringLiteral("       ") +
+               QStringLiteral("SCREEN MODE : %1").arg(screen).leftJustified(35) +
+               QStringLiteral("DISPLAY : %1").arg(display).leftJustified(35) +
+               QStringLiteral("RING VOLUME : %1").arg(volume).leftJustified(35);
+    };
+    QStringList sixFields{
+        "( 201) ANSWER MODE : ANSWER ON",
+        "       HEADSET : HEADSET OFF              KEY TONE : TONE ON                 ",
+        entries("SCREEN 1", "SHOW NAME", "5"),
+        "( 202) ANSWER MODE : ANSWER OFF",
+        "       HEADSET : HEADSET OFF              KEY TONE : TONE OFF                ",
+        entries("SCREEN 1", "SHOW NAME", "0")};
+    for (const QString& station : withoutRecord)
+        sixFields << QStringLiteral("( %1) ANSWER MODE : ANSWER OFF").arg(station)
+                  << "       HEADSET : HEADSET OFF              KEY TONE : TONE OFF                "
+                  << entries("SCREEN 2", "SHOW NAME", "1");
+    QTest::newRow("120: every field")
         << 120 << 0 << recordsOf(120, {"1,255,1,0,0,5", "0,0,0,0,0,0"}) + recordOf(120, 9, "1")
-        << QStringList{
-               "( 201) ANSWER MODE : ANSWER ON",
-               "       HEADSET : HEADSET OFF              KEY TONE : TONE ON                 ",
-               "( 202) ANSWER MODE : ANSWER OFF",
-               "       HEADSET : HEADSET OFF              KEY TONE : TONE OFF                "};
+        << sixFields;
     QTest::newRow("121: three to a line")
         << 121 << 0 << recordOf(121, 9, "1") + recordsOf(121, {"0", "1", "8", "255", "1", "0", "8"})
         << QStringList{"( 201) NONE             ( 202) NORMAL           ( 203) HOTEL            ",
@@ -141,7 +181,8 @@ void StationPrintTest::optionFieldWithoutCaption()
 {
     // Field 2 has no first caption and fields from 6 on none at all: field
     // 1 stands alone on the left, 3 and 4 share a line. Station 2209 (port
-    // 9) has no tenant-1 number.
+    // 9) has no tenant-1 number. 201's empty fields and the stations without
+    // a record print the defaults the sheet shows (RING_TYPE NORMAL).
     PrintedSheet sheet(recordOf(110, 3, "1,0,2,255") + recordOf(110, 9, "1") +
                        recordOf(110, 1, ""));
     QVERIFY(sheet.state.gSheetInfoDb
@@ -149,13 +190,15 @@ void StationPrintTest::optionFieldWithoutCaption()
                     "DELETE FROM mmc_text WHERE mmc_no = 110 AND (text_id = 6 OR text_id >= 14)"))
                 .ok());
     sheet.reread();
-    QCOMPARE(printedLines(sheet, 110),
-             (QStringList{"( 203) ", "       CALL_WAITING         : ON",
-                          "       RING_TYPE            : AUTO      OFF HOOK_RING        : OFF",
-                          "       FORCED_FORWARD       : OFF", "( 201) ",
-                          "       CALL_WAITING         : OFF",
-                          "       RING_TYPE            : OFF       OFF HOOK_RING        : OFF",
-                          "       FORCED_FORWARD       : OFF"}));
+    QStringList expected{"( 203) ", "       CALL_WAITING         : ON",
+                         "       RING_TYPE            : AUTO      OFF HOOK_RING        : OFF",
+                         "       FORCED_FORWARD       : OFF"};
+    for (const char* station : {"201", "202", "204", "205", "206", "207", "208"})
+        expected << QStringLiteral("( %1) ").arg(QLatin1String(station))
+                 << "       CALL_WAITING         : OFF"
+                 << "       RING_TYPE            : NORMAL    OFF HOOK_RING        : OFF"
+                 << "       FORCED_FORWARD       : OFF";
+    QCOMPARE(printedLines(sheet, 110), expected);
 }
 
 void StationPrintTest::preview_data()

@@ -102,12 +102,12 @@ void Mmc200StationNumbersTest::roundTrip_data()
         << 214 << 1 << 1 << kTenant1Stations << "|||||" << Typed{{0, "2205"}}
         << QStringList{"1|4|2|32767|<null>|9|0", "5|32767|32767|32767|32767|32767|1"}
         << "2205|||||";
-    // ring3 holds the tenant; the other tenant's record stays.
-    QTest::newRow("214 kind 17: two stations by ring3")
+    // ring3 holds the tenant; the other tenant's record stays, and so do
+    // the fields the two stations leave unshown.
+    QTest::newRow("214 kind 17: two stations by ring3, the other fields kept")
         << 214 << 17 << 0
-        << records(214, {"1, 3, 0, NULL, NULL, NULL, NULL", "5, 32767, 1, NULL, NULL, NULL, NULL"})
-        << "201|203" << Typed{{1, "22"}}
-        << QStringList{"5|32767|1|<null>|<null>|<null>|<null>", "1|2|0|<null>|<null>|<null>|<null>"}
+        << records(214, {"1, 3, 0, 7, 8, 9, 4", "5, 32767, 1, NULL, NULL, NULL, NULL"}) << "201|203"
+        << Typed{{1, "22"}} << QStringList{"1|2|0|7|8|9|4", "5|32767|1|<null>|<null>|<null>|<null>"}
         << "201|22";
 
     const QString both224 = records(224, {"0, 4, 1, 2000", "1, 0, 2, 32767"});

@@ -181,10 +181,10 @@ void PortSheetsTest::roundTrip_data()
                                       << "99" << 2 << "99"
                                       << "3|98"
                                       << "99";
-    QTest::newRow("302: 99 shows blank") << 302 << "99"
-                                         << "" << 2 << "100"
-                                         << "3|99"
-                                         << "";
+    QTest::newRow("302: 99 shows blank; 99 saves 98") << 302 << "99"
+                                                      << "" << 2 << "99"
+                                                      << "3|98"
+                                                      << "99";
     QTest::newRow("302: blank saves 32767") << 302 << "0"
                                             << "1" << 2 << ""
                                             << "3|32767"
@@ -360,7 +360,10 @@ void PortSheetsTest::refusedValueWritesNothing_data()
     QTest::newRow("301: 256") << 301 << 1 << 7 << "256"
                               << "(1 to 255)";
     QTest::newRow("302: 0") << 302 << 1 << 2 << "0"
-                            << "(1 to 32767)";
+                            << "(1 to 99)";
+    // 100 would be stored as 99, which shows as no number.
+    QTest::newRow("302: 100") << 302 << 1 << 2 << "100"
+                              << "(1 to 99)";
     QTest::newRow("310: 0") << 310 << 1 << 2 << "0"
                             << "MMC 310, row 1, column NUMBER";
     QTest::newRow("320: 256") << 320 << 1 << 2 << "256"
