@@ -23,13 +23,10 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {};
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {105, "kind 5: row 1 column 1: the save refused another cell \"MMC 105, row 256, column SPEED "
-          "NO: \"255\"..."},
     {115, "kinds 1, 5, 9: row 2 column 5: the save refused another cell \"MMC 115, row 1, column "
           "MARK: \"e\" is long..."},
     {219, "kinds 1, 5, 34: row 3 column 2: the save refused another cell \"MMC 219, row 1, column "
           "HOUR: \"전화\" is lon..."},
-    {302, "kinds 1, 5, 9, 34: row 1 column 2: saved 32767, shows \"\""},
     {507, "kinds 1, 5, 34: row 3 column 1: the save refused another cell \"MMC 507, row 1, column "
           "MM: \"\" is empty w..."},
     {512, "kinds 1, 5, 9, 34: row 1 column 1: the save refused another cell \"MMC 512, row 1, "
@@ -40,7 +37,6 @@ const QList<ListedSheet> kNotYetMended = {
           "column FROM: \"\" is empty..."},
     {714, "kind 5: row 3 column 17: saved 0, shows \"51\""},
     {730, "kind 34: row 3 column 2: saved 1, shows \"3\""},
-    {824, "kind 9: row 2 column 4: saved 0, shows \"\""},
     {1151, "kind 34: row 2 column 11: the save refused another cell \"MMC 1151, row 1, column "
            "MARK: \"e\" is lo..."},};
 

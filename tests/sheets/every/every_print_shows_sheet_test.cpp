@@ -33,12 +33,6 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {105, "kinds 1, 5, 9, 34: row 263 column 0 shows \"262\", not printed"},
-    {110, "kinds 1, 5, 9, 34: row 1 column 4 shows \"NORMAL\", not printed"},
-    {112, "kinds 1, 5, 9, 34: row 3 column 2 shows \"NONE\", not printed"},
-    {115, "kinds 1, 5, 9: row 2 column 3 shows \"Cancel PGM MSG\", not printed"},
-    {119, "kind 5: row 21 column 5 shows \"OFF\", not printed"},
-    {120, "kinds 5, 9, 34: row 27 column 5 shows \"SCREEN 2\", not printed"},
     {400, "kinds 1, 5, 9, 34: row 1 column 2 shows \"OFF\", not printed"},
     {415, "kind 1: row 1 column 2 shows \"ON\", not printed"},
     {419, "kinds 1, 5, 9, 34: row 1 column 3 shows \"F-STN\", not printed"},
@@ -68,17 +62,8 @@ const QList<ListedSheet> kNotYetMended = {
     {757, "kinds 1, 5, 9, 34: row 3 column 1 shows \"ON\", not printed"},
     {761, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
     {762, "kinds 1, 5, 9, 34: row 1 column 2 shows \"100\", not printed"},
-    {802, "kinds 1, 5, 9, 34: row 8 column 1 shows \"CLOSED\", not printed"},
-    {804, "kinds 1, 5, 9, 34: row 1 column 1 shows \"SMDR\", not printed"},
-    {805, "kind 34: row 60 column 2 shows \"MANUAL\", not printed"},
-    {823, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {824, "kind 9: row 1 column 6 shows \"OFF\", not printed"},
-    {829, "kinds 1, 5, 9, 34: row 1 column 1 shows \"AUTO\", not printed"},
     {997, "kind 34: row 2 column 1 shows \"KEEP\", not printed"},
-    {1022, "kinds 1, 5, 9, 34: row 15 column 8 shows \"25269\", not printed"},
-    {1151, "kind 34: row 2 column 3 shows \"Cancel PGM MSG\", not printed"},
-    {7261, "kinds 1, 5, 34: row 2 column 2 shows \"SHORT\", not printed"},
-    {8202, "kind 34: row 2 column 3 shows \"NONE\", not printed"},};
+    {7261, "kinds 1, 5, 34: row 2 column 2 shows \"SHORT\", not printed"},};
 
 bool excepted(int mmc)
 {
