@@ -136,13 +136,36 @@ std::optional<QList<int>> lineTypeDevices(const AppState& state, SheetInfoCache&
     return devices;
 }
 
+QList<ListedPort> listedPorts(AppState& state, SheetInfoCache& info, int mmc, int tenant)
+{
+    const int kind = state.gSystemKind;
+    // No applicable row lists no ports.
+    const QList<int> codes = lineTypeDevices(state, info, mmc).value_or(QList<int>());
+    const int groupBase = GroupPortBase(kind);
+    const QString station = stationColumn(tenant);
+    QList<ListedPort> listed;
+    for (const int code : codes) {
+        const std::optional<int> device = listedDevice(kind, code);
+        if (!device)
+            continue;
+        auto ports = numberedPorts(state, *device, tenant);
+        if (!ports)
+            continue;
+        for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
+            const int port = ports->value(kPortRowsPortNo).toInt();
+            if (mmc == 741 && port >= groupBase && isHuntPilot(state, tenant, port - groupBase))
+                continue;
+            listed.append({port, ports->value(station).toString(),
+                           ports->value(QStringLiteral("device")).toString()});
+        }
+    }
+    return listed;
+}
+
 void SetPortRowsOfLineType(SheetContext& context, int mmc, int tenant)
 {
     AppState& state = context.state;
     Grid& grid = context.form.grdForm;
-    const int kind = state.gSystemKind;
-    // No applicable row lists no ports (849 keeps its card row).
-    const QList<int> codes = lineTypeDevices(context, mmc).value_or(QList<int>());
 
     grid.clearScrollable();
     int row = grid.FixedRows();
@@ -153,26 +176,14 @@ void SetPortRowsOfLineType(SheetContext& context, int mmc, int tenant)
         ++row;
     }
 
-    const int groupBase = GroupPortBase(kind);
-    const QString station = stationColumn(tenant);
-    for (const int code : codes) {
-        const std::optional<int> device = listedDevice(kind, code);
-        if (!device)
-            continue;
-        auto ports = numberedPorts(state, *device, tenant);
-        if (!ports || ports->isEOF())
-            continue;
-        grid.setRows(row + ports->recordCount());
-        for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
-            const int port = ports->value(kPortRowsPortNo).toInt();
-            if (mmc == 741 && port >= groupBase && isHuntPilot(state, tenant, port - groupBase))
-                continue;
-            grid.setTextMatrix(row, 0, QString::number(port));
-            grid.setTextMatrix(row, 1, ports->value(station).toString());
-            if (mmc == 606)
-                grid.setTextMatrix(row, 2, ports->value(QStringLiteral("device")).toString());
-            ++row;
-        }
+    const QList<ListedPort> ports = listedPorts(state, context.info, mmc, tenant);
+    grid.setRows(row + int(ports.size()));
+    for (const ListedPort& port : ports) {
+        grid.setTextMatrix(row, 0, QString::number(port.port));
+        grid.setTextMatrix(row, 1, port.station);
+        if (mmc == 606)
+            grid.setTextMatrix(row, 2, port.device);
+        ++row;
     }
     if (mmc == 735)
         row = appendGroupPorts(context, tenant, row);

@@ -59,6 +59,20 @@ std::optional<QList<int>> lineTypeDevices(SheetContext& context, int number,
 std::optional<QList<int>> lineTypeDevices(const AppState& state, SheetInfoCache& info, int number,
                                           LineTypeRow which = LineTypeRow::FirstApplicable);
 
+/// A port a sheet lists as a row: its port, its station number in the
+/// tenant and its device, as table 724 holds them.
+struct ListedPort
+{
+    int port = 0;
+    QString station;
+    QString device;
+};
+
+/// The ports whose rows SetPortRowsOfLineType builds from the MMC's LineType
+/// row, in row order, without the rows a sheet adds or clears itself (849,
+/// 735, 303): what a print lists as the sheet's rows.
+QList<ListedPort> listedPorts(AppState& state, SheetInfoCache& info, int mmc, int tenant);
+
 /// Builds the port rows of a sheet in its main grid: one row per port of
 /// the device codes of the MMC's first applicable LineType row (in the row's
 /// order) that has a station number in the tenant; column 0 the port,

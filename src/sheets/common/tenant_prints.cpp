@@ -33,7 +33,8 @@ printTenants(PrintFileContext& context, int mmc, const TenantPrint& how,
         if (!how.blankAfterHeading)
             heading.chop(1);
         if (table->isEOF()) {
-            context.writeLine(heading + GetLangText(context.state, kNoDataText));
+            context.writeLine(how.saysNoData ? heading + GetLangText(context.state, kNoDataText)
+                                             : heading);
             continue;
         }
         context.writeLine(heading);

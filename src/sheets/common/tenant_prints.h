@@ -16,16 +16,20 @@ class Recordset;
 namespace tenantprints {
 
 /// How a list prints per tenant: the field its records are ordered by,
-/// the key value that marks no record (as Null does), and whether a blank
-/// follows the heading's closing parenthesis.
+/// the key value that marks no record (as Null does), whether a blank
+/// follows the heading's closing parenthesis, and whether a tenant without
+/// records says so (a sheet that shows its empty rows prints the heading
+/// alone).
 struct TenantPrint
 {
     QString keyField;
     int blankKey = 0;
     bool blankAfterHeading = true;
+    bool saysNoData = true;
 };
 
-/// A tenant without records is its heading and text 2247 on one line;
+/// A tenant without records is its heading and text 2247 on one line
+/// (the heading alone unless `saysNoData`);
 /// otherwise the heading is a line of its own and `record` is called for
 /// each record in key order whose key is set, with the tenant's index.
 /// `tenantDone` follows each tenant with records.

@@ -336,52 +336,51 @@ Result<void> printCodePages(PrintFileContext& context, int)
                                                        : QStringLiteral("entry_data"));
             if (!records)
                 return records.error();
-            if (records->isEmpty()) {
-                context.writeLine(heading(page) + GetLangText(state, 2247));
-                continue;
-            }
             context.writeLine(heading(page));
+            // The code pages print every entry the sheet shows, one without
+            // a record too.
+            const auto entries = byEntry(*records, kDataField);
+            auto entryOf = [&entries](int entry) {
+                return entries.value(entry);
+            };
             if (page == ShortCodePage) {
                 QString line;
-                for (const keyedrecords::Values& record : *records)
-                    if (!storedvalue::isEmptyByte(record.value(kDataField)))
-                        line += u'(' + QString::number(record.value(kDataField).toInt() + 1) +
-                                QStringLiteral(") ") +
-                                printlines::fillLeft(
-                                    storedvalue::trimmedText(record.value(kCodeField)), kCodeBytes);
+                for (int entry = 0; entry < kShortCodes; ++entry)
+                    line +=
+                        u'(' + QString::number(entry + 1) + QStringLiteral(") ") +
+                        printlines::fillLeft(
+                            storedvalue::trimmedText(entryOf(entry).value(kCodeField)), kCodeBytes);
                 context.writeLine(line);
                 continue;
             }
             printlines::EntryLines lines(page == CodePage ? 2 : 6, context.writeLine);
-            for (const keyedrecords::Values& record : *records) {
-                if (page == CodePage) {
-                    if (storedvalue::isEmptyByte(record.value(kDataField)))
-                        continue;
-                    QString entry =
-                        u'(' +
-                        printlines::fillLeft(QString::number(record.value(kDataField).toInt() + 1),
-                                             2) +
+            if (page == CodePage) {
+                for (int entry = 0; entry < kCodes; ++entry) {
+                    const keyedrecords::Values record = entryOf(entry);
+                    QString line =
+                        u'(' + printlines::fillLeft(QString::number(entry + 1), 2) +
                         QStringLiteral(") ") +
                         printlines::fillLeft(QStringLiteral("Code : ") +
                                                  storedvalue::trimmedText(record.value(kCodeField)),
                                              14);
                     if (!hidesPinUse(state))
-                        entry += printlines::fillLeft(QStringLiteral("Pine Use : ") +
-                                                          wordOf(state, items, kFirstPinUse,
-                                                                 record.value(kPinUseField)),
-                                                      17) +
-                                 QStringLiteral("   ");
-                    lines.add(entry);
-                    continue;
+                        line += printlines::fillLeft(QStringLiteral("Pine Use : ") +
+                                                         wordOf(state, items, kFirstPinUse,
+                                                                record.value(kPinUseField)),
+                                                     17) +
+                                QStringLiteral("   ");
+                    lines.add(line);
                 }
+                lines.finish();
+                continue;
+            }
+            for (const keyedrecords::Values& record : *records) {
                 const QString station = stationOf(*plan, record.value(kCodePagesPortField), tenant);
                 if (station.isEmpty())
                     continue;
-                const QVariant pin = record.value(kDataField);
+                // As the sheet shows it: blank for none.
                 lines.add(u'(' + printlines::fillRight(station, 4) + QStringLiteral(") ") +
-                          (storedvalue::isEmptyByte(pin) ? QStringLiteral("1")
-                                                         : QString::number(pin.toInt() + 1)) +
-                          QString(4, u' '));
+                          shownByte(record.value(kDataField), 1) + QString(4, u' '));
             }
             lines.finish();
         }

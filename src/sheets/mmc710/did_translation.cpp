@@ -21,7 +21,6 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
-#include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/tenant_prints.h"
@@ -289,32 +288,34 @@ keyedrecords::Positioned placeholder(int tenant)
     return record;
 }
 
-// The print's station number of a port: its tenant-1 number, text 10000
-// when it has none.
-QString printedPort(const AppState& state, const PlanIndex& plan, std::optional<int> port)
+// The print's station number of a port: its number in the tenant, as the
+// sheet shows it; text 10000 when it has none.
+QString printedPort(const AppState& state, const PlanIndex& plan, int tenant,
+                    std::optional<int> port)
 {
-    const QString number = port ? plan.number(*port, 0) : QString();
+    const QString number = port ? plan.number(*port, tenant) : QString();
     return number.isEmpty() ? GetLangText(state, kNoneText) : number;
 }
 
-QString printedDestination(const AppState& state, const PlanIndex& plan, const QVariant& kind,
-                           const QVariant& value)
+// A destination as its cell shows it: the letter of a B or D entry without
+// a value, else its port's number in the tenant; "" for none.
+QString shownDestination(const AppState& state, const PlanIndex& plan, int tenant,
+                         const QVariant& kind, const QVariant& value)
 {
-    switch (storedKind(kind)) {
-    case kNoKind:
-        return GetLangText(state, kNoneText);
-    case kBKind:
-        return kB;
-    case kDKind:
-        return kD;
-    default:
-        break;
+    if (storedvalue::isEmptyWord(value)) {
+        const int code = storedKind(kind);
+        return code == kBKind ? kB : code == kDKind ? kD : QString();
     }
-    const std::optional<int> base = baseOf(state, storedKind(kind));
-    return printedPort(state, plan,
-                       base && !storedvalue::isEmptyWord(value)
-                           ? std::optional<int>(value.toInt() + *base)
-                           : std::nullopt);
+    const std::optional<int> port = destinationPort(state, kind, value);
+    return port ? plan.number(*port, tenant) : QString();
+}
+
+// The print's destination: as the sheet shows it, text 10000 for none.
+QString printedDestination(const AppState& state, const PlanIndex& plan, int tenant,
+                           const QVariant& kind, const QVariant& value)
+{
+    const QString shown = shownDestination(state, plan, tenant, kind, value);
+    return shown.isEmpty() ? GetLangText(state, kNoneText) : shown;
 }
 
 // What a display or save of the sheets reads: the plan and the tenant's
@@ -410,15 +411,9 @@ Result<void> displayDidTable(SheetContext& context, int, int tenant, int)
             const QVariant kind = record.value(kindField(n));
             const QString type = storedKind(kind) == kNoKind ? QString() : words.text(kind.toInt());
             show(typeCol(n), type, kindField(n));
-            const QVariant value = record.value(destinationField(n));
-            QString shown;
-            if (storedvalue::isEmptyWord(value)) {
-                if (type.trimmed() == kB || type.trimmed() == kD)
-                    shown = type.trimmed();
-            } else if (const auto port = destinationPort(state, kind, value)) {
-                shown = plan.number(*port, tenant);
-            }
-            show(destinationCol(n), shown, destinationField(n));
+            show(destinationCol(n),
+                 shownDestination(state, plan, tenant, kind, record.value(destinationField(n))),
+                 destinationField(n));
         }
         show(kNameCol, storedvalue::trimmedText(record.value(kNameField)), kNameField);
         const QVariant option = record.value(kOptionField);
@@ -564,8 +559,9 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
 }
 
 // Per entry four lines: key, digits and name; the numbers, extra
-// destination and option; destinations 1 to 3 and 4 to 6, in tenant-1
-// numbers whatever the tenant.
+// destination and option; destinations 1 to 3 and 4 to 6, in the tenant's
+// numbers and with the defaults the sheet shows. A tenant without entries
+// shows empty rows: its heading stands alone.
 Result<void> printDidTable(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
@@ -581,10 +577,23 @@ Result<void> printDidTable(PrintFileContext& context, int)
     const QString extraCaption = caption(kExtraCol) + QStringLiteral(": ");
     const QString optionCaption = caption(kOptionCol) + QStringLiteral(": ");
     const QString countCaption = caption(kCountCol) + QStringLiteral(": ");
+    const QString priorityCaption = caption(kPriorityCol) + QStringLiteral(": ");
+    const bool priority = hasPriority(state);
+    // The priority follows the count where the sheet shows it.
+    auto countAndPriority = [&](const dao::Recordset& record) {
+        const QString count = countCaption + numberOr(record.value(kCountField), kDefaultCount);
+        if (!priority)
+            return count;
+        return printlines::fillLeft(count, kDidTranslationPrintItemWidth) + priorityCaption +
+               numberOr(record.value(kPriorityField), kDefaultPriority);
+    };
     const QString destination = GetLangText(state, kDestinationText);
     return tenantprints::printTenants(
-        context, kDidTranslationMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
+        context, kDidTranslationMmc, {kEntryNo, EmptyWord, true, false},
+        [&](const dao::Recordset& record, int tenant) {
             const QVariant option = record.value(kOptionField);
+            const QVariant extra = record.value(kExtraField);
+            const std::optional<int> extraPort = storedvalue::storedPort(extra);
             context.writeLine(
                 u'(' +
                 printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),
@@ -596,11 +605,13 @@ Result<void> printDidTable(PrintFileContext& context, int)
                 nameCaption + storedvalue::trimmedText(record.value(kNameField)));
             context.writeLine(
                 kPrintIndent +
-                printlines::fillLeft(valueCaption +
-                                         shownByte(record.value(kDidTranslationValueField)),
-                                     kDidTranslationPrintItemWidth) +
-                printlines::fillLeft(extraCaption + portsheet::printedReference(
-                                                        state, *plan, record.value(kExtraField)),
+                printlines::fillLeft(
+                    valueCaption + numberOr(record.value(kDidTranslationValueField), kDefaultValue),
+                    kDidTranslationPrintItemWidth) +
+                printlines::fillLeft(extraCaption +
+                                         (extraPort == kCommonPort
+                                              ? GetLangText(state, kCommonText)
+                                              : printedPort(state, *plan, tenant, extraPort)),
                                      kDidTranslationPrintItemWidth) +
                 printlines::fillLeft(
                     optionCaption +
@@ -608,13 +619,13 @@ Result<void> printDidTable(PrintFileContext& context, int)
                                         (storedvalue::isEmptyByte(option) ? 0 : option.toInt()) +
                                             kOptionOffset),
                     kDidTranslationPrintItemWidth) +
-                countCaption + shownByte(record.value(kCountField)));
+                countAndPriority(record));
             for (const int first : {1, 4}) {
                 QString line = kPrintIndent;
                 for (int n = first; n < first + 3; ++n)
                     line += destination + QString::number(n) + u'(' +
                             printlines::fillLeft(
-                                printedDestination(state, *plan, record.value(kindField(n)),
+                                printedDestination(state, *plan, tenant, record.value(kindField(n)),
                                                    record.value(destinationField(n))),
                                 4) +
                             QStringLiteral(")    ");

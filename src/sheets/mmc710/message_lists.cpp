@@ -3,7 +3,7 @@
 // tenant has no record of, and its save stores every row, so the defaults
 // on the screen become the tenant's texts. 719 is one list for all
 // tenants, replaced whole by its save. Both print and preview three to a
-// line.
+// line; 715 prints each tenant's messages as its sheet shows them.
 
 #include <functional>
 
@@ -18,7 +18,6 @@
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/tenant_prints.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc710/mmc710_cases.h"
 #include "shell/app_state.h"
@@ -43,6 +42,9 @@ constexpr int kListTextBytes = 19;
 // The default of message n is the default row of field n, other index 1.
 constexpr int kDefaultOther = 1;
 constexpr int kItemsPerLine = 3;
+// The messages of a tenant's sheet, and of its print.
+constexpr int kMessages = 30;
+constexpr int kPrintedTenants = 2;
 constexpr int kNumberWidth = 2;
 constexpr int kPrintMessageWidth = 20;
 constexpr int kPrintListTextWidth = 19;
@@ -69,19 +71,21 @@ Result<void> displayNumberedTexts(
     return {};
 }
 
-// "(n ) <text>", the number left-aligned in 2 and the text in `width`,
-// three to a line; a key of 255 prints nothing.
-void printNumbered(printlines::EntryLines& lines, const dao::Recordset& record,
-                   const QString& keyField, int width)
+// "(n ) <text>", the number (from 0) left-aligned in 2 and the text in
+// `width`, three to a line.
+void printNumbered(printlines::EntryLines& lines, int number, const QString& text, int width)
 {
-    if (storedvalue::isEmptyByte(record.value(keyField)))
-        return;
-    lines.add(
-        u'(' +
-        printlines::fillLeft(QString::number(record.value(keyField).toInt() + 1), kNumberWidth) +
-        QStringLiteral(") ") +
-        printlines::fillLeft(storedvalue::trimmedText(record.value(kMessageListsTextField)),
-                             width));
+    lines.add(u'(' + printlines::fillLeft(QString::number(number + 1), kNumberWidth) +
+              QStringLiteral(") ") + printlines::fillLeft(text, width));
+}
+
+// The text a message shows: its record's, else its default.
+QString messageText(const AppState& state, dao::Recordset& defaults, int message,
+                    const keyedrecords::Values* record)
+{
+    // A record with an empty text does not fall back to the default.
+    return record ? storedvalue::trimmedText(record->value(kMessageListsTextField))
+                  : GetDefaultValue(state, defaults, message + 1, kDefaultOther, 0, false);
 }
 
 } // namespace
@@ -91,13 +95,11 @@ Result<void> displayMessages(SheetContext& context, int, int tenant, int)
     const AppState& state = context.state;
     dao::Recordset noDefaults;
     dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
-    return displayNumberedTexts(
-        context, kMessagesMmc, kMsgNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
-        [&](int row, const keyedrecords::Values* record) {
-            // A record with an empty text does not fall back to the default.
-            return record ? storedvalue::trimmedText(record->value(kMessageListsTextField))
-                          : GetDefaultValue(state, defaults, row, kDefaultOther, 0, false);
-        });
+    return displayNumberedTexts(context, kMessagesMmc, kMsgNo,
+                                dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
+                                [&](int row, const keyedrecords::Values* record) {
+                                    return messageText(state, defaults, row - 1, record);
+                                });
 }
 
 Result<void> saveMessages(SheetContext& context, int, int tenant, int)
@@ -120,18 +122,32 @@ Result<void> saveMessages(SheetContext& context, int, int tenant, int)
                                         records);
 }
 
+// Each tenant's messages as its sheet shows them, defaults included.
 Result<void> printMessages(PrintFileContext& context, int)
 {
+    const AppState& state = context.state;
+    dao::Recordset defaults = context.info.defaultRows(state, kMessagesMmc);
     printlines::EntryLines lines(kItemsPerLine, context.writeLine);
-    return tenantprints::printTenants(
-        context, kMessagesMmc, {kMsgNo, EmptyWord, false},
-        [&lines](const dao::Recordset& record, int) {
-            printNumbered(lines, record, kMsgNo, kPrintMessageWidth);
-        },
-        [&lines] {
-            lines.finish();
-            lines.restartCount();
-        });
+    for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
+        auto records =
+            keyedrecords::firstRecordsBy(context.state.gWorkDb, kMessagesMmc, kMsgNo,
+                                         dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+        if (!records)
+            return records.error();
+        QString heading = tenantrecords::heading(state, tenant);
+        heading.chop(1);
+        context.writeLine(heading);
+        for (int message = 0; message < kMessages; ++message) {
+            const auto found = records->constFind(message);
+            printNumbered(
+                lines, message,
+                messageText(state, defaults, message, found == records->cend() ? nullptr : &*found),
+                kPrintMessageWidth);
+        }
+        lines.finish();
+        lines.restartCount();
+    }
+    return {};
 }
 
 Result<void> displayTextList(SheetContext& context, int, int, int)
@@ -169,8 +185,12 @@ Result<void> printTextList(PrintFileContext& context, int)
         return table.error();
     printlines::EntryLines lines(kItemsPerLine, context.writeLine);
     lines.restartCount(context.printItemCount);
+    // A key of 255 prints nothing.
     for (table->moveFirst(); !table->isEOF(); table->moveNext())
-        printNumbered(lines, *table, kTextNo, kPrintListTextWidth);
+        if (const QVariant key = table->value(kTextNo); !storedvalue::isEmptyByte(key))
+            printNumbered(lines, key.toInt(),
+                          storedvalue::trimmedText(table->value(kMessageListsTextField)),
+                          kPrintListTextWidth);
     lines.finish();
     context.printItemCount = lines.count();
     return {};

@@ -1,7 +1,7 @@
 // The station entry list of a tenant (718): per entry a port, shown and
 // typed as its station number in the sheet's tenant, and a text. The save
-// stores every row in place of the tenant's records; the print shows the
-// tenant-1 numbers.
+// stores every row in place of the tenant's records; the print shows each
+// tenant's stations in its own numbers, as its sheet does.
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -132,8 +132,9 @@ Result<void> saveStationList(SheetContext& context, int, int tenant, int)
                                         records);
 }
 
-// Two entries a line: "(n  ) ", the station in tenant-1 numbers (text 10000
-// for none) in 18, the text in 15.
+// Two entries a line: "(n  ) ", the station in the tenant's numbers (text
+// 10000 for none) in 18, the text in 15. A tenant without records shows
+// empty rows: its heading stands alone.
 Result<void> printStationList(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
@@ -147,9 +148,9 @@ Result<void> printStationList(PrintFileContext& context, int)
         GetItemTextById(state, context.captions, kStationListTextCol) + separator;
     printlines::EntryLines lines(kStationListPerLine, context.writeLine);
     return tenantprints::printTenants(
-        context, kStationListMmc, {kEntryNo, EmptyWord, false},
-        [&](const dao::Recordset& record, int) {
-            QString station = stationOf(*plan, record.value(kStationListPortField), 0);
+        context, kStationListMmc, {kEntryNo, EmptyWord, false, false},
+        [&](const dao::Recordset& record, int tenant) {
+            QString station = stationOf(*plan, record.value(kStationListPortField), tenant);
             if (station.isEmpty())
                 station = GetLangText(state, kStationListNoNumberText);
             const QString text = storedvalue::trimmedText(record.value(kStationListTextField));

@@ -37,7 +37,6 @@ using printlines::fillLeft;
 constexpr int kEntryMmc = 728;
 constexpr int kRateMmc = 729;
 
-constexpr int kEntryListsNoDataText = 2247;
 constexpr int kEntryListsTenantText = 8000;
 
 // 728: grid columns, field bytes, print and preview widths.
@@ -215,6 +214,16 @@ QVariant storedValue(const RateValues& values, int col)
     return col + 1 < values.size() ? values.at(col + 1) : QVariant();
 }
 
+// The value of a sheet column as the sheet shows it: no value is blank, or
+// 100 for the ratio.
+QString shownRateValue(const RateValues& values, int col)
+{
+    const QVariant stored = storedValue(values, col);
+    if (!storedvalue::isEmptyWord(stored))
+        return stored.toString();
+    return col == kRatioCol ? QString::number(kDefaultRatio) : QString();
+}
+
 Result<void> displayRates(SheetContext& context, int tenant)
 {
     auto table = context.state.gWorkDb.openTable(kRateTable, dao::Criteria().eq(kTenantNo, tenant));
@@ -228,12 +237,8 @@ Result<void> displayRates(SheetContext& context, int tenant)
         const RateValues values = found == rates.cend() ? RateValues() : *found;
         grid.setTextMatrix(row, 0, QString::number(rate + 1));
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-            const QVariant stored = storedValue(values, col);
             grid.setShownValue(
-                row, col,
-                !storedvalue::isEmptyWord(stored) ? stored.toString()
-                : col == kRatioCol                ? QString::number(kDefaultRatio)
-                                                  : QString(),
+                row, col, shownRateValue(values, col),
                 storedvalue::shownFrom(found == rates.cend() ? nullptr : &*found, col + 1));
         }
     }
@@ -277,14 +282,8 @@ Result<void> saveRates(SheetContext& context, int tenant)
                                     records);
 }
 
-// The value of a sheet column as the print writes it: no value is 0.
-QString printedValue(const RateValues& values, int col)
-{
-    const QVariant stored = storedValue(values, col);
-    return storedvalue::isEmptyWord(stored) ? QStringLiteral("0") : stored.toString();
-}
-
-// Tenants 1 and 2, rates 1 to 8 each: a rate's ratio, then its two pairs.
+// Tenants 1 and 2, rates 1 to 8 each: a rate's ratio, then its two pairs,
+// as the sheet shows them, a rate without a record included.
 Result<void> printRates(PrintFileContext& context)
 {
     const AppState& state = context.state;
@@ -295,40 +294,26 @@ Result<void> printRates(PrintFileContext& context)
     const QString firstLabel = label(kFirstValueLabel);
     const QString secondLabel = label(kSecondValueLabel);
     const QString ratioLabel = label(kRatioLabel);
-    const QString noData = GetLangText(state, kEntryListsNoDataText);
     const QString indent(14, u' ');
     // A pair of columns, its time first.
     auto pair = [&](const QString& ordinal, const RateValues& values, int col) {
         return indent +
-               fillLeft(ordinal + firstLabel + QStringLiteral(" : ") + printedValue(values, col),
+               fillLeft(ordinal + firstLabel + QStringLiteral(" : ") + shownRateValue(values, col),
                         kRatePrintWidth) +
-               ordinal + secondLabel + QStringLiteral(" : ") + printedValue(values, col + 1);
+               ordinal + secondLabel + QStringLiteral(" : ") + shownRateValue(values, col + 1);
     };
 
     const QHash<RateKey, RateValues> rates = ratesOf(context.table);
-    QSet<int> tenants;
-    for (const RateKey& key : rates.keys())
-        tenants.insert(key.first);
     for (int tenant = 0; tenant < kPrintedTenants; ++tenant) {
-        const QString heading = u'(' + GetLangText(state, kEntryListsTenantText) +
-                                QString::number(tenant + 1) + QStringLiteral(") ");
-        if (!tenants.contains(tenant)) {
-            context.writeLine(heading + noData);
-            continue;
-        }
-        context.writeLine(heading);
+        context.writeLine(u'(' + GetLangText(state, kEntryListsTenantText) +
+                          QString::number(tenant + 1) + QStringLiteral(") "));
         for (int rate = 0; rate < kPrintedRates; ++rate) {
-            const QString rateHead =
-                rateLabel + u' ' + QString::number(rate + 1) + QStringLiteral(" : ");
-            const auto found = rates.constFind({tenant, rate});
-            if (found == rates.cend()) {
-                context.writeLine(rateHead + noData);
-                continue;
-            }
-            context.writeLine(rateHead + ratioLabel + QStringLiteral(" : ") +
-                              printedValue(*found, kRatioCol));
-            context.writeLine(pair(QStringLiteral("1st "), *found, 1));
-            context.writeLine(pair(QStringLiteral("2nd "), *found, 3));
+            const RateValues values = rates.value({tenant, rate});
+            context.writeLine(rateLabel + u' ' + QString::number(rate + 1) + QStringLiteral(" : ") +
+                              ratioLabel + QStringLiteral(" : ") +
+                              shownRateValue(values, kRatioCol));
+            context.writeLine(pair(QStringLiteral("1st "), values, 1));
+            context.writeLine(pair(QStringLiteral("2nd "), values, 3));
         }
     }
     return {};

@@ -486,7 +486,6 @@ namespace {
 
 constexpr int kEntriesPerLine = 3;
 constexpr int kNameWidth = 11;
-constexpr int kNoKeysText = 2247;
 constexpr int kLastKeySet = 340;
 
 // The key entries of the print file. A field longer than its width is
@@ -561,7 +560,8 @@ void printStations(KeyEntries& entries, PrintFileContext& context, const KeysByO
 }
 
 // Every key set that applies here, in id order, the sets the sheet does
-// not offer included; one without keys says so on its heading line.
+// not offer included; one without stored keys shows its keys without
+// functions on the sheet, so it prints its heading alone.
 void printKeySets(KeyEntries& entries, PrintFileContext& context, const KeysByOwner& sets)
 {
     struct KeySet
@@ -585,12 +585,8 @@ void printKeySets(KeyEntries& entries, PrintFileContext& context, const KeysByOw
     for (const KeySet& set : applicable) {
         const QString heading = u'(' + set.name + QStringLiteral(") ");
         const auto found = sets.find(set.id - kFirstKeySet);
-        if (found == sets.end()) {
-            context.writeLine(heading + GetLangText(context.state, kNoKeysText));
-            continue;
-        }
         context.writeLine(heading);
-        entries.write(found->second);
+        entries.write(found == sets.end() ? QList<StoredKey>() : found->second);
     }
 }
 

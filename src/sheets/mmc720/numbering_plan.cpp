@@ -122,25 +122,17 @@ QList<PortInfoRow> groupRows(const AppState& state, SheetInfoCache& info)
     return groups;
 }
 
-// Which rows of a table name a code: the sheet takes the first applicable
-// one, the print file the first one there is.
-enum class RowChoice
-{
-    FirstApplicable,
-    First
-};
-
-// The names of the device codes (device_define).
+// The names of the device codes (device_define): of the rows of a code,
+// the first that applies.
 class DeviceNames
 {
 public:
-    DeviceNames(const AppState& state, SheetInfoCache& info, RowChoice choice)
+    DeviceNames(const AppState& state, SheetInfoCache& info)
     {
         dao::Recordset rows = info.rows(QStringLiteral("device_define"));
         for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
             const int id = rows.value(0).toInt();
-            if (m_names.contains(id) ||
-                (choice == RowChoice::FirstApplicable && !rowApplies(state, rows)))
+            if (m_names.contains(id) || !rowApplies(state, rows))
                 continue;
             m_names.insert(id, rows.value(1).toString().trimmed());
         }
@@ -153,15 +145,15 @@ private:
 
 // The special ports' names on the sheet: of the applicable item rows with
 // the port's id, the last one counts; a blank name or none is "Reserved".
-QString specialPortName(SheetContext& context, int port)
+QString specialPortName(const AppState& state, SheetInfoCache& info, int port)
 {
-    const int id = port - kindPorts(context.state.gSystemKind).specialBase;
+    const int id = port - kindPorts(state.gSystemKind).specialBase;
     QString name = QStringLiteral("Reserved");
-    dao::Recordset items = context.info.rows(
+    dao::Recordset items = info.rows(
         QStringLiteral("item_info"),
         dao::Criteria().eq(QStringLiteral("mmc_no"), kPlanMmc).eq(QStringLiteral("id"), id));
     for (items.moveFirst(); !items.isEOF(); items.moveNext()) {
-        if (!rowApplies(context.state, items))
+        if (!rowApplies(state, items))
             continue;
         const QString item = items.value(2).toString().trimmed();
         name = item.isEmpty() ? QStringLiteral("Reserved") : item;
@@ -169,12 +161,13 @@ QString specialPortName(SheetContext& context, int port)
     return name;
 }
 
-QString nameOnSheet(SheetContext& context, const DeviceNames& devices, int port, int device,
-                    const QString& groupText)
+// A port's name as the sheet shows it, and the print with it.
+QString portName(const AppState& state, SheetInfoCache& info, const DeviceNames& devices, int port,
+                 int device, const QString& groupText)
 {
     switch (device) {
     case kSpecialPort:
-        return specialPortName(context, port);
+        return specialPortName(state, info, port);
     case kInternalMoh:
         return QStringLiteral("Internal MOH");
     case kInternalModem:
@@ -214,7 +207,7 @@ void addPortRow(SheetContext& context, const QList<PortInfoRow>& rows, const Dev
         }
     }
     grid.setTextMatrix(row, kNumberingPlanNameCol,
-                       nameOnSheet(context, devices, port, device, group.name));
+                       portName(context.state, context.info, devices, port, device, group.name));
     grid.setTextMatrix(row, kTenant1Col, entry.tenant1_no);
     grid.setTextMatrix(row, kTenant2Col, entry.tenant2_no);
 }
@@ -266,7 +259,7 @@ Result<void> displayNumberingPlan(SheetContext& context, int group)
     if (!chosen)
         return {};
     const PortInfoRow& groupOnSheet = *chosen;
-    const DeviceNames devices(context.state, context.info, RowChoice::FirstApplicable);
+    const DeviceNames devices(context.state, context.info);
     const QList<PortEntry>& plan = context.data.gPortArray;
     for (int port = std::max(groupOnSheet.start, 0); port <= groupOnSheet.end && port < plan.size();
          ++port) {
@@ -331,16 +324,7 @@ Result<void> printNumberingPlan(PrintFileContext& context)
     std::stable_sort(records.begin(), records.end(),
                      [](const auto& a, const auto& b) { return a.port < b.port; });
 
-    const DeviceNames devices(state, context.info, RowChoice::First);
-    QHash<int, QString> specialNames; // item id -> name of its first row
-    dao::Recordset items = context.info.rows(
-        QStringLiteral("item_info"), dao::Criteria().eq(QStringLiteral("mmc_no"), kPlanMmc));
-    for (items.moveFirst(); !items.isEOF(); items.moveNext()) {
-        const int id = items.value(1).toInt();
-        if (!specialNames.contains(id))
-            specialNames.insert(id, items.value(2).toString().trimmed());
-    }
-    const int specialBase = kindPorts(state.gSystemKind).specialBase;
+    const DeviceNames devices(state, context.info);
     const QString tenant = GetLangText(state, kNumberingPlanTenantText);
     const QString none = GetLangText(state, kNoneText);
     auto numberText = [&none](const QString& number) {
@@ -360,9 +344,8 @@ Result<void> printNumberingPlan(PrintFileContext& context)
         for (auto record = first; record != records.cend() && record->port <= group.end; ++record) {
             if (!record->device || *record->device == kNoDevice)
                 continue;
-            const QString name = *record->device == kSpecialPort
-                                     ? specialNames.value(record->port - specialBase)
-                                     : devices.of(*record->device);
+            const QString name =
+                portName(state, context.info, devices, record->port, *record->device, group.name);
             context.writeLine(
                 QStringLiteral(" (") + fillLeft(QString::number(record->port), 4) + u')' +
                 fillLeft(name, 17) +

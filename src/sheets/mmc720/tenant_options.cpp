@@ -2,7 +2,8 @@
 // 726 and 7261 the options and short digit texts of their fields. Each
 // tenant has one record; the save updates it in place, so fields that no
 // grid row shows keep their values. The print to file takes both tenants of
-// each from the table, the preview the sheet's grid.
+// each from the table, each value in the words the sheet shows for it; the
+// preview takes the sheet's grid.
 
 #include <optional>
 #include <variant>
@@ -118,6 +119,38 @@ bool isUnset(const QVariant& stored)
     return storedvalue::isEmptyByte(stored) || storedvalue::isBlank(stored.toString());
 }
 
+// How field `row` of a tenant option sheet is shown and stored.
+RowRule ruleOf(int mmc, int kind, int row)
+{
+    if (mmc == kOptionsMmc)
+        return optionsRow(row);
+    return row < optionLimit(mmc, kind) ? RowRule{} : RowRule{Kind::Text};
+}
+
+// The words the sheet shows for field `row`, and the print with it: the
+// row's default for a tenant without a record or an unset value, blank for
+// an unset text.
+QString shownOf(const AppState& state, dao::Recordset& items, dao::Recordset& defaults, int mmc,
+                int row, const std::optional<QVariant>& stored)
+{
+    const RowRule how = ruleOf(mmc, state.gSystemKind, row);
+    auto defaultText = [&] {
+        return GetDefaultValue(state, defaults, row, 1, 1, false);
+    };
+    if (!stored)
+        return defaultText();
+    if (isUnset(*stored))
+        return how.kind == Kind::Text ? QString() : defaultText();
+    switch (how.kind) {
+    case Kind::Option:
+        return GetItemTextById(state, items, stored->toInt() + how.offset);
+    case Kind::Text:
+        return stored->toString().trimmed();
+    default:
+        return stored->toString();
+    }
+}
+
 saverefusal::Reason refusalOf(Kind kind, const dao::FieldDef& field)
 {
     if (kind == Kind::Option)
@@ -131,37 +164,21 @@ class TenantSheet
 {
 public:
     TenantSheet(SheetContext& context, int mmc)
-        : m_context(context), m_mmc(mmc), m_valueCol(mmc == kOptionsMmc ? 1 : 2),
-          m_limit(optionLimit(mmc, context.state.gSystemKind))
+        : m_context(context), m_mmc(mmc), m_valueCol(mmc == kOptionsMmc ? 1 : 2)
     {}
 
     int valueCol() const { return m_valueCol; }
 
-    RowRule rule(int row) const
-    {
-        if (m_mmc == kOptionsMmc)
-            return optionsRow(row);
-        return row < m_limit ? RowRule{} : RowRule{Kind::Text};
-    }
+    RowRule rule(int row) const { return ruleOf(m_mmc, m_context.state.gSystemKind, row); }
 
     QString defaultText(int row) const
     {
         return GetDefaultValue(m_context.state, *m_context.defaults, row, 1, 1, false);
     }
 
-    QString shown(int row, const QVariant& stored) const
+    QString shown(int row, const std::optional<QVariant>& stored) const
     {
-        const RowRule how = rule(row);
-        if (isUnset(stored))
-            return how.kind == Kind::Text ? QString() : defaultText(row);
-        switch (how.kind) {
-        case Kind::Option:
-            return GetItemTextById(m_context.state, *m_context.items, stored.toInt() + how.offset);
-        case Kind::Text:
-            return stored.toString().trimmed();
-        default:
-            return stored.toString();
-        }
+        return shownOf(m_context.state, *m_context.items, *m_context.defaults, m_mmc, row, stored);
     }
 
     // What the save writes into field `row` from its cell; nothing where the
@@ -247,7 +264,6 @@ private:
     SheetContext& m_context;
     int m_mmc;
     int m_valueCol;
-    int m_limit;
 };
 
 // 725: the rows a system kind and country have no use for.
@@ -304,8 +320,8 @@ Result<void> displayTenantOptions(SheetContext& context, int mmc, int tenant, in
     if (record)
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
             grid.setShownValue(row, sheet.valueCol(),
-                               record->exists() ? sheet.shown(row, record->value(row))
-                                                : sheet.defaultText(row),
+                               sheet.shown(row, record->exists() ? std::optional(record->value(row))
+                                                                 : std::nullopt),
                                record->exists() ? record->value(row) : storedvalue::noRecord());
     const AppState& state = context.state;
     if (mmc == kOptionsMmc)
@@ -357,68 +373,46 @@ using printlines::fillLeft;
 namespace {
 
 constexpr int kTenantOptionsTenantText = 8000;
-constexpr int kTenantOptionsNoDataText = 2247;
 // A continued line of a digit group starts with these blanks.
 constexpr int kContinuationBlanks = 16;
 
-// One tenant's record in the print's table, with the section's item words
-// and captions.
+// One tenant's record in the print's table, with the section's item words,
+// captions and defaults. Each field prints as the sheet shows it, a tenant
+// without a record with the defaults its sheet shows.
 class TenantSection
 {
 public:
-    explicit TenantSection(PrintFileContext& context) : m_context(context) {}
+    TenantSection(PrintFileContext& context, int mmc)
+        : m_context(context), m_mmc(mmc), m_defaults(context.info.defaultRows(context.state, mmc))
+    {}
 
-    // Moves to the tenant's record and writes its heading; false, with the
-    // heading saying so, when the tenant has none.
-    bool start(int tenant)
+    // Moves to the tenant's record, if it has one, and writes its heading.
+    void start(int tenant)
     {
-        const QString heading = u'(' + GetLangText(m_context.state, kTenantOptionsTenantText) +
-                                QString::number(tenant + 1) + QStringLiteral(") ");
-        const bool found = m_context.table.findFirst([tenant](const dao::Recordset& row) {
+        m_found = m_context.table.findFirst([tenant](const dao::Recordset& row) {
             const QVariant stored = row.value(0);
             return !stored.isNull() && stored.toInt() == tenant;
         });
-        m_context.writeLine(
-            found ? heading : heading + GetLangText(m_context.state, kTenantOptionsNoDataText));
-        return found;
+        m_context.writeLine(u'(' + GetLangText(m_context.state, kTenantOptionsTenantText) +
+                            QString::number(tenant + 1) + QStringLiteral(") "));
     }
 
     QString caption(int id) { return GetItemTextById(m_context.state, m_context.captions, id); }
 
-    QVariant field(int k) const
+    QString shown(int k)
     {
-        return k < m_context.table.fieldCount() ? m_context.table.value(k) : QVariant();
-    }
-    // An option's word; a field without a value prints the word of 0.
-    QString option(int k, int offset = 0)
-    {
-        const QVariant stored = field(k);
-        const int code = storedvalue::isEmptyByte(stored) ? 0 : stored.toInt();
-        return GetItemTextById(m_context.state, m_context.items, code + offset);
-    }
-    QString number(int k) const
-    {
-        const QVariant stored = field(k);
-        return storedvalue::isEmptyByte(stored) ? QString() : stored.toString();
-    }
-    QString text(int k) const
-    {
-        const QVariant stored = field(k);
-        return stored.isNull() ? QString() : stored.toString().trimmed();
+        std::optional<QVariant> stored;
+        if (m_found)
+            stored = k < m_context.table.fieldCount() ? m_context.table.value(k) : QVariant();
+        return shownOf(m_context.state, m_context.items, m_defaults, m_mmc, k, stored).trimmed();
     }
 
 private:
     PrintFileContext& m_context;
+    int m_mmc;
+    dao::Recordset m_defaults;
+    bool m_found = false;
 };
-
-QString optionText(TenantSection& section, int field)
-{
-    if (isNumberRow(field))
-        return section.number(field);
-    if (field == kNameRow)
-        return section.text(field);
-    return section.option(field, field == kPageFeedRow ? kPageFeedOffset : 0);
-}
 
 // Fields k from `first` to `last` of a group of digits, two a line, the
 // first line opened by the group's name. A line is written after an entry
@@ -430,8 +424,9 @@ void printDigitGroup(TenantSection& section, const PrintFileContext& context,
     lines.startLine(opening);
     lines.restartCount(first + counterOffset);
     for (int k = first; k <= last; ++k)
-        lines.add(fillLeft(
-            fillLeft(section.caption(2 * k + 2), 13) + QStringLiteral(": ") + section.text(k), 19));
+        lines.add(fillLeft(fillLeft(section.caption(2 * k + 2), 13) + QStringLiteral(": ") +
+                               section.shown(k),
+                           19));
     lines.finish();
 }
 
@@ -440,9 +435,9 @@ void printFields(TenantSection& section, const PrintFileContext& context, int mm
     const FieldSheet sheet = FieldSheet::of(mmc);
     EntryLines lines(2, context.writeLine);
     for (int k = 1; k < sheet.secondGroup; ++k) {
-        const QString value = k >= sheet.firstText ? section.text(k) : section.option(k);
-        lines.add(
-            fillLeft(fillLeft(section.caption(2 * k + 1), 18) + QStringLiteral(": ") + value, 35));
+        lines.add(fillLeft(fillLeft(section.caption(2 * k + 1), 18) + QStringLiteral(": ") +
+                               section.shown(k),
+                           35));
     }
     lines.finish();
     printDigitGroup(section, context,
@@ -460,9 +455,8 @@ void printOptions(TenantSection& section, const PrintFileContext& context)
     const int last = kind == 17 || kind == 18 ? 15 : 23;
     EntryLines lines(2, context.writeLine);
     for (int i = 1; i <= last; ++i)
-        lines.add(fillLeft(fillLeft(section.caption(i + 1), 19) + QStringLiteral(": ") +
-                               optionText(section, i),
-                           37));
+        lines.add(fillLeft(
+            fillLeft(section.caption(i + 1), 19) + QStringLiteral(": ") + section.shown(i), 37));
     lines.finish();
 }
 
@@ -477,10 +471,9 @@ QString previewEntry(const Grid& grid, int row, int nameCol, int nameWidth, int 
 
 Result<void> printTenantOptions(PrintFileContext& context, int mmc)
 {
-    TenantSection section(context);
+    TenantSection section(context, mmc);
     for (const int tenant : {0, 1}) {
-        if (!section.start(tenant))
-            continue;
+        section.start(tenant);
         if (mmc == kOptionsMmc)
             printOptions(section, context);
         else

@@ -3,7 +3,7 @@
 // station number, a P number or the mark B, C or D) per row. The save
 // closes the table up (rows without a code drop out) and an empty table
 // keeps one record without a code; the print writes every table of both
-// tenants under its heading.
+// tenants under its heading, as the sheet shows it.
 
 #include <QMap>
 #include <QPair>
@@ -48,12 +48,18 @@ constexpr int kCodeBytes = 4;
 constexpr int kTables = 12;
 constexpr int kEntryTablesPrintedTenants = 2;
 constexpr int kCodeLabel = 1;
+constexpr int kKindLabel = 2;
 constexpr int kTargetLabel = 3;
 constexpr int kTableLabel = 301;
 constexpr int kTenantText = 8000;
-constexpr int kNoDataText = 2247;
 constexpr int kEntryTablesKeyWidth = 3;
 constexpr int kCodeWidth = 25;
+
+// The kind word a row shows; blank for none.
+QString kindWord(storedvalue::ItemWords& words, const QVariant& kind)
+{
+    return storedvalue::isEmptyByte(kind) ? QString() : words.text(kind.toInt());
+}
 
 dao::Criteria tableOf(int tenant, int table)
 {
@@ -87,9 +93,7 @@ Result<void> displayEntryTable(SheetContext& context, int mmc, int tenant, int g
         const QVariant kind = found->value(kKindField);
         grid.setShownValue(row, kCodeCol, storedvalue::trimmedText(found->value(kCodeField)),
                            found->value(kCodeField));
-        grid.setShownValue(row, kKindCol,
-                           storedvalue::isEmptyByte(kind) ? QString() : words.text(kind.toInt()),
-                           kind);
+        grid.setShownValue(row, kKindCol, kindWord(words, kind), kind);
         grid.setShownValue(
             row, kTargetCol,
             shownTarget(state, *plan, tenant, kind, found->value(kTargetField), Marks::Shown),
@@ -196,20 +200,20 @@ Result<void> printEntryTables(PrintFileContext& context, int mmc)
     }
 
     const QString codeLabel = GetItemTextById(state, context.captions, kCodeLabel);
+    const QString kindLabel = GetItemTextById(state, context.captions, kKindLabel);
     const QString targetLabel = GetItemTextById(state, context.captions, kTargetLabel);
     const QString tableLabel = GetItemTextById(state, context.captions, kTableLabel);
+    storedvalue::ItemWords words(state, context.items);
     for (int tenant = 0; tenant < kEntryTablesPrintedTenants; ++tenant) {
         for (int number = 0; number < kTables; ++number) {
             const QString heading = u'(' + GetLangText(state, kTenantText) +
                                     QString::number(tenant + 1) + QStringLiteral("   ") +
                                     tableLabel + QStringLiteral(" : ") +
                                     clocktexts::twoDigits(number + 1) + QStringLiteral(" ) ");
-            const QList<keyedrecords::Values> records = tables.value({tenant, number});
-            if (records.isEmpty()) {
-                context.writeLine(heading + GetLangText(state, kNoDataText));
-                continue;
-            }
+            // A table without records shows its empty rows: its heading
+            // stands alone.
             context.writeLine(heading);
+            const QList<keyedrecords::Values> records = tables.value({tenant, number});
             for (const keyedrecords::Values& record : records) {
                 const QVariant entry = record.value(2);
                 if (storedvalue::isEmptyByte(entry))
@@ -222,9 +226,12 @@ Result<void> printEntryTables(PrintFileContext& context, int mmc)
                     printlines::fillLeft(codeLabel + QStringLiteral(" : ") +
                                              storedvalue::trimmedText(record.value(kCodeField)),
                                          kCodeWidth) +
+                    printlines::fillLeft(kindLabel + QStringLiteral(" : ") +
+                                             kindWord(words, record.value(kKindField)),
+                                         kCodeWidth) +
                     targetLabel + QStringLiteral(" : ") +
-                    printedTarget(state, *plan, record.value(kKindField),
-                                  record.value(kTargetField), Marks::Shown));
+                    shownTarget(state, *plan, tenant, record.value(kKindField),
+                                record.value(kTargetField), Marks::Shown));
             }
         }
     }

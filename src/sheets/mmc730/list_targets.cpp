@@ -71,17 +71,6 @@ QString shownTarget(const AppState& state, const PlanIndex& plan, int tenant, co
     return port ? plan.number(*port, tenant) : QString();
 }
 
-QString printedTarget(const AppState& state, const PlanIndex& plan, const QVariant& kind,
-                      const QVariant& target, Marks marks)
-{
-    const int code = kindOf(kind);
-    if (code == 0)
-        return QString();
-    if (const QString mark = markOf(code, marks); !mark.isEmpty())
-        return mark;
-    return shownTarget(state, plan, 0, kind, target, Marks::None);
-}
-
 Result<int> storedTarget(const AppState& state, const PlanIndex& plan,
                          const saverefusal::Site& site, int tenant, int kind,
                          const QVariant& storedKind, const QVariant& stored, Marks marks)

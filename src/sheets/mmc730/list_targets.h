@@ -28,17 +28,12 @@ enum class Marks
 /// "P01" to "P09", then "P10" ...: the text of a P number stored from 0.
 QString pNumberText(int number);
 
-/// The cell of a target of `kind` in the sheet's tenant: the mark of a
-/// kind without a target, the P number, or the station number of its port;
-/// "" for a group target on a kind without a group base.
+/// The cell of a target of `kind` in the sheet's tenant, and the print's
+/// words for it: the mark of a kind without a target, the P number, or the
+/// station number of its port; "" for a group target on a kind without a
+/// group base.
 QString shownTarget(const AppState& state, const PlanIndex& plan, int tenant, const QVariant& kind,
                     const QVariant& target, Marks marks);
-
-/// The target as the print writes it, in tenant 1's numbers whatever the
-/// tenant: nothing for no kind, the mark of kinds 4, 7 and 8 whatever the
-/// target, otherwise as the cell shows it.
-QString printedTarget(const AppState& state, const PlanIndex& plan, const QVariant& kind,
-                      const QVariant& target, Marks marks);
 
 /// The target to store for the cell at `site` under `kind` (the id of the
 /// row's kind word, 0 for none), given the row's stored kind and target: a

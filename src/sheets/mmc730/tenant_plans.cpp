@@ -2,9 +2,11 @@
 // as stored, four destinations of a number, a kind word (in a hidden
 // column) and a target, and an option word. One table of columns serves
 // the display and the save; a plan without a record shows the columns'
-// default texts. The print writes eight lines a plan.
+// default texts. The print writes eight lines a plan, each value as the
+// sheet shows it.
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include <QHash>
@@ -322,43 +324,37 @@ QString item(const QString& label, int labelWidth, const QString& value, int wid
         printlines::fillLeft(label, labelWidth) + QStringLiteral(": ") + value, width);
 }
 
-void printPlan(PlanTexts& texts, const PlanIndex& plan, const QString& heading,
-               const keyedrecords::Values& record)
+// A plan's eight lines, each value as the sheet shows it: `cell` gives the
+// shown text of a column.
+void printPlan(PlanTexts& texts, const QString& heading,
+               const std::function<QString(int col)>& cell)
 {
-    const AppState& state = texts.context.state;
-    auto field = [&record](int position) {
-        return record.value(position);
-    };
     auto write = texts.context.writeLine;
-    write(heading + texts.pair(1, 27) + QStringLiteral(" : ") + fromOne(field(2)));
+    write(heading + texts.pair(1, 27) + QStringLiteral(" : ") + cell(1));
 
     QString items;
     for (int n = 1; n <= 6; ++n)
-        items += printlines::fillLeft(u'(' + QString::number(n) + u')' + fromOne(field(2 + n)), 8);
+        items += printlines::fillLeft(u'(' + QString::number(n) + u')' + cell(1 + n), 8);
     write(u' ' + item(texts.text(9227), 14, items));
 
-    write(u' ' + item(texts.withNumber(8), 14, fromOne(field(9)), 23) +
-          item(texts.withNumber(25), 8, fromOne(field(26)), 17) +
-          item(texts.pair(21, 47), 0, asStored(field(22))));
+    write(u' ' + item(texts.withNumber(8), 14, cell(8), 23) +
+          item(texts.withNumber(25), 8, cell(25), 17) + item(texts.pair(21, 47), 0, cell(21)));
 
-    const QVariant option = field(23);
-    const int optionId = (storedvalue::isEmptyByte(option) ? 0 : option.toInt()) + kOptionOffset;
-    write(u' ' + item(texts.pair(23, 50), 14, asStored(field(25)), 23) +
-          item(texts.pair(22, 48), 8, GetItemTextById(state, texts.context.items, optionId)));
+    write(u' ' + item(texts.pair(23, 50), 14, cell(24), 23) +
+          item(texts.pair(22, 48), 8, cell(kOptionCol), 23) +
+          item(texts.pair(23, 49), 0, cell(23)));
 
     for (int group = 0; group < 4; ++group) {
         const int col = 9 + 3 * group;
-        const QString target = storedvalue::isEmptyWord(field(fieldOf(col + 2)))
-                                   ? QString()
-                                   : printedTarget(state, plan, field(fieldOf(col + 1)),
-                                                   field(fieldOf(col + 2)), Marks::None);
-        write(u' ' + item(texts.withNumber(col), 14, fromOne(field(fieldOf(col))), 23) +
-              item(texts.caption(37), 8, target));
+        write(u' ' + item(texts.withNumber(col), 14, cell(col), 23) +
+              item(texts.caption(37), 8, cell(col + 2)));
     }
 }
 
 } // namespace
 
+// Every plan of both tenants as the sheet shows it, a plan without a record
+// with the columns' default texts.
 Result<void> printPlans(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
@@ -368,18 +364,20 @@ Result<void> printPlans(PrintFileContext& context, int mmc)
     auto plan = PlanIndex::read(state.gWorkDb);
     if (!plan)
         return plan.error();
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
     PlanTexts texts{context};
     for (int tenant = 0; tenant < kTenantPlansPrintedTenants; ++tenant) {
+        Lookups lookups{state, context.items, defaults, *plan, tenant};
         for (int number = 0; number < kPlans; ++number) {
             const QString heading = u'(' + texts.text(8000) + QString::number(tenant + 1) +
                                     QStringLiteral("   ") + texts.caption(0) +
                                     QStringLiteral(" : ") + clocktexts::twoDigits(number + 1) +
                                     QStringLiteral(" ) ");
             const auto found = plans->constFind({tenant, number});
-            if (found == plans->cend())
-                context.writeLine(heading + texts.text(2247));
-            else
-                printPlan(texts, *plan, heading, *found);
+            printPlan(texts, heading, [&](int col) {
+                return found == plans->cend() ? lookups.defaultText(col)
+                                              : shownCell(lookups, *found, col);
+            });
         }
     }
     return {};

@@ -3,7 +3,8 @@
 // keeps the rows still marked so and drops those marked with word 0, so an
 // unchanged save keeps the list. 7531 shows a row per slot record: the row
 // flag and the flags of the mask's eight bits, "Yes" for a set flag and
-// text 10000 for a clear one; a flag set only where its cell reads "Yes".
+// "No" for a clear one, the two words its cells offer, so a flag cleared
+// can be set again; a flag set only where its cell reads "Yes".
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -33,8 +34,8 @@ constexpr int kListedWord = 1;
 constexpr int kRowFlagCol = 2;
 constexpr int kFirstBitCol = 3;
 constexpr int kBits = 8;
-constexpr int kCardListsNoneText = 10000;
 const QString kSetWord = QStringLiteral("Yes");
+const QString kClearWord = QStringLiteral("No");
 
 Result<dao::Recordset> recordsBy(dao::Database& work, int mmc, const QList<int>& positions)
 {
@@ -116,16 +117,16 @@ Result<void> displaySlotFlags(SheetContext& context, int mmc, int, int)
     auto slotRecords = recordsBy(context.state.gWorkDb, mmc, {1});
     if (!slotRecords)
         return slotRecords.error();
-    const QString clear = GetLangText(context.state, kCardListsNoneText);
     for (; !slotRecords->isEOF(); slotRecords->moveNext()) {
         const int row = grid.Rows();
         grid.setRows(row + 1);
         fillCard(grid, row, *slotRecords);
         const QVariant stored = slotRecords->value(2);
         const int mask = stored.isNull() ? 0 : stored.toInt();
-        grid.setShownValue(row, kRowFlagCol, mask != 0 ? kSetWord : clear, slotRecords->value(4));
+        grid.setShownValue(row, kRowFlagCol, mask != 0 ? kSetWord : kClearWord,
+                           slotRecords->value(4));
         for (int bit = 0; bit < kBits; ++bit)
-            grid.setShownValue(row, kFirstBitCol + bit, (mask >> bit) & 1 ? kSetWord : clear,
+            grid.setShownValue(row, kFirstBitCol + bit, (mask >> bit) & 1 ? kSetWord : kClearWord,
                                stored);
     }
     hideRowsOfSmallKind(grid, context.state.gSystemKind);

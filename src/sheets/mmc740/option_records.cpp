@@ -1,6 +1,6 @@
 // The option records: 756 one option, 757 ten numbered options, each
-// table one record of item codes that a save replaces. 757 shows item
-// word 1 for an unset option but prints item word 0.
+// table one record of item codes that a save replaces. 757 shows and
+// prints item word 1 for an unset option: a save stores that word's code.
 
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
@@ -106,8 +106,9 @@ Result<void> printOptionRecord(PrintFileContext& context, int mmc)
     printlines::EntryLines lines(kEntriesPerLine, context.writeLine);
     for (int entry = 1; entry <= kListEntries; ++entry)
         lines.add(caption + QString::number(entry) + u'(' +
-                  printlines::fillLeft(wordOf(state, context.items, record.value(entry - 1), 0),
-                                       kOptionRecordsPrintWidth) +
+                  printlines::fillLeft(
+                      wordOf(state, context.items, record.value(entry - 1), kListUnsetWord),
+                      kOptionRecordsPrintWidth) +
                   QStringLiteral(")  "));
     lines.finish();
     return {};

@@ -5,6 +5,8 @@
 // updates or adds, so ports without a row keep theirs. The prints list the
 // stations by their tenant-1 numbers (741 by each tenant's own).
 
+#include <algorithm>
+
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -22,7 +24,6 @@
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
-#include "sheets/common/tenant_station_prints.h"
 #include "sheets/mmc740/mmc740_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -36,7 +37,10 @@ using portsheet::kValueCol;
 const QString kPortNo = QStringLiteral("port_no");
 const QString kPortOption = QStringLiteral("port_option");
 constexpr int kOptionField = 2;
-constexpr int kListedUnsetWord = 1; // 741 shows an unset option as word 1
+// 741 shows and prints an unset option as word 1, whose code a save of
+// the row stores.
+constexpr int kListedUnsetWord = 1;
+constexpr int kStationListsNoDataText = 2247;
 constexpr int kStationListsHighestNumber = 254;
 constexpr int kReferencesMmc = 743;
 constexpr int kNumbersMmc = 748;
@@ -133,13 +137,41 @@ Result<void> saveTenantList(SheetContext& context, int mmc, int tenant, int)
                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
 }
 
+// Each tenant's stations as its sheet shows them, in port order: a station
+// without a record with the word it shows, which its save stores.
 Result<void> printTenantList(PrintFileContext& context, int mmc)
 {
-    return tenantprints::printTenantStations(
-        context, mmc, kPortNo, {kStationsPerLine, kListWidth, true},
-        [&context](const dao::Recordset& record) {
-            return optionWord(context.state, context.items, record.value(kPortOption), 0);
-        });
+    AppState& state = context.state;
+    printlines::EntryLines lines(kStationsPerLine, context.writeLine);
+    for (const int tenant : {0, 1}) {
+        auto options = keyedrecords::firstRecordsBy(
+            state.gWorkDb, mmc, kPortNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+        if (!options)
+            return options.error();
+        QList<ListedPort> ports = listedPorts(state, context.info, mmc, tenant);
+        std::stable_sort(ports.begin(), ports.end(),
+                         [](const ListedPort& a, const ListedPort& b) { return a.port < b.port; });
+        const QString heading = tenantrecords::heading(state, tenant);
+        if (ports.isEmpty()) {
+            context.writeLine(heading + GetLangText(state, kStationListsNoDataText));
+            continue;
+        }
+        context.writeLine(heading);
+        for (const ListedPort& port : std::as_const(ports)) {
+            const auto found = options->constFind(port.port);
+            lines.add(
+                portsheet::entryStart(port.station.trimmed()) +
+                printlines::fillLeft(
+                    optionWord(state, context.items,
+                               found != options->cend() ? found->value(kOptionField) : QVariant(),
+                               kListedUnsetWord),
+                    kListWidth));
+        }
+        lines.finish();
+        lines.restartCount();
+    }
+    context.printItemCount = lines.count();
+    return {};
 }
 
 Result<void> previewStationValues(PreviewContext& context, int)

@@ -3,7 +3,7 @@
 // each named row's entry number, so gaps stay. 761: per entry a type ("%"
 // for none), a value kept in hundredths and shown as "12.05" (as stored on
 // country 13) and a name of 10 bytes; every row is saved. Both print
-// tenants 1 and 2, 761 always its entries 0 to 7.
+// tenants 1 and 2, 761 always its entries 0 to 7 as its sheet shows them.
 
 #include <cstdlib>
 
@@ -56,7 +56,7 @@ constexpr int kTypeField = 1;
 constexpr int kTenantEntriesValueField = 3;
 constexpr int kNameField761 = 4;
 // A typed value in hundredths: none below 0, whose text does not read back,
-// and not 32767, which the print takes for no value.
+// and not 32767, the field's code for no value.
 constexpr int kLowestValue761 = 0;
 constexpr int kHighestValue761 = EmptyWord - 1;
 constexpr int kTenantEntriesPrintedEntries = 8;
@@ -64,7 +64,6 @@ constexpr int kNameWidth761 = 19;
 constexpr int kTypeWidth761 = 20;
 constexpr int kPreviewWidth761 = 15;
 const QString kNoType = QStringLiteral("%");
-constexpr int kTenantEntriesNoDataText = 2247;
 constexpr int kPrintedTenants = 2;
 // The country whose values are shown as stored, without a point.
 constexpr int kPlainValueCountry = 13;
@@ -85,6 +84,15 @@ QString valueText(int value)
 {
     return QString::number(value / 100) + u'.' +
            QStringLiteral("%1").arg(std::abs(value % 100), 2, 10, QChar(u'0'));
+}
+
+// A 761 value as the sheet shows it, and the print with it: Null as 0, as
+// stored on country 13, else with its hundredths after a point.
+QString shownValue761(const AppState& state, const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("0");
+    return state.gCountryCode == kPlainValueCountry ? value.toString() : valueText(value.toInt());
 }
 
 // The value a cell of 761 stores: the whole part times 100 and the
@@ -258,10 +266,7 @@ Result<void> displayEntryValues(SheetContext& context, int mmc, int tenant, int)
             row, kTypeCol,
             storedvalue::optionWord(state, *context.items, record.value(kTypeField), 0, kNoType),
             storedvalue::shownFrom(stored, kTypeField));
-        grid.setShownValue(row, kValueCol761,
-                           value.isNull()                             ? QStringLiteral("0")
-                           : state.gCountryCode == kPlainValueCountry ? value.toString()
-                                                                      : valueText(value.toInt()),
+        grid.setShownValue(row, kValueCol761, shownValue761(state, value),
                            storedvalue::shownFrom(stored, kTenantEntriesValueField));
         grid.setShownValue(row, kNameCol761, shownName(record.value(kNameField761)),
                            storedvalue::shownFrom(stored, kNameField761));
@@ -329,32 +334,22 @@ Result<void> printEntryValues(PrintFileContext& context, int mmc)
             return entries.error();
         QString heading = tenantrecords::heading(state, tenant);
         heading.chop(1);
-        if (entries->isEmpty()) {
-            context.writeLine(heading + GetLangText(state, kTenantEntriesNoDataText));
-            continue;
-        }
         context.writeLine(heading);
+        // Each entry as the sheet shows it, one without a record included.
         for (int entry = 0; entry < kTenantEntriesPrintedEntries; ++entry) {
-            QString line = caption(0) + QString::number(entry + 1) + QStringLiteral(": ");
-            const auto found = entries->constFind(entry);
-            if (found == entries->cend()) {
-                context.writeLine(line + GetLangText(state, kTenantEntriesNoDataText));
-                continue;
-            }
-            const QVariant value = found->value(kTenantEntriesValueField);
-            line += printlines::fillLeft(caption(3) + u'(' + shownName(found->value(kNameField761)),
-                                         kNameWidth761) +
-                    QStringLiteral(")  ") +
-                    printlines::fillLeft(
-                        caption(1) + u'(' +
-                            storedvalue::optionWord(state, context.items, found->value(kTypeField),
-                                                    0, GetItemTextById(state, context.items, 0)),
-                        kTypeWidth761) +
-                    QStringLiteral(")  ") + caption(2) + u'(' +
-                    (storedvalue::isEmptyWord(value) ? QStringLiteral("00.00")
-                                                     : valueText(value.toInt())) +
-                    u')';
-            context.writeLine(line);
+            const keyedrecords::Values record = entries->value(entry);
+            context.writeLine(
+                caption(0) + QString::number(entry + 1) + QStringLiteral(": ") +
+                printlines::fillLeft(caption(3) + u'(' + shownName(record.value(kNameField761)),
+                                     kNameWidth761) +
+                QStringLiteral(")  ") +
+                printlines::fillLeft(caption(1) + u'(' +
+                                         storedvalue::optionWord(state, context.items,
+                                                                 record.value(kTypeField), 0,
+                                                                 kNoType),
+                                     kTypeWidth761) +
+                QStringLiteral(")  ") + caption(2) + u'(' +
+                shownValue761(state, record.value(kTenantEntriesValueField)) + u')');
         }
     }
     return {};

@@ -230,13 +230,11 @@ Result<void> printNumber(PrintFileContext& context, int)
     const AppState& state = context.state;
     QString line = GetItemTextById(state, context.captions, 0) + QStringLiteral(" : ");
     for (int tenant = 0; tenant < kTenants; ++tenant) {
+        // As the sheet shows it: "80" for a tenant without a number.
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
-        QString value;
-        if (record.exists()) {
-            const QVariant stored = record.value(kTenantSettingsValueField);
-            value = storedvalue::isEmptyByte(stored) ? QStringLiteral("  ")
-                                                     : QString::number(stored.toInt());
-        }
+        const QVariant stored = record.value(kTenantSettingsValueField);
+        const QString value =
+            storedvalue::isEmptyByte(stored) ? kUnsetNumber : QString::number(stored.toInt());
         line += GetLangText(state, kTenantText) + QString::number(tenant + 1) + u'(' + value + u')';
         if (tenant == 0)
             line += QString(5, u' ');

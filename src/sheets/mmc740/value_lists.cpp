@@ -1,8 +1,7 @@
 // The value list (762): a number per entry named by the layout's fixed
 // columns, "100" for none, every row saved; its print writes entries 0 to
-// 6 on one line. The text list (765): the texts packed into entries 0, 1,
-// 2 ... by each save; on kinds 9 to 16 only the first 50 entries are shown
-// and saved.
+// 6 on one line, "100" for none as the sheet shows it. The text list (765): the texts packed into
+// entries 0, 1, 2 ... by each save; on kinds 9 to 16 only the first 50 entries are shown and saved.
 
 #include <limits>
 
@@ -113,7 +112,7 @@ Result<void> printValueList(PrintFileContext& context, int)
         line += GetItemTextById(context.state, context.captions, kFirstPrintCaption + 2 * entry) +
                 u'(' +
                 printlines::fillRight(
-                    storedvalue::isEmptyWord(value) ? QString() : QString::number(value.toInt()),
+                    QString::number(storedvalue::isEmptyWord(value) ? kNoValue : value.toInt()),
                     kValueListsPrintWidth) +
                 QStringLiteral(")  ");
     }

@@ -219,8 +219,9 @@ void Mmc710CodePagesTest::cellItsColumnCannotTakeRefused()
     QCOMPARE(sheet.stored(716), QStringList{"0|0|32767|1|<null>|255"});
 }
 
-// Tenant 1 with every page; tenant 2 with none: its option word 10 and
-// text 2247 for the others.
+// Tenant 1 with every page; tenant 2 with none: its option word 10. The
+// code pages print every entry their sheet shows, one without a record as
+// its empty code and Use PIN word "None"; a PIN of 255 is blank, as shown.
 void Mmc710CodePagesTest::everyPagePrinted()
 {
     QString plan;
@@ -236,25 +237,39 @@ void Mmc710CodePagesTest::everyPagePrinted()
     rows << "0, 3, 9, 0, NULL, 255";
     Mmc710Sheet sheet(plan + records(rows));
 
+    auto code = [](int entry, const QString& text, const QString& use) {
+        return "(" + QString::number(entry).leftJustified(2) + ") " + pad("Code : " + text, 14) +
+               pad("Pine Use : " + use, 17) + "   ";
+    };
+    // Entries 4 to 16 have no record.
+    auto emptyCodes = [&code](int first) {
+        QStringList lines;
+        if (first % 2 == 0)
+            lines << code(first++, "", "None");
+        for (int entry = first; entry <= 16; entry += 2)
+            lines << code(entry, "", "None") + code(entry + 1, "", "None");
+        return lines;
+    };
     const QString tenant1 = "(TENANT1) ";
     const QString tenant2 = "(TENANT2) ";
-    QCOMPARE(printedLines(sheet, 716),
-             (QStringList{
-                 tenant1 + pad("CCC OPTION", 12) + ": YES",
-                 tenant1 + pad("CCC CODE", 12) + ": ",
-                 "(1 ) " + pad("Code : 12", 14) + pad("Pine Use : None", 17) + "   " + "(2 ) " +
-                     pad("Code : ", 14) + pad("Pine Use : PIN 1", 17) + "   ",
-                 "(3 ) " + pad("Code : 3", 14) + pad("Pine Use : ALL", 17) + "   ",
-                 tenant1 + pad("SHORT CODE", 12) + ": ",
-                 "(1) " + pad("1234", 14) + "(2) " + pad("", 14),
-                 tenant1 + pad("STATION PIN", 12) + ": ",
-                 "( 201) 2    ( 202) 1    ( 203) 4    ( 204) 1    ( 205) 2    ( 206) 3    ",
-                 "( 207) 4    ( 208) 1    ",
-                 tenant2 + pad("CCC OPTION", 12) + ": NO",
-                 tenant2 + pad("CCC CODE", 12) + ": NO DATA",
-                 tenant2 + pad("SHORT CODE", 12) + ": NO DATA",
-                 tenant2 + pad("STATION PIN", 12) + ": NO DATA",
-             }));
+    QStringList expected{tenant1 + pad("CCC OPTION", 12) + ": YES",
+                         tenant1 + pad("CCC CODE", 12) + ": ",
+                         code(1, "12", "None") + code(2, "", "PIN 1")};
+    expected << code(3, "3", "ALL") + code(4, "", "None");
+    expected << emptyCodes(5);
+    expected << tenant1 + pad("SHORT CODE", 12) + ": "
+             << "(1) " + pad("1234", 14) + "(2) " + pad("", 14) + "(3) " + pad("", 14) + "(4) " +
+                    pad("", 14)
+             << tenant1 + pad("STATION PIN", 12) + ": "
+             << "( 201) 2    ( 202)     ( 203) 4    ( 204) 1    ( 205) 2    ( 206) 3    "
+             << "( 207) 4    ( 208) 1    " << tenant2 + pad("CCC OPTION", 12) + ": NO"
+             << tenant2 + pad("CCC CODE", 12) + ": ";
+    expected << emptyCodes(1);
+    expected << tenant2 + pad("SHORT CODE", 12) + ": "
+             << "(1) " + pad("", 14) + "(2) " + pad("", 14) + "(3) " + pad("", 14) + "(4) " +
+                    pad("", 14)
+             << tenant2 + pad("STATION PIN", 12) + ": ";
+    QCOMPARE(printedLines(sheet, 716), expected);
 }
 
 void Mmc710CodePagesTest::capturedPagePreviewed_data()

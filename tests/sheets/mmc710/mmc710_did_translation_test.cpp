@@ -492,8 +492,10 @@ void Mmc710DidTranslationTest::refusedInTheWindow()
     QCOMPARE(tableRows(h.state.gWorkDb, QStringLiteral("714")), before);
 }
 
-// Tenant 1's blank entry; tenant 2's entries 1 and 100 in tenant-1
-// numbers, with every kind of destination text.
+// Tenant 1's blank entry; tenant 2's entries 1 and 100 in tenant 2's own
+// numbers, as its sheet shows them, with every kind of destination text;
+// numbers without a value print the defaults the sheet shows, and the
+// priority follows where the kind and version show it.
 void Mmc710DidTranslationTest::printed()
 {
     DidSheet& sheet = m_sheet(Did{.tenant = 0, .digits = "NULL"}.sql() +
@@ -512,7 +514,8 @@ void Mmc710DidTranslationTest::printed()
                                   .digits = "'5'",
                                   .extra = "507",
                                   .option = "255",
-                                  .count = "255"}
+                                  .count = "255",
+                                  .priority = "3"}
                                   .sql());
 
     const QString blank(6, u' ');
@@ -520,17 +523,17 @@ void Mmc710DidTranslationTest::printed()
     QCOMPARE(printedLines(sheet, 714),
              (QStringList{"(TENANT1) ", "(1  ) " + pad("DIGITS : ", 37) + "NAME : ",
                           blank + pad("DELETE: 0", 15) + pad("EXTRA: None", 15) +
-                              pad("OPTION: NORMAL", 15) + "MAX CALL: 10",
+                              pad("OPTION: NORMAL", 15) + pad("MAX CALL: 10", 15) + "PRIORITY: 1",
                           blank + none.arg(1) + none.arg(2) + none.arg(3),
                           blank + none.arg(4) + none.arg(5) + none.arg(6), "(TENANT2) ",
                           "(1  ) " + pad("DIGITS : 1234", 37) + "NAME : SALES",
                           blank + pad("DELETE: 3", 15) + pad("EXTRA: All", 15) +
-                              pad("OPTION: FORWARD", 15) + "MAX CALL: 12",
-                          blank + "DEST1(507 )    DEST2(930 )    DEST3(B   )    ",
+                              pad("OPTION: FORWARD", 15) + pad("MAX CALL: 12", 15) + "PRIORITY: 1",
+                          blank + "DEST1(607 )    DEST2(None)    DEST3(B   )    ",
                           blank + "DEST4(D   )    DEST5(None)    DEST6(None)    ",
                           "(100) " + pad("DIGITS : 5", 37) + "NAME : ",
-                          blank + pad("DELETE: ", 15) + pad("EXTRA: 507", 15) +
-                              pad("OPTION: NORMAL", 15) + "MAX CALL: ",
+                          blank + pad("DELETE: 0", 15) + pad("EXTRA: 607", 15) +
+                              pad("OPTION: NORMAL", 15) + pad("MAX CALL: 10", 15) + "PRIORITY: 3",
                           blank + none.arg(1) + none.arg(2) + none.arg(3),
                           blank + none.arg(4) + none.arg(5) + none.arg(6)}));
 }

@@ -73,12 +73,27 @@ void Mmc710MessageListsTest::messagesPrinted()
     for (int n = 6; n >= 0; --n)
         rows += message(0, n, n == 3 ? QString() : QStringLiteral("TEXT %1").arg(n + 1));
     Mmc710Sheet sheet(rows);
+    // Messages without a record print the defaults their rows show; tenant
+    // 2 has none of its own.
+    sheet.show(715, 1);
+    const QStringList defaults = sheet.shown();
+    QCOMPARE(defaults.size(), 30);
+    auto lines = [](const QStringList& texts) {
+        QStringList printed;
+        for (int n = 0; n < texts.size(); n += 3)
+            printed << item(n + 1, texts.at(n), 20) + item(n + 2, texts.at(n + 1), 20) +
+                           item(n + 3, texts.at(n + 2), 20);
+        return printed;
+    };
+    QStringList tenant1{"TEXT 1", "TEXT 2", "TEXT 3", "", "TEXT 5", "TEXT 6", "TEXT 7"};
+    QStringList tenant2;
+    for (const QString& row : defaults)
+        tenant2 << row.section(u'|', 1);
+    tenant1 += tenant2.mid(tenant1.size());
 
     QCOMPARE(printedLines(sheet, 715),
-             (QStringList{"(TENANT1)",
-                          item(1, "TEXT 1", 20) + item(2, "TEXT 2", 20) + item(3, "TEXT 3", 20),
-                          item(4, "", 20) + item(5, "TEXT 5", 20) + item(6, "TEXT 6", 20),
-                          item(7, "TEXT 7", 20), "(TENANT2)NO DATA"}));
+             QStringList{"(TENANT1)"} + lines(tenant1) + QStringList{"(TENANT2)"} + lines(tenant2));
+    QVERIFY(tenant2.contains(QStringLiteral("IN CONFERENCE")));
 }
 
 // Numbers right-aligned in 2, texts in 24, empty ones too, three a line.

@@ -40,7 +40,7 @@ private slots:
     void stationCellSaved_data();
     void stationCellSaved();
     void numberThePlanLacksRefused();
-    void tenantOneNumbersPrinted();
+    void ownNumbersPrinted();
     void shownEntriesPreviewedTwoALine();
 };
 
@@ -132,9 +132,9 @@ void Mmc710StationListTest::numberThePlanLacksRefused()
     QCOMPARE(sheet.stored(718), QStringList{"0|1|X|1|<null>"});
 }
 
-// Tenant 1 with three entries (2 + 1), tenant 2 with one shown in its
-// tenant-1 number; 32767 prints as text 10000.
-void Mmc710StationListTest::tenantOneNumbersPrinted()
+// Tenant 1 with three entries (2 + 1), tenant 2 with one shown in its own
+// number, as its sheet shows it; 32767 prints as text 10000.
+void Mmc710StationListTest::ownNumbersPrinted()
 {
     Mmc710Sheet sheet(entries({"2, 3, NULL, 0, NULL", "0, 1, 'DESK', 0, NULL",
                                "1, 32767, 'LOBBY', 0, NULL", "0, 2, 'B', 1, NULL"}));
@@ -144,7 +144,7 @@ void Mmc710StationListTest::tenantOneNumbersPrinted()
                           "(1  ) " + pad("STATION : 201", 18) + pad("TEXT : DESK", 15) + "(2  ) " +
                               pad("STATION : NONE", 18) + pad("TEXT : LOBBY", 15),
                           "(3  ) " + pad("STATION : 203", 18) + pad("TEXT : ", 15), "(TENANT2)",
-                          "(1  ) " + pad("STATION : 202", 18) + pad("TEXT : B", 15)}));
+                          "(1  ) " + pad("STATION : 2202", 18) + pad("TEXT : B", 15)}));
 }
 
 // Hidden rows take no place; an odd count ends on a line of one entry.

@@ -402,24 +402,27 @@ void EntryListsTest::refusedRateKeepsTheSheetChanged()
 void EntryListsTest::ratesPrinted()
 {
     // Tenant 1: rates 1 and 4 of the eight, rate 9 past them. Tenant 2 has
-    // none; tenant 3 is not printed.
+    // none; tenant 3 is not printed. Every rate prints as the sheet shows
+    // it: no value blank, the ratio 100.
     ListSheet sheet(729, rates().section(u'\n', 0, 1) + u'\n' +
                              rateRow(0, 8, {"1", "1", "1", "1", "1"}) +
                              rateRow(2, 0, {"1", "1", "1", "1", "1"}));
     const QString indent(14, u' ');
-    QStringList expected{
-        "(#80001) ",
-        "RATE 1 : RATIO : 50",
-        indent + "1st TIME : 60               1st COST : 10",
-        indent + "2nd TIME : 30               2nd COST : 5",
+    auto rate = [&indent](int number, const QString& ratio, const QStringList& values) {
+        return QStringList{QStringLiteral("RATE %1 : RATIO : ").arg(number) + ratio,
+                           indent + QString("1st TIME : " + values.at(0)).leftJustified(28) +
+                               "1st COST : " + values.at(1),
+                           indent + QString("2nd TIME : " + values.at(2)).leftJustified(28) +
+                               "2nd COST : " + values.at(3)};
     };
-    for (int rate = 2; rate <= 8; ++rate)
-        if (rate != 4)
-            expected << QStringLiteral("RATE %1 : #2247").arg(rate);
-        else
-            expected << "RATE 4 : RATIO : 0" << indent + "1st TIME : 5                1st COST : 0"
-                     << indent + "2nd TIME : 0                2nd COST : 7";
-    expected << "(#80002) #2247";
+    const QStringList none{"", "", "", ""};
+    QStringList expected{"(#80001) "};
+    expected << rate(1, "50", {"60", "10", "30", "5"});
+    for (int number = 2; number <= 8; ++number)
+        expected << (number == 4 ? rate(4, "100", {"5", "", "", "7"}) : rate(number, "100", none));
+    expected << "(#80002) ";
+    for (int number = 1; number <= 8; ++number)
+        expected << rate(number, "100", none);
 
     QCOMPARE(sheet.printLines(), expected);
 }

@@ -125,10 +125,12 @@ void KeyProgrammingPrintTest::printFile_data()
                                 "04(Hold Too          )     ",
                                 " 10(DSS        240    )     ",
                             };
+    // A key set without stored keys shows its keys without functions: its
+    // heading stands as Set A's does, over the line of a blank alone.
     QTest::newRow("723") << 723 << keySetKeys()
                          << QStringList{
-                                "(Set A) ",           " ", "(Set B) ", " 01(Speed      9    )     ",
-                                "(Set C) " + kNoKeys,
+                                "(Set A) ", " ", "(Set B) ", " 01(Speed      9    )     ",
+                                "(Set C) ", " ",
                             };
 }
 

@@ -288,22 +288,23 @@ void NumberingPlanTest::printFile()
     PlanSheet sheet;
     const QStringList lines = sheet.printLines();
     // Records of device 255 (port 5) and Null are left out; the print names
-    // a device by its first row, applicable or not, and a special port by
-    // the first item of its id.
+    // each port as the sheet does: a device by its first applicable row, a
+    // group device by its group, and a special port by its last applicable
+    // item, "Reserved" when none applies.
     const QStringList expected{
         "(CAB)",
         " (0   )KEYSET A         #80001 : 201        #80002 : 301",
-        " (1   )NOT HERE         #80001 : 202        #80002 : #10000",
+        " (1   )SLT              #80001 : 202        #80002 : #10000",
         " (4   )KEYSET A         #80001 : 205        #80002 : #10000",
         " (8   )KEYSET A         #80001 : 208        #80002 : #10000",
-        " (9   )                 #80001 : 209        #80002 : #10000",
+        " (9   )CAB              #80001 : 209        #80002 : #10000",
         "(LIST)",
-        " (10  )                 #80001 : 210        #80002 : #10000",
-        " (12  )                 #80001 : #10000     #80002 : #10000",
+        " (10  )LIST             #80001 : 210        #80002 : #10000",
+        " (12  )LIST             #80001 : #10000     #80002 : #10000",
         "(DOOR)#2247",
         "(PAIR)#2247",
         "(SPECIAL)",
-        " (341 )NOT HERE         #80001 : #10000     #80002 : #10000",
+        " (341 )Reserved         #80001 : #10000     #80002 : #10000",
     };
     QCOMPARE(lines, expected);
 }

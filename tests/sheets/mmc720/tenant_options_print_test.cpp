@@ -38,6 +38,11 @@ QString sheetInfoRows()
         rows += caption(725, id,
                         id == 4 ? QStringLiteral("A CAPTION LONGER THAN 19")
                                 : QStringLiteral("OPT%1").arg(id - 1));
+    // Field 3 of 725 shows AUTO when unset; the other fields have no
+    // default and show blank.
+    rows += insertRow(QStringLiteral("default_english"),
+                      {"mmc_no", "mmc_field_index", "mmc_field_other", "default_text"},
+                      {"725", "3", "1", "'AUTO'"}, QString());
     rows += itemWord(725, 0, QStringLiteral("OFF")) +
             itemWord(725, 1, QStringLiteral("NEVER"), mask(37, {})) +
             itemWord(725, 1, QStringLiteral("ON")) + itemWord(725, 10, QStringLiteral("NO FEED")) +
@@ -90,18 +95,6 @@ QString subFieldRecords()
            record(7261, 1, unset);
 }
 
-const QStringList kOptions1To14{
-    "(TENANT1) There is no data for this selection.",
-    "(TENANT2) ",
-    "OPT1               : ON              OPT2               : 45              ",
-    "A CAPTION LONGER THAN 19: OFF        OPT4               : OFF             ",
-    "OPT5               : ON              OPT6               :                 ",
-    "OPT7               : OFF             OPT8               : OFF             ",
-    "OPT9               : OFF             OPT10              : OFF             ",
-    "OPT11              : OFF             OPT12              : DESK 1          ",
-    "OPT13              : OFF             OPT14              :                 ",
-};
-
 // A grid copy: the names in column `nameCol`, the values beside them,
 // rows from 1; `hidden` rows have height 0.
 Grid sheetGrid(int nameCol, const QList<std::pair<QString, QString>>& rows,
@@ -142,87 +135,121 @@ void TenantOptionsPrintTest::printFile_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("lines");
 
-    // Hidden rows print; an unset option prints item 0, the page feed item
-    // 10, an unset number nothing.
+    // Hidden rows print. Every field prints as the sheet shows it: an unset
+    // value as its default (AUTO for field 3, blank for fields without
+    // one), and a tenant without a record (tenant 1 of 725, tenant 2 of
+    // 726) as its defaults.
     QTest::newRow("725: 23 options")
         << 725 << 1 << optionRecords()
-        << kOptions1To14 + QStringList{
-                               "OPT15              : ON              OPT16         "
-                               "     : OFF             ",
-                               "OPT17              : OFF             OPT18         "
-                               "     : OFF             ",
-                               "OPT19              : OFF             OPT20         "
-                               "     : NO FEED         ",
-                               "OPT21              : 3               OPT22         "
-                               "     :                 ",
-                               "OPT23              : ON              ",
-                           };
+        << QStringList{"(TENANT1) ",
+                       "OPT1               :                 OPT2               :                 ",
+                       "A CAPTION LONGER THAN 19: AUTO       OPT4               :                 ",
+                       "OPT5               :                 OPT6               :                 ",
+                       "OPT7               :                 OPT8               :                 ",
+                       "OPT9               :                 OPT10              :                 ",
+                       "OPT11              :                 OPT12              :                 ",
+                       "OPT13              :                 OPT14              :                 ",
+                       "OPT15              :                 OPT16              :                 ",
+                       "OPT17              :                 OPT18              :                 ",
+                       "OPT19              :                 OPT20              :                 ",
+                       "OPT21              :                 OPT22              :                 ",
+                       "OPT23              :                 ",
+                       "(TENANT2) ",
+                       "OPT1               : ON              OPT2               : 45              ",
+                       "A CAPTION LONGER THAN 19: AUTO       OPT4               :                 ",
+                       "OPT5               : ON              OPT6               :                 ",
+                       "OPT7               : OFF             OPT8               : OFF             ",
+                       "OPT9               : OFF             OPT10              : OFF             ",
+                       "OPT11              : OFF             OPT12              : DESK 1          ",
+                       "OPT13              : OFF             OPT14              :                 ",
+                       "OPT15              : ON              OPT16              : OFF             ",
+                       "OPT17              : OFF             OPT18              : OFF             ",
+                       "OPT19              : OFF             OPT20              :                 ",
+                       "OPT21              : 3               OPT22              :                 ",
+                       "OPT23              : ON              "};
     QTest::newRow("725: 15 options on kind 18")
         << 725 << 18 << optionRecords()
-        << kOptions1To14 + QStringList{"OPT15              : ON              "};
+        << QStringList{"(TENANT1) ",
+                       "OPT1               :                 OPT2               :                 ",
+                       "A CAPTION LONGER THAN 19: AUTO       OPT4               :                 ",
+                       "OPT5               :                 OPT6               :                 ",
+                       "OPT7               :                 OPT8               :                 ",
+                       "OPT9               :                 OPT10              :                 ",
+                       "OPT11              :                 OPT12              :                 ",
+                       "OPT13              :                 OPT14              :                 ",
+                       "OPT15              :                 ",
+                       "(TENANT2) ",
+                       "OPT1               : ON              OPT2               : 45              ",
+                       "A CAPTION LONGER THAN 19: AUTO       OPT4               :                 ",
+                       "OPT5               : ON              OPT6               :                 ",
+                       "OPT7               : OFF             OPT8               : OFF             ",
+                       "OPT9               : OFF             OPT10              : OFF             ",
+                       "OPT11              : OFF             OPT12              : DESK 1          ",
+                       "OPT13              : OFF             OPT14              :                 ",
+                       "OPT15              : ON              "};
     // The third group ends after an even counter: a line of 16 blanks.
-    QTest::newRow("726") << 726 << 1 << fieldRecords()
-                         << QStringList{
-                                "(TENANT1) ",
-                                "N3                : DTMF           N5                : OFF  "
-                                "          ",
-                                "N7                : ON             N9                : OFF  "
-                                "          ",
-                                "N11               : ON             N13               : *    "
-                                "          ",
-                                "N15               :                ",
-                                "(FEATURE)     N18          : 1   N20          :     ",
-                                "                N22          : 3   N24          : 4   ",
-                                "                N26          : 5   N28          : 6   ",
-                                "                N30          : 7   N32          : 8   ",
-                                "                N34          : 9   ",
-                                "(TRUNK) N36          : 12  N38          : 4   ",
-                                "                N40          : 5   N42          : 6   ",
-                                "                N44          : 7   N46          : 8   ",
-                                "                ",
-                                "(TENANT2) There is no data for this selection.",
-                            };
+    QTest::newRow("726")
+        << 726 << 1 << fieldRecords()
+        << QStringList{"(TENANT1) ",
+                       "N3                : DTMF           N5                :                ",
+                       "N7                : ON             N9                :                ",
+                       "N11               : ON             N13               : *              ",
+                       "N15               :                ",
+                       "(FEATURE)     N18          : 1   N20          :     ",
+                       "                N22          : 3   N24          : 4   ",
+                       "                N26          : 5   N28          : 6   ",
+                       "                N30          : 7   N32          : 8   ",
+                       "                N34          : 9   ",
+                       "(TRUNK) N36          : 12  N38          : 4   ",
+                       "                N40          : 5   N42          : 6   ",
+                       "                N44          : 7   N46          : 8   ",
+                       "                ",
+                       "(TENANT2) ",
+                       "N3                :                N5                :                ",
+                       "N7                :                N9                :                ",
+                       "N11               :                N13               :                ",
+                       "N15               :                ",
+                       "(FEATURE)     N18          :     N20          :     ",
+                       "                N22          :     N24          :     ",
+                       "                N26          :     N28          :     ",
+                       "                N30          :     N32          :     ",
+                       "                N34          :     ",
+                       "(TRUNK) N36          :     N38          :     ",
+                       "                N40          :     N42          :     ",
+                       "                N44          :     N46          :     ",
+                       "                "};
     // The second group starts on an even counter: one entry on its first
     // line, a line of 16 blanks at its end.
-    const QStringList unsetGroups{
-        "(FEATURE)     N16          :     ",
-        "                N18          :     N20          :     ",
-        "                N22          :     N24          :     ",
-        "                N26          :     N28          :     ",
-        "                N30          :     N32          :     ",
-        "                ",
-        "(TRUNK) N34          :     ",
-        "                N36          :     N38          :     ",
-        "                N40          :     N42          :     ",
-        "                N44          :     ",
-    };
-    QTest::newRow("7261") << 7261 << 1 << subFieldRecords()
-                          << QStringList{
-                                 "(TENANT1) ",
-                                 "N3                : ON             N5                : DTMF "
-                                 "          ",
-                                 "N7                : OFF            N9                : OFF  "
-                                 "          ",
-                                 "N11               : #              N13               : *    "
-                                 "          ",
-                                 "(FEATURE)     N16          : 1   ",
-                                 "                N18          : 2   N20          : 3   ",
-                                 "                N22          : 4   N24          : 5   ",
-                                 "                N26          : 6   N28          : 7   ",
-                                 "                N30          : 8   N32          : 9   ",
-                                 "                ",
-                                 "(TRUNK) N34          : 10  ",
-                                 "                N36          : 2   N38          : 3   ",
-                                 "                N40          : 4   N42          : 5   ",
-                                 "                N44          : 6   ",
-                                 "(TENANT2) ",
-                                 "N3                : OFF            N5                : OFF  "
-                                 "          ",
-                                 "N7                : OFF            N9                : OFF  "
-                                 "          ",
-                                 "N11               :                N13               :      "
-                                 "          ",
-                             } + unsetGroups;
+    QTest::newRow("7261")
+        << 7261 << 1 << subFieldRecords()
+        << QStringList{"(TENANT1) ",
+                       "N3                : ON             N5                : DTMF           ",
+                       "N7                :                N9                : OFF            ",
+                       "N11               : #              N13               : *              ",
+                       "(FEATURE)     N16          : 1   ",
+                       "                N18          : 2   N20          : 3   ",
+                       "                N22          : 4   N24          : 5   ",
+                       "                N26          : 6   N28          : 7   ",
+                       "                N30          : 8   N32          : 9   ",
+                       "                ",
+                       "(TRUNK) N34          : 10  ",
+                       "                N36          : 2   N38          : 3   ",
+                       "                N40          : 4   N42          : 5   ",
+                       "                N44          : 6   ",
+                       "(TENANT2) ",
+                       "N3                :                N5                :                ",
+                       "N7                :                N9                :                ",
+                       "N11               :                N13               :                ",
+                       "(FEATURE)     N16          :     ",
+                       "                N18          :     N20          :     ",
+                       "                N22          :     N24          :     ",
+                       "                N26          :     N28          :     ",
+                       "                N30          :     N32          :     ",
+                       "                ",
+                       "(TRUNK) N34          :     ",
+                       "                N36          :     N38          :     ",
+                       "                N40          :     N42          :     ",
+                       "                N44          :     "};
 }
 
 void TenantOptionsPrintTest::printFile()

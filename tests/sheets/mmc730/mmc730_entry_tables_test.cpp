@@ -239,7 +239,9 @@ void Mmc730EntryTablesTest::tableClosesUp()
 
 void Mmc730EntryTablesTest::everyTablePrinted()
 {
-    // Tenant 2 prints tenant 1's numbers; a mark prints whatever the target.
+    // Each table prints as its sheet shows it: tenant 2 in its own numbers,
+    // the kind word of every entry, a mark kind with a target as that
+    // target's number, and a table without records as its heading alone.
     Mmc730Sheet sheet(plan() + entry(0, 1, 1, "BB", 4, 10) + entry(0, 1, 0, "A1", 2, 1) +
                       entry(0, 1, 255, "GONE", 1, 10) + entry(1, 11, 0, "T2", 1, 10) +
                       entry(1, 11, 1, "P", 6, 11) + entry(1, 11, 2, "", 0, 32767));
@@ -247,18 +249,16 @@ void Mmc730EntryTablesTest::everyTablePrinted()
     QStringList expected{"[ TITLE ]"};
     for (int tenant = 1; tenant <= 2; ++tenant) {
         for (int table = 1; table <= 12; ++table) {
-            const QString heading = QStringLiteral("(TENANT%1   TABLE : %2 ) ")
-                                        .arg(tenant)
-                                        .arg(table, 2, 10, QChar(u'0'));
+            expected << QStringLiteral("(TENANT%1   TABLE : %2 ) ")
+                            .arg(tenant)
+                            .arg(table, 2, 10, QChar(u'0'));
             if (tenant == 1 && table == 2)
-                expected << heading << "(  1) CODE : A1                TARGET : 501"
-                         << "(  2) CODE : BB                TARGET : B";
+                expected << "(  1) CODE : A1                KIND : GROUP             TARGET : 501"
+                         << "(  2) CODE : BB                KIND : B                 TARGET : 201";
             else if (tenant == 2 && table == 12)
-                expected << heading << "(  1) CODE : T2                TARGET : 201"
-                         << "(  2) CODE : P                 TARGET : P12"
-                         << "(  3) CODE :                   TARGET : ";
-            else
-                expected << heading + "NO DATA";
+                expected << "(  1) CODE : T2                KIND : STATION           TARGET : 301"
+                         << "(  2) CODE : P                 KIND : P NUMBER          TARGET : P12"
+                         << "(  3) CODE :                   KIND :                   TARGET : ";
         }
     }
     expected << ""

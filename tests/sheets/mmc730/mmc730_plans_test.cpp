@@ -195,8 +195,10 @@ void Mmc730PlansTest::smallSystemsHideFourItems()
 
 void Mmc730PlansTest::plansPrinted()
 {
-    // Tenant 2 prints tenant 1's numbers; an option without a value prints
-    // the word of id 20.
+    // Each plan prints as the sheet shows it: tenant 2 in its own numbers
+    // (port 10 is 301 there), a target without a kind as its port, an
+    // option without a value as its default word, and a plan without a
+    // record as the sheet's defaults (the option's alone is not blank).
     Mmc730Sheet sheet(plan() + kFullPlan +
                           recordRows(733, {"1, 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
                                            "NULL, NULL, NULL, 2, 1, 10, NULL, 0, 10, NULL, 2, "
@@ -204,25 +206,28 @@ void Mmc730PlansTest::plansPrinted()
                       5);
 
     const QStringList lines = printedSection(sheet, 733);
-    QCOMPARE(lines.size(), 1 + 8 + 22 + 8 + 2);
-    QCOMPARE(lines.mid(0, 10),
-             (QStringList{"[ TITLE ]", "(TENANT1   PLAN : 01 ) DIAL VALUE : 5",
-                          " PLAN ITEMS    : (1)1    (2)2    (3)3    (4)     (5)     (6)6    ",
-                          " LEAD NO       : 8      TAIL NO :        OTHER VALUE 1: 9",
-                          " OTHER VALUE 2 : 0      PLAN OPTION: PRIORITY",
-                          " DEST 1 NO     : 1      TARGET  : 201",
-                          " DEST 2 NO     : 2      TARGET  : 503",
-                          " DEST 3 NO     : 3      TARGET  : P12",
-                          " DEST 4 NO     :        TARGET  : ", "(TENANT1   PLAN : 02 ) NO DATA"}));
-    QCOMPARE(
-        lines.mid(lines.size() - 10),
-        (QStringList{"(TENANT2   PLAN : 12 ) DIAL VALUE : ",
-                     " PLAN ITEMS    : (1)     (2)     (3)     (4)     (5)     (6)     ",
-                     " LEAD NO       :        TAIL NO :        OTHER VALUE 1: ",
-                     " OTHER VALUE 2 :        PLAN OPTION: NORMAL",
-                     " DEST 1 NO     :        TARGET  : ", " DEST 2 NO     : 3      TARGET  : 201",
-                     " DEST 3 NO     :        TARGET  : ", " DEST 4 NO     :        TARGET  : ", "",
-                     ""}));
+    QCOMPARE(lines.size(), 1 + 24 * 8 + 2);
+    const QStringList unset{" PLAN ITEMS    : (1)     (2)     (3)     (4)     (5)     (6)     ",
+                            " LEAD NO       :        TAIL NO :        OTHER VALUE 1: ",
+                            " OTHER VALUE 2 :        PLAN OPTION: NORMAL    OTHER EXTRA: ",
+                            " DEST 1 NO     :        TARGET  : ",
+                            " DEST 2 NO     :        TARGET  : ",
+                            " DEST 3 NO     :        TARGET  : ",
+                            " DEST 4 NO     :        TARGET  : "};
+    QCOMPARE(lines.mid(0, 17),
+             (QStringList{
+                  "[ TITLE ]", "(TENANT1   PLAN : 01 ) DIAL VALUE : 5",
+                  " PLAN ITEMS    : (1)1    (2)2    (3)3    (4)     (5)     (6)6    ",
+                  " LEAD NO       : 8      TAIL NO :        OTHER VALUE 1: 9",
+                  " OTHER VALUE 2 : 0      PLAN OPTION: PRIORITY  OTHER EXTRA: 4",
+                  " DEST 1 NO     : 1      TARGET  : 201", " DEST 2 NO     : 2      TARGET  : 503",
+                  " DEST 3 NO     : 3      TARGET  : P12",
+                  " DEST 4 NO     :        TARGET  : ", "(TENANT1   PLAN : 02 ) DIAL VALUE : "} +
+              unset));
+    QCOMPARE(lines.mid(lines.size() - 10),
+             (QStringList{"(TENANT2   PLAN : 12 ) DIAL VALUE : ", unset.at(0), unset.at(1),
+                          unset.at(2), unset.at(3), " DEST 2 NO     : 3      TARGET  : 301",
+                          " DEST 3 NO     :        TARGET  : 301", unset.at(6), "", ""}));
 }
 
 VARNIK_TEST_MAIN(Mmc730PlansTest)

@@ -167,8 +167,8 @@ void Mmc740CardSheetsTest::slotFlagsRoundTrip()
     Mmc740Sheet sheet(
         recordRows(7531, {"0, 2, 5, 1, 0, 0", "0, 0, 0, 1, 1, 3", "0, 1, 5, 0, 0, 5"}), kind);
     sheet.show(7531);
-    const QString clear = QStringLiteral("None|None|None|None|None|None|None|None|None");
-    const QString five = QStringLiteral("Yes|Yes|None|Yes|None|None|None|None|None");
+    const QString clear = QStringLiteral("No|No|No|No|No|No|No|No|No");
+    const QString five = QStringLiteral("Yes|Yes|No|Yes|No|No|No|No|No");
     QCOMPARE(sheet.shown(), (QStringList{"1|1|" + clear, "1|2|" + five, "1|3|" + five}));
     QCOMPARE(sheet.grid().RowHeight(3) == 0, hidden);
     QCOMPARE(sheet.grid().RowHeight(2) == 0, false);

@@ -230,18 +230,21 @@ void Mmc740EntryListsTest::namesLines()
 void Mmc740EntryListsTest::valuesLines()
 {
     // Only tenant 2 has records; entry 1 is missing, entry 8 is never
-    // printed.
+    // printed. Every entry prints as the sheet shows it: one without a
+    // record, or without a type, as "%" and 0; 32767 as 327.67.
     Mmc740Sheet sheet(recordRows(761, {"1, 1, 0, 1205, 'CITY'", "1, NULL, 2, 32767, NULL",
                                        "1, 2, 3, 5, 'X'", "1, 1, 8, 100, 'LATE'"}));
-    QStringList lines{"[ TITLE ]",
-                      "(TENANT1)NO DATA",
-                      "(TENANT2)",
-                      "ENTRY1: NAME(CITY          )  TYPE(TAX            )  VALUE(12.05)",
-                      "ENTRY2: NO DATA",
-                      "ENTRY3: NAME(              )  TYPE(NONE           )  VALUE(00.00)",
-                      "ENTRY4: NAME(X             )  TYPE(SERVICE        )  VALUE(0.05)"};
+    const QString unset = QStringLiteral(": NAME(              )  TYPE(%              )  VALUE(0)");
+    QStringList lines{"[ TITLE ]", "(TENANT1)"};
+    for (int entry = 1; entry <= 8; ++entry)
+        lines << QStringLiteral("ENTRY%1").arg(entry) + unset;
+    lines << "(TENANT2)"
+          << "ENTRY1: NAME(CITY          )  TYPE(TAX            )  VALUE(12.05)"
+          << "ENTRY2" + unset
+          << "ENTRY3: NAME(              )  TYPE(%              )  VALUE(327.67)"
+          << "ENTRY4: NAME(X             )  TYPE(SERVICE        )  VALUE(0.05)";
     for (int entry = 5; entry <= 8; ++entry)
-        lines << QStringLiteral("ENTRY%1: NO DATA").arg(entry);
+        lines << QStringLiteral("ENTRY%1").arg(entry) + unset;
     QCOMPARE(printedSection(sheet, 761), (lines + QStringList{"", ""}));
     sheet.show(761, 1);
     QCOMPARE(sheet.previewedHiding(761, {4, 5, 6, 7}),

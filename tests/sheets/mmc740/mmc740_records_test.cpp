@@ -203,9 +203,9 @@ void Mmc740RecordsTest::optionsPrint_data()
 
     QTest::newRow("756") << 756 << recordRows(756, {"1"}) << QStringList{"OPTION : ON"};
     QTest::newRow("756 unset") << 756 << recordRows(756, {"255"}) << QStringList{"OPTION : OFF"};
-    // An unset option prints word 0, not the word 1 the sheet shows.
+    // An unset option prints the word 1 the sheet shows.
     QTest::newRow("757") << 757 << recordRows(757, {"0, 255, 2, NULL, 1, 1, 1, 1, 1, 1"})
-                         << QStringList{"NO1(OFF)  NO2(OFF)  NO3(ALL)  NO4(OFF)  NO5(ON )  ",
+                         << QStringList{"NO1(OFF)  NO2(ON )  NO3(ALL)  NO4(ON )  NO5(ON )  ",
                                         "NO6(ON )  NO7(ON )  NO8(ON )  NO9(ON )  NO10(ON )  "};
 }
 

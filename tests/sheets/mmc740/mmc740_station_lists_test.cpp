@@ -84,8 +84,10 @@ void Mmc740StationListsTest::tenantListRoundTrip()
 
 void Mmc740StationListsTest::tenantListPrint()
 {
-    // Seven stations of tenant 1 with a record, one of them 255 (printed as
-    // word 0); port 18 has no tenant-1 number and is not counted.
+    // Seven stations of tenant 1 with a record, one of them 255; 208 and
+    // 503 have none. Each prints the word its row shows, word 1 for those
+    // without a value. Port 18 has no tenant-1 number: no row of tenant 1;
+    // the pilot 502 is no row either.
     QStringList records;
     for (int port = 10; port <= 16; ++port)
         records << QStringLiteral("%1, 0, %2").arg(port).arg(port == 12 ? 255 : 1);
@@ -95,8 +97,9 @@ void Mmc740StationListsTest::tenantListPrint()
     QCOMPARE(
         printedSection(sheet, 741),
         (QStringList{"[ TITLE ]", "(TENANT1) ",
-                     "( 201) ON   ( 202) ON   ( 203) OFF  ( 204) ON   ( 205) ON   ( 206) ON   ",
-                     "( 207) ON   ", "(TENANT2) ", "( 302) AUTO ", "", ""}));
+                     "( 201) ON   ( 202) ON   ( 203) ON   ( 204) ON   ( 205) ON   ( 206) ON   ",
+                     "( 207) ON   ( 208) ON   ( 503) ON   ", "(TENANT2) ",
+                     "( 301) ON   ( 302) AUTO ( 309) ON   ", "", ""}));
 }
 
 void Mmc740StationListsTest::referencesRoundTrip_data()

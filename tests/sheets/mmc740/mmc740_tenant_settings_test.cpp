@@ -152,10 +152,12 @@ void Mmc740TenantSettingsTest::numberPrint_data()
 {
     QTest::addColumn<QString>("records");
     QTest::addColumn<QString>("line");
+    // A tenant without a record, or without a number, prints the 80 its
+    // sheet shows.
     QTest::newRow("80 and no record")
-        << recordRows(747, {"0, 80"}) << "VALUE : TENANT1(80)     TENANT2()";
+        << recordRows(747, {"0, 80"}) << "VALUE : TENANT1(80)     TENANT2(80)";
     QTest::newRow("unset and 99") << recordRows(747, {"1, 99", "0, 255"})
-                                  << "VALUE : TENANT1(  )     TENANT2(99)";
+                                  << "VALUE : TENANT1(80)     TENANT2(99)";
 }
 
 void Mmc740TenantSettingsTest::numberPrint()

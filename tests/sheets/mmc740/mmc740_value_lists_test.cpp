@@ -93,13 +93,13 @@ void Mmc740ValueListsTest::valuesRoundTrip()
 
 void Mmc740ValueListsTest::valuesLines()
 {
-    // Entry 2 is missing and entry 4 unset: blank in the print, "100" on
-    // the sheet.
+    // Entry 2 is missing and entry 4 unset: "100" in the print, as on the
+    // sheet.
     Mmc740Sheet sheet(
         recordRows(762, {"6, 0, 100", "0, 0, 5", "1, 0, 20", "3, 0, 0", "4, 0, 32767", "5, 0, 7"}));
     QCOMPARE(printedSection(sheet, 762),
              (QStringList{"[ TITLE ]",
-                          "MON(  5)  TUE( 20)  WED(   )  THU(  0)  FRI(   )  SAT(  7)  SUN(100)  ",
+                          "MON(  5)  TUE( 20)  WED(100)  THU(  0)  FRI(100)  SAT(  7)  SUN(100)  ",
                           "", ""}));
     sheet.show(762);
     QCOMPARE(sheet.previewedHiding(762, {1, 2}),
