@@ -205,11 +205,11 @@ QVariantList defaultRecord(PrintFileContext& context, dao::Recordset& defaults, 
                            int group)
 {
     AppState& state = context.state;
-    auto text = [&](int col) {
+    auto cellText = [&](int col) {
         return GetDefaultValue(state, defaults, col, 1, 1, false).trimmed();
     };
     auto number = [&](int col, int less = 0) -> QVariant {
-        const QString shown = text(col);
+        const QString shown = cellText(col);
         if (shown.isEmpty())
             return EmptyByte;
         if (shown == u"*")
@@ -219,7 +219,7 @@ QVariantList defaultRecord(PrintFileContext& context, dao::Recordset& defaults, 
         return int(TextConv::leadingInteger(shown)) - less;
     };
     auto word = [&](int col, int offset) -> QVariant {
-        const std::optional<int> id = storedvalue::itemIdOf(state, context.items, text(col));
+        const std::optional<int> id = storedvalue::itemIdOf(state, context.items, cellText(col));
         return id ? QVariant(*id - offset) : QVariant(EmptyByte);
     };
     QVariantList record(kLastField + 1);
@@ -235,7 +235,7 @@ QVariantList defaultRecord(PrintFileContext& context, dao::Recordset& defaults, 
     for (const int col : {11, 12, 14, 17, 20, 21})
         record[col] = word(col, kOptionOffset);
     record[kSecondDestField] =
-        text(kSecondDestField) == GetLangText(state, portsheet::kCommonPortText)
+        cellText(kSecondDestField) == GetLangText(state, portsheet::kCommonPortText)
             ? portsheet::kCommonPort
             : EmptyWord;
     return record;
