@@ -18,7 +18,12 @@ using namespace everysheet;
 
 namespace {
 
-const QList<ListedSheet> kBoundsComeBackOtherwise = {};
+const QList<ListedSheet> kBoundsComeBackOtherwise = {
+    {714, "the save closes the list up: a number typed below an empty entry comes back on the "
+          "row above"},
+    {730, "the save closes the list up: a number typed below an empty entry comes back on the "
+          "row above"},
+};
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
@@ -35,8 +40,6 @@ const QList<ListedSheet> kNotYetMended = {
           "MINUTE: \"\" is emp..."},
     {515, "kinds 1, 5, 9, 34: row 3 column 1: the save refused another cell \"MMC 515, row 3, "
           "column FROM: \"\" is empty..."},
-    {714, "kind 5: row 3 column 17: saved 0, shows \"51\""},
-    {730, "kind 34: row 3 column 2: saved 1, shows \"3\""},
     {1151, "kind 34: row 2 column 11: the save refused another cell \"MMC 1151, row 1, column "
            "MARK: \"e\" is lo..."},};
 

@@ -15,16 +15,17 @@ using namespace everysheet;
 
 namespace {
 
-const QList<ListedSheet> kWordsComeBackOtherwise = {};
+const QList<ListedSheet> kWordsComeBackOtherwise = {
+    {714, "the save closes the list up: a word picked below an empty entry comes back on the row "
+          "above"},
+};
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
     {411, "kind 9: row 1 column 3: picked \"WINK\", not printed"},
-    {714, "kinds 5, 34: row 4 column 3: picked \"102\", shows \"103\""},
     {999, "kinds 1, 5, 9, 34: round 1: These station numbers now stand on ports that no card has. "
-          "The numbering plan kee..."},
-    {7531, "kinds 1, 5, 9, 34: row 4 column 2: picked \"No\", shows \"None\""},};
+          "The numbering plan kee..."},};
 
 bool excepted(int mmc)
 {

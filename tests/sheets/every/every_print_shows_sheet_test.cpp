@@ -20,6 +20,8 @@ namespace {
 const QList<ListedSheet> kPrintsOtherwise = {
     {101, "station passcodes have no lines in the print: its section stays empty"},
     {417, "the print has no lines of this sheet's own"},
+    {727, "slot, date and version print in formats of their own (\"CAB1-SLOT12\", "
+          "\"2005-11-29\", \"A01.05\")"},
     {830, "the print has three address lines; the fourth address is not printed"},
     {833, "an entry with a Null octet prints as its number alone, while the sheet shows the "
           "other octets"},
@@ -45,25 +47,8 @@ const QList<ListedSheet> kNotYetMended = {
     {511, "kind 5: row 2 column 2 shows \"10\", not printed"},
     {512, "kind 1: row 1 column 1 shows \"28\", not printed"},
     {514, "kinds 1, 5, 9, 34: row 3 column 1 shows \"All\", not printed"},
-    {714, "kinds 1, 5, 9, 34: row 1 column 7 shows \"641\", not printed"},
-    {715, "kinds 1, 5, 9, 34: row 7 column 1 shows \"IN CONFERENCE\", not printed"},
-    {716, "kinds 1, 5, 9, 34: row 2 column 2 shows \"None\", not printed"},
-    {718, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
     {723, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {724, "kinds 1, 5, 9, 34: row 1 column 4 shows \"Internal MOH\", not printed"},
-    {725, "kinds 1, 9, 34: row 2 column 1 shows \"30\", not printed"},
-    {726, "kinds 1, 5, 9: row 5 column 2 shows \"STANDARD\", not printed"},
-    {727, "kinds 1, 5, 9, 34: row 1 column 0 shows \"1 - 12\", not printed"},
-    {729, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {732, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {733, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {741, "kinds 1, 5, 9, 34: row 1 column 2 shows \"ON\", not printed"},
-    {747, "kinds 5, 34: row 1 column 0 shows \"80\", not printed"},
-    {757, "kinds 1, 5, 9, 34: row 3 column 1 shows \"ON\", not printed"},
-    {761, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {762, "kinds 1, 5, 9, 34: row 1 column 2 shows \"100\", not printed"},
-    {997, "kind 34: row 2 column 1 shows \"KEEP\", not printed"},
-    {7261, "kinds 1, 5, 34: row 2 column 2 shows \"SHORT\", not printed"},};
+    {997, "kind 34: row 2 column 1 shows \"KEEP\", not printed"},};
 
 bool excepted(int mmc)
 {
