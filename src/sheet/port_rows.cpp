@@ -109,25 +109,56 @@ Result<dao::Recordset> numberedPorts(AppState& state, int device, int tenant)
                            .ne(stationColumn(tenant), QStringLiteral(""))); // Null never matches
 }
 
-std::optional<QList<int>> lineTypeDevices(SheetContext& context, int number, LineTypeRow which)
+namespace {
+
+QList<int> devicesOfRow(const dao::Recordset& row)
 {
-    const QString table = QStringLiteral("LineType");
-    const auto where = dao::Criteria().eq(QStringLiteral("mmc_no"), number);
-    std::optional<dao::Recordset> row;
-    if (which == LineTypeRow::FirstApplicable) {
-        row = firstApplicableRow(context, table, where);
-    } else if (dao::Recordset rows = context.info.rows(table, where); !rows.isEOF()) {
-        row = std::move(rows);
-    }
-    if (!row)
-        return std::nullopt;
     QList<int> devices;
-    const int count = row->value(1).toInt();
-    const int lastPosition = std::min(kFirstDevicePosition + count, row->fieldCount()) - 1;
+    const int count = row.value(1).toInt();
+    const int lastPosition = std::min(kFirstDevicePosition + count, row.fieldCount()) - 1;
     for (int position = kFirstDevicePosition; position <= lastPosition; ++position)
-        if (const QVariant code = row->value(position); !code.isNull())
+        if (const QVariant code = row.value(position); !code.isNull())
             devices.append(code.toInt());
     return devices;
+}
+
+} // namespace
+
+std::optional<QList<int>> lineTypeDevices(SheetContext& context, int number, LineTypeRow which)
+{
+    if (which == LineTypeRow::FirstApplicable)
+        return lineTypeDevices(context.state, context.info, number);
+    dao::Recordset rows = context.info.rows(QStringLiteral("LineType"),
+                                            dao::Criteria().eq(QStringLiteral("mmc_no"), number));
+    if (rows.isEOF())
+        return std::nullopt;
+    return devicesOfRow(rows);
+}
+
+std::optional<QList<int>> lineTypeDevices(const AppState& state, SheetInfoCache& info, int number)
+{
+    const std::optional<dao::Recordset> row =
+        firstApplicableRow(state, info, QStringLiteral("LineType"),
+                           dao::Criteria().eq(QStringLiteral("mmc_no"), number));
+    if (!row)
+        return std::nullopt;
+    return devicesOfRow(*row);
+}
+
+QList<int> numberedPortsOfLineType(AppState& state, SheetInfoCache& info, int mmc, int tenant)
+{
+    QList<int> listed;
+    for (const int code : lineTypeDevices(state, info, mmc).value_or(QList<int>())) {
+        const std::optional<int> device = listedDevice(state.gSystemKind, code);
+        if (!device)
+            continue;
+        auto ports = numberedPorts(state, *device, tenant);
+        if (!ports)
+            continue;
+        for (ports->moveFirst(); !ports->isEOF(); ports->moveNext())
+            listed.append(ports->value(kPortRowsPortNo).toInt());
+    }
+    return listed;
 }
 
 void SetPortRowsOfLineType(SheetContext& context, int mmc, int tenant)

@@ -56,6 +56,14 @@ enum class LineTypeRow
 std::optional<QList<int>> lineTypeDevices(SheetContext& context, int number,
                                           LineTypeRow which = LineTypeRow::FirstApplicable);
 
+/// The same outside a sheet window (a print to file), first applicable row.
+std::optional<QList<int>> lineTypeDevices(const AppState& state, SheetInfoCache& info, int number);
+
+/// The ports of the MMC's line type that have a station number in the
+/// tenant, in the order SetPortRowsOfLineType lists them (without the
+/// additions and omissions of its particular sheets).
+QList<int> numberedPortsOfLineType(AppState& state, SheetInfoCache& info, int mmc, int tenant);
+
 /// Builds the port rows of a sheet in its main grid: one row per port of
 /// the device codes of the MMC's first applicable LineType row (in the row's
 /// order) that has a station number in the tenant; column 0 the port,

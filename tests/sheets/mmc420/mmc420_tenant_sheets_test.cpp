@@ -162,11 +162,11 @@ void Mmc420TenantSheetsTest::tenantSettingsPrint_data()
     QTest::newRow("a station without a number in the tenant, or without a plan record")
         << recordRows(420, {"23, 0, 'A', 1, 2, 'B', 1, 3, 'C'", "99, 1, 'A', 1, 2, 'B', 1, 3, 'C'"})
         << QStringList{"(Tenant 1) No Data", "(Tenant 2) No Data"};
-    QTest::newRow("no kind prints None, no number nothing")
+    QTest::newRow("no kind prints ANI, as the sheet shows it; no number nothing")
         << recordRows(420, {"21, 1, NULL, 255, 255, NULL, NULL, NULL, ' '"})
         << QStringList{"(Tenant 1) No Data", "(Tenant 2) STATION : 2202",
-                       "          CODE 1 :            KIND 1 : None       DIGITS 1 :          ",
-                       "          CODE 2 :            KIND 2 : None       DIGITS 2 :          ",
+                       "          CODE 1 :            KIND 1 : ANI        DIGITS 1 :          ",
+                       "          CODE 2 :            KIND 2 : ANI        DIGITS 2 :          ",
                        "          CODE 3 : "};
 }
 
