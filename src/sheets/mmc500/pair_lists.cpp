@@ -71,29 +71,39 @@ QString shown(const QVariant& value)
     return storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt());
 }
 
-// Both cells of a pair as numbers to store, none for two blank cells; the
-// save is refused for one blank cell or a number the field cannot hold.
-Result<std::optional<std::pair<int, int>>> pairOf(const AppState& state, int mmc, const Grid& grid,
-                                                  int row)
+// Both cells of a pair as values to store, none for two blank cells. A
+// cell left as shown from a record keeps what it holds, so a pair the sheet
+// shows half set saves as it stands; a blank cell beside a filled one that
+// was emptied, or has no record behind it, refuses the save, as does a
+// number the field cannot hold.
+Result<std::optional<std::pair<QVariant, QVariant>>> pairOf(const AppState& state, int mmc,
+                                                            const Grid& grid, int row)
 {
-    const QString first = grid.TextMatrix(row, kFirstCol).trimmed();
-    const QString second = grid.TextMatrix(row, kSecondCol).trimmed();
-    if (first.isEmpty() && second.isEmpty())
-        return std::optional<std::pair<int, int>>();
-    if (first.isEmpty() || second.isEmpty())
-        return saverefusal::refused(state,
-                                    {mmc, grid, row, first.isEmpty() ? kFirstCol : kSecondCol},
-                                    saverefusal::Reason::Incomplete);
-    int values[2] = {0, 0};
-    for (const int col : {kFirstCol, kSecondCol}) {
+    const int cols[2] = {kFirstCol, kSecondCol};
+    bool blank[2];
+    for (int i = 0; i < 2; ++i)
+        blank[i] = grid.TextMatrix(row, cols[i]).trimmed().isEmpty();
+    if (blank[0] && blank[1])
+        return std::optional<std::pair<QVariant, QVariant>>();
+    QVariant values[2];
+    for (int i = 0; i < 2; ++i) {
+        const int col = cols[i];
+        const std::optional<QVariant> kept = grid.storedValue(row, col);
+        if (kept && !storedvalue::isNoRecord(*kept)) {
+            values[i] = *kept;
+            continue;
+        }
+        if (blank[i])
+            return saverefusal::refused(state, {mmc, grid, row, col},
+                                        saverefusal::Reason::Incomplete);
         const auto value =
             storedvalue::startingNumberIn(grid.TextMatrix(row, col), 0, kPairListsLastValue);
         if (!value)
             return saverefusal::refused(state, {mmc, grid, row, col},
                                         saverefusal::Reason::OutOfRange, 0, kPairListsLastValue);
-        values[col - kFirstCol] = *value;
+        values[i] = *value;
     }
-    return std::optional<std::pair<int, int>>(std::pair{values[0], values[1]});
+    return std::optional<std::pair<QVariant, QVariant>>(std::pair{values[0], values[1]});
 }
 
 // The two-digit form of a cell's number.
@@ -296,14 +306,14 @@ Result<void> displayPairTimes(SheetContext& context, int, int tenant, int)
         const int row = p + 1;
         const QVariant first = record ? record->value(2 * p + 1) : QVariant();
         const QVariant second = record ? record->value(2 * p + 2) : QVariant();
-        const bool empty = storedvalue::isEmptyByte(first) || storedvalue::isEmptyByte(second);
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
             grid.setTextMatrix(row, col, QString());
+        // Each half as it is stored, so a half-set pair shows what it holds.
         if (grid.Cols() > kSecondCol) {
             const bool stored = record && record->exists();
-            grid.setShownValue(row, kFirstCol, empty ? QString() : QString::number(first.toInt()),
+            grid.setShownValue(row, kFirstCol, shown(first),
                                stored ? first : storedvalue::noRecord());
-            grid.setShownValue(row, kSecondCol, empty ? QString() : QString::number(second.toInt()),
+            grid.setShownValue(row, kSecondCol, shown(second),
                                stored ? second : storedvalue::noRecord());
         }
     }
@@ -332,8 +342,8 @@ Result<void> savePairTimes(SheetContext& context, int, int tenant, int)
         auto pair = pairOf(state, kTimesSheet, grid, p + 1);
         if (!pair)
             return pair.error();
-        changed.insert(2 * p + 1, *pair ? (*pair)->first : EmptyByte);
-        changed.insert(2 * p + 2, *pair ? (*pair)->second : EmptyByte);
+        changed.insert(2 * p + 1, *pair ? (*pair)->first : QVariant(EmptyByte));
+        changed.insert(2 * p + 2, *pair ? (*pair)->second : QVariant(EmptyByte));
     }
     if (!anyEdited)
         return {};

@@ -211,8 +211,9 @@ void Mmc500PairListsTest::timesShownAndSaved()
     Mmc500Sheet sheet(timesRecord(0, "8, 30, 255, 5, NULL, NULL") +
                       timesRecord(1, "1, 2, 3, 4, 5, 6"));
     sheet.show(513);
+    // A half-set pair shows the half it holds, as the print does.
     QCOMPARE(dataRows(sheet.grid()),
-             (QStringList{"CHECK OUT|8|30", "MORNING CALL||", "NIGHT AUDIT||"}));
+             (QStringList{"CHECK OUT|8|30", "MORNING CALL||5", "NIGHT AUDIT||"}));
     sheet.grid().setTextMatrix(1, 1, QString());
     sheet.grid().setTextMatrix(1, 2, QString());
     sheet.grid().setTextMatrix(3, 1, QStringLiteral("23"));
