@@ -235,11 +235,9 @@ Result<void> printPairList(PrintFileContext& context, int)
     for (int tenant = 0; tenant < kTenants; ++tenant) {
         const QString heading =
             u'(' + GetLangText(state, kPairListsTenantText) + QString::number(tenant + 1) + ") ";
+        // A tenant without entries prints its slots unset, as the sheet
+        // shows them.
         const FirstRecords entries = firstRecords(context.table, kEntryField, tenant);
-        if (entries.isEmpty()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
-            continue;
-        }
         QString line = heading;
         if (hasGroup(state)) {
             // A group record holding no group prints as a missing one.
@@ -256,8 +254,13 @@ Result<void> printPairList(PrintFileContext& context, int)
             const QVariant first = entry != entries.end() ? entry->value(kFirstField) : QVariant();
             const QVariant second =
                 entry != entries.end() ? entry->value(kSecondField) : QVariant();
-            if (!storedvalue::isEmptyByte(first) && !storedvalue::isEmptyByte(second))
-                item += twoDigits(first.toInt()) + u'-' + twoDigits(second.toInt());
+            // Each half as the sheet shows it, blanks for one without a value.
+            auto half = [](const QVariant& value) {
+                return storedvalue::isEmptyByte(value) ? QStringLiteral("  ")
+                                                       : twoDigits(value.toInt());
+            };
+            if (!storedvalue::isEmptyByte(first) || !storedvalue::isEmptyByte(second))
+                item += half(first) + u'-' + half(second);
             line += fillLeft(item, 12);
             if (slot % 6 == 0) {
                 context.writeLine(line);
