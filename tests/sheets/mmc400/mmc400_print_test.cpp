@@ -126,10 +126,12 @@ void Mmc400PrintTest::printFile_data()
     QTest::newRow("410 on kind 18: two settings, field 1 the word of its mask")
         << 410 << 18 << 0 << LinesOf{{3, "3, 1, 0, 0, 0, 0"}, {4, "1, 0, 1, 1, 1, 1"}}
         << QStringList{"( 701) (1)       (2) ON    ", "( 702) (1) ON    (2) OFF   "};
-    QTest::newRow("411 in country 1: options 2 and 3 by line, NONE for none")
+    // Country 1 shows every line's option from the first set (code 13 has
+    // no word), and the print follows the sheet.
+    QTest::newRow("411 in country 1: options from the first set on every line, NONE for none")
         << 411 << 1 << 1 << LinesOf{{3, "0, 2"}, {4, "2, 3"}, {5, "1, 255"}, {8, "255, 255"}}
         << QStringList{"( 701) LINE : LOOP                   OPTION : DELAY",
-                       "( 702) LINE : DID                    OPTION : MODE 4",
+                       "( 702) LINE : DID                    OPTION : ",
                        "( 703) LINE : GROUND                 OPTION : NONE",
                        "( 201) LINE : NONE                   OPTION : NONE"};
     QTest::newRow("411 in country 2: nothing for no option")
