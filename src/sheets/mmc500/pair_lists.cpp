@@ -72,12 +72,15 @@ QString shown(const QVariant& value)
 }
 
 // Both cells of a pair as values to store, none for two blank cells. A
-// cell left as shown from a record keeps what it holds, so a pair the sheet
-// shows half set saves as it stands; a blank cell beside a filled one that
-// was emptied, or has no record behind it, refuses the save, as does a
-// number the field cannot hold.
-Result<std::optional<std::pair<QVariant, QVariant>>> pairOf(const AppState& state, int mmc,
-                                                            const Grid& grid, int row)
+// cell left as shown from a record keeps what it holds, and so does a blank
+// cell whose record holds no value there (a cell another rule put back),
+// so a pair the sheet shows half set saves as it stands; a blank cell
+// beside a filled one that was emptied, or has no record behind it, refuses
+// the save, as does a number the field cannot hold. `stored` holds the
+// record's values of the two cells, none without a record.
+Result<std::optional<std::pair<QVariant, QVariant>>>
+pairOf(const AppState& state, int mmc, const Grid& grid, int row,
+       const std::optional<std::pair<QVariant, QVariant>>& stored)
 {
     const int cols[2] = {kFirstCol, kSecondCol};
     bool blank[2];
@@ -89,8 +92,13 @@ Result<std::optional<std::pair<QVariant, QVariant>>> pairOf(const AppState& stat
     for (int i = 0; i < 2; ++i) {
         const int col = cols[i];
         const std::optional<QVariant> kept = grid.storedValue(row, col);
+        const QVariant storedHere = !stored ? QVariant() : i == 0 ? stored->first : stored->second;
         if (kept && !storedvalue::isNoRecord(*kept)) {
             values[i] = *kept;
+            continue;
+        }
+        if (blank[i] && stored && storedvalue::isEmptyByte(storedHere)) {
+            values[i] = storedHere;
             continue;
         }
         if (blank[i])
@@ -190,6 +198,9 @@ Result<void> savePairList(SheetContext& context, int, int tenant, int)
             values.append({fields->at(kSecondField).name, second});
         return values;
     };
+    auto entries = readFirstRecords(work, kListSheet, kEntryField, tenant);
+    if (!entries)
+        return entries.error();
     QList<dao::FieldValues> records;
     bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -199,18 +210,18 @@ Result<void> savePairList(SheetContext& context, int, int tenant, int)
                 records.append(record(int(records.size()), kept->first, kept->second));
             continue;
         }
-        auto pair = pairOf(state, kListSheet, grid, row);
+        // The entry the row was shown from, as the display finds it.
+        std::optional<std::pair<QVariant, QVariant>> shownFrom;
+        if (const auto entry = entries->find(row - 1); entry != entries->end())
+            shownFrom = std::pair{entry->value(kFirstField), entry->value(kSecondField)};
+        auto pair = pairOf(state, kListSheet, grid, row, shownFrom);
         if (!pair)
             return pair.error();
         if (*pair)
             records.append(record(int(records.size()), (*pair)->first, (*pair)->second));
     }
-    if (!anyEdited && hasGroup(state)) {
-        auto entries = readFirstRecords(work, kListSheet, kEntryField, tenant);
-        if (!entries)
-            return entries.error();
+    if (!anyEdited && hasGroup(state))
         anyEdited = context.form.cboGroup.Text() != groupText(*entries);
-    }
     if (!anyEdited)
         return {};
     const int written = int(records.size());
@@ -342,7 +353,10 @@ Result<void> savePairTimes(SheetContext& context, int, int tenant, int)
         anyEdited = anyEdited || !pairLeftAsShown(grid, p + 1);
         if (keptPair(grid, p + 1))
             continue;
-        auto pair = pairOf(state, kTimesSheet, grid, p + 1);
+        std::optional<std::pair<QVariant, QVariant>> shownFrom;
+        if (stored->exists())
+            shownFrom = std::pair{stored->value(2 * p + 1), stored->value(2 * p + 2)};
+        auto pair = pairOf(state, kTimesSheet, grid, p + 1, shownFrom);
         if (!pair)
             return pair.error();
         changed.insert(2 * p + 1, *pair ? (*pair)->first : QVariant(EmptyByte));
