@@ -164,11 +164,14 @@ Result<void> printLineOptions(PrintFileContext& context, int)
         const QVariant line = table.value(kLineField);
         const QVariant option = table.value(kLineOptionsOptionField);
         const bool noLine = storedvalue::isEmptyByte(line);
+        // The option in the set the sheet shows it from, by the country and
+        // the line shown.
+        const QString shownLine = noLine ? QString() : word(line.toInt());
         QString optionText;
-        if (!storedvalue::isEmptyByte(option))
-            optionText =
-                word(option.toInt() + (!noLine && line.toInt() == 0 ? kFirstSet : kSecondSet));
-        else if (state.gCountryCode == 1)
+        if (!storedvalue::isEmptyByte(option)) {
+            const std::optional<int> offset = shownOffset(state, context.items, shownLine);
+            optionText = word(option.toInt() + offset.value_or(kSecondSet));
+        } else if (state.gCountryCode == 1)
             optionText = word(kNoLine);
         context.writeLine(
             entryStart(number) +

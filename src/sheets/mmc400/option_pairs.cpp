@@ -1,7 +1,7 @@
 // The per-port sheets 417 and 418 (two option words, field 2 in column 2
 // and field 1 in column 3) and 419 (numbers shown from 1, "F-STN" for
-// none). 418 and 419 print two ports a line, 419 the words of its stored
-// values; 417 prints nothing. Their preview puts two rows on a line.
+// none). 418 and 419 print two ports a line, 419 its values as the sheet
+// shows them; 417 prints nothing. Their preview puts two rows on a line.
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -80,8 +80,12 @@ Result<void> printOptionPairs(PrintFileContext& context, int mmc)
         return {};
     const AppState& state = context.state;
     dao::Recordset& table = context.table;
+    // 419 prints its numbers as the sheet shows them, counting from 1 and
+    // "F-STN" for none.
     auto word = [&](int field) {
         const QVariant code = table.value(field);
+        if (mmc == 419)
+            return storedvalue::isEmptyByte(code) ? noStation() : QString::number(code.toInt() + 1);
         return GetItemTextById(state, context.items,
                                storedvalue::isEmptyByte(code) ? 0 : code.toInt());
     };

@@ -4,12 +4,17 @@
 // systems' header). A code is its word's id; every column shares the MMC's
 // words.
 
+#include <functional>
+
 #include <QList>
+#include <QSet>
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
 #include "print/print_lines.h"
+#include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
@@ -73,22 +78,25 @@ QList<portcolumns::Column> columnsOf(const SheetContext& context, int mmc)
     return columns;
 }
 
-// The word of a stored code in the print: Null and 255 print the word of
-// code 0, on every sheet.
-QString printedWord(PrintFileContext& context, const QVariant& code)
+// The word of a stored code in the print; Null and 255 print what the sheet
+// shows for no value: the word of the sheet's fixed code.
+QString printedWord(PrintFileContext& context, const QVariant& code, int mmc)
 {
     return GetItemTextById(context.state, context.items,
-                           storedvalue::isEmptyByte(code) ? 0 : code.toInt());
+                           storedvalue::isEmptyByte(code) ? noValueCode(mmc) : code.toInt());
 }
 
 // 400: per port a block of labelled fields, three to a line; a field whose
 // title is empty is left out but counted; the label of field k is its
-// title and subtitle, texts 2k + 2 and 2k + 3.
+// title and subtitle, texts 2k + 2 and 2k + 3. A field with no value prints
+// the column's default text, and a port the sheet lists without a record
+// prints every default after the records, as the sheet shows them.
 Result<void> printLabelBlocks(PrintFileContext& context)
 {
     dao::Recordset& table = context.table;
+    dao::Recordset defaults = context.info.defaultRows(context.state, 400);
     const QString indent(7, u' ');
-    return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
+    auto block = [&](const QString& number, const std::function<QVariant(int field)>& valueOf) {
         QString line = entryStart(number);
         for (int field = 1; field < table.fieldCount(); ++field) {
             const int title = 2 * field + 2;
@@ -97,9 +105,12 @@ Result<void> printLabelBlocks(PrintFileContext& context)
                 continue;
             const QString label =
                 caption + u'_' + GetItemTextById(context.state, context.captions, title + 1);
-            line += fillLeft(fillLeft(label, 14) + QStringLiteral(" :") +
-                                 printedWord(context, table.value(field)),
-                             24);
+            const QVariant code = valueOf(field);
+            const QString word =
+                storedvalue::isEmptyByte(code)
+                    ? GetDefaultValue(context.state, defaults, field + 1, 1, 0, false)
+                    : GetItemTextById(context.state, context.items, code.toInt());
+            line += fillLeft(fillLeft(label, 14) + QStringLiteral(" :") + word, 24);
             if (field % 3 == 0) {
                 context.writeLine(line);
                 line = indent;
@@ -107,7 +118,21 @@ Result<void> printLabelBlocks(PrintFileContext& context)
         }
         if (!line.isEmpty())
             context.writeLine(line);
+    };
+    QSet<int> recorded;
+    auto walked = forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
+        recorded.insert(table.value(0).toInt());
+        block(number, [&table](int field) { return table.value(field); });
     });
+    if (!walked)
+        return walked;
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    for (const ListedPort& listed : listedPorts(context.state, context.info, 400, 0))
+        if (!recorded.contains(listed.port))
+            block(plan->printedNumber(listed.port), [](int) { return QVariant(); });
+    return {};
 }
 
 // 403: the key without its blank, then "(k)" and the word of field k
@@ -120,7 +145,7 @@ Result<void> printNumberedWords(PrintFileContext& context)
         QString line = u'(' + printlines::fillRight(number, 4) + u')';
         for (int field = 1; field <= settings; ++field)
             line += fillLeft(u'(' + QString::number(field) + u')' +
-                                 printedWord(context, table.value(field)),
+                                 printedWord(context, table.value(field), 403),
                              11);
         context.writeLine(line);
     });
@@ -135,7 +160,7 @@ Result<void> printLabelPairs(PrintFileContext& context)
         const QString label = GetItemTextById(context.state, context.captions, field + 1) + u'_' +
                               GetItemTextById(context.state, context.captions, field + 7);
         return fillLeft(fillLeft(label, field % 2 == 1 ? 15 : 10) + QStringLiteral(" : ") +
-                            printedWord(context, table.value(field)),
+                            printedWord(context, table.value(field), 413),
                         35);
     };
     return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
@@ -162,8 +187,8 @@ Result<void> saveOptionWords(SheetContext& context, int mmc, int, int)
 Result<void> printOptionWords(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    auto value = [&context](const PlanIndex&) {
-        return printedWord(context, context.table.value(1));
+    auto value = [&context, mmc](const PlanIndex&) {
+        return printedWord(context, context.table.value(1), mmc);
     };
     switch (mmc) {
     case 400:

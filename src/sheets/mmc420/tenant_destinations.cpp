@@ -1,9 +1,13 @@
 // The tenant sheet 428: per port of its line types in the tenant, a
 // destination station of the same tenant (column 2), kept per port and
-// tenant. A save rewrites the tenant's records, one per row, 32767 for no
-// destination, a cell left as shown keeping its value and a port without a
-// record left as shown getting none; the other tenant's stay. A sheet left
+// tenant. A save rewrites the records of the ports it lists, one per row,
+// 32767 for no destination, a cell left as shown keeping its value and a
+// port without a record left as shown getting none; the records of ports it
+// does not list and the other tenant's stay. A sheet left
 // as shown writes nothing.
+
+#include <system_error>
+#include <utility>
 
 #include <QHash>
 #include <QList>
@@ -105,7 +109,7 @@ Result<void> saveTenantDestinations(SheetContext& context, int mmc, int tenant, 
         untouched = !portOfRow(grid, row) || grid.storedValue(row, kValueCol).has_value();
     if (untouched)
         return {};
-    QList<dao::FieldValues> rows;
+    QList<std::pair<int, dao::FieldValues>> rows;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
         if (!port)
@@ -127,10 +131,21 @@ Result<void> saveTenantDestinations(SheetContext& context, int mmc, int tenant, 
             destination = *typed;
         }
         QMap<int, QVariant> values{{0, *port}, {kDestinationField, destination}};
-        rows.append(tenantrecords::recordWith({stored->fields, {}}, tenant, values));
+        rows.append({*port, tenantrecords::recordWith({stored->fields, {}}, tenant, values)});
     }
-    return tablewrites::replaceRows(work, QString::number(mmc),
-                                    dao::Criteria().eq(stored->tenantColumn(), tenant), rows);
+    // Only the listed ports' records are written anew: a port the sheet
+    // does not list keeps its record.
+    const QString portColumn = stored->fields.value(0).name;
+    if (portColumn.isEmpty())
+        return Error{std::make_error_code(std::errc::invalid_argument),
+                     QStringLiteral("MMC %1: the table has no port field").arg(mmc)};
+    for (const auto& [port, values] : rows)
+        if (auto written = tablewrites::replaceRows(
+                work, QString::number(mmc),
+                dao::Criteria().eq(stored->tenantColumn(), tenant).eq(portColumn, port), {values});
+            !written)
+            return written;
+    return {};
 }
 
 Result<void> printTenantDestinations(PrintFileContext& context, int)

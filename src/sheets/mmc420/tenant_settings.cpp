@@ -243,7 +243,7 @@ Result<void> printTenantSettings(PrintFileContext& context, int)
                 value = storedvalue::trimmedText(stored);
             else if (valueOf(col) == Value::Kind)
                 value = storedvalue::isEmptyByte(stored)
-                            ? GetLangText(state, kNoValueText)
+                            ? kNoKindWord // as the sheet shows it
                             : GetItemTextById(state, context.items, stored.toInt());
             else if (!storedvalue::isEmptyByte(stored))
                 value = stored.toString();

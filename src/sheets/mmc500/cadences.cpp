@@ -136,12 +136,6 @@ QString shownNumber(const QVariant& value)
     return value.isNull() ? QString() : QString::number(value.toInt());
 }
 
-// The print leaves a count without a value out.
-QString printedNumber(const QVariant& value)
-{
-    return storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt());
-}
-
 } // namespace
 
 Result<void> displayCadences(SheetContext& context, int mmc, int, int)
@@ -258,7 +252,9 @@ Result<void> saveCadences(SheetContext& context, int mmc, int, int)
 }
 
 // Three lines a tone, two a ring, for each item_info row that applies,
-// whether or not it has a record.
+// whether or not it has a record. Each value prints as the sheet shows it:
+// a stored 255 as "255", a Null left out, and a tone or ring without a
+// record its defaults.
 Result<void> printCadences(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
@@ -269,36 +265,46 @@ Result<void> printCadences(PrintFileContext& context, int mmc)
     const QString second = GetLangText(state, kSecondText);
     const QString on = caption(state, context.captions, kOnCaption);
     const QString off = caption(state, context.captions, kOffCaption);
-    auto pairText = [&](const QString& which, const QString& gap, const QVariantList* record,
+    auto pairText = [&](const QString& which, const QString& gap, const QStringList& counts,
                         int k) {
-        const QVariant value = record ? record->value(shape.firstValueField() + k) : QVariant();
-        const QString onLabel = which + gap + on + shape.unit + printedNumber(value);
-        const QVariant offValue =
-            record ? record->value(shape.firstValueField() + k + 1) : QVariant();
-        return fillLeft(onLabel, 28) + which + gap + off + shape.unit + printedNumber(offValue);
+        const QString onLabel = which + gap + on + shape.unit + counts.at(k);
+        return fillLeft(onLabel, 28) + which + gap + off + shape.unit + counts.at(k + 1);
     };
 
     dao::Recordset itemInfo = itemInfoRows(context.info, mmc);
+    dao::Recordset defaultRows = itemInfoRows(context.info, mmc);
     for (itemInfo.moveFirst(); !itemInfo.isEOF(); itemInfo.moveNext()) {
         if (!printedCadence(state, itemInfo))
             continue;
         const int id = itemInfo.value(QStringLiteral("id")).toInt();
         const auto found = records.find(id);
-        const QVariantList* record = found != records.end() ? &*found : nullptr;
+        QString kind;
+        QStringList counts;
+        if (found != records.end()) {
+            const QVariant storedKind = found->value(1);
+            if (!storedKind.isNull())
+                kind = GetItemTextById(state, context.items, storedKind.toInt());
+            for (int k = 0; k < kPairs; ++k)
+                counts << shownNumber(found->value(shape.firstValueField() + k));
+        } else if (const std::optional<Defaults> defaults = defaultsOf(defaultRows, shape, id)) {
+            kind = GetItemTextById(state, context.items, defaults->kind);
+            for (const int count : defaults->counts)
+                counts << QString::number(count);
+        } else {
+            counts = QStringList(kPairs, QString());
+        }
         const QString name =
             fillLeft(storedvalue::trimmedText(itemInfo.value(QStringLiteral("name"))),
                      shape.nameWidth) +
             QStringLiteral(": ");
         if (shape.hasKind) {
-            const QVariant kind = record ? record->value(1) : QVariant();
-            const int code = storedvalue::isEmptyByte(kind) ? 0 : kind.toInt();
-            context.writeLine(name + caption(state, context.captions, kKindCaption) + u'(' +
-                              GetItemTextById(state, context.items, code) + u')');
-            context.writeLine(QString(16, u' ') + pairText(first, QStringLiteral("  "), record, 0));
-            context.writeLine(QString(16, u' ') + pairText(second, QStringLiteral(" "), record, 2));
+            context.writeLine(name + caption(state, context.captions, kKindCaption) + u'(' + kind +
+                              u')');
+            context.writeLine(QString(16, u' ') + pairText(first, QStringLiteral("  "), counts, 0));
+            context.writeLine(QString(16, u' ') + pairText(second, QStringLiteral(" "), counts, 2));
         } else {
-            context.writeLine(name + pairText(first, QStringLiteral("  "), record, 0));
-            context.writeLine(QString(13, u' ') + pairText(second, QStringLiteral(" "), record, 2));
+            context.writeLine(name + pairText(first, QStringLiteral("  "), counts, 0));
+            context.writeLine(QString(13, u' ') + pairText(second, QStringLiteral(" "), counts, 2));
         }
     }
     return {};

@@ -123,23 +123,26 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
                 records.append(record(int(records.size()), kept));
             continue;
         }
-        int blank = -1;
+        // A cell left as shown from a record keeps what it holds, so an
+        // entry the sheet shows half filled saves as it stands; a blank
+        // cell beside filled ones that was emptied, or has no record
+        // behind it, refuses the save.
         int filled = 0;
-        for (int col = first; col < first + kValues; ++col) {
-            if (storedvalue::isBlank(grid.TextMatrix(row, col))) {
-                if (blank < 0)
-                    blank = col;
-            } else {
+        for (int col = first; col < first + kValues; ++col)
+            if (!storedvalue::isBlank(grid.TextMatrix(row, col)))
                 ++filled;
-            }
-        }
         if (filled == 0)
             continue;
-        if (blank >= 0)
-            return saverefusal::refused(state, {kDatedPeriodsSheet, grid, row, blank},
-                                        saverefusal::Reason::Incomplete);
         QVariantList values;
         for (int col = first; col < first + kValues; ++col) {
+            const std::optional<QVariant> keptValue = grid.storedValue(row, col);
+            if (keptValue && !storedvalue::isNoRecord(*keptValue)) {
+                values << *keptValue;
+                continue;
+            }
+            if (storedvalue::isBlank(grid.TextMatrix(row, col)))
+                return saverefusal::refused(state, {kDatedPeriodsSheet, grid, row, col},
+                                            saverefusal::Reason::Incomplete);
             const int base = col == first ? kDatedPeriodsYearBase : 0;
             const auto value = storedvalue::startingNumberIn(grid.TextMatrix(row, col), base,
                                                              base + kDatedPeriodsLastValue);

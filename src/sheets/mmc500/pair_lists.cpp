@@ -71,29 +71,47 @@ QString shown(const QVariant& value)
     return storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt());
 }
 
-// Both cells of a pair as numbers to store, none for two blank cells; the
-// save is refused for one blank cell or a number the field cannot hold.
-Result<std::optional<std::pair<int, int>>> pairOf(const AppState& state, int mmc, const Grid& grid,
-                                                  int row)
+// Both cells of a pair as values to store, none for two blank cells. A
+// cell left as shown from a record keeps what it holds, and so does a blank
+// cell whose record holds no value there (a cell another rule put back),
+// so a pair the sheet shows half set saves as it stands; a blank cell
+// beside a filled one that was emptied, or has no record behind it, refuses
+// the save, as does a number the field cannot hold. `stored` holds the
+// record's values of the two cells, none without a record.
+Result<std::optional<std::pair<QVariant, QVariant>>>
+pairOf(const AppState& state, int mmc, const Grid& grid, int row,
+       const std::optional<std::pair<QVariant, QVariant>>& stored)
 {
-    const QString first = grid.TextMatrix(row, kFirstCol).trimmed();
-    const QString second = grid.TextMatrix(row, kSecondCol).trimmed();
-    if (first.isEmpty() && second.isEmpty())
-        return std::optional<std::pair<int, int>>();
-    if (first.isEmpty() || second.isEmpty())
-        return saverefusal::refused(state,
-                                    {mmc, grid, row, first.isEmpty() ? kFirstCol : kSecondCol},
-                                    saverefusal::Reason::Incomplete);
-    int values[2] = {0, 0};
-    for (const int col : {kFirstCol, kSecondCol}) {
+    const int cols[2] = {kFirstCol, kSecondCol};
+    bool blank[2];
+    for (int i = 0; i < 2; ++i)
+        blank[i] = grid.TextMatrix(row, cols[i]).trimmed().isEmpty();
+    if (blank[0] && blank[1])
+        return std::optional<std::pair<QVariant, QVariant>>();
+    QVariant values[2];
+    for (int i = 0; i < 2; ++i) {
+        const int col = cols[i];
+        const std::optional<QVariant> kept = grid.storedValue(row, col);
+        const QVariant storedHere = !stored ? QVariant() : i == 0 ? stored->first : stored->second;
+        if (kept && !storedvalue::isNoRecord(*kept)) {
+            values[i] = *kept;
+            continue;
+        }
+        if (blank[i] && stored && storedvalue::isEmptyByte(storedHere)) {
+            values[i] = storedHere;
+            continue;
+        }
+        if (blank[i])
+            return saverefusal::refused(state, {mmc, grid, row, col},
+                                        saverefusal::Reason::Incomplete);
         const auto value =
             storedvalue::startingNumberIn(grid.TextMatrix(row, col), 0, kPairListsLastValue);
         if (!value)
             return saverefusal::refused(state, {mmc, grid, row, col},
                                         saverefusal::Reason::OutOfRange, 0, kPairListsLastValue);
-        values[col - kFirstCol] = *value;
+        values[i] = *value;
     }
-    return std::optional<std::pair<int, int>>(std::pair{values[0], values[1]});
+    return std::optional<std::pair<QVariant, QVariant>>(std::pair{values[0], values[1]});
 }
 
 // The two-digit form of a cell's number.
@@ -180,6 +198,9 @@ Result<void> savePairList(SheetContext& context, int, int tenant, int)
             values.append({fields->at(kSecondField).name, second});
         return values;
     };
+    auto entries = readFirstRecords(work, kListSheet, kEntryField, tenant);
+    if (!entries)
+        return entries.error();
     QList<dao::FieldValues> records;
     bool anyEdited = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -189,18 +210,18 @@ Result<void> savePairList(SheetContext& context, int, int tenant, int)
                 records.append(record(int(records.size()), kept->first, kept->second));
             continue;
         }
-        auto pair = pairOf(state, kListSheet, grid, row);
+        // The entry the row was shown from, as the display finds it.
+        std::optional<std::pair<QVariant, QVariant>> shownFrom;
+        if (const auto entry = entries->find(row - 1); entry != entries->end())
+            shownFrom = std::pair{entry->value(kFirstField), entry->value(kSecondField)};
+        auto pair = pairOf(state, kListSheet, grid, row, shownFrom);
         if (!pair)
             return pair.error();
         if (*pair)
             records.append(record(int(records.size()), (*pair)->first, (*pair)->second));
     }
-    if (!anyEdited && hasGroup(state)) {
-        auto entries = readFirstRecords(work, kListSheet, kEntryField, tenant);
-        if (!entries)
-            return entries.error();
+    if (!anyEdited && hasGroup(state))
         anyEdited = context.form.cboGroup.Text() != groupText(*entries);
-    }
     if (!anyEdited)
         return {};
     const int written = int(records.size());
@@ -225,11 +246,9 @@ Result<void> printPairList(PrintFileContext& context, int)
     for (int tenant = 0; tenant < kTenants; ++tenant) {
         const QString heading =
             u'(' + GetLangText(state, kPairListsTenantText) + QString::number(tenant + 1) + ") ";
+        // A tenant without entries prints its slots unset, as the sheet
+        // shows them.
         const FirstRecords entries = firstRecords(context.table, kEntryField, tenant);
-        if (entries.isEmpty()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
-            continue;
-        }
         QString line = heading;
         if (hasGroup(state)) {
             // A group record holding no group prints as a missing one.
@@ -246,8 +265,13 @@ Result<void> printPairList(PrintFileContext& context, int)
             const QVariant first = entry != entries.end() ? entry->value(kFirstField) : QVariant();
             const QVariant second =
                 entry != entries.end() ? entry->value(kSecondField) : QVariant();
-            if (!storedvalue::isEmptyByte(first) && !storedvalue::isEmptyByte(second))
-                item += twoDigits(first.toInt()) + u'-' + twoDigits(second.toInt());
+            // Each half as the sheet shows it, blanks for one without a value.
+            auto half = [](const QVariant& value) {
+                return storedvalue::isEmptyByte(value) ? QStringLiteral("  ")
+                                                       : twoDigits(value.toInt());
+            };
+            if (!storedvalue::isEmptyByte(first) || !storedvalue::isEmptyByte(second))
+                item += half(first) + u'-' + half(second);
             line += fillLeft(item, 12);
             if (slot % 6 == 0) {
                 context.writeLine(line);
@@ -296,14 +320,14 @@ Result<void> displayPairTimes(SheetContext& context, int, int tenant, int)
         const int row = p + 1;
         const QVariant first = record ? record->value(2 * p + 1) : QVariant();
         const QVariant second = record ? record->value(2 * p + 2) : QVariant();
-        const bool empty = storedvalue::isEmptyByte(first) || storedvalue::isEmptyByte(second);
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
             grid.setTextMatrix(row, col, QString());
+        // Each half as it is stored, so a half-set pair shows what it holds.
         if (grid.Cols() > kSecondCol) {
             const bool stored = record && record->exists();
-            grid.setShownValue(row, kFirstCol, empty ? QString() : QString::number(first.toInt()),
+            grid.setShownValue(row, kFirstCol, shown(first),
                                stored ? first : storedvalue::noRecord());
-            grid.setShownValue(row, kSecondCol, empty ? QString() : QString::number(second.toInt()),
+            grid.setShownValue(row, kSecondCol, shown(second),
                                stored ? second : storedvalue::noRecord());
         }
     }
@@ -329,11 +353,14 @@ Result<void> savePairTimes(SheetContext& context, int, int tenant, int)
         anyEdited = anyEdited || !pairLeftAsShown(grid, p + 1);
         if (keptPair(grid, p + 1))
             continue;
-        auto pair = pairOf(state, kTimesSheet, grid, p + 1);
+        std::optional<std::pair<QVariant, QVariant>> shownFrom;
+        if (stored->exists())
+            shownFrom = std::pair{stored->value(2 * p + 1), stored->value(2 * p + 2)};
+        auto pair = pairOf(state, kTimesSheet, grid, p + 1, shownFrom);
         if (!pair)
             return pair.error();
-        changed.insert(2 * p + 1, *pair ? (*pair)->first : EmptyByte);
-        changed.insert(2 * p + 2, *pair ? (*pair)->second : EmptyByte);
+        changed.insert(2 * p + 1, *pair ? (*pair)->first : QVariant(EmptyByte));
+        changed.insert(2 * p + 2, *pair ? (*pair)->second : QVariant(EmptyByte));
     }
     if (!anyEdited)
         return {};

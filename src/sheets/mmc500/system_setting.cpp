@@ -33,9 +33,11 @@ constexpr int kNumberFields[] = {1, 2}; // in grid columns 1 and 2
 constexpr int kSystemSettingNoNumber = 10;
 constexpr int kSystemSettingLastValue = 254; // 255 is no value
 
+// A number as the sheet and the print show it: 10 when it has none.
 QString numberText(const QVariant& value)
 {
-    return storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt());
+    return QString::number(storedvalue::isEmptyByte(value) ? kSystemSettingNoNumber
+                                                           : value.toInt());
 }
 
 } // namespace
@@ -58,11 +60,7 @@ Result<void> displaySystemSetting(SheetContext& context, int, int, int)
                            shownFrom(kOptionField));
         for (const int field : kNumberFields) {
             const QVariant value = record ? record->value(field) : QVariant();
-            grid.setShownValue(kSystemSettingDataRow, field,
-                               storedvalue::isEmptyByte(value)
-                                   ? QString::number(kSystemSettingNoNumber)
-                                   : QString::number(value.toInt()),
-                               shownFrom(field));
+            grid.setShownValue(kSystemSettingDataRow, field, numberText(value), shownFrom(field));
         }
     }
     if (!record)

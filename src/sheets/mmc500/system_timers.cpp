@@ -201,7 +201,8 @@ Result<void> saveSystemTimers(SheetContext& context, int, int tenant, int)
 }
 
 // Per tenant its heading, then two timers a line; the count runs on from
-// the first tenant into the second.
+// the first tenant into the second. A timer without a value prints its
+// default, as the sheet shows it.
 Result<void> printSystemTimers(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
@@ -217,6 +218,7 @@ Result<void> printSystemTimers(PrintFileContext& context, int)
             values.insert(key, table.value(kValueField));
     }
     dao::Recordset itemInfo = itemInfoRows(context.info);
+    dao::Recordset defaults = itemInfoRows(context.info);
     printlines::EntryLines entries(2, context.writeLine, QStringLiteral(" "),
                                    printlines::EndRule::longerThan(1));
     entries.restartCount(context.printItemCount);
@@ -230,7 +232,9 @@ Result<void> printSystemTimers(PrintFileContext& context, int)
             entries.add(
                 fillLeft(storedvalue::trimmedText(itemInfo.value(QStringLiteral("name"))), 28) +
                 QStringLiteral(": ") +
-                fillLeft(value.isNull() ? QString() : QString::number(value.toInt()), 10));
+                fillLeft(value.isNull() ? defaultOf(state, defaults, id.toInt())
+                                        : QString::number(value.toInt()),
+                         10));
         }
         entries.finish();
     }

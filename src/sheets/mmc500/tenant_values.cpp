@@ -113,11 +113,8 @@ Result<void> printTenantValues(PrintFileContext& context, int)
         const QString heading = u'(' +
                                 caption(state, context.captions, kTenantValuesTenantCaption) +
                                 QString::number(tenant + 1) + QStringLiteral(") ");
+        // A tenant without a record prints 100 and 100, as the sheet shows it.
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
-        if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
-            continue;
-        }
         context.writeLine(heading +
                           printlines::fillLeft(caption(state, context.captions, 0) +
                                                    QStringLiteral(" : ") +

@@ -44,7 +44,6 @@ constexpr int kStationCol = 1;
 constexpr int kTones = 7;
 constexpr int kNoPort = 2000;
 constexpr int kNoPortText = 10001;
-constexpr int kTonePortsNotSetText = 10000;
 constexpr int kTonePortsTenantCaption = 300;
 constexpr int kFirstToneCaption = 2;
 constexpr int kHiddenToneRow = 4;
@@ -156,27 +155,17 @@ Result<void> printTonePorts(PrintFileContext& context, int)
     if (!plan)
         return plan.error();
     const QString indent(10, u' ');
+    const QString noPort = GetLangText(state, kNoPortText);
     for (int tenant = 0; tenant < kTenants; ++tenant) {
         const QString heading = u'(' + caption(state, context.captions, kTonePortsTenantCaption) +
                                 QString::number(tenant + 1) + u')';
-        if (!tenantrecords::find(context.table, tenant).exists()) {
-            context.writeLine(heading + u' ' + GetLangText(state, kNoDataText));
-            continue;
-        }
+        // Every tone as the sheet shows it, a tenant without records too.
         context.writeLine(heading);
         const FirstRecords ports = firstRecords(context.table, kToneField, tenant);
         QString line = indent;
         for (int tone = 0; tone < kTones; ++tone) {
-            const QVariant stored = ports.value(tone).value(kPortField);
-            QString value;
-            if (!ports.contains(tone) || storedvalue::isEmptyWord(stored))
-                value = GetLangText(state, kTonePortsNotSetText);
-            else if (stored.toInt() == kNoPort)
-                value = GetLangText(state, kNoPortText);
-            else if (!plan->hasRecord(stored.toInt()))
-                value = GetLangText(state, kTonePortsNotSetText); // a port the plan has lost
-            else
-                value = plan->number(stored.toInt(), tenant);
+            const QString value =
+                shownFor(*plan, portIn(ports.value(tone).value(kPortField)), tenant, noPort);
             line +=
                 fillLeft(fillLeft(caption(state, context.captions, kFirstToneCaption + tone), 19) +
                              QStringLiteral(": ") + value,

@@ -131,27 +131,32 @@ Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
                 record.append({fields->at(col + 2).name, *keptMinute});
                 continue;
             }
-            const QString hour = grid.TextMatrix(row, col).trimmed();
-            const QString minute = grid.TextMatrix(row, col + 1).trimmed();
-            int hourValue = EmptyByte;
-            int minuteValue = EmptyByte;
-            if (!hour.isEmpty() || !minute.isEmpty()) {
-                if (hour.isEmpty() || minute.isEmpty())
-                    return saverefusal::refused(
-                        state, {kWeekTableSheet, grid, row, hour.isEmpty() ? col : col + 1},
-                        saverefusal::Reason::Incomplete);
-                for (const int c : {col, col + 1}) {
-                    const auto value =
-                        storedvalue::startingNumberIn(grid.TextMatrix(row, c), 0, kLastTimeValue);
-                    if (!value)
-                        return saverefusal::refused(state, {kWeekTableSheet, grid, row, c},
-                                                    saverefusal::Reason::OutOfRange, 0,
-                                                    kLastTimeValue);
-                    (c == col ? hourValue : minuteValue) = *value;
+            // A half left as shown from a record keeps what it holds, so a
+            // time the sheet shows half set saves as it stands; a half
+            // emptied beside a set one, or left blank on a day without a
+            // record, is refused.
+            const bool hourBlank = grid.TextMatrix(row, col).trimmed().isEmpty();
+            const bool minuteBlank = grid.TextMatrix(row, col + 1).trimmed().isEmpty();
+            for (const int c : {col, col + 1}) {
+                const std::optional<QVariant> kept = grid.storedValue(row, c);
+                if (kept && !storedvalue::isNoRecord(*kept)) {
+                    record.append({fields->at(c + 1).name, *kept});
+                    continue;
                 }
+                const bool blank = c == col ? hourBlank : minuteBlank;
+                const bool otherBlank = c == col ? minuteBlank : hourBlank;
+                if (blank && !otherBlank)
+                    return saverefusal::refused(state, {kWeekTableSheet, grid, row, c},
+                                                saverefusal::Reason::Incomplete);
+                std::optional<int> value = EmptyByte;
+                if (!blank)
+                    value =
+                        storedvalue::startingNumberIn(grid.TextMatrix(row, c), 0, kLastTimeValue);
+                if (!value)
+                    return saverefusal::refused(state, {kWeekTableSheet, grid, row, c},
+                                                saverefusal::Reason::OutOfRange, 0, kLastTimeValue);
+                record.append({fields->at(c + 1).name, *value});
             }
-            record.append({fields->at(col + 1).name, hourValue});
-            record.append({fields->at(col + 2).name, minuteValue});
         }
         anyEdited = anyEdited || !rowKept;
         if (rowKept && !hasRecord)
@@ -178,16 +183,16 @@ Result<void> printWeekTable(PrintFileContext& context, int)
         for (int day = 0; day < kDays; ++day) {
             QString line =
                 caption(state, context.captions, kFirstDayCaption + day) + QStringLiteral(": ");
+            // A day without a record prints its bands unset, as the sheet
+            // shows it.
             const auto record = week.find(day);
-            if (record == week.end()) {
-                context.writeLine(line + GetLangText(state, kNoDataText));
-                continue;
-            }
+            const QVariantList unset;
+            const QVariantList& values = record != week.end() ? *record : unset;
             for (int field = kFirstBandField; field <= lastField; ++field) {
                 const int place = (field - kFirstBandField) % 4; // 0 start hour ... 3 end minute
                 if (place == 0)
                     line += QString::number((field - kFirstBandField) / 4 + 1) + u'(';
-                line += timeValue(record->value(field));
+                line += timeValue(values.value(field));
                 line += place == 1 ? u'-' : place == 3 ? u')' : u':';
                 if (place != 3 || field == kLastBandField)
                     continue;

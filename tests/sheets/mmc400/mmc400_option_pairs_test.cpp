@@ -136,9 +136,9 @@ void Mmc400OptionPairsTest::printAndPreview_data()
         << QStringList{"( 701) HOLD: MUSIC   TRANSFER: TONE          ( 702) HOLD: NONE    "
                        "TRANSFER: NONE    ",
                        "( 703) HOLD: NONE    TRANSFER: MUSIC         "};
-    QTest::newRow("419: the words of the stored values")
+    QTest::newRow("419: the stored values as the sheet shows them, F-STN for none")
         << 419 << lineRecord(419, 3, "0, 255")
-        << QStringList{"( 701) DAY: 1  NIGHT: 1                "}
+        << QStringList{"( 701) DAY: 1  NIGHT: F-STN            "}
         << QStringList{"( 701) DAY: 1       NIGHT: F-STN         ( 702) DAY: F-STN   NIGHT: "
                        "F-STN   ",
                        "( 703) DAY: F-STN   NIGHT: F-STN         "};

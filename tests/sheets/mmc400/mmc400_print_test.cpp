@@ -1,8 +1,7 @@
 // The print file of the per-port sheets 400 to 415 and of 408: the records of the
-// MMC's table in table order, each line named by its tenant-1 number (a
-// line without one prints nothing and is not counted), values as the words
-// of their codes, at the widths and so many to a line as each sheet's
-// layout says.
+// MMC's table in table order (400 then its lines without a record), each line named by its tenant-1
+// number (a line without one prints nothing and is not counted), values as the words of their
+// codes, at the widths and so many to a line as each sheet's layout says.
 
 #include <QtTest>
 
@@ -26,6 +25,24 @@ QString printedPlan()
     for (int port = 10; port <= 16; ++port)
         rows += planRow(port, 7, QString::number(700 + port));
     return rows;
+}
+
+// The block of a 400 line without a record: every column's default.
+QStringList defaultBlockOf400(const QString& number)
+{
+    return {QStringLiteral(
+                "( %1) TOLL_CHECK     :OFF     MUSIC_ON HOLD  :ON      CALLER_ID      :ON      ")
+                .arg(number),
+            "       RING_BACK      :OFF     METER_PULSE    :OFF     ANSWER_DETECT  :OFF     ",
+            "       AUTO_ANSWER    :OFF     REPEAT_CLIP    :OFF     "};
+}
+
+QStringList defaultBlocksOf400(const QStringList& numbers)
+{
+    QStringList lines;
+    for (const QString& number : numbers)
+        lines += defaultBlockOf400(number);
+    return lines;
 }
 
 QString printedRecords(int mmc, const LinesOf& records)
@@ -58,18 +75,25 @@ void Mmc400PrintTest::printFile_data()
     QTest::addColumn<LinesOf>("records");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("400: blocks of 3, 3 and 2 entries; a tenant-2-only line prints nothing")
+    // 255 and Null print the column's default (METER_PULSE and
+    // ANSWER_DETECT: OFF), as the sheet shows them.
+    QTest::newRow("400: blocks of 3, 3 and 2 entries; lines without a record print their "
+                  "defaults after the records; a tenant-2-only line prints nothing")
         << 400 << 1 << 0
         << LinesOf{{3, "0, 1, 0, 1, 255, NULL, 0, 1"},
                    {6, "1, 1, 1, 1, 1, 1, 1, 1"},
                    {4, "1, 1, 1, 1, 1, 1, 1, 1"}}
-        << QStringList{
-               "( 701) TOLL_CHECK     :OFF     MUSIC_ON HOLD  :ON      CALLER_ID      :OFF     ",
-               "       RING_BACK      :ON      METER_PULSE    :OFF     ANSWER_DETECT  :OFF     ",
-               "       AUTO_ANSWER    :OFF     REPEAT_CLIP    :ON      ",
-               "( 702) TOLL_CHECK     :ON      MUSIC_ON HOLD  :ON      CALLER_ID      :ON      ",
-               "       RING_BACK      :ON      METER_PULSE    :ON      ANSWER_DETECT  :ON      ",
-               "       AUTO_ANSWER    :ON      REPEAT_CLIP    :ON      "};
+        << QStringList{"( 701) TOLL_CHECK     :OFF     MUSIC_ON HOLD  :ON      CALLER_ID      :OFF "
+                       "    ",
+                       "       RING_BACK      :ON      METER_PULSE    :OFF     ANSWER_DETECT  :OFF "
+                       "    ",
+                       "       AUTO_ANSWER    :OFF     REPEAT_CLIP    :ON      ",
+                       "( 702) TOLL_CHECK     :ON      MUSIC_ON HOLD  :ON      CALLER_ID      :ON  "
+                       "    ",
+                       "       RING_BACK      :ON      METER_PULSE    :ON      ANSWER_DETECT  :ON  "
+                       "    ",
+                       "       AUTO_ANSWER    :ON      REPEAT_CLIP    :ON      "} +
+               defaultBlocksOf400({"710", "711", "712", "713", "714", "715", "716", "703"});
     QTest::newRow("401: six printed, four then two; unnumbered lines not counted")
         << 401 << 1 << 0 << LinesOf{{3, "0"}, {6, "1"},  {4, "1"},  {5, "2"}, {9, "0"},
                                     {8, "0"}, {10, "1"}, {11, "2"}, {20, "1"}}
@@ -102,10 +126,12 @@ void Mmc400PrintTest::printFile_data()
     QTest::newRow("410 on kind 18: two settings, field 1 the word of its mask")
         << 410 << 18 << 0 << LinesOf{{3, "3, 1, 0, 0, 0, 0"}, {4, "1, 0, 1, 1, 1, 1"}}
         << QStringList{"( 701) (1)       (2) ON    ", "( 702) (1) ON    (2) OFF   "};
-    QTest::newRow("411 in country 1: options 2 and 3 by line, NONE for none")
+    // Country 1 shows every line's option from the first set (code 13 has
+    // no word), and the print follows the sheet.
+    QTest::newRow("411 in country 1: options from the first set on every line, NONE for none")
         << 411 << 1 << 1 << LinesOf{{3, "0, 2"}, {4, "2, 3"}, {5, "1, 255"}, {8, "255, 255"}}
         << QStringList{"( 701) LINE : LOOP                   OPTION : DELAY",
-                       "( 702) LINE : DID                    OPTION : MODE 4",
+                       "( 702) LINE : DID                    OPTION : ",
                        "( 703) LINE : GROUND                 OPTION : NONE",
                        "( 201) LINE : NONE                   OPTION : NONE"};
     QTest::newRow("411 in country 2: nothing for no option")
@@ -126,9 +152,9 @@ void Mmc400PrintTest::printFile_data()
         << QStringList{
                "( 701) OFF     ( 702) ON      ( 703) OFF     ( 201) ON      ( 710) OFF     ",
                "( 711) ON      ( 712) OFF     ( 713) ON      ( 714) OFF     ( 715) ON      "};
-    QTest::newRow("415: six printed, one line; 255 prints the word of 0")
+    QTest::newRow("415: six printed, one line; 255 prints the word of 1, as the sheet shows it")
         << 415 << 1 << 0 << LinesOf{{3, "1"}, {4, "255"}, {5, "1"}, {8, "0"}, {10, "1"}, {11, "0"}}
-        << QStringList{"( 701) ON   ( 702) OFF  ( 703) ON   ( 201) OFF  ( 710) ON   ( 711) OFF  "};
+        << QStringList{"( 701) ON   ( 702) ON   ( 703) ON   ( 201) OFF  ( 710) ON   ( 711) OFF  "};
     QTest::newRow("413: two lines a line, the second indented")
         << 413 << 1 << 0 << LinesOf{{3, "3, 0, 1, 0"}}
         << QStringList{
@@ -151,7 +177,8 @@ void Mmc400PrintTest::printFile()
 void Mmc400PrintTest::untitledFieldsOf400()
 {
     // Only fields 1 to 3 have titles: the key and three entries, then a
-    // line of the 7 blanks the next line began with.
+    // line of the 7 blanks the next line began with; the same for the
+    // lines without a record, with their defaults.
     LineSheet sheet(lineRecord(400, 3, QStringLiteral("0, 1, 0, 1, 1, 1, 1, 1")));
     QVERIFY_RESULT(sheet.state.gSheetInfoDb.execute(
         QStringLiteral("DELETE FROM mmc_text WHERE mmc_no = 400 AND text_id >= 10")));
@@ -159,6 +186,12 @@ void Mmc400PrintTest::untitledFieldsOf400()
     QCOMPARE(printedLines(sheet, 400),
              (QStringList{"( 701) TOLL_CHECK     :OFF     MUSIC_ON HOLD  :ON      "
                           "CALLER_ID      :OFF     ",
+                          "       ",
+                          "( 702) TOLL_CHECK     :OFF     MUSIC_ON HOLD  :ON      "
+                          "CALLER_ID      :ON      ",
+                          "       ",
+                          "( 703) TOLL_CHECK     :OFF     MUSIC_ON HOLD  :ON      "
+                          "CALLER_ID      :ON      ",
                           "       "}));
 }
 

@@ -57,8 +57,8 @@ private slots:
     void itemsNotShownKeepTheirRecords();
     void valuesTheFieldsCannotHoldRefuseTheSave_data();
     void valuesTheFieldsCannotHoldRefuseTheSave();
-    void printLeavesOutEmptyValues_data();
-    void printLeavesOutEmptyValues();
+    void printShowsWhatTheSheetShows_data();
+    void printShowsWhatTheSheetShows();
     void itemOfAnotherVersionPrintedNotShown_data();
     void itemOfAnotherVersionPrintedNotShown();
     void previewShowsTheCells_data();
@@ -201,46 +201,47 @@ void Mmc500CadencesTest::valuesTheFieldsCannotHoldRefuseTheSave()
     QCOMPARE(sheet.stored(mmc), before);
 }
 
-void Mmc500CadencesTest::printLeavesOutEmptyValues_data()
+void Mmc500CadencesTest::printShowsWhatTheSheetShows_data()
 {
     QTest::addColumn<int>("mmc");
     QTest::addColumn<QString>("records");
     QTest::addColumn<QStringList>("lines");
 
     const QString indent(16, u' ');
-    QTest::newRow("506: three lines a tone, the kind of code 0 without a record")
+    QTest::newRow("506: three lines a tone, 255 as stored, Null left out, defaults without a "
+                  "record")
         << 506 << "1, 1, 255, 5, NULL, 7"
         << QStringList{"BUSY TONE     : KIND(CONTINUOUS)",
-                       indent + QStringLiteral("First  ON (50 msec) : ").leftJustified(28) +
+                       indent + QStringLiteral("First  ON (50 msec) : 255").leftJustified(28) +
                            "First  OFF (50 msec) : 5",
                        indent + QStringLiteral("Second ON (50 msec) : ").leftJustified(28) +
                            "Second OFF (50 msec) : 7",
-                       "DIAL TONE     : KIND(INTERRUPTED)",
-                       indent + QStringLiteral("First  ON (50 msec) : ").leftJustified(28) +
-                           "First  OFF (50 msec) : ",
-                       indent + QStringLiteral("Second ON (50 msec) : ").leftJustified(28) +
-                           "Second OFF (50 msec) : "};
+                       "DIAL TONE     : KIND(CONTINUOUS)",
+                       indent + QStringLiteral("First  ON (50 msec) : 20").leftJustified(28) +
+                           "First  OFF (50 msec) : 0",
+                       indent + QStringLiteral("Second ON (50 msec) : 0").leftJustified(28) +
+                           "Second OFF (50 msec) : 0"};
     QTest::newRow("510: two lines a ring, the second from character 14")
         << 510 << "0, 4, 255, 12, 8"
         << QStringList{
                "DOUBLE RING: " + QStringLiteral("First  ON (100 msec) : 4").leftJustified(28) +
-                   "First  OFF (100 msec) : ",
+                   "First  OFF (100 msec) : 255",
                QString(13, u' ') + QStringLiteral("Second ON (100 msec) : 12").leftJustified(28) +
                    "Second OFF (100 msec) : 8",
-               "LONG RING  : " + QStringLiteral("First  ON (100 msec) : ").leftJustified(28) +
-                   "First  OFF (100 msec) : ",
-               QString(13, u' ') + QStringLiteral("Second ON (100 msec) : ").leftJustified(28) +
-                   "Second OFF (100 msec) : "};
+               "LONG RING  : " + QStringLiteral("First  ON (100 msec) : 20").leftJustified(28) +
+                   "First  OFF (100 msec) : 2",
+               QString(13, u' ') + QStringLiteral("Second ON (100 msec) : 0").leftJustified(28) +
+                   "Second OFF (100 msec) : 0"};
 }
 
-void Mmc500CadencesTest::printLeavesOutEmptyValues()
+void Mmc500CadencesTest::printShowsWhatTheSheetShows()
 {
     QFETCH(int, mmc);
     QFETCH(QString, records);
     QFETCH(QStringList, lines);
     CadenceSheet sheet(recordRows(mmc, {records}));
     QCOMPARE(printedLines(sheet, mmc), lines);
-    // The sheet shows a stored 255 as it is.
+    // The sheet shows a stored 255 as it is, as the print does.
     sheet.show(mmc);
     QCOMPARE(sheet.grid().TextMatrix(1, 3), QStringLiteral("255"));
 }

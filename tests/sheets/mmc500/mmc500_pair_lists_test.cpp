@@ -148,14 +148,16 @@ void Mmc500PairListsTest::listPrintsEverySlot_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("lines");
 
-    auto slotLines = [](int count) {
+    // A tenant without entries prints its slots unset, as the sheet shows
+    // them.
+    auto slotLines = [](int count, bool typed = true) {
         QStringList lines;
         QString line;
         for (int slot = 1; slot <= count; ++slot) {
             QString item = QStringLiteral("%1: ").arg(slot, 2, 10, QChar(u'0'));
-            if (slot == 1)
+            if (typed && slot == 1)
                 item += "03-27";
-            else if (slot == 2)
+            else if (typed && slot == 2)
                 item += "12-05";
             line += item.leftJustified(12);
             if (slot % 6 == 0)
@@ -167,12 +169,16 @@ void Mmc500PairListsTest::listPrintsEverySlot_data()
     };
     QTest::newRow("kind 1: 20 slots, the group")
         << 1
-        << QStringList{"(TENANT1) GROUP : 3"} + slotLines(20) + QStringList{"(TENANT2) NO DATA"};
+        << QStringList{"(TENANT1) GROUP : 3"} + slotLines(20) +
+               QStringList{"(TENANT2) GROUP : None"} + slotLines(20, false);
     QTest::newRow("kind 5: 60 slots")
         << 5
-        << QStringList{"(TENANT1) GROUP : 3"} + slotLines(60) + QStringList{"(TENANT2) NO DATA"};
+        << QStringList{"(TENANT1) GROUP : 3"} + slotLines(60) +
+               QStringList{"(TENANT2) GROUP : None"} + slotLines(60, false);
     QTest::newRow("kind 18: the heading alone")
-        << 18 << QStringList{"(TENANT1) "} + slotLines(20) + QStringList{"(TENANT2) NO DATA"};
+        << 18
+        << QStringList{"(TENANT1) "} + slotLines(20) + QStringList{"(TENANT2) "} +
+               slotLines(20, false);
 }
 
 void Mmc500PairListsTest::listPrintsEverySlot()
@@ -211,8 +217,9 @@ void Mmc500PairListsTest::timesShownAndSaved()
     Mmc500Sheet sheet(timesRecord(0, "8, 30, 255, 5, NULL, NULL") +
                       timesRecord(1, "1, 2, 3, 4, 5, 6"));
     sheet.show(513);
+    // A half-set pair shows the half it holds, as the print does.
     QCOMPARE(dataRows(sheet.grid()),
-             (QStringList{"CHECK OUT|8|30", "MORNING CALL||", "NIGHT AUDIT||"}));
+             (QStringList{"CHECK OUT|8|30", "MORNING CALL||5", "NIGHT AUDIT||"}));
     sheet.grid().setTextMatrix(1, 1, QString());
     sheet.grid().setTextMatrix(1, 2, QString());
     sheet.grid().setTextMatrix(3, 1, QStringLiteral("23"));

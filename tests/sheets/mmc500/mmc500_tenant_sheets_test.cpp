@@ -162,8 +162,8 @@ void Mmc500TenantSheetsTest::tenantValuesPrintAndPreview()
 {
     Mmc500Sheet sheet(recordRows(508, {"1, 255, 45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"}));
     QCOMPARE(printedLines(sheet, 508),
-             (QStringList{"(TENANT1) NO DATA", "(TENANT2) HOLD TIME : 45           "
-                                               "RECALL TIME : 100"}));
+             (QStringList{"(TENANT1) HOLD TIME : 100          RECALL TIME : 100",
+                          "(TENANT2) HOLD TIME : 45           RECALL TIME : 100"}));
     sheet.show(508, 1);
     QCOMPARE(previewedLines(sheet, 508), QStringList{"HOLD TIME: 45     RECALL TIME: 100"});
 }
@@ -191,9 +191,9 @@ void Mmc500TenantSheetsTest::systemSettingNoValueAndWords()
     Mmc500Sheet sheet(recordRows(511, {"255, 255, 7", "1, 1, 1"}));
     sheet.show(511);
     QCOMPARE(sheet.rowText(2), QStringLiteral("ON|10|7"));
-    // The first number's label with nothing after it, up to the second's.
+    // The first number's label with its 10, as the sheet shows it.
     QCOMPARE(printedLines(sheet, 511).first().mid(23, 27).trimmed(),
-             QStringLiteral("RETRY COUNT:"));
+             QStringLiteral("RETRY COUNT: 10"));
     // The first number, left as shown, keeps its no-value mark.
     sheet.grid().setTextMatrix(2, 0, QStringLiteral("off"));
     sheet.grid().setTextMatrix(2, 2, QString());
@@ -211,7 +211,7 @@ void Mmc500TenantSheetsTest::systemSettingPrintKeepsItsColumns()
     Mmc500Sheet sheet(recordRows(511, {"1, 3, 255"}));
     const QStringList lines = printedLines(sheet, 511);
     QCOMPARE(lines, QStringList{"OPTION: OFF            RETRY COUNT: 3             "
-                                "RETRY INTERVAL: "});
+                                "RETRY INTERVAL: 10"});
     QCOMPARE(lines.first().indexOf(QStringLiteral("RETRY INTERVAL")), 50);
 }
 

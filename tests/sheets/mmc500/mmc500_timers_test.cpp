@@ -146,11 +146,11 @@ void Mmc500TimersTest::printRunsTheCountOnIntoTheSecondTenant()
     const QString park = QStringLiteral("CALL PARK RECALL            : ");
     const QString lockOut = QStringLiteral("PC LOCK OUT TIME            : ");
     const QString ring = QStringLiteral("CO RING TIMEOUT             : ");
-    const QString none(10, u' ');
+    // A timer without a value prints its default, as the sheet shows it.
     QCOMPARE(printedLines(sheet, 501),
-             (QStringList{"( TENANT1 ) ", " " + park + "30        " + lockOut + none,
-                          " " + ring + none, "( TENANT2 ) ", " " + park + none,
-                          " " + lockOut + "20        " + ring + none}));
+             (QStringList{"( TENANT1 ) ", " " + park + "30        " + lockOut + "5         ",
+                          " " + ring + "45        ", "( TENANT2 ) ", " " + park + "60        ",
+                          " " + lockOut + "20        " + ring + "45        "}));
 }
 
 void Mmc500TimersTest::printLeavesOutTimersOfOtherVersions()

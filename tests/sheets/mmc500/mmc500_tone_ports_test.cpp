@@ -117,10 +117,11 @@ void Mmc500TonePortsTest::unchangedSaveKeepsPortsWithoutNumber()
     // Each record as it was, its no-port marks too; tone 6 still has none.
     QCOMPARE(tenantRecords(sheet, 0),
              (QStringList{"0|0|3", "0|1|6", "0|2|42", "0|3|2000", "0|4|<null>", "0|5|32767"}));
-    // What the print makes of each.
+    // The print shows each as the sheet does.
     const QStringList lines = printedLines(sheet, 514);
-    QCOMPARE(lines.at(1), QString(10, u' ') + printItem(0, "701") + printItem(1, ""));
-    QCOMPARE(lines.at(2), QString(10, u' ') + printItem(2, "None") + printItem(3, "All"));
+    QCOMPARE(lines.at(1), QString(10, u' ') + printItem(0, "701") + printItem(1, "All"));
+    QCOMPARE(lines.at(2), QString(10, u' ') + printItem(2, "All") + printItem(3, "All"));
+    QCOMPARE(lines.at(3), QString(10, u' ') + printItem(4, "All") + printItem(5, "All"));
 }
 
 void Mmc500TonePortsTest::countryThirteenHidesToneThree()
@@ -135,7 +136,7 @@ void Mmc500TonePortsTest::countryThirteenHidesToneThree()
     QVERIFY(tenantRecords(sheet, 0).contains(QStringLiteral("0|3|5")));
     // Tone 2, left as shown without a record, gets none.
     QCOMPARE(printedLines(sheet, 514).at(2),
-             QString(10, u' ') + printItem(2, "None") + printItem(3, "703"));
+             QString(10, u' ') + printItem(2, "All") + printItem(3, "703"));
     auto item = [](const QString& tone, const QString& value) {
         return tone.leftJustified(14) + ": " + value.leftJustified(11);
     };
@@ -150,11 +151,17 @@ void Mmc500TonePortsTest::printBothTenants()
 {
     Mmc500Sheet sheet(recordRows(514, {"0, 0, 3", "0, 1, 4", "0, 6, 5"}));
     const QString indent(10, u' ');
+    // A tone without a record, and a tenant without any, print as the
+    // sheet shows them.
     QCOMPARE(printedLines(sheet, 514),
              (QStringList{"(TENANT1)", indent + printItem(0, "701") + printItem(1, "702"),
-                          indent + printItem(2, "None") + printItem(3, "None"),
-                          indent + printItem(4, "None") + printItem(5, "None"),
-                          indent + printItem(6, "703"), "(TENANT2) NO DATA"}));
+                          indent + printItem(2, "All") + printItem(3, "All"),
+                          indent + printItem(4, "All") + printItem(5, "All"),
+                          indent + printItem(6, "703"), "(TENANT2)",
+                          indent + printItem(0, "All") + printItem(1, "All"),
+                          indent + printItem(2, "All") + printItem(3, "All"),
+                          indent + printItem(4, "All") + printItem(5, "All"),
+                          indent + printItem(6, "All")}));
 }
 
 VARNIK_TEST_MAIN(Mmc500TonePortsTest)

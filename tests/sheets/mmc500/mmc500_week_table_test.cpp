@@ -53,7 +53,7 @@ private slots:
     void timeSavedPrintedAndPreviewedInTwoDigits();
     void bandsByKind_data();
     void bandsByKind();
-    void tenantWithoutRecordsPrintsNoDataEachDay();
+    void tenantWithoutRecordsPrintsEachDayUnset();
     void halfTimeRefusesTheSave_data();
     void halfTimeRefusesTheSave();
     void refusedSaveLeavesTheSheetChanged();
@@ -149,47 +149,63 @@ void Mmc500WeekTableTest::bandsByKind()
     QCOMPARE(grid.TextMatrix(0, 5), QStringLiteral("BAND 2"));
 
     const QStringList lines = printedLines(sheet, 507);
-    // The heading, then Sunday without a band set in its record's place.
-    const int sunday = 1;
-    QCOMPARE(lines.at(sunday), QStringLiteral("SUN: NO DATA"));
-    QCOMPARE(lines.mid(sunday + 1, printed.size()), printed);
+    // The heading, then Sunday, without a record, with its bands unset as
+    // the sheet shows them.
+    const QStringList sunday =
+        kind == 17 ? QStringList{"SUN: 1(  :  -  :  )  "} : printedDay("SUN", {});
+    QCOMPARE(lines.mid(1, sunday.size()), sunday);
+    QCOMPARE(lines.mid(1 + sunday.size(), printed.size()), printed);
 
     Grid copy(grid);
     copy.setRowHeight(3, 0); // Sunday left out by the range choice
     QCOMPARE(previewedLines(sheet, 507, {}, &copy).mid(0, previewed.size()), previewed);
 }
 
-void Mmc500WeekTableTest::tenantWithoutRecordsPrintsNoDataEachDay()
+void Mmc500WeekTableTest::tenantWithoutRecordsPrintsEachDayUnset()
 {
     Mmc500Sheet sheet(recordRows(507, {dayRecord(0, 0)}));
     const QStringList lines = printedLines(sheet, 507);
     const int second = lines.indexOf(QStringLiteral("(TENANT2)"));
     QVERIFY(second > 0);
     QCOMPARE(lines.mid(1, 2), printedDay("SUN", {}));
-    QCOMPARE(lines.mid(second + 1),
-             (QStringList{"SUN: NO DATA", "MON: NO DATA", "TUE: NO DATA", "WED: NO DATA",
-                          "THU: NO DATA", "FRI: NO DATA", "SAT: NO DATA"}));
+    QStringList unsetWeek;
+    for (const char* day : {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"})
+        unsetWeek += printedDay(day, {});
+    QCOMPARE(lines.mid(second + 1), unsetWeek);
 }
 
 void Mmc500WeekTableTest::halfTimeRefusesTheSave_data()
 {
+    // A half typed on a day without a record, or a half emptied beside a
+    // set one, is refused; a half shown blank from a record is kept as it
+    // stands (the every-sheet bound check types beside one).
+    QTest::addColumn<int>("row");
     QTest::addColumn<int>("typedCol");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("named");
-    QTest::newRow("an hour alone names its minute") << 5 << "column MM: \"\"";
-    QTest::newRow("a minute alone names its hour") << 8 << "column HH: \"\"";
+    QTest::newRow("an hour alone names its minute") << 4 << 5 << "6"
+                                                    << "row 2, column MM: \"\"";
+    QTest::newRow("a minute alone names its hour") << 4 << 8 << "6"
+                                                   << "row 2, column HH: \"\"";
+    QTest::newRow("an emptied minute is named") << 6 << 2 << ""
+                                                << "row 4, column MM: \"\"";
+    QTest::newRow("an emptied hour is named") << 6 << 3 << ""
+                                              << "row 4, column HH: \"\"";
 }
 
 void Mmc500WeekTableTest::halfTimeRefusesTheSave()
 {
+    QFETCH(int, row);
     QFETCH(int, typedCol);
+    QFETCH(QString, typed);
     QFETCH(QString, named);
     Mmc500Sheet sheet(recordRows(507, {dayRecord(0, 3, {"9", "0", "10", "0"})}));
     const QStringList before = sheet.stored(507);
     sheet.show(507);
-    sheet.grid().setTextMatrix(4, typedCol, QStringLiteral("6"));
+    sheet.grid().setTextMatrix(row, typedCol, typed);
     const auto refused = sheet.save(507);
     QVERIFY(!refused);
-    QVERIFY2(refused.error().message.contains(QStringLiteral("MMC 507, row 2, ") + named +
+    QVERIFY2(refused.error().message.contains(QStringLiteral("MMC 507, ") + named +
                                               " is half of its entry."),
              qPrintable(refused.error().message));
     QCOMPARE(sheet.stored(507), before);
