@@ -32,16 +32,9 @@ const QList<ListedSheet> kNotYetMended = {
           "MARK: \"e\" is long..."},
     {219, "kinds 1, 5, 34: row 3 column 2: the save refused another cell \"MMC 219, row 1, column "
           "HOUR: \"전화\" is lon..."},
-    {507, "kinds 1, 5, 34: row 3 column 1: the save refused another cell \"MMC 507, row 1, column "
-          "MM: \"\" is empty w..."},
-    {512, "kinds 1, 5, 9, 34: row 1 column 1: the save refused another cell \"MMC 512, row 1, "
-          "column DAY: \"\" is empty ..."},
-    {513, "kinds 1, 5, 9: row 3 column 1: the save refused another cell \"MMC 513, row 3, column "
-          "MINUTE: \"\" is emp..."},
-    {515, "kinds 1, 5, 9, 34: row 3 column 1: the save refused another cell \"MMC 515, row 3, "
-          "column FROM: \"\" is empty..."},
     {1151, "kind 34: row 2 column 11: the save refused another cell \"MMC 1151, row 1, column "
-           "MARK: \"e\" is lo..."},};
+           "MARK: \"e\" is lo..."},
+};
 
 bool excepted(int mmc)
 {

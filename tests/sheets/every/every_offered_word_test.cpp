@@ -23,9 +23,9 @@ const QList<ListedSheet> kWordsComeBackOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {411, "kind 9: row 1 column 3: picked \"WINK\", not printed"},
     {999, "kinds 1, 5, 9, 34: round 1: These station numbers now stand on ports that no card has. "
-          "The numbering plan kee..."},};
+          "The numbering plan kee..."},
+};
 
 bool excepted(int mmc)
 {

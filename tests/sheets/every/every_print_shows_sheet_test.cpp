@@ -35,20 +35,9 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {400, "kinds 1, 5, 9, 34: row 1 column 2 shows \"OFF\", not printed"},
-    {415, "kind 1: row 1 column 2 shows \"ON\", not printed"},
-    {419, "kinds 1, 5, 9, 34: row 1 column 3 shows \"F-STN\", not printed"},
-    {420, "kinds 1, 5: row 1 column 2 shows \"ANI\", not printed"},
-    {501, "kinds 1, 5, 9, 34: row 9 column 2 shows \"30\", not printed"},
-    {506, "kinds 1, 5, 9, 34: row 7 column 4 shows \"40\", not printed"},
-    {507, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {508, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {510, "kinds 1, 5, 9, 34: row 5 column 3 shows \"255\", not printed"},
-    {511, "kind 5: row 2 column 2 shows \"10\", not printed"},
-    {512, "kind 1: row 1 column 1 shows \"28\", not printed"},
-    {514, "kinds 1, 5, 9, 34: row 3 column 1 shows \"All\", not printed"},
     {723, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {997, "kind 34: row 2 column 1 shows \"KEEP\", not printed"},};
+    {997, "kind 34: row 2 column 5 shows \"10\", not printed"},
+};
 
 bool excepted(int mmc)
 {

@@ -29,10 +29,14 @@ inline const QList<CellsNotPrinted>& cellsNotPrinted()
     static const QList<CellsNotPrinted> cells = {
         {702, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
         {703, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
-        {835, 19, 20, kEvery, kEvery, "the TOS bits and retry rows (fields 18, 19) are not printed"},
+        {835, 19, 20, kEvery, kEvery,
+         "the TOS bits and retry rows (fields 18, 19) are not printed"},
         {837, 28, 28, kEvery, kEvery, "the session refresher row (field 64) has no print line"},
         {859, 6, 6, kEvery, kEvery, "row 6 is not printed on any kind"},
         {860, 9, 27, kEvery, kEvery, "only fields 0 to 7 are printed"},
+        {997, kEvery, kEvery, 1, 1,
+         "the clear column is an order to the system (the keep word on every entry), not a "
+         "stored value"},
         {8341, 20, 20, kEvery, kEvery, "field 21 (row 20) is not printed"},
     };
     return cells;
