@@ -4,9 +4,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -19,6 +21,7 @@
 #include "print/print_lines.h"
 #include "sheet/key_extension.h"
 #include "sheet/plan_index.h"
+#include "sheet/port_array.h"
 #include "sheet/port_rows.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
@@ -209,14 +212,17 @@ QHash<int, StoredKey> firstOfEachKey(const QList<StoredKey>& stored)
 
 // Telephones of these types have no keys behind some rows of the layout;
 // the rows stay (and are saved) but do not show.
-void hideMissingKeys(Grid& grid, int device)
+bool isMissingKey(int device, int row)
 {
     if (device != 49 && device != 50)
-        return;
-    grid.setRowHeight(29, 0);
-    grid.setRowHeight(30, 0);
-    if (device == 50)
-        for (int row = 11; row <= 20; ++row)
+        return false;
+    return row == 29 || row == 30 || (device == 50 && row >= 11 && row <= 20);
+}
+
+void hideMissingKeys(Grid& grid, int device)
+{
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (isMissingKey(device, row))
             grid.setRowHeight(row, 0);
 }
 
@@ -501,14 +507,30 @@ public:
 
     const PlanIndex& plan() const { return m_extensions.plan(); }
 
-    // The keys that have a function, three to a line, each line from one
-    // blank on. A last line of that blank alone is written too.
-    void write(const QList<StoredKey>& keys)
+    // The keys that have a function and the keys the sheet shows (as it
+    // shows them: a key without a function has an empty entry), in key
+    // order, three to a line, each line from one blank on. A last line of
+    // that blank alone is written too.
+    void write(const QList<StoredKey>& keys, const QList<int>& shownKeys = {})
     {
         printlines::EntryLines lines(kEntriesPerLine, m_context.writeLine, QStringLiteral(" "));
-        for (const StoredKey& key : keys)
-            if (!storedvalue::isEmptyByte(key.feat))
+        QSet<int> written;
+        auto shown = shownKeys.cbegin();
+        auto writeShownBefore = [&](int keyNo) {
+            for (; shown != shownKeys.cend() && *shown < keyNo; ++shown)
+                if (!written.contains(*shown))
+                    lines.add(entry(StoredKey{0, *shown, {}, {}}));
+        };
+        for (const StoredKey& key : keys) {
+            writeShownBefore(key.keyNo);
+            const bool hasFunction = !storedvalue::isEmptyByte(key.feat);
+            // The sheet shows the first record of a key.
+            if (hasFunction || (shownKeys.contains(key.keyNo) && !written.contains(key.keyNo))) {
                 lines.add(entry(key));
+                written.insert(key.keyNo);
+            }
+        }
+        writeShownBefore(std::numeric_limits<int>::max());
         lines.finish();
         m_context.printItemCount = lines.count();
     }
@@ -519,6 +541,8 @@ private:
         const int number = key.keyNo + 1;
         const QString label =
             number >= 0 && number < 10 ? u'0' + QString::number(number) : QString::number(number);
+        if (storedvalue::isEmptyByte(key.feat))
+            return label + u'(' + QString(kNameWidth + m_extWidth, u' ') + QStringLiteral(")     ");
         const int feat = key.feat.toInt();
         const QString extension = storedvalue::isEmptyWord(key.ext)
                                       ? QString()
@@ -559,15 +583,27 @@ void printStations(KeyEntries& entries, PrintFileContext& context, const KeysByO
     }
 }
 
+// The keys (from 0) the sheet of a key set shows: its key count, less the
+// keys its telephone type does not have.
+QList<int> shownKeysOf(const KeySetEntry& set)
+{
+    QList<int> keys;
+    for (int keyNo = 0; keyNo < set.key_count; ++keyNo)
+        if (!isMissingKey(set.device, keyNo + 1))
+            keys.append(keyNo);
+    return keys;
+}
+
 // Every key set that applies here, in id order, the sets the sheet does
-// not offer included; one without stored keys shows its keys without
-// functions on the sheet, so it prints its heading alone.
+// not offer included, with every key a sheet of the set shows; one with
+// no key to show or stored prints its heading alone.
 void printKeySets(KeyEntries& entries, PrintFileContext& context, const KeysByOwner& sets)
 {
     struct KeySet
     {
         int id = 0;
         QString name;
+        KeySetEntry entry;
     };
     QList<KeySet> applicable;
     dao::Recordset rows = context.info.rows(QStringLiteral("item_info"),
@@ -576,9 +612,11 @@ void printKeySets(KeyEntries& entries, PrintFileContext& context, const KeysByOw
                                                 .ge(QStringLiteral("id"), kFirstKeySet)
                                                 .le(QStringLiteral("id"), kLastKeySet));
     for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
-        if (rowApplies(context.state, rows))
-            applicable.append({rows.value(QStringLiteral("id")).toInt(),
-                               rows.value(QStringLiteral("name")).toString().trimmed()});
+        if (rowApplies(context.state, rows)) {
+            const int id = rows.value(QStringLiteral("id")).toInt();
+            applicable.append({id, rows.value(QStringLiteral("name")).toString().trimmed(),
+                               keySetEntryOf(id, rows.value(5).toString())});
+        }
     std::stable_sort(applicable.begin(), applicable.end(),
                      [](const KeySet& a, const KeySet& b) { return a.id < b.id; });
 
@@ -586,7 +624,8 @@ void printKeySets(KeyEntries& entries, PrintFileContext& context, const KeysByOw
         const QString heading = u'(' + set.name + QStringLiteral(") ");
         const auto found = sets.find(set.id - kFirstKeySet);
         context.writeLine(heading);
-        entries.write(found == sets.end() ? QList<StoredKey>() : found->second);
+        entries.write(found == sets.end() ? QList<StoredKey>() : found->second,
+                      shownKeysOf(set.entry));
     }
 }
 

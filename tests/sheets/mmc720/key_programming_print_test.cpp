@@ -20,7 +20,9 @@ namespace {
 const QString kNoKeys = QStringLiteral("There is no data for this selection.");
 
 // Key functions (5 named twice, 3 longer than its field) and key sets:
-// 323 applies to no kind, 341 is past the key sets; 321 comes first.
+// 323 applies to no kind, 341 is past the key sets; 321 comes first. Set B
+// has 3 keys, Set C 12 on a telephone type without keys 11 and 12, Set A
+// none.
 QString keyItems()
 {
     const QString never = mask(37, {});
@@ -29,9 +31,9 @@ QString keyItems()
            itemRow(7223, 5, QStringLiteral("Hold")) + itemRow(7223, 5, QStringLiteral("Hold Too")) +
            itemRow(7223, 5, QStringLiteral("never"), QString(), never) +
            itemRow(7223, 17, QStringLiteral("DSS")) + itemRow(7223, 27, QStringLiteral("Digit")) +
-           itemRow(7223, 321, QStringLiteral(" Set B ")) +
+           itemRow(7223, 321, QStringLiteral(" Set B "), QStringLiteral("003000")) +
            itemRow(7223, 320, QStringLiteral("Set A")) +
-           itemRow(7223, 322, QStringLiteral("Set C")) +
+           itemRow(7223, 322, QStringLiteral("Set C"), QStringLiteral("012050")) +
            itemRow(7223, 323, QStringLiteral("Set X"), QString(), never) +
            itemRow(7223, 341, QStringLiteral("Set Z"));
 }
@@ -54,8 +56,16 @@ QString stationKeys()
 
 QString keySetKeys()
 {
-    return keyRow(723, 1, 0, 1, 9) + keyRow(723, 0, 0, 255, 32767) + keyRow(723, 3, 0, 1, 1) +
-           keyRow(723, 21, 0, 1, 1) + keyRow(723, 9, 0, 1, 1);
+    // Set B: key 2 without a function, key 5 past its key count
+    return keyRow(723, 1, 0, 1, 9) + keyRow(723, 1, 1, 255, 32767) + keyRow(723, 1, 4, 5, 3) +
+           keyRow(723, 0, 0, 255, 32767) + keyRow(723, 3, 0, 1, 1) + keyRow(723, 21, 0, 1, 1) +
+           keyRow(723, 9, 0, 1, 1);
+}
+
+// A key set's print entry of a key without a function.
+QString noFunctionEntry(const QString& label)
+{
+    return label + u'(' + QString(16, u' ') + QStringLiteral(")     ");
 }
 
 // A preview entry of a key without function or extension.
@@ -125,12 +135,28 @@ void KeyProgrammingPrintTest::printFile_data()
                                 "04(Hold Too          )     ",
                                 " 10(DSS        240    )     ",
                             };
-    // A key set without stored keys shows its keys without functions: its
-    // heading stands as Set A's does, over the line of a blank alone.
+    // Every key the sheet shows prints, with a function or without; a key
+    // with a function prints also where the sheet does not show it. A key
+    // set without keys to show prints its heading over a blank alone.
+    const auto noFunction = [](std::initializer_list<const char*> labels) {
+        QString line = QStringLiteral(" ");
+        for (const char* label : labels)
+            line += noFunctionEntry(QString::fromLatin1(label));
+        return line;
+    };
     QTest::newRow("723") << 723 << keySetKeys()
                          << QStringList{
-                                "(Set A) ", " ", "(Set B) ", " 01(Speed      9    )     ",
-                                "(Set C) ", " ",
+                                "(Set A) ",
+                                " ",
+                                "(Set B) ",
+                                " 01(Speed      9    )     " + noFunctionEntry("02") +
+                                    noFunctionEntry("03"),
+                                " 05(Hold Too   3    )     ",
+                                "(Set C) ",
+                                noFunction({"01", "02", "03"}),
+                                noFunction({"04", "05", "06"}),
+                                noFunction({"07", "08", "09"}),
+                                noFunction({"10"}),
                             };
 }
 
