@@ -34,10 +34,7 @@ const QList<ListedSheet> kPrintsOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {723, "kinds 1, 5, 9, 34: prints \"There is no data for this selection.\""},
-    {997, "kind 34: row 2 column 5 shows \"10\", not printed"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {

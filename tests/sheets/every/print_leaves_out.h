@@ -37,6 +37,9 @@ inline const QList<CellsNotPrinted>& cellsNotPrinted()
         {997, kEvery, kEvery, 1, 1,
          "the clear column is an order to the system (the keep word on every entry), not a "
          "stored value"},
+        {997, kEvery, kEvery, 5, 21,
+         "the print writes the entry's field 11 plus one and the data bytes spaced (\"03 0A\" for "
+         "\"030A\")"},
         {8341, 20, 20, kEvery, kEvery, "field 21 (row 20) is not printed"},
     };
     return cells;
