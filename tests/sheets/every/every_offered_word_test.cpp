@@ -141,9 +141,7 @@ void EveryOfferedWordTest::offeredWordComesBack()
             picks.removeIf([&typed](const Pick& pick) {
                 return typed.TextMatrix(pick.row, pick.col).trimmed() != pick.word;
             });
-            m_program.takeMessages();
-            window->ExcutetbrChildFunction(SheetWindow::Save);
-            for (const QString& message : m_program.takeMessages())
+            for (const QString& message : m_program.saveAndTakeRefusals(*window))
                 fault(mmc, QStringLiteral("round %1: %2").arg(round).arg(message.simplified()));
             window = m_program.open(position);
             if (!window)

@@ -214,6 +214,21 @@ struct Program
     }
 
     QStringList takeMessages() { return std::exchange(ui.scripted.shown, {}); }
+
+    // Saves the sheet and gives what the save refused. A save that did not
+    // go through says why and leaves the status bar unsaid: all its
+    // messages are refusals. One that went through may tell what it did (the
+    // card layout names numbers left on ports without a card), which is not
+    // a refusal; what it wrote is for the caller to check.
+    QStringList saveAndTakeRefusals(SheetWindow& window)
+    {
+        takeMessages();
+        ui.statuses.clear();
+        window.ExcutetbrChildFunction(SheetWindow::Save);
+        const bool wentThrough = !ui.statuses.isEmpty();
+        const QStringList said = takeMessages();
+        return wentThrough ? QStringList() : said;
+    }
 };
 
 // The cards of the file's family a technician puts in: one with station
