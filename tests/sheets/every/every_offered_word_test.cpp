@@ -20,12 +20,29 @@ const QList<ListedSheet> kWordsComeBackOtherwise = {
           "above"},
 };
 
+// Words a sheet offers for "nothing" and shows as a blank cell, and why.
+struct WordShownBlank
+{
+    int mmc;
+    const char* word;
+    const char* reason;
+};
+
+const QList<WordShownBlank> kWordsShownBlank = {
+    {999, "None", "the word for no card: an empty slot shows blank, and the print writes the word"},
+};
+
+bool shownBlank(int mmc, const QString& word)
+{
+    for (const WordShownBlank& blank : kWordsShownBlank)
+        if (blank.mmc == mmc && word == QLatin1String(blank.word))
+            return true;
+    return false;
+}
+
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {999, "kinds 1, 5, 9, 34: round 1: These station numbers now stand on ports that no card has. "
-          "The numbering plan kee..."},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {
@@ -153,7 +170,7 @@ void EveryOfferedWordTest::offeredWordComesBack()
                                         : QString();
             for (const Pick& pick : std::as_const(picks)) {
                 const QString now = shown.TextMatrix(pick.row, pick.col).trimmed();
-                if (now != pick.word)
+                if (now != pick.word && !(now.isEmpty() && shownBlank(mmc, pick.word)))
                     fault(mmc, QStringLiteral("row %1 column %2: picked \"%3\", shows \"%4\"")
                                    .arg(pick.row)
                                    .arg(pick.col)
