@@ -37,7 +37,8 @@ constexpr int kMessageField = 1;
 constexpr int kFirstEntryField = 2;
 constexpr int kEntryCount = 5;
 constexpr int kEntryLength = 6;
-constexpr int kLastMessage = 255; // the byte's range; 255 reads back as no message
+constexpr int kLastMessage = 254; // the byte's 255 reads back as no message
+constexpr int kFirstOwnTextField = 8;
 
 constexpr int kMessageCol = 2;
 constexpr int kTextCol = 3;
@@ -88,6 +89,17 @@ std::optional<int> ownTextField(int mmc, int kind, int number)
     if (inKinds(kind, 34, 37) && number >= 26)
         return number - 18;
     return std::nullopt;
+}
+
+// The highest message number a station can keep: on the kinds with own
+// texts a number needs its own field in the table, or its text is lost.
+int lastMessage(int mmc, int kind, qsizetype fieldCount)
+{
+    const std::optional<int> own = ownTextField(mmc, kind, kLastMessage);
+    if (!own || *own < fieldCount)
+        return kLastMessage;
+    const int offset = kLastMessage - *own;
+    return offset + std::max(int(fieldCount), kFirstOwnTextField) - 1;
 }
 
 // --- the tenant's message list ------------------------------------------------
@@ -163,16 +175,75 @@ EntryCells entryCells(const QVariant& stored)
     return {f.mid(clockLength, 1), time.hour, time.minute};
 }
 
-// The stored text of an entry's cells; Null for an entry left incomplete or
-// marked as none.
-QVariant entryText(const QString& mark, const QString& first, const QString& second,
-                   const QString& noneMark)
+// The hour of a time and the day of a date, as the cells' own checks take them.
+constexpr int kFirstHour = 1;
+constexpr int kLastHour = 12;
+constexpr int kFirstDay = 1;
+constexpr int kLastDay = 31;
+constexpr int kDateWordLength = 3;
+
+// One cell of an entry: the part it stands for, and whether it was typed.
+struct EntryPart
 {
-    if (mark.isEmpty() || mark == noneMark || first.isEmpty() || second.isEmpty())
+    int col;
+    QString text;
+    bool typed;
+    int width; // the characters its place in the stored text holds
+};
+
+// A cell left as shown stands for the part of the stored entry it showed,
+// untrimmed, so that an entry the cells cannot say is written back whole
+// around what was typed; a typed cell for its trimmed text.
+EntryPart entryPart(const Grid& grid, int row, int col, QString EntryCells::*part, int width)
+{
+    const std::optional<QVariant> stored = grid.storedValue(row, col);
+    if (stored && !storedvalue::isNoRecord(*stored))
+        return {col, entryCells(*stored).*part, false, width};
+    return {col, gridprint::cell(grid, row, col), true, width};
+}
+
+// The stored text of an entry's cells; Null for an entry left incomplete or
+// marked as none. A typed hour or day outside its range, or a text longer
+// than the entry holds, refuses the cell at fault: a typed one before one
+// left as shown.
+Result<QVariant> entryText(SheetContext& context, int mmc, int row, int markCol,
+                           const QString& noneMark)
+{
+    const Grid& grid = context.form.grdForm;
+    const EntryPart mark = entryPart(grid, row, markCol, &EntryCells::mark, 1);
+    const QString markWord = mark.text.trimmed();
+    const bool date = markWord == kDateMark;
+    const EntryPart first =
+        entryPart(grid, row, markCol + 1, &EntryCells::first, date ? kDateWordLength : 2);
+    const EntryPart second = entryPart(grid, row, markCol + 2, &EntryCells::second, 2);
+    if (markWord.isEmpty() || markWord == noneMark || storedvalue::isBlank(first.text) ||
+        storedvalue::isBlank(second.text))
         return QVariant();
-    if (mark == kDateMark)
-        return first + kDateMark + clocktexts::twoCharacters(second);
-    return *clocktexts::joinHourMinute(first, second, kTimeSeparator) + mark;
+
+    const auto outOfRange = [&](const EntryPart& cell, int low, int high) {
+        return cell.typed && !storedvalue::startingNumberIn(cell.text, low, high);
+    };
+    if (!date && outOfRange(first, kFirstHour, kLastHour))
+        return refusedCell(context, mmc, row, first.col, saverefusal::Reason::OutOfRange,
+                           kFirstHour, kLastHour);
+    if (date && outOfRange(second, kFirstDay, kLastDay))
+        return refusedCell(context, mmc, row, second.col, saverefusal::Reason::OutOfRange,
+                           kFirstDay, kLastDay);
+
+    const QString text =
+        date ? first.text + kDateMark + clocktexts::twoCharacters(second.text)
+             : *clocktexts::joinHourMinute(first.text, second.text, kTimeSeparator) + mark.text;
+    // Cut to six characters it would read back as another entry.
+    if (text.size() <= kEntryLength)
+        return QVariant(text);
+    const EntryPart* atFault = nullptr;
+    for (const bool typed : {true, false})
+        for (const EntryPart* cell : {&mark, &first, &second})
+            if (!atFault && cell->typed == typed && cell->text.size() > cell->width)
+                atFault = cell;
+    // Within their places the parts make six characters at most.
+    return refusedCell(context, mmc, row, atFault ? atFault->col : mark.col,
+                       saverefusal::Reason::TooLong);
 }
 
 // 115 shows only the entries the system kind keeps; 1151 all of them.
@@ -259,6 +330,7 @@ Result<void> saveMessages(SheetContext& context, int mmc, int, int)
         return fields.error();
     const QString noneMark = GetLangText(state, kNoValueText).trimmed();
     const Grid& grid = context.form.grdForm;
+    const int last = lastMessage(mmc, state.gSystemKind, fields->size());
 
     return saveStationRows(
         context, mmc,
@@ -267,21 +339,17 @@ Result<void> saveMessages(SheetContext& context, int mmc, int, int)
             const qint64 n = number.isEmpty() ? 0 : leadingNumber(number);
             auto added =
                 addField(values, field, kMessageField, kMessageCol, [&]() -> Result<qint64> {
-                    if (n < 0 || n > kLastMessage)
+                    if (n < 0 || n > last)
                         return refusedCell(context, mmc, row, kMessageCol,
-                                           saverefusal::Reason::OutOfRange, 0, kLastMessage);
+                                           saverefusal::Reason::OutOfRange, 0, last);
                     return n;
                 });
             if (!added)
                 return added;
 
-            if (const auto own = ownTextField(mmc, state.gSystemKind, int(n))) {
-                // A number past the own texts the table keeps would lose the
-                // text typed for it.
-                if (*own >= fields->size())
-                    return refusedCell(context, mmc, row, kMessageCol,
-                                       saverefusal::Reason::OutOfRange, 0,
-                                       int(fields->size()) - 1 + int(n) - *own);
+            // A number kept as stored may lie past the own fields the table has.
+            const auto own = ownTextField(mmc, state.gSystemKind, int(n));
+            if (own && *own < fields->size()) {
                 added = addField(values, field, *own, kTextCol, [&]() -> Result<QVariant> {
                     const QString text = gridprint::cell(grid, row, kTextCol);
                     const dao::FieldDef& def = fields->at(*own);
@@ -301,16 +369,8 @@ Result<void> saveMessages(SheetContext& context, int mmc, int, int)
                     continue;
                 const int col = markColOf(entry);
                 added = storedvalue::addSpanned(
-                    values, grid, row, name, {col, col + 1, col + 2}, [&]() -> Result<QVariant> {
-                        const QVariant text = entryText(
-                            gridprint::cell(grid, row, col), gridprint::cell(grid, row, col + 1),
-                            gridprint::cell(grid, row, col + 2), noneMark);
-                        // Cut to six characters it would read back as another time.
-                        if (!text.isNull() && text.toString().size() > kEntryLength)
-                            return refusedCell(context, mmc, row, col,
-                                               saverefusal::Reason::TooLong);
-                        return text;
-                    });
+                    values, grid, row, name, {col, col + 1, col + 2},
+                    [&]() { return entryText(context, mmc, row, col, noneMark); });
                 if (!added)
                     return added;
             }

@@ -100,6 +100,8 @@ private slots:
     void storedEntries();
     void typedEntries_data();
     void typedEntries();
+    void typedIntoStoredEntry_data();
+    void typedIntoStoredEntry();
     void messageText_data();
     void messageText();
     void blankNumberCancels();
@@ -193,6 +195,60 @@ void MessagesTest::typedEntries()
     QCOMPARE(sheet.cells("21", 8).mid(5), again);
 }
 
+void MessagesTest::typedIntoStoredEntry_data()
+{
+    QTest::addColumn<QString>("stored"); // entry 1 of port 5
+    QTest::addColumn<int>("col");        // the one cell typed into
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");   // "" when the save is refused
+    QTest::addColumn<QString>("refused"); // the cell text the refusal quotes
+
+    QTest::newRow("hour into a text the cells cannot say: the rest kept") << "O'Neil" << 5 << "12"
+                                                                          << "12:ile"
+                                                                          << "";
+    QTest::newRow("day beside a word with a blank: the blank kept") << "Ab /12" << 6 << "5"
+                                                                    << "Ab /05"
+                                                                    << "";
+    QTest::newRow("hour 13 refused in its own cell") << "09:30A" << 5 << "13"
+                                                     << ""
+                                                     << "13";
+    QTest::newRow("day 32 refused in its own cell") << "Mar/04" << 6 << "32"
+                                                    << ""
+                                                    << "32";
+    QTest::newRow("a typed minute too long refused before a kept hour") << "O'Neil" << 6 << "123"
+                                                                        << ""
+                                                                        << "123";
+    QTest::newRow("a minute beside a kept hour that is no hour: the hour refused")
+        << "O'Neil" << 6 << "30"
+        << ""
+        << "O'N";
+}
+
+void MessagesTest::typedIntoStoredEntry()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(QString, refused);
+
+    const QString quotedEntry =
+        u'\'' + QString(stored).replace(u'\'', QStringLiteral("''")) + u'\'';
+    MessageSheet& sheet = m_sheet(messageOf(115, 5, {"2", quotedEntry}), 6);
+    sheet.show(115);
+    sheet.grid().setTextMatrix(sheet.rowOf("21"), col, typed);
+    const Result<void> result = sheet.save(115);
+    if (saved.isEmpty()) {
+        QVERIFY(!result);
+        QVERIFY2(result.error().message.contains(u'"' + refused + u'"'),
+                 qPrintable(result.error().message));
+        QCOMPARE(sheet.storedOf(115, 5, 3), "5|2|" + stored);
+        return;
+    }
+    QVERIFY_RESULT(result);
+    QCOMPARE(sheet.storedOf(115, 5, 3), "5|2|" + saved);
+}
+
 void MessagesTest::messageText_data()
 {
     QTest::addColumn<int>("mmc");
@@ -273,11 +329,11 @@ void MessagesTest::blankNumberCancels()
     sheet.show(115);
     QCOMPARE(sheet.cells("203", 3), (QStringList{"0", "Cancel PGM MSG", "A"}));
 
-    // A number no byte holds is refused, and nothing is written.
-    sheet.grid().setTextMatrix(sheet.rowOf("21"), 2, QStringLiteral("300"));
+    // 255 is kept for no message: it is refused, and nothing is written.
+    sheet.grid().setTextMatrix(sheet.rowOf("21"), 2, QStringLiteral("255"));
     const Result<void> refused = sheet.save(115);
     QVERIFY(!refused);
-    QVERIFY2(refused.error().message.contains(u"is not a number from 0 to 255"),
+    QVERIFY2(refused.error().message.contains(u"is not a number from 0 to 254"),
              qPrintable(refused.error().message));
     QCOMPARE(sheet.storedOf(115, 5, 3), "<none>");
 }
