@@ -28,12 +28,8 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {115, "kinds 1, 5, 9: row 2 column 5: the save refused another cell \"MMC 115, row 1, column "
-          "MARK: \"e\" is long..."},
     {219, "kinds 1, 5, 34: row 3 column 2: the save refused another cell \"MMC 219, row 1, column "
           "HOUR: \"전화\" is lon..."},
-    {1151, "kind 34: row 2 column 11: the save refused another cell \"MMC 1151, row 1, column "
-           "MARK: \"e\" is lo..."},
 };
 
 bool excepted(int mmc)
