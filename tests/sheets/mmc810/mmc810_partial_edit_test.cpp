@@ -53,8 +53,8 @@ void Mmc810PartialEditTest::typedCellWritesItsFieldsAlone_data()
     // Field 2 is never shown; entry 1 moves up with it.
     QTest::newRow("820 the field the sheet does not show")
         << 820 << recordRows(820, {"'A', 0, 7", "'B', 2, 8"}) << QString() << "3,1=C"
-        << QStringList{"A|0|7",      "C|1|8",      "<null>|2|<null>", "<null>|3|<null>",
-                       "<null>|4|<null>", "<null>|5|<null>"};
+        << QStringList{"A|0|7",           "C|1|8",           "<null>|2|<null>",
+                       "<null>|3|<null>", "<null>|4|<null>", "<null>|5|<null>"};
     // A Null octet among others shows 255.
     QTest::newRow("8201 an address with a Null part")
         << 8201
@@ -90,8 +90,8 @@ void Mmc810PartialEditTest::typedCellWritesItsFieldsAlone()
     }
     sheet.show(mmc);
     const QString place = typed.section(u'=', 0, 0);
-    sheet.grid().setTextMatrix(place.section(u',', 0, 0).toInt(),
-                               place.section(u',', 1, 1).toInt(), typed.section(u'=', 1));
+    sheet.grid().setTextMatrix(place.section(u',', 0, 0).toInt(), place.section(u',', 1, 1).toInt(),
+                               typed.section(u'=', 1));
     QVERIFY_RESULT(sheet.save(mmc));
     QCOMPARE(sheet.stored(mmc), saved);
 }
