@@ -194,15 +194,19 @@ void Rules100To299Test::rules_data()
     QTest::newRow("1151: 256 is past a byte")
         << 1151 << 31 << 0 << kWork << message << 1 << 2 << "256"
         << "3"
-        << "" << shows("3", "old text") << false << QStringList{rangeMessage(0, 255)} << shut;
+        << "" << shows("3", "old text") << false << QStringList{rangeMessage(0, 254)} << shut;
     QTest::newRow("1151: below 0")
         << 1151 << 31 << 0 << kWork << message << 1 << 2 << "-1"
         << "3"
-        << "" << shows("3", "old text") << false << QStringList{rangeMessage(0, 255)} << shut;
-    QTest::newRow("1151: 255 is a message")
+        << "" << shows("3", "old text") << false << QStringList{rangeMessage(0, 254)} << shut;
+    QTest::newRow("1151: 255 is the code for no message")
         << 1151 << 31 << 0 << kWork << message << 1 << 2 << "255"
         << "3"
-        << "" << shows("255", "") << true << none << shut;
+        << "" << shows("3", "old text") << false << QStringList{rangeMessage(0, 254)} << shut;
+    QTest::newRow("1151: 254 is a message")
+        << 1151 << 31 << 0 << kWork << message << 1 << 2 << "254"
+        << "3"
+        << "" << shows("254", "") << true << none << shut;
 
     // 115: the times and dates.
     const QStringList entries{

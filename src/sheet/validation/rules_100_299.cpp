@@ -42,8 +42,8 @@ constexpr int kMessageTextCol = 3;
 constexpr int kFirstEntryCol = 4;
 const QString kCancelMessage = QStringLiteral("Cancel PGM MSG");
 const QString kDateMark = QStringLiteral("/");
-// Table 1151 keeps the message number in a byte.
-constexpr int kHighestMessage = 255;
+// Table 1151 keeps the message number in a byte, 255 standing for none.
+constexpr int kHighestMessage = 254;
 constexpr int kOwnTextField = 8; // the field of a station's first own text
 constexpr int kOwnTextCount = 5;
 
@@ -148,7 +148,7 @@ void messageNumber(AfterEditCheck& check)
 {
     const qint64 number = TextConv::leadingInteger(check.text);
     // Sheet 1151 keeps the number in a byte: a larger one would be stored
-    // as another message.
+    // as another message, and 255 as none.
     if (check.mmc == 1151 && !check.refuseOutsideRange(0, kHighestMessage))
         return;
     check.setCell(check.row, kMessageTextCol,
