@@ -227,9 +227,7 @@ QList<Bound> EveryNumberBoundTest::numberCells(SheetWindow& window, int mmc, con
 
 void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused_data()
 {
-    QTest::addColumn<int>("kind");
-    for (int kind : kindsOfRun())
-        QTest::addRow("kind %d", kind) << kind;
+    addKindRows();
 }
 
 void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
@@ -238,14 +236,8 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
     const QString full = useCopyOf(m_program, kind, Fill::Offered, QStringLiteral("bounds.wtq"));
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
 
-    // The first fault of each sheet, said as it is found.
-    QHash<int, QString> faults;
-    const FaultNote fault = [&faults](int mmc, const QString& what) {
-        if (faults.contains(mmc))
-            return;
-        faults.insert(mmc, what);
-        qWarning().noquote() << QStringLiteral("MMC %1: ").arg(mmc) + what;
-    };
+    FirstFaults faults;
+    const FaultNote fault = [&faults](int mmc, const QString& what) { faults.note(mmc, what); };
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;

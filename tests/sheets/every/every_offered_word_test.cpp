@@ -97,9 +97,7 @@ private:
 
 void EveryOfferedWordTest::offeredWordComesBack_data()
 {
-    QTest::addColumn<int>("kind");
-    for (int kind : kindsOfRun())
-        QTest::addRow("kind %d", kind) << kind;
+    addKindRows();
 }
 
 void EveryOfferedWordTest::offeredWordComesBack()
@@ -107,14 +105,8 @@ void EveryOfferedWordTest::offeredWordComesBack()
     QFETCH(int, kind);
     useCopyOf(m_program, kind, Fill::Offered, QStringLiteral("picked.wtq"));
 
-    // The first fault of each sheet, said as it is found.
-    QHash<int, QString> faults;
-    auto fault = [&faults](int mmc, const QString& what) {
-        if (faults.contains(mmc))
-            return;
-        faults.insert(mmc, what);
-        qWarning().noquote() << QStringLiteral("MMC %1: ").arg(mmc) + what;
-    };
+    FirstFaults faults;
+    auto fault = [&faults](int mmc, const QString& what) { faults.note(mmc, what); };
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;

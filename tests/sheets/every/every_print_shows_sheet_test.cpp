@@ -85,13 +85,9 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
     useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("printed.wtq"));
     const QString noData = GetLangText(m_program.state, kNoDataText);
 
-    // The first fault of each sheet, said as it is found.
-    QHash<int, QString> faults;
+    FirstFaults faults;
     auto fault = [&faults](const SheetAt& at, const QString& what) {
-        if (faults.contains(at.mmc))
-            return;
-        faults.insert(at.mmc, what);
-        qWarning().noquote() << at.name() + QStringLiteral(": ") + what;
+        faults.note(QString::number(at.mmc), at.name(), what);
     };
     QHash<int, QString> sections;
     walkEverySheet(m_program, [&](SheetWindow& window, const SheetAt& at) {

@@ -123,15 +123,12 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
     const QString full = useCopyOf(m_program, kind, fill, QStringLiteral("walked.wtq"));
     WrittenTables written(m_program.state.gWorkDb, full);
 
-    // The first fault of each sheet and table, said as it is found.
-    QHash<QString, QString> faults;
+    // The first fault of each sheet and table.
+    FirstFaults faults;
     auto fault = [&faults](const SheetAt& at, const QString& where, const QString& what) {
-        const QString key = QStringLiteral("%1 %2").arg(at.mmc).arg(where);
-        if (faults.contains(key) ||
-            (!notYetMendedChecked() && allowed(kNotYetMended, at.mmc, where)))
+        if (!notYetMendedChecked() && allowed(kNotYetMended, at.mmc, where))
             return;
-        faults.insert(key, what);
-        qWarning().noquote() << at.name() + QStringLiteral(": ") + what;
+        faults.note(QStringLiteral("%1 %2").arg(at.mmc).arg(where), at.name(), what);
     };
     walkEverySheet(
         m_program,

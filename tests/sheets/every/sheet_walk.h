@@ -82,6 +82,37 @@ inline QList<Fill> fillsOfRun(const QList<Fill>& fills)
     return fills;
 }
 
+// The rows of a check's table that takes one fill: the kinds of this run.
+inline void addKindRows()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind : kindsOfRun())
+        QTest::addRow("kind %d", kind) << kind;
+}
+
+// The first fault of each sheet (or of each sheet and place), said as it is
+// found; later faults of the same key are left unsaid.
+class FirstFaults
+{
+public:
+    void note(const QString& key, const QString& where, const QString& what)
+    {
+        if (m_faults.contains(key))
+            return;
+        m_faults.insert(key, what);
+        qWarning().noquote() << where + QStringLiteral(": ") + what;
+    }
+    void note(int mmc, const QString& what)
+    {
+        note(QString::number(mmc), QStringLiteral("MMC %1").arg(mmc), what);
+    }
+    bool isEmpty() const { return m_faults.isEmpty(); }
+    qsizetype size() const { return m_faults.size(); }
+
+private:
+    QHash<QString, QString> m_faults;
+};
+
 // The rows of a check's table: the kinds and fills of this run.
 inline void addKindAndFillRows(const QList<Fill>& fills = fullFills())
 {
