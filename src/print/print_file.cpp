@@ -97,10 +97,12 @@ Result<void> PrintFile::PrintFileForEachMMC(int mmc, const QString& title)
                 QStringLiteral("MMC %1: %2").arg(mmc).arg(GetLangText(m_state, kNoTableText))};
         return mmcError(mmc, table.error());
     }
-    if (table->isEOF()) {
+    const PrintFileProc* print = m_registry.printFileCase(mmc);
+    if (table->isEOF() &&
+        (!print || m_registry.emptyTablePrint(mmc) == EmptyTablePrint::NoDataText)) {
         if (auto written = write(GetLangText(m_state, kEmptyTableText)); !written)
             return written;
-    } else if (const PrintFileProc* print = m_registry.printFileCase(mmc)) {
+    } else if (print) {
         dao::Recordset items = m_info.itemRows(m_state, mmc);
         dao::Recordset captions = m_info.rows(QStringLiteral("mmc_text"),
                                               dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));

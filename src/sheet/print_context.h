@@ -15,12 +15,13 @@ class PreviewDoc;
 }
 
 /// What a family's print-to-file procedure gets for one MMC's section of
-/// the print file: the MMC's table (at least one record; the procedure may
-/// move in it), the MMC's item words and mmc_text captions (opened once for
-/// the section), a writer that ends each line with CR LF, and the running
-/// entry count of the print (gPrintItemCount); and a writer that puts a text
-/// as it stands, for a section that puts its line ends itself. Families
-/// write their lines through the line builder of src/print/print_lines.h.
+/// the print file: the MMC's table (at least one record, unless the MMC
+/// prints over an empty table; the procedure may move in it), the MMC's
+/// item words and mmc_text captions (opened once for the section), a writer
+/// that ends each line with CR LF, and the running entry count of the print
+/// (gPrintItemCount); and a writer that puts a text as it stands, for a
+/// section that puts its line ends itself. Families write their lines
+/// through the line builder of src/print/print_lines.h.
 struct PrintFileContext
 {
     AppState& state;
@@ -31,6 +32,15 @@ struct PrintFileContext
     std::function<void(const QString& line)> writeLine;
     int& printItemCount;
     std::function<void(const QString& text)> writeText = nullptr;
+};
+
+/// What the print of an MMC whose table holds no record writes: the
+/// no-data text, or what its procedure prints from the empty table (the rows
+/// its sheet shows, with the defaults the sheet shows for them).
+enum class EmptyTablePrint
+{
+    NoDataText,
+    ByProcedure
 };
 
 /// One case of a print-to-file procedure: the lines of MMC `mmc`.

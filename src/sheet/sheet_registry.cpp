@@ -153,9 +153,18 @@ PrintFileProcId SheetFamilyRegistry::printFileProcOf(int mmc)
 }
 
 void SheetFamilyRegistry::registerPrintFile(PrintFileProcId id, int first, int last,
-                                            PrintFileProc print)
+                                            PrintFileProc print, EmptyTablePrint empty)
 {
     m_printFileCases.add(id, first, last, std::move(print));
+    if (empty == EmptyTablePrint::ByProcedure)
+        for (int mmc = first; mmc <= last; ++mmc)
+            m_printedOverEmptyTable.insert(mmc);
+}
+
+EmptyTablePrint SheetFamilyRegistry::emptyTablePrint(int mmc) const
+{
+    return m_printedOverEmptyTable.contains(mmc) ? EmptyTablePrint::ByProcedure
+                                                 : EmptyTablePrint::NoDataText;
 }
 
 const PrintFileProc* SheetFamilyRegistry::printFileCase(int mmc) const

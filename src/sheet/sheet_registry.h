@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include "platform/result.h"
@@ -134,7 +135,8 @@ public:
 
     /// Registers the cases of procedure `id` for the MMC numbers `first` to
     /// `last`. The cases of one procedure may come from several families.
-    void registerPrintFile(PrintFileProcId id, int first, int last, PrintFileProc print);
+    void registerPrintFile(PrintFileProcId id, int first, int last, PrintFileProc print,
+                           EmptyTablePrint empty = EmptyTablePrint::NoDataText);
     /// The case that prints `mmc`: one registered under the procedure the
     /// number routes to, for a span that holds it; null for a number that
     /// has no case there (its section stays empty).
@@ -142,6 +144,8 @@ public:
     /// The print-to-file procedure a number routes to. 433 goes to the 420
     /// procedure and 3041 to the 900 one here, unlike the display.
     static PrintFileProcId printFileProcOf(int mmc);
+    /// What the print of `mmc` writes when its table holds no record.
+    EmptyTablePrint emptyTablePrint(int mmc) const;
 
     /// The same for the preview methods: cases registered per method and span.
     void registerPreview(PreviewProcId id, int first, int last, PreviewProc preview);
@@ -182,5 +186,6 @@ private:
 
     QHash<SheetFamilyId, SheetFamily> m_families;
     Cases<PrintFileProcId, PrintFileProc> m_printFileCases;
+    QSet<int> m_printedOverEmptyTable;
     Cases<PreviewProcId, PreviewProc> m_previewCases;
 };

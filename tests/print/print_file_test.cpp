@@ -1,7 +1,8 @@
 // The print to file, line for line: its header from the file information
-// row, a section per MMC (a table with records and a case, an empty table,
-// a number without a case), CR LF, the user's code page, and runs that
-// fail and leave the file that was there.
+// row, a section per MMC (a table with records and a case, an empty table
+// with and without a case that prints it, a number without a case), CR LF,
+// the user's code page, and runs that fail and leave the file that was
+// there.
 
 #include <QtTest>
 
@@ -38,6 +39,8 @@ private slots:
     void textOfAnyScriptInUtf8_data();
     void textOfAnyScriptInUtf8();
     void headerEdges();
+    void anEmptyTable_data();
+    void anEmptyTable();
     void aFailedRunLeavesTheOldFile_data();
     void aFailedRunLeavesTheOldFile();
     void aGoodRunReplacesALongerFile();
@@ -176,6 +179,39 @@ void PrintFileTest::headerEdges()
     QCOMPARE(lines.at(1), QStringLiteral("1, 123456789012345[Kelt500M Standard]"));
     QCOMPARE(lines.at(2),
              QStringLiteral("2, ") + text(8164).leftJustified(15, u' ') + QStringLiteral("[]"));
+}
+
+void PrintFileTest::anEmptyTable_data()
+{
+    QTest::addColumn<int>("empty");
+    // The section after its title; empty: the no-data text, which has no
+    // line end of its own.
+    QTest::addColumn<QString>("section");
+    QTest::newRow("says there is no data") << int(EmptyTablePrint::NoDataText) << QString();
+    QTest::newRow("prints what its sheet shows without a record")
+        << int(EmptyTablePrint::ByProcedure) << QStringLiteral("A 0\r\n\r\n\r\n");
+}
+
+void PrintFileTest::anEmptyTable()
+{
+    QFETCH(int, empty);
+    QFETCH(QString, section);
+    if (section.isEmpty())
+        section = text(2247) + kCrLf + kCrLf;
+    m_registry.registerPrintFile(
+        SheetFamilyRegistry::printFileProcOf(5), 5, 5,
+        [](PrintFileContext& context, int) -> Result<void> {
+            context.writeLine(context.table.isEOF() ? QStringLiteral("A 0")
+                                                    : QStringLiteral("a record"));
+            return {};
+        },
+        EmptyTablePrint(empty));
+    const QString path = m_dir->filePath(QStringLiteral("Database.txt"));
+    QVERIFY_RESULT(printTo(path));
+    const QString printed = QString::fromLatin1(bytesOf(path));
+    QVERIFY2(printed.contains(QStringLiteral("[ 5 Nothing ]") + kCrLf + section +
+                              QStringLiteral("[ 860")),
+             qPrintable(printed));
 }
 
 void PrintFileTest::aFailedRunLeavesTheOldFile_data()

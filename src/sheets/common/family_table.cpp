@@ -22,7 +22,7 @@ void FamilyTable::registerWith(SheetFamilyRegistry& registry, SheetFamilyId fami
         const int mmc = it.key();
         if (it->print)
             registry.registerPrintFile(SheetFamilyRegistry::printFileProcOf(mmc), mmc, mmc,
-                                       it->print);
+                                       it->print, it->emptyTable);
         if (it->preview)
             registry.registerPreview(SheetFamilyRegistry::previewProcOf(mmc), mmc, mmc,
                                      it->preview);

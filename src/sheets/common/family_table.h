@@ -14,6 +14,8 @@ struct SheetContext;
 
 /// What a family does with one sheet: its display, save, print to file and
 /// preview, side by side. A procedure left empty does nothing for the sheet.
+/// The print of a sheet that shows rows without a record prints them from
+/// an empty table too (`EmptyTablePrint::ByProcedure`).
 struct SheetCase
 {
     using Proc = std::function<Result<void>(SheetContext& context, int mmc, int tenant, int group)>;
@@ -21,6 +23,7 @@ struct SheetCase
     Proc save;
     PrintFileProc print;
     PreviewProc preview;
+    EmptyTablePrint emptyTable = EmptyTablePrint::NoDataText;
 };
 
 /// A family's sheets as a table from MMC number to their procedures, so

@@ -36,9 +36,106 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {};
 
-bool excepted(int mmc)
+// Sheets whose print of the new file says there is no data while the sheet
+// shows its rows with their defaults: not mended yet.
+const QList<ListedSheet> kNotYetMendedOnNewFile = {
+    {100, "prints the no-data text"},  {102, "prints the no-data text"},
+    {104, "prints the no-data text"},  {105, "prints the no-data text"},
+    {110, "prints the no-data text"},  {111, "prints the no-data text"},
+    {112, "prints the no-data text"},  {114, "prints the no-data text"},
+    {115, "prints the no-data text"},  {119, "prints the no-data text"},
+    {120, "prints the no-data text"},  {121, "prints the no-data text"},
+    {122, "prints the no-data text"},  {202, "prints the no-data text"},
+    {203, "prints the no-data text"},  {204, "prints the no-data text"},
+    {205, "prints the no-data text"},  {206, "prints the no-data text"},
+    {207, "prints the no-data text"},  {208, "prints the no-data text"},
+    {209, "prints the no-data text"},  {210, "prints the no-data text"},
+    {211, "prints the no-data text"},  {212, "prints the no-data text"},
+    {214, "prints the no-data text"},  {217, "prints the no-data text"},
+    {219, "prints the no-data text"},  {221, "prints the no-data text"},
+    {223, "prints the no-data text"},  {224, "prints the no-data text"},
+    {300, "prints the no-data text"},  {301, "prints the no-data text"},
+    {302, "prints the no-data text"},  {305, "prints the no-data text"},
+    {306, "prints the no-data text"},  {308, "prints the no-data text"},
+    {309, "prints the no-data text"},  {310, "prints the no-data text"},
+    {312, "prints the no-data text"},  {316, "prints the no-data text"},
+    {317, "prints the no-data text"},  {318, "prints the no-data text"},
+    {319, "prints the no-data text"},  {320, "prints the no-data text"},
+    {321, "prints the no-data text"},  {400, "prints the no-data text"},
+    {401, "prints the no-data text"},  {402, "prints the no-data text"},
+    {403, "prints the no-data text"},  {404, "prints the no-data text"},
+    {405, "prints the no-data text"},  {406, "prints the no-data text"},
+    {408, "prints the no-data text"},  {410, "prints the no-data text"},
+    {411, "prints the no-data text"},  {412, "prints the no-data text"},
+    {413, "prints the no-data text"},  {414, "prints the no-data text"},
+    {415, "prints the no-data text"},  {416, "prints the no-data text"},
+    {418, "prints the no-data text"},  {419, "prints the no-data text"},
+    {420, "prints the no-data text"},  {421, "prints the no-data text"},
+    {422, "prints the no-data text"},  {428, "prints the no-data text"},
+    {434, "prints the no-data text"},  {435, "prints the no-data text"},
+    {437, "prints the no-data text"},  {500, "prints the no-data text"},
+    {501, "prints the no-data text"},  {502, "prints the no-data text"},
+    {503, "prints the no-data text"},  {504, "prints the no-data text"},
+    {505, "prints the no-data text"},  {506, "prints the no-data text"},
+    {507, "prints the no-data text"},  {508, "prints the no-data text"},
+    {510, "prints the no-data text"},  {511, "prints the no-data text"},
+    {512, "prints the no-data text"},  {513, "prints the no-data text"},
+    {514, "prints the no-data text"},  {515, "prints the no-data text"},
+    {600, "prints the no-data text"},  {601, "prints the no-data text"},
+    {603, "prints the no-data text"},  {604, "prints the no-data text"},
+    {605, "prints the no-data text"},  {606, "prints the no-data text"},
+    {608, "prints the no-data text"},  {609, "prints the no-data text"},
+    {610, "prints the no-data text"},  {611, "prints the no-data text"},
+    {612, "prints the no-data text"},  {614, "prints the no-data text"},
+    {615, "prints the no-data text"},  {616, "prints the no-data text"},
+    {701, "prints the no-data text"},  {702, "prints the no-data text"},
+    {703, "prints the no-data text"},  {704, "prints the no-data text"},
+    {707, "prints the no-data text"},  {708, "prints the no-data text"},
+    {709, "prints the no-data text"},  {710, "prints the no-data text"},
+    {711, "prints the no-data text"},  {712, "prints the no-data text"},
+    {713, "prints the no-data text"},  {714, "prints the no-data text"},
+    {715, "prints the no-data text"},  {716, "prints the no-data text"},
+    {717, "prints the no-data text"},  {718, "prints the no-data text"},
+    {719, "prints the no-data text"},  {723, "prints the no-data text"},
+    {725, "prints the no-data text"},  {726, "prints the no-data text"},
+    {728, "prints the no-data text"},  {729, "prints the no-data text"},
+    {730, "prints the no-data text"},  {732, "prints the no-data text"},
+    {733, "prints the no-data text"},  {734, "prints the no-data text"},
+    {735, "prints the no-data text"},  {741, "prints the no-data text"},
+    {743, "prints the no-data text"},  {744, "prints the no-data text"},
+    {745, "prints the no-data text"},  {747, "prints the no-data text"},
+    {748, "prints the no-data text"},  {749, "prints the no-data text"},
+    {750, "prints the no-data text"},  {755, "prints the no-data text"},
+    {756, "prints the no-data text"},  {757, "prints the no-data text"},
+    {760, "prints the no-data text"},  {761, "prints the no-data text"},
+    {762, "prints the no-data text"},  {803, "prints the no-data text"},
+    {804, "prints the no-data text"},  {805, "prints the no-data text"},
+    {807, "prints the no-data text"},  {809, "prints the no-data text"},
+    {812, "prints the no-data text"},  {820, "prints the no-data text"},
+    {823, "prints the no-data text"},  {824, "prints the no-data text"},
+    {825, "prints the no-data text"},  {826, "prints the no-data text"},
+    {829, "prints the no-data text"},  {832, "prints the no-data text"},
+    {834, "prints the no-data text"},  {835, "prints the no-data text"},
+    {836, "prints the no-data text"},  {837, "prints the no-data text"},
+    {841, "prints the no-data text"},  {845, "prints the no-data text"},
+    {848, "prints the no-data text"},  {852, "prints the no-data text"},
+    {859, "prints the no-data text"},  {902, "prints the no-data text"},
+    {1021, "prints the no-data text"}, {1022, "prints the no-data text"},
+    {1101, "prints the no-data text"}, {1151, "prints the no-data text"},
+    {2021, "prints the no-data text"}, {2101, "prints the no-data text"},
+    {6000, "prints the no-data text"}, {6031, "prints the no-data text"},
+    {7091, "prints the no-data text"}, {7092, "prints the no-data text"},
+    {7131, "prints the no-data text"}, {7261, "prints the no-data text"},
+    {8071, "prints the no-data text"}, {8201, "prints the no-data text"},
+    {8202, "prints the no-data text"}, {8321, "prints the no-data text"},
+    {8341, "prints the no-data text"}, {8361, "prints the no-data text"},
+    {8480, "prints the no-data text"},
+};
+
+bool excepted(int mmc, Fill fill)
 {
-    return passedOver(kPrintsOtherwise, kNotYetMended, mmc);
+    return passedOver(kPrintsOtherwise, kNotYetMended, mmc) ||
+           (fill == Fill::New && passedOver({}, kNotYetMendedOnNewFile, mmc));
 }
 
 constexpr int kNoDataText = 2247;
@@ -75,7 +172,7 @@ private:
 
 void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows_data()
 {
-    addKindAndFillRows();
+    addKindAndFillRows(fullAndNewFills());
 }
 
 void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
@@ -94,7 +191,8 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
         // A window whose group selector switches among tables (709, 7091,
         // 7092) shows the table of the MMC it switched to.
         const int shown = window.mmc();
-        if (!m_program.workspace->registry().printFileCase(shown) || excepted(at.mmc))
+        if (!m_program.workspace->registry().printFileCase(shown) ||
+            excepted(at.mmc, Fill(fillIndex)))
             return;
         if (!sections.contains(shown))
             sections.insert(shown, printedSection(m_program, shown, window.form().caption));
