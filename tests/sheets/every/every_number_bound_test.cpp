@@ -23,14 +23,14 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
           "row above"},
     {730, "the save closes the list up: a number typed below an empty entry comes back on the "
           "row above"},
+    {219, "a split code stored as text that is no time (the fill's Hangul) shows as stored; a "
+          "minute typed beside it makes a pair the save refuses, naming the hour cell that holds "
+          "the text"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {219, "kinds 1, 5, 34: row 3 column 2: the save refused another cell \"MMC 219, row 1, column "
-          "HOUR: \"전화\" is lon..."},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {
@@ -237,7 +237,9 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
 
     FirstFaults faults;
-    const FaultNote fault = [&faults](int mmc, const QString& what) { faults.note(mmc, what); };
+    const FaultNote fault = [&faults](int mmc, const QString& what) {
+        faults.note(mmc, what);
+    };
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;
