@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <QHash>
+#include <QSet>
 #include <QVariantList>
 
 #include "platform/dao/database.h"
@@ -24,6 +25,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_station_prints.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -356,6 +358,36 @@ Result<void> printSpeedDial(PrintFileContext& context)
             writeEntry(nextEmpty, QString(), QString());
     };
 
+    // A station the sheet lists without a record prints its empty entries,
+    // in port order among the others.
+    auto shown = shownstations::shownStationPorts(context, kMmc);
+    if (!shown)
+        return shown.error();
+    QSet<int> recorded;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
+        if (const QVariant port = rows->value(kSpeedDialPortField); !port.isNull())
+            recorded.insert(port.toInt());
+    QList<int> unrecorded;
+    for (const int port : std::as_const(*shown))
+        if (!recorded.contains(port))
+            unrecorded.append(port);
+    std::sort(unrecorded.begin(), unrecorded.end());
+    unrecorded.erase(std::unique(unrecorded.begin(), unrecorded.end()), unrecorded.end());
+    auto nextUnrecorded = unrecorded.cbegin();
+    auto writeUnrecordedBelow = [&](std::optional<int> end) {
+        for (; nextUnrecorded != unrecorded.cend() && (!end || *nextUnrecorded < *end);
+             ++nextUnrecorded) {
+            const int port = *nextUnrecorded;
+            const QString stationNumber = numbers->value(port).toString().trimmed();
+            if (stationNumber.isEmpty())
+                continue;
+            prefix = stationTag(stationNumber);
+            const int count = entryCount(state, QVariant(), blocks->value(port));
+            for (int spdNo = 0; spdNo < count; ++spdNo)
+                writeEntry(spdNo, QString(), QString());
+        }
+    };
+
     std::optional<int> station; // the port whose entries are being written
     QString number;             // its tenant-1 number, trimmed
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
@@ -365,6 +397,7 @@ Result<void> printSpeedDial(PrintFileContext& context)
         if (port.toInt() != station) {
             if (!number.isEmpty())
                 writeEmptyUpTo(shownEntries);
+            writeUnrecordedBelow(port.toInt());
             station = port.toInt();
             number = numbers->value(*station).toString().trimmed();
             prefix = stationTag(number);
@@ -388,6 +421,7 @@ Result<void> printSpeedDial(PrintFileContext& context)
     }
     if (!number.isEmpty())
         writeEmptyUpTo(shownEntries);
+    writeUnrecordedBelow(std::nullopt);
     return {};
 }
 

@@ -2,8 +2,9 @@
 // (its external forwards on kinds 30 to 37) and 1022. One row per station
 // of the tenant; destinations are other ports, shown as their station
 // numbers in the same tenant, beside digit texts and one option word. The
-// print file has one block per station with a tenant-1 number, from the
-// tables; the preview takes the sheet's grid copy, destinations two a line.
+// print file has one block per station with a tenant-1 number that has a
+// record or that the sheet shows; the preview takes the sheet's grid copy,
+// destinations two a line.
 
 #include <QHash>
 #include <QList>
@@ -27,6 +28,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_station_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc100/mmc100_cases.h"
@@ -288,6 +290,7 @@ namespace {
 using namespace references;
 using printlines::fillLeft;
 using printlines::fillRight;
+using shownstations::PrintedRecord;
 
 constexpr int kStationReferencesStationCol = 1;
 constexpr int kIndent = 7; // the width of a station tag
@@ -315,19 +318,18 @@ QString joined(const QString& station, const QString& digits)
 class PrintBlock
 {
 public:
-    PrintBlock(PrintFileContext& context, const PlanIndex& plan) : m_context(context), m_plan(plan)
+    PrintBlock(PrintFileContext& context, const PlanIndex& plan, const PrintedRecord& record)
+        : m_context(context), m_plan(plan), m_record(record)
     {}
 
     QString option(int mmc) const
     {
         return storedvalue::optionWord(m_context.state, m_context.items,
-                                       m_context.table.value(optionField(mmc)), 0, word(0));
+                                       m_record.value(optionField(mmc)), 0, word(0));
     }
-    QString station(int field) const { return stationOf(m_plan, m_context.table.value(field), 0); }
-    QString destination(int field) const
-    {
-        return joined(station(field), storedvalue::trimmedText(m_context.table.value(field + 1)));
-    }
+    QString station(int field) const { return stationOf(m_plan, m_record.value(field), 0); }
+    QString digits(int field) const { return storedvalue::trimmedText(m_record.value(field)); }
+    QString destination(int field) const { return joined(station(field), digits(field + 1)); }
 
     // An indented line of a label of `width` and a value; a label without
     // a word leaves its line out unless told.
@@ -355,6 +357,7 @@ private:
 
     PrintFileContext& m_context;
     const PlanIndex& m_plan;
+    const PrintedRecord& m_record;
 };
 
 // Preview entries two to a line, each a label and a value; every group
@@ -391,6 +394,8 @@ QString pairValue(const Grid& grid, int row, int col)
 
 } // namespace
 
+// A station the sheet shows without a record prints its block as the
+// sheet shows it: the no-value option and no destinations.
 Result<void> printReferences(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
@@ -399,40 +404,36 @@ Result<void> printReferences(PrintFileContext& context, int mmc)
     if (!plan)
         return plan.error();
     const QString caption2 = GetItemTextById(state, context.captions, 2);
-    const PrintBlock block(context, *plan);
-    dao::Recordset& table = context.table;
-    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const QVariant port = table.value(kStationReferencesPortField);
-        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
-        if (number.isEmpty())
-            continue; // not a station of tenant 1
-        switch (mmc) {
-        case 102:
-            context.writeLine(shortTag(number) + u' ' + caption2 + QStringLiteral(" : ") +
-                              block.option(mmc));
-            block.stations(20, {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 7}});
-            block.destinations({{6, 6}, {8, 8}, {10, 9}, {12, 10}});
-            break;
-        case 1021:
-            context.writeLine(shortTag(number) + u' ' + caption2 + QStringLiteral(" : ") +
-                              block.option(mmc));
-            block.destinations({{1, 1}, {3, 2}, {5, 3}, {7, 5}});
-            break;
-        case 1022: {
-            context.writeLine(shortTag(number) + u' ' + fillLeft(caption2, 16) +
-                              QStringLiteral(": ") + block.option(mmc));
-            block.stations(16, {{1, 1}, {2, 2}, {3, 3}, {4, 8}});
-            // The line is always there; its digits print as the sheet shows
-            // them, also without a station before them.
-            const QString digits = storedvalue::trimmedText(table.value(6));
-            block.labelLine(16, 6, joined(block.station(5), digits), true);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return {};
+    return shownstations::forEachShownPort(
+        context, mmc, [&](int port, const PrintedRecord& record) {
+            const QString number = plan->number(port, 0);
+            if (number.isEmpty())
+                return; // not a station of tenant 1
+            const PrintBlock block(context, *plan, record);
+            switch (mmc) {
+            case 102:
+                context.writeLine(shortTag(number) + u' ' + caption2 + QStringLiteral(" : ") +
+                                  block.option(mmc));
+                block.stations(20, {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 7}});
+                block.destinations({{6, 6}, {8, 8}, {10, 9}, {12, 10}});
+                break;
+            case 1021:
+                context.writeLine(shortTag(number) + u' ' + caption2 + QStringLiteral(" : ") +
+                                  block.option(mmc));
+                block.destinations({{1, 1}, {3, 2}, {5, 3}, {7, 5}});
+                break;
+            case 1022:
+                context.writeLine(shortTag(number) + u' ' + fillLeft(caption2, 16) +
+                                  QStringLiteral(": ") + block.option(mmc));
+                block.stations(16, {{1, 1}, {2, 2}, {3, 3}, {4, 8}});
+                // The line is always there; its digits print as the sheet
+                // shows them, also without a station before them.
+                block.labelLine(16, 6, joined(block.station(5), block.digits(6)), true);
+                break;
+            default:
+                break;
+            }
+        });
 }
 
 Result<void> previewReferences(PreviewContext& context, int mmc)

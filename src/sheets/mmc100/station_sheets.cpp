@@ -1,6 +1,6 @@
-// The station sheets in the print file (from their tables, every station
-// with a tenant-1 number) and in the preview (from the sheet's grid copy).
-// Passcodes (101) are printed neither way.
+// The station sheets in the print file (every station with a tenant-1
+// number that has a record or that the sheet shows) and in the preview
+// (from the sheet's grid copy). Passcodes (101) are printed neither way.
 
 #include <QHash>
 #include <QList>
@@ -17,7 +17,9 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/shown_station_prints.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -84,17 +86,22 @@ QList<OptionColumn> optionColumns(int mmc, int dbVersion)
     }
 }
 
-QString optionText(SheetContext& context, dao::Recordset& items, const OptionColumn& column,
-                   const QVariantList* record)
+QString optionText(const AppState& state, dao::Recordset* defaults, dao::Recordset& items,
+                   const OptionColumn& column, const QVariantList* record)
 {
-    const AppState& state = context.state;
     if (!record) {
-        if (column.noRecordDefault && context.defaults)
-            return GetDefaultValue(state, *context.defaults, column.col, 1, 0, false);
+        if (column.noRecordDefault && defaults)
+            return GetDefaultValue(state, *defaults, column.col, 1, 0, false);
         return GetItemTextById(state, items, column.noRecordId);
     }
     return storedvalue::optionWord(state, items, fieldOf(record, column.field), column.offset,
                                    GetItemTextById(state, items, column.noValueId));
+}
+
+QString optionText(SheetContext& context, dao::Recordset& items, const OptionColumn& column,
+                   const QVariantList* record)
+{
+    return optionText(context.state, context.defaults, items, column, record);
 }
 
 // The passcode is never shown: a mask when one is stored.
@@ -262,6 +269,7 @@ namespace {
 
 using printlines::fillLeft;
 using printlines::fillRight;
+using shownstations::PrintedRecord;
 using stationlines::stationTag;
 
 constexpr int kSecondValueCol = 3;
@@ -291,41 +299,53 @@ Result<void> printStationSheet(PrintFileContext& context, int mmc)
     const QString caption3 = GetItemTextById(state, context.captions, 3);
     printlines::EntryLines entries(3, context.writeLine, QString(),
                                    printlines::EndRule::notBlank());
-    dao::Recordset& table = context.table;
-    auto option = [&state, &context, &table](const PrintedOption& printed) {
-        return storedvalue::optionWord(state, context.items, table.value(printed.field),
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
+    const QList<OptionColumn> columns = optionColumns(mmc, state.gDbVersion);
+    // A station without a record prints the word its sheet shows for it.
+    auto option = [&](const PrintedRecord& record, const PrintedOption& printed) {
+        if (!record.exists()) {
+            for (const OptionColumn& column : columns)
+                if (column.field == printed.field)
+                    return optionText(state, &defaults, context.items, column, nullptr);
+            return QString();
+        }
+        return storedvalue::optionWord(state, context.items, record.value(printed.field),
                                        printed.offset,
                                        GetItemTextById(state, context.items, printed.defaultId));
     };
-    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const QVariant port = table.value(0);
-        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
-        if (number.isEmpty())
-            continue; // not a station of tenant 1
-        switch (mmc) {
-        case 100:
-        case 103:
-            entries.add(stationTag(number) + fillLeft(option({1, 0, 0}), 17));
-            break;
-        case 104:
-            entries.add(stationTag(number) + fillLeft(table.value(1).toString().trimmed(), 17));
-            break;
-        case 109:
-            context.writeLine(stationTag(number) + fillLeft(option({1, 0, 1}), 10) +
-                              fillLeft(option({2, 2, 2}), 10) + fillLeft(option({3, 4, 4}), 10));
-            break;
-        case 1031:
-            // A second option without a code prints as a station without a
-            // record shows it.
-            context.writeLine(
-                fillLeft(stationTag(number) + caption2 + QStringLiteral(" : ") + option({1, 0, 0}),
-                         40) +
-                caption3 + QStringLiteral(" : ") + option({2, 0, 1}));
-            break;
-        default:
-            break;
-        }
-    }
+    auto walked =
+        shownstations::forEachShownPort(context, mmc, [&](int port, const PrintedRecord& record) {
+            const QString number = plan->number(port, 0);
+            if (number.isEmpty())
+                return; // not a station of tenant 1
+            switch (mmc) {
+            case 100:
+            case 103:
+                entries.add(stationTag(number) + fillLeft(option(record, {1, 0, 0}), 17));
+                break;
+            case 104:
+                entries.add(stationTag(number) +
+                            fillLeft(record.value(1).toString().trimmed(), 17));
+                break;
+            case 109:
+                context.writeLine(stationTag(number) + fillLeft(option(record, {1, 0, 1}), 10) +
+                                  fillLeft(option(record, {2, 2, 2}), 10) +
+                                  fillLeft(option(record, {3, 4, 4}), 10));
+                break;
+            case 1031:
+                // A second option without a code prints as a station without a
+                // record shows it.
+                context.writeLine(fillLeft(stationTag(number) + caption2 + QStringLiteral(" : ") +
+                                               option(record, {1, 0, 0}),
+                                           40) +
+                                  caption3 + QStringLiteral(" : ") + option(record, {2, 0, 1}));
+                break;
+            default:
+                break;
+            }
+        });
+    if (!walked)
+        return walked;
     if (mmc == 100 || mmc == 103 || mmc == 104) {
         entries.finish();
         context.printItemCount = entries.count();

@@ -38,6 +38,14 @@ QString shownNumber(const QVariant& code)
     return QString::number(code.toInt() + 1);
 }
 
+// What a cell without a value shows: 111's "5", 114's column default.
+QString noValueText(int mmc, const AppState& state, dao::Recordset* defaults, int col)
+{
+    if (mmc == 111)
+        return kNoValue111;
+    return defaults ? defaultText(state, *defaults, col) : QString();
+}
+
 // The code of a number cell: the number shown minus 1. One that is no number
 // from 1 to 255 has no code to store.
 Result<int> codeOf(SheetContext& context, int mmc, int row, int col, int blankCode)
@@ -67,9 +75,9 @@ Result<void> displayNumberOptions(SheetContext& context, int mmc, int tenant, in
         for (int col = kFirstValueCol; col <= last; ++col) {
             const QVariant code = recordField(record, col - 1);
             grid.setShownValue(row, col,
-                               !storedvalue::isEmptyByte(code) ? shownNumber(code)
-                               : mmc == 111                    ? kNoValue111
-                                                               : defaultText(context, col),
+                               !storedvalue::isEmptyByte(code)
+                                   ? shownNumber(code)
+                                   : noValueText(mmc, context.state, context.defaults, col),
                                storedvalue::shownFrom(record, col - 1));
         }
     });
@@ -93,34 +101,43 @@ Result<void> saveNumberOptions(SheetContext& context, int mmc, int, int)
         });
 }
 
+// A station the sheet shows without a record prints what the sheet shows
+// for it; a record's field without a value prints blank.
 Result<void> printNumberOptions(PrintFileContext& context, int mmc)
 {
-    dao::Recordset& table = context.table;
+    dao::Recordset defaults = context.info.defaultRows(context.state, mmc);
+    auto printed = [&](const PrintedRecord& record, int field) {
+        const QVariant code = record.value(field);
+        if (!storedvalue::isEmptyByte(code))
+            return shownNumber(code);
+        return record.exists() ? QString() : noValueText(mmc, context.state, &defaults, field + 1);
+    };
     if (mmc == 111) {
         printlines::EntryLines entries(7, context.writeLine);
         entries.restartCount(context.printItemCount);
-        const Result<void> printed = forEachPrintedStation(context, [&](const QString& number) {
-            const QVariant code = table.value(1);
-            const QString value = storedvalue::isEmptyByte(code) ? QString() : shownNumber(code);
-            entries.add(stationTag(number) + fillLeft(value, 4));
-        });
+        const Result<void> walked = forEachShownStation(
+            context, mmc, [&](const QString& number, const PrintedRecord& record) {
+                entries.add(stationTag(number) + fillLeft(printed(record, 1), 4));
+            });
         entries.finish();
         context.printItemCount = entries.count();
-        return printed;
+        return walked;
     }
-    return forEachPrintedStation(context, [&](const QString& number) {
-        context.writeLine(stationTag(number) + textOf(context, context.captions, 4));
-        QString line(7, u' ');
-        for (int k = 1; k <= 6; ++k) {
-            const QVariant code = table.value(k);
-            QString value = QStringLiteral("   ");
-            if (!storedvalue::isEmptyByte(code))
-                value = shownNumber(code) +
-                        (code.toInt() > 8 ? QStringLiteral(" ") : QStringLiteral("  "));
-            line += textOf(context, context.captions, 2 * k + 3) + u':' + value;
-        }
-        context.writeLine(line);
-    });
+    return forEachShownStation(
+        context, mmc, [&](const QString& number, const PrintedRecord& record) {
+            context.writeLine(stationTag(number) + textOf(context, context.captions, 4));
+            QString line(7, u' ');
+            for (int k = 1; k <= 6; ++k) {
+                const QVariant code = record.value(k);
+                const QString value =
+                    storedvalue::isEmptyByte(code)
+                        ? fillLeft(printed(record, k), 3)
+                        : shownNumber(code) +
+                              (code.toInt() > 8 ? QStringLiteral(" ") : QStringLiteral("  "));
+                line += textOf(context, context.captions, 2 * k + 3) + u':' + value;
+            }
+            context.writeLine(line);
+        });
 }
 
 Result<void> previewNumberOptions(PreviewContext& context, int mmc)

@@ -1,7 +1,5 @@
 #include "sheets/mmc110/port_sheet.h"
 
-#include <QSet>
-
 #include "platform/dao/criteria.h"
 #include "platform/grid/grid.h"
 #include "platform/text/conversions.h"
@@ -22,7 +20,12 @@ QString defaultText(SheetContext& context, int col)
 {
     if (!context.defaults)
         return QString();
-    return GetDefaultValue(context.state, *context.defaults, col, 1, 1, false);
+    return defaultText(context.state, *context.defaults, col);
+}
+
+QString defaultText(const AppState& state, dao::Recordset& defaults, int col)
+{
+    return GetDefaultValue(state, defaults, col, 1, 1, false);
 }
 
 Result<void> fillStationRows(SheetContext& context, int mmc, int tenant,
@@ -116,52 +119,15 @@ Result<void> forEachPrintedStation(PrintFileContext& context,
 
 Result<void> forEachShownStation(PrintFileContext& context, int mmc, const StationPrint& print)
 {
-    AppState& state = context.state;
-    auto plan = PlanIndex::read(state.gWorkDb);
+    auto plan = PlanIndex::read(context.state.gWorkDb);
     if (!plan)
         return plan.error();
-    dao::Recordset& table = context.table;
-    QSet<int> recorded;
-    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const QVariant port = table.value(0);
-        if (port.isNull())
-            continue;
-        recorded.insert(port.toInt());
-        const QString number = plan->printedNumber(port.toInt());
-        if (!number.isEmpty())
-            print(number, PrintedRecord(&table));
-    }
-
-    auto shown = shownStationPorts(context, mmc);
-    if (!shown)
-        return shown.error();
-    for (const int port : *shown) {
-        if (recorded.contains(port))
-            continue;
-        recorded.insert(port);
-        const QString number = plan->printedNumber(port);
-        if (!number.isEmpty())
-            print(number, PrintedRecord(nullptr));
-    }
-    return {};
-}
-
-Result<QList<int>> shownStationPorts(PrintFileContext& context, int mmc)
-{
-    AppState& state = context.state;
-    constexpr int kFirstTenant = 0;
-    QList<int> shown;
-    for (const int code : lineTypeDevices(state, context.info, mmc).value_or(QList<int>())) {
-        const std::optional<int> device = listedDevice(state.gSystemKind, code);
-        if (!device)
-            continue;
-        auto ports = numberedPorts(state, *device, kFirstTenant);
-        if (!ports)
-            return ports.error();
-        for (ports->moveFirst(); !ports->isEOF(); ports->moveNext())
-            shown.append(ports->value(QStringLiteral("port_no")).toInt());
-    }
-    return shown;
+    return shownstations::forEachShownPort(context, mmc,
+                                           [&](int port, const PrintedRecord& record) {
+                                               const QString number = plan->printedNumber(port);
+                                               if (!number.isEmpty())
+                                                   print(number, record);
+                                           });
 }
 
 QString textOf(PrintFileContext& context, dao::Recordset& rows, int id)

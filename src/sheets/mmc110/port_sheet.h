@@ -15,9 +15,11 @@
 #include "platform/result.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_station_prints.h"
 
 #include "sheets/common/stored_values.h"
 
+struct AppState;
 struct SheetContext;
 struct PrintFileContext;
 struct PreviewContext;
@@ -30,6 +32,8 @@ constexpr int kFirstValueCol = 2;
 using storedvalue::itemsOf;
 /// The default text of a grid column (mmc_field_other 1, no option).
 QString defaultText(SheetContext& context, int col);
+/// The same from the MMC's default rows, for a print.
+QString defaultText(const AppState& state, dao::Recordset& defaults, int col);
 
 /// Lays out the station rows of the tenant and hands each row its port's
 /// record (null when it has none). A table that cannot be read fills every
@@ -74,31 +78,15 @@ qint64 leadingNumber(const QString& cell);
 Result<void> forEachPrintedStation(PrintFileContext& context,
                                    const std::function<void(const QString& number)>& print);
 
-/// The record a station prints from: the print table's current record, or
-/// none for a station the sheet shows without one (every field Null).
-class PrintedRecord
-{
-public:
-    explicit PrintedRecord(const dao::Recordset* table) : m_table(table) {}
-    bool exists() const { return m_table != nullptr; }
-    QVariant value(int field) const
-    {
-        return m_table && field < m_table->fieldCount() ? m_table->value(field) : QVariant();
-    }
-
-private:
-    const dao::Recordset* m_table;
-};
+using shownstations::PrintedRecord;
+using shownstations::shownStationPorts;
 
 using StationPrint = std::function<void(const QString& number, const PrintedRecord& record)>;
 
-/// As forEachPrintedStation, then every station the sheet of `mmc` shows in
-/// tenant 1 without a record, in the sheet's order: the print shows each
-/// station the sheet shows, with what the sheet shows for it.
+/// Every station the sheet of `mmc` shows, by its tenant-1 number as
+/// stored (see shownstations::forEachShownPort); a port without a number
+/// is not printed.
 Result<void> forEachShownStation(PrintFileContext& context, int mmc, const StationPrint& print);
-
-/// The ports the sheet of `mmc` shows as its rows in tenant 1, in its order.
-Result<QList<int>> shownStationPorts(PrintFileContext& context, int mmc);
 
 /// A caption (mmc_text literal) or an item word, by id.
 QString textOf(PrintFileContext& context, dao::Recordset& rows, int id);

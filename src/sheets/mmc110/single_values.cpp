@@ -39,6 +39,12 @@ bool isWordSheet(int mmc)
     return mmc == 121;
 }
 
+// The word a 121 station without a record shows.
+int noRecordWordId(const AppState& state)
+{
+    return state.gCountryCode == kNoRecordCountry ? kNoRecordId18 : kNoValueId;
+}
+
 // 121 compares the field's text trimmed with 255.
 bool isEmpty121(const QVariant& code)
 {
@@ -56,9 +62,9 @@ Result<void> displaySingleValue(SheetContext& context, int mmc, int tenant, int)
         QString text;
         if (isWordSheet(mmc)) {
             int id = kNoValueId;
-            if (!record && context.state.gCountryCode == kNoRecordCountry)
-                id = kNoRecordId18;
-            else if (record && !isEmpty121(code))
+            if (!record)
+                id = noRecordWordId(context.state);
+            else if (!isEmpty121(code))
                 id = code.toInt();
             text = GetItemTextById(context.state, items, id);
         } else {
@@ -93,25 +99,29 @@ Result<void> saveSingleValue(SheetContext& context, int mmc, int, int)
 
 Result<void> printSingleValue(PrintFileContext& context, int mmc)
 {
-    dao::Recordset& table = context.table;
     const bool words = isWordSheet(mmc);
     printlines::EntryLines entries(words ? 3 : 6, context.writeLine);
     entries.restartCount(context.printItemCount);
-    const Result<void> printed = forEachPrintedStation(context, [&](const QString& number) {
-        const QVariant code = table.value(kValueField);
-        QString value;
-        if (words) {
-            value = fillLeft(textOf(context, context.items,
-                                    storedvalue::isEmptyByte(code) ? kNoValueId : code.toInt()),
-                             17);
-        } else {
-            // At least two digits.
-            const int shown = storedvalue::isEmptyByte(code) ? kNoValue122 : code.toInt();
-            value =
-                fillLeft(shown < 10 ? u'0' + QString::number(shown) : QString::number(shown), 5);
-        }
-        entries.add(stationTag(number) + value);
-    });
+    // A station the sheet shows without a record prints what it shows.
+    const Result<void> printed =
+        forEachShownStation(context, mmc, [&](const QString& number, const PrintedRecord& record) {
+            const QVariant code = record.value(kValueField);
+            QString value;
+            if (words) {
+                int id = kNoValueId;
+                if (!record.exists())
+                    id = noRecordWordId(context.state);
+                else if (!storedvalue::isEmptyByte(code))
+                    id = code.toInt();
+                value = fillLeft(textOf(context, context.items, id), 17);
+            } else {
+                // At least two digits.
+                const int shown = storedvalue::isEmptyByte(code) ? kNoValue122 : code.toInt();
+                value = fillLeft(
+                    shown < 10 ? u'0' + QString::number(shown) : QString::number(shown), 5);
+            }
+            entries.add(stationTag(number) + value);
+        });
     entries.finish();
     context.printItemCount = entries.count();
     return printed;

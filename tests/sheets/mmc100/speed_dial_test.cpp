@@ -412,7 +412,8 @@ void SpeedDialTest::printFile()
     // In port order, entries by number; entries without a number (Null,
     // 255) and port 9, which has no tenant-1 number, are left out; port 20
     // is not in the plan. The ten entry rows each station shows off-line
-    // print, empty where there is no record.
+    // print, empty where there is no record, also for station 21, which the
+    // sheet lists without any record.
     SpeedDialSheet sheet(entries(
         {"11, 10, 1, 'Far', 32767, ''", "4, 10, 0, 'Shop', 3, ''", "3, 10, 12, 'Branch', 4, '555'",
          "3, 10, NULL, 'Lost', 32767, '1'", "3, 10, 0, ' Home ', 32767, '5551234'",
@@ -430,6 +431,9 @@ void SpeedDialTest::printFile()
                                 : empty(entry));
     expected << "       12 : (Branch     )    NUMBER(202-555                      )"
              << "( 202) 00 : (Shop       )    NUMBER(201                          )";
+    for (int entry = 1; entry <= 9; ++entry)
+        expected << empty(entry);
+    expected << QStringLiteral("(  21) ") + empty(0).mid(7);
     for (int entry = 1; entry <= 9; ++entry)
         expected << empty(entry);
     expected << QStringLiteral("(1002) ") + empty(0).mid(7)

@@ -1,5 +1,6 @@
 // The station sheets 110 to 122 in the print file (from their tables in
-// table order, every station with a tenant-1 number) and in the preview
+// table order, every station with a tenant-1 number, then the stations the
+// sheet shows without a record) and in the preview
 // (from a copy of the shown sheet with rows and columns hidden).
 
 #include <QtTest>
@@ -95,10 +96,15 @@ void StationPrintTest::printFile_data()
         << QStringList{
                "( 201)     ( 202) 1   ( 203) 2   ( 204) 3   ( 205) 4   ( 206) 5   ( 207) 6   ",
                "( 208) 7   "};
-    QTest::newRow("114: values 8 and 9")
-        << 114 << 0 << recordsOf(114, {"8,9,255,0,12,1"})
-        << QStringList{"( 201) RETRY",
-                       "       DAY:9  NIGHT:10 HOLIDAY:   DAY:1  NIGHT:13 HOLIDAY:2  "};
+    // Stations without a record (202 to 208) print the defaults the sheet
+    // shows: 5 for the first three numbers, 14 for the last three.
+    QStringList numbers114{"( 201) RETRY",
+                           "       DAY:9  NIGHT:10 HOLIDAY:   DAY:1  NIGHT:13 HOLIDAY:2  "};
+    for (int station = 202; station <= 208; ++station)
+        numbers114 << QStringLiteral("( %1) RETRY").arg(station)
+                   << "       DAY:5  NIGHT:5  HOLIDAY:5  DAY:14 NIGHT:14 HOLIDAY:14 ";
+    QTest::newRow("114: values 8 and 9, defaults without a record")
+        << 114 << 0 << recordsOf(114, {"8,9,255,0,12,1"}) << numbers114;
     // The stations the sheet shows without a record (203 to 208) print the
     // words it shows for them; every option prints, those past the first
     // line's one or three on lines of their own.
@@ -153,17 +159,23 @@ void StationPrintTest::printFile_data()
     QTest::newRow("120: every field")
         << 120 << 0 << recordsOf(120, {"1,255,1,0,0,5", "0,0,0,0,0,0"}) + recordOf(120, 9, "1")
         << sixFields;
+    // 208 has no record: it prints the word and the number the sheet shows.
     QTest::newRow("121: three to a line")
         << 121 << 0 << recordOf(121, 9, "1") + recordsOf(121, {"0", "1", "8", "255", "1", "0", "8"})
         << QStringList{"( 201) NONE             ( 202) NORMAL           ( 203) HOTEL            ",
                        "( 204) NORMAL           ( 205) NORMAL           ( 206) NONE             ",
-                       "( 207) HOTEL            "};
+                       "( 207) HOTEL            ( 208) NORMAL           "};
+    QTest::newRow("121: country code 18, stations without a record")
+        << 121 << 18 << recordsOf(121, {"255"})
+        << QStringList{"( 201) NORMAL           ( 202) HOTEL            ( 203) HOTEL            ",
+                       "( 204) HOTEL            ( 205) HOTEL            ( 206) HOTEL            ",
+                       "( 207) HOTEL            ( 208) HOTEL            "};
     QTest::newRow("122: six to a line, two digits")
         << 122 << 0
         << recordsOf(122, {"3", "7", "12", "255", "0", "10"}) + recordOf(122, 9, "1") +
                recordOf(122, 7, "1")
         << QStringList{"( 201) 03   ( 202) 07   ( 203) 12   ( 204) 03   ( 205) 00   ( 206) 10   ",
-                       "( 207) 01   "};
+                       "( 207) 01   ( 208) 03   "};
 }
 
 void StationPrintTest::printFile()
