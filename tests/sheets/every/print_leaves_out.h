@@ -27,6 +27,7 @@ struct CellsNotPrinted
 inline const QList<CellsNotPrinted>& cellsNotPrinted()
 {
     static const QList<CellsNotPrinted> cells = {
+        {100, kEvery, kEvery, 3, 3, "an entry prints the first option (field 1) alone, not DND"},
         {702, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
         {703, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
         {835, 19, 20, kEvery, kEvery,
