@@ -26,11 +26,12 @@ Result<void> printTenantStations(PrintFileContext& context, int mmc, const QStri
         lines.add(portsheet::entryStart(number) +
                   printlines::fillLeft(value(record), layout.width));
     };
-    auto result = printTenants(context, mmc, {portField, EmptyWord}, station, [&] {
-        lines.finish();
-        if (layout.countPerTenant)
-            lines.restartCount();
-    });
+    auto result =
+        printTenants(context, mmc, {portField, EmptyWord, true, layout.saysNoData}, station, [&] {
+            lines.finish();
+            if (layout.countPerTenant)
+                lines.restartCount();
+        });
     context.printItemCount = lines.count();
     return result;
 }

@@ -14,13 +14,15 @@ class Recordset;
 namespace tenantprints {
 
 /// How a per-tenant station list prints: so many stations to a line, each
-/// value padded to `width`, and whether each tenant counts its stations
-/// from 1 again.
+/// value padded to `width`, whether each tenant counts its stations from 1
+/// again, and whether a tenant without records says so (a sheet that shows
+/// its stations without records prints the heading alone).
 struct StationEntries
 {
     int perLine = 6;
     int width = 5;
     bool countPerTenant = false;
+    bool saysNoData = true;
 };
 
 /// The stations of each tenant's records (ordered by `portField`) under the

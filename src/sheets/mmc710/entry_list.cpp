@@ -108,7 +108,8 @@ Result<void> saveEntryList(SheetContext& context, int, int tenant, int)
 }
 
 // Per entry "(n   ) " and three items: the text in 25, the first number in
-// 15, the second as the sheet shows it.
+// 15, the second as the sheet shows it. A tenant without entries shows
+// empty rows: its heading stands alone.
 Result<void> printEntryList(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
@@ -119,7 +120,8 @@ Result<void> printEntryList(PrintFileContext& context, int)
     const QString indexCaption = GetItemTextById(state, context.captions, kIndexCol) + separator;
     const int offset = indexOffset(state);
     return tenantprints::printTenants(
-        context, kEntryListMmc, {kEntryNo, EmptyWord}, [&](const dao::Recordset& record, int) {
+        context, kEntryListMmc, {kEntryNo, EmptyWord, true, false},
+        [&](const dao::Recordset& record, int) {
             context.writeLine(
                 u'(' +
                 printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),

@@ -98,10 +98,11 @@ Result<void> saveNumberTexts(SheetContext& context, int mmc, int tenant, int)
 }
 
 // Per entry "(n  )" and "D:<number>" in 6, "I:<text>" in 33, "A:<text>".
+// A tenant without entries shows empty rows: its heading stands alone.
 Result<void> printNumberTexts(PrintFileContext& context, int mmc)
 {
     return tenantprints::printTenants(
-        context, mmc, {kEntryNo, EmptyWord, false}, [&](const dao::Recordset& record, int) {
+        context, mmc, {kEntryNo, EmptyWord, false, false}, [&](const dao::Recordset& record, int) {
             context.writeLine(
                 u'(' +
                 printlines::fillLeft(QString::number(record.value(kEntryNo).toInt() + 1),

@@ -9,10 +9,14 @@ using namespace mmc720;
 void registerMmc720Family(SheetFamilyRegistry& registry)
 {
     FamilyTable sheets;
-    sheets.add({722, 723},
-               {[](SheetContext& c, int mmc, int, int group) { return displayKeys(c, mmc, group); },
-                [](SheetContext& c, int mmc, int, int group) { return saveKeys(c, mmc, group); },
-                printKeys, previewKeys});
+    SheetCase keys{
+        [](SheetContext& c, int mmc, int, int group) { return displayKeys(c, mmc, group); },
+        [](SheetContext& c, int mmc, int, int group) { return saveKeys(c, mmc, group); }, printKeys,
+        previewKeys};
+    sheets.add({722}, keys);
+    // Every key set shows its keys, stored or not.
+    keys.emptyTable = EmptyTablePrint::ByProcedure;
+    sheets.add({723}, keys);
     sheets.add({724},
                {[](SheetContext& c, int, int, int group) { return displayNumberingPlan(c, group); },
                 [](SheetContext& c, int, int, int) { return saveNumberingPlan(c); },
@@ -20,8 +24,8 @@ void registerMmc720Family(SheetFamilyRegistry& registry)
                 [](PreviewContext& c, int) {
                     return previewNumberingPlan(c);
                 }});
-    sheets.add({725, 726, 7261},
-               {displayTenantOptions, saveTenantOptions, printTenantOptions, previewTenantOptions});
+    sheets.add({725, 726, 7261}, {displayTenantOptions, saveTenantOptions, printTenantOptions,
+                                  previewTenantOptions, EmptyTablePrint::ByProcedure});
     // Shown only: no save.
     sheets.add({727}, {[](SheetContext& c, int, int tenant, int group) {
                            return displayVersions(c, tenant, group);
@@ -31,7 +35,8 @@ void registerMmc720Family(SheetFamilyRegistry& registry)
                        [](PreviewContext& c, int) {
                            return previewVersions(c);
                        }});
-    sheets.add({728, 729}, {displayEntryList, saveEntryList, printEntryList, previewEntryList});
+    sheets.add({728, 729}, {displayEntryList, saveEntryList, printEntryList, previewEntryList,
+                            EmptyTablePrint::ByProcedure});
     // The list and card/port setting sheets are another family's; their
     // preview is this one's (731 has none).
     sheets.add({730, 732, 733, 734, 735, 736, 737}, {{}, {}, {}, previewListSheet});

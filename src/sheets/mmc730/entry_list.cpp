@@ -113,6 +113,7 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
 }
 
+// A tenant without entries shows empty rows: its heading stands alone.
 Result<void> printEntryList(PrintFileContext& context, int mmc)
 {
     const QString textLabel = GetItemTextById(context.state, context.captions, 1) + u':';
@@ -129,8 +130,9 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
             printlines::fillLeft(settingLabel + shownSetting(record.value(kEntrySetting)),
                                  kEntryListSettingWidth));
     };
-    auto result = tenantprints::printTenants(context, mmc, {kEntryListEntryNo, EmptyWord}, entry,
-                                             [&lines] { lines.finish(); });
+    auto result =
+        tenantprints::printTenants(context, mmc, {kEntryListEntryNo, EmptyWord, true, false}, entry,
+                                   [&lines] { lines.finish(); });
     context.printItemCount = lines.count();
     return result;
 }

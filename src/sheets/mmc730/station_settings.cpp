@@ -90,10 +90,12 @@ Result<void> saveStationSettings(SheetContext& context, int mmc, int tenant, int
                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
 }
 
+// A tenant without settings shows its stations blank: its heading stands
+// alone.
 Result<void> printStationSettings(PrintFileContext& context, int mmc)
 {
     return tenantprints::printTenantStations(
-        context, mmc, kPortNo, {kStationsPerLine, kStationSettingsSettingWidth, false},
+        context, mmc, kPortNo, {kStationsPerLine, kStationSettingsSettingWidth, false, false},
         [](const dao::Recordset& record) {
             return stationShownSetting(record.value(kPortSetting));
         });

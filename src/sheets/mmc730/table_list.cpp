@@ -103,6 +103,8 @@ Result<void> saveTableList(SheetContext& context, int mmc, int tenant, int)
                                     dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
 }
 
+// A tenant without tables shows their rows without members: its heading
+// stands alone.
 Result<void> printTableList(PrintFileContext& context, int mmc)
 {
     const QString label = GetLangText(context.state, kLabelText);
@@ -118,8 +120,9 @@ Result<void> printTableList(PrintFileContext& context, int mmc)
                 label + QString::number(record.value(kTableListTableNo).toInt() + 1), kLabelWidth) +
             QStringLiteral(") ") + printlines::fillLeft(members.join(u'+'), kMembersWidth));
     };
-    auto result = tenantprints::printTenants(context, mmc, {kTableListTableNo, EmptyByte}, table,
-                                             [&lines] { lines.finish(); });
+    auto result =
+        tenantprints::printTenants(context, mmc, {kTableListTableNo, EmptyByte, true, false}, table,
+                                   [&lines] { lines.finish(); });
     context.printItemCount = lines.count();
     return result;
 }

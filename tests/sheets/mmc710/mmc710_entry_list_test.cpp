@@ -76,7 +76,7 @@ void Mmc710EntryListTest::emptyListKeepsTheBlankEntry()
     QCOMPARE(printedLines(sheet, 710),
              (QStringList{"(TENANT1) ",
                           "(1   ) " + pad("TEXT : ", 25) + pad("LENGTH : ", 15) + "INDEX : ",
-                          "(TENANT2) NO DATA"}));
+                          "(TENANT2) "}));
 }
 
 void Mmc710EntryListTest::secondNumberByKind_data()
@@ -107,7 +107,7 @@ void Mmc710EntryListTest::secondNumberByKind()
     QCOMPARE(printedLines(sheet, 710),
              (QStringList{"(TENANT1) ",
                           "(1   ) " + pad("TEXT : 1234", 25) + pad("LENGTH : 4", 15) + "INDEX : 5",
-                          "(TENANT2) NO DATA"}));
+                          "(TENANT2) "}));
 }
 
 void Mmc710EntryListTest::numberItsByteCannotHoldRefused_data()
