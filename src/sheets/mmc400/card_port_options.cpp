@@ -14,6 +14,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_columns.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc400/mmc400_cases.h"
 #include "shell/app_state.h"
@@ -78,28 +79,33 @@ Result<void> saveCardPorts(SheetContext& context, int mmc, int, int)
     return portcolumns::save(context, mmc, cardPortColumns());
 }
 
-Result<void> printCardPorts(PrintFileContext& context, int)
+Result<void> printCardPorts(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    const AppState& state = context.state;
-    dao::Recordset& table = context.table;
+    AppState& state = context.state;
     const QString optionLabel =
         GetItemTextById(state, context.captions, kCardPortOptionsOptionCol) + QStringLiteral(" : ");
     const QString numberLabel =
         GetItemTextById(state, context.captions, kNumberCol) + QStringLiteral(" : ");
-    return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        const QVariant option = table.value(kCardPortOptionsOptionField);
-        const QVariant stored = table.value(kCardPortOptionsNumberField);
-        context.writeLine(
-            entryStart(number) +
-            printlines::fillLeft(optionLabel + GetItemTextById(state, context.items,
-                                                               storedvalue::isEmptyByte(option)
-                                                                   ? 0
-                                                                   : option.toInt()),
-                                 42) +
-            numberLabel +
-            (storedvalue::isEmptyByte(stored) ? QStringLiteral("0") : stored.toString()));
-    });
+    // The rows of cardports::SetCardPortRows: each port once, at its first
+    // place.
+    const QList<int> shown =
+        lineTypePorts(context, mmc) +
+        cardports::cardSourcePorts(state.gWorkDb, context.info, state.gSystemKind);
+    return forEachShownPort(
+        context, shown, [&](const QString& number, const PlanIndex&, const PrintedPort& port) {
+            const QVariant option = port.value(kCardPortOptionsOptionField);
+            const QVariant stored = port.value(kCardPortOptionsNumberField);
+            context.writeLine(
+                entryStart(number) +
+                printlines::fillLeft(optionLabel + GetItemTextById(state, context.items,
+                                                                   storedvalue::isEmptyByte(option)
+                                                                       ? 0
+                                                                       : option.toInt()),
+                                     42) +
+                numberLabel +
+                (storedvalue::isEmptyByte(stored) ? QStringLiteral("0") : stored.toString()));
+        });
 }
 
 Result<void> previewCardPorts(PreviewContext& context, int)

@@ -12,6 +12,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/port_records.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc400/mmc400_cases.h"
 #include "shell/app_state.h"
@@ -150,34 +151,37 @@ Result<void> saveLineOptions(SheetContext& context, int mmc, int, int)
         });
 }
 
-Result<void> printLineOptions(PrintFileContext& context, int)
+Result<void> printLineOptions(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
     const AppState& state = context.state;
-    dao::Recordset& table = context.table;
     auto word = [&](int code) {
         return GetItemTextById(state, context.items, code);
     };
     const QString lineLabel = GetItemTextById(state, context.captions, 2) + QStringLiteral(" : ");
     const QString optionLabel = GetItemTextById(state, context.captions, 3) + QStringLiteral(" : ");
-    return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        const QVariant line = table.value(kLineField);
-        const QVariant option = table.value(kLineOptionsOptionField);
-        const bool noLine = storedvalue::isEmptyByte(line);
-        // The option in the set the sheet shows it from, by the country and
-        // the line shown.
-        const QString shownLine = noLine ? QString() : word(line.toInt());
-        QString optionText;
-        if (!storedvalue::isEmptyByte(option)) {
-            const std::optional<int> offset = shownOffset(state, context.items, shownLine);
-            optionText = word(option.toInt() + offset.value_or(kSecondSet));
-        } else if (state.gCountryCode == 1)
-            optionText = word(kNoLine);
-        context.writeLine(
-            entryStart(number) +
-            printlines::fillLeft(lineLabel + word(noLine ? kNoLine : line.toInt()), 30) +
-            optionLabel + optionText);
-    });
+    // A port without a record prints the line of no record and no option,
+    // as the sheet shows it.
+    return forEachShownPort(
+        context, lineTypePorts(context, mmc),
+        [&](const QString& number, const PlanIndex&, const PrintedPort& port) {
+            const QVariant line = port.value(kLineField);
+            const QVariant option = port.value(kLineOptionsOptionField);
+            const bool noLine = storedvalue::isEmptyByte(line);
+            // The option in the set the sheet shows it from, by the country and
+            // the line shown.
+            const QString shownLine = noLine ? QString() : word(line.toInt());
+            QString optionText;
+            if (!storedvalue::isEmptyByte(option)) {
+                const std::optional<int> offset = shownOffset(state, context.items, shownLine);
+                optionText = word(option.toInt() + offset.value_or(kSecondSet));
+            } else if (state.gCountryCode == 1 && port.hasRecord())
+                optionText = word(kNoLine);
+            context.writeLine(
+                entryStart(number) +
+                printlines::fillLeft(lineLabel + word(noLine ? kNoLine : line.toInt()), 30) +
+                optionLabel + optionText);
+        });
 }
 
 } // namespace mmc400

@@ -12,6 +12,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_columns.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc400/mmc400_cases.h"
 #include "shell/app_state.h"
@@ -79,11 +80,10 @@ Result<void> printOptionPairs(PrintFileContext& context, int mmc)
     if (mmc == 417)
         return {};
     const AppState& state = context.state;
-    dao::Recordset& table = context.table;
     // 419 prints its numbers as the sheet shows them, counting from 1 and
     // "F-STN" for none.
-    auto word = [&](int field) {
-        const QVariant code = table.value(field);
+    auto word = [&](const PrintedPort& port, int field) {
+        const QVariant code = port.value(field);
         if (mmc == 419)
             return storedvalue::isEmptyByte(code) ? noStation() : QString::number(code.toInt() + 1);
         return GetItemTextById(state, context.items,
@@ -91,9 +91,11 @@ Result<void> printOptionPairs(PrintFileContext& context, int mmc)
     };
     const QString first = GetItemTextById(state, context.captions, 2) + QStringLiteral(": ");
     const QString second = GetItemTextById(state, context.captions, 3) + QStringLiteral(": ");
-    return printValueEntries(context, 32, 2, [&](const PlanIndex&) {
-        return first + word(1) + QStringLiteral("  ") + second + word(2);
-    });
+    return printShownValueEntries(context, lineTypePorts(context, mmc), 32, 2,
+                                  [&](const PlanIndex&, const PrintedPort& port) {
+                                      return first + word(port, 1) + QStringLiteral("  ") + second +
+                                             word(port, 2);
+                                  });
 }
 
 Result<void> previewOptionPairs(PreviewContext& context, int)

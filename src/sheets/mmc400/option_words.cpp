@@ -4,23 +4,20 @@
 // systems' header). A code is its word's id; every column shares the MMC's
 // words.
 
-#include <functional>
-
 #include <QList>
-#include <QSet>
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
 #include "print/print_lines.h"
 #include "sheet/plan_index.h"
-#include "sheet/port_rows.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_columns.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/small_kind_header.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
@@ -93,80 +90,74 @@ QString printedWord(PrintFileContext& context, const QVariant& code, int mmc)
 // prints every default after the records, as the sheet shows them.
 Result<void> printLabelBlocks(PrintFileContext& context)
 {
-    dao::Recordset& table = context.table;
     dao::Recordset defaults = context.info.defaultRows(context.state, 400);
+    const int fields = context.table.fieldCount();
     const QString indent(7, u' ');
-    auto block = [&](const QString& number, const std::function<QVariant(int field)>& valueOf) {
-        QString line = entryStart(number);
-        for (int field = 1; field < table.fieldCount(); ++field) {
-            const int title = 2 * field + 2;
-            const QString caption = GetItemTextById(context.state, context.captions, title);
-            if (caption.isEmpty())
-                continue;
-            const QString label =
-                caption + u'_' + GetItemTextById(context.state, context.captions, title + 1);
-            const QVariant code = valueOf(field);
-            const QString word =
-                storedvalue::isEmptyByte(code)
-                    ? GetDefaultValue(context.state, defaults, field + 1, 1, 0, false)
-                    : GetItemTextById(context.state, context.items, code.toInt());
-            line += fillLeft(fillLeft(label, 14) + QStringLiteral(" :") + word, 24);
-            if (field % 3 == 0) {
-                context.writeLine(line);
-                line = indent;
+    return forEachShownPort(
+        context, lineTypePorts(context, 400),
+        [&](const QString& number, const PlanIndex&, const PrintedPort& port) {
+            QString line = entryStart(number);
+            for (int field = 1; field < fields; ++field) {
+                const int title = 2 * field + 2;
+                const QString caption = GetItemTextById(context.state, context.captions, title);
+                if (caption.isEmpty())
+                    continue;
+                const QString label =
+                    caption + u'_' + GetItemTextById(context.state, context.captions, title + 1);
+                const QVariant code = port.value(field);
+                const QString word =
+                    storedvalue::isEmptyByte(code)
+                        ? GetDefaultValue(context.state, defaults, field + 1, 1, 0, false)
+                        : GetItemTextById(context.state, context.items, code.toInt());
+                line += fillLeft(fillLeft(label, 14) + QStringLiteral(" :") + word, 24);
+                if (field % 3 == 0) {
+                    context.writeLine(line);
+                    line = indent;
+                }
             }
-        }
-        if (!line.isEmpty())
-            context.writeLine(line);
-    };
-    QSet<int> recorded;
-    auto walked = forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        recorded.insert(table.value(0).toInt());
-        block(number, [&table](int field) { return table.value(field); });
-    });
-    if (!walked)
-        return walked;
-    auto plan = PlanIndex::read(context.state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    for (const ListedPort& listed : listedPorts(context.state, context.info, 400, 0))
-        if (!recorded.contains(listed.port))
-            block(plan->printedNumber(listed.port), [](int) { return QVariant(); });
-    return {};
+            if (!line.isEmpty())
+                context.writeLine(line);
+        });
 }
 
 // 403: the key without its blank, then "(k)" and the word of field k
 // padded to 11, for the settings the system has.
 Result<void> printNumberedWords(PrintFileContext& context)
 {
-    dao::Recordset& table = context.table;
     const int settings = smallkindheader::printedSettings(context.state.gSystemKind);
-    return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        QString line = u'(' + printlines::fillRight(number, 4) + u')';
-        for (int field = 1; field <= settings; ++field)
-            line += fillLeft(u'(' + QString::number(field) + u')' +
-                                 printedWord(context, table.value(field), 403),
-                             11);
-        context.writeLine(line);
-    });
+    return forEachShownPort(context, lineTypePorts(context, 403),
+                            [&](const QString& number, const PlanIndex&, const PrintedPort& port) {
+                                QString line = u'(' + printlines::fillRight(number, 4) + u')';
+                                for (int field = 1; field <= settings; ++field)
+                                    line +=
+                                        fillLeft(u'(' + QString::number(field) + u')' +
+                                                     printedWord(context, port.value(field), 403),
+                                                 11);
+                                context.writeLine(line);
+                            });
 }
 
 // 413: two lines of two labelled fields each; the label of field j is
-// texts j + 1 and j + 7.
+// texts j + 1 and j + 7. A port without a record prints the column
+// defaults the sheet shows for it (field j in column j + 1).
 Result<void> printLabelPairs(PrintFileContext& context)
 {
-    dao::Recordset& table = context.table;
-    auto entry = [&](int field) {
+    dao::Recordset defaults = context.info.defaultRows(context.state, 413);
+    auto entry = [&](const PrintedPort& port, int field) {
         const QString label = GetItemTextById(context.state, context.captions, field + 1) + u'_' +
                               GetItemTextById(context.state, context.captions, field + 7);
-        return fillLeft(fillLeft(label, field % 2 == 1 ? 15 : 10) + QStringLiteral(" : ") +
-                            printedWord(context, table.value(field), 413),
+        const QString word = port.hasRecord()
+                                 ? printedWord(context, port.value(field), 413)
+                                 : GetDefaultValue(context.state, defaults, field + 1, 1, 0, false);
+        return fillLeft(fillLeft(label, field % 2 == 1 ? 15 : 10) + QStringLiteral(" : ") + word,
                         35);
     };
-    return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        context.writeLine(entryStart(number) + entry(1) + entry(2));
-        context.writeLine(QString(7, u' ') + entry(3) + entry(4));
-    });
+    return forEachShownPort(
+        context, lineTypePorts(context, 413),
+        [&](const QString& number, const PlanIndex&, const PrintedPort& port) {
+            context.writeLine(entryStart(number) + entry(port, 1) + entry(port, 2));
+            context.writeLine(QString(7, u' ') + entry(port, 3) + entry(port, 4));
+        });
 }
 
 } // namespace
@@ -187,26 +178,29 @@ Result<void> saveOptionWords(SheetContext& context, int mmc, int, int)
 Result<void> printOptionWords(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    auto value = [&context, mmc](const PlanIndex&) {
-        return printedWord(context, context.table.value(1), mmc);
+    auto entries = [&context, mmc](int width, int perLine) {
+        return printShownValueEntries(context, lineTypePorts(context, mmc), width, perLine,
+                                      [&context, mmc](const PlanIndex&, const PrintedPort& port) {
+                                          return printedWord(context, port.value(1), mmc);
+                                      });
     };
     switch (mmc) {
     case 400:
         return printLabelBlocks(context);
     case 401:
-        return printValueEntries(context, 12, 4, value);
+        return entries(12, 4);
     case 402:
-        return printValueEntries(context, 7, 5, value);
+        return entries(7, 5);
     case 403:
         return printNumberedWords(context);
     case 412:
-        return printValueEntries(context, 11, 4, value);
+        return entries(11, 4);
     case 413:
         return printLabelPairs(context);
     case 414:
-        return printValueEntries(context, 8, 5, value);
+        return entries(8, 5);
     case 415:
-        return printValueEntries(context, 5, 6, value);
+        return entries(5, 6);
     default:
         return {};
     }

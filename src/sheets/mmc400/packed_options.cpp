@@ -12,6 +12,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/port_columns.h"
 #include "sheets/common/port_records.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/small_kind_header.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc400/mmc400_cases.h"
@@ -120,24 +121,25 @@ Result<void> savePackedOptions(SheetContext& context, int mmc, int, int)
         });
 }
 
-Result<void> printPackedOptions(PrintFileContext& context, int)
+Result<void> printPackedOptions(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    dao::Recordset& table = context.table;
     const int settings = smallkindheader::printedSettings(context.state.gSystemKind);
-    return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        QString line = entryStart(number);
-        // On kinds 17 and 18 field 1 prints the word of the mask itself.
-        for (int field = 1; field <= settings; ++field) {
-            const QVariant code = table.value(field);
-            line += printlines::fillLeft(
-                u'(' + QString::number(field) + QStringLiteral(") ") +
-                    GetItemTextById(context.state, context.items,
-                                    storedvalue::isEmptyByte(code) ? 0 : code.toInt()),
-                10);
-        }
-        context.writeLine(line);
-    });
+    return forEachShownPort(
+        context, lineTypePorts(context, mmc),
+        [&](const QString& number, const PlanIndex&, const PrintedPort& port) {
+            QString line = entryStart(number);
+            // On kinds 17 and 18 field 1 prints the word of the mask itself.
+            for (int field = 1; field <= settings; ++field) {
+                const QVariant code = port.value(field);
+                line += printlines::fillLeft(
+                    u'(' + QString::number(field) + QStringLiteral(") ") +
+                        GetItemTextById(context.state, context.items,
+                                        storedvalue::isEmptyByte(code) ? 0 : code.toInt()),
+                    10);
+            }
+            context.writeLine(line);
+        });
 }
 
 } // namespace mmc400

@@ -5,6 +5,7 @@
 #include "print/print_lines.h"
 #include "sheet/print_context.h"
 #include "sheets/common/port_columns.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc400/mmc400_cases.h"
 #include "shell/app_state.h"
@@ -34,12 +35,13 @@ Result<void> savePortNames(SheetContext& context, int mmc, int, int)
     return portcolumns::save(context, mmc, nameColumn());
 }
 
-Result<void> printPortNames(PrintFileContext& context, int)
+Result<void> printPortNames(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    return printValueEntries(context, 16, 3, [&context](const PlanIndex&) {
-        return storedvalue::trimmedText(context.table.value(1));
-    });
+    return printShownValueEntries(context, lineTypePorts(context, mmc), 16, 3,
+                                  [](const PlanIndex&, const PrintedPort& port) {
+                                      return storedvalue::trimmedText(port.value(1));
+                                  });
 }
 
 } // namespace mmc400

@@ -12,6 +12,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/port_columns.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/small_kind_header.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc400/mmc400_cases.h"
@@ -42,31 +43,33 @@ Result<void> savePortReferences(SheetContext& context, int mmc, int, int)
     return portcolumns::save(context, mmc, referenceColumns(context));
 }
 
-Result<void> printPortReferences(PrintFileContext& context, int)
+Result<void> printPortReferences(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    dao::Recordset& table = context.table;
     const QString noValue = GetLangText(context.state, kNoValueText);
     const int settings = smallkindheader::printedSettings(context.state.gSystemKind);
-    return forEachPrinted(context, [&](const QString& number, const PlanIndex& plan) {
-        QString line = entryStart(number);
-        for (int field = 1; field <= settings; ++field) {
-            const std::optional<int> port = storedvalue::storedPort(table.value(field));
-            const QString referenced = port ? plan.number(*port, 0) : QString();
-            line += printlines::fillLeft(u'(' + QString::number(field) + u')' +
-                                             (referenced.isEmpty() ? noValue : referenced),
-                                         10);
-        }
-        context.writeLine(line);
-    });
+    return forEachShownPort(
+        context, lineTypePorts(context, mmc),
+        [&](const QString& number, const PlanIndex& plan, const PrintedPort& record) {
+            QString line = entryStart(number);
+            for (int field = 1; field <= settings; ++field) {
+                const std::optional<int> port = storedvalue::storedPort(record.value(field));
+                const QString referenced = port ? plan.number(*port, 0) : QString();
+                line += printlines::fillLeft(u'(' + QString::number(field) + u')' +
+                                                 (referenced.isEmpty() ? noValue : referenced),
+                                             10);
+            }
+            context.writeLine(line);
+        });
 }
 
-Result<void> printReferencedPorts(PrintFileContext& context, int)
+Result<void> printReferencedPorts(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    return printValueEntries(context, 8, 5, [&context](const PlanIndex& plan) {
-        return printedReference(context.state, plan, context.table.value(1));
-    });
+    return printShownValueEntries(context, lineTypePorts(context, mmc), 8, 5,
+                                  [&context](const PlanIndex& plan, const PrintedPort& port) {
+                                      return printedReference(context.state, plan, port.value(1));
+                                  });
 }
 
 } // namespace mmc400

@@ -15,15 +15,21 @@ Result<void> previewHeadedRows(PreviewContext& context, int mmc)
 
 namespace {
 
+// The sheets that print the rows they show from an empty table too, with
+// the defaults they show.
+constexpr EmptyTablePrint kShownRows = EmptyTablePrint::ByProcedure;
+
 // 420 to 429, 4251 and 4261. 423 has no case: its save and print do
 // nothing.
 FamilyTable sheets420()
 {
     FamilyTable sheets;
     sheets.add({420}, {displayTenantSettings, saveTenantSettings, printTenantSettings,
-                       previewTenantSettings});
-    sheets.add({421}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewHeadedRows});
-    sheets.add({422}, {displayPortOptions, savePortOptions, printPortOptions, previewHeadedRows});
+                       previewTenantSettings, kShownRows});
+    sheets.add({421}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewHeadedRows,
+                       kShownRows});
+    sheets.add({422}, {displayPortOptions, savePortOptions, printPortOptions, previewHeadedRows,
+                       kShownRows});
     // 424 prints nothing and previews nothing.
     sheets.add({424}, {displayCardSheet, saveCardSheet, {}, {}});
     sheets.add({425, 4251},
@@ -31,7 +37,7 @@ FamilyTable sheets420()
     sheets.add({426, 4261}, {displayEntryList, saveEntryList, printEntryList, previewEntryList});
     sheets.add({427}, {displayDevicePairs, saveDevicePairs, printDevicePairs, previewDevicePairs});
     sheets.add({428}, {displayTenantDestinations, saveTenantDestinations, printTenantDestinations,
-                       previewValueRows});
+                       previewValueRows, kShownRows});
     sheets.add({429}, {displayCardSheet, saveCardSheet, printCardCodes, previewCardCodes});
     return sheets;
 }
@@ -46,11 +52,14 @@ FamilyTable sheets430()
     // 431 prints nothing and previews nothing.
     sheets.add({431}, {displayCardSheet, saveCardSheet, {}, {}});
     sheets.add({432}, {displayOverviewRows, {}, {}, previewOverviewRows});
-    sheets.add({434}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewValueRows});
-    sheets.add({435}, {displayPortOptions, savePortOptions, printPortOptions, previewValueRows});
+    sheets.add({434}, {displayPortNumbers, savePortNumbers, printPortNumbers, previewValueRows,
+                       kShownRows});
+    sheets.add({435}, {displayPortOptions, savePortOptions, printPortOptions, previewValueRows,
+                       kShownRows});
     sheets.add({436},
                {displaySpecialCards, saveSpecialCards, printSpecialCards, previewCardOptions});
-    sheets.add({437}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewValueRows});
+    sheets.add({437}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewValueRows,
+                       kShownRows});
     // 4331 prints nothing: its print goes to the 900 procedure.
     sheets.add({4331}, {displayFlagMatrix, saveFlagMatrix, {}, {}});
     return sheets;

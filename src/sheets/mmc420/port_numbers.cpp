@@ -12,6 +12,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/port_columns.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/small_kind_header.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc420/mmc420_cases.h"
@@ -80,26 +81,25 @@ Result<void> savePortNumbers(SheetContext& context, int mmc, int, int)
 Result<void> printPortNumbers(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    dao::Recordset& table = context.table;
-    auto field = [&table](int position) {
-        return position < table.fieldCount() ? table.value(position) : QVariant();
-    };
+    const QList<int> shown = lineTypePorts(context, mmc);
     if (mmc == 434)
-        return printValueEntries(context, 3, 7, [&](const PlanIndex&) {
-            const QVariant stored = field(1);
-            return storedvalue::isEmptyByte(stored) ? QString() : stored.toString();
-        });
+        return printShownValueEntries(
+            context, shown, 3, 7, [](const PlanIndex&, const PrintedPort& port) {
+                const QVariant stored = port.value(1);
+                return storedvalue::isEmptyByte(stored) ? QString() : stored.toString();
+            });
     // 421: the settings the system has, counted from 1, "1" for none.
     const int settings = smallkindheader::printedSettings(context.state.gSystemKind);
-    return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        QString line = entryStart(number);
-        for (int j = 1; j <= settings; ++j) {
-            const QVariant stored = field(j);
-            const int shown = storedvalue::isEmptyByte(stored) ? 1 : stored.toInt() + 1;
-            line += printlines::fillLeft(QStringLiteral("(%1)%2").arg(j).arg(shown), 8);
-        }
-        context.writeLine(line);
-    });
+    return forEachShownPort(
+        context, shown, [&](const QString& number, const PlanIndex&, const PrintedPort& port) {
+            QString line = entryStart(number);
+            for (int j = 1; j <= settings; ++j) {
+                const QVariant stored = port.value(j);
+                const int shown = storedvalue::isEmptyByte(stored) ? 1 : stored.toInt() + 1;
+                line += printlines::fillLeft(QStringLiteral("(%1)%2").arg(j).arg(shown), 8);
+            }
+            context.writeLine(line);
+        });
 }
 
 } // namespace mmc420

@@ -12,6 +12,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/port_columns.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc420/mmc420_cases.h"
 #include "shell/app_state.h"
@@ -64,21 +65,23 @@ Result<void> savePortOptions(SheetContext& context, int mmc, int, int)
 Result<void> printPortOptions(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    dao::Recordset& table = context.table;
-    auto word = [&](int position, int noneCode) {
-        const QVariant stored = position < table.fieldCount() ? table.value(position) : QVariant();
+    auto word = [&](const PrintedPort& port, int position, int noneCode) {
+        const QVariant stored = port.value(position);
         return GetItemTextById(context.state, context.items,
                                storedvalue::isEmptyByte(stored) ? noneCode : stored.toInt());
     };
+    const QList<int> shown = lineTypePorts(context, mmc);
     if (mmc == 435)
-        return printValueEntries(context, 7, 5,
-                                 [&](const PlanIndex&) { return word(1, kNoneCode435); });
-    return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        QString line = entryStart(number);
-        for (int j = 1; j <= kPrinted422; ++j)
-            line += printlines::fillLeft(QStringLiteral("(%1)").arg(j) + word(j, 0), 8);
-        context.writeLine(line);
-    });
+        return printShownValueEntries(
+            context, shown, 7, 5,
+            [&](const PlanIndex&, const PrintedPort& port) { return word(port, 1, kNoneCode435); });
+    return forEachShownPort(
+        context, shown, [&](const QString& number, const PlanIndex&, const PrintedPort& port) {
+            QString line = entryStart(number);
+            for (int j = 1; j <= kPrinted422; ++j)
+                line += printlines::fillLeft(QStringLiteral("(%1)").arg(j) + word(port, j, 0), 8);
+            context.writeLine(line);
+        });
 }
 
 } // namespace mmc420

@@ -19,6 +19,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_columns.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc420/mmc420_cases.h"
 #include "shell/app_state.h"
@@ -120,10 +121,16 @@ Result<void> printSpecialCards(PrintFileContext& context, int mmc)
     context.printItemCount = 1;
     if (mmc == 436)
         return printCardOptions(context);
-    // 437 prints as 435 does, its code trimmed.
-    return printValueEntries(context, 7, 5, [&context](const PlanIndex&) {
-        return storedvalue::trimmedText(context.table.value(1));
-    });
+    // 437 prints as 435 does, its code trimmed, over the rows of
+    // cardports::SetCardPortRows.
+    AppState& state = context.state;
+    const QList<int> shown =
+        lineTypePorts(context, mmc) +
+        cardports::cardSourcePorts(state.gWorkDb, context.info, state.gSystemKind);
+    return printShownValueEntries(context, shown, 7, 5,
+                                  [](const PlanIndex&, const PrintedPort& port) {
+                                      return storedvalue::trimmedText(port.value(1));
+                                  });
 }
 
 Result<void> previewCardOptions(PreviewContext& context, int)

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
@@ -165,23 +166,36 @@ Result<void> printTenantDestinations(PrintFileContext& context, int)
             const QVariant stored = row.value(tenantField);
             return !stored.isNull() && stored.toInt() == tenant;
         };
-        if (!table.findFirst(ofTenant)) {
+        // The ports the sheet lists in the tenant; those without a record
+        // print after the records, with no destination, as the sheet shows
+        // them.
+        const QList<ListedPort> listed = listedPorts(context.state, context.info, 428, tenant);
+        if (!table.findFirst(ofTenant) && listed.isEmpty()) {
             context.writeLine(heading + GetLangText(state, kTenantDestinationsNoDataText));
             continue;
         }
         context.writeLine(heading);
         entries.restartCount();
+        auto add = [&](const QString& number, const QString& destination) {
+            entries.add(u'(' + printlines::fillRight(number, 4) + u')' +
+                        printlines::fillLeft(destination.isEmpty() ? noValue : destination, 7));
+        };
+        QSet<int> recorded;
         for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
             if (!ofTenant(table))
                 continue;
             const QVariant port = table.value(0);
-            const QString number = port.isNull() ? QString() : plan->number(port.toInt(), tenant);
-            if (number.isEmpty())
+            if (port.isNull())
                 continue;
-            const QString destination =
-                destinationNumber(*plan, table.value(kDestinationField), tenant);
-            entries.add(u'(' + printlines::fillRight(number, 4) + u')' +
-                        printlines::fillLeft(destination.isEmpty() ? noValue : destination, 7));
+            recorded.insert(port.toInt());
+            const QString number = plan->number(port.toInt(), tenant);
+            if (!number.isEmpty())
+                add(number, destinationNumber(*plan, table.value(kDestinationField), tenant));
+        }
+        for (const ListedPort& port : listed) {
+            const QString number = plan->number(port.port, tenant);
+            if (!recorded.contains(port.port) && !number.isEmpty())
+                add(number, QString());
         }
         entries.finish();
     }

@@ -5,6 +5,8 @@
 // 6). Column c shows field c + 1. A save replaces the tenant's record; a
 // blank station writes a record of empty values and no port.
 
+#include <functional>
+
 #include <QMap>
 
 #include "platform/dao/criteria.h"
@@ -215,11 +217,22 @@ Result<void> printTenantSettings(PrintFileContext& context, int)
     };
     const QString indent(10, u' ');
     printlines::EntryLines values(3, context.writeLine, indent);
+    // The station line, the two lines of three values and the last value.
+    auto writeTenant = [&](const QString& heading, const QString& station,
+                           const std::function<QString(int col)>& valueAt) {
+        context.writeLine(heading + caption(kStationCell) + station);
+        values.startLine(indent);
+        values.restartCount();
+        for (int col = 1; col < kLastCol; ++col)
+            values.add(fillLeft(caption(col) + valueAt(col), 20));
+        context.writeLine(indent + caption(kLastCol) + valueAt(kLastCol));
+    };
     for (const int tenant : {0, 1}) {
         const QString heading = tenantrecords::heading(state, tenant);
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
         if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kTenantSettingsNoDataText));
+            // The sheet shows the tenant's row blank.
+            writeTenant(heading, QString(), [](int) { return QString(); });
             continue;
         }
         const QVariant port = record.value(0);
@@ -233,24 +246,16 @@ Result<void> printTenantSettings(PrintFileContext& context, int)
                 continue;
             }
         }
-        context.writeLine(heading + caption(kStationCell) + station);
-        values.startLine(indent);
-        values.restartCount();
-        for (int col = 1; col < kLastCol; ++col) {
+        writeTenant(heading, station, [&](int col) {
             const QVariant stored = record.value(fieldOf(col));
-            QString value;
             if (valueOf(col) == Value::Code)
-                value = storedvalue::trimmedText(stored);
-            else if (valueOf(col) == Value::Kind)
-                value = storedvalue::isEmptyByte(stored)
-                            ? kNoKindWord // as the sheet shows it
-                            : GetItemTextById(state, context.items, stored.toInt());
-            else if (!storedvalue::isEmptyByte(stored))
-                value = stored.toString();
-            values.add(fillLeft(caption(col) + value, 20));
-        }
-        context.writeLine(indent + caption(kLastCol) +
-                          storedvalue::trimmedText(record.value(fieldOf(kLastCol))));
+                return storedvalue::trimmedText(stored);
+            if (valueOf(col) == Value::Kind)
+                return storedvalue::isEmptyByte(stored)
+                           ? kNoKindWord // as the sheet shows it
+                           : GetItemTextById(state, context.items, stored.toInt());
+            return storedvalue::isEmptyByte(stored) ? QString() : stored.toString();
+        });
     }
     return {};
 }

@@ -144,13 +144,16 @@ void Mmc400CardPortsTest::refused()
 
 void Mmc400CardPortsTest::printAndPreview()
 {
-    // Port 6 is numbered in tenant 2 alone: it prints nothing.
+    // Port 6 is numbered in tenant 2 alone: it prints nothing. 703 has no
+    // record: it prints what the sheet shows for it, though the preview
+    // below hides its row.
     HardwareSheet sheet(lineRecord(416, 3, "1, 7") + lineRecord(416, 6, "2, 2") +
                         lineRecord(416, 4, "255, NULL"));
     QCOMPARE(
         printedLines(sheet, 416),
         (QStringList{"( 701) RING TYPE : Follow Trunk Ring" + QString(13, u' ') + "TRUNK NO : 7",
-                     "( 702) RING TYPE : Normal Ring                   TRUNK NO : 0"}));
+                     "( 702) RING TYPE : Normal Ring                   TRUNK NO : 0",
+                     "( 703) RING TYPE : Normal Ring                   TRUNK NO : 0"}));
     sheet.show(416);
     sheet.grid().setRowHeight(sheet.rowOf("703"), 0);
     QCOMPARE(previewedLines(sheet, 416),

@@ -136,9 +136,12 @@ void Mmc400OptionPairsTest::printAndPreview_data()
         << QStringList{"( 701) HOLD: MUSIC   TRANSFER: TONE          ( 702) HOLD: NONE    "
                        "TRANSFER: NONE    ",
                        "( 703) HOLD: NONE    TRANSFER: MUSIC         "};
-    QTest::newRow("419: the stored values as the sheet shows them, F-STN for none")
+    QTest::newRow("419: the stored values as the sheet shows them, F-STN for none and for the "
+                  "ports without a record")
         << 419 << lineRecord(419, 3, "0, 255")
-        << QStringList{"( 701) DAY: 1  NIGHT: F-STN            "}
+        << QStringList{"( 701) DAY: 1  NIGHT: F-STN            ( 702) DAY: F-STN  NIGHT: F-STN     "
+                       "   ",
+                       "( 703) DAY: F-STN  NIGHT: F-STN        "}
         << QStringList{"( 701) DAY: 1       NIGHT: F-STN         ( 702) DAY: F-STN   NIGHT: "
                        "F-STN   ",
                        "( 703) DAY: F-STN   NIGHT: F-STN         "};

@@ -204,37 +204,46 @@ void Mmc420PortSheetsTest::print_data()
     QTest::addColumn<QStringList>("lines");
 
     // Port 9 has no tenant-1 number and port 23 a tenant-2 number only:
-    // neither prints.
+    // neither prints. The lines the sheet lists without a record print after
+    // the records, with what the sheet shows for them.
     const QString unprinted421 =
         portRecord(421, 9, "1, 1, 1, 1, 1, 1") + portRecord(421, 23, "1, 1, 1, 1, 1, 1");
     QTest::newRow("421: six settings, Null and 255 print 1")
         << 421 << 1 << unprinted421 + portRecord(421, 3, "NULL, 255, 0, 9, 254, 1")
-        << QStringList{"( 701) (1)1    (2)1    (3)1    (4)10   (5)255  (6)2    "};
+        << QStringList{"( 701) (1)1    (2)1    (3)1    (4)10   (5)255  (6)2    ",
+                       "( 702) (1)1    (2)1    (3)1    (4)1    (5)1    (6)1    ",
+                       "( 703) (1)1    (2)1    (3)1    (4)1    (5)1    (6)1    "};
     QTest::newRow("421 on kind 17: two settings")
         << 421 << 17 << unprinted421 + portRecord(421, 3, "NULL, 255, 0, 9, 254, 1")
-        << QStringList{"( 701) (1)1    (2)1    "};
+        << QStringList{"( 701) (1)1    (2)1    ", "( 702) (1)1    (2)1    ",
+                       "( 703) (1)1    (2)1    "};
     QTest::newRow("422: eight words, Null and 255 the word of 0")
         << 422 << 1 << portRecord(422, 3, "1, NULL, 255, 0, 1, 0, 0, 0")
-        << QStringList{"( 701) (1)ON   (2)OFF  (3)OFF  (4)OFF  (5)ON   (6)OFF  (7)OFF  (8)OFF  "};
+        << QStringList{"( 701) (1)ON   (2)OFF  (3)OFF  (4)OFF  (5)ON   (6)OFF  (7)OFF  (8)OFF  ",
+                       "( 702) (1)OFF  (2)OFF  (3)OFF  (4)OFF  (5)OFF  (6)OFF  (7)OFF  (8)OFF  ",
+                       "( 703) (1)OFF  (2)OFF  (3)OFF  (4)OFF  (5)OFF  (6)OFF  (7)OFF  (8)OFF  "};
 
     QString fifteen = morePorts(15) + portRecord(434, 9, "1");
     for (int i = 0; i < 15; ++i)
         fifteen += portRecord(434, 40 + i, i == 14 ? QStringLiteral("255") : QString::number(i));
-    QTest::newRow("434: fifteen records seven to a line; 255 prints the key alone")
+    QTest::newRow("434: fifteen records seven to a line; 255 and a line without a record print "
+                  "the key alone")
         << 434 << 1 << fifteen
         << QStringList{"( 801) 0  ( 802) 1  ( 803) 2  ( 804) 3  ( 805) 4  ( 806) 5  ( 807) 6  ",
                        "( 808) 7  ( 809) 8  ( 810) 9  ( 811) 10 ( 812) 11 ( 813) 12 ( 814) 13 ",
-                       "( 815)    "};
+                       "( 815)    ( 701)    ( 702)    ( 703)    "};
     QString seven = morePorts(7);
     for (int i = 0; i < 7; ++i)
         seven += portRecord(435, 40 + i,
                             i == 6   ? QStringLiteral("NULL")
                             : i == 5 ? QStringLiteral("255")
                                      : QString::number(i));
-    QTest::newRow("435: seven records five to a line; 4, 255 and Null print word 4")
+    QTest::newRow("435: seven records five to a line; 4, 255, Null and a line without a record "
+                  "print word 4")
         << 435 << 1 << seven
-        << QStringList{"( 801) NORMAL ( 802) MODE 1 ( 803) MODE 2 ( 804) MODE 3 ( 805) NOT USED",
-                       "( 806) NOT USED( 807) NOT USED"};
+        << QStringList{
+               "( 801) NORMAL ( 802) MODE 1 ( 803) MODE 2 ( 804) MODE 3 ( 805) NOT USED",
+               "( 806) NOT USED( 807) NOT USED( 701) NOT USED( 702) NOT USED( 703) NOT USED"};
 }
 
 void Mmc420PortSheetsTest::print()

@@ -122,7 +122,8 @@ void Mmc420SpecialCardsTest::codes()
 void Mmc420SpecialCardsTest::codesPrint()
 {
     // Twelve numbered ports, among them one off the sheet (202), and two
-    // without a tenant-1 number that leave no gap.
+    // without a tenant-1 number that leave no gap; then the lines the sheet
+    // lists without a record, blank as it shows them.
     QString work = portRecord(437, 9, "'NO'") + portRecord(437, 23, "'NO'");
     for (int i = 0; i < 10; ++i) {
         work += planRow(40 + i, 7, QString::number(801 + i));
@@ -134,7 +135,7 @@ void Mmc420SpecialCardsTest::codesPrint()
     QCOMPARE(printedLines(sheet, 437),
              (QStringList{"( 801) C0     ( 802) C1     ( 803) C2     ( 804)        ( 805) C4     ",
                           "( 806) C5     ( 807) C6     ( 808) C7     ( 809) C8     ( 810) C9     ",
-                          "( 202) KEEP   ( 701)        "}));
+                          "( 202) KEEP   ( 701)        ( 702)        ( 703)        "}));
 }
 
 VARNIK_TEST_GUILESS_MAIN(Mmc420SpecialCardsTest)

@@ -147,15 +147,24 @@ void Mmc420TenantSheetsTest::tenantSettingsPrint_data()
     QTest::addColumn<QString>("records");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("tenant 1 in four lines, tenant 2 without a record")
+    // A tenant without a record prints its row blank, as the sheet shows it.
+    QTest::newRow("tenant 1 in four lines, tenant 2 without a record blank")
         << recordRows(420, {"20, 0, 'A1', 1, 7, 'B2', 0, 5, 'C3'"})
         << QStringList{"(Tenant 1) STATION : 201",
                        "          CODE 1 : A1         KIND 1 : ANI        DIGITS 1 : 7        ",
                        "          CODE 2 : B2         KIND 2 : DNIS       DIGITS 2 : 5        ",
-                       "          CODE 3 : C3", "(Tenant 2) No Data"};
+                       "          CODE 3 : C3",
+                       "(Tenant 2) STATION : ",
+                       "          CODE 1 :            KIND 1 :            DIGITS 1 :          ",
+                       "          CODE 2 :            KIND 2 :            DIGITS 2 :          ",
+                       "          CODE 3 : "};
     QTest::newRow("the record of a blank station: None, the words of code 0, numbers 0")
         << recordRows(420, {"NULL, 1, '', 0, 0, '', 0, 0, ''"})
-        << QStringList{"(Tenant 1) No Data", "(Tenant 2) STATION : None",
+        << QStringList{"(Tenant 1) STATION : ",
+                       "          CODE 1 :            KIND 1 :            DIGITS 1 :          ",
+                       "          CODE 2 :            KIND 2 :            DIGITS 2 :          ",
+                       "          CODE 3 : ",
+                       "(Tenant 2) STATION : None",
                        "          CODE 1 :            KIND 1 : DNIS       DIGITS 1 : 0        ",
                        "          CODE 2 :            KIND 2 : DNIS       DIGITS 2 : 0        ",
                        "          CODE 3 : "};
@@ -164,7 +173,11 @@ void Mmc420TenantSheetsTest::tenantSettingsPrint_data()
         << QStringList{"(Tenant 1) No Data", "(Tenant 2) No Data"};
     QTest::newRow("no kind prints ANI, as the sheet shows it; no number nothing")
         << recordRows(420, {"21, 1, NULL, 255, 255, NULL, NULL, NULL, ' '"})
-        << QStringList{"(Tenant 1) No Data", "(Tenant 2) STATION : 2202",
+        << QStringList{"(Tenant 1) STATION : ",
+                       "          CODE 1 :            KIND 1 :            DIGITS 1 :          ",
+                       "          CODE 2 :            KIND 2 :            DIGITS 2 :          ",
+                       "          CODE 3 : ",
+                       "(Tenant 2) STATION : 2202",
                        "          CODE 1 :            KIND 1 : ANI        DIGITS 1 :          ",
                        "          CODE 2 :            KIND 2 : ANI        DIGITS 2 :          ",
                        "          CODE 3 : "};
@@ -244,14 +257,17 @@ void Mmc420TenantSheetsTest::destinationsRefused()
 void Mmc420TenantSheetsTest::destinationsPrint()
 {
     // Seven printable records of tenant 1 in table order, among them a
-    // port without a number and one the plan lacks; tenant 2 has none.
+    // port without a number and one the plan lacks, then the port the sheet
+    // lists without a record (302); tenant 2 has none: its listed ports
+    // print without a destination.
     Sheet420 sheet(
         recordRows(428, {"20, 21, 0", "9, 20, 0", "21, 32767, 0", "3, 20, 0", "99, 20, 0",
                          "4, NULL, 0", "5, 9, 0", "22, 99, 0", "30, 3, 0"}));
     QCOMPARE(printedLines(sheet, 428),
              (QStringList{"(Tenant1)",
                           "( 201)202    ( 202)None   ( 701)201    ( 702)None   ( 703)None   ",
-                          "( 203)None   ( 301)701    ", "(Tenant2)No Data"}));
+                          "( 203)None   ( 301)701    ( 302)None   ", "(Tenant2)",
+                          "(2201)None   (2202)None   (2204)None   "}));
 
     // A saved port whose number is gone afterwards is not printed.
     // Every destination typed blank: each shown port gets a record.
@@ -265,7 +281,7 @@ void Mmc420TenantSheetsTest::destinationsPrint()
         QStringLiteral("UPDATE \"724\" SET tenant1_no = NULL WHERE port_no = 22")));
     QCOMPARE(printedLines(saved, 428),
              (QStringList{"(Tenant1)", "( 201)None   ( 202)None   ( 301)None   ( 302)None   ",
-                          "(Tenant2)No Data"}));
+                          "(Tenant2)", "(2201)None   (2202)None   (2204)None   "}));
 }
 
 VARNIK_TEST_GUILESS_MAIN(Mmc420TenantSheetsTest)
