@@ -68,6 +68,20 @@ int clockPart(const QDateTime& now, int field)
     }
 }
 
+// What a file without a record shows of the clock, a text a column: the
+// year in full, the weekday's word, the others of two digits.
+QStringList clockParts(const AppState& state, dao::Recordset& items, const QDateTime& now)
+{
+    return {QString::number(now.date().year()),
+            clocktexts::twoDigits(now.date().month()),
+            clocktexts::twoDigits(now.date().day()),
+            now.date().dayOfWeek() == kSunday
+                ? kSundayWord
+                : GetItemTextById(state, items, storedWeekday(now.date())),
+            clocktexts::twoDigits(now.time().hour()),
+            clocktexts::twoDigits(now.time().minute())};
+}
+
 int shownColumns(const Grid& grid)
 {
     return std::min(grid.Cols(), kDateTimeFields);
@@ -85,15 +99,7 @@ Result<void> displayDateTime(SheetContext& context, int, int, int)
     if (grid.Rows() <= kDateTimeDataRow)
         return record ? Result<void>() : Result<void>(record.error());
     if (!record || !record->exists()) {
-        const QDateTime now = clockOf(context);
-        const QStringList parts{QString::number(now.date().year()),
-                                clocktexts::twoDigits(now.date().month()),
-                                clocktexts::twoDigits(now.date().day()),
-                                now.date().dayOfWeek() == kSunday
-                                    ? kSundayWord
-                                    : GetItemTextById(state, items, storedWeekday(now.date())),
-                                clocktexts::twoDigits(now.time().hour()),
-                                clocktexts::twoDigits(now.time().minute())};
+        const QStringList parts = clockParts(state, items, clockOf(context));
         for (int col = 0; col < shownColumns(grid); ++col)
             grid.setShownValue(kDateTimeDataRow, col, parts.at(col), storedvalue::noRecord());
     } else {
@@ -153,15 +159,18 @@ Result<void> saveDateTime(SheetContext& context, int, int, int)
 }
 
 // "2005-11-29-TUE-09-05": the year in full, the weekday's word, the others
-// of two digits; a field with no value is blanks of its width. The frame's
-// closing line ends finish the line.
+// of two digits; a field with no value is blanks of its width. A file
+// without a record prints the PC's clock, as the sheet shows it. The
+// frame's closing line ends finish the line.
 Result<void> printDateTime(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
     const AppState& state = context.state;
     const singlerecord::Record record = singlerecord::first(context.table);
     QStringList parts;
-    for (int field = 0; field < kDateTimeFields; ++field) {
+    if (!record.exists())
+        parts = clockParts(state, context.items, QDateTime::currentDateTime());
+    for (int field = 0; record.exists() && field < kDateTimeFields; ++field) {
         const QVariant value = record.value(field);
         if (storedvalue::isEmptyByte(value))
             parts << QString(field == kYear ? 4 : field == kWeekday ? 3 : 2, u' ');

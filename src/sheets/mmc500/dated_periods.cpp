@@ -163,7 +163,8 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
                                     records);
 }
 
-// Entries 1 to 10 that have a record, a line each.
+// Entries 1 to 10, a line each; an entry without a record prints its
+// values blank, as the sheet shows it.
 Result<void> printDatedPeriods(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
@@ -173,10 +174,8 @@ Result<void> printDatedPeriods(PrintFileContext& context, int)
         return caption(state, context.captions, id) + QStringLiteral(": ");
     };
     for (int entry = 0; entry < kPrintedEntries; ++entry) {
-        const auto record = entries.find(entry);
-        if (record == entries.end())
-            continue;
-        const QVariant year = record->value(1);
+        const QVariantList record = entries.value(entry);
+        const QVariant year = record.value(1);
         context.writeLine(
             caption(state, context.captions, kEntryCaption) + QStringLiteral(" : ") +
             twoDigits(entry + 1) + QStringLiteral(" ==> ") +
@@ -186,9 +185,9 @@ Result<void> printDatedPeriods(PrintFileContext& context, int)
                               : QString::number(year.toInt() + kDatedPeriodsYearBase)),
                      20) +
             fillLeft(label(kDatedPeriodsFirstPairCaption) +
-                         pairText(record->value(2), record->value(3)),
+                         pairText(record.value(2), record.value(3)),
                      20) +
-            fillLeft(label(kSecondPairCaption) + pairText(record->value(4), record->value(5)), 20));
+            fillLeft(label(kSecondPairCaption) + pairText(record.value(4), record.value(5)), 20));
     }
     return {};
 }

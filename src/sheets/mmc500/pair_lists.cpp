@@ -371,7 +371,8 @@ Result<void> savePairTimes(SheetContext& context, int, int tenant, int)
 }
 
 // Per tenant its heading and the three pairs as clock times on one line; a
-// missing half is blanks.
+// missing half is blanks, and a tenant without a record prints its pairs
+// unset, as the sheet shows them.
 Result<void> printPairTimes(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
@@ -380,10 +381,6 @@ Result<void> printPairTimes(PrintFileContext& context, int)
         const QString heading = u'(' + caption(state, context.captions, kPairListsTenantCaption) +
                                 QString::number(tenant + 1) + u')';
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
-        if (!record.exists()) {
-            context.writeLine(heading + u' ' + GetLangText(state, kNoDataText));
-            continue;
-        }
         context.writeLine(heading);
         QString line(10, u' ');
         for (int p = 0; p < kPairs513; ++p) {

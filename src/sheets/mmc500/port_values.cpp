@@ -6,6 +6,8 @@
 // default, and a blank cell stores the default it would show: from 3.01
 // the default of 503's column 4 depends on the port's device.
 
+#include <functional>
+
 #include <QList>
 #include <QSet>
 
@@ -17,7 +19,9 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/listed_port_prints.h"
 #include "sheets/common/port_columns.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/mmc500/mmc500_cases.h"
@@ -69,12 +73,10 @@ bool shiftsLastColumns(const AppState& state, int mmc)
     return mmc != kFiveValues && smallKind(state);
 }
 
-// The columns the grid has; `saving` leaves out the column that only shows
+// The columns up to `last`; `saving` leaves out the column that only shows
 // a field another column writes.
-QList<portcolumns::Column> columnsOf(const SheetContext& context, int mmc, bool saving)
+QList<portcolumns::Column> columnsOf(const AppState& state, int mmc, int last, bool saving)
 {
-    const AppState& state = context.state;
-    const int last = context.form.grdForm.Cols() - 1;
     QList<portcolumns::Column> columns;
     for (int col = kFirstValueCol; col <= last; ++col) {
         portcolumns::EmptyText empty = portcolumns::columnDefault();
@@ -100,14 +102,42 @@ QList<portcolumns::Column> columnsOf(const SheetContext& context, int mmc, bool 
     return columns;
 }
 
+// The columns the grid has.
+QList<portcolumns::Column> columnsOf(const SheetContext& context, int mmc, bool saving)
+{
+    return columnsOf(context.state, mmc, context.form.grdForm.Cols() - 1, saving);
+}
+
 QString storedText(const QVariant& value)
 {
     return value.isNull() ? QString() : QString::number(value.toInt());
 }
 
+// The text of field `field` of a printed port: as stored for a port with a
+// record, else what the sheet shows for it (the default of the shown
+// column of the field).
+using PrintedValue = std::function<QString(int field)>;
+
+PrintedValue printedValue(PrintFileContext& context, const QList<portcolumns::Column>& columns,
+                          const listedportprints::PrintedPort& port, const PlanIndex& plan,
+                          dao::Recordset& defaults)
+{
+    if (port.hasRecord)
+        return [&table = context.table](int field) {
+            return storedText(table.value(field));
+        };
+    return [&context, &columns, &plan, &defaults, port = port.port](int field) {
+        portcolumns::Lookups lookups{context.state, context.items, defaults, plan, port};
+        for (const portcolumns::Column& column : columns)
+            if (column.field == field && !(column.hidden && column.hidden(context.state)))
+                return column.empty(lookups, column.col);
+        return QString();
+    };
+}
+
 // 502: fields 1 and 2 on the key's line, then two a line under seven
 // blanks; fields 1 to 3 on kinds 17 and 18.
-void printFiveValues(PrintFileContext& context, const QString& number)
+void printFiveValues(PrintFileContext& context, const QString& number, const PrintedValue& value)
 {
     const AppState& state = context.state;
     const int last = smallKind(state) ? 4 : 6;
@@ -116,8 +146,7 @@ void printFiveValues(PrintFileContext& context, const QString& number)
         const QString label =
             caption(state, context.captions, k) + u' ' + caption(state, context.captions, k + 7);
         const bool even = k % 2 == 0;
-        QString entry = fillLeft(label, even ? 28 : 23) + QStringLiteral(": ") +
-                        storedText(context.table.value(k - 1));
+        QString entry = fillLeft(label, even ? 28 : 23) + QStringLiteral(": ") + value(k - 1);
         if (even) {
             line += fillLeft(entry, 37);
         } else {
@@ -130,7 +159,8 @@ void printFiveValues(PrintFileContext& context, const QString& number)
 }
 
 // 503: two entries a line, the hidden fields left out.
-void printThirteenValues(PrintFileContext& context, const QString& number)
+void printThirteenValues(PrintFileContext& context, const QString& number,
+                         const PrintedValue& value)
 {
     const AppState& state = context.state;
     const bool small = smallKind(state);
@@ -143,8 +173,7 @@ void printThirteenValues(PrintFileContext& context, const QString& number)
         const int field = small && k >= 12 ? k - 1 : k;
         const QString label = caption(state, context.captions, 2 * k + 2) + u' ' +
                               caption(state, context.captions, 2 * k + 3);
-        entries.add(fillLeft(label, 21) + QStringLiteral(": ") +
-                    fillLeft(storedText(context.table.value(field)), 10));
+        entries.add(fillLeft(label, 21) + QStringLiteral(": ") + fillLeft(value(field), 10));
     }
     entries.finish();
 }
@@ -162,15 +191,21 @@ Result<void> savePortValues(SheetContext& context, int mmc, int, int)
     return portcolumns::save(context, mmc, columnsOf(context, mmc, true));
 }
 
+// The ports with a record, then the ports the sheet lists without one.
 Result<void> printPortValues(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    return portsheet::forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        if (mmc == kFiveValues)
-            printFiveValues(context, number);
-        else
-            printThirteenValues(context, number);
-    });
+    dao::Recordset defaults = context.info.defaultRows(context.state, mmc);
+    const int lastCol = kFirstValueCol + (mmc == kFiveValues ? 5 : 13) - 1;
+    const QList<portcolumns::Column> columns = columnsOf(context.state, mmc, lastCol, false);
+    return listedportprints::forEachListedPort(
+        context, {mmc}, [&](const listedportprints::PrintedPort& port, const PlanIndex& plan) {
+            const PrintedValue value = printedValue(context, columns, port, plan, defaults);
+            if (mmc == kFiveValues)
+                printFiveValues(context, port.number, value);
+            else
+                printThirteenValues(context, port.number, value);
+        });
 }
 
 // A line per shown row: each shown column under its two captions, two to a

@@ -13,6 +13,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
@@ -36,6 +37,12 @@ constexpr int kTenantOptionsLastValue = 254; // 255 is no value
 constexpr int kSmallKindFields = 5;
 constexpr int kTenantOptionsFields = 9;
 
+// The text of row `row` for a tenant without a record: its default.
+QString defaultOfRow(const AppState& state, dao::Recordset& defaults, int row)
+{
+    return GetDefaultValue(state, defaults, row, 1, 0, false);
+}
+
 } // namespace
 
 Result<void> displayTenantOptions(SheetContext& context, int, int tenant, int)
@@ -52,7 +59,7 @@ Result<void> displayTenantOptions(SheetContext& context, int, int tenant, int)
     for (int row = 1; row < grid.Rows(); ++row) {
         QString shown;
         if (!stored) {
-            shown = GetDefaultValue(state, defaults, row, 1, 0, false);
+            shown = defaultOfRow(state, defaults, row);
         } else if (const QVariant value = record->value(row); !storedvalue::isEmptyByte(value)) {
             shown = QString::number(value.toInt());
         }
@@ -100,26 +107,26 @@ Result<void> saveTenantOptions(SheetContext& context, int, int tenant, int)
 }
 
 // Per tenant its heading, then one line per field under its caption; five
-// fields on kinds 17 and 18, nine on the others.
-Result<void> printTenantOptions(PrintFileContext& context, int)
+// fields on kinds 17 and 18, nine on the others. A tenant without a record
+// prints the defaults the sheet shows for it.
+Result<void> printTenantOptions(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
     const AppState& state = context.state;
     const int fields = smallKind(state) ? kSmallKindFields : kTenantOptionsFields;
+    dao::Recordset defaults = context.info.defaultRows(context.state, mmc);
     for (int tenant = 0; tenant < kTenants; ++tenant) {
-        const QString heading = tenantHeading(state, tenant);
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
-        if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
-            continue;
-        }
-        context.writeLine(heading);
+        context.writeLine(tenantHeading(state, tenant));
         for (int field = 1; field <= fields; ++field) {
             const QVariant value = record.value(field);
-            context.writeLine(
-                u' ' + fillLeft(caption(state, context.captions, field + 1), 16) +
-                QStringLiteral(": ") +
-                (storedvalue::isEmptyByte(value) ? QString() : QString::number(value.toInt())));
+            QString shown;
+            if (!record.exists())
+                shown = defaultOfRow(state, defaults, field);
+            else if (!storedvalue::isEmptyByte(value))
+                shown = QString::number(value.toInt());
+            context.writeLine(u' ' + fillLeft(caption(state, context.captions, field + 1), 16) +
+                              QStringLiteral(": ") + shown);
         }
     }
     return {};

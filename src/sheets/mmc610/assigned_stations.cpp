@@ -8,6 +8,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/listed_port_prints.h"
 #include "sheets/common/port_columns.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/stored_values.h"
@@ -43,13 +44,15 @@ Result<void> saveAssignedStations(SheetContext& context, int mmc, int, int)
     return portcolumns::save(context, mmc, columns());
 }
 
-Result<void> printAssignedStations(PrintFileContext& context, int)
+// A port without a record prints word 0, as the sheet shows it.
+Result<void> printAssignedStations(PrintFileContext& context, int mmc)
 {
     storedvalue::ItemWords words(context.state, context.items);
     dao::Recordset& table = context.table;
-    return portsheet::printValueEntries(
-        context, kPrintWord, kAssignedStationsPrintPerLine, [&](const PlanIndex&) {
-            const QVariant code = table.value(kWordField);
+    return listedportprints::printListedValues(
+        context, {mmc}, kPrintWord, kAssignedStationsPrintPerLine,
+        [&](const listedportprints::PrintedPort& port, const PlanIndex&) {
+            const QVariant code = port.hasRecord ? table.value(kWordField) : QVariant();
             return words.text(storedvalue::isEmptyByte(code) ? 0 : code.toInt());
         });
 }

@@ -13,6 +13,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/listed_port_prints.h"
 #include "sheets/common/port_columns.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
@@ -77,10 +78,15 @@ QList<portcolumns::Column> columns(int group)
 
 // The ports of the list: line type 6140 for the first entry, 6141 for the
 // second.
+int listLineType(int mmc, int group)
+{
+    return mmc * 10 + group;
+}
+
 portsheet::PortRowLayout listRows(int group)
 {
     return [group](SheetContext& context, int mmc, int tenant) {
-        SetPortRowsOfLineType(context, mmc * 10 + group, tenant);
+        SetPortRowsOfLineType(context, listLineType(mmc, group), tenant);
     };
 }
 
@@ -97,21 +103,25 @@ Result<void> savePortLists(SheetContext& context, int mmc, int, int group)
     return portcolumns::save(context, mmc, columns(group));
 }
 
-// Five numbered ports a line; a port without a number puts its label on
-// the line and is not counted.
-Result<void> printPortLists(PrintFileContext& context, int)
+// Five numbered ports a line; a port without a number, or without a
+// record (the sheet shows it blank), puts its label on the line and is not
+// counted.
+Result<void> printPortLists(PrintFileContext& context, int mmc)
 {
     dao::Recordset& table = context.table;
     printlines::EntryLines entries(kPortListsPrintPerLine, context.writeLine, QString(),
                                    printlines::EndRule::notBlank());
-    auto walked = portsheet::forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        const QString label = portsheet::entryStart(number);
-        const QVariant value = table.value(kPortListsNumberField);
-        if (storedvalue::isEmptyWord(value))
-            entries.startLine(entries.line() + label);
-        else
-            entries.add(label + fillLeft(QString::number(value.toInt() + 1), kPortListsPrintValue));
-    });
+    auto walked = listedportprints::forEachListedPort(
+        context, {listLineType(mmc, 0), listLineType(mmc, 1)},
+        [&](const listedportprints::PrintedPort& port, const PlanIndex&) {
+            const QString label = portsheet::entryStart(port.number);
+            const QVariant value = port.hasRecord ? table.value(kPortListsNumberField) : QVariant();
+            if (storedvalue::isEmptyWord(value))
+                entries.startLine(entries.line() + label);
+            else
+                entries.add(label +
+                            fillLeft(QString::number(value.toInt() + 1), kPortListsPrintValue));
+        });
     entries.finish();
     context.printItemCount = entries.count();
     return walked;

@@ -5,6 +5,7 @@
 #include "platform/dao/recordset.h"
 #include "sheet/plan_index.h"
 #include "sheet/print_context.h"
+#include "sheets/common/listed_port_prints.h"
 #include "sheets/common/port_columns.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
@@ -65,13 +66,14 @@ Result<void> saveStationReference(SheetContext& context, int mmc, int tenant, in
     return portcolumns::save(context, mmc, referenceColumns(tenant));
 }
 
-Result<void> printStationReference(PrintFileContext& context, int)
+// A port without a record prints a blank reference, as the sheet shows it.
+Result<void> printStationReference(PrintFileContext& context, int mmc)
 {
     dao::Recordset& table = context.table;
-    return portsheet::printValueEntries(
-        context, kStationReferencePrintValue, kStationReferencePrintPerLine,
-        [&table](const PlanIndex& plan) {
-            const QVariant value = table.value(kReferenceField);
+    return listedportprints::printListedValues(
+        context, {mmc}, kStationReferencePrintValue, kStationReferencePrintPerLine,
+        [&table](const listedportprints::PrintedPort& port, const PlanIndex& plan) {
+            const QVariant value = port.hasRecord ? table.value(kReferenceField) : QVariant();
             return storedvalue::isEmptyWord(value) ? QString() : plan.number(value.toInt(), 0);
         });
 }

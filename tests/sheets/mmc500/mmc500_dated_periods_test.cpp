@@ -91,9 +91,13 @@ void Mmc500DatedPeriodsTest::printNumbersEntriesOneToTen()
         return "PERIOD : " + number + " ==> " + ("YEAR: " + year).leftJustified(20) +
                ("FROM: " + from).leftJustified(20) + ("TO: " + to).leftJustified(20);
     };
-    QCOMPARE(printedLines(sheet, 515),
-             (QStringList{entry("01", "2005", "03-27", "10-30"), entry("03", "", "", ""),
-                          entry("10", "2026", "  -05", "03-")}));
+    // An entry without a record prints blank, as the sheet shows it.
+    QStringList lines;
+    for (int number = 1; number <= 10; ++number)
+        lines << entry(QStringLiteral("%1").arg(number, 2, 10, QChar(u'0')), "", "", "");
+    lines[0] = entry("01", "2005", "03-27", "10-30");
+    lines[9] = entry("10", "2026", "  -05", "03-");
+    QCOMPARE(printedLines(sheet, 515), lines);
 }
 
 void Mmc500DatedPeriodsTest::previewWritesDates_data()

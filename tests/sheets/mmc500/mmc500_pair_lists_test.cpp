@@ -243,7 +243,11 @@ void Mmc500PairListsTest::timesPrintHalvesAsBlanks()
                           QString(10, u' ') + QStringLiteral("CHECK OUT(  :05)").leftJustified(20) +
                               QStringLiteral("MORNING CALL(08:  )").leftJustified(20) +
                               QStringLiteral("NIGHT AUDIT(None)").leftJustified(20),
-                          "(TENANT2) NO DATA"}));
+                          // Without a record the pairs print unset, as the sheet shows them.
+                          "(TENANT2)",
+                          QString(10, u' ') + QStringLiteral("CHECK OUT(None)").leftJustified(20) +
+                              QStringLiteral("MORNING CALL(None)").leftJustified(20) +
+                              QStringLiteral("NIGHT AUDIT(None)").leftJustified(20)}));
 }
 
 void Mmc500PairListsTest::timesPreviewOnOneLine()

@@ -162,15 +162,49 @@ void Mmc500PortValuesTest::printFile_data()
     QTest::addColumn<int>("country");
     QTest::addColumn<QStringList>("lines");
 
+    // Ports 702 (device 9) and 703 have no record: they print the defaults
+    // the sheet shows them with, 503's line length following the device.
+    auto defaults503 = [](const QString& number, const QString& lineLength, bool small,
+                          bool countryOne) {
+        const QList<std::pair<QString, QString>> all{
+            {"RX GAIN", "4"},     {"TX GAIN", "4"},     {"LINE LENGTH", lineLength},
+            {"RING DETECT", "3"}, {"BUSY DETECT", "5"}, {"CPT LEVEL", "2"},
+            {"DTMF LEVEL", "3"},  {"DIAL DELAY", "2"},  {"METER LEVEL", "2"},
+            {"ECHO CANCEL", "1"}, {"LOOP DETECT", "1"}, {"RELEASE GUARD", "3"},
+            {"SEIZE DELAY", "2"}};
+        // Kinds 17 and 18 print fields 11 and 12 under the last two captions,
+        // with the defaults of the columns that show them, and no LOOP DETECT.
+        QList<std::pair<QString, QString>> shown = all;
+        if (small)
+            shown.removeAt(10);
+        if (small && countryOne)
+            shown.removeAt(8);
+        QStringList lines;
+        QString line = "( " + number + ") ";
+        for (int i = 0; i < shown.size(); ++i) {
+            line +=
+                shown.at(i).first.leftJustified(21) + ": " + shown.at(i).second.leftJustified(10);
+            if (i % 2 == 1 || i == shown.size() - 1) {
+                lines << line;
+                line = QString(7, u' ');
+            }
+        }
+        return lines;
+    };
     QTest::newRow("502 on kind 17: three values on two lines")
         << 502 << 17 << 0
         << QStringList{"( 701) RING OFF TIME               : 1      DIAL DELAY             : 2",
-                       "       FLASH TIME                  : 3      "};
+                       "       FLASH TIME                  : 3      ",
+                       "( 703) RING OFF TIME               : 5      DIAL DELAY             : 10",
+                       "       FLASH TIME                  : 8      "};
     QTest::newRow("502 on kind 5: five values on three lines")
         << 502 << 5 << 0
         << QStringList{"( 701) RING OFF TIME               : 1      DIAL DELAY             : 2",
                        "       FLASH TIME                  : 3      PAUSE TIME             : 4",
-                       "       GUARD TIME                  : 5      "};
+                       "       GUARD TIME                  : 5      ",
+                       "( 703) RING OFF TIME               : 5      DIAL DELAY             : 10",
+                       "       FLASH TIME                  : 8      PAUSE TIME             : 3",
+                       "       GUARD TIME                  : 2      "};
     QTest::newRow("503: thirteen entries")
         << 503 << 5 << 0
         << QStringList{"( 701) RX GAIN              : 1         TX GAIN              : 2         ",
@@ -179,7 +213,8 @@ void Mmc500PortValuesTest::printFile_data()
                        "       DTMF LEVEL           : 7         DIAL DELAY           : 8         ",
                        "       METER LEVEL          : 9         ECHO CANCEL          : 10        ",
                        "       LOOP DETECT          : 11        RELEASE GUARD        : 12        ",
-                       "       SEIZE DELAY          : 13        "};
+                       "       SEIZE DELAY          : 13        "} +
+               defaults503("702", "2", false, false) + defaults503("703", "0", false, false);
     QTest::newRow("503 on kind 17: twelve entries, fields 11 and 12 last")
         << 503 << 17 << 0
         << QStringList{"( 701) RX GAIN              : 1         TX GAIN              : 2         ",
@@ -187,7 +222,9 @@ void Mmc500PortValuesTest::printFile_data()
                        "       BUSY DETECT          : 5         CPT LEVEL            : 6         ",
                        "       DTMF LEVEL           : 7         DIAL DELAY           : 8         ",
                        "       METER LEVEL          : 9         ECHO CANCEL          : 10        ",
-                       "       RELEASE GUARD        : 11        SEIZE DELAY          : 12        "};
+                       "       RELEASE GUARD        : 11        SEIZE DELAY          : 12       "
+                       " "} +
+               defaults503("702", "2", true, false) + defaults503("703", "0", true, false);
     QTest::newRow("503 on kind 17, country 1: eleven entries")
         << 503 << 17 << 1
         << QStringList{"( 701) RX GAIN              : 1         TX GAIN              : 2         ",
@@ -195,7 +232,8 @@ void Mmc500PortValuesTest::printFile_data()
                        "       BUSY DETECT          : 5         CPT LEVEL            : 6         ",
                        "       DTMF LEVEL           : 7         DIAL DELAY           : 8         ",
                        "       ECHO CANCEL          : 10        RELEASE GUARD        : 11        ",
-                       "       SEIZE DELAY          : 12        "};
+                       "       SEIZE DELAY          : 12        "} +
+               defaults503("702", "2", true, true) + defaults503("703", "0", true, true);
 }
 
 void Mmc500PortValuesTest::printFile()

@@ -97,13 +97,21 @@ void Mmc500TenantSheetsTest::tenantOptionsPrint_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("lines");
 
+    // Tenant 2 has no record: its rows print the defaults the sheet shows.
     const QStringList five{"( TENANT1 ) ",         " RING COUNT      : 1", " HOLD COUNT      : ",
                            " PAGE COUNT      : 3", " CAMP COUNT      : 4", " RETRY COUNT     : 5"};
-    QTest::newRow("kind 17: five options") << 17 << five + QStringList{"( TENANT2 ) NO DATA"};
+    const QStringList fiveDefaults{"( TENANT2 ) ",         " RING COUNT      : 3",
+                                   " HOLD COUNT      : 2", " PAGE COUNT      : 1",
+                                   " CAMP COUNT      : 4", " RETRY COUNT     : 3"};
+    QTest::newRow("kind 17: five options") << 17 << five + fiveDefaults;
     QTest::newRow("kind 5: nine options")
         << 5
-        << five + QStringList{" GROUP COUNT     : 6", " LINE COUNT      : ", " TRANSFER COUNT  : 8",
-                              " RECALL COUNT    : 9", "( TENANT2 ) NO DATA"};
+        << five +
+               QStringList{" GROUP COUNT     : 6", " LINE COUNT      : ", " TRANSFER COUNT  : 8",
+                           " RECALL COUNT    : 9"} +
+               fiveDefaults +
+               QStringList{" GROUP COUNT     : 5", " LINE COUNT      : 2", " TRANSFER COUNT  : 1",
+                           " RECALL COUNT    : 3"};
 }
 
 void Mmc500TenantSheetsTest::tenantOptionsPrint()

@@ -131,15 +131,18 @@ void AssignedStationsTest::assignedStationsListedOn117()
 void AssignedStationsTest::printsTenantOneStations()
 {
     // Seven stations with a tenant-1 number; port 4 has none and is left out.
+    // 209 has no record and prints the word the sheet shows for it.
     Sheet sheet(
         recordRows(611, {"1, 1", "4, 1", "2, 0", "3, 255", "5, 1", "6, 0", "7, 0", "8, 1"}));
-    QCOMPARE(printedSection(sheet, 611),
-             (QStringList{"[ TITLE ]",
-                          "( 201) " + filled("ASSIGNED", 18) + "( 202) " +
-                              filled("NOT ASSIGNED", 18) + "( 203) " + filled("NOT ASSIGNED", 18),
-                          "( 205) " + filled("ASSIGNED", 18) + "( 206) " +
-                              filled("NOT ASSIGNED", 18) + "( 207) " + filled("NOT ASSIGNED", 18),
-                          "( 208) " + filled("ASSIGNED", 18), "", ""}));
+    QCOMPARE(
+        printedSection(sheet, 611),
+        (QStringList{"[ TITLE ]",
+                     "( 201) " + filled("ASSIGNED", 18) + "( 202) " + filled("NOT ASSIGNED", 18) +
+                         "( 203) " + filled("NOT ASSIGNED", 18),
+                     "( 205) " + filled("ASSIGNED", 18) + "( 206) " + filled("NOT ASSIGNED", 18) +
+                         "( 207) " + filled("NOT ASSIGNED", 18),
+                     "( 208) " + filled("ASSIGNED", 18) + "( 209) " + filled("NOT ASSIGNED", 18),
+                     "", ""}));
 }
 
 void AssignedStationsTest::previewThreeALine()

@@ -127,24 +127,29 @@ void PortListsTest::numberTheListCannotShowRefused()
 void PortListsTest::printsNumberedPortsFiveALine()
 {
     // 203 and 702 have no number: their labels stand alone and are not
-    // counted; port 4 has no tenant-1 number and is left out.
+    // counted; port 4 has no tenant-1 number and is left out. 208 and 209
+    // have no record: the sheet shows them blank, and so they print.
     Sheet sheet(recordRows(614, {"1, 298", "3, 32767", "5, 0", "4, 7", "20, 300", "21, NULL",
                                  "6, 1", "7, 2", "2, 3"}));
     QCOMPARE(printedSection(sheet, 614),
              (QStringList{"[ TITLE ]",
                           "( 201) 299    ( 203) ( 205) 1      ( 701) 301    ( 702) "
                           "( 206) 2      ( 207) 3      ",
-                          "( 202) 4      ", "", ""}));
+                          "( 202) 4      ( 208) ( 209) ", "", ""}));
 }
 
-// The key writes the station number as the plan stores it, blanks kept.
+// The key writes the station number as the plan stores it, blanks kept;
+// the ports of both lists without a record follow, blank.
 void PortListsTest::printKeyOfTheNumberAsStored()
 {
     Sheet sheet(recordRows(614, {"1, 298", "2, 3"}));
     QVERIFY_RESULT(sheet.state.gWorkDb.execute(
         QStringLiteral("UPDATE \"724\" SET tenant1_no = '21 ' WHERE port_no = 2")));
     QCOMPARE(printedSection(sheet, 614),
-             (QStringList{"[ TITLE ]", "( 201) 299    ( 21 ) 4      ", "", ""}));
+             (QStringList{"[ TITLE ]",
+                          "( 201) 299    ( 21 ) 4      ( 203) ( 205) ( 206) ( 207) ( 208) ( 209) "
+                          "( 701) ( 702) ",
+                          "", ""}));
 }
 
 void PortListsTest::previewHeadingOfTheSheetPreviewed()

@@ -94,14 +94,16 @@ void StationReferenceTest::numberOfAnotherTenantRefused()
 void StationReferenceTest::printsTenantOneNumbers()
 {
     // Port 4 has no tenant-1 number: it is left out, and 202's reference to
-    // it prints empty.
+    // it prints empty. 208 and 209 have no record and print empty too.
     Sheet sheet(recordRows(616, {"1, 2", "2, 4", "4, 1", "3, 32767", "5, 99", "6, 1", "7, 20"}),
                 kKind);
-    QCOMPARE(printedSection(sheet, 616),
-             (QStringList{"[ TITLE ]",
-                          "( 201) " + filled("202") + "( 202) " + filled("") + "( 203) " +
-                              filled("") + "( 205) " + filled("") + "( 206) " + filled("201"),
-                          "( 207) " + filled("701"), "", ""}));
+    QCOMPARE(
+        printedSection(sheet, 616),
+        (QStringList{"[ TITLE ]",
+                     "( 201) " + filled("202") + "( 202) " + filled("") + "( 203) " + filled("") +
+                         "( 205) " + filled("") + "( 206) " + filled("201"),
+                     "( 207) " + filled("701") + "( 208) " + filled("") + "( 209) " + filled(""),
+                     "", ""}));
 }
 
 void StationReferenceTest::previewSixALine()
