@@ -120,7 +120,8 @@ Result<void> PrintFile::PrintFileForEachMMC(int mmc, const QString& title)
                                  [this, &lines](const QString& text) {
                                      if (lines)
                                          lines = write(text);
-                                 }};
+                                 },
+                                 now};
         if (auto printed = (*print)(context, mmc); !printed)
             return mmcError(mmc, printed.error());
         if (!lines)

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QDateTime>
 #include <QString>
 
 #include "platform/dao/recordset.h"
@@ -20,8 +21,9 @@ class PreviewDoc;
 /// item words and mmc_text captions (opened once for the section), a writer
 /// that ends each line with CR LF, and the running entry count of the print
 /// (gPrintItemCount); and a writer that puts a text as it stands, for a
-/// section that puts its line ends itself. Families write their lines
-/// through the line builder of src/print/print_lines.h.
+/// section that puts its line ends itself; and the clock the print reads.
+/// Families write their lines through the line builder of
+/// src/print/print_lines.h.
 struct PrintFileContext
 {
     AppState& state;
@@ -32,6 +34,8 @@ struct PrintFileContext
     std::function<void(const QString& line)> writeLine;
     int& printItemCount;
     std::function<void(const QString& text)> writeText = nullptr;
+    /// The PC's clock, as the print's header reads it.
+    std::function<QDateTime()> now = nullptr;
 };
 
 /// What the print of an MMC whose table holds no record writes: the

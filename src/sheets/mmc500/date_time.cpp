@@ -33,7 +33,7 @@ constexpr int kWeekday = 3;
 constexpr int kDateTimeFields = 6;
 constexpr int kDateTimeYearBase = 2000;
 constexpr int kDateTimeLastValue = 254; // 255 is no value
-constexpr int kSunday = 7;      // Qt counts Monday 1 to Sunday 7
+constexpr int kSunday = 7;              // Qt counts Monday 1 to Sunday 7
 
 const QString kSundayWord = QStringLiteral("SUN");
 
@@ -169,7 +169,8 @@ Result<void> printDateTime(PrintFileContext& context, int)
     const singlerecord::Record record = singlerecord::first(context.table);
     QStringList parts;
     if (!record.exists())
-        parts = clockParts(state, context.items, QDateTime::currentDateTime());
+        parts = clockParts(state, context.items,
+                           context.now ? context.now() : QDateTime::currentDateTime());
     for (int field = 0; record.exists() && field < kDateTimeFields; ++field) {
         const QVariant value = record.value(field);
         if (storedvalue::isEmptyByte(value))

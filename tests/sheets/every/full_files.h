@@ -158,6 +158,11 @@ struct Program
         services.fillMissing(ui.scripted);
         workspace = std::make_unique<SheetWorkspace>(state, ui, shell.services, services);
         installCardTables(workspace->hooks());
+        // One clock for the sheets and their prints: a sheet that shows the
+        // PC's clock prints the same minute.
+        workspace->hooks().now = [] {
+            return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9));
+        };
         SheetFamilyRegistry& registry = workspace->registry();
         registerMmc100Family(registry);
         registerMmc200Family(registry);

@@ -127,6 +127,7 @@ inline void addKindAndFillRows(const QList<Fill>& fills = fullFills())
 inline QString printedSection(Program& program, int mmc, const QString& title)
 {
     PrintFile file(program.state, program.workspace->info(), program.workspace->registry());
+    file.now = program.workspace->hooks().now;
     const QString path = program.dir.filePath(QStringLiteral("Database.txt"));
     if (!file.OpenPrintFile(path) || !file.PrintFileForEachMMC(mmc, title) ||
         !file.ClosePrintFile())
