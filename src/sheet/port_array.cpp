@@ -50,13 +50,12 @@ quint8 byteOrNone(const QVariant& value)
 }
 
 // The applicable item ids of an MMC, in table order.
-QList<int> applicableItemIds(SheetContext& context, int mmc)
+QList<int> applicableItemIds(const AppState& state, SheetInfoCache& info, int mmc)
 {
     QList<int> ids;
-    dao::Recordset items =
-        context.info.rows(kPortArrayItemInfo, dao::Criteria().eq(kPortArrayMmcNo, mmc));
+    dao::Recordset items = info.rows(kPortArrayItemInfo, dao::Criteria().eq(kPortArrayMmcNo, mmc));
     for (items.moveFirst(); !items.isEOF(); items.moveNext())
-        if (rowApplies(context.state, items))
+        if (rowApplies(state, items))
             ids.append(items.value(QStringLiteral("id")).toInt());
     return ids;
 }
@@ -122,7 +121,7 @@ Result<void> BuildPortArray(SheetContext& context)
     QList<int> outside;
 
     const int specialBase = kindPorts(state.gSystemKind).specialBase;
-    const QList<int> specialIds = applicableItemIds(context, 724);
+    const QList<int> specialIds = applicableItemIds(context.state, context.info, 724);
     const QSet<int> specials(specialIds.begin(), specialIds.end());
     for (const PortRange& range : ranges) {
         if (!range.type || *range.type > kHighestPlanType || !range.start || !range.end)
@@ -190,7 +189,12 @@ KeySetEntry keySetEntryOf(int id, const QString& itemData)
 
 QList<CosFeatureRow> defaultRowsOf701(SheetContext& context)
 {
-    const int kind = context.state.gSystemKind;
+    return defaultRowsOf701(context.state, context.info);
+}
+
+QList<CosFeatureRow> defaultRowsOf701(const AppState& state, SheetInfoCache& info)
+{
+    const int kind = state.gSystemKind;
     const int special = kind >= 30 && kind <= 37 ? 248 : 240;
     int lastClass = 29;
     if (kind == 17 || kind == 18)
@@ -198,7 +202,7 @@ QList<CosFeatureRow> defaultRowsOf701(SheetContext& context)
     else if (kind >= 19 && kind <= 29)
         lastClass = 9;
 
-    const QList<int> features = applicableItemIds(context, 701);
+    const QList<int> features = applicableItemIds(state, info, 701);
     QList<CosFeatureRow> rows;
     rows.reserve((lastClass + 1) * features.size());
     for (int cos = 0; cos <= lastClass; ++cos)

@@ -8,7 +8,9 @@
 #include "platform/result.h"
 #include "sheet/sheet_data.h"
 
+struct AppState;
 struct SheetContext;
+class SheetInfoCache;
 
 /// A number range of the numbering plan (a port_info row with cabinet 200
 /// or above).
@@ -55,3 +57,5 @@ struct CosFeatureRow
 /// which is 7 in the last class and 0 in the others. Nothing is written;
 /// the class-of-service sheet shows these rows and its save stores them.
 QList<CosFeatureRow> defaultRowsOf701(SheetContext& context);
+/// The same outside a sheet window (a print to file).
+QList<CosFeatureRow> defaultRowsOf701(const AppState& state, SheetInfoCache& info);

@@ -11,26 +11,32 @@ void registerMmc200Family(SheetFamilyRegistry& registry)
     // 200 fills and saves nothing; 200 and 201 print nothing of their own.
     FamilyTable tenantSheets;
     tenantSheets.add({201}, {displayTenantSheet, saveTenantSheet, {}, {}});
-    tenantSheets.add({202, 2021, 203, 206},
-                     {displayTenantSheet, saveTenantSheet, printTenantSheet, previewTenantSheet});
-    tenantSheets.add({204, 205, 207, 208, 209},
-                     {displayPortSheet, savePortSheet, printPortSheet, previewPortSheet});
+    // Their prints show the defaults of tenants and ports without a record.
+    tenantSheets.add({202, 2021, 203, 206}, {displayTenantSheet, saveTenantSheet, printTenantSheet,
+                                             previewTenantSheet, EmptyTablePrint::ByProcedure});
+    tenantSheets.add({204, 205, 207, 208, 209}, {displayPortSheet, savePortSheet, printPortSheet,
+                                                 previewPortSheet, EmptyTablePrint::ByProcedure});
     tenantSheets.registerWith(registry, SheetFamilyId::Mmc200);
 
     // 210 to 299 and 2101: the sheets without a case here (213, 215, 216,
     // 220, 225 to 299) fill and save nothing.
     FamilyTable systemSheets;
+    // Their prints show the defaults of tenants, items and ports without a
+    // record, but 222's, whose rows are those of its records (or of 221's).
     systemSheets.add({211, 212}, {displayReferenceSheet, saveReferenceSheet, printReferenceSheet,
-                                  previewReferenceSheet});
+                                  previewReferenceSheet, EmptyTablePrint::ByProcedure});
     systemSheets.add({218},
                      {displaySpecialPorts, saveSpecialPorts, printSpecialPorts, previewPortValues});
-    systemSheets.add({217, 221, 222, 223}, {displayPortValueSheet, savePortValueSheet,
-                                            printPortValueSheet, previewPortValues});
+    systemSheets.add({217, 221, 223},
+                     {displayPortValueSheet, savePortValueSheet, printPortValueSheet,
+                      previewPortValues, EmptyTablePrint::ByProcedure});
+    systemSheets.add(
+        {222}, {displayPortValueSheet, savePortValueSheet, printPortValueSheet, previewPortValues});
     systemSheets.add({210, 2101}, {displaySystemOptions, saveSystemOptions, printSystemOptions,
-                                   previewSystemOptions});
-    systemSheets.add({219},
-                     {displaySplitCodes, saveSplitCodes, printSplitCodes, previewSplitCodes});
+                                   previewSystemOptions, EmptyTablePrint::ByProcedure});
+    systemSheets.add({219}, {displaySplitCodes, saveSplitCodes, printSplitCodes, previewSplitCodes,
+                             EmptyTablePrint::ByProcedure});
     systemSheets.add({214, 224}, {displayTenantStations, saveTenantStations, printTenantStations,
-                                  previewTenantStations});
+                                  previewTenantStations, EmptyTablePrint::ByProcedure});
     systemSheets.registerWith(registry, SheetFamilyId::Mmc210);
 }

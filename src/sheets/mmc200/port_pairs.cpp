@@ -5,7 +5,8 @@
 // type 1 or 2 and, on-line, the ports of its own records as fetched from
 // the system. The saves update or add the listed ports' records and leave
 // the others alone; the print to file takes the table (ports with a
-// tenant-1 number), the preview the grid (previewPortValues).
+// tenant-1 number) and, but for 222, the listed ports without a record;
+// the preview the grid (previewPortValues).
 
 #include <algorithm>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc200/mmc200_cases.h"
+#include "sheets/mmc200/printed_ports.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -235,43 +237,37 @@ Result<void> printPortValueSheet(PrintFileContext& context, int mmc)
         return {};
     context.printItemCount = 1;
     AppState& state = context.state;
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    dao::Recordset& table = context.table;
     const QString noValue = GetLangText(state, kPortPairsNoValueText);
     const QString noCodeWord = GetItemTextById(state, context.items, 0);
 
     // Every sheet prints tenant-1 numbers, whatever the tenant it was shown in.
     printlines::EntryLines entries(block->perLine, context.writeLine);
-    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const QVariant port = table.value(0);
-        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
-        if (number.isEmpty())
-            continue; // not a station of tenant 1: neither printed nor counted
-        const QVariant value = table.value(kPortPairsValueField);
-        const std::optional<int> linked = storedvalue::storedPort(value);
-        QString rest;
-        switch (mmc) {
-        case 217:
-            rest = linked ? plan->number(*linked, 0) : QString();
-            if (rest.isEmpty())
-                rest = noValue;
-            break;
-        case 222:
-            // A linked port without a tenant-1 number prints the prefix alone.
-            rest = linked ? plan->number(*linked, 0) : noValue;
-            break;
-        default:
-            rest = storedvalue::optionWord(state, context.items, value, 0, noCodeWord);
-            break;
-        }
-        entries.add(block->wholeEntry ? fillLeft(stationTag(number) + rest, block->width)
-                                      : stationTag(number) + fillLeft(rest, block->width));
-    }
+    auto walked = forEachPrintedPort(
+        context, mmc, mmc == 222 ? UnrecordedPorts::None : UnrecordedPorts::Listed,
+        [&](const QString& number, const PlanIndex& plan, const PortField& field) {
+            const QVariant value = field(kPortPairsValueField);
+            const std::optional<int> linked = storedvalue::storedPort(value);
+            QString rest;
+            switch (mmc) {
+            case 217:
+                rest = linked ? plan.number(*linked, 0) : QString();
+                if (rest.isEmpty())
+                    rest = noValue;
+                break;
+            case 222:
+                // A linked port without a tenant-1 number prints the prefix alone.
+                rest = linked ? plan.number(*linked, 0) : noValue;
+                break;
+            default:
+                rest = storedvalue::optionWord(state, context.items, value, 0, noCodeWord);
+                break;
+            }
+            entries.add(block->wholeEntry ? fillLeft(stationTag(number) + rest, block->width)
+                                          : stationTag(number) + fillLeft(rest, block->width));
+        });
     entries.finish();
     context.printItemCount = entries.count();
-    return {};
+    return walked;
 }
 
 } // namespace mmc200

@@ -3,7 +3,8 @@
 // 205 are saved by rewriting the records of the listed ports, 207 to 209 by
 // updating them in place; records of ports the sheet does not list stay as
 // they are. The print to file takes the table (ports with a tenant-1
-// number), the preview the sheet's grid.
+// number) and the listed ports without a record (forEachPrintedPort), the
+// preview the sheet's grid.
 
 #include <optional>
 
@@ -29,6 +30,7 @@
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc200/mmc200_cases.h"
+#include "sheets/mmc200/printed_ports.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -245,54 +247,49 @@ Result<void> printPortSheet(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
     AppState& state = context.state;
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    dao::Recordset& table = context.table;
     const QString noCodeWord = GetItemTextById(state, context.items, 0);
-    auto word = [&](int field) {
-        return storedvalue::optionWord(state, context.items, table.value(field), 0, noCodeWord);
-    };
-    // A station by its tenant-1 number, the word of no value for none.
-    auto station = [&](const QVariant& reference) {
-        const std::optional<int> port = storedvalue::storedPort(reference);
-        const QString number = port ? plan->number(*port, 0) : QString();
-        return number.isEmpty() ? GetLangText(state, kPortSheetsNoValueText) : number;
-    };
     const QString optionCaption = GetItemTextById(state, context.captions, 3);
 
     printlines::EntryLines entries(printedPerLine(mmc), context.writeLine);
-    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const QVariant port = table.value(0);
-        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
-        if (number.isEmpty())
-            continue; // not a station of tenant 1: neither printed nor counted
-        QString value;
-        switch (mmc) {
-        case 204:
-            value = fillLeft(word(1), 18);
-            break;
-        case 205:
-            value = fillLeft(station(table.value(1)), 8);
-            break;
-        case 207:
-            value = fillLeft(word(1), 10);
-            break;
-        case 208:
-            value = fillLeft(word(2), 10);
-            break;
-        case 209:
-            value = fillLeft(station(table.value(1)), 8) +
-                    fillLeft(optionCaption + QStringLiteral(" : ") + word(2), 18);
-            break;
-        default:
-            return {};
-        }
-        entries.add(stationTag(number) + value);
-    }
+    auto walked = forEachPrintedPort(
+        context, mmc, UnrecordedPorts::Listed,
+        [&](const QString& number, const PlanIndex& plan, const PortField& field) {
+            auto word = [&](int position) {
+                return storedvalue::optionWord(state, context.items, field(position), 0,
+                                               noCodeWord);
+            };
+            // A station by its tenant-1 number, the word of no value for none.
+            auto station = [&](const QVariant& reference) {
+                const std::optional<int> port = storedvalue::storedPort(reference);
+                const QString linked = port ? plan.number(*port, 0) : QString();
+                return linked.isEmpty() ? GetLangText(state, kPortSheetsNoValueText) : linked;
+            };
+            QString value;
+            switch (mmc) {
+            case 204:
+                value = fillLeft(word(1), 18);
+                break;
+            case 205:
+                value = fillLeft(station(field(1)), 8);
+                break;
+            case 207:
+                value = fillLeft(word(1), 10);
+                break;
+            case 208:
+                value = fillLeft(word(2), 10);
+                break;
+            case 209:
+                value = fillLeft(station(field(1)), 8) +
+                        fillLeft(optionCaption + QStringLiteral(" : ") + word(2), 18);
+                break;
+            default:
+                return;
+            }
+            entries.add(stationTag(number) + value);
+        });
     entries.finish();
     context.printItemCount = entries.count();
-    return {};
+    return walked;
 }
 
 // --- preview ------------------------------------------------------------------

@@ -2,7 +2,8 @@
 // shown and typed as station numbers; 212 also keeps a short text per port.
 // 211 takes a number of either tenant (tenant 1 first), 212 only the sheet's
 // tenant. The save updates or adds the listed ports' records; the print to
-// file takes the table (ports with a tenant-1 number), the preview the grid.
+// file takes the table (ports with a tenant-1 number) and the listed ports
+// without a record, the preview the grid.
 
 #include <optional>
 
@@ -26,6 +27,7 @@
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc200/mmc200_cases.h"
+#include "sheets/mmc200/printed_ports.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -164,40 +166,32 @@ Result<void> printReferenceSheet(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
     AppState& state = context.state;
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    dao::Recordset& table = context.table;
     const QString noValue = GetLangText(state, kReferenceSheetsNoValueText);
-    // References print tenant-1 numbers whatever the sheet's tenant.
-    auto entries = [&](const QString& gap) {
-        QString line;
-        for (int reference = 1; reference <= kReferenceCount; ++reference) {
-            const std::optional<int> port = storedvalue::storedPort(table.value(reference));
-            const QString number = port ? plan->number(*port, 0) : QString();
-            line += u'(' + QString::number(reference) + u')' +
-                    (number.isEmpty() ? noValue : fillRight(number, 4)) + gap;
-        }
-        return line;
-    };
-    for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        const QVariant port = table.value(0);
-        const QString number = port.isNull() ? QString() : plan->number(port.toInt(), 0);
-        if (number.isEmpty())
-            continue; // not a station of tenant 1
-        const QString prefix = stationTag(number);
-        if (mmc == 211) {
-            context.writeLine(prefix + entries(QString(3, u' ')));
-            continue;
-        }
-        const QVariant text = table.value(kTextField212);
-        const QString shown = text.isNull() ? QString() : text.toString().trimmed();
-        context.writeLine(prefix + GetItemTextById(state, context.captions, 2) +
-                          QStringLiteral(" : ") + (shown.isEmpty() ? noValue : shown));
-        context.writeLine(QString(7, u' ') + GetItemTextById(state, context.captions, 3) +
-                          QStringLiteral("  : ") + entries(QString(2, u' ')));
-    }
-    return {};
+    return forEachPrintedPort(
+        context, mmc, UnrecordedPorts::Listed,
+        [&](const QString& number, const PlanIndex& plan, const PortField& field) {
+            // References print tenant-1 numbers whatever the sheet's tenant.
+            auto entries = [&](const QString& gap) {
+                QString line;
+                for (int reference = 1; reference <= kReferenceCount; ++reference) {
+                    const std::optional<int> port = storedvalue::storedPort(field(reference));
+                    const QString linked = port ? plan.number(*port, 0) : QString();
+                    line += u'(' + QString::number(reference) + u')' +
+                            (linked.isEmpty() ? noValue : fillRight(linked, 4)) + gap;
+                }
+                return line;
+            };
+            const QString prefix = stationTag(number);
+            if (mmc == 211) {
+                context.writeLine(prefix + entries(QString(3, u' ')));
+                return;
+            }
+            const QString shown = storedvalue::trimmedText(field(kTextField212));
+            context.writeLine(prefix + GetItemTextById(state, context.captions, 2) +
+                              QStringLiteral(" : ") + (shown.isEmpty() ? noValue : shown));
+            context.writeLine(QString(7, u' ') + GetItemTextById(state, context.captions, 3) +
+                              QStringLiteral("  : ") + entries(QString(2, u' ')));
+        });
 }
 
 Result<void> previewReferenceSheet(PreviewContext& context, int mmc)

@@ -56,6 +56,7 @@ constexpr int kPreviewRow = 3;
 
 constexpr int kSplitCodesTenants = 2;
 constexpr int kSplitCodesNoValueText = 10000;
+constexpr int kSplitCodesNoDataText = 2247;
 constexpr int kScheduleLabel = 9320;
 constexpr int kTimeLabel = 9321;
 constexpr int kValueLabel = 9322;
@@ -250,6 +251,23 @@ Result<void> saveSplitCodes(SheetContext& context, int, int tenant, int)
 Result<void> printSplitCodes(PrintFileContext& context, int)
 {
     AppState& state = context.state;
+    // An empty table prints the rows of defaults only where the sheet shows
+    // them.
+    context.table.moveFirst();
+    if (context.table.isEOF()) {
+        auto shown = defaultsShown(state.gWorkDb, state.gSystemKind);
+        if (!shown)
+            return shown.error();
+        if (keepsNoSchedule(state.gSystemKind) || !*shown) {
+            // As the print of any empty table puts it: no line end of its own.
+            const QString noData = GetLangText(state, kSplitCodesNoDataText);
+            if (context.writeText)
+                context.writeText(noData);
+            else
+                context.writeLine(noData);
+            return {};
+        }
+    }
     const QString none = GetLangText(state, kSplitCodesNoValueText);
     const QString scheduleLabel = GetLangText(state, kScheduleLabel);
     const QString timeLabel = GetLangText(state, kTimeLabel);

@@ -40,7 +40,6 @@ constexpr int kStationNumbersTenants = 2;
 
 constexpr int kDayText = 9222;
 constexpr int kNightText = 8342;
-constexpr int kStationNumbersNoDataText = 2247;
 constexpr int kStationNumbersNoValueText = 10000;
 constexpr int kAllText = 10001;
 
@@ -327,8 +326,7 @@ Result<void> saveNumberAndStations(SheetContext& context, int tenant)
                                     {written});
 }
 
-// One line per tenant: its heading and three captioned entries, or the
-// no-data text.
+// One line per tenant: its heading and three captioned entries.
 Result<void> printNumberAndStations(PrintFileContext& context)
 {
     AppState& state = context.state;
@@ -349,11 +347,8 @@ Result<void> printNumberAndStations(PrintFileContext& context)
     };
     for (int tenant = 0; tenant < kStationNumbersTenants; ++tenant) {
         QString line = tenantrecords::heading(state, tenant);
+        // A tenant without a record prints its blank cells as no value.
         const QVariantList record = findByField(context.table, kTenantField224, tenant);
-        if (record.isEmpty()) {
-            context.writeLine(line + GetLangText(state, kStationNumbersNoDataText));
-            continue;
-        }
         const QVariant number = record.value(1);
         line += fillLeft(entry(0, storedvalue::isEmptyByte(number)
                                       ? noValue

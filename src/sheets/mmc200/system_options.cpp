@@ -54,7 +54,6 @@ constexpr int kRowWordCol = 1;
 
 constexpr int kOnText = 294;
 constexpr int kOffText = 295;
-constexpr int kSystemOptionsNoDataText = 2247;
 
 const QString kItemInfo = QStringLiteral("item_info");
 const QString kMmcNo = QStringLiteral("mmc_no");
@@ -215,6 +214,13 @@ bool defaultsToOne(int row)
     return row == 1 || row == 5 || row == 14;
 }
 
+// The code a row shows for its field's `code`: an empty field shows the
+// row's default.
+int shownOptionCode(int row, const QVariant& code)
+{
+    return storedvalue::isEmptyByte(code) ? (defaultsToOne(row) ? 1 : 0) : code.toInt();
+}
+
 // Rows the sheet never shows, whatever the system.
 const QList<int>& hiddenRows()
 {
@@ -234,9 +240,8 @@ Result<void> displayOptionRows(SheetContext& context, int tenant)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         // A row past the record's fields shows its default too.
         const QVariant code = record ? record->value(row) : QVariant();
-        const int shown =
-            storedvalue::isEmptyByte(code) ? (defaultsToOne(row) ? 1 : 0) : code.toInt();
-        grid.setShownValue(row, kRowWordCol, GetItemTextById(state, *context.items, shown),
+        grid.setShownValue(row, kRowWordCol,
+                           GetItemTextById(state, *context.items, shownOptionCode(row, code)),
                            record && record->exists() ? code : storedvalue::noRecord());
     }
     grid.setRowHeightMin(0);
@@ -282,9 +287,9 @@ Result<void> saveOptionRows(SheetContext& context, int tenant)
 
 // --- print to file ----------------------------------------------------------------
 
-// An item as on/off for each tenant: on for a code other than 0 or empty;
-// the items listed are those the sheet shows in the file's country, system
-// and version.
+// An item as on/off for each tenant: on for a code other than 0 or empty,
+// or, without a record, for a default other than 0; the items listed are
+// those the sheet shows in the file's country, system and version.
 void printItems(PrintFileContext& context)
 {
     AppState& state = context.state;
@@ -303,6 +308,8 @@ void printItems(PrintFileContext& context)
     const QString on = GetLangText(state, kOnText);
     const QString off = GetLangText(state, kOffText);
     dao::Recordset itemInfo = itemInfoRows(context.info);
+    // Walked apart from the items, for the defaults of the items without a record.
+    dao::Recordset defaults = itemInfoRows(context.info);
     for (itemInfo.moveFirst(); !itemInfo.isEOF(); itemInfo.moveNext()) {
         if (!rowApplies(state, itemInfo))
             continue;
@@ -311,8 +318,11 @@ void printItems(PrintFileContext& context)
         QString line = fillRight(id.toString(), 2) + QStringLiteral(": ") +
                        fillLeft(name.isNull() ? QString() : name.toString(), 20);
         for (int tenant = 0; tenant < systemTenantCount(); ++tenant) {
-            const QVariant code = codes.value({tenant, id.toInt()});
-            const bool set = !storedvalue::isEmptyByte(code) && code.toInt() != 0;
+            const QPair<int, int> key{tenant, id.toInt()};
+            const QVariant code = codes.value(key);
+            const bool set = codes.contains(key)
+                                 ? !storedvalue::isEmptyByte(code) && code.toInt() != 0
+                                 : defaultCode(state, defaults, id.toInt()) != 0;
             line = fillLeft(line + tenantrecords::heading(state, tenant) + (set ? on : off),
                             (tenant + 1) * 13 + 32);
         }
@@ -328,24 +338,22 @@ bool printsField(int position)
 }
 
 // Each tenant's heading and its fields, two to a line, an empty field as
-// code 0.
+// code 0; a tenant without a record prints the defaults its sheet shows.
 void printOptionRows(PrintFileContext& context)
 {
     AppState& state = context.state;
     for (int tenant = 0; tenant < systemTenantCount(); ++tenant) {
         const QString heading = tenantrecords::heading(state, tenant);
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
-        if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kSystemOptionsNoDataText));
-            continue;
-        }
         context.writeLine(heading);
         printlines::EntryLines entries(2, context.writeLine);
-        for (int position = 1; position < int(record.values.size()); ++position) {
+        for (int position = 1; position < int(record.fields.size()); ++position) {
             if (!printsField(position))
                 continue;
             const QVariant code = record.value(position);
-            const int shown = storedvalue::isEmptyByte(code) ? 0 : code.toInt();
+            const int shown = !record.exists()                 ? shownOptionCode(position, code)
+                              : storedvalue::isEmptyByte(code) ? 0
+                                                               : code.toInt();
             entries.add(fillLeft(GetItemTextById(state, context.captions, position + 1), 16) +
                         QStringLiteral(": ") +
                         fillLeft(GetItemTextById(state, context.items, shown), 10));

@@ -16,6 +16,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/kept_cells.h"
@@ -53,7 +54,6 @@ constexpr int kLastSubSheetRow = 7;
 constexpr int kSmallKindLabelText = 8169;
 const QString kDayNightLabel = QStringLiteral("Day/Night");
 
-constexpr int kTenantSheetsNoDataText = 2247;
 constexpr int kTenantSheetsNoValueText = 10000;
 constexpr int kPasscodeCellText = 9480;
 constexpr int kNoPasscodeToKeepText = 9481;
@@ -387,25 +387,26 @@ Result<void> saveTenantSheet(SheetContext& context, int mmc, int tenant, int)
 namespace {
 
 // Two fields a line after the tenant's heading, the lines after the first
-// indented; kinds 17 and 18 have two fields.
-void printFieldRows(PrintFileContext& context)
+// indented; kinds 17 and 18 have two fields. A tenant without a record
+// prints the defaults its sheet shows.
+void printFieldRows(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     const int fieldCount = isSmallKind(state.gSystemKind) ? 2 : 7;
     const QString indent(10, u' ');
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
     for (int tenant = 0; tenant < tenantCount(); ++tenant) {
         const QString heading = tenantrecords::heading(state, tenant);
         const TenantRecord record = tenantrecords::find(context.table, tenant);
-        if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kTenantSheetsNoDataText));
-            continue;
-        }
         QString line = heading;
         for (int field = 1; field <= fieldCount; ++field) {
             if (field % 2 == 1 && field > 1)
                 line = indent;
             const QVariant stored = record.value(field);
-            const QString value = stored.isNull() ? QString() : stored.toString().trimmed();
+            const QString value =
+                !record.exists()  ? GetDefaultValue(state, defaults, field, 1, 1, false).trimmed()
+                : stored.isNull() ? QString()
+                                  : stored.toString().trimmed();
             const QString entry =
                 fillLeft(GetItemTextById(state, context.captions, field + 1), 12) +
                 QStringLiteral(" : ") + value;
@@ -442,16 +443,15 @@ Result<void> printStation(PrintFileContext& context)
     return {};
 }
 
+// A tenant without a record prints the word of code 0, as its sheet shows.
 void printOption(PrintFileContext& context)
 {
     AppState& state = context.state;
     QString line;
     for (int tenant = 0; tenant < tenantCount(); ++tenant) {
         const TenantRecord record = tenantrecords::find(context.table, tenant);
-        const QString word = record.exists()
-                                 ? storedvalue::optionWord(state, context.items, record.value(1), 0,
-                                                           GetItemTextById(state, context.items, 0))
-                                 : GetLangText(state, kTenantSheetsNoValueText);
+        const QString word = storedvalue::optionWord(state, context.items, record.value(1), 0,
+                                                     GetItemTextById(state, context.items, 0));
         line += tenantrecords::heading(state, tenant) + fillLeft(word, 26);
     }
     context.writeLine(line);
@@ -465,7 +465,7 @@ Result<void> printTenantSheet(PrintFileContext& context, int mmc)
     switch (mmc) {
     case 202:
     case 2021:
-        printFieldRows(context);
+        printFieldRows(context, mmc);
         return {};
     case 203:
         return printStation(context);

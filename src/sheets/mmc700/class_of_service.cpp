@@ -295,7 +295,9 @@ Result<void> saveClassOfService(SheetContext& context, int, int tenant, int)
 }
 
 // Every feature of the country and kind (the version is not asked), with
-// its word in every class, six classes to a line.
+// its word in every class, six classes to a line. An empty table prints
+// the default rows, and a setting without a record the word the sheet shows
+// for it.
 Result<void> printClassOfService(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
@@ -304,6 +306,11 @@ Result<void> printClassOfService(PrintFileContext& context, int)
 
     QHash<std::pair<int, int>, QVariant> settings;
     dao::Recordset& table = context.table;
+    table.moveFirst();
+    if (table.isEOF())
+        for (const CosFeatureRow& row : defaultRowsOf701(state, context.info))
+            if (!settings.contains({row.cos_no, row.feat_no}))
+                settings.insert({row.cos_no, row.feat_no}, row.value);
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
         if (table.value(kClassOfServiceTenantNo).isNull() ||
             table.value(kClassOfServiceTenantNo).toInt() != 0 || table.value(kCosNo).isNull() ||
@@ -331,16 +338,20 @@ Result<void> printClassOfService(PrintFileContext& context, int)
         lines.restartCount();
         lines.startLine(printlines::fillLeft(feature.value(), kNameWidth) + QStringLiteral(": "));
         for (int m = 1; m <= classCount(kind); ++m) {
-            const QVariant stored = settings.value({m - 1, feature.key()});
+            const std::pair<int, int> key{m - 1, feature.key()};
+            const QVariant stored = settings.value(key);
             int word = kOffWord;
             if (feature.key() == toll)
                 word = storedvalue::isEmptyByte(stored) ? kLastTollWord
                                                         : stored.toInt() + kFirstTollWord;
             else if (!storedvalue::isEmptyByte(stored))
                 word = stored.toInt();
-            lines.add(printlines::fillLeft(QStringLiteral("(%1)").arg(m, 2, 10, QChar(u'0')) +
-                                               GetItemTextById(state, context.items, word),
-                                           kPrintEntryWidth));
+            const QString shown =
+                settings.contains(key)
+                    ? GetItemTextById(state, context.items, word)
+                    : settingWord(state, context.items, feature.key() == toll, m - 1, QVariant());
+            lines.add(printlines::fillLeft(
+                QStringLiteral("(%1)").arg(m, 2, 10, QChar(u'0')) + shown, kPrintEntryWidth));
         }
         lines.finish();
     }

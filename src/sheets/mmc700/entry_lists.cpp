@@ -53,8 +53,9 @@ Result<void> printTenants(PrintFileContext& context, int mmc,
                           const std::function<void(const dao::Recordset& record)>& record,
                           const std::function<void()>& tenantDone)
 {
+    // A tenant without records shows its empty rows: its heading stands alone.
     return tenantprints::printTenants(
-        context, mmc, {kEntryNo, EmptyWord},
+        context, mmc, {kEntryNo, EmptyWord, true, false},
         [&record](const dao::Recordset& row, int) { record(row); }, tenantDone);
 }
 

@@ -39,10 +39,10 @@ Result<QHash<int, Values>> entriesOf(dao::Database& work, int mmc, int tenant);
 /// number from 1 in column 0, the trimmed text of field 2 in column 1.
 Result<void> displayTenantTexts(SheetContext& context, int mmc, int tenant);
 
-/// Tenants 1 and 2 in turn, each under its heading: a tenant without
-/// records is its heading and text 2247 on one line; otherwise the heading
-/// is a line of its own and `record` is called for each record in entry
-/// order whose entry number is set. `tenantDone` follows each tenant with
+/// Tenants 1 and 2 in turn, each under its heading on a line of its own: a
+/// tenant without records is its heading alone (its sheet shows its rows
+/// empty); otherwise `record` is called for each record in entry order
+/// whose entry number is set. `tenantDone` follows each tenant with
 /// records.
 Result<void> printTenants(PrintFileContext& context, int mmc,
                           const std::function<void(const dao::Recordset& record)>& record,

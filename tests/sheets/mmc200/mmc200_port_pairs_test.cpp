@@ -228,7 +228,11 @@ void Mmc200PortPairsTest::printFile_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("217 without records") << 217 << QString() << QStringList{};
+    // The listed ports (device 1, tenant-1 numbers) as the sheet shows
+    // them without a record: no partner.
+    QTest::newRow("217 without records: every listed port")
+        << 217 << QString()
+        << QStringList{"( 201) None    (  22) None    ( 203) None    ( 205) None    "};
     // Port 4 has a tenant-2 number only: neither printed nor counted; as a
     // partner it prints None, as 32767 and Null do.
     QTest::newRow("217: seven records, five to a line, then two")

@@ -61,14 +61,17 @@ void Mmc200PrintTest::printFile_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("202: four lines a tenant, tenant 2 without a record")
+    QTest::newRow("202: four lines a tenant, tenant 2 without a record prints its defaults")
         << 202 << 5 << records(202, {"0, 1, NULL, 3, 4, 5, ' lobby ', '  '"})
         << QStringList{
                "(TENANT1) A            : 1                   B            :                     ",
                "          C            : 3                   D            : 4                   ",
                "          E            : 5                   F            : lobby               ",
                "          G            :                     ",
-               "(TENANT2) There is no data for this selection."};
+               "(TENANT2) A            : 1                   B            : 2                   ",
+               "          C            : 3                   D            : 4                   ",
+               "          E            : 5                   F            : six                 ",
+               "          G            :                     "};
     QTest::newRow("202 on kind 17: one line a tenant")
         << 202 << 17 << records(202, {"1, 2, 3, 4, 5, 6, 'x', 'y'", "0, 7, 8, 0, 0, 0, NULL, NULL"})
         << QStringList{
@@ -80,9 +83,9 @@ void Mmc200PrintTest::printFile_data()
     QTest::newRow("203: none, and a port without a number in the tenant")
         << 203 << 5 << records(203, {"2, 1", "32767, 0"})
         << QStringList{"(TENANT1) None      (TENANT2) None      "};
-    QTest::newRow("206: item words; 255 is item 0; no record is None")
+    QTest::newRow("206: item words; 255 and no record are item 0")
         << 206 << 5 << records(206, {"0, 255"})
-        << QStringList{"(TENANT1) OFF                       (TENANT2) None                      "};
+        << QStringList{"(TENANT1) OFF                       (TENANT2) OFF                       "};
     // Port 4 has a tenant-2 number only: neither printed nor counted.
     QTest::newRow("204: three to a line")
         << 204 << 5 << records(204, {"5, 1", "4, 1", "1, 255", "2, 2", "3, NULL"})
@@ -97,13 +100,14 @@ void Mmc200PrintTest::printFile_data()
         << 207 << 5 << records(207, {"1, 1", "2, 0", "3, 2", "5, 255", "9, 1"})
         << QStringList{"( 201) BARRED    (  22) NORMAL    ( 203) PRIORITY  ( 205) NORMAL    ",
                        "( 900) BARRED    "};
+    // The listed ports without a record (22 and 205) follow with item 0.
     QTest::newRow("208: field 2, not field 1")
         << 208 << 5 << records(208, {"1, 1, 2", "3, 2, NULL"})
-        << QStringList{"( 201) PRIORITY  ( 203) NORMAL    "};
+        << QStringList{"( 201) PRIORITY  ( 203) NORMAL    (  22) NORMAL    ( 205) NORMAL    "};
     QTest::newRow("209: two to a line")
         << 209 << 5 << records(209, {"1, 3, 1", "4, 1, 1", "2, 32767, 255", "3, 4, 0"})
         << QStringList{"( 201) 203     OPTION : YES      (  22) None    OPTION : NO       ",
-                       "( 203) None    OPTION : NO       "};
+                       "( 203) None    OPTION : NO       ( 205) None    OPTION : NO       "};
 }
 
 void Mmc200PrintTest::printFile()

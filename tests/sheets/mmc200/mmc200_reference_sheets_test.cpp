@@ -225,8 +225,24 @@ void Mmc200ReferenceSheetsTest::printFile_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("211 without records") << 211 << QString() << QStringList{};
-    QTest::newRow("212 without records") << 212 << QString() << QStringList{};
+    // The listed ports without a record (those of device 1 with a tenant-1
+    // number) follow the records, every value None, as the sheet shows them
+    // blank.
+    auto empty211 = [](const QString& station) {
+        return station + "(1)None   (2)None   (3)None   (4)None   (5)None   (6)None   ";
+    };
+    auto empty212 = [](const QString& station) {
+        return QStringList{
+            station + "REFERENCES : None",
+            "       REFERENCES  : (1)None  (2)None  (3)None  (4)None  (5)None  (6)None  "};
+    };
+    QTest::newRow("211 without records: every listed port")
+        << 211 << QString()
+        << QStringList{empty211("( 201) "), empty211("(  22) "), empty211("( 203) "),
+                       empty211("( 205) ")};
+    QTest::newRow("212 without records: every listed port")
+        << 212 << QString()
+        << empty212("( 201) ") + empty212("(  22) ") + empty212("( 203) ") + empty212("( 205) ");
     // Port 4 has no tenant-1 number: not printed, and printed as None when
     // referenced.
     QTest::newRow("211: tenant-1 numbers, None for none")
@@ -234,16 +250,19 @@ void Mmc200ReferenceSheetsTest::printFile_data()
         << records(211, {"1, 4, 2, 32767, NULL, 9, 3", "4, 1, 1, 1, 1, 1, 1",
                          "2, 5, 32767, 32767, 32767, 32767, 32767"})
         << QStringList{"( 201) (1)None   (2)  22   (3)None   (4)None   (5) 900   (6) 203   ",
-                       "(  22) (1) 205   (2)None   (3)None   (4)None   (5)None   (6)None   "};
+                       "(  22) (1) 205   (2)None   (3)None   (4)None   (5)None   (6)None   ",
+                       empty211("( 203) "), empty211("( 205) ")};
     QTest::newRow("212: the text line and the stations line")
         << 212
         << records(212, {"3, 1, 2, 32767, NULL, 4, 5, '  Front desk   '",
                          "5, 32767, 32767, 32767, 32767, 32767, 32767, NULL"})
-        << QStringList{
-               "( 203) REFERENCES : Front desk",
-               "       REFERENCES  : (1) 201  (2)  22  (3)None  (4)None  (5)None  (6) 205  ",
-               "( 205) REFERENCES : None",
-               "       REFERENCES  : (1)None  (2)None  (3)None  (4)None  (5)None  (6)None  "};
+        << QStringList{"( 203) REFERENCES : Front desk",
+                       "       REFERENCES  : (1) 201  (2)  22  (3)None  (4)None  (5)None  (6) 205 "
+                       " ",
+                       "( 205) REFERENCES : None",
+                       "       REFERENCES  : (1)None  (2)None  (3)None  (4)None  (5)None  (6)None "
+                       " "} +
+               empty212("( 201) ") + empty212("(  22) ");
 }
 
 void Mmc200ReferenceSheetsTest::printFile()

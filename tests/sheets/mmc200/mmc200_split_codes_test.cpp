@@ -200,19 +200,32 @@ void SplitCodesTest::otherTenantKept()
 
 void SplitCodesTest::printFile_data()
 {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("work");
     QTest::addColumn<QStringList>("lines");
 
     const QStringList noRecord{
         "(TENANT2) SCHEDULE(NOT USED)          TIME(None)   VALUE(None)",
         "          TIME1(None-None)       TIME2(None-None)       TIME3(None-None)       "};
+    // An empty table prints the rows of defaults where the sheet shows them,
+    // and says there is no data where it shows none.
+    QTest::newRow("empty table, card 41: both tenants' defaults")
+        << 3 << cardRow(1, 3, "41")
+        << QStringList{"(TENANT1) SCHEDULE(NOT USED)          TIME(None)   VALUE(None)",
+                       noRecord.at(1)} +
+               noRecord;
+    QTest::newRow("empty table, no card 41: no data")
+        << 3 << cardRow(1, 2, "12") << QStringList{"There is no data for this selection."};
+    QTest::newRow("empty table on kind 10, card 41: no data")
+        << 10 << cardRow(1, 3, "41") << QStringList{"There is no data for this selection."};
     QTest::newRow("tenant 1 with a record, tenant 2 without")
-        << schedule(kTenant1)
+        << 3 << schedule(kTenant1)
         << QStringList{"(TENANT1) SCHEDULE(TIME OF DAY)       TIME(08:05)  VALUE(7)",
                        "          Time1(08:00-12:00)     Time2(13:00-18:00)     "
                        "Time3(None-23:59)      "} +
                noRecord;
     QTest::newRow("empty values; 930 prints its first and last two")
+        << 3
         << schedule("0, NULL, '  ', NULL, '930', NULL, NULL, NULL, NULL, NULL") +
                schedule("5, 1, '0101', '01', NULL, NULL, NULL, NULL, NULL, NULL")
         << QStringList{"(TENANT1) SCHEDULE(NOT USED)          TIME(None)   VALUE(None)",
@@ -223,10 +236,11 @@ void SplitCodesTest::printFile_data()
 
 void SplitCodesTest::printFile()
 {
+    QFETCH(int, kind);
     QFETCH(QString, work);
     QFETCH(QStringList, lines);
 
-    ScheduleSheet sheet(work);
+    ScheduleSheet sheet(work, kind);
     QCOMPARE(printedLines(sheet, 219), lines);
 }
 

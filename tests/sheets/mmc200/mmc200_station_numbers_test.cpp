@@ -244,10 +244,11 @@ void Mmc200StationNumbersTest::printFile_data()
         << 214 << 17 << records(214, {"3, 32767, 1, NULL, NULL, NULL, NULL"})
         << QStringList{"(TENANT1) (DAY) None   (NIGHT) None",
                        "(TENANT2) (DAY) 203   (NIGHT)None   "};
-    QTest::newRow("224 without records")
+    // The sheet shows a tenant without a record blank: no value.
+    QTest::newRow("224 without records: no values")
         << 224 << 1 << QString()
-        << QStringList{"(TENANT1) There is no data for this selection.",
-                       "(TENANT2) There is no data for this selection."};
+        << QStringList{"(TENANT1) NUMBER : None  STATION : None      DESTINATION : None",
+                       "(TENANT2) NUMBER : None  STATION : None      DESTINATION : None"};
     QTest::newRow("224: the number from 1, All, a port without a tenant-1 number")
         << 224 << 1 << records(224, {"1, 255, 4, 2000", "0, 4, 1, 3"})
         << QStringList{"(TENANT1) NUMBER : 5     STATION : 201       DESTINATION : 203",

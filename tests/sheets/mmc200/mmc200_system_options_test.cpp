@@ -379,13 +379,15 @@ void Mmc200SystemOptionsTest::printFile_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("lines");
 
-    // Items in item_info order, those the sheet shows; OFF for code 0, an
-    // empty code or no record, whatever the default; ON for any other code.
-    QTest::newRow("210 without records")
+    // Items in item_info order, those the sheet shows; OFF for code 0 or an
+    // empty code, whatever the default; ON for any other code; an item
+    // without a record of the tenant as its default (country 2: the third
+    // digit) is shown.
+    QTest::newRow("210 without records: the defaults")
         << 210 << ""
-        << QStringList{" 7: ZONE PAGE           (TENANT1) OFF        (TENANT2) OFF",
-                       " 3: BARGE TONE          (TENANT1) OFF        (TENANT2) OFF",
-                       "12: CAMP ON             (TENANT1) OFF        (TENANT2) OFF",
+        << QStringList{" 7: ZONE PAGE           (TENANT1) ON         (TENANT2) ON ",
+                       " 3: BARGE TONE          (TENANT1) ON         (TENANT2) ON ",
+                       "12: CAMP ON             (TENANT1) ON         (TENANT2) ON ",
                        "20: SHORT DATA          (TENANT1) OFF        (TENANT2) OFF",
                        "25: ODD DATA            (TENANT1) OFF        (TENANT2) OFF"};
     // Item 30 is not for this version: neither shown nor printed.
@@ -395,16 +397,22 @@ void Mmc200SystemOptionsTest::printFile_data()
                          "0, 12, NULL, NULL", "1, 20, 9, NULL", "0, 30, 1, NULL"})
         << QStringList{" 7: ZONE PAGE           (TENANT1) ON         (TENANT2) ON ",
                        " 3: BARGE TONE          (TENANT1) OFF        (TENANT2) OFF",
-                       "12: CAMP ON             (TENANT1) OFF        (TENANT2) OFF",
+                       "12: CAMP ON             (TENANT1) OFF        (TENANT2) ON ",
                        "20: SHORT DATA          (TENANT1) OFF        (TENANT2) ON ",
                        "25: ODD DATA            (TENANT1) OFF        (TENANT2) OFF"};
 
     // The fields 1, 2, 5, 6, 7, 8, 13, 14 and 17, two to a line; an empty
-    // field prints code 0's word, whatever the row's default.
-    QTest::newRow("2101 without records")
+    // field prints code 0's word, whatever the row's default; a tenant
+    // without a record prints the defaults its sheet shows (code 1 in rows
+    // 1, 5 and 14).
+    const QStringList defaults2101{"F1              : YES       F2              : NO        ",
+                                   "F5              : YES       F6              : NO        ",
+                                   "F7              : NO        F8              : NO        ",
+                                   "F13             : NO        F14             : YES       ",
+                                   "F17             : NO        "};
+    QTest::newRow("2101 without records: the defaults")
         << 2101 << ""
-        << QStringList{"(TENANT1) There is no data for this selection.",
-                       "(TENANT2) There is no data for this selection."};
+        << QStringList{"(TENANT1) "} + defaults2101 + QStringList{"(TENANT2) "} + defaults2101;
     QTest::newRow("2101, tenant 2 without a record")
         << 2101 << optionRecord(0, {{1, "1"}, {2, "0"}, {6, "2"}, {14, "NULL"}, {17, "1"}})
         << QStringList{"(TENANT1) ",
@@ -413,7 +421,8 @@ void Mmc200SystemOptionsTest::printFile_data()
                        "F7              : NO        F8              : NO        ",
                        "F13             : NO        F14             : NO        ",
                        "F17             : YES       ",
-                       "(TENANT2) There is no data for this selection."};
+                       "(TENANT2) "} +
+               defaults2101;
 }
 
 void Mmc200SystemOptionsTest::printFile()

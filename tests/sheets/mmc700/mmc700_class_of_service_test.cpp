@@ -253,32 +253,34 @@ void Mmc700ClassOfServiceTest::printedClasses_data()
     QTest::addColumn<QStringList>("lines");
 
     const QString more(13, u' ');
+    // A setting without a record prints as the sheet shows it: ON, and the
+    // toll type A, H in class 30.
     QTest::newRow("kind 17: four classes on a line")
         << 17
-        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)OFF  (04)OFF  ",
-                       "OHVA       : (01)OFF  (02)OFF  (03)OFF  (04)OFF  ",
-                       "TOLL TYPE  : (01)C    (02)H    (03)H    (04)H    "};
+        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)ON   ",
+                       "OHVA       : (01)ON   (02)ON   (03)ON   (04)ON   ",
+                       "TOLL TYPE  : (01)C    (02)A    (03)H    (04)A    "};
     QTest::newRow("kind 20: six and four")
         << 20
-        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)OFF  (04)OFF  (05)OFF  (06)OFF  ",
-                       more + "(07)OFF  (08)OFF  (09)OFF  (10)OFF  ",
-                       "OHVA       : (01)OFF  (02)OFF  (03)OFF  (04)OFF  (05)OFF  (06)OFF  ",
-                       more + "(07)OFF  (08)OFF  (09)OFF  (10)OFF  ",
-                       "TOLL TYPE  : (01)C    (02)H    (03)H    (04)H    (05)H    (06)H    ",
-                       more + "(07)H    (08)H    (09)H    (10)H    "};
+        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)ON   (05)ON   (06)ON   ",
+                       more + "(07)ON   (08)ON   (09)ON   (10)ON   ",
+                       "OHVA       : (01)ON   (02)ON   (03)ON   (04)ON   (05)ON   (06)ON   ",
+                       more + "(07)ON   (08)ON   (09)ON   (10)ON   ",
+                       "TOLL TYPE  : (01)C    (02)A    (03)H    (04)A    (05)A    (06)A    ",
+                       more + "(07)A    (08)A    (09)A    (10)A    "};
     QTest::newRow("kind 1: five lines of six and the continuation")
         << 1
-        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)OFF  (04)OFF  (05)OFF  (06)OFF  ",
-                       more + "(07)OFF  (08)OFF  (09)OFF  (10)OFF  (11)OFF  (12)OFF  ",
-                       more + "(13)OFF  (14)OFF  (15)OFF  (16)OFF  (17)OFF  (18)OFF  ",
-                       more + "(19)OFF  (20)OFF  (21)OFF  (22)OFF  (23)OFF  (24)OFF  ",
-                       more + "(25)OFF  (26)OFF  (27)OFF  (28)OFF  (29)OFF  (30)OFF  ",
+        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)ON   (05)ON   (06)ON   ",
+                       more + "(07)ON   (08)ON   (09)ON   (10)ON   (11)ON   (12)ON   ",
+                       more + "(13)ON   (14)ON   (15)ON   (16)ON   (17)ON   (18)ON   ",
+                       more + "(19)ON   (20)ON   (21)ON   (22)ON   (23)ON   (24)ON   ",
+                       more + "(25)ON   (26)ON   (27)ON   (28)ON   (29)ON   (30)ON   ",
                        more,
-                       "TOLL TYPE  : (01)C    (02)H    (03)H    (04)H    (05)H    (06)H    ",
-                       more + "(07)H    (08)H    (09)H    (10)H    (11)H    (12)H    ",
-                       more + "(13)H    (14)H    (15)H    (16)H    (17)H    (18)H    ",
-                       more + "(19)H    (20)H    (21)H    (22)H    (23)H    (24)H    ",
-                       more + "(25)H    (26)H    (27)H    (28)H    (29)H    (30)H    ",
+                       "TOLL TYPE  : (01)C    (02)A    (03)H    (04)A    (05)A    (06)A    ",
+                       more + "(07)A    (08)A    (09)A    (10)A    (11)A    (12)A    ",
+                       more + "(13)A    (14)A    (15)A    (16)A    (17)A    (18)A    ",
+                       more + "(19)A    (20)A    (21)A    (22)A    (23)A    (24)A    ",
+                       more + "(25)A    (26)A    (27)A    (28)A    (29)A    (30)H    ",
                        more};
 }
 
@@ -287,13 +289,13 @@ void Mmc700ClassOfServiceTest::printedClasses()
     QFETCH(int, kind);
     QFETCH(QStringList, lines);
     // OHVA is printed on kinds 17 to 20 whatever its version; a record of
-    // tenant 2 is not read.
+    // tenant 2 (OFF) is not read.
     const QString features =
         featureOf(3, "PAGING") +
         featureOf(12, "OHVA", mask(37, {17, 18, 19, 20}), QStringLiteral("0000000100")) +
         featureOf(240, "TOLL TYPE");
     CosSheet sheet(cosRecord(0, 3, "1") + cosRecord(1, 3, "0") + cosRecord(0, 240, "2") +
-                       cosRecord(2, 240, "255") + cosRecord(0, 12, "1", 1),
+                       cosRecord(2, 240, "255") + cosRecord(0, 12, "0", 1),
                    kind, features);
 
     QCOMPARE(printedLines(sheet, 701), lines);

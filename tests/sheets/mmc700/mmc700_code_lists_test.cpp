@@ -113,13 +113,14 @@ void Mmc700CodeListsTest::refusedNumberChangesNothing()
 
 void Mmc700CodeListsTest::authorisationCodesPrinted()
 {
-    // Tenant 1 has only the placeholder of an empty list; tenant 2 nothing.
+    // Tenant 1 has only the placeholder of an empty list; tenant 2 nothing:
+    // its heading alone, as its sheet shows its rows empty.
     Mmc700Sheet sheet(authCode(1, 0, QString(), "0") + authCode(0, 0, " 1111 ", "4") +
                       authCode(32767, 0, "9", "1"));
 
     QCOMPARE(printedLines(sheet, 707),
              (QStringList{"(TENANT1) ", "(1  ) CODE : 1111           CLASS : 5",
-                          "(2  ) CODE :                CLASS : 1", "(TENANT2) NO DATA"}));
+                          "(2  ) CODE :                CLASS : 1", "(TENANT2) "}));
 }
 
 void Mmc700CodeListsTest::authorisationCodesPreviewedAsAList()

@@ -92,9 +92,10 @@ void Mmc700TextListsTest::clearedTenantKeepsOneRecord()
     QVERIFY_RESULT(sheet.saveAs(7091));
 
     QCOMPARE(sheet.stored(7091), QStringList{"0|0|<null>"});
-    // The blank entry prints as the list's first item.
+    // The blank entry prints as the list's first item; tenant 2, without
+    // records, prints its heading alone.
     QCOMPARE(printedLines(sheet, 7091),
-             (QStringList{"(TENANT1) ", "(1  )                  ", "(TENANT2) NO DATA"}));
+             (QStringList{"(TENANT1) ", "(1  )                  ", "(TENANT2) "}));
 }
 
 void Mmc700TextListsTest::windowSwitchKeepsTheTenant()
