@@ -3,6 +3,8 @@
 // tenant from 0. The sheet shows the card of the chosen cabinet and slot,
 // a row per port with the tenant from 1; the print writes every card.
 
+#include <map>
+
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -60,14 +62,21 @@ dao::Criteria cardKey(int cabinet, int slot)
 }
 
 // The card in a slot; none for an empty slot or a card the catalogue lacks.
-Result<std::optional<CardType>> cardIn(SheetContext& context, int cabinet, int slot)
+Result<std::optional<CardType>> cardIn(AppState& state, const CardCatalogue& catalogue, int cabinet,
+                                       int slot)
 {
-    auto card = context.state.gWorkDb.openTable(kCardPortTenantsCards, cardKey(cabinet, slot));
+    auto card = state.gWorkDb.openTable(kCardPortTenantsCards, cardKey(cabinet, slot));
     if (!card)
         return card.error();
     if (card->isEOF() || storedvalue::isEmptyByte(card->value(kCardIdField)))
         return std::optional<CardType>();
-    return CardCatalogue(context).card(card->value(kCardIdField).toInt());
+    return catalogue.card(card->value(kCardIdField).toInt());
+}
+
+// The tenant a port shows: from 1, the first for none.
+int shownTenant(const QVariant& stored)
+{
+    return storedvalue::isEmptyByte(stored) ? kFirstTenant : stored.toInt() + 1;
 }
 
 } // namespace
@@ -77,7 +86,7 @@ Result<void> displayPortTenants(SheetContext& context, int mmc, int cabinet, int
     Grid& grid = context.form.grdForm;
     // A slot whose card cannot be read shows no ports.
     grid.setRows(grid.FixedRows());
-    auto card = cardIn(context, cabinet, slot);
+    auto card = cardIn(context.state, CardCatalogue(context), cabinet, slot);
     if (!card)
         return card.error();
     if (!*card)
@@ -96,10 +105,7 @@ Result<void> displayPortTenants(SheetContext& context, int mmc, int cabinet, int
             tenant = stored->value(kTenantField);
             shownFrom = tenant;
         }
-        grid.setShownValue(
-            row, kTenantCol,
-            QString::number(storedvalue::isEmptyByte(tenant) ? kFirstTenant : tenant.toInt() + 1),
-            shownFrom);
+        grid.setShownValue(row, kTenantCol, QString::number(shownTenant(tenant)), shownFrom);
     }
     return {};
 }
@@ -147,30 +153,40 @@ Result<void> printPortTenants(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     const QString tenantWord = GetLangText(state, kCardPortTenantsTenantText);
+    const CardCatalogue catalogue(state, context.info);
     for (int cabinet = 0; cabinet < kPrintedCabinets; ++cabinet) {
         for (int slot = 0; slot < kPrintedSlots; ++slot) {
+            auto card = cardIn(state, catalogue, cabinet, slot);
+            if (!card)
+                return card.error();
             auto ports =
                 state.gWorkDb.openTable(QString::number(mmc), cardKey(cabinet, slot), {{kPortNo}});
             if (!ports)
                 return ports.error();
-            if (ports->isEOF())
+            // The tenant of each port by its place, the records' in table
+            // order; the ports of the card without a record print the first
+            // tenant, as the sheet shows them.
+            std::multimap<int, int> tenants;
+            const bool anyRecord = !ports->isEOF();
+            for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
+                const QVariant port = ports->value(kPortNo);
+                if (!storedvalue::isEmptyByte(port))
+                    tenants.insert({port.toInt(), shownTenant(ports->value(kTenantField))});
+            }
+            for (int place = 0; *card && place < (*card)->portCount; ++place)
+                if (!tenants.contains(place))
+                    tenants.insert({place, kFirstTenant});
+            if (!anyRecord && tenants.empty())
                 continue;
             context.writeLine(u'(' + GetLangText(state, kCardPortTenantsCabinetText) +
                               QString::number(cabinet + 1) + u'-' +
                               GetLangText(state, kCardPortTenantsSlotText) +
                               QString::number(slot + 1) + u')');
             printlines::EntryLines lines(kEntriesPerLine, context.writeLine);
-            for (ports->moveFirst(); !ports->isEOF(); ports->moveNext()) {
-                const QVariant port = ports->value(kPortNo);
-                if (storedvalue::isEmptyByte(port))
-                    continue;
-                const QVariant tenant = ports->value(kTenantField);
-                const int shown =
-                    storedvalue::isEmptyByte(tenant) ? kFirstTenant : tenant.toInt() + 1;
-                lines.add(fillLeft(QStringLiteral("%1(").arg(port.toInt() + 1, 2, 10, QChar(u'0')) +
-                                       tenantWord + QString::number(shown) + u')',
+            for (const auto& [place, tenant] : tenants)
+                lines.add(fillLeft(QStringLiteral("%1(").arg(place + 1, 2, 10, QChar(u'0')) +
+                                       tenantWord + QString::number(tenant) + u')',
                                    kEntryWidth));
-            }
             lines.finish();
         }
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/grid/grid.h"
@@ -16,6 +17,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/single_record.h"
@@ -134,6 +136,22 @@ void hideRows(const AppState& state, Grid& grid)
     }
 }
 
+// The grid row that shows `field` of the record.
+int rowOf(int kind, int field)
+{
+    if (const ShortRecord* shortRecord = shortRecordOf(kind))
+        if (const auto* shown = std::ranges::find(*shortRecord, field, &ShortRow::field);
+            shown != shortRecord->end())
+            return shown->row;
+    return field + 1;
+}
+
+// What a row shows for an empty field.
+QString rowDefault(const AppState& state, dao::Recordset& defaults, int row)
+{
+    return GetDefaultValue(state, defaults, row, kSettingsRecordDefaultOther, 0, false);
+}
+
 QString shownValue(storedvalue::ItemWords& words, int row, const QVariant& value)
 {
     return isWordRow(row) ? words.text(value.toInt()) : QString::number(value.toInt());
@@ -166,8 +184,7 @@ Result<void> displaySettings(SheetContext& context, int mmc, int, int)
         const QVariant value = record->value(field);
         grid.setShownValue(row, kSettingsRecordValueCol,
                            storedvalue::isEmptyByte(value)
-                               ? GetDefaultValue(state, *context.defaults, row,
-                                                 kSettingsRecordDefaultOther, 0, false)
+                               ? rowDefault(state, *context.defaults, row)
                                : shownValue(words, row, value),
                            record->exists() ? value : storedvalue::noRecord());
     }
@@ -228,19 +245,30 @@ Result<void> saveSettings(SheetContext& context, int mmc, int, int)
     return singlerecord::write(state.gWorkDb, mmc, *record, changed);
 }
 
-Result<void> printSettings(PrintFileContext& context, int)
+Result<void> printSettings(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     const singlerecord::Record record = singlerecord::first(context.table);
+    // Without a record every field prints the default the sheet shows.
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
+    auto unsetShown = [&](int field) -> std::optional<QString> {
+        if (record.exists())
+            return std::nullopt;
+        return rowDefault(state, defaults, rowOf(state.gSystemKind, field));
+    };
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
     auto word = [&](int field) {
+        if (const auto shown = unsetShown(field))
+            return *shown;
         const QVariant code = record.value(field);
         return GetItemTextById(state, context.items,
                                storedvalue::isEmptyByte(code) ? 0 : code.toInt());
     };
     auto number = [&](int field, const QString& unset) {
+        if (const auto shown = unsetShown(field))
+            return *shown;
         const QVariant value = record.value(field);
         return storedvalue::isEmptyByte(value) ? unset : QString::number(value.toInt());
     };

@@ -14,6 +14,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
@@ -75,6 +76,13 @@ dao::Criteria typePart(const TypeSheet& sheet)
     return dao::Criteria().ne(kType, sheet.fxType);
 }
 
+// What a field of a part without a record shows: its default for the part
+// (`kTypeDefaults` or `kFxDefaults`).
+QString partDefault(const AppState& state, dao::Recordset& defaults, int field, int part)
+{
+    return GetDefaultValue(state, defaults, field, kTypeTablesDefaultOther, part, true);
+}
+
 QString shownValue(const QVariant& stored, const QString& fallback)
 {
     return storedvalue::isEmptyByte(stored) ? fallback : QString::number(stored.toInt() + 1);
@@ -127,9 +135,8 @@ Result<void> displayTypes(SheetContext& context, int mmc, int, int group)
         state.gWorkDb.openTable(QString::number(mmc), types ? typePart(sheet) : fxPart(sheet));
     if (!records)
         return records.error();
-    auto fallback = [&](int field, int option) {
-        return GetDefaultValue(state, *context.defaults, field, kTypeTablesDefaultOther, option,
-                               true);
+    auto fallback = [&](int field, int part) {
+        return partDefault(state, *context.defaults, field, part);
     };
     Grid& grid = context.form.grdForm;
     alignCaptions(grid);
@@ -237,29 +244,34 @@ Result<void> printTypes(PrintFileContext& context, int mmc)
     const int firstValue = shortTable ? 2 : 1;
     const int fxType = shortTable ? 3 : sheet.fxType;
     const int fxShift = shortTable ? 1 : 0;
-    auto writeValues = [&](const QList<std::pair<QString, QVariant>>& entries) {
+    auto writeValues = [&](const QList<std::pair<QString, QString>>& entries) {
         printlines::EntryLines lines(3, context.writeLine, QStringLiteral(" "),
                                      printlines::EndRule::longerThan(1));
         for (const auto& [label, value] : entries)
-            lines.add(fillLeft(label, 16) + QStringLiteral(": ") +
-                      fillLeft(shownValue(value, QString()), 5));
+            lines.add(fillLeft(label, 16) + QStringLiteral(": ") + fillLeft(value, 5));
         lines.finish();
     };
+    // A part without a record prints the defaults the sheet shows for it.
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
+    auto valueOf = [&](bool stored, int field, int part) {
+        return stored ? shownValue(context.table.value(field), QString())
+                      : partDefault(state, defaults, field, part);
+    };
     for (int type = 0; type < types; ++type) {
-        if (!context.table.findFirst(dao::Criteria().eq(kType, type)))
-            continue;
+        const bool stored = context.table.findFirst(dao::Criteria().eq(kType, type));
         context.writeLine(u'(' + caption(sheet.headingBase + type) + u')');
-        QList<std::pair<QString, QVariant>> entries;
+        QList<std::pair<QString, QString>> entries;
         for (int value = firstValue; value <= 10; ++value)
-            entries.append({caption(sheet.labelBase + value), context.table.value(value)});
+            entries.append(
+                {caption(sheet.labelBase + value), valueOf(stored, value, kTypeDefaults)});
         writeValues(entries);
     }
-    if (!context.table.findFirst(dao::Criteria().eq(kType, fxType)))
-        return {};
+    const bool stored = context.table.findFirst(dao::Criteria().eq(kType, fxType));
     context.writeLine(QStringLiteral("(FX)"));
-    QList<std::pair<QString, QVariant>> entries;
+    QList<std::pair<QString, QString>> entries;
     for (int value = 1; value <= kFxValues; ++value)
-        entries.append({caption(kFxCaption + value), context.table.value(value + fxShift)});
+        entries.append(
+            {caption(kFxCaption + value), valueOf(stored, value + fxShift, kFxDefaults)});
     writeValues(entries);
     return {};
 }

@@ -14,6 +14,7 @@
 #include "sheets/common/address_texts.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc810/mmc810_cases.h"
 #include "sheets/mmc810/table_values.h"
@@ -213,14 +214,24 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
     if (!stored)
         return stored.error();
     const QString line = QStringLiteral("%1: %2");
+    // An entry the sheet shows without a record prints as it shows it: blank
+    // but for its label (8202: its first choice word).
+    const int shownEntries = layoutrows::dataRows(state, context.info, mmc);
+    const keyedrecords::Values noRecord;
+    auto valuesOf = [&](int entry) -> const keyedrecords::Values* {
+        const auto found = stored->constFind(entry);
+        if (found != stored->cend())
+            return &*found;
+        return mmc == 8202 || entry < shownEntries ? &noRecord : nullptr;
+    };
     if (mmc == 820) {
         QString text;
         for (int entry = 0; entry < kPrinted820; ++entry) {
-            const auto found = stored->constFind(entry);
-            if (found == stored->cend())
+            const keyedrecords::Values* values = valuesOf(entry);
+            if (!values)
                 continue;
             text += printLabel(state, entry).leftJustified(6) + QStringLiteral(": ") +
-                    storedvalue::trimmedText(found->value(kValueField)).leftJustified(16);
+                    storedvalue::trimmedText(values->value(kValueField)).leftJustified(16);
             if ((entry + 1) % 3 == 0) {
                 context.writeLine(text);
                 text.clear();
@@ -233,14 +244,11 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
-    // 8202 shows the first choice word in an entry without a record, and
-    // prints the entry as it shows it.
-    const keyedrecords::Values noRecord;
     for (int entry = 0; entry < kPrintedSub; ++entry) {
-        auto found = stored->constFind(entry);
-        if (found == stored->cend() && mmc != 8202)
+        const keyedrecords::Values* found = valuesOf(entry);
+        if (!found)
             continue;
-        const keyedrecords::Values& values = found == stored->cend() ? noRecord : *found;
+        const keyedrecords::Values& values = *found;
         context.writeLine((u'(' + printLabel(state, entry)).leftJustified(9) +
                           line.arg(caption(1), storedvalue::trimmedText(values.value(kValueField)))
                               .leftJustified(23) +

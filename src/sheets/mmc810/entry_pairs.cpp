@@ -3,7 +3,10 @@
 // record shows the pair of its position, three entries to each first
 // number. The save rewrites one record per row, numbered from 0.
 
+#include <map>
 #include <optional>
+
+#include <QSet>
 
 #include "platform/dao/criteria.h"
 #include "platform/grid/grid.h"
@@ -12,6 +15,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
+#include "sheets/common/layout_rows.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc810/mmc810_cases.h"
@@ -38,6 +42,13 @@ bool isSelf(const keyedrecords::Values& entry)
            storedvalue::isEmptyByte(entry.value(kSecondField));
 }
 
+// The number column `col` of an entry without a record shows: the pair of
+// its position.
+int positionNumber(int entry, int col)
+{
+    return col == kFirstField ? entry / kPerFirst + 1 : entry % kPerFirst + 1;
+}
+
 } // namespace
 
 Result<void> displayEntryPairs(SheetContext& context, int mmc, int, int)
@@ -52,8 +63,7 @@ Result<void> displayEntryPairs(SheetContext& context, int mmc, int, int)
         for (const int col : {kFirstField, kSecondField}) {
             QString shown;
             if (entry == entries.cend())
-                shown = QString::number(col == kFirstField ? (row - 1) / kPerFirst + 1
-                                                           : (row - 1) % kPerFirst + 1);
+                shown = QString::number(positionNumber(row - 1, col));
             else if (isSelf(*entry))
                 shown = kSelf;
             else
@@ -112,25 +122,34 @@ Result<void> printEntryPairs(PrintFileContext& context, int mmc)
         state.gWorkDb.openTable(QString::number(mmc), {}, {dao::OrderBy{kEntryPairsEntryNo}});
     if (!entries)
         return entries.error();
-    const QString caption = GetItemTextById(state, context.captions, 0);
+    auto pairText = [&](int first, int second) {
+        return GetLangText(state, kFirstText) + QString::number(first) + u'-' +
+               GetLangText(state, kSecondText) + (second < 10 ? QStringLiteral("0") : "") +
+               QString::number(second);
+    };
+    // Each entry's text by entry number, the records' in table order.
+    std::multimap<int, QString> printed;
+    QSet<int> stored;
     for (entries->moveFirst(); !entries->isEOF(); entries->moveNext()) {
         const keyedrecords::Values entry = keyedrecords::valuesOf(*entries);
         if (storedvalue::isEmptyByte(entry.value(0)))
             continue;
-        QString line =
-            caption + QString::number(entry.value(0).toInt() + 1) + QStringLiteral(" : ");
+        const int number = entry.value(0).toInt();
+        stored.insert(number);
         // An entry without numbers prints as the sheet shows it.
-        if (isSelf(entry)) {
-            line += kSelf;
-        } else {
-            const int second = entry.value(kSecondField).toInt() + 1;
-            line += GetLangText(state, kFirstText) +
-                    QString::number(entry.value(kFirstField).toInt() + 1) + u'-' +
-                    GetLangText(state, kSecondText) + (second < 10 ? QStringLiteral("0") : "") +
-                    QString::number(second);
-        }
-        context.writeLine(line);
+        printed.insert({number, isSelf(entry) ? kSelf
+                                              : pairText(entry.value(kFirstField).toInt() + 1,
+                                                         entry.value(kSecondField).toInt() + 1)});
     }
+    // The rows the sheet shows without a record print the pair it shows.
+    const int shownEntries = layoutrows::dataRows(state, context.info, mmc);
+    for (int number = 0; number < shownEntries; ++number)
+        if (!stored.contains(number))
+            printed.insert({number, pairText(positionNumber(number, kFirstField),
+                                             positionNumber(number, kSecondField))});
+    const QString caption = GetItemTextById(state, context.captions, 0);
+    for (const auto& [number, text] : printed)
+        context.writeLine(caption + QString::number(number + 1) + QStringLiteral(" : ") + text);
     return {};
 }
 

@@ -3,6 +3,7 @@
 // text (row 4), all in column 1. The fields after the text's choice are
 // not the sheet's and keep what they hold.
 
+#include <algorithm>
 #include <optional>
 
 #include <QMap>
@@ -40,6 +41,13 @@ struct ChoiceRow
 };
 constexpr ChoiceRow kChoices[] = {{1, 0, 1}, {2, 1, 0}, {5, 4, 0}};
 
+// Without a record only the rows up to the station are filled; the others
+// keep the layout's text, which is blank.
+bool filledWithoutRecord(int row)
+{
+    return row <= kStationRow;
+}
+
 // The print's lines: caption ids and widths.
 constexpr int kCaptionWidth = 23;
 constexpr int kStationRecordValueWidth = 9;
@@ -65,8 +73,7 @@ Result<void> displayStationRecord(SheetContext& context, int mmc, int tenant, in
                                exists ? record->value(field) : storedvalue::noRecord());
     };
     for (const ChoiceRow& choice : kChoices) {
-        // Without a record only the first rows are filled.
-        if (!exists && choice.row > kStationRow) {
+        if (!exists && !filledWithoutRecord(choice.row)) {
             show(choice.row, grid.TextMatrix(choice.row, kStationRecordValueCol), choice.field);
             continue;
         }
@@ -163,7 +170,12 @@ Result<void> printStationRecord(PrintFileContext& context, int)
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
+    // Without a record the print shows what the sheet shows.
     auto word = [&](int field) {
+        if (!record.exists()) {
+            const ChoiceRow& choice = *std::ranges::find(kChoices, field, &ChoiceRow::field);
+            return filledWithoutRecord(choice.row) ? words.text(choice.whenEmpty) : QString();
+        }
         const QVariant value = record.value(field);
         return words.text(storedvalue::isEmptyByte(value) ? 0 : value.toInt());
     };

@@ -4,7 +4,10 @@
 // the table, one record per card column, each keeping the two fields the
 // sheet does not show.
 
+#include <algorithm>
+
 #include <QList>
+#include <QSet>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -242,8 +245,25 @@ Result<void> printCardColumns(PrintFileContext& context, int mmc)
     auto word = [&](const QVariant& code, int offset) {
         return choiceWord(state, context.items, code, offset);
     };
+    // The records in cabinet and slot order, and in its place each card the
+    // sheet lists without a record: it prints what the sheet shows for it.
+    QList<Values> records;
+    QSet<CardPlace> stored;
     for (; !table->isEOF(); table->moveNext()) {
-        const Values record = keyedrecords::valuesOf(*table);
+        records << keyedrecords::valuesOf(*table);
+        if (const auto place = placeOf({records.last().value(0), records.last().value(1)}))
+            stored.insert(*place);
+    }
+    for (const CardSlot& card : cardList(context.state.gWorkDb, mmc, state.gSystemKind))
+        if (const auto place = placeOf(card); place && !stored.contains(*place)) {
+            records << Values{card.cabinet, card.slot};
+            stored.insert(*place);
+        }
+    std::stable_sort(records.begin(), records.end(), [](const Values& a, const Values& b) {
+        return std::pair(a.value(0).toInt(), a.value(1).toInt()) <
+               std::pair(b.value(0).toInt(), b.value(1).toInt());
+    });
+    for (const Values& record : std::as_const(records)) {
         const auto heading = cardHeading(state, record.value(0), record.value(1));
         if (!heading)
             continue;

@@ -7,6 +7,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc830/item_rows.h"
@@ -112,12 +113,13 @@ Result<void> saveGatekeeperOptions(SheetContext& context, int mmc, int tenant, i
     return itemrows::saveRecord(context, mmc, kRows, tenant);
 }
 
-Result<void> printGatekeeperOptions(PrintFileContext& context, int)
+Result<void> printGatekeeperOptions(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     const singlerecord::Record record = singlerecord::first(context.table);
     storedvalue::ItemWords words(state, context.items);
-    itemrows::Lookups lookups{state, words, context.items, nullptr, nullptr, 0};
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
+    itemrows::Lookups lookups{state, words, context.items, &defaults, nullptr, 0};
     for (const Row& row : kRows) {
         if (row.caption == 0)
             continue;

@@ -275,6 +275,9 @@ Result<void> store(const Row& row, const saverefusal::Site& site,
 
 QString printed(const Row& row, const singlerecord::Record& record, Lookups& lookups)
 {
+    // A table without a record prints the defaults the sheet shows.
+    if (!record.exists())
+        return rowDefault(lookups, row.row);
     const QVariant value = record.value(row.field);
     const bool single = row.kind == Kind::Code || row.kind == Kind::TwoValued ||
                         row.kind == Kind::Number || row.kind == Kind::OneBased;

@@ -127,7 +127,8 @@ Result<void> store(const Row& row, const saverefusal::Site& site,
                    const singlerecord::Record& stored, Lookups& lookups,
                    QMap<int, QVariant>& fields);
 
-/// The value the print writes for a row (its stations in tenant 1).
+/// The value the print writes for a row (its stations in tenant 1); its
+/// default without a record.
 QString printed(const Row& row, const singlerecord::Record& record, Lookups& lookups);
 
 /// What a grid row the table lacks shows; none leaves the layout's text.

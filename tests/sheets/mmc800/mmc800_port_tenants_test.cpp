@@ -58,6 +58,7 @@ private slots:
     void saveReplacesTheCard();
     void refused_data();
     void refused();
+    void print_data();
     void print();
     void preview();
 };
@@ -155,18 +156,53 @@ void Mmc800PortTenantsTest::refused()
     QCOMPARE(sheet.stored(803).size(), 6);
 }
 
+void Mmc800PortTenantsTest::print_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("lines");
+
+    // Four entries a line.
+    auto entries = [](const QStringList& tenants) {
+        QStringList lines;
+        QString line;
+        for (int place = 0; place < tenants.size(); ++place) {
+            line += padded(QStringLiteral("%1(TN%2)")
+                               .arg(place + 1, 2, 10, QChar(u'0'))
+                               .arg(tenants.at(place)),
+                           17);
+            if ((place + 1) % 4 == 0)
+                lines << std::exchange(line, QString());
+        }
+        if (!line.isEmpty())
+            lines << line;
+        return lines;
+    };
+    // Cabinet 4 and slot 10 are beyond the print; ports Null and 255 print nothing.
+    QTest::newRow("records of slots without a card")
+        << port(3, 0, "0", "1") + port(0, 9, "0", "1") + port(0, 1, "9", "2") +
+               port(0, 1, "8", "0") + port(0, 1, "NULL", "1") + port(0, 1, "0", "NULL") +
+               port(0, 1, "255", "1") + port(0, 1, "2", "255") + port(0, 1, "1", "1") +
+               port(2, 8, "3", "1")
+        << QStringList{"(C1-S2)",
+                       padded("01(TN1)", 17) + padded("02(TN2)", 17) + padded("03(TN1)", 17) +
+                           padded("09(TN1)", 17),
+                       padded("10(TN3)", 17), "(C3-S9)", padded("04(TN2)", 17)};
+    // A card prints every port the sheet shows, one without a record with
+    // the first tenant.
+    QTest::newRow("cards print every port")
+        << cards()
+        << QStringList{"(C1-S2)"} + entries(QStringList(16, "1")) + QStringList{"(C1-S3)"} +
+               entries({"1", "2", "3", "1", "1", "1", "1", "1"}) + QStringList{"(C2-S3)"} +
+               entries({"2", "1", "1", "1", "1", "1", "1", "1"});
+}
+
 void Mmc800PortTenantsTest::print()
 {
-    // Cabinet 4 and slot 10 are beyond the print; ports Null and 255 print nothing.
-    Mmc800Sheet sheet(port(3, 0, "0", "1") + port(0, 9, "0", "1") + port(0, 1, "9", "2") +
-                      port(0, 1, "8", "0") + port(0, 1, "NULL", "1") + port(0, 1, "0", "NULL") +
-                      port(0, 1, "255", "1") + port(0, 1, "2", "255") + port(0, 1, "1", "1") +
-                      port(2, 8, "3", "1"));
-    QCOMPARE(printedSection(sheet, 803),
-             (QStringList{"[ TITLE ]", "(C1-S2)",
-                          padded("01(TN1)", 17) + padded("02(TN2)", 17) + padded("03(TN1)", 17) +
-                              padded("09(TN1)", 17),
-                          padded("10(TN3)", 17), "(C3-S9)", padded("04(TN2)", 17), "", ""}));
+    QFETCH(QString, rows);
+    QFETCH(QStringList, lines);
+
+    Mmc800Sheet sheet(rows);
+    QCOMPARE(printedSection(sheet, 803), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
 }
 
 void Mmc800PortTenantsTest::preview()

@@ -103,11 +103,13 @@ void Mmc800SingleOptionTest::print_data()
     QTest::newRow("809 Null") << 809 << recordRows(809, {"NULL"}) << QStringList{" TONE", ""};
     QTest::newRow("809 0, the first record")
         << 809 << recordRows(809, {"0", "2"}) << QStringList{" PULSE", ""};
-    QTest::newRow("809 empty") << 809 << QString() << QStringList{"NO DATA"};
+    // An empty table prints the word the sheet shows for an unset option.
+    QTest::newRow("809 empty") << 809 << QString() << QStringList{" TONE", ""};
     // 812 prints its own words: the country of code 1 for Null.
     QTest::newRow("812 Null, the first record")
         << 812 << recordRows(812, {"NULL", "3"}) << QStringList{" USA", ""};
     QTest::newRow("812 3") << 812 << recordRows(812, {"3"}) << QStringList{" UK", ""};
+    QTest::newRow("812 empty") << 812 << QString() << QStringList{" USA", ""};
 }
 
 void Mmc800SingleOptionTest::print()

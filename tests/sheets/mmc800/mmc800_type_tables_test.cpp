@@ -228,48 +228,51 @@ void Mmc800TypeTablesTest::print_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("lines");
 
-    auto entry = [](const QString& label, const QString& value) {
-        return padded(label, 16) + ": " + padded(value, 5);
+    const QStringList labels{"DIGITS", "PAUSE", "FLASH", "TONE",  "MARK",
+                             "SPACE",  "GUARD", "RETRY", "DELAY", "LEVEL"};
+    const QStringList fxLabels{"FX DIGITS", "FX PAUSE", "FX FLASH", "FX TONE",
+                               "FX MARK",   "FX SPACE", "FX GUARD", "FX RETRY"};
+    // A heading, then the entries three a line.
+    auto block = [](const QString& heading, const QStringList& labels, const QStringList& values) {
+        QStringList lines{heading};
+        QString line = " ";
+        for (int i = 0; i < labels.size(); ++i) {
+            line += padded(labels.at(i), 16) + ": " + padded(values.at(i), 5);
+            if ((i + 1) % 3 == 0)
+                lines << std::exchange(line, " ");
+        }
+        if (line.size() > 1)
+            lines << line;
+        return lines;
     };
-    // A missing type prints nothing; no FX record, no FX block.
-    QTest::newRow("807, type 1 missing, no FX")
+    // Types from 0; those in `stored` with their values, the others with the
+    // defaults the sheet shows for a type without a record.
+    auto typeBlocks = [&](int count, const QMap<int, QStringList>& stored, int firstValue = 0) {
+        QStringList lines;
+        for (int type = 0; type < count; ++type)
+            lines << block(QStringLiteral("(TYPE %1)").arg(type + 1), labels.mid(firstValue),
+                           stored.value(type, kTypeDefaults).mid(firstValue));
+        return lines;
+    };
+    const QStringList storedType1{"1", "2", "3", "4", "5", "6", "7", "8", "9", ""};
+    // A type or FX record without a record prints the defaults the sheet
+    // shows for it.
+    QTest::newRow("807, types and FX without a record print their defaults")
         << 807 << 1 << "0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 255|2, 9, NULL, 255, 0, 0, 0, 0, 0, 0, 0"
-        << QStringList{"(TYPE 1)",
-                       " " + entry("DIGITS", "1") + entry("PAUSE", "2") + entry("FLASH", "3"),
-                       " " + entry("TONE", "4") + entry("MARK", "5") + entry("SPACE", "6"),
-                       " " + entry("GUARD", "7") + entry("RETRY", "8") + entry("DELAY", "9"),
-                       " " + entry("LEVEL", ""),
-                       "(TYPE 3)",
-                       " " + entry("DIGITS", "10") + entry("PAUSE", "") + entry("FLASH", ""),
-                       " " + entry("TONE", "1") + entry("MARK", "1") + entry("SPACE", "1"),
-                       " " + entry("GUARD", "1") + entry("RETRY", "1") + entry("DELAY", "1"),
-                       " " + entry("LEVEL", "1")};
+        << typeBlocks(11,
+                      {{0, storedType1}, {2, {"10", "", "", "1", "1", "1", "1", "1", "1", "1"}}}) +
+               block("(FX)", fxLabels, kFxDefaults);
     QTest::newRow("807 on kind 17")
         << 807 << 17
         << "0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9|3, 255, 0, 1, 2, 3, 4, 5, 6, 7, 255|"
            "5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"
-        << QStringList{"(TYPE 1)",
-                       " " + entry("PAUSE", "2") + entry("FLASH", "3") + entry("TONE", "4"),
-                       " " + entry("MARK", "5") + entry("SPACE", "6") + entry("GUARD", "7"),
-                       " " + entry("RETRY", "8") + entry("DELAY", "9") + entry("LEVEL", "10"),
-                       "(FX)",
-                       " " + entry("FX DIGITS", "1") + entry("FX PAUSE", "2") +
-                           entry("FX FLASH", "3"),
-                       " " + entry("FX TONE", "4") + entry("FX MARK", "5") + entry("FX SPACE", "6"),
-                       " " + entry("FX GUARD", "7") + entry("FX RETRY", "8")};
+        << typeBlocks(3, {{0, {"", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}}, 1) +
+               block("(FX)", fxLabels, {"1", "2", "3", "4", "5", "6", "7", "8"});
     // Type 11 is a type of 8071; its FX record is type 14.
-    QTest::newRow("8071")
-        << 8071 << 34 << "11, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1|14, 0, 1, 2, 3, 4, 5, 6, NULL, 9, 9"
-        << QStringList{"(TYPE 12)",
-                       " " + entry("DIGITS", "2") + entry("PAUSE", "2") + entry("FLASH", "2"),
-                       " " + entry("TONE", "2") + entry("MARK", "2") + entry("SPACE", "2"),
-                       " " + entry("GUARD", "2") + entry("RETRY", "2") + entry("DELAY", "2"),
-                       " " + entry("LEVEL", "2"),
-                       "(FX)",
-                       " " + entry("FX DIGITS", "1") + entry("FX PAUSE", "2") +
-                           entry("FX FLASH", "3"),
-                       " " + entry("FX TONE", "4") + entry("FX MARK", "5") + entry("FX SPACE", "6"),
-                       " " + entry("FX GUARD", "7") + entry("FX RETRY", "")};
+    QTest::newRow("8071") << 8071 << 34
+                          << "11, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1|14, 0, 1, 2, 3, 4, 5, 6, NULL, 9, 9"
+                          << typeBlocks(14, {{11, QStringList(10, "2")}}) +
+                                 block("(FX)", fxLabels, {"1", "2", "3", "4", "5", "6", "7", ""});
 }
 
 void Mmc800TypeTablesTest::print()

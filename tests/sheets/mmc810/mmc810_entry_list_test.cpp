@@ -199,12 +199,12 @@ void Mmc810EntryListTest::print_data()
     for (int entry = 0; entry <= 8; ++entry)
         if (entry != 5)
             nine << QStringLiteral("'V%1', %1, 0").arg(entry);
-    // Entry 5 missing: the break after it is not taken.
-    QTest::newRow("820 entry 5 missing")
+    // Entry 5 without a record prints as the sheet shows it: blank.
+    QTest::newRow("820 entry 5 without a record")
         << 820 << nine
         << QStringList{"DFLT  : V0              NO.01 : V1              NO.02 : V2              ",
-                       "NO.03 : V3              NO.04 : V4              NO.06 : V6              "
-                       "NO.07 : V7              NO.08 : V8              "};
+                       "NO.03 : V3              NO.04 : V4              NO.05 :                 ",
+                       "NO.06 : V6              NO.07 : V7              NO.08 : V8              "};
     QStringList twenty;
     for (int entry = 19; entry >= 0; --entry)
         twenty << QStringLiteral("'V%1', %1, 0").arg(entry);
@@ -218,22 +218,31 @@ void Mmc810EntryListTest::print_data()
                        "NO.12 : V12             NO.13 : V13             NO.14 : V14             ",
                        "NO.15 : V15             NO.16 : V16             NO.17 : V17             ",
                        "NO.18 : V18             NO.19 : V19             "};
-    // A Null octet among others prints 255.
-    QTest::newRow("8201 blocks")
+    // A Null octet among others prints 255. The entries the sheet shows
+    // (three rows) print without a record too, blank.
+    QStringList blocks8201;
+    for (const QString& label : {"DFLT", "NO.01", "NO.02"})
+        blocks8201 << (u'(' + label).leftJustified(9) + "NAME:                  )"
+                   << " ADDR 1     :                     ADDR 2     :                     "
+                   << " ADDR 3     :                     ADDR 4     :                     "
+                   << " ADDR 5     :                     ADDR 6     :                     "
+                   << " ";
+    QTest::newRow("8201 blocks, the shown entries without a record included")
         << 8201
         << QStringList{"' gate ', 7, 0, 10, 0, 0, 1, 192, 168, NULL, 1" +
                            QString(", 2").repeated(16),
                        "NULL, 10, 0" + QString(", NULL").repeated(24)}
-        << QStringList{"(NO.07   NAME: gate             )",
-                       " ADDR 1     : 10.0.0.1            ADDR 2     : 192.168.255.1       ",
-                       " ADDR 3     : 2.2.2.2             ADDR 4     : 2.2.2.2             ",
-                       " ADDR 5     : 2.2.2.2             ADDR 6     : 2.2.2.2             ",
-                       " ",
-                       "(NO.10   NAME:                  )",
-                       " ADDR 1     :                     ADDR 2     :                     ",
-                       " ADDR 3     :                     ADDR 4     :                     ",
-                       " ADDR 5     :                     ADDR 6     :                     ",
-                       " "};
+        << blocks8201 +
+               QStringList{"(NO.07   NAME: gate             )",
+                           " ADDR 1     : 10.0.0.1            ADDR 2     : 192.168.255.1       ",
+                           " ADDR 3     : 2.2.2.2             ADDR 4     : 2.2.2.2             ",
+                           " ADDR 5     : 2.2.2.2             ADDR 6     : 2.2.2.2             ",
+                           " ",
+                           "(NO.10   NAME:                  )",
+                           " ADDR 1     :                     ADDR 2     :                     ",
+                           " ADDR 3     :                     ADDR 4     :                     ",
+                           " ADDR 5     :                     ADDR 6     :                     ",
+                           " "};
     // 8202 prints every entry of the sheet, one without a record as the
     // sheet shows it: blank, with the first choice word.
     QStringList blocks8202;

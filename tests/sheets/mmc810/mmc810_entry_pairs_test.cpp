@@ -131,10 +131,13 @@ void Mmc810EntryPairsTest::refusals()
 void Mmc810EntryPairsTest::print()
 {
     // Out of entry order on purpose; entry 255 is left out, an entry
-    // without numbers prints as the sheet shows it.
+    // without numbers prints as the sheet shows it, and so do the entries
+    // the sheet shows without a record (nine rows): the pair of their place.
     m810::Sheet sheet(recordRows(826, {"1, 2, 9", "255, 1, 1", "0, 1, 8", "2, 255, 3"}));
     QCOMPARE(printedLines(sheet, 826),
-             (QStringList{"ENTRY1 : CAB2-SLOT09", "ENTRY2 : CAB3-SLOT10", "ENTRY3 : SELF"}));
+             (QStringList{"ENTRY1 : CAB2-SLOT09", "ENTRY2 : CAB3-SLOT10", "ENTRY3 : SELF",
+                          "ENTRY4 : CAB2-SLOT01", "ENTRY5 : CAB2-SLOT02", "ENTRY6 : CAB2-SLOT03",
+                          "ENTRY7 : CAB3-SLOT01", "ENTRY8 : CAB3-SLOT02", "ENTRY9 : CAB3-SLOT03"}));
 }
 
 VARNIK_TEST_MAIN(Mmc810EntryPairsTest)

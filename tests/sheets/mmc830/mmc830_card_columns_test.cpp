@@ -57,6 +57,7 @@ private slots:
     void refusedLeavesTable_data();
     void refusedLeavesTable();
     void noCard();
+    void print_data();
     void print();
     void preview();
 };
@@ -156,24 +157,45 @@ void Mmc830CardColumnsTest::noCard()
     QVERIFY(!sheet.form.buttonEnabled(SheetForm::kPrintButton));
 }
 
-// Sorted by cabinet and slot, a cabinet of 255 left out, no blank line; a
-// Null octet among others prints 255, as the link carries it.
+void Mmc830CardColumnsTest::print_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("lines");
+
+    // Sorted by cabinet and slot, a cabinet of 255 left out, no blank line; a
+    // Null octet among others prints 255, as the link carries it.
+    QTest::newRow("records")
+        << recordRows(836, {"1, 2, 255, NULL, 1, 2, 3, NULL, NULL, 'X', '  ', 1, 0, "
+                            "0, 0, 0, 0, 0, 0, 0, 255, NULL",
+                            "255, 0, 1, 1, 1, 1, 1, 1, 'A', 'B', 'C', 1, 1, 1, 1, 1, 1, "
+                            "1, 1, 1, 1, 1"}) +
+               kRecord
+        << QStringList{"(CAB 1 - SLOT 5)",        " GK USE     : ENABLE",  " GK MODE    : AUTO",
+                       " GK IP      : 10.0.0.1",  " GK ID      : GK1",     " ALIAS      : ALIAS",
+                       " PASSWORD   : ",          " GK ROUTE   : ENABLE",  " GK RAS     : ENABLE",
+                       "(CAB 2 - SLOT 3)",        " GK USE     : DISABLE", " GK MODE    : STATIC",
+                       " GK IP      : 1.2.3.255", " GK ID      : ",        " ALIAS      : X",
+                       " PASSWORD   : ",          " GK ROUTE   : DISABLE", " GK RAS     : DISABLE"};
+    // A listed card without a record prints what the sheet shows for it:
+    // the first words, the rest blank.
+    const QStringList firstWords{" GK USE     : DISABLE", " GK MODE    : STATIC", " GK IP      : ",
+                                 " GK ID      : ",        " ALIAS      : ",       " PASSWORD   : ",
+                                 " GK ROUTE   : DISABLE", " GK RAS     : DISABLE"};
+    QTest::newRow("an empty table: the cards the sheet lists")
+        << kCards
+        << QStringList{"(CAB 1 - SLOT 5)"} + firstWords + QStringList{"(CAB 2 - SLOT 3)"} +
+               firstWords;
+}
+
 void Mmc830CardColumnsTest::print()
 {
-    Mmc830Sheet sheet(recordRows(836, {"1, 2, 255, NULL, 1, 2, 3, NULL, NULL, 'X', '  ', 1, 0, "
-                                       "0, 0, 0, 0, 0, 0, 0, 255, NULL",
-                                       "255, 0, 1, 1, 1, 1, 1, 1, 'A', 'B', 'C', 1, 1, 1, 1, 1, 1, "
-                                       "1, 1, 1, 1, 1"}) +
-                      kRecord);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, lines);
+
+    Mmc830Sheet sheet(rows);
     sheet.state.gLangTexts.insert(227, 0, QStringLiteral("CAB "));
     sheet.state.gLangTexts.insert(228, 0, QStringLiteral("SLOT "));
-    QCOMPARE(printedLines(sheet, 836),
-             (QStringList{"(CAB 1 - SLOT 5)", " GK USE     : ENABLE", " GK MODE    : AUTO",
-                          " GK IP      : 10.0.0.1", " GK ID      : GK1", " ALIAS      : ALIAS",
-                          " PASSWORD   : ", " GK ROUTE   : ENABLE", " GK RAS     : ENABLE",
-                          "(CAB 2 - SLOT 3)", " GK USE     : DISABLE", " GK MODE    : STATIC",
-                          " GK IP      : 1.2.3.255", " GK ID      : ", " ALIAS      : X",
-                          " PASSWORD   : ", " GK ROUTE   : DISABLE", " GK RAS     : DISABLE"}));
+    QCOMPARE(printedLines(sheet, 836), lines);
 }
 
 // One block per card column, the hidden rows left out.
