@@ -20,6 +20,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc300/kept_port_rows.h"
 #include "sheets/mmc300/mmc300_cases.h"
@@ -176,6 +177,10 @@ Result<void> print321(PrintFileContext& context)
         if (!number.isNull() && !texts.contains(number.toInt()))
             texts.insert(number.toInt(), table.value(kTextField));
     }
+    // A port the sheet lists without a text prints as its blank row.
+    for (const ListedPort& listed : listedPorts(state, context.info, 321, 0))
+        if (!ports.contains(listed.port))
+            ports.insert(listed.port, {});
     const QString noValue = GetLangText(state, kNoValueText);
     const int last = lastPrintedTable(state.gSystemKind);
     for (auto it = ports.cbegin(); it != ports.cend(); ++it) {
@@ -231,22 +236,25 @@ Result<void> savePortNumbers(SheetContext& context, int mmc, int, int)
 Result<void> printPortNumbers(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
-    dao::Recordset& table = context.table;
     const QString noValue = GetLangText(context.state, kNoValueText);
     switch (mmc) {
     case 310:
-        return printValueEntries(context, 4, 7, [&table](const PlanIndex&) {
-            const QVariant value = table.value(kNumberField);
-            return isEmptyByte(value) ? QStringLiteral("1") : shownFromOne(value);
-        });
+        return printShownValueEntries(context, lineTypePorts(context, mmc), 4, 7,
+                                      [](const PlanIndex&, const PrintedPort& record) {
+                                          const QVariant value = record.value(kNumberField);
+                                          return isEmptyByte(value) ? QStringLiteral("1")
+                                                                    : shownFromOne(value);
+                                      });
     case 320:
-        return printValueEntries(context, 8, 5, [&](const PlanIndex&) {
-            const QVariant value = table.value(kNumberField);
-            if (isEmptyByte(value))
-                return noValue;
-            // Two digits at least: "01" to "09", then "10" and up.
-            return QStringLiteral("%1").arg(value.toInt() + 1, 2, 10, QLatin1Char('0'));
-        });
+        return printShownValueEntries(context, lineTypePorts(context, mmc), 8, 5,
+                                      [&](const PlanIndex&, const PrintedPort& record) {
+                                          const QVariant value = record.value(kNumberField);
+                                          if (isEmptyByte(value))
+                                              return noValue;
+                                          // Two digits at least: "01" to "09", then "10" and up.
+                                          return QStringLiteral("%1").arg(value.toInt() + 1, 2, 10,
+                                                                          QLatin1Char('0'));
+                                      });
     case 321:
         return print321(context);
     default:

@@ -14,6 +14,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/small_kind_header.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
@@ -55,6 +56,12 @@ QString fromOne(const QVariant& stored)
     return QString::number(stored.toInt() + 1);
 }
 
+// The word column `col` of 300 shows for a port without a record.
+QString defaultWord(const AppState& state, dao::Recordset& defaults, int col)
+{
+    return GetDefaultValue(state, defaults, col, 1, 0, false);
+}
+
 // The field a column of 300 keeps.
 int fieldOf300(int kind, int col)
 {
@@ -71,7 +78,7 @@ Result<void> displayPortOptions(SheetContext& context, int mmc, int tenant, int)
     dao::Recordset& defaults = context.defaults ? *context.defaults : noDefaults;
     const int kind = state.gSystemKind;
     auto columnDefault = [&](int col) {
-        return GetDefaultValue(state, defaults, col, 1, 0, false);
+        return defaultWord(state, defaults, col);
     };
 
     displayPortRows(context, mmc, tenant, [&](Grid& grid, int row, const QVariantList* record) {
@@ -176,38 +183,52 @@ Result<void> savePortOptions(SheetContext& context, int mmc, int, int)
 Result<void> printPortOptions(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    dao::Recordset& table = context.table;
+    const int fieldCount = context.table.fieldCount();
     context.printItemCount = 1;
     switch (mmc) {
-    case 300:
-        return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-            context.writeLine(entryStart(number));
-            QList<stationlines::PrintedField> fields;
-            for (int field = 1; field < table.fieldCount(); ++field) {
-                const QVariant value = table.value(field);
-                fields.append({GetItemTextById(state, context.captions, 2 * field + 2),
-                               GetItemTextById(state, context.captions, 2 * field + 3),
-                               GetItemTextById(state, context.items,
-                                               isEmptyByte(value) ? 0 : value.toInt())});
-            }
-            stationlines::writeFieldPairs(fields, context.writeLine);
-        });
+    case 300: {
+        dao::Recordset defaults = context.info.defaultRows(state, mmc);
+        return forEachShownPort(
+            context, lineTypePorts(context, mmc),
+            [&](const QString& number, const PlanIndex&, const PrintedPort& record) {
+                context.writeLine(entryStart(number));
+                QList<stationlines::PrintedField> fields;
+                for (int field = 1; field < fieldCount; ++field) {
+                    const QVariant value = record.value(field);
+                    // A port without a record shows each column's default.
+                    const QString word =
+                        !record.hasRecord()
+                            ? defaultWord(state, defaults, field + 1)
+                            : GetItemTextById(state, context.items,
+                                              isEmptyByte(value) ? 0 : value.toInt());
+                    fields.append({GetItemTextById(state, context.captions, 2 * field + 2),
+                                   GetItemTextById(state, context.captions, 2 * field + 3), word});
+                }
+                stationlines::writeFieldPairs(fields, context.writeLine);
+            });
+    }
     case 301:
-        return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-            QString line = entryStart(number);
-            for (int field = 1; field <= 6; ++field) {
-                const QVariant value = table.value(field);
-                line += fillLeft(u'(' + QString::number(field) + QStringLiteral(") ") +
+        return forEachShownPort(
+            context, lineTypePorts(context, mmc),
+            [&](const QString& number, const PlanIndex&, const PrintedPort& record) {
+                QString line = entryStart(number);
+                for (int field = 1; field <= 6; ++field) {
+                    const QVariant value = record.value(field);
+                    line +=
+                        fillLeft(u'(' + QString::number(field) + QStringLiteral(") ") +
                                      (isEmptyByte(value) ? QStringLiteral("1") : fromOne(value)),
                                  8);
-            }
-            context.writeLine(line);
-        });
+                }
+                context.writeLine(line);
+            });
     case 302:
-        return printValueEntries(context, 8, 5, [&](const PlanIndex&) {
-            const QVariant value = table.value(1);
-            return isEmptyWord(value) ? GetLangText(state, kNoValueText) : fromOne(value);
-        });
+        return printShownValueEntries(context, lineTypePorts(context, mmc), 8, 5,
+                                      [&](const PlanIndex&, const PrintedPort& record) {
+                                          const QVariant value = record.value(1);
+                                          return isEmptyWord(value)
+                                                     ? GetLangText(state, kNoValueText)
+                                                     : fromOne(value);
+                                      });
     default:
         return {};
     }

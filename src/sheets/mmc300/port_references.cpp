@@ -18,6 +18,7 @@
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc300/kept_port_rows.h"
 #include "sheets/mmc300/mmc300_cases.h"
@@ -165,41 +166,48 @@ Result<void> savePortReferences(SheetContext& context, int mmc, int tenant, int)
 Result<void> printPortReferences(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    dao::Recordset& table = context.table;
     context.printItemCount = 1;
     const QString noValue = GetLangText(state, kNoValueText);
-    auto referenced = [&table](const PlanIndex& plan) {
-        const QVariant value = table.value(kReferenceField);
+    auto referenced = [](const PlanIndex& plan, const PrintedPort& record) {
+        const QVariant value = record.value(kReferenceField);
         return isEmptyWord(value) ? QString() : plan.number(value.toInt(), 0);
     };
     switch (mmc) {
     case 308:
     case 309:
-        return printValueEntries(context, 8, 5, [&](const PlanIndex& plan) {
-            return printedReference(state, plan, table.value(kReferenceField));
-        });
+        return printShownValueEntries(context, lineTypePorts(context, mmc), 8, 5,
+                                      [&](const PlanIndex& plan, const PrintedPort& record) {
+                                          return printedReference(state, plan,
+                                                                  record.value(kReferenceField));
+                                      });
     case 306:
-        return printValueEntries(context, 35, 2, [&](const PlanIndex& plan) {
-            const QString number = referenced(plan);
-            const QVariant stored = table.value(kSecondField);
-            const QString text = stored.isNull() ? QString() : stored.toString().trimmed();
-            if (!number.isEmpty() && !text.isEmpty())
-                return number + u'-' + text;
-            return number.isEmpty() ? text : number;
-        });
+        return printShownValueEntries(context, lineTypePorts(context, mmc), 35, 2,
+                                      [&](const PlanIndex& plan, const PrintedPort& record) {
+                                          const QString number = referenced(plan, record);
+                                          const QVariant stored = record.value(kSecondField);
+                                          const QString text = stored.isNull()
+                                                                   ? QString()
+                                                                   : stored.toString().trimmed();
+                                          if (!number.isEmpty() && !text.isEmpty())
+                                              return number + u'-' + text;
+                                          return number.isEmpty() ? text : number;
+                                      });
     case 316: {
         const QString caption2 = GetItemTextById(state, context.captions, 2);
         const QString caption3 = GetItemTextById(state, context.captions, 3);
-        return forEachPrinted(context, [&](const QString& number, const PlanIndex& plan) {
-            const QVariant value = table.value(kReferenceField);
-            const QString reference = isEmptyWord(value) ? noValue : referenced(plan);
-            const QVariant option = table.value(kSecondField);
-            context.writeLine(
-                entryStart(number) + fillLeft(caption2 + QStringLiteral(" : ") + reference, 25) +
-                caption3 + QStringLiteral(" : ") +
-                GetItemTextById(state, context.items,
-                                isEmptyByte(option) ? kDefaultForward : option.toInt()));
-        });
+        return forEachShownPort(
+            context, lineTypePorts(context, mmc),
+            [&](const QString& number, const PlanIndex& plan, const PrintedPort& record) {
+                const QVariant value = record.value(kReferenceField);
+                const QString reference = isEmptyWord(value) ? noValue : referenced(plan, record);
+                const QVariant option = record.value(kSecondField);
+                context.writeLine(
+                    entryStart(number) +
+                    fillLeft(caption2 + QStringLiteral(" : ") + reference, 25) + caption3 +
+                    QStringLiteral(" : ") +
+                    GetItemTextById(state, context.items,
+                                    isEmptyByte(option) ? kDefaultForward : option.toInt()));
+            });
     }
     default:
         return {};

@@ -17,6 +17,7 @@
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc300/kept_port_rows.h"
 #include "sheets/mmc300/mmc300_cases.h"
@@ -121,41 +122,51 @@ Result<void> savePortWords(SheetContext& context, int mmc, int, int)
 Result<void> printPortWords(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    dao::Recordset& table = context.table;
     context.printItemCount = 1;
-    auto word = [&](int field) {
-        return field == kThirdField
-                   ? wordOf(state, context.items, table.value(field), kThirdOffset, kThirdOffset)
-                   : wordOf(state, context.items, table.value(field), noValueIdOf(mmc));
+    // A port without a record prints the words its row shows for none.
+    auto word = [&](const PrintedPort& record, int field) {
+        const QVariant code = record.value(field);
+        return field == kThirdField ? wordOf(state, context.items, code, kThirdOffset, kThirdOffset)
+                                    : wordOf(state, context.items, code, noValueIdOf(mmc));
     };
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
+    auto firstWord = [&](const PlanIndex&, const PrintedPort& record) {
+        return word(record, 1);
+    };
     switch (mmc) {
     case 305:
-        return printValueEntries(context, 18, 3, [&](const PlanIndex&) { return word(1); });
+        return printShownValueEntries(context, lineTypePorts(context, mmc), 18, 3, firstWord);
     case 317:
-        return printValueEntries(context, 8, 5, [&](const PlanIndex&) { return word(1); });
+        return printShownValueEntries(context, lineTypePorts(context, mmc), 8, 5, firstWord);
     case 318:
     case 319:
-        return printValueEntries(context, 16, 3, [&](const PlanIndex&) { return word(1); });
+        return printShownValueEntries(context, lineTypePorts(context, mmc), 16, 3, firstWord);
     case 312:
         if (state.gCountryCode == 1)
-            return printValueEntries(context, 20, 3, [&](const PlanIndex&) {
-                return caption(2) + QStringLiteral(" : ") + word(1);
-            });
+            return printShownValueEntries(context, lineTypePorts(context, mmc), 20, 3,
+                                          [&](const PlanIndex&, const PrintedPort& record) {
+                                              return caption(2) + QStringLiteral(" : ") +
+                                                     word(record, 1);
+                                          });
         if (hasThirdOption(state.gSystemKind))
-            return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-                context.writeLine(entryStart(number) +
-                                  fillLeft(caption(2) + QStringLiteral(": ") + word(1), 15) +
-                                  fillLeft(caption(3) + QStringLiteral(": ") + word(2), 15) +
-                                  caption(4) + QStringLiteral(": ") + word(3));
+            return forEachShownPort(
+                context, lineTypePorts(context, mmc),
+                [&](const QString& number, const PlanIndex&, const PrintedPort& record) {
+                    context.writeLine(
+                        entryStart(number) +
+                        fillLeft(caption(2) + QStringLiteral(": ") + word(record, 1), 15) +
+                        fillLeft(caption(3) + QStringLiteral(": ") + word(record, 2), 15) +
+                        caption(4) + QStringLiteral(": ") + word(record, 3));
+                });
+        // The second padding is the entry's own: the entries pad to 30.
+        return printShownValueEntries(
+            context, lineTypePorts(context, mmc), 30, 2,
+            [&](const PlanIndex&, const PrintedPort& record) {
+                return fillLeft(caption(2) + QStringLiteral(": ") + word(record, 1), 15) +
+                       caption(3) + QStringLiteral(": ") + word(record, 2);
             });
-        // The second padding is the entry's own: printValueEntries pads to 30.
-        return printValueEntries(context, 30, 2, [&](const PlanIndex&) {
-            return fillLeft(caption(2) + QStringLiteral(": ") + word(1), 15) + caption(3) +
-                   QStringLiteral(": ") + word(2);
-        });
     default:
         return {};
     }

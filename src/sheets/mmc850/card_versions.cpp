@@ -95,7 +95,8 @@ Result<void> displayCardVersions(SheetContext& context, int, int, int)
 }
 
 // A line per row but the second processor's: the row's caption, its card
-// (blanks for a board), and its version.
+// (blanks for a board), and its version; without a record the card and the
+// version are blank, as the sheet shows them.
 Result<void> printCardVersions(PrintFileContext& context, int)
 {
     AppState& state = context.state;
@@ -107,16 +108,19 @@ Result<void> printCardVersions(PrintFileContext& context, int)
         if (row == kSecondProcessorRow)
             continue;
         const QString card =
-            isCardRow(row) ? fillLeft(statustexts::cardText(state, catalogue, record.value(row - 1),
-                                                            statustexts::CardNames::OfFamily),
-                                      10)
-                           : QString(10, u' ');
+            isCardRow(row) && record.exists()
+                ? fillLeft(statustexts::cardText(state, catalogue, record.value(row - 1),
+                                                 statustexts::CardNames::OfFamily),
+                           10)
+                : QString(10, u' ');
         const QVariant version = record.value(versionPosition(row, row == 1, state.gSystemKind));
+        const QString shownVersion = !record.exists() ? QString()
+                                     : storedvalue::isEmptyByte(version)
+                                         ? GetLangText(state, statustexts::kNotSet)
+                                         : versionText(version);
         context.writeLine(
             fillLeft(GetItemTextById(state, context.captions, 5 + 3 * (row - 1)), 17) +
-            QStringLiteral(": ") + card + versionLabel +
-            (storedvalue::isEmptyByte(version) ? GetLangText(state, statustexts::kNotSet)
-                                               : versionText(version)));
+            QStringLiteral(": ") + card + versionLabel + shownVersion);
     }
     return {};
 }

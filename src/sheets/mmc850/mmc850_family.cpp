@@ -15,11 +15,17 @@ void registerMmc850Family(SheetFamilyRegistry& registry)
     // The status sheets the system fills are shown only: no save.
     statusSheets.add({850}, {displayCardStatus, {}, printCardStatus, previewCardStatus});
     statusSheets.add({851}, {displayEntryList, {}, printEntryList, previewEntryList});
-    statusSheets.add({852}, {displayAlarmList, saveAlarmList, printAlarmList, previewAlarmList});
+    // 852, 859 and 902 print what their sheets show without a record too
+    // (852 shows its layout's blank row, which the print leaves out as it
+    // leaves out a record without an entry).
+    constexpr EmptyTablePrint byProcedure = EmptyTablePrint::ByProcedure;
+    statusSheets.add(
+        {852}, {displayAlarmList, saveAlarmList, printAlarmList, previewAlarmList, byProcedure});
     statusSheets.add({853}, {displayStateList, saveStateList, printStateList, previewStateList});
     statusSheets.add({854}, {displayTimeList, saveTimeList, printTimeList, previewTimeList});
     statusSheets.add({856}, {displayPortStamps, {}, printPortStamps, previewPortStamps});
-    statusSheets.add({859}, {displayCardVersions, {}, printCardVersions, previewCardVersions});
+    statusSheets.add(
+        {859}, {displayCardVersions, {}, printCardVersions, previewCardVersions, byProcedure});
     statusSheets.add(
         {860}, {displaySystemOptions, saveSystemOptions, printSystemOptions, previewSystemOptions});
     statusSheets.add({8511}, {displayChoices, saveChoices, {}, {}});
@@ -28,8 +34,8 @@ void registerMmc850Family(SheetFamilyRegistry& registry)
     // Every number no other family takes. 990 is shown only: no save, no
     // print to file.
     FamilyTable otherSheets;
-    otherSheets.add(
-        {902}, {displayTimeSettings, saveTimeSettings, printTimeSettings, previewTimeSettings});
+    otherSheets.add({902}, {displayTimeSettings, saveTimeSettings, printTimeSettings,
+                            previewTimeSettings, byProcedure});
     otherSheets.add({990}, {displayMemoryDump, {}, {}, previewMemoryDump});
     otherSheets.add({997}, {displayEventLog, saveEventLog, printEventLog, previewEventLog});
     otherSheets.add({999}, {displayCardLayout, saveCardLayout, printCardLayout, previewCardLayout});

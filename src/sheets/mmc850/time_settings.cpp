@@ -40,6 +40,14 @@ int emptyValueOf(int row)
     return row == kStatusCheckRow ? 5 : 0;
 }
 
+// What row `row` shows: its field, the row's empty value for Null or no
+// record.
+QString shownTime(const singlerecord::Record& record, int row)
+{
+    const QVariant stored = record.value(row - 1);
+    return QString::number(stored.isNull() ? emptyValueOf(row) : stored.toInt());
+}
+
 // The largest number a field holds: the times are never negative.
 int highestOf(const dao::FieldDef& field)
 {
@@ -56,11 +64,8 @@ Result<void> displayTimeSettings(SheetContext& context, int, int, int)
     if (!record)
         return record.error();
     for (int row = std::max(grid.FixedRows(), 1); row < grid.Rows(); ++row) {
-        const QVariant stored = record->value(row - 1);
-        const QString text =
-            stored.isNull() ? QString::number(emptyValueOf(row)) : QString::number(stored.toInt());
-        grid.setShownValue(row, kTimeSettingsValueCol, text,
-                           record->exists() ? stored : storedvalue::noRecord());
+        grid.setShownValue(row, kTimeSettingsValueCol, shownTime(*record, row),
+                           record->exists() ? record->value(row - 1) : storedvalue::noRecord());
     }
     return {};
 }
@@ -105,17 +110,22 @@ Result<void> saveTimeSettings(SheetContext& context, int, int, int)
 }
 
 // Nine lines: caption + "(sec)" filled to 30, ": ", the value (nothing for
-// an empty field).
+// an empty field); a table without a record prints the times the sheet
+// shows for it.
 Result<void> printTimeSettings(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
     const singlerecord::Record record = singlerecord::first(context.table);
     for (int caption = kTimeSettingsFirstCaption; caption <= kLastCaption; ++caption) {
-        const QVariant stored = record.value(caption - kTimeSettingsFirstCaption);
+        // Caption i labels field i - 2, which row i - 1 shows.
+        const int row = caption - kTimeSettingsFirstCaption + 1;
+        const QVariant stored = record.value(row - 1);
+        const QString value = !record.exists()  ? shownTime(record, row)
+                              : stored.isNull() ? QString()
+                                                : QString::number(stored.toInt());
         const QString label =
             GetItemTextById(context.state, context.captions, caption) + QStringLiteral("(sec)");
-        context.writeLine(fillLeft(label, 30) + QStringLiteral(": ") +
-                          (stored.isNull() ? QString() : QString::number(stored.toInt())));
+        context.writeLine(fillLeft(label, 30) + QStringLiteral(": ") + value);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 // The port sheets in the print file (from their tables, every port with a
-// tenant-1 number, in table order) and in the preview (from the sheet's
+// tenant-1 number, in table order, then each port the sheet lists without a
+// record, with what its row shows) and in the preview (from the sheet's
 // grid copy, rows hidden there left out and not counted).
 
 #include <QtTest>
@@ -40,6 +41,33 @@ QString entry(const QString& station, const QString& value, int width)
     return u'(' + station.rightJustified(4, u' ') + QStringLiteral(") ") + padded(value, width);
 }
 
+// The entries of `stations`, each with `value`.
+QStringList entries(const QStringList& stations, const QString& value, int width)
+{
+    QStringList all;
+    for (const QString& station : stations)
+        all << entry(station, value, width);
+    return all;
+}
+
+// Lines 7`first` to 7`last` of moreLines().
+QStringList linesFrom(int first, int last)
+{
+    QStringList stations;
+    for (int port = first; port <= last; ++port)
+        stations << QString::number(700 + port);
+    return stations;
+}
+
+// Entries so many to a line, the last line shorter.
+QStringList perLine(const QStringList& entries, int count)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < entries.size(); i += count)
+        lines << entries.mid(i, count).join(QString());
+    return lines;
+}
+
 } // namespace
 
 class PortPrintTest : public QObject
@@ -63,92 +91,116 @@ void PortPrintTest::printedLines_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("lines");
 
-    // Port 9 has only a tenant-2 number: neither printed nor counted.
-    QTest::newRow("301") << 301 << 1 << 0 << portRecordOf(301, 3, "255, 4, 0, 0, 0, 29")
-                         << QStringList{"( 701) (1) 1   (2) 5   (3) 1   (4) 1   (5) 1   (6) 30  "};
+    // Port 9 has only a tenant-2 number: neither printed nor counted. The
+    // lines without a record follow, in the sheet's order (ports of device
+    // 7, then the BRI line 702), with the values their rows show.
+    const QString ones = QStringLiteral("(1) 1   (2) 1   (3) 1   (4) 1   (5) 1   (6) 1   ");
+    QTest::newRow("301: a record, then the lines without one")
+        << 301 << 1 << 0 << portRecordOf(301, 3, "255, 4, 0, 0, 0, 29")
+        << QStringList{"( 701) (1) 1   (2) 5   (3) 1   (4) 1   (5) 1   (6) 30  ", "( 703) " + ones,
+                       "( 702) " + ones};
     QTest::newRow("302: no value prints text 10000, a value above 98 plus 1")
         << 302 << 1 << 0
         << portRecordOf(302, 3, "32767") + portRecordOf(302, 9, "5") + portRecordOf(302, 5, "99")
-        << QStringList{entry("701", "None", 8) + entry("702", "100", 8)};
-    QTest::newRow("305: four records, 3 + 1")
+        << QStringList{entry("701", "None", 8) + entry("702", "100", 8) + entry("703", "None", 8)};
+    QTest::newRow("305: four records, then the lines without one, 3 a line")
         << 305 << 1 << 0
         << portRecordOf(305, 3, "0") + portRecordOf(305, 9, "1") + portRecordOf(305, 5, "1") +
                portRecordOf(305, 13, "2") + portRecordOf(305, 20, "255") + moreLines()
-        << QStringList{entry("701", "NORMAL", 18) + entry("702", "PRIVATE", 18) +
-                           entry("703", "SHARED", 18),
-                       entry("720", "NORMAL", 18)};
+        << perLine(QStringList{entry("701", "NORMAL", 18), entry("702", "PRIVATE", 18),
+                               entry("703", "SHARED", 18), entry("720", "NORMAL", 18)} +
+                       entries(linesFrom(21, 29), "NORMAL", 18),
+                   3);
     QTest::newRow("306: number-text, one of them, neither")
         << 306 << 1 << 0
         << portRecordOf(306, 3, "11, ' Desk '") + portRecordOf(306, 5, "32767, NULL") +
                portRecordOf(306, 13, "12, ''") + portRecordOf(306, 20, "32767, 'Lobby'") +
                moreLines()
-        << QStringList{entry("701", "201-Desk", 35) + entry("702", "", 35),
-                       entry("703", "202", 35) + entry("720", "Lobby", 35)};
+        << perLine(QStringList{entry("701", "201-Desk", 35), entry("702", "", 35),
+                               entry("703", "202", 35), entry("720", "Lobby", 35)} +
+                       entries(linesFrom(21, 29), "", 35),
+                   2);
     QTest::newRow("308: 2000, none, a port without a tenant-1 number, five a line")
         << 308 << 1 << 0
         << portRecordOf(308, 3, "2000") + portRecordOf(308, 5, "32767") +
                portRecordOf(308, 13, "9") + records(308, 3, {"11"}) + moreLines()
-        << QStringList{entry("701", "All", 8) + entry("702", "None", 8) + entry("703", "None", 8) +
-                           entry("720", "201", 8) + entry("721", "201", 8),
-                       entry("722", "201", 8)};
+        << perLine(QStringList{entry("701", "All", 8), entry("702", "None", 8),
+                               entry("703", "None", 8)} +
+                       entries(linesFrom(20, 22), "201", 8) + entries(linesFrom(23, 29), "None", 8),
+                   5);
     QStringList nine;
     for (int i = 0; i < 9; ++i)
         nine << QString::number(i);
-    QTest::newRow("310: nine records, 7 + 2")
+    QTest::newRow("310: nine records, then the lines without one, 7 a line")
         << 310 << 1 << 0 << records(310, 9, nine) + moreLines()
         << QStringList{entry("720", "1", 4) + entry("721", "2", 4) + entry("722", "3", 4) +
                            entry("723", "4", 4) + entry("724", "5", 4) + entry("725", "6", 4) +
                            entry("726", "7", 4),
-                       entry("727", "8", 4) + entry("728", "9", 4)};
+                       entry("727", "8", 4) + entry("728", "9", 4) +
+                           entries({"701", "703", "729", "702"}, "1", 4).join(QString())};
     const QString records312 = portRecordOf(312, 3, "0, 1, 2") + portRecordOf(312, 9, "0, 0, 0") +
                                portRecordOf(312, 5, "255, 255, 255");
     QTest::newRow("312: country 1, the first option, 3 a line")
         << 312 << 17 << 1 << records312
-        << QStringList{entry("701", "OPT 1 : OFF", 20) + entry("702", "OPT 1 : ON", 20)};
+        << QStringList{entry("701", "OPT 1 : OFF", 20) + entry("702", "OPT 1 : ON", 20) +
+                       entry("703", "OPT 1 : ON", 20)};
     QTest::newRow("312: kind 18, a line each with three options")
         << 312 << 18 << 0 << records312
         << QStringList{
                "( 701) " + padded("OPT 1: OFF", 15) + padded("OPT 2: ON", 15) + "OPT 3: FAST",
-               "( 702) " + padded("OPT 1: ON", 15) + padded("OPT 2: ON", 15) + "OPT 3: NORMAL"};
+               "( 702) " + padded("OPT 1: ON", 15) + padded("OPT 2: ON", 15) + "OPT 3: NORMAL",
+               "( 703) " + padded("OPT 1: ON", 15) + padded("OPT 2: ON", 15) + "OPT 3: NORMAL"};
     QTest::newRow("312: other kinds, 2 a line")
         << 312 << 1 << 0 << records312
         << QStringList{"( 701) " + padded("OPT 1: OFF", 15) + padded("OPT 2: ON", 15) + "( 702) " +
-                       padded("OPT 1: ON", 15) + padded("OPT 2: ON", 15)};
+                           padded("OPT 1: ON", 15) + padded("OPT 2: ON", 15),
+                       "( 703) " + padded("OPT 1: ON", 15) + padded("OPT 2: ON", 15)};
     QTest::newRow("316: a line each")
         << 316 << 1 << 0
         << portRecordOf(316, 3, "11, 1") + portRecordOf(316, 9, "11, 1") +
                portRecordOf(316, 5, "32767, 255")
         << QStringList{"( 701) " + padded("DESTINATION : 201", 25) + "FORWARD : BUSY",
-                       "( 702) " + padded("DESTINATION : None", 25) + "FORWARD : ALL"};
-    QTest::newRow("317: seven records, 5 + 2")
+                       "( 702) " + padded("DESTINATION : None", 25) + "FORWARD : ALL",
+                       "( 703) " + padded("DESTINATION : None", 25) + "FORWARD : ALL"};
+    QTest::newRow("317: seven records, then the lines without one, 5 a line")
         << 317 << 1 << 0 << records(317, 7, {"0", "1", "255"}) + moreLines()
-        << QStringList{entry("720", "OFF", 8) + entry("721", "ON", 8) + entry("722", "OFF", 8) +
-                           entry("723", "OFF", 8) + entry("724", "ON", 8),
-                       entry("725", "OFF", 8) + entry("726", "OFF", 8)};
-    QTest::newRow("318: three records, one line")
+        << perLine(QStringList{entry("720", "OFF", 8), entry("721", "ON", 8),
+                               entry("722", "OFF", 8), entry("723", "OFF", 8),
+                               entry("724", "ON", 8)} +
+                       entries(linesFrom(25, 26), "OFF", 8) +
+                       entries({"701", "703", "727", "728", "729", "702"}, "OFF", 8),
+                   5);
+    QTest::newRow("318: three records, then the lines without one, 3 a line")
         << 318 << 1 << 0 << records(318, 3, {"1"}) + moreLines()
-        << QStringList{entry("720", "REVERSED", 16) + entry("721", "REVERSED", 16) +
-                       entry("722", "REVERSED", 16)};
+        << perLine(entries(linesFrom(20, 22), "REVERSED", 16) +
+                       entries(QStringList{"701", "703"} + linesFrom(23, 29) + QStringList{"702"},
+                               "NORMAL", 16),
+                   3);
     QTest::newRow("320: two digits, and text 10000")
         << 320 << 1 << 0
         << portRecordOf(320, 3, "0") + portRecordOf(320, 5, "8") + portRecordOf(320, 13, "9") +
                portRecordOf(320, 20, "255") + portRecordOf(320, 21, "NULL") +
                portRecordOf(320, 22, "98") + moreLines()
-        << QStringList{entry("701", "01", 8) + entry("702", "09", 8) + entry("703", "10", 8) +
-                           entry("720", "None", 8) + entry("721", "None", 8),
-                       entry("722", "99", 8)};
+        << perLine(QStringList{entry("701", "01", 8), entry("702", "09", 8), entry("703", "10", 8),
+                               entry("720", "None", 8), entry("721", "None", 8),
+                               entry("722", "99", 8)} +
+                       entries(linesFrom(23, 29), "None", 8),
+                   5);
     const QString records321 = portRecordOf(321, 5, "0, 'B'") + portRecordOf(321, 3, "2, 'C'") +
                                portRecordOf(321, 3, "0, ' A '") + portRecordOf(321, 3, "1, ''") +
                                portRecordOf(321, 9, "0, 'X'");
     QTest::newRow("321: kind 1, two tables a port, ports in order")
         << 321 << 1 << 0 << records321
         << QStringList{"( 701) " + padded("1 : A", 35) + padded("2 : None", 35),
-                       "( 702) " + padded("1 : B", 35) + padded("2 : None", 35)};
+                       "( 702) " + padded("1 : B", 35) + padded("2 : None", 35),
+                       "( 703) " + padded("1 : None", 35) + padded("2 : None", 35)};
     QTest::newRow("321: kind 5, four tables on two lines")
         << 321 << 5 << 0 << records321
         << QStringList{"( 701) " + padded("1 : A", 35) + padded("2 : None", 35),
                        "       " + padded("3 : C", 35) + padded("4 : None", 35),
                        "( 702) " + padded("1 : B", 35) + padded("2 : None", 35),
+                       "       " + padded("3 : None", 35) + padded("4 : None", 35),
+                       "( 703) " + padded("1 : None", 35) + padded("2 : None", 35),
                        "       " + padded("3 : None", 35) + padded("4 : None", 35)};
 }
 
@@ -182,13 +234,19 @@ void PortPrintTest::optionsPrintWithMissingCaption()
     auto item = [](const QString& label, const QString& value) {
         return padded(label, 20) + QStringLiteral(" : ") + value;
     };
-    QCOMPARE(lines.size(), 9);
+    // 701's entry, then those of 703 and 702, which have no record.
+    QCOMPARE(lines.size(), 27);
     QCOMPARE(lines.at(0), QStringLiteral("( 701) "));
     QCOMPARE(lines.at(1), indent + item("DIAL_TYPE", "PULSE"));
     // A field of 255 prints word 0, not the column's default.
     QCOMPARE(lines.at(2),
              padded(indent + item("CLI_DISPLAY", "OFF"), 40) + item("TOLL_CLASS", "OFF"));
     QCOMPARE(lines.at(8), indent + item("NOCOST_PRINT", "OFF"));
+    // A line without a record prints the column's default, as its row
+    // shows it, not word 0.
+    QCOMPARE(lines.at(9), QStringLiteral("( 703) "));
+    QCOMPARE(lines.at(10), indent + item("DIAL_TYPE", "DTMF"));
+    QCOMPARE(lines.at(18), QStringLiteral("( 702) "));
 }
 
 void PortPrintTest::previewedLines_data()

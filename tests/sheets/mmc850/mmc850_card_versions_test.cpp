@@ -84,7 +84,8 @@ void Mmc850CardVersionsTest::display()
     QCOMPARE(sheet.grid().TextMatrix(8, 1), QStringLiteral("OPTION"));
 }
 
-// The rows stay with their captions and empty versions, without a notice.
+// The rows stay with their captions and empty versions, without a notice,
+// and print so.
 void Mmc850CardVersionsTest::noRecord()
 {
     st::Sheet sheet;
@@ -93,8 +94,16 @@ void Mmc850CardVersionsTest::noRecord()
     QCOMPARE(dataRows(sheet.grid()).mid(0, 3),
              (QStringList{"|CPU 1||", "M|BOOT 2||", "1|OPTION||"}));
     QCOMPARE(sheet.ui.scripted.shown, QStringList());
-    QCOMPARE(printedSection(sheet, 859),
-             (QStringList{"[ TITLE ]", "There is no data for this selection.", ""}));
+    // The print writes the rows as the sheet shows them: captions, no card,
+    // no version.
+    QStringList section{"[ TITLE ]"};
+    for (const char* caption : {"CPU 1", "BOOT 2", "OPTION", "OPTION", "OPTION", "BOOT 7", "OPTION",
+                                "OPTION", "OPTION", "CPU 11", "BOOT 12", "OPTION", "OPTION",
+                                "OPTION", "CPU 16", "BOOT 17", "OPTION", "OPTION", "OPTION"})
+        section << QString::fromLatin1(caption).leftJustified(17) + QStringLiteral(": ") +
+                       QString(10, u' ') + QStringLiteral("VERSION: ");
+    section << QString() << QString();
+    QCOMPARE(printedSection(sheet, 859), section);
 }
 
 void Mmc850CardVersionsTest::printFile_data()

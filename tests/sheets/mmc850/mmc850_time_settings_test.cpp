@@ -113,9 +113,15 @@ void Mmc850TimeSettingsTest::printFile()
                      "PARK(sec)                     : 50", "PAGE(sec)                     : 60",
                      "DOOR(sec)                     : 70", "ALARM(sec)                    : 80",
                      "TVX STATUS CHECK(sec)         : 5", "", ""}));
+    // Without a record the print writes the times the sheet shows.
     m850::Sheet empty;
     QCOMPARE(printedSection(empty, 902),
-             (QStringList{"[ TITLE ]", "There is no data for this selection.", ""}));
+             (QStringList{"[ TITLE ]", "RING(sec)                     : 0",
+                          "HOLD(sec)                     : 0", "TRANSFER(sec)                 : 0",
+                          "CAMP ON(sec)                  : 0", "PARK(sec)                     : 0",
+                          "PAGE(sec)                     : 0", "DOOR(sec)                     : 0",
+                          "ALARM(sec)                    : 0", "TVX STATUS CHECK(sec)         : 5",
+                          "", ""}));
 }
 
 void Mmc850TimeSettingsTest::preview()
