@@ -39,16 +39,15 @@ Result<void> forEachShownPort(PrintFileContext& context, const QList<int>& shown
         printed.insert(port.toInt());
         const QString number = plan->printedNumber(port.toInt());
         if (!number.isEmpty())
-            entry(number, *plan, PrintedPort(&table));
+            entry(number, *plan, PrintedPort(port.toInt(), &table));
     }
-    const PrintedPort none(nullptr);
     for (const int port : shown) {
         if (printed.contains(port))
             continue;
         printed.insert(port);
         const QString number = plan->printedNumber(port);
         if (!number.isEmpty())
-            entry(number, *plan, none);
+            entry(number, *plan, PrintedPort(port, nullptr));
     }
     return {};
 }

@@ -26,13 +26,15 @@ namespace portsheet {
 class PrintedPort
 {
 public:
-    explicit PrintedPort(const dao::Recordset* table) : m_table(table) {}
+    PrintedPort(int port, const dao::Recordset* table) : m_port(port), m_table(table) {}
+    int port() const { return m_port; }
     bool hasRecord() const { return m_table != nullptr; }
     /// The field at `position`; Null without a record or past the table's
     /// fields.
     QVariant value(int position) const;
 
 private:
+    int m_port;
     const dao::Recordset* m_table;
 };
 

@@ -193,9 +193,6 @@ Result<void> printDeviceGroups(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     const DeviceSheet& sheet = sheetOf(mmc);
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
     const int kind = state.gSystemKind;
     const int base = baseOf(sheet, kind);
     const int members = sheet.small ? 4 : (inKinds(kind, 17, 29) ? 6 : 99);
@@ -204,30 +201,31 @@ Result<void> printDeviceGroups(PrintFileContext& context, int mmc)
     const QString memberLabel =
         QString(7, u' ') + fillLeft(GetLangText(state, kMemberText), 11) + QStringLiteral(": ");
 
-    return printTenantGroups(context, sheet.table, [&](const QVariantList& record, int tenant) {
-        if (base <= 0)
-            return;
-        const QString number = plan->number(record.value(kGroupField).toInt() + base, tenant);
-        if (number.isEmpty())
-            return;
-        context.writeLine(u'(' + fillLeft(number, 4) + QStringLiteral(") ") + optionCaption +
-                          QStringLiteral(": ") +
-                          storedvalue::optionWord(state, context.items,
-                                                  record.value(sheet.optionField), 0, noOption));
-        auto entry = [&](int i, int digits) {
-            const std::optional<int> port =
-                storedvalue::storedPort(record.value(kDeviceGroupsFirstMemberField + i - 1));
-            return fillLeft(QStringLiteral("%1").arg(i, digits, 10, QChar(u'0')) +
-                                memberTag(context, port ? plan->number(*port, tenant) : QString()),
-                            11);
-        };
-        printlines::EntryLines lines(sheet.small ? members : 5, context.writeLine,
-                                     QString(20, u' '), printlines::EndRule::notBlank());
-        lines.startLine(memberLabel);
-        for (int i = 1; i <= members; ++i)
-            lines.add(entry(i, sheet.small ? 1 : 2));
-        lines.finish();
-    });
+    // A group without a record prints as its column shows it: no option and
+    // no members.
+    return printShownGroups(
+        context, sheet.table, kDevice, base,
+        [&](const GroupPort& group, const QVariantList* record, const PlanIndex& plan, int tenant) {
+            context.writeLine(u'(' + fillLeft(group.number, 4) + QStringLiteral(") ") +
+                              optionCaption + QStringLiteral(": ") +
+                              storedvalue::optionWord(state, context.items,
+                                                      recordField(record, sheet.optionField), 0,
+                                                      noOption));
+            auto entry = [&](int i, int digits) {
+                const std::optional<int> port = storedvalue::storedPort(
+                    recordField(record, kDeviceGroupsFirstMemberField + i - 1));
+                return fillLeft(
+                    QStringLiteral("%1").arg(i, digits, 10, QChar(u'0')) +
+                        memberTag(context, port ? plan.number(*port, tenant) : QString()),
+                    11);
+            };
+            printlines::EntryLines lines(sheet.small ? members : 5, context.writeLine,
+                                         QString(20, u' '), printlines::EndRule::notBlank());
+            lines.startLine(memberLabel);
+            for (int i = 1; i <= members; ++i)
+                lines.add(entry(i, sheet.small ? 1 : 2));
+            lines.finish();
+        });
 }
 
 } // namespace mmc600

@@ -214,10 +214,18 @@ QString GroupLines::word(const QVariant& code, int offset) const
 
 void GroupLines::writeHead(const QString& number, const QVariantList& record, int nameField) const
 {
-    m_context.writeLine(u'(' + fillLeft(number, 4) + QStringLiteral(") ") + caption(2, 11) +
-                        storedvalue::trimmedText(record.value(nameField)));
-    writeFields(3, word(record.value(2), 0), 5, byteText(record.value(4), QStringLiteral("0")));
-    writeFields(4, word(record.value(3), 10), 6, byteText(record.value(5), QStringLiteral("35")));
+    writeHead(number, storedvalue::trimmedText(record.value(nameField)), word(record.value(2), 0),
+              byteText(record.value(4), QStringLiteral("0")), word(record.value(3), 10),
+              byteText(record.value(5), QStringLiteral("35")));
+}
+
+void GroupLines::writeHead(const QString& number, const QString& name, const QString& type,
+                           const QString& firstNumber, const QString& option,
+                           const QString& secondNumber) const
+{
+    m_context.writeLine(u'(' + fillLeft(number, 4) + QStringLiteral(") ") + caption(2, 11) + name);
+    writeFields(3, type, 5, firstNumber);
+    writeFields(4, option, 6, secondNumber);
 }
 
 void GroupLines::writeFields(int first, const QString& value, int second,
@@ -260,6 +268,27 @@ Result<void> printTenantGroups(PrintFileContext& context, const QString& table,
             for (int field = 0; field < rows->fieldCount(); ++field)
                 record << rows->value(field);
             group(record, tenant);
+        }
+    }
+    return {};
+}
+
+Result<void> printShownGroups(PrintFileContext& context, const QString& table, int device, int base,
+                              const ShownGroupPrinter& group)
+{
+    dao::Database& work = context.state.gWorkDb;
+    for (int tenant = 0; tenant < kTenants; ++tenant) {
+        auto read = GroupTables::read(work, table, tenant);
+        if (!read)
+            return read.error();
+        // The sheet shows its rows even without a group: the heading stands
+        // alone then.
+        context.writeLine(u'(' + GetLangText(context.state, kTenantText) +
+                          QString::number(tenant + 1) + u')');
+        for (GroupPort port : groupPorts(read->plan, device, base, tenant)) {
+            port.number = read->plan.number(port.port, tenant);
+            if (!port.number.isEmpty())
+                group(port, read->records.of(port.group), read->plan, tenant);
         }
     }
     return {};

@@ -137,6 +137,10 @@ public:
     /// type and first number, its option and second number (fields 2 to 5
     /// of either table).
     void writeHead(const QString& number, const QVariantList& record, int nameField) const;
+    /// The same lines from the texts a group without a record shows.
+    void writeHead(const QString& number, const QString& name, const QString& type,
+                   const QString& firstNumber, const QString& option,
+                   const QString& secondNumber) const;
     /// 7 blanks, caption `first` filled to 11, ": " and `value` filled to
     /// 22; then, for a second caption (above 0), it filled to 15, ": " and
     /// its value.
@@ -156,5 +160,14 @@ private:
 using GroupPrinter = std::function<void(const QVariantList& record, int tenant)>;
 Result<void> printTenantGroups(PrintFileContext& context, const QString& table,
                                const GroupPrinter& group);
+
+/// The print of a sheet of a group a column: for tenants 0 and 1 the
+/// heading, then `group` for each port of `device` from `base` (see
+/// groupPorts) that has a number in the tenant, with that number and the
+/// group's first record, or none, as the sheet shows its column.
+using ShownGroupPrinter = std::function<void(const GroupPort& port, const QVariantList* record,
+                                             const PlanIndex& plan, int tenant)>;
+Result<void> printShownGroups(PrintFileContext& context, const QString& table, int device, int base,
+                              const ShownGroupPrinter& group);
 
 } // namespace mmc600

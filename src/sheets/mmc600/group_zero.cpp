@@ -51,6 +51,9 @@ constexpr int kFirstNumberField = 4;
 constexpr int kSecondNumberField = 5;
 constexpr int kStationField = 6;
 constexpr int kMembers = 16;
+// The two numbers of a group without a record.
+const QString kUnsetRing = QStringLiteral("0");
+const QString kUnsetNextTime = QStringLiteral("35");
 
 int zeroFieldOfRow(int row)
 {
@@ -107,8 +110,8 @@ Result<void> displayGroupZero(SheetContext& context, int, int, int)
     const QString noOption = GetItemTextById(state, items, 0);
     if (!record->exists()) {
         grid.setTextMatrix(kSettingRow, col, noOption);
-        grid.setTextMatrix(kRingRow, col, QStringLiteral("0"));
-        grid.setTextMatrix(kNextTimeRow, col, QStringLiteral("35"));
+        grid.setTextMatrix(kRingRow, col, kUnsetRing);
+        grid.setTextMatrix(kNextTimeRow, col, kUnsetNextTime);
         return {};
     }
     grid.setTextMatrix(
@@ -183,17 +186,15 @@ Result<void> printGroupZero(PrintFileContext& context, int)
     const QString noOption = GetItemTextById(state, context.items, 0);
     const QString blanks(10, u' ');
     for (int tenant = 0; tenant < kTenants; ++tenant) {
+        // A tenant without a record prints group 0 as the sheet shows it
+        // then: no option, the unset numbers and no stations.
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
         const QString heading = tenantrecords::heading(state, tenant);
-        if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kNoDataText));
-            continue;
-        }
         auto station = [&](int field) {
             const std::optional<int> port = storedvalue::storedPort(record.value(field));
             return port ? plan->number(*port, tenant) : QString();
         };
-        const QVariant group = record.value(kGroupField);
+        const QVariant group = record.exists() ? record.value(kGroupField) : QVariant(0);
         context.writeLine(
             heading + caption(0) + QStringLiteral("  : ") +
             (group.isNull()
@@ -206,14 +207,14 @@ Result<void> printGroupZero(PrintFileContext& context, int)
                                                  record.value(kGroupZeroOptionField), 0, noOption),
                      30) +
             fillLeft(caption(3), 15) + QStringLiteral(": ") +
-            byteText(record.value(kFirstNumberField), QStringLiteral("0")));
+            byteText(record.value(kFirstNumberField), kUnsetRing));
         const QString port = storedvalue::isEmptyWord(record.value(kStationField))
                                  ? GetLangText(state, kNoStationText)
                                  : station(kStationField);
         context.writeLine(blanks +
                           fillLeft(fillLeft(caption(5), 10) + QStringLiteral(": ") + port, 30) +
                           fillLeft(caption(4), 15) + QStringLiteral(": ") +
-                          byteText(record.value(kSecondNumberField), QStringLiteral("35")));
+                          byteText(record.value(kSecondNumberField), kUnsetNextTime));
 
         // Four members a line; a port without a number shows its digits alone.
         printlines::EntryLines lines(4, context.writeLine, QString(22, u' '),

@@ -22,6 +22,7 @@
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc600/mmc600_cases.h"
@@ -58,6 +59,8 @@ constexpr int kPrintPerLine = 6;
 constexpr int kPreviewPerLine = 7;
 constexpr int kValueWidth = 5;
 constexpr int kCardOfPrograms = 41;
+constexpr int kCardValues = 609;
+constexpr int kPortValuesNoDataText = 2247;
 
 int commonPort(int kind)
 {
@@ -85,6 +88,34 @@ QString commonText(const QVariantList* common)
     return storedValue(value).value_or(QString::number(kUnsetCommonBlocks));
 }
 
+// What a port without a value shows: 606 gives a station of its own
+// device one block.
+int unsetValue(int mmc, int device)
+{
+    return mmc == kAllocation && device < kFirstServiceDevice ? 1 : 0;
+}
+
+// Whether 609 lists its ports: on the kinds with its card, once the table
+// holds a record or, off line, the card is fitted.
+Result<bool> cardValuesShown(AppState& state)
+{
+    const int kind = state.gSystemKind;
+    dao::Criteria cards;
+    if (inKinds(kind, 1, 8))
+        cards.eq(QStringLiteral("card_id"), kCardOfPrograms);
+    else if (!inKinds(kind, 13, 16) && !inKinds(kind, 30, 37))
+        return false;
+    auto stored = state.gWorkDb.scalar(QStringLiteral("SELECT count(*) FROM \"609\""));
+    if (!stored)
+        return stored.error();
+    if (stored->toInt() > 0 || state.gOnLine)
+        return stored->toInt() > 0;
+    auto fitted = state.gWorkDb.openTable(QStringLiteral("999"), cards);
+    if (!fitted)
+        return fitted.error();
+    return !fitted->isEOF();
+}
+
 Result<void> fillPortValues(SheetContext& context, int mmc, int tenant)
 {
     portsheet::displayPortRows(
@@ -95,11 +126,11 @@ Result<void> fillPortValues(SheetContext& context, int mmc, int tenant)
                 grid.setShownValue(row, valueCol(mmc), *value, shownFrom);
                 return;
             }
-            QString none = QStringLiteral("0");
-            if (mmc == kAllocation &&
-                TextConv::leadingInteger(grid.TextMatrix(row, kDeviceCol)) < kFirstServiceDevice)
-                none = QStringLiteral("1");
-            grid.setShownValue(row, valueCol(mmc), none, shownFrom);
+            grid.setShownValue(
+                row, valueCol(mmc),
+                QString::number(unsetValue(
+                    mmc, int(TextConv::leadingInteger(grid.TextMatrix(row, kDeviceCol))))),
+                shownFrom);
         });
     if (mmc != kAllocation)
         return {};
@@ -253,28 +284,12 @@ Result<void> displayPortValues(SheetContext& context, int mmc, int tenant, int)
 
 Result<void> displayCardPortValues(SheetContext& context, int mmc, int tenant, int)
 {
-    AppState& state = context.state;
-    Grid& grid = context.form.grdForm;
-    const int kind = state.gSystemKind;
-    dao::Criteria cards;
-    if (inKinds(kind, 1, 8))
-        cards.eq(QStringLiteral("card_id"), kCardOfPrograms);
-    else if (!inKinds(kind, 13, 16) && !inKinds(kind, 30, 37)) {
-        // No such card on this kind: the dispatcher reports the empty sheet.
-        grid.setRows(grid.FixedRows());
-        return {};
-    }
-    auto stored = state.gWorkDb.scalar(QStringLiteral("SELECT count(*) FROM \"609\""));
-    if (!stored)
-        return stored.error();
-    bool hasData = stored->toInt() > 0;
-    if (!hasData && !state.gOnLine) {
-        auto fitted = state.gWorkDb.openTable(QStringLiteral("999"), cards);
-        if (!fitted)
-            return fitted.error();
-        hasData = !fitted->isEOF();
-    }
-    if (!hasData) {
+    auto shown = cardValuesShown(context.state);
+    if (!shown)
+        return shown.error();
+    if (!*shown) {
+        // No such card: the dispatcher reports the empty sheet.
+        Grid& grid = context.form.grdForm;
         grid.setRows(grid.FixedRows());
         return {};
     }
@@ -345,16 +360,33 @@ Result<void> printPortValues(PrintFileContext& context, int mmc)
         context.writeLine(GetItemTextById(state, context.captions, kGroupCaption) +
                           QStringLiteral(" = ") + size);
     }
-    const QString unset = mmc == kAllocation ? QStringLiteral("10") : QStringLiteral("0");
+    table.moveFirst();
+    if (mmc == kCardValues && table.isEOF()) {
+        auto shown = cardValuesShown(state);
+        if (!shown)
+            return shown.error();
+        // Without the card the sheet shows no port, and says so.
+        if (!*shown) {
+            context.writeLine(GetLangText(state, kPortValuesNoDataText));
+            return {};
+        }
+    }
+    const int unset = mmc == kAllocation ? 1 : 0;
     printlines::EntryLines entries(kPrintPerLine, context.writeLine);
-    auto walked = portsheet::forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        if (mmc == kAllocation && table.value(0).toInt() == common)
-            return;
-        const QVariant value = table.value(kValueField);
-        const QString shown =
-            storedvalue::isEmptyByte(value) ? unset : QString::number(value.toInt() * kTen);
-        entries.add(portsheet::entryStart(number) + printlines::fillLeft(shown, kValueWidth));
-    });
+    auto walked = portsheet::forEachShownPort(
+        context, portsheet::lineTypePorts(context, mmc),
+        [&](const QString& number, const PlanIndex& plan, const portsheet::PrintedPort& row) {
+            if (mmc == kAllocation && row.port() == common)
+                return;
+            const QVariant value = row.value(kValueField);
+            int blocks = unset;
+            if (!row.hasRecord())
+                blocks = unsetValue(mmc, plan.device(row.port()).value_or(kFirstServiceDevice));
+            else if (!storedvalue::isEmptyByte(value))
+                blocks = value.toInt();
+            entries.add(portsheet::entryStart(number) +
+                        printlines::fillLeft(QString::number(blocks * kTen), kValueWidth));
+        });
     entries.finish();
     return walked;
 }

@@ -171,21 +171,15 @@ int memberCount(int kind)
 // What the cells of a group show where the group has no value.
 struct GroupDefaults
 {
-    SheetContext& context;
+    const AppState& state;
+    dao::Recordset& items;
     dao::Recordset& defaults;
 
-    QString word(int id) const
-    {
-        return GetItemTextById(context.state, storedvalue::itemsOf(context), id);
-    }
-    QString ofRow(int row) const
-    {
-        return GetDefaultValue(context.state, defaults, row, 1, 1, false);
-    }
+    QString word(int id) const { return GetItemTextById(state, items, id); }
+    QString ofRow(int row) const { return GetDefaultValue(state, defaults, row, 1, 1, false); }
     QString type(int group) const
     {
-        return listedGroup(context.state.gSystemKind, group) ? word(kListedGroupType)
-                                                             : ofRow(kTypeRow);
+        return listedGroup(state.gSystemKind, group) ? word(kListedGroupType) : ofRow(kTypeRow);
     }
     QString option(int group) const
     {
@@ -196,7 +190,7 @@ struct GroupDefaults
 void showGroup(Grid& grid, int col, const GroupDefaults& defaults, const PlanIndex& plan,
                int tenant, int group, const QVariantList* record)
 {
-    const AppState& state = defaults.context.state;
+    const AppState& state = defaults.state;
     if (!record) {
         grid.setTextMatrix(kTypeRow, col, defaults.type(group));
         grid.setTextMatrix(kOptionRow, col, defaults.option(group));
@@ -236,16 +230,21 @@ void showGroup(Grid& grid, int col, const GroupDefaults& defaults, const PlanInd
         grid.setTextMatrix(row, col, station(memberRowField(row)));
     for (const CodeRow& code : codeRows(state.gSystemKind, state.gDbVersion))
         grid.setTextMatrix(code.row, col,
-                           storedvalue::optionWord(state, storedvalue::itemsOf(defaults.context),
-                                                   field(code.field), kFirstCode,
-                                                   defaults.word(kFirstCode)));
+                           storedvalue::optionWord(state, defaults.items, field(code.field),
+                                                   kFirstCode, defaults.word(kFirstCode)));
+}
+
+// Group 0 is not offered on kinds 17 to 29: its column is hidden, and
+// neither saved nor printed.
+bool groupZeroHidden(int kind, int group)
+{
+    return group == 0 && inKinds(kind, 17, 29);
 }
 
 void hideRowsAndGroupZero(Grid& grid, int kind, int version)
 {
     grid.setRowHeightMin(0);
-    if (inKinds(kind, 17, 29)) {
-        // Group 0 is not offered on these kinds.
+    if (groupZeroHidden(kind, 0)) {
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
             if (groupOfColumn(grid, col) == 0) {
                 grid.setColWidth(col, 0);
@@ -268,7 +267,8 @@ Result<void> displayStationGroups(SheetContext& context, int, int tenant, int)
     const GroupTables none;
     const GroupTables& tables = read ? *read : none;
     dao::Recordset noDefaults;
-    const GroupDefaults defaults{context, context.defaults ? *context.defaults : noDefaults};
+    const GroupDefaults defaults{state, storedvalue::itemsOf(context),
+                                 context.defaults ? *context.defaults : noDefaults};
 
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
@@ -309,7 +309,7 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
     QList<tablewrites::MultiKeyedRecord> written;
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
         const std::optional<int> group = groupOfColumn(grid, col);
-        if (!group || (*group == 0 && inKinds(kind, 17, 29)))
+        if (!group || groupZeroHidden(kind, *group))
             continue;
         const QVariantList* record = records.of(*group);
         auto site = [&](int row) {
@@ -361,35 +361,38 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int tenant, int)
                                     QStringList{name(kTenantField), name(kGroupField)}, written);
 }
 
-Result<void> printStationGroups(PrintFileContext& context, int)
+Result<void> printStationGroups(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    const int base = GroupPortBase(state.gSystemKind);
     const int members = memberCount(state.gSystemKind);
     const GroupLines print(context);
     const QString memberLabel = GetLangText(state, kMemberText);
+    dao::Recordset defaultRows = context.info.defaultRows(state, mmc);
+    const GroupDefaults defaults{state, context.items, defaultRows};
 
-    return printTenantGroups(
-        context, kStationGroupsTable, [&](const QVariantList& record, int tenant) {
+    return printShownGroups(
+        context, kStationGroupsTable, kGroupDevice, GroupPortBase(state.gSystemKind),
+        [&](const GroupPort& group, const QVariantList* record, const PlanIndex& plan, int tenant) {
             auto station = [&](int position) {
-                const std::optional<int> port = storedvalue::storedPort(record.value(position));
-                return port ? plan->number(*port, tenant) : QString();
+                const std::optional<int> port =
+                    storedvalue::storedPort(recordField(record, position));
+                return port ? plan.number(*port, tenant) : QString();
             };
-            if (base <= 0)
+            if (groupZeroHidden(state.gSystemKind, group.group))
                 return;
-            const QString number = plan->number(record.value(kGroupField).toInt() + base, tenant);
-            if (number.isEmpty())
-                return;
+            // A group without a record prints what its column shows.
+            if (record)
+                print.writeHead(group.number, *record, kStationGroupsNameField);
+            else
+                print.writeHead(group.number, QString(), defaults.type(group.group),
+                                defaults.ofRow(kFirstNumberRow), defaults.option(group.group),
+                                defaults.ofRow(kSecondNumberRow));
             const QString port = station(kStationGroupsPortField);
-            print.writeHead(number, record, kStationGroupsNameField);
             print.writeFields(
                 kStationGroupsPortRow, port.isEmpty() ? GetLangText(state, kNoStationText) : port,
-                kNumber56Row, byteText(record.value(kNumber56Field), QStringLiteral("0")));
-            print.writeFields(kBusyRow, print.word(record.value(kBusyField), kFirstCode), kCampRow,
-                              print.word(record.value(kCampField), kFirstCode));
+                kNumber56Row, byteText(recordField(record, kNumber56Field), QStringLiteral("0")));
+            print.writeFields(kBusyRow, print.word(recordField(record, kBusyField), kFirstCode),
+                              kCampRow, print.word(recordField(record, kCampField), kFirstCode));
 
             printlines::EntryLines lines(5, context.writeLine, QString(20, u' '));
             lines.startLine(QString(7, u' ') + fillLeft(memberLabel, 11) + QStringLiteral(": "));

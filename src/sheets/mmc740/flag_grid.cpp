@@ -86,7 +86,10 @@ Result<void> displayFlagGrid(SheetContext& context, int mmc, int, int)
 Result<void> printFlagGrid(PrintFileContext& context, int)
 {
     const AppState& state = context.state;
-    const QString flags = storedvalue::trimmedText(context.table.value(0));
+    // An empty table's flags are all clear, as its sheet shows them.
+    dao::Recordset& table = context.table;
+    table.moveFirst();
+    const QString flags = table.isEOF() ? QString() : storedvalue::trimmedText(table.value(0));
     const QString block = GetItemTextById(state, context.captions, 0);
     const QString label = GetItemTextById(state, context.captions, 1);
     const int blocks = smallKind(state.gSystemKind) ? 1 : kBlocks;

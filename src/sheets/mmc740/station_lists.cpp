@@ -21,6 +21,7 @@
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
@@ -265,33 +266,41 @@ Result<void> saveStationList(SheetContext& context, int mmc, int tenant, int)
         });
 }
 
+// Each station the sheet lists, one without a record with the values its
+// sheet shows for it.
 Result<void> printStationList(PrintFileContext& context, int mmc)
 {
     const AppState& state = context.state;
-    dao::Recordset& table = context.table;
+    using portsheet::PrintedPort;
+    const QList<int> shown = portsheet::lineTypePorts(context, mmc);
     if (mmc == kNumbersMmc)
-        return portsheet::printValueEntries(
-            context, kNumbersPrint.width, kNumbersPrint.perLine, [&table](const PlanIndex&) {
-                const QVariant stored = table.value(1);
-                return storedvalue::isEmptyByte(stored) ? QString()
-                                                        : QString::number(stored.toInt());
-            });
+        return portsheet::printShownValueEntries(context, shown, kNumbersPrint.width,
+                                                 kNumbersPrint.perLine,
+                                                 [](const PlanIndex&, const PrintedPort& row) {
+                                                     const QVariant stored = row.value(1);
+                                                     return storedvalue::isEmptyByte(stored)
+                                                                ? QString()
+                                                                : QString::number(stored.toInt());
+                                                 });
     if (mmc != kReferencesMmc)
-        return portsheet::printValueEntries(
-            context, kOptionPrint.width, kOptionPrint.perLine,
-            [&](const PlanIndex&) { return optionWord(state, context.items, table.value(1), 0); });
+        return portsheet::printShownValueEntries(
+            context, shown, kOptionPrint.width, kOptionPrint.perLine,
+            [&](const PlanIndex&, const PrintedPort& row) {
+                return optionWord(state, context.items, row.value(1), 0);
+            });
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
-    return portsheet::forEachPrinted(context, [&](const QString& number, const PlanIndex& plan) {
-        QString line = portsheet::entryStart(number);
-        for (int field = 1; field <= 2; ++field)
-            line += printlines::fillLeft(caption(field + 1) + QStringLiteral(": ") +
-                                             portsheet::tenant1Number(plan, table.value(field)),
-                                         kReferenceWidth);
-        context.writeLine(line + caption(4) + QStringLiteral(": ") +
-                          optionWord(state, context.items, table.value(3), 0));
-    });
+    return portsheet::forEachShownPort(
+        context, shown, [&](const QString& number, const PlanIndex& plan, const PrintedPort& row) {
+            QString line = portsheet::entryStart(number);
+            for (int field = 1; field <= 2; ++field)
+                line += printlines::fillLeft(caption(field + 1) + QStringLiteral(": ") +
+                                                 portsheet::tenant1Number(plan, row.value(field)),
+                                             kReferenceWidth);
+            context.writeLine(line + caption(4) + QStringLiteral(": ") +
+                              optionWord(state, context.items, row.value(3), 0));
+        });
 }
 
 Result<void> previewStationList(PreviewContext& context, int mmc)

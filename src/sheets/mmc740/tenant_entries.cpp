@@ -203,7 +203,7 @@ Result<void> printEntryNames(PrintFileContext& context, int mmc)
     };
     const QString unset = GetItemTextById(state, context.items, 0);
     return tenantprints::printTenants(
-        context, mmc, {kTenantEntriesEntryNo, EmptyWord, false},
+        context, mmc, {kTenantEntriesEntryNo, EmptyWord, false, false},
         [&](const dao::Recordset& record, int) {
             context.writeLine(u'(' + caption(0) + QStringLiteral(": ") +
                               printlines::fillLeft(record.value(kTenantEntriesEntryNo).toString(),

@@ -30,7 +30,6 @@ constexpr int kTenants = 2;
 constexpr int kTenantSettingsValueRow = 1;
 constexpr int kTenantSettingsValueCol = 0;
 constexpr int kTenantSettingsValueField = 1;
-constexpr int kTenantSettingsNoDataText = 2247;
 constexpr int kTenantText = 8000;
 
 // 744: the print always writes six options, each padded to 8.
@@ -124,11 +123,8 @@ Result<void> printOptions(PrintFileContext& context, int)
     const AppState& state = context.state;
     for (int tenant = 0; tenant < kTenants; ++tenant) {
         const QString heading = tenantrecords::heading(state, tenant);
+        // A tenant without a record prints the words its sheet shows.
         const tenantrecords::TenantRecord record = tenantrecords::find(context.table, tenant);
-        if (!record.exists()) {
-            context.writeLine(heading + GetLangText(state, kTenantSettingsNoDataText));
-            continue;
-        }
         context.writeLine(heading);
         QString line;
         for (int field = kTenantSettingsValueField; field <= kOptionFields; ++field)

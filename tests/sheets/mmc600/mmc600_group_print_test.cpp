@@ -48,6 +48,27 @@ QString frontDesk(int mmc)
 
 const QString kIndent20(20, u' ');
 
+// A group without a record as its column shows it: no name, station or
+// members, and the sheet's defaults for the rest.
+QStringList unrecordedGroup(const QString& number, const QString& type, const QString& option,
+                            int members)
+{
+    QStringList lines{u'(' + filled(number, 4) + QStringLiteral(") NAME       : "),
+                      fieldLine("TYPE", type, "RING COUNT", "0"),
+                      fieldLine("OPTION", option, "NEXT TIME", "35"),
+                      fieldLine("OVERFLOW", "None", "PRIORITY", "0"),
+                      fieldLine("GROUP BUSY", "OFF", "GROUP CAMP", "OFF")};
+    QString line = QStringLiteral("       MEMBER     : ");
+    for (int member = 1; member <= members; ++member) {
+        line += QStringLiteral("%1(None)   ").arg(member, 2, 10, QChar(u'0'));
+        if (member % 5 == 0 || member == members) {
+            lines << line;
+            line = kIndent20;
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 class GroupPrintTest : public QObject
@@ -66,22 +87,29 @@ private slots:
 
 void GroupPrintTest::print601Kind17()
 {
+    // Every column the sheet shows prints, a group without a record with
+    // its defaults (group 9 is a voice mail group on kind 17); group 0 is
+    // not offered on kind 17, neither shown nor printed.
     GroupSheet sheet(17, groupPlan(32) + frontDesk(601));
-    const QStringList none(11, QStringLiteral("None"));
-    QCOMPARE(printedLines(sheet, 601),
-             (QStringList{
-                 "(TENANT1)",
-                 "(501 ) NAME       : Front",
-                 fieldLine("TYPE", "UCD", "RING COUNT", "3"),
-                 fieldLine("OPTION", "NEXT", "NEXT TIME", "40"),
-                 fieldLine("OVERFLOW", "202", "PRIORITY", "7"),
-                 fieldLine("GROUP BUSY", "ON", "GROUP CAMP", "OFF"),
-                 "       MEMBER     : 01(201 )   02(None)   03(None)   04(2005)   05(None)   ",
-                 kIndent20 + "06(None)   07(None)   08(None)   09(None)   10(None)   ",
-                 kIndent20 + "11(None)   12(None)   13(None)   14(None)   15(None)   ",
-                 kIndent20 + "16(None)   ",
-                 "(TENANT2)No data",
-             }));
+    QStringList unrecorded =
+        unrecordedGroup("502", "SEQUENTIAL", "NO", 16) + unrecordedGroup("509", "VM/AA", "NO", 16);
+    for (const QString number : {"519", "529", "549"})
+        unrecorded += unrecordedGroup(number, "SEQUENTIAL", "NO", 16);
+    const QStringList front{
+        "(501 ) NAME       : Front",
+        fieldLine("TYPE", "UCD", "RING COUNT", "3"),
+        fieldLine("OPTION", "NEXT", "NEXT TIME", "40"),
+        fieldLine("OVERFLOW", "202", "PRIORITY", "7"),
+        fieldLine("GROUP BUSY", "ON", "GROUP CAMP", "OFF"),
+        "       MEMBER     : 01(201 )   02(None)   03(None)   04(2005)   05(None)   ",
+        kIndent20 + "06(None)   07(None)   08(None)   09(None)   10(None)   ",
+        kIndent20 + "11(None)   12(None)   13(None)   14(None)   15(None)   ",
+        kIndent20 + "16(None)   ",
+    };
+    QCOMPARE(printedLines(sheet, 601), QStringList("(TENANT1)") + front + unrecorded +
+                                           QStringList("(TENANT2)") +
+                                           unrecordedGroup("2501", "SEQUENTIAL", "NO", 16) +
+                                           unrecordedGroup("2503", "SEQUENTIAL", "NO", 16));
 }
 
 void GroupPrintTest::print601MemberLinesByKind_data()
@@ -90,11 +118,15 @@ void GroupPrintTest::print601MemberLinesByKind_data()
     QTest::addColumn<int>("base");
     QTest::addColumn<int>("memberLines");
     QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("groups");
 
+    // Ten groups have a number (seven in tenant 1, three in tenant 2); kind
+    // 19 does not offer group 0.
     QTest::newRow("kind 5: 48 members")
-        << 5 << 928 << 10 << kIndent20 + "46(None)   47(None)   48(None)   ";
-    QTest::newRow("kind 12: 32 members") << 12 << 182 << 7 << kIndent20 + "31(None)   32(None)   ";
-    QTest::newRow("kind 19: 16 members") << 19 << 39 << 4 << kIndent20 + "16(None)   ";
+        << 5 << 928 << 10 << kIndent20 + "46(None)   47(None)   48(None)   " << 10;
+    QTest::newRow("kind 12: 32 members")
+        << 12 << 182 << 7 << kIndent20 + "31(None)   32(None)   " << 10;
+    QTest::newRow("kind 19: 16 members") << 19 << 39 << 4 << kIndent20 + "16(None)   " << 8;
 }
 
 void GroupPrintTest::print601MemberLinesByKind()
@@ -103,37 +135,47 @@ void GroupPrintTest::print601MemberLinesByKind()
     QFETCH(int, base);
     QFETCH(int, memberLines);
     QFETCH(QString, last);
+    QFETCH(int, groups);
 
     GroupSheet sheet(kind, groupPlan(base) + frontDesk(601));
     const QStringList lines = printedLines(sheet, 601);
-    // Heading, five field lines, the members and the other tenant's line.
-    QCOMPARE(lines.size(), 1 + 5 + memberLines + 1);
-    QVERIFY(lines.at(6).startsWith(u"       MEMBER     : 01(201 )   "));
-    QCOMPARE(lines.at(5 + memberLines), last);
+    // Each group five field lines and its members, under two headings.
+    QCOMPARE(lines.size(), 2 + groups * (5 + memberLines));
+    const qsizetype front = lines.indexOf(QStringLiteral("(501 ) NAME       : Front"));
+    QVERIFY(front > 0);
+    QVERIFY(lines.at(front + 5).startsWith(u"       MEMBER     : 01(201 )   "));
+    QCOMPARE(lines.at(front + 4 + memberLines), last);
 }
 
 void GroupPrintTest::print601EmptyValuesAndOtherTenant()
 {
     // Group 2: every value empty. Group 3 has a number in tenant 2 only, so
     // its tenant-1 record is not printed; group 9 follows in number order.
+    // The groups without a record print their columns' defaults: group 0
+    // its own option, group 49 the voice mail type on kind 5.
     QMap<int, QString> empty{{2, "255"},  {3, "255"},  {4, "255"}, {5, "255"},
                              {56, "255"}, {57, "255"}, {58, "255"}};
     GroupSheet sheet(5, groupPlan(928) + groupRecord(601, 0, 9, {{55, "'Nine'"}}) +
                             groupRecord(601, 0, 2, empty) + groupRecord(601, 0, 3, {}) +
                             groupRecord(601, 1, 3, {{55, "'Three'"}}));
     const QStringList lines = printedLines(sheet, 601);
-    QCOMPARE(lines.mid(0, 6), (QStringList{
-                                  "(TENANT1)",
-                                  "(502 ) NAME       : ",
-                                  fieldLine("TYPE", "SEQUENTIAL", "RING COUNT", "0"),
-                                  fieldLine("OPTION", "NO", "NEXT TIME", "35"),
-                                  fieldLine("OVERFLOW", "None", "PRIORITY", "0"),
-                                  fieldLine("GROUP BUSY", "OFF", "GROUP CAMP", "OFF"),
-                              }));
-    QCOMPARE(lines.at(16), QStringLiteral("(509 ) NAME       : Nine"));
-    QCOMPARE(lines.at(31), QStringLiteral("(TENANT2)"));
-    QCOMPARE(lines.at(32), QStringLiteral("(2503) NAME       : Three"));
-    QCOMPARE(lines.size(), 47);
+    const int group = 5 + 10;
+    QCOMPARE(lines.mid(0, 1 + group),
+             QStringList("(TENANT1)") + unrecordedGroup("500", "SEQUENTIAL", "OVERFLOW", 48));
+    QCOMPARE(lines.mid(1 + group, group), unrecordedGroup("501", "SEQUENTIAL", "NO", 48));
+    QCOMPARE(lines.mid(1 + 2 * group, 5), (QStringList{
+                                              "(502 ) NAME       : ",
+                                              fieldLine("TYPE", "SEQUENTIAL", "RING COUNT", "0"),
+                                              fieldLine("OPTION", "NO", "NEXT TIME", "35"),
+                                              fieldLine("OVERFLOW", "None", "PRIORITY", "0"),
+                                              fieldLine("GROUP BUSY", "OFF", "GROUP CAMP", "OFF"),
+                                          }));
+    QCOMPARE(lines.at(1 + 3 * group), QStringLiteral("(509 ) NAME       : Nine"));
+    QCOMPARE(lines.mid(1 + 6 * group, group), unrecordedGroup("549", "VM/AA", "NO", 48));
+    QCOMPARE(lines.at(1 + 7 * group), QStringLiteral("(TENANT2)"));
+    QCOMPARE(lines.at(2 + 7 * group), QStringLiteral("(2500) NAME       : "));
+    QCOMPARE(lines.at(2 + 9 * group), QStringLiteral("(2503) NAME       : Three"));
+    QCOMPARE(lines.size(), 2 + 10 * group);
 }
 
 void GroupPrintTest::print6011()

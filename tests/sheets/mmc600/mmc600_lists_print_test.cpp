@@ -134,28 +134,42 @@ void ListsPrintTest::print603()
 
     // Group 1: 201, none, port 4 (no number in tenant 1); group 2's port has
     // no number in tenant 1 and is left out; group 3's option 255 shows the
-    // word of 0.
+    // word of 0. Group 0 and tenant 2's groups 0 and 2 have no record: they
+    // print as their columns show them, the word of 0 and no members.
     GroupSheet sheet(kind, stationPlan() + devicePlan(base) +
                                groupRecord(603, 0, 3, {{101, "255"}}) +
                                groupRecord(603, 0, 2, {{2, "1"}}) +
                                groupRecord(603, 0, 1, {{2, "1"}, {4, "4"}, {101, "1"}}));
     const QStringList lines = printedLines(sheet, 603);
-    QCOMPARE(lines.size(), 1 + 2 * (1 + memberLines) + 1);
+    const int group = 1 + memberLines;
+    QCOMPARE(lines.size(), 2 + 5 * group);
     QCOMPARE(lines.at(0), QStringLiteral("(TENANT1)"));
-    QCOMPARE(lines.at(1), QStringLiteral("(601 ) OPTION     : DISTRIBUTE"));
-    QCOMPARE(lines.at(2), "       MEMBER     : 01(201 )   " + noneEntries(2, 5));
-    QCOMPARE(lines.at(1 + memberLines), last);
-    QCOMPARE(lines.at(2 + memberLines), QStringLiteral("(603 ) OPTION     : SEQUENTIAL"));
-    QCOMPARE(lines.last(), QStringLiteral("(TENANT2)No data"));
+    QCOMPARE(lines.at(1), QStringLiteral("(600 ) OPTION     : SEQUENTIAL"));
+    QCOMPARE(lines.at(2), "       MEMBER     : " + noneEntries(1, 5));
+    QCOMPARE(lines.at(1 + group), QStringLiteral("(601 ) OPTION     : DISTRIBUTE"));
+    QCOMPARE(lines.at(2 + group), "       MEMBER     : 01(201 )   " + noneEntries(2, 5));
+    QCOMPARE(lines.at(2 * group), last);
+    QCOMPARE(lines.at(1 + 2 * group), QStringLiteral("(603 ) OPTION     : SEQUENTIAL"));
+    QCOMPARE(lines.at(1 + 3 * group), QStringLiteral("(TENANT2)"));
+    QCOMPARE(lines.at(2 + 3 * group), QStringLiteral("(2600) OPTION     : SEQUENTIAL"));
+    QCOMPARE(lines.at(2 + 4 * group), QStringLiteral("(2602) OPTION     : SEQUENTIAL"));
+    QCOMPARE(lines.last(), last);
 }
 
 void ListsPrintTest::print6031()
 {
     GroupSheet sheet(5, stationPlan() + devicePlan(48) +
                             groupRecord(6031, 1, 0, {{2, "2"}, {5, "5"}, {6, "1"}}));
-    QCOMPARE(printedLines(sheet, 6031),
-             (QStringList{"(TENANT1)No data", "(TENANT2)", "(2600) OPTION     : DISTRIBUTE",
-                          "       MEMBER     : 1(2202)    " + noneEntries(2, 4, 1)}));
+    // Every group with a number in the tenant prints, one without a record
+    // as its column shows it.
+    const QString noMembers = "       MEMBER     : " + noneEntries(1, 4, 1);
+    QCOMPARE(
+        printedLines(sheet, 6031),
+        (QStringList{"(TENANT1)", "(600 ) OPTION     : SEQUENTIAL", noMembers,
+                     "(601 ) OPTION     : SEQUENTIAL", noMembers, "(603 ) OPTION     : SEQUENTIAL",
+                     noMembers, "(TENANT2)", "(2600) OPTION     : DISTRIBUTE",
+                     "       MEMBER     : 1(2202)    " + noneEntries(2, 4, 1),
+                     "(2602) OPTION     : SEQUENTIAL", noMembers}));
 }
 
 void ListsPrintTest::print604_data()

@@ -316,14 +316,14 @@ void PortValuesTest::allocationPrinted_data()
 
     const QString ports = valueRecord(606, 11, "2") + valueRecord(606, 12, "255") +
                           valueRecord(606, 13, "0") + valueRecord(606, 30, "1");
-    QTest::newRow("common record")
-        << 5 << ports + valueRecord(606, 999, "30")
-        << QStringList{"SYSTEM SPEED = 300", "( 211) 20   ( 212) 10   ( 213) 0    "};
+    // Port 9999 has no record on kind 5: it prints the block its row shows.
+    const QString kind5Ports = QStringLiteral("( 211) 20   ( 212) 10   ( 213) 0    (9999) 10   ");
+    QTest::newRow("common record") << 5 << ports + valueRecord(606, 999, "30")
+                                   << QStringList{"SYSTEM SPEED = 300", kind5Ports};
     QTest::newRow("no common record")
-        << 5 << ports << QStringList{"SYSTEM SPEED = 200", "( 211) 20   ( 212) 10   ( 213) 0    "};
-    QTest::newRow("common not set")
-        << 5 << valueRecord(606, 999, "255") + ports
-        << QStringList{"SYSTEM SPEED = 200", "( 211) 20   ( 212) 10   ( 213) 0    "};
+        << 5 << ports << QStringList{"SYSTEM SPEED = 200", kind5Ports};
+    QTest::newRow("common not set") << 5 << valueRecord(606, 999, "255") + ports
+                                    << QStringList{"SYSTEM SPEED = 200", kind5Ports};
     // Port 999 numbered: on kind 31 it is a port like the others.
     QTest::newRow("kind 31") << 31
                              << valueRecord(606, 9999, "4") + valueRecord(606, 999, "3") + ports

@@ -205,7 +205,7 @@ void Mmc740EntryListsTest::refusedChangesNothing()
 void Mmc740EntryListsTest::namesLines()
 {
     // Entry 2's number is unset and left out of the print; tenant 2 has
-    // no record.
+    // no record: its sheet shows empty rows, and its heading stands alone.
     Mmc740Sheet sheet(recordRows(760, {"0, 0, 3, 'DESK', 0, 1, 0, 0, 0, 0, 0, 0",
                                        "0, 0, 0, 'HOME', 1, 255, 0, 0, 0, 0, 0, 1",
                                        "0, 0, 32767, 'GONE', 0, 0, 0, 0, 0, 0, 0, 0"}));
@@ -215,7 +215,7 @@ void Mmc740EntryListsTest::namesLines()
                      " OPTION : 1(ON )  2(OFF)  3(OFF)  4(OFF)  5(OFF)  6(OFF)  7(OFF)  8(ON )  ",
                      "(ENTRY: 3    NAME: DESK           )",
                      " OPTION : 1(OFF)  2(ON )  3(OFF)  4(OFF)  5(OFF)  6(OFF)  7(OFF)  8(OFF)  ",
-                     "(TENANT2)NO DATA", "", ""}));
+                     "(TENANT2)", "", ""}));
     sheet.show(760);
     QCOMPARE(sheet.previewedHiding(760, {2, 4, 5, 6, 7}),
              (QStringList{

@@ -248,22 +248,29 @@ void Mmc740StationListsTest::listsPrint_data()
         options << QStringLiteral("%1, %2").arg(port).arg(port == 13 ? QStringLiteral("NULL")
                                                                      : QString::number(port % 2));
     }
-    // 748: port 18 has no tenant-1 number; seven printable records.
+    // 748: port 18 has no tenant-1 number; seven printable records, and
+    // 208 without one prints blank, as its row shows it.
     numbers.removeLast();
     numbers << "18, 5";
-    QTest::newRow("748 seven")
+    QTest::newRow("748 seven and a row without a record")
         << 748 << numbers
         << QStringList{"( 201) 10   ( 202) 11   ( 203)      ( 204) 13   ( 205) 14   ( 206) 15   ",
-                       "( 207) 16   "};
+                       "( 207) 16   ( 208)      "};
     QTest::newRow("749 eight")
         << 749 << options
         << QStringList{"( 201) NORMAL   ( 202) PRIVATE  ( 203) NORMAL   ( 204) NORMAL   ",
                        "( 205) NORMAL   ( 206) PRIVATE  ( 207) NORMAL   ( 208) PRIVATE  "};
+    // The records in table order, then the rows without one as they show.
+    QStringList unrecorded743;
+    for (int station = 203; station <= 208; ++station)
+        unrecorded743 << QStringLiteral("( %1) FIRST:              NEXT:               MODE: NONE")
+                             .arg(station);
     QTest::newRow("743") << 743
                          << QStringList{"11, 10, 32767, 2", "18, 10, 11, 1", "10, 18, NULL, 255"}
                          << QStringList{
                                 "( 202) FIRST: 201          NEXT:               MODE: SKIP",
-                                "( 201) FIRST:              NEXT:               MODE: NONE"};
+                                "( 201) FIRST:              NEXT:               MODE: NONE"} +
+                                unrecorded743;
 }
 
 void Mmc740StationListsTest::listsPrint()

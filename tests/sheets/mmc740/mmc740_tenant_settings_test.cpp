@@ -140,12 +140,16 @@ void Mmc740TenantSettingsTest::refused()
 
 void Mmc740TenantSettingsTest::optionsPrint()
 {
+    // Tenant 2 has no record: it prints the word of 0 its sheet shows in
+    // every column.
     Mmc740Sheet sheet(recordRows(744, {"0, 1, 2, 255, NULL, 0, 1"}));
     QCOMPARE(
         printedSection(sheet, 744),
         (QStringList{"[ TITLE ]", "(TENANT1) ",
                      "(1) ON      (2) AUTO    (3) OFF     (4) OFF     (5) OFF     (6) ON      ",
-                     "(TENANT2) NO DATA", "", ""}));
+                     "(TENANT2) ",
+                     "(1) OFF     (2) OFF     (3) OFF     (4) OFF     (5) OFF     (6) OFF     ", "",
+                     ""}));
 }
 
 void Mmc740TenantSettingsTest::numberPrint_data()
