@@ -36,38 +36,9 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {};
 
-// Sheets whose print of the new file says there is no data while the sheet
-// shows its rows with their defaults: not mended yet.
-const QList<ListedSheet> kNotYetMendedOnNewFile = {
-    {300, "prints the no-data text"},  {301, "prints the no-data text"},
-    {302, "prints the no-data text"},  {305, "prints the no-data text"},
-    {306, "prints the no-data text"},  {308, "prints the no-data text"},
-    {309, "prints the no-data text"},  {310, "prints the no-data text"},
-    {312, "prints the no-data text"},  {316, "prints the no-data text"},
-    {317, "prints the no-data text"},  {318, "prints the no-data text"},
-    {319, "prints the no-data text"},  {320, "prints the no-data text"},
-    {321, "prints the no-data text"},  {600, "prints the no-data text"},
-    {601, "prints the no-data text"},  {603, "prints the no-data text"},
-    {604, "prints the no-data text"},  {605, "prints the no-data text"},
-    {606, "prints the no-data text"},  {608, "prints the no-data text"},
-    {609, "prints the no-data text"},  {741, "prints the no-data text"},
-    {743, "prints the no-data text"},  {744, "prints the no-data text"},
-    {745, "prints the no-data text"},  {747, "prints the no-data text"},
-    {748, "prints the no-data text"},  {749, "prints the no-data text"},
-    {750, "prints the no-data text"},  {755, "prints the no-data text"},
-    {756, "prints the no-data text"},  {757, "prints the no-data text"},
-    {760, "prints the no-data text"},  {761, "prints the no-data text"},
-    {762, "prints the no-data text"},  {841, "prints the no-data text"},
-    {845, "prints the no-data text"},  {848, "prints the no-data text"},
-    {852, "prints the no-data text"},  {859, "prints the no-data text"},
-    {902, "prints the no-data text"},  {6000, "prints the no-data text"},
-    {6031, "prints the no-data text"}, {8480, "prints the no-data text"},
-};
-
-bool excepted(int mmc, Fill fill)
+bool excepted(int mmc)
 {
-    return passedOver(kPrintsOtherwise, kNotYetMended, mmc) ||
-           (fill == Fill::New && passedOver({}, kNotYetMendedOnNewFile, mmc));
+    return passedOver(kPrintsOtherwise, kNotYetMended, mmc);
 }
 
 constexpr int kNoDataText = 2247;
@@ -123,8 +94,7 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
         // A window whose group selector switches among tables (709, 7091,
         // 7092) shows the table of the MMC it switched to.
         const int shown = window.mmc();
-        if (!m_program.workspace->registry().printFileCase(shown) ||
-            excepted(at.mmc, Fill(fillIndex)))
+        if (!m_program.workspace->registry().printFileCase(shown) || excepted(at.mmc))
             return;
         if (!sections.contains(shown))
             sections.insert(shown, printedSection(m_program, shown, window.form().caption));
