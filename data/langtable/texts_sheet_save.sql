@@ -9,3 +9,5 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9427, 'is empty while th
 -- A destination given as a group that the system's numbering cannot hold.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9428, 'is given as a group, but this system has no groups.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9429, 'is given as a group, but its port lies below the first group port of this system.');
+-- A typed number that its field keeps for no value: saved, it would show blank.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9430, 'stands for no value in this field: type another number, or leave the cell blank.');

@@ -25,6 +25,8 @@ int reasonText(Reason reason)
         return 9425;
     case Reason::Incomplete:
         return 9427;
+    case Reason::NoValueCode:
+        return 9430;
     case Reason::NotAStation:
         break;
     }

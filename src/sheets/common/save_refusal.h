@@ -23,6 +23,7 @@ enum class Reason
     TooLong,     // a text its field cannot take
     NotAStation, // no station number of the sheet's tenant
     Incomplete,  // empty while the rest of its time, pair or entry is filled
+    NoValueCode, // the number its field keeps for no value
 };
 
 /// Where the refused value stands.

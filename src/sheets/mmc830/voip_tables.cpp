@@ -72,8 +72,9 @@ QString cellAt(const Grid& grid, int row, int col)
     return row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col).trimmed() : QString();
 }
 
-// A typed number, refused outside 0 to the highest its field holds; a byte
-// keeps 255 for no value, which the sheet shows blank.
+// A typed number, refused outside 0 to the highest its field holds. Every
+// number field here keeps 255 for no value, which the sheet shows blank, so
+// a typed 255 is refused too, also in a field of two bytes.
 Result<QVariant> numberFor(const AppState& state, const saverefusal::Site& site,
                            const QString& cell, const dao::FieldDef& field)
 {
@@ -82,6 +83,8 @@ Result<QVariant> numberFor(const AppState& state, const saverefusal::Site& site,
     const auto value = storedvalue::startingNumberIn(cell, 0, high);
     if (!value)
         return saverefusal::refused(state, site, saverefusal::Reason::OutOfRange, 0, high);
+    if (*value == kEmptyByte)
+        return saverefusal::refused(state, site, saverefusal::Reason::NoValueCode);
     return QVariant(*value);
 }
 

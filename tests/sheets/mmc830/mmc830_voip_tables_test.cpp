@@ -143,6 +143,7 @@ void Mmc830VoipTablesTest::refused_data()
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
     QTest::newRow("number over its field") << 108 << 3 << "40000";
+    QTest::newRow("255, the code for no value") << 108 << 3 << "255";
     QTest::newRow("number of letters") << 108 << 6 << "abc";
     QTest::newRow("word of no list") << 108 << 9 << "MAYBE";
     QTest::newRow("1.07: number over the byte") << 107 << 9 << "256";
