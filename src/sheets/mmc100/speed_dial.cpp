@@ -25,7 +25,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
-#include "sheets/common/shown_station_prints.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -360,15 +360,13 @@ Result<void> printSpeedDial(PrintFileContext& context)
 
     // A station the sheet lists without a record prints its empty entries,
     // in port order among the others.
-    auto shown = shownstations::shownStationPorts(context, kMmc);
-    if (!shown)
-        return shown.error();
+    const QList<int> shown = portsheet::lineTypePorts(context, kMmc);
     QSet<int> recorded;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
         if (const QVariant port = rows->value(kSpeedDialPortField); !port.isNull())
             recorded.insert(port.toInt());
     QList<int> unrecorded;
-    for (const int port : std::as_const(*shown))
+    for (const int port : shown)
         if (!recorded.contains(port))
             unrecorded.append(port);
     std::sort(unrecorded.begin(), unrecorded.end());

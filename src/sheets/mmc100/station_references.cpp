@@ -28,7 +28,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
-#include "sheets/common/shown_station_prints.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc100/mmc100_cases.h"
@@ -288,9 +288,9 @@ namespace mmc100 {
 namespace {
 
 using namespace references;
+using portsheet::PrintedPort;
 using printlines::fillLeft;
 using printlines::fillRight;
-using shownstations::PrintedRecord;
 
 constexpr int kStationReferencesStationCol = 1;
 constexpr int kIndent = 7; // the width of a station tag
@@ -318,7 +318,7 @@ QString joined(const QString& station, const QString& digits)
 class PrintBlock
 {
 public:
-    PrintBlock(PrintFileContext& context, const PlanIndex& plan, const PrintedRecord& record)
+    PrintBlock(PrintFileContext& context, const PlanIndex& plan, const PrintedPort& record)
         : m_context(context), m_plan(plan), m_record(record)
     {}
 
@@ -357,7 +357,7 @@ private:
 
     PrintFileContext& m_context;
     const PlanIndex& m_plan;
-    const PrintedRecord& m_record;
+    const PrintedPort& m_record;
 };
 
 // Preview entries two to a line, each a label and a value; every group
@@ -400,16 +400,11 @@ Result<void> printReferences(PrintFileContext& context, int mmc)
 {
     context.printItemCount = 1;
     AppState& state = context.state;
-    const auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
     const QString caption2 = GetItemTextById(state, context.captions, 2);
-    return shownstations::forEachShownPort(
-        context, mmc, [&](int port, const PrintedRecord& record) {
-            const QString number = plan->number(port, 0);
-            if (number.isEmpty())
-                return; // not a station of tenant 1
-            const PrintBlock block(context, *plan, record);
+    return portsheet::forEachShownPort(
+        context, portsheet::lineTypePorts(context, mmc),
+        [&](const QString& number, const PlanIndex& plan, const PrintedPort& record) {
+            const PrintBlock block(context, plan, record);
             switch (mmc) {
             case 102:
                 context.writeLine(shortTag(number) + u' ' + caption2 + QStringLiteral(" : ") +

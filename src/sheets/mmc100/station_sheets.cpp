@@ -19,7 +19,7 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
-#include "sheets/common/shown_station_prints.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -267,9 +267,9 @@ namespace mmc100 {
 
 namespace {
 
+using portsheet::PrintedPort;
 using printlines::fillLeft;
 using printlines::fillRight;
-using shownstations::PrintedRecord;
 using stationlines::stationTag;
 
 constexpr int kSecondValueCol = 3;
@@ -291,10 +291,6 @@ Result<void> printStationSheet(PrintFileContext& context, int mmc)
     if (mmc == 101)
         return {};
     AppState& state = context.state;
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
-
     const QString caption2 = GetItemTextById(state, context.captions, 2);
     const QString caption3 = GetItemTextById(state, context.captions, 3);
     printlines::EntryLines entries(3, context.writeLine, QString(),
@@ -302,8 +298,8 @@ Result<void> printStationSheet(PrintFileContext& context, int mmc)
     dao::Recordset defaults = context.info.defaultRows(state, mmc);
     const QList<OptionColumn> columns = optionColumns(mmc, state.gDbVersion);
     // A station without a record prints the word its sheet shows for it.
-    auto option = [&](const PrintedRecord& record, const PrintedOption& printed) {
-        if (!record.exists()) {
+    auto option = [&](const PrintedPort& record, const PrintedOption& printed) {
+        if (!record.hasRecord()) {
             for (const OptionColumn& column : columns)
                 if (column.field == printed.field)
                     return optionText(state, &defaults, context.items, column, nullptr);
@@ -313,11 +309,9 @@ Result<void> printStationSheet(PrintFileContext& context, int mmc)
                                        printed.offset,
                                        GetItemTextById(state, context.items, printed.defaultId));
     };
-    auto walked =
-        shownstations::forEachShownPort(context, mmc, [&](int port, const PrintedRecord& record) {
-            const QString number = plan->number(port, 0);
-            if (number.isEmpty())
-                return; // not a station of tenant 1
+    auto walked = portsheet::forEachShownPort(
+        context, portsheet::lineTypePorts(context, mmc),
+        [&](const QString& number, const PlanIndex&, const PrintedPort& record) {
             switch (mmc) {
             case 100:
             case 103:

@@ -247,11 +247,8 @@ Result<void> printAlarms(PrintFileContext& context, int mmc)
     auto stored = readAlarms(context.table);
     if (!stored)
         return stored.error();
-    auto shown = shownStationPorts(context, mmc);
-    if (!shown)
-        return shown.error();
     // A station the sheet shows without a record prints as having no alarm.
-    for (const int port : *shown)
+    for (const int port : portsheet::lineTypePorts(context, mmc))
         if (!stored->contains(port))
             stored->insert(port, Alarms());
     const QString optionCaption = textOf(context, context.captions, kOptionCaption);

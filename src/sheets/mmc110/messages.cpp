@@ -390,7 +390,7 @@ Result<void> printMessages(PrintFileContext& context, int mmc)
     const QString textLabel = GetLangText(state, kTextLabel);
 
     return forEachShownStation(
-        context, mmc, [&](const QString& number, const PrintedRecord& record) {
+        context, mmc, [&](const QString& number, const PrintedPort& record) {
             const QVariant stored = record.value(kMessageField);
             QString message = none;
             if (!storedvalue::isEmptyByte(stored)) {

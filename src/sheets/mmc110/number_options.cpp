@@ -106,17 +106,18 @@ Result<void> saveNumberOptions(SheetContext& context, int mmc, int, int)
 Result<void> printNumberOptions(PrintFileContext& context, int mmc)
 {
     dao::Recordset defaults = context.info.defaultRows(context.state, mmc);
-    auto printed = [&](const PrintedRecord& record, int field) {
+    auto printed = [&](const PrintedPort& record, int field) {
         const QVariant code = record.value(field);
         if (!storedvalue::isEmptyByte(code))
             return shownNumber(code);
-        return record.exists() ? QString() : noValueText(mmc, context.state, &defaults, field + 1);
+        return record.hasRecord() ? QString()
+                                  : noValueText(mmc, context.state, &defaults, field + 1);
     };
     if (mmc == 111) {
         printlines::EntryLines entries(7, context.writeLine);
         entries.restartCount(context.printItemCount);
         const Result<void> walked = forEachShownStation(
-            context, mmc, [&](const QString& number, const PrintedRecord& record) {
+            context, mmc, [&](const QString& number, const PrintedPort& record) {
                 entries.add(stationTag(number) + fillLeft(printed(record, 1), 4));
             });
         entries.finish();
@@ -124,7 +125,7 @@ Result<void> printNumberOptions(PrintFileContext& context, int mmc)
         return walked;
     }
     return forEachShownStation(
-        context, mmc, [&](const QString& number, const PrintedRecord& record) {
+        context, mmc, [&](const QString& number, const PrintedPort& record) {
             context.writeLine(stationTag(number) + textOf(context, context.captions, 4));
             QString line(7, u' ');
             for (int k = 1; k <= 6; ++k) {

@@ -139,7 +139,7 @@ Result<void> printOptionList(PrintFileContext& context, int mmc)
         const int perLine = context.state.gCountryCode == kThreeOptionsCountry ? 3 : 1;
         const int lastField = context.table.fieldCount() - 1;
         return forEachShownStation(
-            context, mmc, [&](const QString& number, const PrintedRecord& record) {
+            context, mmc, [&](const QString& number, const PrintedPort& record) {
                 QString line = stationTag(number);
                 for (int m = 1; m <= lastField; ++m) {
                     const int slot = (m - 1) % perLine + 1;
@@ -156,13 +156,13 @@ Result<void> printOptionList(PrintFileContext& context, int mmc)
                 context.writeLine(line);
             });
     }
-    auto entry = [&](const PrintedRecord& record, int k) {
+    auto entry = [&](const PrintedPort& record, int k) {
         return fillLeft(caption(k + 1) + QStringLiteral(" : ") +
                             shownOf120(context.state, context.items, k, record.value(k)),
                         35);
     };
     return forEachShownStation(
-        context, mmc, [&](const QString& number, const PrintedRecord& record) {
+        context, mmc, [&](const QString& number, const PrintedPort& record) {
             context.writeLine(stationTag(number) + caption(2) + QStringLiteral(" : ") +
                               shownOf120(context.state, context.items, 1, record.value(1)));
             const QString indent(7, u' ');

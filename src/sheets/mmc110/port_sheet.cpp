@@ -119,15 +119,9 @@ Result<void> forEachPrintedStation(PrintFileContext& context,
 
 Result<void> forEachShownStation(PrintFileContext& context, int mmc, const StationPrint& print)
 {
-    auto plan = PlanIndex::read(context.state.gWorkDb);
-    if (!plan)
-        return plan.error();
-    return shownstations::forEachShownPort(context, mmc,
-                                           [&](int port, const PrintedRecord& record) {
-                                               const QString number = plan->printedNumber(port);
-                                               if (!number.isEmpty())
-                                                   print(number, record);
-                                           });
+    return portsheet::forEachShownPort(context, portsheet::lineTypePorts(context, mmc),
+                                       [&](const QString& number, const PlanIndex&,
+                                           const PrintedPort& record) { print(number, record); });
 }
 
 QString textOf(PrintFileContext& context, dao::Recordset& rows, int id)

@@ -15,7 +15,7 @@
 #include "platform/result.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
-#include "sheets/common/shown_station_prints.h"
+#include "sheets/common/shown_port_prints.h"
 
 #include "sheets/common/stored_values.h"
 
@@ -78,13 +78,12 @@ qint64 leadingNumber(const QString& cell);
 Result<void> forEachPrintedStation(PrintFileContext& context,
                                    const std::function<void(const QString& number)>& print);
 
-using shownstations::PrintedRecord;
-using shownstations::shownStationPorts;
+using portsheet::PrintedPort;
 
-using StationPrint = std::function<void(const QString& number, const PrintedRecord& record)>;
+using StationPrint = std::function<void(const QString& number, const PrintedPort& record)>;
 
 /// Every station the sheet of `mmc` shows, by its tenant-1 number as
-/// stored (see shownstations::forEachShownPort); a port without a number
+/// stored (see portsheet::forEachShownPort); a port without a number
 /// is not printed.
 Result<void> forEachShownStation(PrintFileContext& context, int mmc, const StationPrint& print);
 

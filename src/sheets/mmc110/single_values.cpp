@@ -104,12 +104,12 @@ Result<void> printSingleValue(PrintFileContext& context, int mmc)
     entries.restartCount(context.printItemCount);
     // A station the sheet shows without a record prints what it shows.
     const Result<void> printed =
-        forEachShownStation(context, mmc, [&](const QString& number, const PrintedRecord& record) {
+        forEachShownStation(context, mmc, [&](const QString& number, const PrintedPort& record) {
             const QVariant code = record.value(kValueField);
             QString value;
             if (words) {
                 int id = kNoValueId;
-                if (!record.exists())
+                if (!record.hasRecord())
                     id = noRecordWordId(context.state);
                 else if (!storedvalue::isEmptyByte(code))
                     id = code.toInt();

@@ -131,7 +131,7 @@ Result<void> printStationOptions(PrintFileContext& context, int mmc)
     dao::Recordset defaults = context.info.defaultRows(context.state, mmc);
     const int fieldCount = context.table.fieldCount();
     return forEachShownStation(
-        context, mmc, [&](const QString& number, const PrintedRecord& record) {
+        context, mmc, [&](const QString& number, const PrintedPort& record) {
             context.writeLine(stationlines::stationTag(number));
             QList<stationlines::PrintedField> fields;
             for (int k = 1; k < fieldCount; ++k) {

@@ -27,11 +27,11 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc200/mmc200_cases.h"
-#include "sheets/mmc200/printed_ports.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -242,10 +242,11 @@ Result<void> printPortValueSheet(PrintFileContext& context, int mmc)
 
     // Every sheet prints tenant-1 numbers, whatever the tenant it was shown in.
     printlines::EntryLines entries(block->perLine, context.writeLine);
-    auto walked = forEachPrintedPort(
-        context, mmc, mmc == 222 ? UnrecordedPorts::None : UnrecordedPorts::Listed,
-        [&](const QString& number, const PlanIndex& plan, const PortField& field) {
-            const QVariant value = field(kPortPairsValueField);
+    // 222's rows are not those of its LineType row: it prints its records alone.
+    auto walked = portsheet::forEachShownPort(
+        context, mmc == 222 ? QList<int>() : portsheet::lineTypePorts(context, mmc),
+        [&](const QString& number, const PlanIndex& plan, const portsheet::PrintedPort& printed) {
+            const QVariant value = printed.value(kPortPairsValueField);
             const std::optional<int> linked = storedvalue::storedPort(value);
             QString rest;
             switch (mmc) {

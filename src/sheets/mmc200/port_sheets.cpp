@@ -3,7 +3,7 @@
 // 205 are saved by rewriting the records of the listed ports, 207 to 209 by
 // updating them in place; records of ports the sheet does not list stay as
 // they are. The print to file takes the table (ports with a tenant-1
-// number) and the listed ports without a record (forEachPrintedPort), the
+// number) and the listed ports without a record (portsheet::forEachShownPort), the
 // preview the sheet's grid.
 
 #include <optional>
@@ -26,11 +26,11 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc200/mmc200_cases.h"
-#include "sheets/mmc200/printed_ports.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -251,11 +251,11 @@ Result<void> printPortSheet(PrintFileContext& context, int mmc)
     const QString optionCaption = GetItemTextById(state, context.captions, 3);
 
     printlines::EntryLines entries(printedPerLine(mmc), context.writeLine);
-    auto walked = forEachPrintedPort(
-        context, mmc, UnrecordedPorts::Listed,
-        [&](const QString& number, const PlanIndex& plan, const PortField& field) {
+    auto walked = portsheet::forEachShownPort(
+        context, portsheet::lineTypePorts(context, mmc),
+        [&](const QString& number, const PlanIndex& plan, const portsheet::PrintedPort& printed) {
             auto word = [&](int position) {
-                return storedvalue::optionWord(state, context.items, field(position), 0,
+                return storedvalue::optionWord(state, context.items, printed.value(position), 0,
                                                noCodeWord);
             };
             // A station by its tenant-1 number, the word of no value for none.
@@ -270,7 +270,7 @@ Result<void> printPortSheet(PrintFileContext& context, int mmc)
                 value = fillLeft(word(1), 18);
                 break;
             case 205:
-                value = fillLeft(station(field(1)), 8);
+                value = fillLeft(station(printed.value(1)), 8);
                 break;
             case 207:
                 value = fillLeft(word(1), 10);
@@ -279,7 +279,7 @@ Result<void> printPortSheet(PrintFileContext& context, int mmc)
                 value = fillLeft(word(2), 10);
                 break;
             case 209:
-                value = fillLeft(station(field(1)), 8) +
+                value = fillLeft(station(printed.value(1)), 8) +
                         fillLeft(optionCaption + QStringLiteral(" : ") + word(2), 18);
                 break;
             default:

@@ -22,12 +22,12 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/small_kind_header.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc200/mmc200_cases.h"
-#include "sheets/mmc200/printed_ports.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 
@@ -167,14 +167,15 @@ Result<void> printReferenceSheet(PrintFileContext& context, int mmc)
     context.printItemCount = 1;
     AppState& state = context.state;
     const QString noValue = GetLangText(state, kReferenceSheetsNoValueText);
-    return forEachPrintedPort(
-        context, mmc, UnrecordedPorts::Listed,
-        [&](const QString& number, const PlanIndex& plan, const PortField& field) {
+    return portsheet::forEachShownPort(
+        context, portsheet::lineTypePorts(context, mmc),
+        [&](const QString& number, const PlanIndex& plan, const portsheet::PrintedPort& printed) {
             // References print tenant-1 numbers whatever the sheet's tenant.
             auto entries = [&](const QString& gap) {
                 QString line;
                 for (int reference = 1; reference <= kReferenceCount; ++reference) {
-                    const std::optional<int> port = storedvalue::storedPort(field(reference));
+                    const std::optional<int> port =
+                        storedvalue::storedPort(printed.value(reference));
                     const QString linked = port ? plan.number(*port, 0) : QString();
                     line += u'(' + QString::number(reference) + u')' +
                             (linked.isEmpty() ? noValue : fillRight(linked, 4)) + gap;
@@ -186,7 +187,7 @@ Result<void> printReferenceSheet(PrintFileContext& context, int mmc)
                 context.writeLine(prefix + entries(QString(3, u' ')));
                 return;
             }
-            const QString shown = storedvalue::trimmedText(field(kTextField212));
+            const QString shown = storedvalue::trimmedText(printed.value(kTextField212));
             context.writeLine(prefix + GetItemTextById(state, context.captions, 2) +
                               QStringLiteral(" : ") + (shown.isEmpty() ? noValue : shown));
             context.writeLine(QString(7, u' ') + GetItemTextById(state, context.captions, 3) +

@@ -21,9 +21,9 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
-#include "sheets/common/listed_port_prints.h"
 #include "sheets/common/port_columns.h"
 #include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/mmc500/mmc500_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -119,14 +119,14 @@ QString storedText(const QVariant& value)
 using PrintedValue = std::function<QString(int field)>;
 
 PrintedValue printedValue(PrintFileContext& context, const QList<portcolumns::Column>& columns,
-                          const listedportprints::PrintedPort& port, const PlanIndex& plan,
+                          const portsheet::PrintedPort& port, const PlanIndex& plan,
                           dao::Recordset& defaults)
 {
-    if (port.hasRecord)
-        return [&table = context.table](int field) {
-            return storedText(table.value(field));
+    if (port.hasRecord())
+        return [port](int field) {
+            return storedText(port.value(field));
         };
-    return [&context, &columns, &plan, &defaults, port = port.port](int field) {
+    return [&context, &columns, &plan, &defaults, port = port.port()](int field) {
         portcolumns::Lookups lookups{context.state, context.items, defaults, plan, port};
         for (const portcolumns::Column& column : columns)
             if (column.field == field && !(column.hidden && column.hidden(context.state)))
@@ -198,13 +198,14 @@ Result<void> printPortValues(PrintFileContext& context, int mmc)
     dao::Recordset defaults = context.info.defaultRows(context.state, mmc);
     const int lastCol = kFirstValueCol + (mmc == kFiveValues ? 5 : 13) - 1;
     const QList<portcolumns::Column> columns = columnsOf(context.state, mmc, lastCol, false);
-    return listedportprints::forEachListedPort(
-        context, {mmc}, [&](const listedportprints::PrintedPort& port, const PlanIndex& plan) {
+    return portsheet::forEachShownPort(
+        context, portsheet::lineTypePorts(context, mmc),
+        [&](const QString& number, const PlanIndex& plan, const portsheet::PrintedPort& port) {
             const PrintedValue value = printedValue(context, columns, port, plan, defaults);
             if (mmc == kFiveValues)
-                printFiveValues(context, port.number, value);
+                printFiveValues(context, number, value);
             else
-                printThirteenValues(context, port.number, value);
+                printThirteenValues(context, number, value);
         });
 }
 

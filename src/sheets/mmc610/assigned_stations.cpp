@@ -8,9 +8,9 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheets/common/grid_print.h"
-#include "sheets/common/listed_port_prints.h"
 #include "sheets/common/port_columns.h"
 #include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc610/mmc610_cases.h"
 
@@ -48,11 +48,10 @@ Result<void> saveAssignedStations(SheetContext& context, int mmc, int, int)
 Result<void> printAssignedStations(PrintFileContext& context, int mmc)
 {
     storedvalue::ItemWords words(context.state, context.items);
-    dao::Recordset& table = context.table;
-    return listedportprints::printListedValues(
-        context, {mmc}, kPrintWord, kAssignedStationsPrintPerLine,
-        [&](const listedportprints::PrintedPort& port, const PlanIndex&) {
-            const QVariant code = port.hasRecord ? table.value(kWordField) : QVariant();
+    return portsheet::printShownValueEntries(
+        context, portsheet::lineTypePorts(context, mmc), kPrintWord, kAssignedStationsPrintPerLine,
+        [&](const PlanIndex&, const portsheet::PrintedPort& port) {
+            const QVariant code = port.value(kWordField);
             return words.text(storedvalue::isEmptyByte(code) ? 0 : code.toInt());
         });
 }

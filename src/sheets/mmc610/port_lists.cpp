@@ -13,10 +13,10 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheets/common/grid_print.h"
-#include "sheets/common/listed_port_prints.h"
 #include "sheets/common/port_columns.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc610/mmc610_cases.h"
 #include "shell/lookups.h"
@@ -108,14 +108,16 @@ Result<void> savePortLists(SheetContext& context, int mmc, int, int group)
 // counted.
 Result<void> printPortLists(PrintFileContext& context, int mmc)
 {
-    dao::Recordset& table = context.table;
     printlines::EntryLines entries(kPortListsPrintPerLine, context.writeLine, QString(),
                                    printlines::EndRule::notBlank());
-    auto walked = listedportprints::forEachListedPort(
-        context, {listLineType(mmc, 0), listLineType(mmc, 1)},
-        [&](const listedportprints::PrintedPort& port, const PlanIndex&) {
-            const QString label = portsheet::entryStart(port.number);
-            const QVariant value = port.hasRecord ? table.value(kPortListsNumberField) : QVariant();
+    // A port both rows list prints once.
+    const QList<int> shown = portsheet::lineTypePorts(context, listLineType(mmc, 0)) +
+                             portsheet::lineTypePorts(context, listLineType(mmc, 1));
+    auto walked = portsheet::forEachShownPort(
+        context, shown,
+        [&](const QString& number, const PlanIndex&, const portsheet::PrintedPort& port) {
+            const QString label = portsheet::entryStart(number);
+            const QVariant value = port.value(kPortListsNumberField);
             if (storedvalue::isEmptyWord(value))
                 entries.startLine(entries.line() + label);
             else

@@ -5,10 +5,10 @@
 #include "platform/dao/recordset.h"
 #include "sheet/plan_index.h"
 #include "sheet/print_context.h"
-#include "sheets/common/listed_port_prints.h"
 #include "sheets/common/port_columns.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc610/mmc610_cases.h"
 #include "shell/lookups.h"
@@ -69,11 +69,11 @@ Result<void> saveStationReference(SheetContext& context, int mmc, int tenant, in
 // A port without a record prints a blank reference, as the sheet shows it.
 Result<void> printStationReference(PrintFileContext& context, int mmc)
 {
-    dao::Recordset& table = context.table;
-    return listedportprints::printListedValues(
-        context, {mmc}, kStationReferencePrintValue, kStationReferencePrintPerLine,
-        [&table](const listedportprints::PrintedPort& port, const PlanIndex& plan) {
-            const QVariant value = port.hasRecord ? table.value(kReferenceField) : QVariant();
+    return portsheet::printShownValueEntries(
+        context, portsheet::lineTypePorts(context, mmc), kStationReferencePrintValue,
+        kStationReferencePrintPerLine,
+        [](const PlanIndex& plan, const portsheet::PrintedPort& port) {
+            const QVariant value = port.value(kReferenceField);
             return storedvalue::isEmptyWord(value) ? QString() : plan.number(value.toInt(), 0);
         });
 }

@@ -128,6 +128,9 @@ void StationSheetsPrintTest::printFile_data()
     QTest::newRow("103: three stations, one line")
         << 103 << records(103, {"1, 1", "2, 0", "3, 255"})
         << QStringList{"( 201) ON               ( 202) OFF              (1203) OFF              "};
+    QTest::newRow("103: a number stored with a blank keeps it")
+        << 103 << planRow(7, 1, "27 ") + records(103, {"7, 1"})
+        << QStringList{"( 27 ) ON               "};
     QTest::newRow("104: texts trimmed")
         << 104 << records(104, {"1, '  Desk '", "2, NULL", "3, 'Lobby'", "4, ' '"})
         << QStringList{"( 201) Desk             ( 202)                  (1203) Lobby            ",

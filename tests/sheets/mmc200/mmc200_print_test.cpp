@@ -100,6 +100,13 @@ void Mmc200PrintTest::printFile_data()
         << 207 << 5 << records(207, {"1, 1", "2, 0", "3, 2", "5, 255", "9, 1"})
         << QStringList{"( 201) BARRED    (  22) NORMAL    ( 203) PRIORITY  ( 205) NORMAL    ",
                        "( 900) BARRED    "};
+    // Entries are keyed by the tenant-1 number as stored, its blank kept;
+    // the listed ports without a record follow.
+    QTest::newRow("204: a number stored with a blank keeps it")
+        << 204 << 5 << planRow(6, 1, "26 ") + records(204, {"6, 1"})
+        << QStringList{
+               "( 26 ) BARRED            ( 201) NORMAL            (  22) NORMAL            ",
+               "( 203) NORMAL            ( 205) NORMAL            "};
     // The listed ports without a record (22 and 205) follow with item 0.
     QTest::newRow("208: field 2, not field 1")
         << 208 << 5 << records(208, {"1, 1, 2", "3, 2, NULL"})
