@@ -124,21 +124,20 @@ Result<void> printNumberOptions(PrintFileContext& context, int mmc)
         context.printItemCount = entries.count();
         return walked;
     }
-    return forEachShownStation(
-        context, mmc, [&](const QString& number, const PrintedPort& record) {
-            context.writeLine(stationTag(number) + textOf(context, context.captions, 4));
-            QString line(7, u' ');
-            for (int k = 1; k <= 6; ++k) {
-                const QVariant code = record.value(k);
-                const QString value =
-                    storedvalue::isEmptyByte(code)
-                        ? fillLeft(printed(record, k), 3)
-                        : shownNumber(code) +
-                              (code.toInt() > 8 ? QStringLiteral(" ") : QStringLiteral("  "));
-                line += textOf(context, context.captions, 2 * k + 3) + u':' + value;
-            }
-            context.writeLine(line);
-        });
+    return forEachShownStation(context, mmc, [&](const QString& number, const PrintedPort& record) {
+        context.writeLine(stationTag(number) + textOf(context, context.captions, 4));
+        QString line(7, u' ');
+        for (int k = 1; k <= 6; ++k) {
+            const QVariant code = record.value(k);
+            const QString value =
+                storedvalue::isEmptyByte(code)
+                    ? fillLeft(printed(record, k), 3)
+                    : shownNumber(code) +
+                          (code.toInt() > 8 ? QStringLiteral(" ") : QStringLiteral("  "));
+            line += textOf(context, context.captions, 2 * k + 3) + u':' + value;
+        }
+        context.writeLine(line);
+    });
 }
 
 Result<void> previewNumberOptions(PreviewContext& context, int mmc)

@@ -265,12 +265,11 @@ void Mmc740StationListsTest::listsPrint_data()
     for (int station = 203; station <= 208; ++station)
         unrecorded743 << QStringLiteral("( %1) FIRST:              NEXT:               MODE: NONE")
                              .arg(station);
-    QTest::newRow("743") << 743
-                         << QStringList{"11, 10, 32767, 2", "18, 10, 11, 1", "10, 18, NULL, 255"}
-                         << QStringList{
-                                "( 202) FIRST: 201          NEXT:               MODE: SKIP",
-                                "( 201) FIRST:              NEXT:               MODE: NONE"} +
-                                unrecorded743;
+    QTest::newRow("743")
+        << 743 << QStringList{"11, 10, 32767, 2", "18, 10, 11, 1", "10, 18, NULL, 255"}
+        << QStringList{"( 202) FIRST: 201          NEXT:               MODE: SKIP",
+                       "( 201) FIRST:              NEXT:               MODE: NONE"} +
+               unrecorded743;
 }
 
 void Mmc740StationListsTest::listsPrint()
