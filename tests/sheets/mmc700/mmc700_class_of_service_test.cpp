@@ -90,6 +90,8 @@ class Mmc700ClassOfServiceTest : public QObject
 private slots:
     void pagesByKind_data();
     void pagesByKind();
+    void emptySettingShowsDefault_data();
+    void emptySettingShowsDefault();
     void allClassesShowFixedWords();
     void allClassesSaveWritesOnlyThePageShown_data();
     void allClassesSaveWritesOnlyThePageShown();
@@ -143,6 +145,37 @@ void Mmc700ClassOfServiceTest::pagesByKind()
 
     QCOMPARE(sheet.page(0, page), rows);
     QCOMPARE(sheet.form.buttonEnabled(SheetForm::kSaveButton), !rows.isEmpty());
+}
+
+void Mmc700ClassOfServiceTest::emptySettingShowsDefault_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("cos");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("empty");
+    QTest::addColumn<QStringList>("rows");
+
+    // The toll type shows H in class 30 only, also on kinds whose last class
+    // is another (their default rows still put H in the last class).
+    QTest::newRow("kind 1, class 30: H") << 1 << 29 << 4 << "255" << QStringList{"240|TOLL TYPE|H"};
+    QTest::newRow("kind 1, class 29: A")
+        << 1 << 28 << 4 << "NULL" << QStringList{"240|TOLL TYPE|A"};
+    QTest::newRow("kind 20, last class 10: A")
+        << 20 << 9 << 4 << "255" << QStringList{"240|TOLL TYPE|A"};
+    QTest::newRow("kind 5 feature: ON")
+        << 5 << 0 << 0 << "255" << QStringList{"1|BARGE IN|ON", "81|PAGE ZONE|ON", "3|PAGING|ON"};
+}
+
+void Mmc700ClassOfServiceTest::emptySettingShowsDefault()
+{
+    QFETCH(int, kind);
+    QFETCH(int, cos);
+    QFETCH(int, page);
+    QFETCH(QString, empty);
+    QFETCH(QStringList, rows);
+    CosSheet sheet(cosRecord(cos, 3, empty) + cosRecord(cos, 240, empty), kind);
+
+    QCOMPARE(sheet.page(cos, page), rows);
 }
 
 void Mmc700ClassOfServiceTest::allClassesShowFixedWords()
@@ -254,15 +287,16 @@ void Mmc700ClassOfServiceTest::printedClasses_data()
 
     const QString more(13, u' ');
     // A setting without a record prints as the sheet shows it: ON, and the
-    // toll type A, H in class 30.
+    // toll type A, H in class 30. A stored 255 prints OFF (class 4), and H
+    // for the toll type (class 3), where the sheet shows ON and A.
     QTest::newRow("kind 17: four classes on a line")
         << 17
-        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)ON   ",
+        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)OFF  ",
                        "OHVA       : (01)ON   (02)ON   (03)ON   (04)ON   ",
                        "TOLL TYPE  : (01)C    (02)A    (03)H    (04)A    "};
     QTest::newRow("kind 20: six and four")
         << 20
-        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)ON   (05)ON   (06)ON   ",
+        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)OFF  (05)ON   (06)ON   ",
                        more + "(07)ON   (08)ON   (09)ON   (10)ON   ",
                        "OHVA       : (01)ON   (02)ON   (03)ON   (04)ON   (05)ON   (06)ON   ",
                        more + "(07)ON   (08)ON   (09)ON   (10)ON   ",
@@ -270,7 +304,7 @@ void Mmc700ClassOfServiceTest::printedClasses_data()
                        more + "(07)A    (08)A    (09)A    (10)A    "};
     QTest::newRow("kind 1: five lines of six and the continuation")
         << 1
-        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)ON   (05)ON   (06)ON   ",
+        << QStringList{"PAGING     : (01)ON   (02)OFF  (03)ON   (04)OFF  (05)ON   (06)ON   ",
                        more + "(07)ON   (08)ON   (09)ON   (10)ON   (11)ON   (12)ON   ",
                        more + "(13)ON   (14)ON   (15)ON   (16)ON   (17)ON   (18)ON   ",
                        more + "(19)ON   (20)ON   (21)ON   (22)ON   (23)ON   (24)ON   ",
@@ -295,7 +329,7 @@ void Mmc700ClassOfServiceTest::printedClasses()
         featureOf(12, "OHVA", mask(37, {17, 18, 19, 20}), QStringLiteral("0000000100")) +
         featureOf(240, "TOLL TYPE");
     CosSheet sheet(cosRecord(0, 3, "1") + cosRecord(1, 3, "0") + cosRecord(0, 240, "2") +
-                       cosRecord(2, 240, "255") + cosRecord(0, 12, "0", 1),
+                       cosRecord(2, 240, "255") + cosRecord(3, 3, "255") + cosRecord(0, 12, "0", 1),
                    kind, features);
 
     QCOMPARE(printedLines(sheet, 701), lines);
