@@ -210,14 +210,16 @@ void showGroup(Grid& grid, int col, const GroupDefaults& defaults, const PlanInd
     };
     grid.setTextMatrix(kGroupNameRow, col,
                        storedvalue::trimmedText(field(kStationGroupsNameField)));
+    // A record's empty type or option shows its row's default, as the print
+    // words it; only a group without a record shows the group's own.
     const QVariant type = field(kStationGroupsTypeField);
     grid.setTextMatrix(kTypeRow, col,
-                       storedvalue::isEmptyByte(type) ? defaults.type(group)
+                       storedvalue::isEmptyByte(type) ? defaults.ofRow(kTypeRow)
                                                       : defaults.word(type.toInt()));
     const QVariant option = field(kStationGroupsOptionField);
     grid.setTextMatrix(kOptionRow, col,
                        storedvalue::isEmptyByte(option)
-                           ? defaults.option(group)
+                           ? defaults.ofRow(kOptionRow)
                            : defaults.word(option.toInt() + kFirstOptionItem));
     for (const int row : {kFirstNumberRow, kSecondNumberRow})
         grid.setTextMatrix(row, col, byteText(field(row - 1), defaults.ofRow(row)));

@@ -80,6 +80,8 @@ private slots:
     void print601MemberLinesByKind_data();
     void print601MemberLinesByKind();
     void print601EmptyValuesAndOtherTenant();
+    void print601RecordWithoutTypeOrOption_data();
+    void print601RecordWithoutTypeOrOption();
     void print6011();
     void preview601HiddenColumnsAndRows();
     void preview6011EveryRow();
@@ -176,6 +178,51 @@ void GroupPrintTest::print601EmptyValuesAndOtherTenant()
     QCOMPARE(lines.at(2 + 7 * group), QStringLiteral("(2500) NAME       : "));
     QCOMPARE(lines.at(2 + 9 * group), QStringLiteral("(2503) NAME       : Three"));
     QCOMPARE(lines.size(), 2 + 10 * group);
+}
+
+void GroupPrintTest::print601RecordWithoutTypeOrOption_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("option");
+
+    // The groups whose column without a record shows a type or option of
+    // their own: a record holding none words it as every other group does.
+    QTest::newRow("kind 5: voice mail group 49, no type")
+        << 5 << 928 << groupRecord(601, 0, 49, {{2, "255"}, {3, "1"}}) << "549"
+        << "SEQUENTIAL"
+        << "NEXT";
+    QTest::newRow("kind 31: voice mail group 9, type Null")
+        << 31 << 672 << groupRecord(601, 0, 9, {{2, "NULL"}, {3, "1"}}) << "509"
+        << "SEQUENTIAL"
+        << "NEXT";
+    QTest::newRow("kind 5: group 0, no option")
+        << 5 << 928 << groupRecord(601, 0, 0, {{2, "1"}, {3, "255"}}) << "500"
+        << "DISTRIBUTE"
+        << "NO";
+}
+
+void GroupPrintTest::print601RecordWithoutTypeOrOption()
+{
+    QFETCH(int, kind);
+    QFETCH(int, base);
+    QFETCH(QString, record);
+    QFETCH(QString, station);
+    QFETCH(QString, type);
+    QFETCH(QString, option);
+
+    GroupSheet sheet(kind, groupPlan(base) + record);
+    const QStringList lines = printedLines(sheet, 601);
+    const qsizetype head =
+        lines.indexOf(u'(' + filled(station, 4) + QStringLiteral(") NAME       : "));
+    QVERIFY(head > 0);
+    QCOMPARE(lines.mid(head + 1, 2), (QStringList{fieldLine("TYPE", type, "RING COUNT", "0"),
+                                                  fieldLine("OPTION", option, "NEXT TIME", "35")}));
+    sheet.show(601);
+    QCOMPARE(sheet.column(station, 3, 4), type + u'|' + option);
 }
 
 void GroupPrintTest::print6011()

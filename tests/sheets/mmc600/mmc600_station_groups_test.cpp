@@ -188,13 +188,14 @@ void StationGroupsTest::groupWithoutValues_data()
     QTest::newRow("group 0: the overflow option") << 5 << kBase5 << ""
                                                   << "500"
                                                   << "|SEQUENTIAL|OVERFLOW|0|35||0|OFF|OFF|OFF";
-    // A record with no type or option shows what a group without one shows.
+    // A record with no type or option shows its row's default, as the print
+    // words it, whatever a group without a record shows.
     QTest::newRow("record of group 49 without a type")
         << 5 << kBase5 << groupRecord(601, 0, 49, {{2, "255"}, {3, "NULL"}, {56, "4"}}) << "549"
-        << "|VM/AA|NO|0|35||4|OFF|OFF|OFF";
+        << "|SEQUENTIAL|NO|0|35||4|OFF|OFF|OFF";
     QTest::newRow("record of group 0 without an option")
         << 5 << kBase5 << groupRecord(601, 0, 0, {{2, "1"}, {3, "255"}}) << "500"
-        << "|DISTRIBUTE|OVERFLOW|0|35||0|OFF|OFF|OFF";
+        << "|DISTRIBUTE|NO|0|35||0|OFF|OFF|OFF";
 }
 
 void StationGroupsTest::groupWithoutValues()
