@@ -35,7 +35,9 @@ struct PrintFileContext
     int& printItemCount;
     std::function<void(const QString& text)> writeText = nullptr;
     /// The PC's clock, as the print's header reads it.
-    std::function<QDateTime()> now = nullptr;
+    std::function<QDateTime()> now = [] {
+        return QDateTime::currentDateTime();
+    };
 };
 
 /// What the print of an MMC whose table holds no record writes: the

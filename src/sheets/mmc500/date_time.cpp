@@ -169,8 +169,7 @@ Result<void> printDateTime(PrintFileContext& context, int)
     const singlerecord::Record record = singlerecord::first(context.table);
     QStringList parts;
     if (!record.exists())
-        parts = clockParts(state, context.items,
-                           context.now ? context.now() : QDateTime::currentDateTime());
+        parts = clockParts(state, context.items, context.now());
     for (int field = 0; record.exists() && field < kDateTimeFields; ++field) {
         const QVariant value = record.value(field);
         if (storedvalue::isEmptyByte(value))
