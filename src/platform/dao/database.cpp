@@ -677,26 +677,64 @@ Result<void> Database::copyTableFrom(const QString& sourcePath, const QString& t
     if (!createSql.trimmed().startsWith(u"CREATE TABLE", Qt::CaseInsensitive))
         return makeError(DaoErrc::SqlError, QStringLiteral("unexpected definition of ") + table);
 
+    return runWithAttached(sourcePath, [&table, &createSql](const QString& source) {
+        return QStringList{createSql, QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2.%1 "
+                                                     "ORDER BY rowid")
+                                          .arg(quoteIdentifier(table), source)};
+    });
+}
+
+Result<void> Database::replaceRowsFrom(const QString& sourcePath, const QString& table)
+{
+    auto ours = fields(table);
+    if (!ours)
+        return ours.error();
+    QStringList shared;
+    {
+        auto source = open(sourcePath, OpenMode::ReadOnly);
+        if (!source)
+            return source.error();
+        auto theirs = source->fields(table);
+        if (!theirs)
+            return makeError(DaoErrc::TableNotFound, sourcePath + u':' + table);
+        for (const FieldDef& field : *ours)
+            for (const FieldDef& other : *theirs)
+                if (field.name.compare(other.name, Qt::CaseInsensitive) == 0)
+                    shared.append(quoteIdentifier(field.name));
+    }
+
+    return runWithAttached(sourcePath, [&table, &shared](const QString& source) {
+        const QString quoted = quoteIdentifier(table);
+        QStringList statements{QStringLiteral("DELETE FROM main.%1").arg(quoted)};
+        if (!shared.isEmpty())
+            statements << QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 "
+                                         "ORDER BY rowid")
+                              .arg(quoted, shared.join(u", "), source);
+        return statements;
+    });
+}
+
+Result<void>
+Database::runWithAttached(const QString& sourcePath,
+                          const std::function<QStringList(const QString& source)>& statements)
+{
     static const QString alias = QStringLiteral("varnik_copy_source");
     if (auto attached = execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {sourcePath});
         !attached)
         return attached.error();
-
     Result<void> outcome;
     {
         auto tx = transaction();
-        if (!tx) {
+        if (!tx)
             outcome = tx.error();
-        } else if (auto created = execute(createSql); !created) {
-            outcome = created.error();
-        } else if (auto copied = execute(QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2.%1 "
-                                                        "ORDER BY rowid")
-                                             .arg(quoteIdentifier(table), alias));
-                   !copied) {
-            outcome = copied.error();
-        } else {
-            outcome = tx->commit();
+        for (const QString& statement : statements(alias)) {
+            if (!outcome)
+                break;
+            if (auto done = execute(statement); !done)
+                outcome = done.error();
         }
+        if (outcome && tx)
+            outcome = tx->commit();
     }
     (void)execute(QStringLiteral("DETACH DATABASE ") + alias);
     return outcome;

@@ -163,6 +163,11 @@ public:
     Result<void> copyTableFrom(const QString& sourcePath, const QString& table);
     /// Copies `table` with its rows from this database into the file at `destPath`.
     Result<void> copyTableTo(const QString& destPath, const QString& table);
+    /// Replaces every row of `table` by the rows of the table of that name in
+    /// the file at `sourcePath`, in their order, all or nothing: the columns
+    /// both have are copied by name, a column the source lacks takes its
+    /// default. TableNotFound when either side lacks the table.
+    Result<void> replaceRowsFrom(const QString& sourcePath, const QString& table);
 
     /// Full consistency check of the file; Corrupt with the engine's findings.
     Result<void> integrityCheck();
@@ -178,6 +183,11 @@ public:
 private:
     explicit Database(std::shared_ptr<detail::Connection> connection);
     Result<void> rebuildTable(const QString& table, const QList<FieldDef>& newFields);
+    /// Runs `statements` in one transaction with the file at `sourcePath`
+    /// attached under the name they are given; detached again after.
+    Result<void>
+    runWithAttached(const QString& sourcePath,
+                    const std::function<QStringList(const QString& source)>& statements);
 
     std::shared_ptr<detail::Connection> m_connection;
 };

@@ -46,6 +46,8 @@ private slots:
     void setDefaultRefusesAValueTheFieldCannotHold();
     void copyTableIntoAFileWhosePathHoldsAQuote();
     void copyTableRefusesToOverwrite();
+    void replaceRowsTakesTheSourcesRowsByName();
+    void replaceRowsWithoutTheSourceTableKeepsTheRows();
 };
 
 void DefinitionsTest::fieldsReportDefaults()
@@ -203,6 +205,45 @@ void DefinitionsTest::copyTableRefusesToOverwrite()
     auto rs = dest.openTable(QStringLiteral("210"));
     QVERIFY_RESULT(rs);
     QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{9}));
+}
+
+void DefinitionsTest::replaceRowsTakesTheSourcesRowsByName()
+{
+    DaoFixture fx;
+    Database dest = fx.make(QStringLiteral("work.db"), kTableScript);
+    // The same table of another version: its columns in another order, one
+    // more, and "flag" missing.
+    Database source = fx.make(
+        QStringLiteral("file.db"),
+        QStringLiteral("CREATE TABLE \"210\" (\"name\" TEXT(10), \"extra\" BYTE, \"ITEM\" SHORT);"
+                       "INSERT INTO \"210\" VALUES ('y', 1, 9);"
+                       "INSERT INTO \"210\" VALUES (NULL, 2, 7);"));
+
+    QVERIFY_RESULT(dest.replaceRowsFrom(source.path(), QStringLiteral("210")));
+
+    auto rs = dest.openTable(QStringLiteral("210"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{9, 7}));
+    QCOMPARE(column(rs.value(), QStringLiteral("name")),
+             (QList<QVariant>{QStringLiteral("y"), QVariant()}));
+    QCOMPARE(column(rs.value(), QStringLiteral("flag")), (QList<QVariant>{255, 255}));
+    QCOMPARE(fieldNames(dest, QStringLiteral("210")),
+             (QStringList{QStringLiteral("item"), QStringLiteral("name"), QStringLiteral("flag")}));
+}
+
+void DefinitionsTest::replaceRowsWithoutTheSourceTableKeepsTheRows()
+{
+    DaoFixture fx;
+    Database dest = fx.make(QStringLiteral("work.db"), kTableScript);
+    Database source = fx.make(QStringLiteral("file.db"), QString());
+
+    QVERIFY(dest.replaceRowsFrom(source.path(), QStringLiteral("210")).error().code ==
+            DaoErrc::TableNotFound);
+    QVERIFY(dest.replaceRowsFrom(source.path(), QStringLiteral("211")).error().code ==
+            DaoErrc::TableNotFound);
+    auto rs = dest.openTable(QStringLiteral("210"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{3, 1, 2}));
 }
 
 VARNIK_TEST_GUILESS_MAIN(DefinitionsTest)
