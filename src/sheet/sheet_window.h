@@ -36,9 +36,12 @@ public:
         Repeat = 20,
     };
 
-    /// What the widget does for the model: focus and the active grid.
+    /// What the widget does for the model: focus and the active grid. Set
+    /// while a widget shows the window: a closed window is kept until its
+    /// widget is gone, for the widget draws from it until then.
     struct ViewHooks
     {
+        bool shown = false;
         std::function<void()> focusGroupSelector;
         /// The grid that has the focus (for Cut, Copy and Paste); the sheet
         /// grid when none is set.
@@ -55,6 +58,7 @@ public:
     SheetEditState& edit() { return m_form.edit; }
     int mmc() const { return m_form.mmc(); }
     ViewHooks& view() { return m_view; }
+    bool isShown() const { return m_view.shown; }
 
     // --- the window --------------------------------------------------------
     /// Lays the window out and fills it for the MMC list entry that

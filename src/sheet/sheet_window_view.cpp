@@ -134,6 +134,7 @@ SheetWindowView::SheetWindowView(SheetWorkspace& workspace, SheetWindow& model, 
     layout->addWidget(bottom, 1);
     setWidget(body);
 
+    m_model.view().shown = true;
     m_model.view().focusGroupSelector = [this] {
         m_cboGroup->setFocus();
     };
@@ -153,7 +154,7 @@ SheetWindowView::~SheetWindowView()
     m_model.view() = SheetWindow::ViewHooks();
     if (!m_closingForModel) {
         m_closingForModel = true;
-        m_workspace.closeWindow(m_model); // the main window closed it
+        m_workspace.closeWindow(m_model); // deleted without its model closing it
     }
 }
 
@@ -170,6 +171,10 @@ void SheetWindowView::buildToolbar()
         QAction* action = m_toolbar->addAction(style()->standardIcon(pictureOf(position)), tip);
         action->setToolTip(tip);
         connect(action, &QAction::triggered, this, [this, position] {
+            if (m_closingForModel)
+                return;
+            // The command may close the window (going off-line closes every
+            // sheet): the window is then deleted later, never in here.
             m_model.ExcutetbrChildFunction(position);
             scheduleRefresh();
         });
@@ -184,6 +189,8 @@ void SheetWindowView::watchInput(QWidget* widget)
 
 bool SheetWindowView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_closingForModel)
+        return QMdiSubWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
         // The window sees its keys before the control does; the key goes on.
@@ -209,7 +216,7 @@ bool SheetWindowView::eventFilter(QObject* watched, QEvent* event)
 
 void SheetWindowView::scheduleRefresh()
 {
-    if (m_refreshPending)
+    if (m_refreshPending || m_closingForModel)
         return;
     m_refreshPending = true;
     QTimer::singleShot(0, this, [this] {
@@ -242,6 +249,9 @@ void SheetWindowView::closeForModel()
     if (m_closingForModel)
         return;
     m_closingForModel = true;
+    // Deleted once the event loop runs again: the closing may come from one
+    // of this window's own commands, still running. Out of the area it is
+    // hidden until then.
     if (QMdiArea* area = mdiArea())
         area->removeSubWindow(this);
     deleteLater();
@@ -252,12 +262,17 @@ void SheetWindowView::closeEvent(QCloseEvent* event)
     // The title bar's close is the Close command: it offers to save.
     event->ignore();
     if (!m_closingForModel)
-        QTimer::singleShot(0, this, [this] { m_model.ExcutetbrChildFunction(SheetWindow::Close); });
+        QTimer::singleShot(0, this, [this] {
+            if (!m_closingForModel)
+                m_model.ExcutetbrChildFunction(SheetWindow::Close);
+        });
 }
 
 void SheetWindowView::resizeEvent(QResizeEvent* event)
 {
     QMdiSubWindow::resizeEvent(event);
+    if (m_closingForModel)
+        return;
     m_model.Resize(TextConv::pixelsToTwips(width(), kScreenDpi),
                    TextConv::pixelsToTwips(height(), kScreenDpi));
     refresh();

@@ -72,7 +72,9 @@ void SheetWorkspace::reload(SheetWindow& window)
 
 void SheetWorkspace::open(Reopen reopen, bool askActive)
 {
-    m_closed.clear(); // no closed window is on the stack any more
+    // No closed window is on the stack any more; one whose widget is still
+    // on its way out stays until the widget has gone.
+    std::erase_if(m_closed, [](const auto& closed) { return !closed->isShown(); });
     const auto done = qScopeGuard([this] { m_state.gSelectedItem.clear(); });
     UserMessages& messages = m_ui.messages();
     bool known = false;

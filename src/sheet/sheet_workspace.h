@@ -88,6 +88,8 @@ private:
     SheetHooks m_hooks;
     SheetData m_data;
     std::vector<std::unique_ptr<SheetWindow>> m_windows;
+    /// Closed windows, kept while a command of theirs may still run or their
+    /// widget still shows them.
     std::vector<std::unique_ptr<SheetWindow>> m_closed;
     SheetWindow* m_active = nullptr;
 };

@@ -61,6 +61,9 @@ SheetWorkspaceView::SheetWorkspaceView(SheetWorkspace& workspace, MainWindow& wi
     shell.offerToSaveSheets = [this] {
         return m_workspace.offerToSaveAll();
     };
+    shell.closeSheetWindows = [this] {
+        m_workspace.CloseAllSheets();
+    };
 
     m_wheel = new MouseWheelHook(
         [this](int keyState, int delta, int x, int y) {
@@ -85,11 +88,14 @@ SheetWorkspaceView::~SheetWorkspaceView()
 {
     m_workspace.windowOpened = nullptr;
     m_workspace.windowClosing = nullptr;
-    // The windows go with the workspace they show, before the main window.
+    // The windows go with the workspace they show, before the main window;
+    // those already closed too, should the event loop not have run since.
     for (SheetWindowView* view : std::as_const(m_views)) {
         view->closeForModel();
         delete view;
     }
+    for (const QPointer<SheetWindowView>& view : std::as_const(m_closing))
+        delete view.data();
 }
 
 void SheetWorkspaceView::opened(SheetWindow& model)
@@ -116,5 +122,7 @@ void SheetWorkspaceView::closing(SheetWindow& model)
     if (SheetWindowView* view = m_views.take(&model)) {
         m_wheel->UnhookMouseWheel(view);
         view->closeForModel();
+        m_closing.removeAll(nullptr);
+        m_closing.append(view);
     }
 }

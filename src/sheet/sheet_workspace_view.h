@@ -3,7 +3,9 @@
 #include <memory>
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 class CellPicker;
 class DuplicateLister;
@@ -41,6 +43,8 @@ private:
     SheetWorkspace& m_workspace;
     MainWindow& m_window;
     QHash<SheetWindow*, SheetWindowView*> m_views;
+    /// Windows closed and not yet deleted.
+    QList<QPointer<SheetWindowView>> m_closing;
     std::unique_ptr<SheetClipboard> m_clipboard;
     std::unique_ptr<DuplicateLister> m_duplicates;
     std::unique_ptr<CellPicker> m_picker;

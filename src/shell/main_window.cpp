@@ -141,8 +141,14 @@ void MainWindow::openTreeItem()
 
 void MainWindow::CloseAllSheets()
 {
-    for (QMdiSubWindow* sheet : m_workspace->subWindowList())
-        delete sheet;
+    // Often called from inside a sheet's own command (its save goes
+    // off-line): no window may be deleted while it runs.
+    if (m_services.closeSheetWindows)
+        m_services.closeSheetWindows();
+    for (QMdiSubWindow* sheet : m_workspace->subWindowList()) {
+        m_workspace->removeSubWindow(sheet);
+        sheet->deleteLater();
+    }
     m_state.gSheetCount = 0;
 }
 

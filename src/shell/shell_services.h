@@ -36,6 +36,9 @@ struct ShellServices
     /// Offers the open sheets' unsaved edits for saving before a command
     /// closes them all; false when a save failed and the command should stop.
     std::function<bool()> offerToSaveSheets;
+    /// Closes every sheet window, their commands being free to run to their
+    /// end: a window is deleted once the event loop runs again.
+    std::function<void()> closeSheetWindows;
     std::function<void()> showDownloadItems; // frmSelectItem
     /// The same, for a download into a file just made for it.
     std::function<void()> showDownloadIntoNewFile;

@@ -14,14 +14,6 @@ using Cells = QList<QPair<int, int>>; // (row, col) of cells
 
 namespace {
 
-QString treeRow(int mmc, int msgId)
-{
-    return QStringLiteral("INSERT INTO TREE_TEXT (msg_id, mmc_no, mmc_name, mmc_group, flag, "
-                          "string_id, title_id) VALUES (%1, %2, '%2', 1, 31, 0, 0);\n")
-        .arg(msgId)
-        .arg(mmc);
-}
-
 // The message ids of the tables the saves below send.
 QString uploadRows()
 {

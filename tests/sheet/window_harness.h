@@ -27,6 +27,16 @@ inline QString layoutRow(int mmc, int rows, int cols = 4, const QString& flags =
         .arg(rows);
 }
 
+// A tree row giving an MMC the message id its table is sent with.
+inline QString treeRow(int mmc, int msgId, int titleId = 0)
+{
+    return QStringLiteral("INSERT INTO TREE_TEXT (msg_id, mmc_no, mmc_name, mmc_group, flag, "
+                          "string_id, title_id) VALUES (%1, %2, '%2', 1, 31, 0, %3);\n")
+        .arg(msgId)
+        .arg(mmc)
+        .arg(titleId);
+}
+
 inline MmcItem mmcItem(int mmc, int group = 1, int msgId = 1)
 {
     MmcItem item;

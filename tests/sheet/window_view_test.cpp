@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QMdiArea>
+#include <QPointer>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -29,6 +30,8 @@ private slots:
     void windowKeysReachTheSheetFromAnyControl();
     void titleBarCloseAsksLikeTheCloseCommand();
     void mainWindowClosingAllSheetsClosesTheModels();
+    void saveThatGoesOffLineClosesItsOwnWindow_data();
+    void saveThatGoesOffLineClosesItsOwnWindow();
     void wheelOverASheetMovesItsGrid_data();
     void wheelOverASheetMovesItsGrid();
 
@@ -43,10 +46,16 @@ private:
 
 void WindowViewTest::init()
 {
+    // 811, 812 and 830 are the sheets whose on-line save ends the link.
     m_h = std::make_unique<WindowHarness>(
-        layoutRow(100, 5) + layoutRow(101, 5, 4, QStringLiteral("11")) + layoutRow(102, 40));
+        layoutRow(100, 5) + layoutRow(101, 5, 4, QStringLiteral("11")) + layoutRow(102, 40) +
+        layoutRow(811, 2) + layoutRow(812, 2) + layoutRow(830, 5) + treeRow(811, 212) +
+        treeRow(812, 213) + treeRow(830, 83));
     m_h->registerFamily(SheetFamilyId::Mmc100);
-    m_h->setList({mmcItem(100), mmcItem(101), mmcItem(102)});
+    m_h->registerFamily(SheetFamilyRegistry::familyOf(811, SheetFamilyRegistry::Side::Display));
+    m_h->registerFamily(SheetFamilyRegistry::familyOf(811, SheetFamilyRegistry::Side::Save));
+    m_h->setList(
+        {mmcItem(100), mmcItem(101), mmcItem(102), mmcItem(811), mmcItem(812), mmcItem(830)});
     m_store = std::make_unique<RegistryStore>(m_h->dir.filePath(QStringLiteral("config")));
     m_window =
         std::make_unique<MainWindow>(m_h->state, *m_store, m_h->shell.services, m_h->ui.scripted);
@@ -150,6 +159,51 @@ void WindowViewTest::mainWindowClosingAllSheetsClosesTheModels()
     QCOMPARE(m_h->messages(), QStringList()); // closing all asks nothing
     openSheet(0);
     QCOMPARE(m_h->workspace->count(), 1);
+}
+
+void WindowViewTest::saveThatGoesOffLineClosesItsOwnWindow_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("upload");
+    QTest::newRow("811") << 3 << QStringLiteral("upload 212 241");
+    QTest::newRow("812") << 4 << QStringLiteral("upload 213 241");
+    QTest::newRow("830, told to drop the link") << 5 << QStringLiteral("upload 83 241");
+}
+
+// Going off-line closes every sheet, the one whose Save button is still
+// being handled among them: it is deleted once that has returned, and its
+// model outlives it, even when another sheet opens first.
+void WindowViewTest::saveThatGoesOffLineClosesItsOwnWindow()
+{
+    QFETCH(int, position);
+    QFETCH(QString, upload);
+    m_h->shell.services.GoOffLine = [this] {
+        m_h->state.gOnLine = false;
+        m_window->CloseAllSheets();
+    };
+    openSheet(0);
+    SheetWindowView* view = openSheet(position);
+    QVERIFY(view);
+    QPointer<SheetWindowView> saved(view);
+    m_h->state.gOnLine = true;
+    m_h->state.gDropLinkAfterSave = true;
+    view->model().edit().gSheetChanged = true;
+    m_h->take();
+
+    QAction* save = view->findChild<QToolBar*>(QStringLiteral("tbrChild"))->actions().first();
+    QCOMPARE(save->toolTip(), text(170));
+    save->trigger();
+
+    QVERIFY(m_h->take().contains(upload));
+    QVERIFY(!m_h->state.gOnLine);
+    QCOMPARE(m_h->workspace->count(), 0);
+    QCOMPARE(m_window->workspace()->subWindowList().size(), 0);
+    // Off-line another sheet opens before the event loop has run.
+    m_h->state.gSelectedItem = QStringLiteral("1");
+    m_h->shell.services.OpenMmcSheet();
+    QCOMPARE(m_h->workspace->count(), 1);
+    QTRY_VERIFY(!saved);
+    QCOMPARE(m_window->workspace()->subWindowList().size(), 1);
 }
 
 namespace {

@@ -30,13 +30,10 @@ constexpr int kOtherMsg = 118;
 constexpr int kEventLogMsg = 252;
 const QString kNoMmc = QStringLiteral("No corresponding MMC....");
 
+// A tree row whose title text is 9000 and the MMC's last three digits.
 QString treeRow(int mmc, int msgId)
 {
-    return QStringLiteral("INSERT INTO TREE_TEXT (msg_id, mmc_no, mmc_name, mmc_group, flag, "
-                          "string_id, title_id) VALUES (%1, %2, '%2', 1, 31, 0, %3);\n")
-        .arg(msgId)
-        .arg(mmc)
-        .arg(9000 + mmc % 1000);
+    return ::treeRow(mmc, msgId, 9000 + mmc % 1000);
 }
 
 // The event log's layout: ten bytes, two words, 128 bytes.
