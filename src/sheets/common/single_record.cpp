@@ -31,6 +31,24 @@ Record readOrEmpty(dao::Database& work, int mmc)
     return record ? *record : Record{};
 }
 
+bool changes(const Record& stored, const QMap<int, QVariant>& values)
+{
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        const int position = value.key();
+        if (position < 0 || position >= stored.fields.size())
+            continue;
+        const dao::FieldDef& field = stored.fields.at(position);
+        const QVariant was = stored.exists() ? stored.value(position) : field.defaultValue;
+        if (was == value.value())
+            continue;
+        // A value the field cannot take is a change: its write says why.
+        const auto converted = dao::coerceToField(field, value.value());
+        if (!converted || dao::fromStorage(field, *converted) != was)
+            return true;
+    }
+    return false;
+}
+
 Result<void> write(dao::Database& work, int mmc, const Record& stored,
                    const QMap<int, QVariant>& changed)
 {

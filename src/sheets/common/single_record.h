@@ -37,6 +37,12 @@ Record readOrEmpty(dao::Database& work, int mmc);
 /// The same from a table already open (the print's recordset).
 Record first(dao::Recordset& table);
 
+/// Whether writing `values`, by field position, over `stored` would change
+/// what the table stands for: a value that differs, as the field stores it,
+/// from the record's, or from the field's default where the table has no
+/// record. Positions the table lacks count for nothing.
+bool changes(const Record& stored, const QMap<int, QVariant>& values);
+
 /// Replaces every record of table `mmc` by one: the stored values with
 /// `changed`, by field position, written over them, so the fields a sheet
 /// does not write keep theirs; a table without a record gets the changed

@@ -193,7 +193,8 @@ Result<void> valueFields(SheetContext& context, int mmc, QMap<int, QVariant>& fi
 }
 
 // On-line, whether the link drops once the system has the settings; the
-// flag follows only a save that is written.
+// flag follows only a save that is written, and the question comes only
+// with a change.
 int askIpChange(SheetContext& context)
 {
     AppState& state = context.state;
@@ -245,6 +246,9 @@ Result<void> saveLanIp(SheetContext& context, int mmc, int, int)
             octetSheet(mmc) ? octetFields(context, mmc, fields) : valueFields(context, mmc, fields);
         !read)
         return read;
+    // Untouched, the sheet writes nothing, sends nothing and asks nothing.
+    if (!singlerecord::changes(*stored, fields))
+        return {};
     fields.insert(kIpChangeField, askIpChange(context));
     return singlerecord::write(context.state.gWorkDb, mmc, *stored, fields);
 }

@@ -8,6 +8,7 @@
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_edits.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
 
@@ -77,6 +78,8 @@ private slots:
     void updateOrAddByKey();
     void firstRecordOfEachPortEdited();
     void keyedRewriteWritesWhatDiffers();
+    void oneRecordChangedOrNot_data();
+    void oneRecordChangedOrNot();
 };
 
 void ToolkitTest::optionWordsBothWays_data()
@@ -279,6 +282,44 @@ void ToolkitTest::keyedRewriteWritesWhatDiffers()
     QVERIFY(!keyedrecords::rewriteRecords(db, 724, deviceOne, {{{port, 3}, {9, 1}}}));
     QVERIFY(!keyedrecords::rewriteRecords(db, 724, deviceOne,
                                           {{{port, 3}, {device, QStringLiteral("one")}}}));
+}
+
+using Values = QMap<int, QVariant>;
+
+void ToolkitTest::oneRecordChangedOrNot_data()
+{
+    QTest::addColumn<bool>("record"); // table 830 holds 1, 2, Null ... and 0 at field 16
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("the same values") << true << Values{{0, 1}, {1, 2}, {2, QVariant()}} << false;
+    QTest::newRow("a number as text") << true << Values{{1, QStringLiteral("2")}} << false;
+    QTest::newRow("a number of another type") << true << Values{{1, qlonglong(2)}} << false;
+    QTest::newRow("another value") << true << Values{{1, 3}} << true;
+    QTest::newRow("Null for a value") << true << Values{{0, QVariant()}} << true;
+    QTest::newRow("a value for Null") << true << Values{{2, 0}} << true;
+    QTest::newRow("a value the field cannot hold") << true << Values{{1, 300}} << true;
+    QTest::newRow("a field the table lacks") << true << Values{{40, 1}} << false;
+    QTest::newRow("no record, the defaults") << false << Values{{0, QVariant()}, {16, 0}} << false;
+    QTest::newRow("no record, a value") << false << Values{{0, 10}} << true;
+    QTest::newRow("nothing") << false << Values{} << false;
+}
+
+// What tells a save that changes the one record from one that writes it
+// as it was.
+void ToolkitTest::oneRecordChangedOrNot()
+{
+    QFETCH(bool, record);
+    QFETCH(Values, values);
+    QFETCH(bool, changes);
+    Toolkit sheet;
+    dao::Database& db = sheet.state.gWorkDb;
+    if (record)
+        QVERIFY_RESULT(db.insertRow(QStringLiteral("830"), {{QStringLiteral("ip1_1"), 1},
+                                                            {QStringLiteral("ip1_2"), 2},
+                                                            {QStringLiteral("ip_change"), 0}}));
+    auto stored = singlerecord::read(db, 830);
+    QVERIFY_RESULT(stored);
+    QCOMPARE(singlerecord::changes(*stored, values), changes);
 }
 
 VARNIK_TEST_GUILESS_MAIN(ToolkitTest)

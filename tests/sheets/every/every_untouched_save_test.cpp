@@ -62,10 +62,6 @@ const QList<WriteOnEverySave> kWritesOnEverySave = {
     {816, QStringLiteral("816"), false,
      "the group selector is the sheet's own value (field 0): picking an entry other than the "
      "stored one is an edit, which empties the fields its rules empty"},
-    {830, QStringLiteral("830"), false,
-     "the IP change request (field 16) is stored on every save: 0 off-line, the answer on-line"},
-    {8301, QStringLiteral("8301"), false,
-     "the IP change request (field 16) is stored on every save: 0 off-line, the answer on-line"},
     {847, QStringLiteral("847"), false,
      "the group selector is the sheet's own value (field 0): picking an entry other than the "
      "stored one is an edit"},

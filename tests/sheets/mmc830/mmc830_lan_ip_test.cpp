@@ -240,33 +240,54 @@ void Mmc830LanIpTest::ipChange_data()
 {
     QTest::addColumn<int>("mmc");
     QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("edited");
     QTest::addColumn<bool>("yes");
-    QTest::addColumn<QString>("change");
-    QTest::newRow("830 off-line") << 830 << false << true << "0";
-    QTest::newRow("830 on-line yes") << 830 << true << true << "1";
-    QTest::newRow("830 on-line no") << 830 << true << false << "0";
-    QTest::newRow("8301 off-line") << 8301 << false << true << "0";
-    QTest::newRow("8301 on-line yes") << 8301 << true << true << "1";
-    QTest::newRow("8301 on-line no") << 8301 << true << false << "0";
+    QTest::addColumn<QString>("change"); // field 16 after the save; it held 1
+    for (const int mmc : {830, 8301}) {
+        auto row = [mmc](const char* name) -> QTestData& {
+            return QTest::addRow("%d %s", mmc, name) << mmc;
+        };
+        row("off-line") << false << true << true << "0";
+        row("on-line yes") << true << true << true << "1";
+        row("on-line no") << true << true << false << "0";
+        // Nothing to send: nothing asked, and the record stays as it was.
+        row("on-line untouched") << true << false << true << "1";
+        row("off-line untouched") << false << false << true << "1";
+    }
 }
 
-// Asked on every on-line save; the flag is set only by a Yes of this save.
+// Asked with every on-line save that changes the settings; the flag is set
+// only by a Yes of this save.
 void Mmc830LanIpTest::ipChange()
 {
     QFETCH(int, mmc);
     QFETCH(bool, online);
+    QFETCH(bool, edited);
     QFETCH(bool, yes);
     QFETCH(QString, change);
-    Mmc830Sheet& sheet = m_sheet(kOctetRecord + kValueRecord, mmc == 830 ? 1 : 30);
+    // The records above with the change request of an earlier save.
+    const QString asked =
+        recordRows(830, {"192, 168, 1, 10, 10, 0, 0, 255, 255, 255, 255, 0, 1, 2, 3, 4, 1"}) +
+        recordRows(8301, {"10, 0, 0, 1, 255, 255, 255, 0, 10, 0, 0, 254, 7, 8, "
+                          "9, 6, 1, 1, 1, 2, 3, 4"});
+    Mmc830Sheet& sheet = m_sheet(asked, mmc == 830 ? 1 : 30);
     sheet.show(mmc);
     sheet.messages();
+    const QString before = storedOf(sheet, mmc);
+    if (edited)
+        sheet.grid().setTextMatrix(1, mmc == 830 ? 4 : 1,
+                                   mmc == 830 ? QStringLiteral("11") : QStringLiteral("10.0.0.2"));
     sheet.state.gOnLine = online;
     sheet.state.gDropLinkAfterSave = true;
     sheet.ui.scripted.answers << (yes ? UserMessages::Answer::Yes : UserMessages::Answer::No);
     QVERIFY_RESULT(sheet.save(mmc));
-    QCOMPARE(sheet.messages(), online ? QStringList{"#2330"} : QStringList());
-    QCOMPARE(sheet.state.gDropLinkAfterSave, online && yes);
-    QCOMPARE(sheet.stored(mmc).join(u'/').section(u'|', 16, 16), change);
+    QCOMPARE(sheet.messages(), online && edited ? QStringList{"#2330"} : QStringList());
+    QCOMPARE(sheet.state.gDropLinkAfterSave, online && edited && yes);
+    QCOMPARE(storedOf(sheet, mmc).section(u'|', 16, 16), change);
+    if (!edited)
+        QCOMPARE(storedOf(sheet, mmc), before);
+    else
+        QCOMPARE(storedOf(sheet, mmc).section(u'|', 3, 3), mmc == 830 ? "11" : "2");
 }
 
 void Mmc830LanIpTest::print_data()
