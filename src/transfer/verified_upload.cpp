@@ -167,8 +167,8 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
     const UploadPlan plan = planUpload(m_state, entries, hasData);
     m_uploaded = plan.tally();
     int stoppedAt = 0;
-    if (const PassStep step =
-            uploadPass(m_state, m_link, m_ui, m_progress, entries, plan, m_uploaded, stoppedAt);
+    if (const PassStep step = uploadPass(m_state, m_link, m_ui, m_progress, entries, plan,
+                                         m_uploaded, m_reached, stoppedAt);
         step != PassStep::Next)
         return endedEarly(step);
     m_progress.stepStatus(VerifyProgress::Step::Upload, elapsedText(m_ticks() - started));
@@ -181,6 +181,9 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
     if (!workCopy)
         return failed(workCopy.error().message);
     m_state.gWorkDb = std::move(workCopy.value());
+    // What went up first, so that a table the system does not give back
+    // still holds what it was sent; the read-back replaces the others.
+    keepSentInWorkCopy(m_state, m_ui, m_reached);
     m_progress.captionLine(GetLangText(m_state, kDownloadCaption));
     m_state.gTransferMode = quint8(TransferDirection::Download);
     m_progress.stepStatus(m_pass, kRunning);
@@ -348,7 +351,12 @@ VerifyOutcome VerifiedUpload::endedEarly(PassStep step)
     sayHowFar(false);
     VerifyOutcome outcome;
     outcome.kind = TransferOutcome::Kind::Cancelled;
-    return ended(std::move(outcome));
+    outcome = ended(std::move(outcome));
+    // Stopped while uploading: the tables that went are not read back. Later
+    // on, they are in the working copy already.
+    if (m_pass == VerifyProgress::Step::Upload && m_state.gOnLine)
+        keepSentInWorkCopy(m_state, m_ui, m_reached);
+    return outcome;
 }
 
 void VerifiedUpload::sayHowFar(bool linkLost)

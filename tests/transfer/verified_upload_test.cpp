@@ -82,7 +82,8 @@ struct VerifyRig : TransferRig
         : TransferRig(line, kHeadTable, layout(144, 404, {1, 2}), kHeadRows)
     {
         system.faults().alteredMsgId = 13;
-        system.faults().alteredByte = 3; // the first letter of the first name
+        // The second letter of the first name: T300 comes back T200.
+        system.faults().alteredByte = 3;
         QFile::remove(VerifiedUpload::reportPath());
     }
 
@@ -182,8 +183,14 @@ void VerifiedUploadTest::verifiedUploadFindsWhatChanged()
     QCOMPARE(rig.system.engine().uploadPhases, (Phases{{144, first},
                                                        {11, quint8(LinkPhase::UploadNext)},
                                                        {13, quint8(LinkPhase::UploadLast)}}));
-    QCOMPARE(rig.rowsOf(ProgramPaths::workDbPath(), QStringLiteral("404")).size(),
-             kind == 1 ? 2 : 0);
+    // The working copy holds what the system returned, and what was sent
+    // where it returned nothing (kind 17 does not return the head table).
+    const QString work = ProgramPaths::workDbPath();
+    QCOMPARE(rig.rowsOf(work, QStringLiteral("404")),
+             rig.rowsOf(rig.userPath, QStringLiteral("404")));
+    QCOMPARE(rig.rowsOf(work, QStringLiteral("401")),
+             rig.rowsOf(rig.userPath, QStringLiteral("401")));
+    QCOMPARE(rig.rowsOf(work, QStringLiteral("403")).first(), QStringLiteral("300|T200"));
 
     QStringList lines = reportText().split(QStringLiteral("\r\n"));
     QVERIFY(QRegularExpression(QStringLiteral("^\\[.+\\] Verifying the database is started\\.$"))
