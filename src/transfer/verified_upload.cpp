@@ -212,6 +212,7 @@ PassStep VerifiedUpload::download(const TransferEntries& entries, const QList<bo
     m_readBack.entries = int(entries.size()) - first;
     m_readBack.toMove = int(hasData.mid(first).count(true));
     m_systemKept.fill(false, entries.size());
+    m_givenBack.fill(false, entries.size());
     for (int i = first; i < entries.size(); ++i) {
         m_progress.entryStarted(i, int(entries.size()));
         // A Cancel pressed between two tables: the next exchange would clear it.
@@ -232,6 +233,7 @@ PassStep VerifiedUpload::download(const TransferEntries& entries, const QList<bo
             }
         } else if (given) {
             ++m_readBack.moved;
+            m_givenBack[i] = true;
         }
         if (!store.firstFailure().isEmpty()) {
             storeFailure = store.firstFailure();
@@ -263,8 +265,8 @@ std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
     for (int i = first; i < count; ++i) {
         m_progress.verifying(i, count);
         QString line;
-        const VerifyResult result =
-            verifyEntry(entries.at(i).msgId, hasData.at(i), m_systemKept.value(i), line);
+        const VerifyResult result = verifyEntry(entries.at(i).msgId, hasData.at(i),
+                                                m_systemKept.value(i), m_givenBack.value(i), line);
         outcome.results[i] = result;
         outcome.same += result == VerifyResult::Same;
         outcome.notSame += result == VerifyResult::NotSame;
@@ -298,7 +300,7 @@ std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
 }
 
 VerifyResult VerifiedUpload::verifyEntry(quint8 msgId, bool hasData, bool systemKept,
-                                         QString& reportLine)
+                                         bool givenBack, QString& reportLine)
 {
     const qint16 mmcNo = GetMmcNoOfMsgId(m_state, msgId);
     if (mmcNo == 0) {
@@ -315,6 +317,13 @@ VerifyResult VerifiedUpload::verifyEntry(quint8 msgId, bool hasData, bool system
     if (!hasData) {
         reportLine = entryLine(msgId, mmcNo, QStringLiteral("Don't have Data."));
         return VerifyResult::NoData;
+    }
+    if (!givenBack) {
+        // The working copy holds what was sent, not what the system has.
+        reportLine = entryLine(
+            msgId, mmcNo,
+            QStringLiteral("Verifying result is not same; the system gave nothing back."));
+        return VerifyResult::NotSame;
     }
     if (MakeSQL(m_state, m_uploadDb, mmcNo).isEmpty() ||
         MakeSQL(m_state, m_state.gWorkDb, mmcNo).isEmpty()) {
