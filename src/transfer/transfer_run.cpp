@@ -16,6 +16,7 @@
 #include "shell/ui_state.h"
 #include "shell/user_messages.h"
 #include "transfer/record_codec.h"
+#include "transfer/table_compare.h"
 #include "transfer/table_upload.h"
 
 namespace {
@@ -181,16 +182,25 @@ TransferOutcome TransferRun::upload(const TransferEntries& entries)
     const UploadPlan plan = planUpload(m_state, entries);
     m_tally = plan.tally();
     const qint64 started = m_clock();
+    QList<quint8> reached;
     int stoppedAt = 0;
-    switch (uploadPass(m_state, m_link, m_ui, m_progress, entries, plan, m_tally, stoppedAt)) {
+    TransferOutcome outcome;
+    switch (
+        uploadPass(m_state, m_link, m_ui, m_progress, entries, plan, m_tally, reached, stoppedAt)) {
     case PassStep::Cancelled:
-        return cancelled(TransferDirection::Upload);
+        outcome = cancelled(TransferDirection::Upload);
+        break;
     case PassStep::LinkFailed:
+        // Off-line: there is no working copy to keep.
         return linkFailed(TransferDirection::Upload, stoppedAt, entries);
     case PassStep::Next:
+        outcome = finish(TransferDirection::Upload, started);
         break;
     }
-    return finish(TransferDirection::Upload, started);
+    // Without the working copy the run went off-line.
+    if (m_state.gOnLine)
+        keepSentInWorkCopy(m_state, m_ui, reached);
+    return outcome;
 }
 
 TransferOutcome TransferRun::download(const TransferEntries& entries)
@@ -282,7 +292,7 @@ PassStep stepAfterEntry(const AppState& state, TelephoneLink& link)
 
 PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferProgress& progress,
                     const TransferEntries& entries, const UploadPlan& plan, TransferTally& tally,
-                    int& stoppedAt)
+                    QList<quint8>& reached, int& stoppedAt)
 {
     using Entry = UploadPlan::Entry;
     for (int i = 0; i < entries.size(); ++i) {
@@ -302,10 +312,31 @@ PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferP
             UploadTableToSystem(state, link, ui, entries.at(i).msgId, plan.phases.at(i)).ok();
         if (const PassStep step = stepAfterEntry(state, link); step != PassStep::Next)
             return step;
-        if (sent && what == Entry::Send)
+        if (sent && what == Entry::Send) {
             ++tally.moved;
+            reached << entries.at(i).msgId;
+        }
     }
     return PassStep::Next;
+}
+
+void keepSentInWorkCopy(AppState& state, ShellUi& ui, const QList<quint8>& sent)
+{
+    // Each table on its own: one that fails leaves the others right.
+    QStringList failures;
+    for (const quint8 msgId : sent) {
+        const QString table = QString::number(GetMmcNoOfMsgId(state, msgId));
+        if (auto replaced = state.gWorkDb.replaceRowsFrom(state.gUserFilePath, table); !replaced)
+            failures << QStringLiteral("%1: %2").arg(table, replaced.error().message);
+    }
+    if (failures.isEmpty())
+        return;
+    ui.messages().inform(
+        QStringLiteral("These tables reached the system but could not be put into the on-line "
+                       "working copy:\r\n%1\r\nUntil the next log-in, the on-line sheets "
+                       "may show the system as it was before the upload.")
+            .arg(failures.join(QStringLiteral("\r\n"))),
+        GetLangText(state, kTransferTitle), UserMessages::Icon::Exclamation);
 }
 
 TransferOutcome TransferRun::finish(TransferDirection direction, qint64 startedMs)

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -126,12 +127,22 @@ enum class PassStep
 PassStep stepAfterEntry(const AppState& state, TelephoneLink& link);
 
 /// The upload pass of a whole transfer: each table of `entries` that `plan`
-/// sends goes, the progress told of every entry, and `tally` counts those
-/// that reached the system. It stops at Cancel, even one pressed between two
-/// tables, or at a lost line; `stoppedAt` is then the entry it stopped at.
+/// sends goes, the progress told of every entry, `tally` counts those that
+/// reached the system and `reached` lists their message ids. It stops at
+/// Cancel, even one pressed between two tables, or at a lost line;
+/// `stoppedAt` is then the entry it stopped at.
 PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferProgress& progress,
                     const TransferEntries& entries, const UploadPlan& plan, TransferTally& tally,
-                    int& stoppedAt);
+                    QList<quint8>& reached, int& stoppedAt);
+
+/// After an upload, gWorkDb being the on-line working copy: the table of
+/// each message id of `sent` takes the rows of the user's file
+/// (gUserFilePath), as they went to the system. Some tables, the cards
+/// among them, are read only at log-in, and the on-line sheets go by them.
+/// A table that cannot be updated is named to the user, with the warning
+/// that the on-line sheets may show the system as it was before the upload
+/// until the next log-in; the upload itself stands.
+void keepSentInWorkCopy(AppState& state, ShellUi& ui, const QList<quint8>& sent);
 
 /// The link stores each table reply in gWorkDb while this lives, and keeps
 /// the first failure: a reply that cannot be stored must not pass for
@@ -184,7 +195,8 @@ void restoreAfterTransfer(AppState& state, TelephoneLink& link, ShellUi& ui);
 /// then says how many tables had gone, as it does after a link failure,
 /// which takes the tool off-line without a log-off; every other end reopens
 /// the on-line working copy and returns the main window to its on-line
-/// state. Every end leaves gTransferMode 0.
+/// state, and after an upload the tables that reached the system are in
+/// the working copy as they were sent. Every end leaves gTransferMode 0.
 class TransferRun
 {
 public:

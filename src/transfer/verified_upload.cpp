@@ -167,8 +167,8 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
     const UploadPlan plan = planUpload(m_state, entries, hasData);
     m_uploaded = plan.tally();
     int stoppedAt = 0;
-    if (const PassStep step =
-            uploadPass(m_state, m_link, m_ui, m_progress, entries, plan, m_uploaded, stoppedAt);
+    if (const PassStep step = uploadPass(m_state, m_link, m_ui, m_progress, entries, plan,
+                                         m_uploaded, m_reached, stoppedAt);
         step != PassStep::Next)
         return endedEarly(step);
     m_progress.stepStatus(VerifyProgress::Step::Upload, elapsedText(m_ticks() - started));
@@ -181,6 +181,9 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
     if (!workCopy)
         return failed(workCopy.error().message);
     m_state.gWorkDb = std::move(workCopy.value());
+    // What went up first, so that a table the system does not give back
+    // still holds what it was sent; the read-back replaces the others.
+    keepSentInWorkCopy(m_state, m_ui, m_reached);
     m_progress.captionLine(GetLangText(m_state, kDownloadCaption));
     m_state.gTransferMode = quint8(TransferDirection::Download);
     m_progress.stepStatus(m_pass, kRunning);
@@ -209,6 +212,7 @@ PassStep VerifiedUpload::download(const TransferEntries& entries, const QList<bo
     m_readBack.entries = int(entries.size()) - first;
     m_readBack.toMove = int(hasData.mid(first).count(true));
     m_systemKept.fill(false, entries.size());
+    m_givenBack.fill(false, entries.size());
     for (int i = first; i < entries.size(); ++i) {
         m_progress.entryStarted(i, int(entries.size()));
         // A Cancel pressed between two tables: the next exchange would clear it.
@@ -229,6 +233,7 @@ PassStep VerifiedUpload::download(const TransferEntries& entries, const QList<bo
             }
         } else if (given) {
             ++m_readBack.moved;
+            m_givenBack[i] = true;
         }
         if (!store.firstFailure().isEmpty()) {
             storeFailure = store.firstFailure();
@@ -260,8 +265,8 @@ std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
     for (int i = first; i < count; ++i) {
         m_progress.verifying(i, count);
         QString line;
-        const VerifyResult result =
-            verifyEntry(entries.at(i).msgId, hasData.at(i), m_systemKept.value(i), line);
+        const VerifyResult result = verifyEntry(entries.at(i).msgId, hasData.at(i),
+                                                m_systemKept.value(i), m_givenBack.value(i), line);
         outcome.results[i] = result;
         outcome.same += result == VerifyResult::Same;
         outcome.notSame += result == VerifyResult::NotSame;
@@ -295,7 +300,7 @@ std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
 }
 
 VerifyResult VerifiedUpload::verifyEntry(quint8 msgId, bool hasData, bool systemKept,
-                                         QString& reportLine)
+                                         bool givenBack, QString& reportLine)
 {
     const qint16 mmcNo = GetMmcNoOfMsgId(m_state, msgId);
     if (mmcNo == 0) {
@@ -312,6 +317,13 @@ VerifyResult VerifiedUpload::verifyEntry(quint8 msgId, bool hasData, bool system
     if (!hasData) {
         reportLine = entryLine(msgId, mmcNo, QStringLiteral("Don't have Data."));
         return VerifyResult::NoData;
+    }
+    if (!givenBack) {
+        // The working copy holds what was sent, not what the system has.
+        reportLine = entryLine(
+            msgId, mmcNo,
+            QStringLiteral("Verifying result is not same; the system gave nothing back."));
+        return VerifyResult::NotSame;
     }
     if (MakeSQL(m_state, m_uploadDb, mmcNo).isEmpty() ||
         MakeSQL(m_state, m_state.gWorkDb, mmcNo).isEmpty()) {
@@ -348,7 +360,12 @@ VerifyOutcome VerifiedUpload::endedEarly(PassStep step)
     sayHowFar(false);
     VerifyOutcome outcome;
     outcome.kind = TransferOutcome::Kind::Cancelled;
-    return ended(std::move(outcome));
+    outcome = ended(std::move(outcome));
+    // Stopped while uploading: the tables that went are not read back. Later
+    // on, they are in the working copy already.
+    if (m_pass == VerifyProgress::Step::Upload && m_state.gOnLine)
+        keepSentInWorkCopy(m_state, m_ui, m_reached);
+    return outcome;
 }
 
 void VerifiedUpload::sayHowFar(bool linkLost)

@@ -92,18 +92,20 @@ QString reportDateTime(const QDateTime& when);
 ///
 /// gWorkDb is the user's file (gUserFilePath) when the run starts; the
 /// comparison reads that file through a read-only handle of its own, so the
-/// file stays as it was. A table the file has no records for is not sent
-/// but read back all the same: where the system holds records of its own
-/// it is a difference ("Not Same"), and the summary says how many tables
-/// were left as the system had them. Cancel is taken after the current table of the
-/// upload and download passes, whose caption line then says how many
-/// tables had gone up and come back, and whose unfinished steps read
-/// "Stopped"; the verification runs to its end. A table that cannot be
-/// compared is counted apart from the differences. A link failure says
-/// as much of how far the run got, and takes the tool off-line without a
-/// log-off and without a report;
-/// every other end reopens the on-line working copy and returns the main
-/// window to its on-line state.
+/// file stays as it was. The tables that reached the system go into the
+/// working copy as they were sent before they are read back, and a table
+/// sent but not given back is a difference. A table the file has no
+/// records for is not sent but read back all the same: where the system
+/// holds records of its own it is a difference ("Not Same"), and the
+/// summary says how many tables were left as the system had them. Cancel
+/// is taken after the current table of the upload and download passes,
+/// whose caption line then says how many tables had gone up and come back,
+/// and whose unfinished steps read "Stopped"; the verification runs to its
+/// end. A table that cannot be compared is counted apart from the
+/// differences. A link failure says as much of how far the run got, and
+/// takes the tool off-line without a log-off and without a report; every
+/// other end reopens the on-line working copy and returns the main window
+/// to its on-line state.
 class VerifiedUpload
 {
 public:
@@ -128,7 +130,8 @@ private:
     /// The verification pass with its report; why it could not be written.
     std::optional<QString> verify(const TransferEntries& entries, const QList<bool>& hasData,
                                   int first, VerifyOutcome& outcome);
-    VerifyResult verifyEntry(quint8 msgId, bool hasData, bool systemKept, QString& reportLine);
+    VerifyResult verifyEntry(quint8 msgId, bool hasData, bool systemKept, bool givenBack,
+                             QString& reportLine);
     VerifyOutcome ended(VerifyOutcome outcome);
     /// After Cancel or a lost line in the upload or download pass.
     VerifyOutcome endedEarly(PassStep step);
@@ -147,7 +150,11 @@ private:
     VerifyProgress::Step m_pass = VerifyProgress::Step::Upload;
     TransferTally m_uploaded;
     TransferTally m_readBack;
+    /// The message ids of the tables that reached the system.
+    QList<quint8> m_reached;
     /// Per entry: the file had no records for it, and the system still
     /// holds its own.
     QList<bool> m_systemKept;
+    /// Per entry: the file had records for it, and the system returned it.
+    QList<bool> m_givenBack;
 };

@@ -47,12 +47,16 @@ struct RecordedVerify : VerifyProgress
     Results results;
     bool shown = false;
     bool ended = false;
+    /// Runs as the read-back starts.
+    std::function<void()> beforeReadBack;
 
     explicit RecordedVerify(AppState& s) : state(s) {}
     void entryStarted(int index, int) override { current = index; }
     void tableProgress(double) override { cancelIfDue(current); }
     void stepStatus(Step step, const QString& text) override
     {
+        if (step == Pass::Download && pass == Pass::Upload && beforeReadBack)
+            beforeReadBack();
         pass = step;
         status[step] = text;
     }
@@ -82,7 +86,8 @@ struct VerifyRig : TransferRig
         : TransferRig(line, kHeadTable, layout(144, 404, {1, 2}), kHeadRows)
     {
         system.faults().alteredMsgId = 13;
-        system.faults().alteredByte = 3; // the first letter of the first name
+        // The second letter of the first name: T300 comes back T200.
+        system.faults().alteredByte = 3;
         QFile::remove(VerifiedUpload::reportPath());
     }
 
@@ -145,27 +150,39 @@ void VerifiedUploadTest::elapsedTimeIsMinutesAndSeconds()
 void VerifiedUploadTest::verifiedUploadFindsWhatChanged_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("forgotten"); // the system gives 401 nothing back
     QTest::addColumn<Results>("results");
     QTest::addColumn<QString>("counts");
 
     using R = VerifyResult;
     // A message without an MMC cannot be compared: it is no difference.
-    QTest::newRow("kind 1") << 1 << Results{R::Same, R::Same, R::NoData, R::NotSame, R::NotChecked}
+    QTest::newRow("kind 1") << 1 << false
+                            << Results{R::Same, R::Same, R::NoData, R::NotSame, R::NotChecked}
                             << "( Same : 2, Not Same : 1, No Data : 1, Not Checked : 1 )";
     // Message 144 goes up but is neither fetched nor verified.
-    QTest::newRow("kind 17") << 17
+    QTest::newRow("kind 17") << 17 << false
                              << Results{R::None, R::Same, R::NoData, R::NotSame, R::NotChecked}
                              << "( Same : 1, Not Same : 1, No Data : 1, Not Checked : 1 )";
+    // The working copy holds what was sent, which is no proof the system
+    // kept it.
+    QTest::newRow("kind 1, 401 not given back")
+        << 1 << true << Results{R::Same, R::NotSame, R::NoData, R::NotSame, R::NotChecked}
+        << "( Same : 1, Not Same : 2, No Data : 1, Not Checked : 1 )";
 }
 
 void VerifiedUploadTest::verifiedUploadFindsWhatChanged()
 {
     QFETCH(int, kind);
+    QFETCH(bool, forgotten);
     QFETCH(Results, results);
     QFETCH(QString, counts);
     VerifyRig rig;
     QVERIFY(rig.goOnLine(kind));
     const QByteArray userFileBefore = fileBytes(rig.userPath);
+    if (forgotten)
+        rig.window.beforeReadBack = [&rig] {
+            rig.system.config().tables.remove(11);
+        };
 
     const VerifyOutcome outcome = rig.verify();
 
@@ -182,8 +199,14 @@ void VerifiedUploadTest::verifiedUploadFindsWhatChanged()
     QCOMPARE(rig.system.engine().uploadPhases, (Phases{{144, first},
                                                        {11, quint8(LinkPhase::UploadNext)},
                                                        {13, quint8(LinkPhase::UploadLast)}}));
-    QCOMPARE(rig.rowsOf(ProgramPaths::workDbPath(), QStringLiteral("404")).size(),
-             kind == 1 ? 2 : 0);
+    // The working copy holds what the system returned, and what was sent
+    // where it returned nothing (kind 17 does not return the head table).
+    const QString work = ProgramPaths::workDbPath();
+    QCOMPARE(rig.rowsOf(work, QStringLiteral("404")),
+             rig.rowsOf(rig.userPath, QStringLiteral("404")));
+    QCOMPARE(rig.rowsOf(work, QStringLiteral("401")),
+             rig.rowsOf(rig.userPath, QStringLiteral("401")));
+    QCOMPARE(rig.rowsOf(work, QStringLiteral("403")).first(), QStringLiteral("300|T200"));
 
     QStringList lines = reportText().split(QStringLiteral("\r\n"));
     QVERIFY(QRegularExpression(QStringLiteral("^\\[.+\\] Verifying the database is started\\.$"))
@@ -200,7 +223,10 @@ void VerifiedUploadTest::verifiedUploadFindsWhatChanged()
                        QString()};
     if (kind == 1)
         golden << QStringLiteral("[Msg ID : 144][MMC No : 0404] Verifying result is same.");
-    golden << QStringLiteral("[Msg ID : 011][MMC No : 0401] Verifying result is same.")
+    golden << (forgotten
+                   ? QStringLiteral("[Msg ID : 011][MMC No : 0401] Verifying result is not "
+                                    "same; the system gave nothing back.")
+                   : QStringLiteral("[Msg ID : 011][MMC No : 0401] Verifying result is same."))
            << QStringLiteral("[Msg ID : 012][MMC No : 0402] Don't have Data.")
            << QStringLiteral("[Msg ID : 013][MMC No : 0403] Verifying result is not same.")
            << QStringLiteral("[Msg ID : 099] Can't find the MMC No.") << QString()
