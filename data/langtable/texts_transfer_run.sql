@@ -31,6 +31,9 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9553, 'The link failed d
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9554, 'The download did not finish. No file was made.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9555, 'The download was cancelled: %1 of %2 tables had come from the system. No file was made.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9556, 'The link failed during the download: %1 of %2 tables had come from the system. No file was made.');
+-- After an upload the on-line working copy holds what was sent; the tables
+-- it could not take.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9570, 'These tables reached the system but could not be put into the on-line working copy. Until the next log-in, the on-line sheets may show the system as it was before the upload.');
 -- Why a result of the verification was not checked.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9557, 'The file has no table for "%1": it was neither sent nor compared.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9558, '"%1" could not be compared: its table does not match its layout.');

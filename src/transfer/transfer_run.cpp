@@ -39,6 +39,7 @@ constexpr int kDownloadLinkLostText = 9552;
 constexpr int kNoFileMadeText = 9554;
 constexpr int kNewFileCancelledText = 9555;
 constexpr int kNewFileLinkLostText = 9556;
+constexpr int kWorkCopyBehindText = 9570;
 
 qint64 steadyMs()
 {
@@ -331,12 +332,9 @@ void keepSentInWorkCopy(AppState& state, ShellUi& ui, const QList<quint8>& sent)
     }
     if (failures.isEmpty())
         return;
-    ui.messages().inform(
-        QStringLiteral("These tables reached the system but could not be put into the on-line "
-                       "working copy:\r\n%1\r\nUntil the next log-in, the on-line sheets "
-                       "may show the system as it was before the upload.")
-            .arg(failures.join(QStringLiteral("\r\n"))),
-        GetLangText(state, kTransferTitle), UserMessages::Icon::Exclamation);
+    ui.messages().inform(GetLangText(state, kWorkCopyBehindText) + QStringLiteral("\r\n") +
+                             failures.join(QStringLiteral("\r\n")),
+                         GetLangText(state, kTransferTitle), UserMessages::Icon::Exclamation);
 }
 
 TransferOutcome TransferRun::finish(TransferDirection direction, qint64 startedMs)
