@@ -32,3 +32,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (419, 'Cancel');
 -- The head of a numbered destination in the sheets' print lines (DEST1).
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8177, 'DEST');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (8610, 'DEST');
+
+-- The head of a save kept in Unsent.txt: the link closed before the system
+-- had confirmed it. %1 is the sheet.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9571, '"%1" was saved on-line, but the link closed before the telephone system had confirmed it. The save wrote:');

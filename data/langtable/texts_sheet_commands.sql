@@ -56,3 +56,24 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2394, 'Do you want to ke
 -- The status bar after a Save.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9417, 'The sheet is saved.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9418, 'The sheet had no changes; it is saved as it was.');
+-- On-line, only what a save changed goes to the system.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9431, 'The sheet is saved and sent to the telephone system.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9432, 'The sheet had no changes; nothing was sent to the telephone system.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9434, 'The sheet is saved. The telephone system holds it already: nothing was sent.');
+
+-- A save on-line whose table did not go through: what the system may hold,
+-- and where the change is kept. %1 names the sheet.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9435, '%1 was not sent: the telephone system does not hold the change.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9436, 'You stopped the sending of %1 before any of it went: the telephone system does not hold the change.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9437, 'The telephone system did not confirm %1: it may hold the change or not.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9438, 'You stopped the sending of %1 before the telephone system confirmed it: it may hold the change or not.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9439, 'Read the table back from the system to know?');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9440, 'The change stays on the sheet: Save sends it again.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9441, 'The telephone system holds %1 as it was saved.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9442, 'The telephone system does not hold %1 as it was saved.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9443, '%1 could not be read back: the telephone system may hold the change or not.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9444, 'The link to the telephone system closed while %1 was being sent.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9445, 'The system did not confirm it: it may hold the change or not.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9446, 'Nothing of it reached the system, which does not hold the change.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9447, 'What the save wrote is kept in %1. Once on-line again, open the sheet to see what the system holds.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9448, 'Read Back');

@@ -12,3 +12,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2324, ' Nothing is read 
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (6025, 'Sending to the telephone system');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2300, 'The table could not be sent to the telephone system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2301, 'Upload Error');
+
+-- The wait window while a sheet's table is read back to see whether the
+-- system holds a save it did not confirm.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9449, 'Reading the table back to compare it with the save');

@@ -22,6 +22,7 @@
 #include "print/print_file_dialog.h"
 #include "print/print_preview_window.h"
 #include "print/report_window.h"
+#include "print/unsent_sheets.h"
 #include "sheet/cell_rules.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
@@ -58,13 +59,13 @@
 #include "shell/single_instance.h"
 #include "shell/start_dialog.h"
 #include "shell/version_history_window.h"
+#include "tools/conversion/conversion_view.h"
+#include "tools/import_window.h"
+#include "tools/workbook_export.h"
 #include "transfer/file_upload_window.h"
 #include "transfer/online_sheets.h"
 #include "transfer/record_codec.h"
 #include "transfer/transfer_dialogs.h"
-#include "tools/conversion/conversion_view.h"
-#include "tools/import_window.h"
-#include "tools/workbook_export.h"
 
 int main(int argc, char* argv[])
 {
@@ -157,6 +158,7 @@ int main(int argc, char* argv[])
     installAboutAndHistory(services, state, window, &window);
     installPrintFile(services, state, window, sheets.info(), sheets.registry(), &window);
     installPrintPreview(sheetServices, state, window, sheets.info(), sheets.registry(), &window);
+    installUnsentSheets(sheetServices, state, sheets.info(), sheets.registry());
     installReportWindow(services, state, window, sheets.info(), &window);
     installKeyLabelDialog(sheetServices, state, window, store, &window);
     installLinkSetup(services, state, store, &window);

@@ -15,6 +15,9 @@ struct LinkContext
     /// The data of the last reply, in block order.
     QByteArray gRxData;
     bool gFirstBlockSent = false;
+    /// Bytes of the current upload went on the line: given up after that,
+    /// the table may still have reached the system.
+    bool uploadWritten = false;
     /// Inactivity ticks since the last transfer, and the number after which
     /// the PC goes off-line (0: never).
     int gLockOutCount = 0;

@@ -16,6 +16,7 @@ SioLink::SioLink(comm::Transport& port, CommLog* log, std::chrono::milliseconds 
 bool SioLink::TxSioFrame(QByteArrayView payload)
 {
     const QByteArray frame = makeSioFrame(payload);
+    m_frameWritten = false;
     for (int attempt = 0; attempt < kMaxAttempts && !stopped(); ++attempt) {
         m_port.clearInput();
         if (!TxSioEnq())
@@ -52,6 +53,7 @@ bool SioLink::TxSioData(const QByteArray& frame)
     m_port.clearOutput();
     if (!m_port.write(frame).ok())
         return false;
+    m_frameWritten = true;
     comm::waitUntil([this] { return m_port.bytesToWrite() == 0 || !m_port.isOpen(); }, m_silence);
     log(true, frame, true);
     while (const auto byte = waitControlByte()) {

@@ -32,6 +32,9 @@ public:
     /// Wraps the payload in a frame and delivers it; true when the other
     /// end acknowledged it. Gives up at once when no ENQ is answered.
     bool TxSioFrame(QByteArrayView payload);
+    /// Whether the last TxSioFrame put its frame on the line, acknowledged
+    /// or not: the other end may have taken it.
+    bool frameWritten() const { return m_frameWritten; }
     /// Waits for the other end's ENQ and answers ACK.
     bool RxSioEnq();
     /// What a caller takes as a good payload beyond the frame's own checks.
@@ -60,4 +63,5 @@ private:
     CommLog* m_log;
     std::chrono::milliseconds m_silence;
     std::function<bool()> m_stopped;
+    bool m_frameWritten = false;
 };

@@ -11,6 +11,7 @@
 #include "link/link_settings.h"
 #include "link/reply_readers.h"
 #include "link/sio_link.h"
+#include "link/telephone_link_upload.h"
 #include "platform/comm/serial_transport.h"
 #include "platform/comm/tcp_transport.h"
 #include "shell/user_messages.h"
@@ -74,15 +75,21 @@ public:
     /// Sends one table: `records` packed back to back, `recordSize` bytes
     /// each, cut into numbered blocks that each await the system's answer,
     /// moving the progress bar. Stops at the first block given up, after
-    /// telling the user; gLinkState is then Failed, else Ok.
+    /// telling the user unless `report` leaves that to the caller (who then
+    /// also closes the wait window); gLinkState is then Failed, else Ok, and
+    /// context().uploadWritten says whether any of it went on the line.
     [[nodiscard]] Result<void> TxUploadBlocks(quint8 msgId, LinkPhase phase, int recordSize,
-                                              QByteArrayView records);
+                                              QByteArrayView records,
+                                              UploadReport report = UploadReport::ByLink);
     /// Delivers one block, with up to ten attempts.
     [[nodiscard]] Result<void> TxUploadBlock(const LinkMsg& block);
 
     /// The serial side and the TCP connection, for the uploads that speak
     /// their own blocks over them.
     SioLink& sio() { return m_sio; }
+    /// The line of the link's kind went away under it (the system closed
+    /// the connection, the serial device went).
+    bool lineLost() const { return activeLine().isLineLost(); }
     comm::TcpTransport& tcp() { return m_tcp; }
     comm::SerialTransport& serial() { return m_serial; }
 
@@ -164,4 +171,6 @@ private:
     bool m_failureReported = false;
     /// Whether the user has been told that the system closed the connection.
     bool m_lineClosedTold = false;
+    /// Who tells the user why the upload under way failed.
+    UploadReport m_uploadReport = UploadReport::ByLink;
 };

@@ -157,10 +157,11 @@ bool acceptsUploadBlock(const LinkMsg& block, const LinkMsg& answer)
 }
 
 Result<void> TelephoneLink::TxUploadBlocks(quint8 msgId, LinkPhase phase, int recordSize,
-                                           QByteArrayView records)
+                                           QByteArrayView records, UploadReport report)
 {
     ResetLinkState();
     m_ctx.gCurMsgId = msgId;
+    m_ctx.uploadWritten = false;
     const auto blocks = cutUploadBlocks(msgId, phase, recordSize, records, variant());
     if (!blocks) {
         qWarning().noquote() << "message" << msgId << "not sent:" << blocks.error().message;
@@ -172,6 +173,7 @@ Result<void> TelephoneLink::TxUploadBlocks(quint8 msgId, LinkPhase phase, int re
     }
     // No keep-alive or lock-out tick cuts in between two blocks.
     ++m_exchangeDepth;
+    m_uploadReport = report;
     Result<void> outcome;
     for (const UploadBlock& block : *blocks) {
         m_ctx.gFirstBlockSent = true;
@@ -181,6 +183,7 @@ Result<void> TelephoneLink::TxUploadBlocks(quint8 msgId, LinkPhase phase, int re
             break;
     }
     --m_exchangeDepth;
+    m_uploadReport = UploadReport::ByLink;
     m_ctx.gCurMsgId = kMsgKeepAlive;
     superviseLineLater();
     return outcome;
@@ -194,6 +197,11 @@ Result<void> TelephoneLink::TxUploadBlock(const LinkMsg& block)
         // One the user stopped needs no message.
         if (m_state.gUserCancel)
             return makeError(UploadErrc::Cancelled, {});
+        if (m_uploadReport == UploadReport::ByCaller) {
+            // The caller says it all, that the link closed too.
+            m_lineClosedTold = activeLine().isLineLost();
+            return makeError(why, text(why == UploadErrc::NoConnection ? 2227 : 2300));
+        }
         if (why == UploadErrc::NoConnection)
             reportNoConnection();
         else if (activeLine().isLineLost())
@@ -209,8 +217,10 @@ Result<void> TelephoneLink::TxUploadBlock(const LinkMsg& block)
             m_lanReply.reset();
             m_replyDone = false;
             m_ctx.gLinkState = LinkState::Ok;
-            if (m_tcp.write(block.toByteArray()).ok())
+            if (m_tcp.write(block.toByteArray()).ok()) {
+                m_ctx.uploadWritten = true;
                 waitLanReply();
+            }
             // The system let the link go; the user has been told.
             if (m_ctx.gLinkState == LinkState::Released) {
                 m_ctx.gLinkState = LinkState::Failed;
@@ -221,7 +231,9 @@ Result<void> TelephoneLink::TxUploadBlock(const LinkMsg& block)
                 return {};
             continue;
         }
-        if (!m_sio.TxSioFrame(block.toByteArray()))
+        const bool taken = m_sio.TxSioFrame(block.toByteArray());
+        m_ctx.uploadWritten = m_ctx.uploadWritten || m_sio.frameWritten();
+        if (!taken)
             return fail(UploadErrc::NotAccepted);
         if (!awaitsSerialUploadAnswer(block, m_state.gSystemKind)) {
             m_ctx.gLinkState = LinkState::Ok;

@@ -26,6 +26,14 @@ enum class UploadErrc
 
 const std::error_category& uploadCategory();
 
+/// Who tells the user why an upload failed: the link, with its own boxes,
+/// or its caller, who knows what the table was for (a sheet's save).
+enum class UploadReport
+{
+    ByLink,
+    ByCaller,
+};
+
 inline std::error_code make_error_code(UploadErrc e)
 {
     return {static_cast<int>(e), uploadCategory()};

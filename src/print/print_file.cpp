@@ -72,6 +72,15 @@ Result<void> PrintFile::OpenPrintFile(const QString& path)
     auto row = readLogHeaderRow(m_state.gWorkDb);
     if (!row)
         return row.error();
+    if (auto opened = openSections(path); !opened)
+        return opened;
+    return write(fileInfoHeader(m_state, row.value(), GetLangText(m_state, kPrintDateText), now(),
+                                kLabelWidth, kRuleWidth));
+}
+
+Result<void> PrintFile::openSections(const QString& path)
+{
+    abandon();
     m_file = std::make_unique<QSaveFile>(path);
     if (!m_file->open(QIODevice::WriteOnly)) {
         const Error failed = fileError(*m_file);
@@ -79,8 +88,7 @@ Result<void> PrintFile::OpenPrintFile(const QString& path)
         return failed;
     }
     m_printItemCount = 1;
-    return write(fileInfoHeader(m_state, row.value(), GetLangText(m_state, kPrintDateText), now(),
-                                kLabelWidth, kRuleWidth));
+    return {};
 }
 
 Result<void> PrintFile::PrintFileForEachMMC(int mmc, const QString& title)

@@ -30,6 +30,8 @@ public:
 
     /// OpenPrintFile: starts the file for `path` with its header.
     Result<void> OpenPrintFile(const QString& path);
+    /// Starts the file for `path` without the header: MMC sections alone.
+    Result<void> openSections(const QString& path);
     /// PrintFileForEachMMC: the section of one MMC: "[ title ]", then the
     /// lines of its procedure, text 2247 for an empty table or nothing for a
     /// number without a case, then two line ends.

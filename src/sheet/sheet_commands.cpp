@@ -32,18 +32,7 @@ constexpr int kSendTitle = 2011;
 constexpr int kRepeatOneRow = 9323;
 constexpr int kRepeatPrompt = 9324;
 constexpr int kRepeatTitle = 9325;
-constexpr int kUploadOnePhase = 241;
 constexpr int kSheetCommandsPlanMmc = 724;
-
-// The tables a save sends on-line, in order.
-QList<int> uploadList(int mmc)
-{
-    if (mmc == 999)
-        return {999, 9991};
-    if (mmc == 750)
-        return {899, 750};
-    return {mmc};
-}
 
 // The number a cell of a port column holds.
 int portOfRow(const Grid& grid, int row)
@@ -136,6 +125,10 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
     wait.ShowWaitMessage(GetLangText(state, kSavingText),
                          GetLangText(state, kSheetCommandsPleaseWaitText));
 
+    const bool edited = m_form.edit.gSheetChanged;
+    // On-line, what each table of the sheet would send before the save: only
+    // what the save changes goes.
+    const QList<TableOnLine> tables = state.gOnLine ? tablesOnLine(mmc) : QList<TableOnLine>();
     // The dispatch may turn the number into a sub-sheet's; what is sent is
     // the window's own table.
     int savedMmc = mmc;
@@ -144,16 +137,15 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
         reportSaveFailure(saved.error());
         return false;
     }
-    // Said in the status bar, so that a Save that found nothing changed is
-    // not taken for one that did nothing.
-    const bool changed = m_form.edit.gSheetChanged;
     m_form.edit.gSheetChanged = false;
-    m_context.ui.showStatus(GetLangText(state, changed ? kSavedText : kNothingChangedText));
-    if (!state.gOnLine) {
-        wait.HideWaitMessage();
+    if (state.gOnLine) {
+        uploadAfterSave(edited, tables);
         return true;
     }
-    uploadAfterSave(mmc);
+    // Said in the status bar, so that a Save that found nothing changed is
+    // not taken for one that did nothing.
+    m_context.ui.showStatus(GetLangText(state, edited ? kSavedText : kNothingChangedText));
+    wait.HideWaitMessage();
     return true;
 }
 
@@ -168,41 +160,6 @@ void SheetWindow::reportSaveFailure(const Error& error)
     m_context.ui.messages().inform(
         GetLangText(state, kSaveFailedText) + QStringLiteral("\r\n") + detail,
         GetLangText(state, kSheetCommandsErrorTitle), UserMessages::Icon::Critical);
-}
-
-void SheetWindow::uploadAfterSave(int mmc)
-{
-    AppState& state = m_context.state;
-    ShellServices& shell = m_workspace.shell();
-    // What was saved is not on the system until every table has gone; a
-    // failed upload leaves the sheet to be sent again.
-    m_form.edit.gSheetSent = false;
-    for (int table : uploadList(mmc)) {
-        dao::Recordset rows = m_context.info.rows(
-            QStringLiteral("tree_text"), dao::Criteria().eq(QStringLiteral("mmc_no"), table));
-        if (rows.isEOF())
-            continue;
-        // The event log sends the marked entries of the page this window
-        // shows; without a page chosen, item 1's, as an upload without a
-        // window does.
-        const int eventLogItem = table == 997 && m_form.cboGroup.ListIndex() == 0 ? 0 : 1;
-        shell.EnableLinkTimers(false);
-        if (!m_services.UploadTableToSystem(rows.value(QStringLiteral("msg_id")).toInt(),
-                                            kUploadOnePhase, eventLogItem)) {
-            shell.EnableLinkTimers(true);
-            return;
-        }
-        if (mmc == 811 || mmc == 812 || ((mmc == 830 || mmc == 8301) && state.gDropLinkAfterSave)) {
-            // The system drops the link itself after these: no log-off.
-            state.gOnLine = false;
-            shell.GoOffLine();
-            return;
-        }
-    }
-    m_context.ui.waitIndicator().HideWaitMessage();
-    m_services.ResetLinkState();
-    shell.EnableLinkTimers(true);
-    m_form.edit.gSheetSent = true;
 }
 
 void SheetWindow::print(int mmc)

@@ -56,7 +56,20 @@ void SheetServices::fillMissing(UserMessages& messages)
     if (!UploadTableToSystem)
         UploadTableToSystem = [say](int, int, int) {
             say("Sending a sheet to the system");
-            return false;
+            return TableSent{TableSent::Outcome::Refused};
+        };
+    if (!tableToSend)
+        tableToSend = [](int, int) {
+            return std::optional<QByteArray>();
+        };
+    if (!readBackTable)
+        readBackTable = [say](int) {
+            say("Reading a table back from the system");
+            return ReadBack::Failed;
+        };
+    if (!keepUnsentSheet)
+        keepUnsentSheet = [](int, const QString&) {
+            return QString();
         };
     if (!ResetLinkState)
         ResetLinkState = [] {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <QByteArray>
 #include <QString>
 
 #include "sheet/cell_selection.h"
@@ -32,6 +33,38 @@ enum class RequestOutcome
     NoData
 };
 
+/// How the sending of one table of a saved sheet ended.
+struct TableSent
+{
+    enum class Outcome
+    {
+        Sent,
+        /// It cannot go as it stands (a value it cannot carry, no layout for
+        /// this system); the user has been told why, and nothing went.
+        Refused,
+        /// Nothing of it reached the line: the system does not hold it.
+        NotSent,
+        /// It went on the line, but the system did not confirm it: it may
+        /// hold it or not.
+        Unconfirmed,
+    };
+    Outcome outcome = Outcome::Sent;
+    /// The user stopped the sending.
+    bool cancelled = false;
+    /// The link went away meanwhile: the program is going off-line.
+    bool linkClosed = false;
+};
+
+/// What reading a table back from the system found, against what the
+/// working copy holds.
+enum class ReadBack
+{
+    Same,
+    NotSame,
+    /// It could not be read (the link has said why).
+    Failed,
+};
+
 /// What the sheet windows call of other parts of the program: the link and
 /// the transfers, the cell rules and validation, printing, and the desktop.
 /// The program fills them as it wires itself up; `fillMissing` gives every
@@ -44,10 +77,22 @@ struct SheetServices
     std::function<bool(const MmcItem& item)> fetchMmcTables;
     /// Asks the system for one table and stores the reply.
     std::function<RequestOutcome(int msgId)> RequestMsgAndWait;
-    /// Sends one table of the working database; false when it did not go
-    /// (the user has been told). `eventLogItem` is the log item whose marked
-    /// entries go when the table is the event log (997).
-    std::function<bool(int msgId, int phase, int eventLogItem)> UploadTableToSystem;
+    /// Sends one table of the working database under the wait window, which
+    /// offers Cancel. A failure of the link is left to the caller to tell.
+    /// `eventLogItem` is the log item whose marked entries go when the table
+    /// is the event log (997).
+    std::function<TableSent(int msgId, int phase, int eventLogItem)> UploadTableToSystem;
+    /// What sending a table now would send; nothing when that cannot be
+    /// told, which counts as a change.
+    std::function<std::optional<QByteArray>(int msgId, int eventLogItem)> tableToSend;
+    /// Reads a table sent to the system back and compares it with the
+    /// working copy's; the working copy keeps its own unless they are the
+    /// same.
+    std::function<ReadBack(int msgId)> readBackTable;
+    /// Keeps what a save wrote into the tables of MMC `mmc`, titled `title`,
+    /// where the technician finds it once the working copy is gone: the
+    /// path of the file, or "" when it could not be kept.
+    std::function<QString(int mmc, const QString& title)> keepUnsentSheet;
     std::function<void()> ResetLinkState;
 
     // Cell rules.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "platform/result.h"
@@ -10,6 +13,7 @@
 
 class SheetWorkspace;
 struct SheetServices;
+struct TableSent;
 struct MmcItem;
 
 /// The sheet window (frmChild) as a model: its controls (SheetForm), its own
@@ -126,7 +130,23 @@ private:
     QString filterTyped(Grid& grid, int row, int col, const QString& text);
     void filterSecondGridKey(int row, const QString& editText, int& keyAscii);
     bool enterAsTyped(Grid& grid, int row, int col, const QString& text);
-    void uploadAfterSave(int mmc);
+    /// A table a save sends on-line, and what it would have sent before.
+    struct TableOnLine
+    {
+        int table = 0;
+        int msgId = 0;
+        std::optional<QByteArray> before;
+    };
+    QList<TableOnLine> tablesOnLine(int mmc);
+    int eventLogItemOf(int table) const;
+    /// Sends the tables the save changed (all of them when an earlier save
+    /// did not reach the system), and says what became of them.
+    void uploadAfterSave(bool edited, const QList<TableOnLine>& tables);
+    /// Tells the user what the system may hold of a table that did not go
+    /// through, and offers to read it back where that tells; `last`: no
+    /// other table of the save was to follow.
+    void reportUnsent(const TableOnLine& table, const TableSent& sent, bool last);
+    QString sheetTitle() const;
     void print(int mmc);
     void cutOrCopy(int command, int mmc);
     void paste();

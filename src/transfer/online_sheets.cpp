@@ -1,6 +1,9 @@
 #include "transfer/online_sheets.h"
 
+#include <QTemporaryDir>
+
 #include "link/telephone_link.h"
+#include "platform/dao/database.h"
 #include "sheet/sheet_services.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -9,6 +12,8 @@
 #include "shell/shell_ui.h"
 #include "shell/user_messages.h"
 #include "shell/wait_indicator.h"
+#include "transfer/record_codec.h"
+#include "transfer/table_compare.h"
 #include "transfer/table_upload.h"
 
 namespace {
@@ -21,6 +26,7 @@ constexpr int kNoEntryText = 2306;
 constexpr int kNothingReadText = 2324;
 constexpr int kErrorTitle = 2024;
 constexpr int kReadingText = 6028;
+constexpr int kReadingBackText = 9449;
 
 RequestOutcome outcomeOf(LinkState state)
 {
@@ -67,6 +73,54 @@ bool fetchTables(const MmcItem& item, SheetServices& sheets, ShellServices& shel
         }
     }
     return true;
+}
+
+// Sends one table of a saved sheet; the sheet tells the user what became
+// of it, but for a table that cannot go as it stands.
+TableSent sendSheetTable(AppState& state, TelephoneLink& link, ShellUi& ui, int msgId,
+                         LinkPhase phase, int eventLogItem)
+{
+    const auto sent = UploadTableToSystem(state, link, ui, quint8(msgId), phase, eventLogItem,
+                                          UploadReport::ByCaller);
+    if (sent)
+        return {};
+    const std::error_code why = sent.error().code;
+    if (why.category() != uploadCategory() || why == UploadErrc::Unsendable)
+        return TableSent{TableSent::Outcome::Refused};
+    TableSent told;
+    told.outcome = link.context().uploadWritten ? TableSent::Outcome::Unconfirmed
+                                                : TableSent::Outcome::NotSent;
+    told.cancelled = why == UploadErrc::Cancelled;
+    told.linkClosed = link.lineLost() || !state.gOnLine;
+    return told;
+}
+
+// Reads a table back from the system into the working copy and compares it
+// with what was there; unless they are the same, the working copy gets its
+// own back, so that a Save sends it again.
+ReadBack readBack(AppState& state, TelephoneLink& link, ShellUi& ui, int msgId)
+{
+    const QString table = QString::number(GetMmcNoOfMsgId(state, quint8(msgId)));
+    const QTemporaryDir dir;
+    const QString keptPath = dir.filePath(QStringLiteral("sent.db"));
+    auto kept = dao::Database::create(keptPath);
+    if (!kept || !state.gWorkDb.copyTableTo(keptPath, table))
+        return ReadBack::Failed;
+    WaitIndicator& wait = ui.waitIndicator();
+    wait.ShowWaitMessage(GetLangText(state, kReadingBackText), GetLangText(state, kReadingText));
+    wait.setCancelVisible(true);
+    link.RequestMsgAndWait(quint8(msgId));
+    ReadBack found = ReadBack::Failed;
+    if (link.context().gLinkState == LinkState::Ok)
+        found = CompareTable(state, *kept, quint8(msgId)) ? ReadBack::Same : ReadBack::NotSame;
+    else if (link.context().gLinkState == LinkState::NoData)
+        found = ReadBack::NotSame;
+    wait.HideWaitMessage();
+    if (found != ReadBack::Same && state.gWorkDb.isOpen())
+        if (auto restored = state.gWorkDb.replaceRowsFrom(keptPath, table); !restored)
+            qWarning().noquote() << "the working copy lost the saved table" << table << ":"
+                                 << restored.error().message;
+    return found;
 }
 
 } // namespace
@@ -117,8 +171,16 @@ void installOnlineSheets(SheetServices& sheets, ShellServices& shell, TelephoneL
         return outcomeOf(link.context().gLinkState);
     };
     sheets.UploadTableToSystem = [&link, &state, &ui](int msgId, int phase, int eventLogItem) {
-        return UploadTableToSystem(state, link, ui, quint8(msgId), LinkPhase(phase), eventLogItem)
-            .ok();
+        return sendSheetTable(state, link, ui, msgId, LinkPhase(phase), eventLogItem);
+    };
+    sheets.tableToSend = [&state](int msgId, int eventLogItem) -> std::optional<QByteArray> {
+        auto upload = encodeTableForUpload(state, quint8(msgId), eventLogItem);
+        if (!upload)
+            return std::nullopt;
+        return upload->data;
+    };
+    sheets.readBackTable = [&link, &state, &ui](int msgId) {
+        return readBack(state, link, ui, msgId);
     };
     sheets.ResetLinkState = [&link] {
         link.ResetLinkState();

@@ -34,13 +34,16 @@ std::optional<int> titleTextOf(AppState& state, quint8 msgId)
 } // namespace
 
 Result<void> UploadTableToSystem(AppState& state, TelephoneLink& link, ShellUi& ui, quint8 msgId,
-                                 LinkPhase phase, int eventLogItem)
+                                 LinkPhase phase, int eventLogItem, UploadReport report)
 {
     if (msgId == 0 || msgId == kMsgKeepAlive)
         return {};
     WaitIndicator& wait = ui.waitIndicator();
     if (const auto title = titleTextOf(state, msgId))
         wait.ShowWaitMessage(GetLangText(state, *title), GetLangText(state, kSendingText));
+    // A silent system must not hold a sheet's save for minutes.
+    if (phase == LinkPhase::UploadOne)
+        wait.setCancelVisible(true);
 
     // Nothing goes unless the whole table can go; the box comes after the
     // wait window so that it is not hidden behind it.
@@ -61,5 +64,5 @@ Result<void> UploadTableToSystem(AppState& state, TelephoneLink& link, ShellUi& 
         wait.HideWaitMessage();
         return {};
     }
-    return link.TxUploadBlocks(msgId, phase, upload->recordSize, upload->data);
+    return link.TxUploadBlocks(msgId, phase, upload->recordSize, upload->data, report);
 }

@@ -183,7 +183,7 @@ void CommandsTest::save_data()
         << 845 << true << false << true
         << QStringList{"save 8450 0 0", off, "upload 84 241", reset, on} << true << true;
     QTest::newRow("no tree row sends nothing")
-        << 101 << true << false << true << QStringList{"save 101 0 0", reset, on} << true << true;
+        << 101 << true << false << true << QStringList{"save 101 0 0"} << true << true;
     QTest::newRow("812 drops the link")
         << 812 << true << false << true
         << QStringList{"save 812 0 0", off, "upload 81 241", "GoOffLine"} << false << false;

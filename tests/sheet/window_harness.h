@@ -86,8 +86,10 @@ struct WindowHarness
     QStringList refused;
     /// Cells (row, col) the user cannot edit; every other data cell can be.
     QList<QPair<int, int>> locked;
-    /// Whether uploads go through.
+    /// Whether uploads go through, and how one that does not ends: by
+    /// default refused, the link having told why.
     bool uploadWorks = true;
+    TableSent failedUpload{TableSent::Outcome::Refused};
     RequestOutcome fetchOutcome = RequestOutcome::Done;
     std::unique_ptr<SheetWorkspace> workspace;
 
@@ -117,6 +119,7 @@ struct WindowHarness
         refused.clear();
         locked.clear();
         uploadWorks = true;
+        failedUpload = TableSent{TableSent::Outcome::Refused};
         fetchOutcome = RequestOutcome::Done;
         emptyTables(state.gWorkDb);
         loadRows(state.gWorkDb, workRows);
@@ -156,7 +159,7 @@ struct WindowHarness
             // The log item only where it is not the one a window-less upload sends.
             record(QStringLiteral("upload %1 %2").arg(msgId).arg(phase) +
                    (eventLogItem == 1 ? QString() : QStringLiteral(" item %1").arg(eventLogItem)));
-            return uploadWorks;
+            return uploadWorks ? TableSent{} : failedUpload;
         };
         services.ResetLinkState = [record] {
             record(QStringLiteral("ResetLinkState"));

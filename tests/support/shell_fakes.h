@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QQueue>
 #include <QStringList>
 
@@ -159,6 +161,10 @@ public:
     QStringList shown;
     bool up = false;
     double progress = 0;
+    /// Whether the window offered Cancel while it was up, and what the
+    /// user does then.
+    bool cancelOffered = false;
+    std::function<void()> onCancelOffered;
 
     void ShowWaitMessage(const QString& line1, const QString& line2) override
     {
@@ -170,7 +176,14 @@ public:
     void setProgressMax(double) override {}
     void setProgress(double value) override { progress = value; }
     void setFirstLine(const QString&) override {}
-    void setCancelVisible(bool) override {}
+    void setCancelVisible(bool visible) override
+    {
+        if (!visible || !up)
+            return;
+        cancelOffered = true;
+        if (onCancelOffered)
+            onCancelOffered();
+    }
 };
 
 // The main window as the rest of the program sees it, recording the states

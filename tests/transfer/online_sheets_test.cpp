@@ -6,35 +6,20 @@
 
 #include "support/test_main.h"
 
-#include "codec_fixture.h"
-#include "link/link_fixture.h"
-#include "link/telephone_link.h"
-#include "platform/settings/registry_store.h"
-#include "sheet/window_harness.h"
+#include "online_rig.h"
 #include "sheets/mmc850/mmc850_family.h"
-#include "shell/settings.h"
-#include "simulated_system.h"
-#include "transfer/online_sheets.h"
-#include "transfer/record_codec.h"
 
 namespace online_sheets_test {
 
 using namespace std::chrono_literals;
+using namespace onlinerig;
 
 namespace {
 
-constexpr int kLan = int(LinkKind::Lan);
-constexpr int kSerial = int(LinkKind::DirectSerial);
 constexpr int kPasscodeMsg = 2;
 constexpr int kOtherMsg = 118;
 constexpr int kEventLogMsg = 252;
 const QString kNoMmc = QStringLiteral("No corresponding MMC....");
-
-// A tree row whose title text is 9000 and the MMC's last three digits.
-QString treeRow(int mmc, int msgId)
-{
-    return ::treeRow(mmc, msgId, 9000 + mmc % 1000);
-}
 
 // The event log's layout: ten bytes, two words, 128 bytes.
 QString eventLogLayout()
@@ -50,105 +35,6 @@ QByteArray logEntry(int item, int clear, int index)
 {
     return QByteArray(1, char(item)) + QByteArray(1, char(clear)) + hex("FF") +
            QByteArray(1, char(index)) + QByteArray(138, char(0xFF));
-}
-
-// A request of the PC, not an acknowledgement or a block of an upload.
-bool isRequest(const QByteArray& msg)
-{
-    const quint8 status = quint8(msg[7]);
-    return quint8(msg[3]) == quint8(LinkPhase::Request) && (status == 0xFF || status == 0xEF);
-}
-
-// The program's sheet windows on-line with the simulated system: the
-// harness's fakes, save the link's part of the sheet services.
-struct OnlineRig
-{
-    WindowHarness h;
-    RegistryStore store{h.dir.path()};
-    peer::SimulatedSystem system;
-    std::unique_ptr<TelephoneLink> link;
-    qsizetype loginMessages = 0;
-
-    OnlineRig(int line, const QString& sheetInfoRows, const QList<MmcItem>& items)
-        : h(sheetInfoRows)
-    {
-        qputenv("VARNIK_DATA_DIR", h.dir.path().toLocal8Bit());
-        h.state.gLinkKind = LinkKind(line);
-        h.state.gComPort = 1;
-        system.config().family = 2;
-        if (line == kLan) {
-            if (!system.listenTcp())
-                qFatal("no TCP port for the simulated system");
-            h.state.gIpAddr = QStringLiteral("127.0.0.1");
-            Settings::write(store, Settings::kCommSetup, Settings::kTcpPort,
-                            QString::number(system.tcpPort()));
-        } else {
-            if (!system.openSerial())
-                qFatal("no pseudo-terminal for the simulated system");
-            Settings::write(store, Settings::kCommSetup, LinkSettings::kComDevice + u'1',
-                            system.serialPath());
-        }
-        link = std::make_unique<TelephoneLink>(h.state, h.ui, store, fastTimings());
-        installOnlineSheets(h.services, h.shell.services, *link, h.state, h.ui);
-        h.setList(items);
-    }
-
-    bool goOnLine()
-    {
-        if (!link->LoginToSystem())
-            return false;
-        h.state.gOnLine = true;
-        loginMessages = system.engine().received.size();
-        h.ui.wait.shown.clear();
-        // From here on replies are stored; the login's identity is not ours.
-        installRecordCodec(*link, h.state);
-        h.take();
-        return true;
-    }
-
-    // Registers a family for the MMC's range whose save runs `save`.
-    void registerFamily(int mmc, std::function<Result<void>(AppState&)> save = {})
-    {
-        h.registerFamily(SheetFamilyRegistry::familyOf(mmc, SheetFamilyRegistry::Side::Display));
-        SheetFamily family;
-        family.save = [save](SheetContext& context, int&, int&, int&) -> Result<void> {
-            return save ? save(context.state) : Result<void>();
-        };
-        h.workspace->registry().registerFamily(
-            SheetFamilyRegistry::familyOf(mmc, SheetFamilyRegistry::Side::Save), family);
-    }
-
-    // The message ids the PC asked the system for, in order.
-    QList<int> requests()
-    {
-        QList<int> ids;
-        const auto& received = system.engine().received;
-        for (qsizetype i = loginMessages; i < received.size(); ++i)
-            if (isRequest(received[i]))
-                ids << quint8(received[i][1]);
-        return ids;
-    }
-    const QByteArray* lastRequest(int msgId)
-    {
-        const auto& received = system.engine().received;
-        for (auto it = received.crbegin(); it != received.crend(); ++it)
-            if (quint8(it->at(1)) == msgId && isRequest(*it))
-                return &*it;
-        return nullptr;
-    }
-};
-
-Result<void> run(AppState& state, const QString& sql, const QVariantList& values = {})
-{
-    auto done = state.gWorkDb.execute(sql, values);
-    if (!done)
-        return done.error();
-    return {};
-}
-
-const char* lineName(int line)
-{
-    return line == kLan ? "TCP" : "serial";
 }
 
 } // namespace
@@ -334,9 +220,10 @@ void OnlineSheetsTest::savedSheetArrivesByteForByte()
 {
     QFETCH(int, line);
     QFETCH(bool, nibble);
-    OnlineRig rig(
-        line, layoutRow(101, 5) + treeRow(101, kPasscodeMsg) + layout(kPasscodeMsg, 101, {2, 4}),
-        {mmcItem(101, 1, kPasscodeMsg)});
+    OnlineRig rig(line,
+                  layoutRow(101, 5) + titledTreeRow(101, kPasscodeMsg) +
+                      layout(kPasscodeMsg, 101, {2, 4}),
+                  {mmcItem(101, 1, kPasscodeMsg)});
     rig.system.config().nibble = nibble;
     // What the system holds, and what the save leaves in the table: twenty
     // stations, more than one block.
@@ -360,6 +247,7 @@ void OnlineSheetsTest::savedSheetArrivesByteForByte()
     QVERIFY_RESULT(read);
     QCOMPARE(read->recordCount(), 1);
     QCOMPARE(read->value(QStringLiteral("passcode")).toString(), QStringLiteral("1234"));
+    window->edit().gSheetChanged = true;
 
     window->ExcutetbrChildFunction(SheetWindow::Save);
 
@@ -405,7 +293,7 @@ void OnlineSheetsTest::eventLogSaveSendsItsWindowsItem()
     QFETCH(QByteArray, sent);
     OnlineRig rig(line,
                   layoutRow(997, 5, 4, QStringLiteral("01")) + layoutRow(115, 5) +
-                      treeRow(997, kEventLogMsg) + eventLogLayout(),
+                      titledTreeRow(997, kEventLogMsg) + eventLogLayout(),
                   {mmcItem(997, 1, kEventLogMsg)});
     rig.system.config().tables.insert(kEventLogMsg, held);
     rig.registerFamily(997);
@@ -419,6 +307,8 @@ void OnlineSheetsTest::eventLogSaveSendsItsWindowsItem()
     rig.registerFamily(115);
     rig.system.config().tables.insert(kOtherMsg, QByteArray(13, '\0'));
     QVERIFY(rig.h.open(1) != window);
+    // Saved before without reaching the system: it goes as it stands.
+    window->edit().gSheetSent = false;
 
     window->ExcutetbrChildFunction(SheetWindow::Save);
 
@@ -450,7 +340,7 @@ void OnlineSheetsTest::eventLogSheetSendsItsMarks()
     QFETCH(int, marked);
     QFETCH(QByteArray, sent);
     OnlineRig rig(line,
-                  layoutRow(997, 2, 22, QStringLiteral("01")) + treeRow(997, kEventLogMsg) +
+                  layoutRow(997, 2, 22, QStringLiteral("01")) + titledTreeRow(997, kEventLogMsg) +
                       eventLogLayout() +
                       QStringLiteral("INSERT INTO item_english (mmc_no, text_id, text) VALUES "
                                      "(997, 0, 'KEEP'), (997, 1, 'CLEAR');\n"),
@@ -464,8 +354,10 @@ void OnlineSheetsTest::eventLogSheetSendsItsMarks()
     window->form().cboGroup.userPick(page);
     Grid& grid = window->form().grdForm;
     QCOMPARE(grid.Rows(), grid.FixedRows() + (page == 1 ? 2 : 1));
-    if (marked >= 0)
+    if (marked >= 0) {
         grid.setTextMatrix(grid.FixedRows() + marked, 1, QStringLiteral("clear"));
+        window->edit().gSheetChanged = true;
+    }
 
     window->ExcutetbrChildFunction(SheetWindow::Save);
 
@@ -495,7 +387,7 @@ void OnlineSheetsTest::refusedUploadSendsNothing()
     QFETCH(int, line);
     QFETCH(QString, layouts);
     QFETCH(QString, told);
-    OnlineRig rig(line, layoutRow(101, 5) + treeRow(101, kPasscodeMsg) + layouts,
+    OnlineRig rig(line, layoutRow(101, 5) + titledTreeRow(101, kPasscodeMsg) + layouts,
                   {mmcItem(101, 1, kPasscodeMsg)});
     rig.registerFamily(101, [](AppState& state) {
         return run(state, QStringLiteral("INSERT INTO \"101\" VALUES (-3, '1'), (4, '2')"));

@@ -1,0 +1,198 @@
+// A sheet's Save on-line: the tables the save changed go to the telephone
+// system, and a sending that did not go through says what the system may
+// hold and keeps the change where it can be sent again or seen.
+
+#include <QDir>
+
+#include "platform/dao/criteria.h"
+#include "platform/dao/recordset.h"
+#include "sheet/sheet_info_cache.h"
+#include "sheet/sheet_services.h"
+#include "sheet/sheet_window.h"
+#include "sheet/sheet_workspace.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+#include "shell/mmc_item.h"
+#include "shell/shell_services.h"
+#include "shell/shell_ui.h"
+#include "shell/user_messages.h"
+#include "shell/wait_indicator.h"
+
+namespace {
+
+constexpr int kOnlineSavePhase = 241;
+constexpr int kOnlineSaveEventLog = 997;
+
+// The status bar after a Save on-line.
+constexpr int kSentText = 9431;
+constexpr int kNothingToSendText = 9432;
+constexpr int kAlreadyHeldText = 9434;
+// A table that did not go through; each names the sheet.
+constexpr int kNotSentText = 9435;
+constexpr int kStoppedBeforeText = 9436;
+constexpr int kUnconfirmedText = 9437;
+constexpr int kStoppedText = 9438;
+constexpr int kReadBackQuestion = 9439;
+constexpr int kKeptOnSheetText = 9440;
+constexpr int kHeldText = 9441;
+constexpr int kNotHeldText = 9442;
+constexpr int kNotReadBackText = 9443;
+constexpr int kLinkClosedText = 9444;
+constexpr int kMayHoldText = 9445;
+constexpr int kNothingWentText = 9446;
+constexpr int kKeptInText = 9447;
+constexpr int kReadBackTitle = 9448;
+constexpr int kOnlineSaveErrorTitle = 2301;
+
+// The tables a save sends on-line, in order.
+QList<int> uploadList(int mmc)
+{
+    if (mmc == 999)
+        return {999, 9991};
+    if (mmc == 750)
+        return {899, 750};
+    return {mmc};
+}
+
+} // namespace
+
+int SheetWindow::eventLogItemOf(int table) const
+{
+    // The event log sends the marked entries of the page this window shows;
+    // without a page chosen, item 1's, as an upload without a window does.
+    return table == kOnlineSaveEventLog && m_form.cboGroup.ListIndex() == 0 ? 0 : 1;
+}
+
+QList<SheetWindow::TableOnLine> SheetWindow::tablesOnLine(int mmc)
+{
+    QList<TableOnLine> tables;
+    for (int table : uploadList(mmc)) {
+        dao::Recordset rows = m_context.info.rows(
+            QStringLiteral("tree_text"), dao::Criteria().eq(QStringLiteral("mmc_no"), table));
+        if (rows.isEOF())
+            continue;
+        const int msgId = rows.value(QStringLiteral("msg_id")).toInt();
+        tables << TableOnLine{table, msgId, m_services.tableToSend(msgId, eventLogItemOf(table))};
+    }
+    return tables;
+}
+
+void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)
+{
+    AppState& state = m_context.state;
+    ShellServices& shell = m_workspace.shell();
+    WaitIndicator& wait = m_context.ui.waitIndicator();
+    // An earlier save that did not reach the system goes whole; otherwise
+    // only what this save changed goes, and an untouched sheet sends nothing.
+    const bool pending = !m_form.edit.gSheetSent;
+    QList<TableOnLine> changed;
+    if (edited || pending)
+        for (const TableOnLine& table : tables)
+            if (pending || !table.before ||
+                m_services.tableToSend(table.msgId, eventLogItemOf(table.table)) != table.before)
+                changed << table;
+    if (changed.isEmpty()) {
+        // Nothing left to send: the system holds what the sheet shows.
+        m_form.edit.gSheetSent = true;
+        wait.HideWaitMessage();
+        m_context.ui.showStatus(GetLangText(state, edited ? kAlreadyHeldText : kNothingToSendText));
+        return;
+    }
+
+    // What was saved is not on the system until every table has gone; a
+    // failed upload leaves the sheet to be sent again.
+    m_form.edit.gSheetSent = false;
+    const int mmc = this->mmc();
+    for (const TableOnLine& table : changed) {
+        shell.EnableLinkTimers(false);
+        const TableSent sent = m_services.UploadTableToSystem(table.msgId, kOnlineSavePhase,
+                                                              eventLogItemOf(table.table));
+        if (sent.outcome != TableSent::Outcome::Sent) {
+            wait.HideWaitMessage();
+            reportUnsent(table, sent, &table == &changed.last());
+            if (state.gOnLine)
+                shell.EnableLinkTimers(true);
+            return;
+        }
+        if (mmc == 811 || mmc == 812 || ((mmc == 830 || mmc == 8301) && state.gDropLinkAfterSave)) {
+            // The system drops the link itself after these: no log-off.
+            state.gOnLine = false;
+            shell.GoOffLine();
+            return;
+        }
+    }
+    wait.HideWaitMessage();
+    m_services.ResetLinkState();
+    shell.EnableLinkTimers(true);
+    m_form.edit.gSheetSent = true;
+    m_context.ui.showStatus(GetLangText(state, kSentText));
+}
+
+QString SheetWindow::sheetTitle() const
+{
+    const int mmc = this->mmc();
+    for (const MmcItem& item : m_context.state.gMmcList)
+        if (item.mmc_no == mmc)
+            return item.mmc_title;
+    return QString::number(mmc);
+}
+
+void SheetWindow::reportUnsent(const TableOnLine& table, const TableSent& sent, bool last)
+{
+    using Outcome = TableSent::Outcome;
+    if (sent.outcome == Outcome::Refused)
+        return; // the table upload has said why
+    AppState& state = m_context.state;
+    UserMessages& messages = m_context.ui.messages();
+    const QString title = sheetTitle();
+    const QString name = u'"' + title + u'"';
+    auto text = [&state](int number) {
+        return GetLangText(state, number);
+    };
+    const QString keptOnSheet = u' ' + text(kKeptOnSheetText);
+    const QString errorTitle = text(kOnlineSaveErrorTitle);
+
+    if (sent.linkClosed) {
+        // The sheet closes with the link: what the save wrote is kept before
+        // the working copy goes.
+        QString told = text(kLinkClosedText).arg(name) + u' ' +
+                       text(sent.outcome == Outcome::Unconfirmed ? kMayHoldText : kNothingWentText);
+        if (const QString kept = m_services.keepUnsentSheet(mmc(), title); !kept.isEmpty())
+            told += QStringLiteral("\r\n") + text(kKeptInText).arg(QDir::toNativeSeparators(kept));
+        messages.inform(told, errorTitle, UserMessages::Icon::Exclamation);
+        return;
+    }
+    if (sent.outcome == Outcome::NotSent) {
+        messages.inform(text(sent.cancelled ? kStoppedBeforeText : kNotSentText).arg(name) +
+                            keptOnSheet,
+                        errorTitle, UserMessages::Icon::Exclamation);
+        return;
+    }
+    const QString unconfirmed = text(sent.cancelled ? kStoppedText : kUnconfirmedText).arg(name);
+    // The log's marks say what to clear: read back, they tell nothing.
+    if (table.table == kOnlineSaveEventLog) {
+        messages.inform(unconfirmed + keptOnSheet, errorTitle, UserMessages::Icon::Exclamation);
+        return;
+    }
+    if (!messages.askYesNo(unconfirmed + QStringLiteral("\r\n") + text(kReadBackQuestion),
+                           errorTitle))
+        return; // left unsent: Save, or closing the sheet, sends it again
+    // The link may have gone while the question was up.
+    if (m_unloaded || !state.gOnLine)
+        return;
+    switch (m_services.readBackTable(table.msgId)) {
+    case ReadBack::Same:
+        m_form.edit.gSheetSent = last;
+        messages.inform(text(kHeldText).arg(name), text(kReadBackTitle),
+                        UserMessages::Icon::Information);
+        return;
+    case ReadBack::NotSame:
+        messages.inform(text(kNotHeldText).arg(name) + keptOnSheet, text(kReadBackTitle),
+                        UserMessages::Icon::Exclamation);
+        return;
+    case ReadBack::Failed:
+        messages.inform(text(kNotReadBackText).arg(name) + keptOnSheet, text(kReadBackTitle),
+                        UserMessages::Icon::Exclamation);
+        return;
+    }
+}
