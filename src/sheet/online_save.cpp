@@ -24,6 +24,8 @@ constexpr int kOnlineSavePhase = 241;
 constexpr int kOnlineSaveEventLog = 997;
 
 // The status bar after a Save on-line.
+constexpr int kOnlineSaveSavedText = 9417;
+constexpr int kOnlineSaveNoChangeText = 9418;
 constexpr int kSentText = 9431;
 constexpr int kNothingToSendText = 9432;
 constexpr int kAlreadyHeldText = 9434;
@@ -92,10 +94,14 @@ void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)
                 m_services.tableToSend(table.msgId, eventLogItemOf(table.table)) != table.before)
                 changed << table;
     if (changed.isEmpty()) {
-        // Nothing left to send: the system holds what the sheet shows.
+        // Nothing left to send: the system holds what the sheet shows, or
+        // the sheet has no table that goes to it.
         m_form.edit.gSheetSent = true;
         wait.HideWaitMessage();
-        m_context.ui.showStatus(GetLangText(state, edited ? kAlreadyHeldText : kNothingToSendText));
+        const int said = tables.isEmpty()
+                             ? (edited ? kOnlineSaveSavedText : kOnlineSaveNoChangeText)
+                             : (edited ? kAlreadyHeldText : kNothingToSendText);
+        m_context.ui.showStatus(GetLangText(state, said));
         return;
     }
 
@@ -109,7 +115,7 @@ void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)
                                                               eventLogItemOf(table.table));
         if (sent.outcome != TableSent::Outcome::Sent) {
             wait.HideWaitMessage();
-            reportUnsent(table, sent, &table == &changed.last());
+            reportUnsent(table, sent, &table == &changed.constLast());
             if (state.gOnLine)
                 shell.EnableLinkTimers(true);
             return;

@@ -241,22 +241,33 @@ void CommandsTest::aFailedUploadLeavesTheSheetUnsent()
 
 void CommandsTest::saveSaysWhatItDid_data()
 {
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<bool>("onLine");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("status"); // the text in the status bar
-    QTest::newRow("with changes") << true << 9417;
-    QTest::newRow("nothing changed") << false << 9418;
+    QTest::newRow("with changes") << 100 << false << true << 9417;
+    QTest::newRow("nothing changed") << 100 << false << false << 9418;
+    QTest::newRow("on-line, sent") << 100 << true << true << 9431;
+    QTest::newRow("on-line, nothing to send") << 100 << true << false << 9432;
+    // No table of the sheet goes to the system.
+    QTest::newRow("on-line, with changes, no table") << 101 << true << true << 9417;
+    QTest::newRow("on-line, nothing changed, no table") << 101 << true << false << 9418;
 }
 
 void CommandsTest::saveSaysWhatItDid()
 {
+    QFETCH(int, mmc);
+    QFETCH(bool, onLine);
     QFETCH(bool, changed);
     QFETCH(int, status);
-    Sheet& s = m_sheet(100, 5, 4, uploadRows());
+    Sheet& s = m_sheet(mmc, 5, 4, uploadRows());
+    s.state.gOnLine = onLine;
     s.edit().gSheetChanged = changed;
     s.run(Button::Save);
-    QCOMPARE(s.take(), QStringList{"save 100 0 0"}); // saved either way
+    QCOMPARE(s.take().value(0), QStringLiteral("save %1 0 0").arg(mmc)); // saved either way
     QCOMPARE(s.ui.statuses, QStringList{text(status)});
     QVERIFY(!text(status).isEmpty());
+    QCOMPARE(s.messages(), QStringList());
 }
 
 void CommandsTest::failedSaveKeepsTablesAndChanges_data()
