@@ -62,6 +62,12 @@ inline const QList<Fill>& fullAndNewFills()
     static const QList<Fill> fills{Fill::Offered, Fill::Outside, Fill::New};
     return fills;
 }
+// Every fill a run builds and shares.
+inline const QList<Fill>& everyBuiltFill()
+{
+    static const QList<Fill> fills{Fill::Offered, Fill::Outside, Fill::New, Fill::Sparse};
+    return fills;
+}
 
 // The kinds and fills a run takes: EVERY_SHEET_KIND names one kind, and
 // EVERY_SHEET_FILL one fill or "full" for the fills of stored data; every
