@@ -184,6 +184,27 @@ inline bool passedOver(const QList<ListedSheet>& otherwise, const QList<ListedSh
            (!notYetMendedChecked() && isListed({&notYetMended}, mmc));
 }
 
+// A drop-down list's words; none for a cell without one. With `typedToo`
+// also those of a list the cell takes typing beside ("|OFF|ON").
+inline QStringList offeredWords(Grid& grid, int row, int col, bool typedToo = false)
+{
+    GridInput input(grid);
+    input.click(row, col);
+    if (grid.Editable() == GridEditable::None)
+        return {};
+    input.doubleClick(row, col);
+    const QString list = grid.ComboList();
+    if (grid.isEditing())
+        input.escape();
+    if (list.isEmpty() || (list.startsWith(u'|') && !typedToo))
+        return {};
+    QStringList words = list.split(u'|');
+    for (QString& word : words)
+        word = word.section(u'\t', 0, 0).trimmed();
+    words.removeAll(QString());
+    return words;
+}
+
 // Makes a copy of the full file of a kind and fill the working file.
 inline QString useCopyOf(Program& program, int kind, Fill fill, const QString& name)
 {
