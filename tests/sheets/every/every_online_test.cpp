@@ -103,11 +103,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
 
 // Sheets whose changed cell stands for several stored values.
 const QList<ListedSheet> kCellOfSeveralValues = {
-    {615, "a group's option is stored in each of the group's records"},
-    {702, "a typed row is written from all its cells: a value no word shows is stored as 0"},
-    {703, "a typed row is written from all its cells: a value no word shows is stored as 0"},
-    {707, "a typed row is written from all its cells: a blank number stores 0 where there was "
-          "none"},
     {845, "the text is stored one character to a field: characters shown as ? do not type back"},
     {8370, "the text is stored one character to a field: characters shown as ? do not type back"},
     {999, "a card's ports follow it into the card port list"},
