@@ -26,7 +26,7 @@ private:
 
 void EveryFullFilesTest::fullFileIsWritten_data()
 {
-    addKindAndFillRows(fullAndNewFills());
+    addKindAndFillRows(everyBuiltFill());
 }
 
 void EveryFullFilesTest::fullFileIsWritten()

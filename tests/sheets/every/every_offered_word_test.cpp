@@ -54,26 +54,6 @@ bool excepted(int mmc)
 // has as many rows as words.
 constexpr int kWordRounds = 6;
 
-// A drop-down list's words; none for a cell without one.
-QStringList offeredWords(Grid& grid, int row, int col)
-{
-    GridInput input(grid);
-    input.click(row, col);
-    if (grid.Editable() == GridEditable::None)
-        return {};
-    input.doubleClick(row, col);
-    const QString list = grid.ComboList();
-    if (grid.isEditing())
-        input.escape();
-    if (list.isEmpty() || list.startsWith(u'|'))
-        return {};
-    QStringList words = list.split(u'|');
-    for (QString& word : words)
-        word = word.section(u'\t', 0, 0).trimmed();
-    words.removeAll(QString());
-    return words;
-}
-
 struct Pick
 {
     int row;
@@ -106,7 +86,9 @@ void EveryOfferedWordTest::offeredWordComesBack()
     useCopyOf(m_program, kind, Fill::Offered, QStringLiteral("picked.wtq"));
 
     FirstFaults faults;
-    auto fault = [&faults](int mmc, const QString& what) { faults.note(mmc, what); };
+    auto fault = [&faults](int mmc, const QString& what) {
+        faults.note(mmc, what);
+    };
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;

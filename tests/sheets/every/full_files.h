@@ -70,6 +70,10 @@ enum class Fill
     // Nothing: the new file as it was made, with its cards and numbers, so
     // that rows without a record are met.
     New,
+    // The offered fill with gaps, as real files have them: every other
+    // key's record left out, each field that may be Null holding Null in a
+    // record, and a record past the last row.
+    Sparse,
 };
 
 inline QString fillName(Fill fill)
@@ -79,6 +83,8 @@ inline QString fillName(Fill fill)
         return QStringLiteral("offered");
     case Fill::Outside:
         return QStringLiteral("outside");
+    case Fill::Sparse:
+        return QStringLiteral("sparse");
     case Fill::New:
         break;
     }
@@ -359,7 +365,9 @@ private:
         const auto range = dao::integerRange(field.type);
         const qint64 low = range->first;
         const qint64 high = std::min<qint64>(range->second, 32767);
-        const QList<int> items = m_items.value(table).values();
+        // In order, so that the draws do not follow the hash's seed.
+        QList<int> items = m_items.value(table).values();
+        std::sort(items.begin(), items.end());
         if (m_fill == Fill::Offered) {
             switch (below(8)) {
             case 0:
@@ -442,6 +450,23 @@ private:
     QHash<int, QSet<int>> m_items;
 };
 
+// How many of a table's leading columns name its records: at most all but
+// the last.
+inline int leadingKeyCount(const QString& table, const QList<dao::FieldDef>& fields)
+{
+    const FieldZeroKey fieldZero = fieldZeroKeyOf(table.toInt());
+    auto isKey = [&](int position) {
+        const QString& name = fields.at(position).name;
+        if (name == QLatin1String("field_00"))
+            return position == 0 && fieldZero != FieldZeroKey::None;
+        return isKeyColumn(name);
+    };
+    int keys = 0;
+    while (keys < fields.size() - 1 && isKey(keys))
+        ++keys;
+    return keys;
+}
+
 // The records of one table: one per key of its leading key columns (ports
 // of the plan, tenants 0 and 1, cabinets and slots of the kind, the first
 // entries of the other keys), or one record when it has none.
@@ -451,15 +476,7 @@ inline void fillTable(dao::Database& db, const QString& table, FieldValues& valu
     QVERIFY_RESULT(fields);
     QList<QList<QVariant>> keyValues;
     const FieldZeroKey fieldZero = fieldZeroKeyOf(table.toInt());
-    auto isKey = [&](int position) {
-        const QString& name = fields->at(position).name;
-        if (name == QLatin1String("field_00"))
-            return position == 0 && fieldZero != FieldZeroKey::None;
-        return isKeyColumn(name);
-    };
-    int keys = 0;
-    while (keys < fields->size() - 1 && isKey(keys))
-        ++keys;
+    const int keys = leadingKeyCount(table, *fields);
     for (int k = 0; k < keys; ++k) {
         const QString name = fields->at(k).name;
         QList<QVariant> range;
@@ -549,6 +566,68 @@ inline void fillEveryTable(Program& program, Fill fill, int kind)
     QVERIFY_RESULT(transaction->commit());
 }
 
+// Gives a filled table the gaps of a real file: every other record in key
+// order left out, so that lists have holes in the middle; a record whose
+// last key is past every row a sheet shows; and each field that may be
+// Null holding Null in one record.
+inline void thinTable(dao::Database& db, const QString& table)
+{
+    auto fields = db.fields(table);
+    QVERIFY_RESULT(fields);
+    const QString quoted = dao::quoteIdentifier(table);
+    const int keys = leadingKeyCount(table, *fields);
+    if (keys > 0) {
+        QStringList keyNames;
+        for (int k = 0; k < keys; ++k)
+            keyNames << dao::quoteIdentifier(fields->at(k).name);
+        QVERIFY_RESULT(db.execute(
+            QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT rowid FROM (SELECT rowid, "
+                           "row_number() OVER (ORDER BY %2) AS n FROM %1) WHERE n % 2 = 0)")
+                .arg(quoted, keyNames.join(u','))));
+        // The highest value of the last key that is not the code for none.
+        const dao::FieldDef& last = fields->at(keys - 1);
+        if (const auto range = dao::integerRange(last.type)) {
+            const qint64 past = std::min<qint64>(range->second, 32767) - 1;
+            QStringList copied;
+            for (const dao::FieldDef& field : *fields)
+                copied << (&field == &last ? QString::number(past)
+                                           : dao::quoteIdentifier(field.name));
+            QVERIFY_RESULT(db.execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT %2 FROM %1 "
+                                                     "ORDER BY rowid LIMIT 1")
+                                          .arg(quoted, copied.join(u','))));
+        }
+    }
+    auto rowids = db.openQuery(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoted));
+    QVERIFY_RESULT(rowids);
+    QList<qint64> records;
+    for (; !rowids->isEOF(); rowids->moveNext())
+        records << rowids->value(0).toLongLong();
+    if (records.isEmpty())
+        return;
+    // Spread over the records, so that no record is all Nulls.
+    int nullable = 0;
+    for (int k = keys; k < fields->size(); ++k) {
+        if (fields->at(k).required)
+            continue;
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE rowid = ?")
+                                      .arg(quoted, dao::quoteIdentifier(fields->at(k).name)),
+                                  {records.at(nullable++ % records.size())}));
+    }
+}
+
+inline void thinEveryTable(Program& program)
+{
+    dao::Database& db = program.state.gWorkDb;
+    auto tables = db.tableNames();
+    QVERIFY_RESULT(tables);
+    auto transaction = db.transaction();
+    QVERIFY_RESULT(transaction);
+    for (const QString& table : *tables)
+        if (!keptAsMade(table))
+            thinTable(db, table);
+    QVERIFY_RESULT(transaction->commit());
+}
+
 // Station numbers for every port of the plan, as the numbering plan sheet
 // would give them: tenant 1 numbers every port, tenant 2 every other one.
 inline void numberThePlan(Program& program)
@@ -596,13 +675,17 @@ public:
     // Builds the full file of a kind and fill anew, in this process's folder.
     QString build(Program& program, int kind, Fill fill)
     {
-        const QString from = made(program, kind);
+        // The sparse file is the offered one with its gaps.
+        const QString from =
+            fill == Fill::Sparse ? path(program, kind, Fill::Offered) : made(program, kind);
         const QString path = m_dir.filePath(fileName(kind, fill));
         QFile::remove(path);
         if (!QFile::copy(from, path))
             qFatal("%s cannot be copied", qPrintable(from));
         program.useFile(path, kind);
-        if (fill != Fill::New)
+        if (fill == Fill::Sparse)
+            thinEveryTable(program);
+        else if (fill != Fill::New)
             fillEveryTable(program, fill, kind);
         program.workspace->CloseAllSheets();
         program.state.gWorkDb.close();

@@ -62,6 +62,12 @@ inline const QList<Fill>& fullAndNewFills()
     static const QList<Fill> fills{Fill::Offered, Fill::Outside, Fill::New};
     return fills;
 }
+// Every fill a run builds and shares.
+inline const QList<Fill>& everyBuiltFill()
+{
+    static const QList<Fill> fills{Fill::Offered, Fill::Outside, Fill::New, Fill::Sparse};
+    return fills;
+}
 
 // The kinds and fills a run takes: EVERY_SHEET_KIND names one kind, and
 // EVERY_SHEET_FILL one fill or "full" for the fills of stored data; every
@@ -176,6 +182,27 @@ inline bool passedOver(const QList<ListedSheet>& otherwise, const QList<ListedSh
 {
     return isListed({&otherwise}, mmc) ||
            (!notYetMendedChecked() && isListed({&notYetMended}, mmc));
+}
+
+// A drop-down list's words; none for a cell without one. With `typedToo`
+// also those of a list the cell takes typing beside ("|OFF|ON").
+inline QStringList offeredWords(Grid& grid, int row, int col, bool typedToo = false)
+{
+    GridInput input(grid);
+    input.click(row, col);
+    if (grid.Editable() == GridEditable::None)
+        return {};
+    input.doubleClick(row, col);
+    const QString list = grid.ComboList();
+    if (grid.isEditing())
+        input.escape();
+    if (list.isEmpty() || (list.startsWith(u'|') && !typedToo))
+        return {};
+    QStringList words = list.split(u'|');
+    for (QString& word : words)
+        word = word.section(u'\t', 0, 0).trimmed();
+    words.removeAll(QString());
+    return words;
 }
 
 // Makes a copy of the full file of a kind and fill the working file.
