@@ -77,3 +77,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9445, 'The system did no
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9446, 'Nothing of it reached the system, which does not hold the change.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9447, 'What the save wrote is kept in %1. Once on-line again, open the sheet to see what the system holds.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9448, 'Read Back');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9572, '%1 holds no entries now, and a table without entries cannot be sent: the telephone system keeps what it held.');

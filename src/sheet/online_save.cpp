@@ -44,6 +44,7 @@ constexpr int kMayHoldText = 9445;
 constexpr int kNothingWentText = 9446;
 constexpr int kKeptInText = 9447;
 constexpr int kReadBackTitle = 9448;
+constexpr int kEmptiedText = 9572;
 constexpr int kOnlineSaveErrorTitle = 2301;
 
 // The tables a save sends on-line, in order.
@@ -88,11 +89,15 @@ void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)
     // only what this save changed goes, and an untouched sheet sends nothing.
     const bool pending = !m_form.edit.gSheetSent;
     QList<TableOnLine> changed;
+    QList<std::optional<QByteArray>> now;
     if (edited || pending)
-        for (const TableOnLine& table : tables)
-            if (pending || !table.before ||
-                m_services.tableToSend(table.msgId, eventLogItemOf(table.table)) != table.before)
+        for (const TableOnLine& table : tables) {
+            const auto bytes = m_services.tableToSend(table.msgId, eventLogItemOf(table.table));
+            if (pending || !table.before || bytes != table.before) {
                 changed << table;
+                now << bytes;
+            }
+        }
     if (changed.isEmpty()) {
         // Nothing left to send: the system holds what the sheet shows, or
         // the sheet has no table that goes to it.
@@ -109,19 +114,33 @@ void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)
     // failed upload leaves the sheet to be sent again.
     m_form.edit.gSheetSent = false;
     const int mmc = this->mmc();
-    for (const TableOnLine& table : changed) {
+    bool sentAny = false;
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        const TableOnLine& table = changed.at(i);
+        // A table left without records cannot go: the system would keep
+        // what it holds without a word. The event log without marks has
+        // nothing to clear.
+        if (table.table != kOnlineSaveEventLog && now.at(i) && now.at(i)->isEmpty()) {
+            wait.HideWaitMessage();
+            m_context.ui.messages().inform(
+                GetLangText(state, kEmptiedText).arg(u'"' + sheetTitle() + u'"'),
+                GetLangText(state, kOnlineSaveErrorTitle), UserMessages::Icon::Exclamation);
+            continue;
+        }
+        sentAny = true;
         shell.EnableLinkTimers(false);
         const TableSent sent = m_services.UploadTableToSystem(table.msgId, kOnlineSavePhase,
                                                               eventLogItemOf(table.table));
         if (sent.outcome != TableSent::Outcome::Sent) {
             wait.HideWaitMessage();
-            reportUnsent(table, sent, &table == &changed.constLast());
+            reportUnsent(table, sent, i == changed.size() - 1);
             if (state.gOnLine)
                 shell.EnableLinkTimers(true);
             return;
         }
         if (mmc == 811 || mmc == 812 || ((mmc == 830 || mmc == 8301) && state.gDropLinkAfterSave)) {
             // The system drops the link itself after these: no log-off.
+            m_context.ui.showStatus(GetLangText(state, kSentText));
             state.gOnLine = false;
             shell.GoOffLine();
             return;
@@ -130,8 +149,9 @@ void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)
     wait.HideWaitMessage();
     m_services.ResetLinkState();
     shell.EnableLinkTimers(true);
+    // Nothing is left that a Save could send.
     m_form.edit.gSheetSent = true;
-    m_context.ui.showStatus(GetLangText(state, kSentText));
+    m_context.ui.showStatus(GetLangText(state, sentAny ? kSentText : kOnlineSaveSavedText));
 }
 
 QString SheetWindow::sheetTitle() const

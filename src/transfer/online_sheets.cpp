@@ -174,8 +174,9 @@ void installOnlineSheets(SheetServices& sheets, ShellServices& shell, TelephoneL
         return sendSheetTable(state, link, ui, msgId, LinkPhase(phase), eventLogItem);
     };
     sheets.tableToSend = [&state](int msgId, int eventLogItem) -> std::optional<QByteArray> {
+        // Without a layout nothing tells what would go.
         auto upload = encodeTableForUpload(state, quint8(msgId), eventLogItem);
-        if (!upload)
+        if (!upload || upload->mmcNo == 0)
             return std::nullopt;
         return upload->data;
     };

@@ -57,7 +57,8 @@ enum class Stop
 // Sheet 101 over table 101 (a word, a passcode of four characters), on-line
 // with the system holding port 1's passcode: its cell (1, 1) shows the
 // passcode of the first record, and its save writes the cell back when it
-// differs, as the sheets do.
+// differs, as the sheets do; a cell emptied leaves the table without a
+// record.
 struct SaveRig : OnlineRig
 {
     explicit SaveRig(int line, LinkTimings timings = fastTimings())
@@ -76,6 +77,8 @@ struct SaveRig : OnlineRig
             const QString shown = context.form.grdForm.TextMatrix(1, 1);
             if (shown == storedPasscode(context.state))
                 return {};
+            if (shown.isEmpty())
+                return run(context.state, QStringLiteral("DELETE FROM \"101\""));
             return run(context.state, QStringLiteral("UPDATE \"101\" SET passcode = ?"), {shown});
         };
         for (const Side side : {Side::Display, Side::Save})
@@ -83,7 +86,7 @@ struct SaveRig : OnlineRig
                                                    family);
         installUnsentSheets(h.services, h.state, h.workspace->info(), h.workspace->registry());
         // The texts that name the sheet, as the language table words them.
-        for (const int number : {9435, 9436, 9437, 9438, 9441, 9442, 9443, 9444, 9447, 9571})
+        for (const int number : {9435, 9436, 9437, 9438, 9441, 9442, 9443, 9444, 9447, 9571, 9572})
             h.state.gLangTexts.insert(number, 0, said(number, QStringLiteral("%1")));
     }
 
@@ -142,6 +145,7 @@ private slots:
     void unconfirmedSaveSaysWhatTheSystemMayHold_data();
     void unconfirmedSaveSaysWhatTheSystemMayHold();
     void linkClosingDuringASaveKeepsWhatItWrote();
+    void tableLeftEmptyIsNotSentAndSaysSo();
 };
 
 void OnlineSavesTest::onlyWhatTheSaveChangedGoes_data()
@@ -283,6 +287,26 @@ void OnlineSavesTest::linkClosingDuringASaveKeepsWhatItWrote()
     QTRY_VERIFY(!rig.h.state.gOnLine);
     QVERIFY(rig.h.ui.states.contains(UiState::Closed));
     QCOMPARE(rig.h.messages(), QStringList());
+}
+
+// A table without records cannot be sent: the system keeps what it held,
+// and the technician hears so rather than that the sheet was sent.
+void OnlineSavesTest::tableLeftEmptyIsNotSentAndSaysSo()
+{
+    SaveRig rig(kLan);
+    SheetWindow* window = rig.openAndType({QString()});
+    QVERIFY(window);
+    QCOMPARE(SaveRig::storedPasscode(rig.h.state), QStringLiteral("1234"));
+
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    QCOMPARE(rig.h.messages(), QStringList{said(9572, kSheet)});
+    QCOMPARE(rig.h.ui.statuses, QStringList{text(9417)});
+    QVERIFY(rig.system.engine().uploadHeaders.isEmpty());
+    QCOMPARE(rig.system.config().tables.value(kPasscodeMsg).toHex(' '), kHeld.toHex(' '));
+    // Nothing a Save could send is left.
+    QVERIFY(window->edit().gSheetSent);
+    QVERIFY(!rig.h.ui.wait.up);
 }
 
 VARNIK_TEST_MAIN(OnlineSavesTest)

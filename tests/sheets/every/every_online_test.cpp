@@ -28,18 +28,6 @@ namespace {
 // The system's tables by message id.
 using SystemTables = QMap<quint8, QByteArray>;
 
-// Sheets whose save sends their tables changed though nothing was edited,
-// because they must.
-const QList<ListedSheet> kSentOnEverySave = {
-    {201, "a tenant's empty passcode cell stores the built-in default passcode: a tenant never has "
-          "none"},
-    {724, "the plan is sent whole: every port the cards give gets its record"},
-    {811, "a command to the system: the sheet shows the first command word, whatever the table "
-          "holds, and every save sends the word shown"},
-    {8511, "a command to the system: the sheet shows its first words, whatever the table holds, "
-           "and every save sends the two words shown"},
-};
-
 // Sheets whose save, once a cell was changed, rewrites their records from
 // what the sheet shows: rows without a record get one, records no row shows
 // go, lists close up.
@@ -122,10 +110,12 @@ const QList<ListedSheet> kShownOtherwiseOnceStored = {
 // once the change is saved.
 const QList<ListedSheet> kChangedOtherwise = {
     {201, "the passcode shows masked once stored: the page has no other cell to change"},
+    {811, "a command to the system: the sheet shows the first command word, whatever the table "
+          "holds"},
     {115, "an entry is stored from three cells (mark, hour, minute): one typed alone stores "
           "nothing"},
-    {407, "a port marked to go leaves the table empty, and an empty table is not sent: the "
-          "system keeps its list"},
+    {407, "a port marked to go leaves the table empty, and an empty table cannot be sent: the "
+          "save says so, and the system keeps its list"},
     {731, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {752, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {753, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
@@ -133,16 +123,27 @@ const QList<ListedSheet> kChangedOtherwise = {
     {8511, "a command to the system: the sheet shows its first words, whatever the table holds"},
 };
 
+// Sheets whose save of a change asks a question of its own, and stores the
+// answer beside the change.
+const QList<ListedSheet> kAskWhenChanged = {
+    {830, "whether the link drops once the system has the new IP settings (field 16)"},
+    {8301, "whether the link drops once the system has the new IP settings (field 16)"},
+};
+
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
     {303, "a number no station has is taken by a member cell without a word, and the save "
           "stores no station for it: the cell shows empty again"},
-    {830, "an untouched save asks whether to drop the link after sending the IP settings"},
-    {832, "an untouched save rewrites the table from the rows shown: a record past the grid goes"},
-    {833, "an untouched save rewrites the table's entries numbered afresh: gaps close up"},
-    {839, "an untouched save rewrites the table from the rows shown: a record past the grid goes"},
-    {848, "an untouched save rewrites the list from the rows shown: a record past the grid goes"},
+    {724, "a save after one edit writes the plan whole: every port the cards give gets a record, "
+          "hundreds of them the first time"},
+    {832, "a save after one edit rewrites the table from the rows shown: a record past the grid "
+          "goes"},
+    {833, "a save after one edit rewrites the table's entries numbered afresh: gaps close up"},
+    {839, "a save after one edit rewrites the table from the rows shown: a record past the grid "
+          "goes"},
+    {848, "a save after one edit rewrites the list from the rows shown: a record past the grid "
+          "goes"},
 };
 
 // The kinds the link serves that the check walks, with the system code the
@@ -715,11 +716,10 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone()
         for (const QString& message : m_program.takeMessages())
             fault(mmc, QStringLiteral("untouched save said: ") + message.simplified());
         const auto untouched = changedTables(state, opening, session.system.config().tables);
-        if (!isListed({&kSentOnEverySave}, mmc))
-            for (auto it = untouched.cbegin(); it != untouched.cend(); ++it)
-                fault(mmc, QStringLiteral("untouched save changed message %1: %2")
-                               .arg(it.key())
-                               .arg(it.value().said()));
+        for (auto it = untouched.cbegin(); it != untouched.cend(); ++it)
+            fault(mmc, QStringLiteral("untouched save changed message %1: %2")
+                           .arg(it.key())
+                           .arg(it.value().said()));
         if (!state.gOnLine || m_program.workspace->activeWindow() != window) {
             m_program.workspace->CloseAllSheets();
             continue;
@@ -761,8 +761,9 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone()
         }
         ++changed;
         const QString where = cell->name();
-        for (const QString& message : saved->said)
-            fault(mmc, where + QStringLiteral("save said: ") + message.simplified());
+        if (!isListed({&kAskWhenChanged}, mmc) || saved->said.size() != 1)
+            for (const QString& message : saved->said)
+                fault(mmc, where + QStringLiteral("save said: ") + message.simplified());
         // What the sheet shows once saved: the save may write cells of its
         // own (a device code beside the type chosen).
         const Shown edited(window->form().grdForm);
@@ -783,7 +784,7 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone()
                                        .arg(it.key())
                                        .arg(it.value().said()));
             else if (!it.value().isOneCell() && !rewrites &&
-                     !isListed({&kCellOfSeveralValues}, mmc))
+                     !isListed({&kCellOfSeveralValues, &kAskWhenChanged}, mmc))
                 fault(mmc, where + QStringLiteral("message %1 changed more than the cell: %2")
                                        .arg(it.key())
                                        .arg(it.value().said()));
