@@ -542,7 +542,9 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
                 return level.error();
             record.append({kPriorityField, *level});
         }
-        records.append(record);
+        // The list closes up, so an entry may move to another record: the
+        // priority the sheet does not show goes with it.
+        records.append(keyedrecords::withOwnFields(record, stored));
     }
     if (records.isEmpty())
         records.append(placeholder(tenant));
