@@ -135,8 +135,6 @@ const QList<ListedSheet> kAskWhenChanged = {
 const QList<ListedSheet> kNotYetMended = {
     {303, "a number no station has is taken by a member cell without a word, and the save "
           "stores no station for it: the cell shows empty again"},
-    {724, "a save after one edit writes the plan whole: every port the cards give gets a record, "
-          "hundreds of them the first time"},
     {832, "a save after one edit rewrites the table from the rows shown: a record past the grid "
           "goes"},
     {833, "a save after one edit rewrites the table's entries numbered afresh: gaps close up"},

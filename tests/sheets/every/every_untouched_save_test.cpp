@@ -45,8 +45,6 @@ const QList<WriteOnEverySave> kWritesOnEverySave = {
     {4331, QStringLiteral("4331"), true, "the all entry's save gives every number the flags shown"},
     {701, QStringLiteral("701"), true,
      "the all-classes entry's save gives every class the settings shown"},
-    {724, QStringLiteral("724"), false,
-     "the plan is written back whole: every port the cards give gets its record"},
     {512, QStringLiteral("512"), false,
      "the group selector is a setting of the sheet: picking another entry is an edit, saved"},
     {606, QStringLiteral("606"), false,
