@@ -38,7 +38,8 @@ FamilyTable sheets420()
     sheets.add({427}, {displayDevicePairs, saveDevicePairs, printDevicePairs, previewDevicePairs});
     sheets.add({428}, {displayTenantDestinations, saveTenantDestinations, printTenantDestinations,
                        previewValueRows, kShownRows});
-    sheets.add({429}, {displayCardSheet, saveCardSheet, printCardCodes, previewCardCodes});
+    sheets.add({429},
+               {displayCardSheet, saveCardSheet, printCardCodes, previewCardCodes, kShownRows});
     return sheets;
 }
 
@@ -56,8 +57,8 @@ FamilyTable sheets430()
                        kShownRows});
     sheets.add({435}, {displayPortOptions, savePortOptions, printPortOptions, previewValueRows,
                        kShownRows});
-    sheets.add({436},
-               {displaySpecialCards, saveSpecialCards, printSpecialCards, previewCardOptions});
+    sheets.add({436}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewCardOptions,
+                       kShownRows});
     sheets.add({437}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewValueRows,
                        kShownRows});
     // 4331 prints nothing: its print goes to the 900 procedure.
