@@ -37,7 +37,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {420, "a tenant has one record: the tenant's records are replaced by the one shown"},
     {424, "the table is replaced by one record per card marked: marks of slots the sheet does "
           "not list go"},
-    {501, "the tenant's timers are rewritten, one record per row"},
     {507, "the tenant's week is rewritten, one record per day"},
     {512, "the tenant's pairs are rewritten: complete pairs first, an empty record for each row "
           "left, and the group record"},
@@ -52,7 +51,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {702, "the list is rewritten from its non-blank rows, numbered afresh"},
     {703, "the list is rewritten from its non-blank rows, numbered afresh"},
     {704, "the table is rewritten, one record per column"},
-    {705, "the table is rewritten, one record per row, each holding the number of rows"},
     {707, "the tenant's codes are rewritten from the non-blank rows, numbered afresh"},
     {708, "the tenant's codes are rewritten, one record per row"},
     {709, "the tenant's texts are rewritten from the non-blank rows, numbered afresh"},
@@ -71,7 +69,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {729, "the tenant's rates are rewritten, one record per row"},
     {730, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
     {732, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
-    {733, "the tenant's plans are rewritten, one record per row"},
     {734, "the tenant's tables are rewritten, one record per row"},
     {735, "the tenant's records are replaced by one per station shown"},
     {741, "the tenant's records are replaced by one per station shown"},
