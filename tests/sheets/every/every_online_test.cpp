@@ -139,7 +139,6 @@ const QList<ListedSheet> kNotYetMended = {
           "hundreds of them the first time"},
     {832, "a save after one edit rewrites the table from the rows shown: a record past the grid "
           "goes"},
-    {833, "a save after one edit rewrites the table's entries numbered afresh: gaps close up"},
     {839, "a save after one edit rewrites the table from the rows shown: a record past the grid "
           "goes"},
     {848, "a save after one edit rewrites the list from the rows shown: a record past the grid "
