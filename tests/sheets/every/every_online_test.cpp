@@ -137,8 +137,6 @@ const QList<ListedSheet> kNotYetMended = {
           "stores no station for it: the cell shows empty again"},
     {724, "a save after one edit writes the plan whole: every port the cards give gets a record, "
           "hundreds of them the first time"},
-    {848, "a save after one edit rewrites the list from the rows shown: a record past the grid "
-          "goes"},
 };
 
 // The kinds the link serves that the check walks, with the system code the
