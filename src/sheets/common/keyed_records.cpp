@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include "platform/dao/field.h"
+#include "sheets/common/table_writes.h"
 
 namespace keyedrecords {
 
@@ -209,6 +210,45 @@ Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
         added.append(values);
     }
     return work.insertRows(QString::number(mmc), added);
+}
+
+Result<void> writeByKey(dao::Database& work, int mmc, const QList<int>& keyPositions,
+                        const QList<Positioned>& records)
+{
+    if (records.isEmpty())
+        return {};
+    auto fields = work.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    auto nameAt = [&](int position) -> Result<QString> {
+        if (position < 0 || position >= fields->size())
+            return noField(mmc, position);
+        return fields->at(position).name;
+    };
+    QStringList keyNames;
+    for (const int position : keyPositions) {
+        auto name = nameAt(position);
+        if (!name)
+            return name.error();
+        keyNames << *name;
+    }
+    QList<tablewrites::MultiKeyedRecord> keyed;
+    for (const Positioned& record : records) {
+        tablewrites::MultiKeyedRecord written;
+        written.key = QVariantList(keyPositions.size());
+        for (const auto& [position, value] : record) {
+            if (const qsizetype k = keyPositions.indexOf(position); k >= 0) {
+                written.key[k] = value;
+                continue;
+            }
+            auto name = nameAt(position);
+            if (!name)
+                return name.error();
+            written.values.append({*name, value});
+        }
+        keyed << written;
+    }
+    return tablewrites::updateOrAdd(work, QString::number(mmc), keyNames, keyed);
 }
 
 } // namespace keyedrecords

@@ -68,4 +68,14 @@ Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
                             const QList<Positioned>& records,
                             const KeyPositions& keyPositions = {});
 
+/// Writes `records` into table `mmc` by their key, the values they hold at
+/// `keyPositions`: each over the first record with that key (the fields it
+/// names, where they differ), or added when no record has it. Records of
+/// other keys, later records of a key and the fields a record does not name
+/// stay as they are, so a sheet that shows part of a table writes the rows
+/// it changed and nothing else. An error for a position the table has no
+/// field at.
+Result<void> writeByKey(dao::Database& work, int mmc, const QList<int>& keyPositions,
+                        const QList<Positioned>& records);
+
 } // namespace keyedrecords

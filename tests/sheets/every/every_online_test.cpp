@@ -132,13 +132,6 @@ const QList<ListedSheet> kAskWhenChanged = {
 const QList<ListedSheet> kNotYetMended = {
     {303, "a number no station has is taken by a member cell without a word, and the save "
           "stores no station for it: the cell shows empty again"},
-    {832, "a save after one edit rewrites the table from the rows shown: a record past the grid "
-          "goes"},
-    {833, "a save after one edit rewrites the table's entries numbered afresh: gaps close up"},
-    {839, "a save after one edit rewrites the table from the rows shown: a record past the grid "
-          "goes"},
-    {848, "a save after one edit rewrites the list from the rows shown: a record past the grid "
-          "goes"},
 };
 
 // The kinds the link serves that the check walks, with the system code the

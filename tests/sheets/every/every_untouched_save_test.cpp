@@ -63,8 +63,6 @@ const QList<WriteOnEverySave> kWritesOnEverySave = {
     {847, QStringLiteral("847"), false,
      "the group selector is the sheet's own value (field 0): picking an entry other than the "
      "stored one is an edit"},
-    {8351, QStringLiteral("8351"), false,
-     "the second page's save sets field 22 to 0, and field 34 to 1 from version 2.06"},
     {8511, QStringLiteral("8511"), false,
      "a command to the system: the sheet shows its first words, whatever the table holds, and "
      "every save stores the two words shown"},
