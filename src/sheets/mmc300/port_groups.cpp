@@ -1,10 +1,9 @@
 // The port group list 303: one group a row, its first port in column 0 and
 // up to four further ports, each shown by its station number; the save
-// rewrites the whole table from the grid.
+// writes the whole table from the grid, unless it holds just that already.
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
-#include "platform/dao/transaction.h"
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
 #include "print/print_lines.h"
@@ -16,6 +15,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc300/mmc300_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -121,15 +121,8 @@ Result<void> savePortGroups(SheetContext& context, int mmc, int, int)
         records << values;
     }
 
-    auto transaction = work.transaction();
-    if (!transaction)
-        return transaction.error();
-    if (auto deleted = work.deleteRows(table); !deleted)
-        return deleted.error();
-    for (const dao::FieldValues& values : records)
-        if (auto inserted = work.insertRow(table, values); !inserted)
-            return inserted.error();
-    return transaction->commit();
+    // A table that already holds just these groups is not written.
+    return tablewrites::replaceRows(work, table, dao::Criteria(), records);
 }
 
 Result<void> printPortGroups(PrintFileContext& context, int)

@@ -131,8 +131,12 @@ void PortGroupsTest::longerTableKeptWhole()
     sheet.show(303);
     QCOMPARE(shownGroups(sheet), (QStringList{"201|202|||", "202|701|||", "701|201|202||"}));
     const QStringList before = sheet.stored(303);
+    const dao::Database::ContentMark written = sheet.state.gWorkDb.contentMark();
     QVERIFY_RESULT(sheet.save(303));
     QCOMPARE(sheet.stored(303), before);
+    // Saved untouched, the file is not written at all, not even with the
+    // records it held.
+    QVERIFY(sheet.state.gWorkDb.contentMark() == written);
 }
 
 void PortGroupsTest::editedGroupKeepsAFirstPortItCannotShow_data()
