@@ -133,8 +133,6 @@ const QList<ListedSheet> kAskWhenChanged = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {303, "a number no station has is taken by a member cell without a word, and the save "
-          "stores no station for it: the cell shows empty again"},
     {724, "a save after one edit writes the plan whole: every port the cards give gets a record, "
           "hundreds of them the first time"},
     {832, "a save after one edit rewrites the table from the rows shown: a record past the grid "
