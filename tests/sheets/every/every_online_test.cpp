@@ -129,10 +129,7 @@ const QList<ListedSheet> kAskWhenChanged = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {303, "a number no station has is taken by a member cell without a word, and the save "
-          "stores no station for it: the cell shows empty again"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // The kinds the link serves that the check walks, with the system code the
 // simulated system names each by.
