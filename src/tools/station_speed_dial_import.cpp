@@ -1,4 +1,5 @@
 #include "platform/text/conversions.h"
+#include "sheet/speed_dial_sizes.h"
 #include "shell/app_state.h"
 #include "tools/import_frame.h"
 #include "tools/speed_dial_import.h"
@@ -18,23 +19,16 @@ constexpr int kStationSpeedDialImportShortColumn = 3;
 constexpr int kStationSpeedDialImportDestinationColumn = 4;
 constexpr int kStationSpeedDialImportLongColumn = 5;
 
-// A station without a block of its own has ten entries.
-constexpr int kStationSpeedDialImportDefaultBlock = 10;
-constexpr int kEmptyByte = 255;
-
 const QString kStationSpeedDialImportPortNo = QStringLiteral("port_no");
 const QString kStationSpeedDialImportSpdNo = QStringLiteral("spd_no");
 
-/// The entries of the station's block: its 606 value in tens, ten when
-/// it has none.
+/// The entries of the station's block, as 606 shows the station.
 Result<int> blockOf(ImportRun& run, int port)
 {
     const auto tens = blockTens(run, port);
     if (!tens)
         return tens.error();
-    if (tens->isNull() || tens->toInt() == kEmptyByte)
-        return kStationSpeedDialImportDefaultBlock;
-    return tens->toInt() * 10;
+    return speeddial::stationBlocks(*tens, run.plan().device(port)) * speeddial::kEntriesPerBlock;
 }
 
 } // namespace

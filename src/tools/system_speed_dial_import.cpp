@@ -1,6 +1,6 @@
 #include "platform/text/conversions.h"
+#include "sheet/speed_dial_sizes.h"
 #include "shell/app_state.h"
-#include "shell/kind_ports.h"
 #include "tools/import_frame.h"
 #include "tools/speed_dial_import.h"
 #include "tools/speed_dial_rules.h"
@@ -18,23 +18,16 @@ constexpr int kSystemSpeedDialImportLongColumn = 3;
 constexpr int kSystemSpeedDialImportShortColumn = 4;
 
 constexpr int kFirstEntry = 500;
-// The block when the system has none set.
-constexpr int kSystemSpeedDialImportDefaultBlock = 200;
-constexpr int kSystemSpeedDialImportEmptyWord = 32767;
 
 const QString kSystemSpeedDialImportSpdNo = QStringLiteral("spd_no");
 
-/// The entries of the system block: the common 606 record's value in
-/// tens, 200 when it has none.
+/// The entries of the system block, as 606 shows its common record.
 Result<int> systemBlock(ImportRun& run)
 {
-    const int kind = run.state().gSystemKind;
-    const auto tens = blockTens(run, inKinds(kind, 30, 37) ? 9999 : 999);
+    const auto tens = blockTens(run, speeddial::commonPort(run.state().gSystemKind));
     if (!tens)
         return tens.error();
-    if (tens->isNull() || tens->toInt() == kSystemSpeedDialImportEmptyWord)
-        return kSystemSpeedDialImportDefaultBlock;
-    return tens->toInt() * 10;
+    return speeddial::systemEntries(*tens);
 }
 
 } // namespace

@@ -85,6 +85,8 @@ private slots:
     void stationSpeedDial();
     void systemSpeedDial_data();
     void systemSpeedDial();
+    void stationBlockWithoutValue_data();
+    void stationBlockWithoutValue();
     void missingDeviceListWritesNothing();
 };
 
@@ -208,11 +210,17 @@ void SpeedDialImportTest::systemSpeedDial_data()
     const Rows edges{system("499", "Low"),    system("500", "First"), system("549", "Fifty"),
                      system("550", "Over"),   system("699", "Last"),  system("700", "High"),
                      system("AB", "Letters"), system("", "Blank")};
+    const QStringList unsetBlock{"200|500|32767|<null>|First", "200|549|32767|<null>|Fifty",
+                                 "200|550|32767|<null>|Over", "200|699|32767|<null>|Last"};
     QTest::newRow("no block record: 500 to 699, block 200")
-        << 12 << QString() << edges << Answers()
-        << QStringList{"200|500|32767|<null>|First", "200|549|32767|<null>|Fifty",
-                       "200|550|32767|<null>|Over", "200|699|32767|<null>|Last"}
-        << QStringList();
+        << 12 << QString() << edges << Answers() << unsetBlock << QStringList();
+    // A block record holding no value is taken as 606 and 705 show it.
+    QTest::newRow("block 255 at port 999: 200")
+        << 12 << QStringLiteral("INSERT INTO \"606\" VALUES (999, 255);\n") << edges << Answers()
+        << unsetBlock << QStringList();
+    QTest::newRow("block 32767 at port 999: 200")
+        << 12 << QStringLiteral("INSERT INTO \"606\" VALUES (999, 32767);\n") << edges << Answers()
+        << unsetBlock << QStringList();
     QTest::newRow("block 5 at port 999 on kind 12")
         << 12 << QStringLiteral("INSERT INTO \"606\" VALUES (999, 5);\n") << edges << Answers()
         << QStringList{"50|500|32767|<null>|First", "50|549|32767|<null>|Fifty"} << QStringList();
@@ -256,6 +264,32 @@ void SpeedDialImportTest::systemSpeedDial()
     QCOMPARE(orderedRows(files.state.gWorkDb, QStringLiteral("705"), QStringLiteral("spd_no")),
              expected);
     QCOMPARE(prompt.asked, asked);
+}
+
+void SpeedDialImportTest::stationBlockWithoutValue_data()
+{
+    QTest::addColumn<QString>("blocks");
+    QTest::newRow("255") << "255";
+    QTest::newRow("32767") << "32767";
+    QTest::newRow("Null") << "NULL";
+}
+
+// 606 shows a station whose record holds no value with one block: entries
+// 0 to 9, the entry written with ten.
+void SpeedDialImportTest::stationBlockWithoutValue()
+{
+    QFETCH(QString, blocks);
+    ImportFiles files(kDialPlan +
+                          QStringLiteral("INSERT INTO \"606\" VALUES (10, %1);\n").arg(blocks),
+                      deviceLists());
+    setIdentity(files.state, 1, 1);
+    ScriptedPrompt prompt({});
+    QVERIFY_RESULT(ImportDataOfMmc(
+        105, stationInput({station("201", "9", "Nine"), station("201", "10", "Ten")}), files.state,
+        prompt));
+    QCOMPARE(
+        orderedRows(files.state.gWorkDb, QStringLiteral("105"), QStringLiteral("port_no, spd_no")),
+        QStringList{"10|10|9|Nine|32767|<null>"});
 }
 
 void SpeedDialImportTest::missingDeviceListWritesNothing()

@@ -1,7 +1,8 @@
 // The speed dial of one station (105): the station the group selector
 // shows, one row per entry number. A station has as many entries as the
 // system reported with its records when on-line; otherwise ten per block
-// that the speed-dial allocation (606) gives it, ten without one. Records
+// that the speed-dial allocation (606) shows it (ten for a station without
+// a value there, none for a service device). Records
 // are matched by entry number alone, so a record beyond the rows is not
 // shown, and a save rewrites the station's entries from the rows.
 
@@ -23,6 +24,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/speed_dial_sizes.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/shown_port_prints.h"
@@ -67,7 +69,6 @@ constexpr int kShownCols[] = {kSpdNoCol, kNameCol, kDestCol, kDigitsCol};
 
 constexpr int kNameBytes = 11;
 constexpr int kSpeedDialDigitsBytes = 24;
-constexpr int kEntriesPerBlock = 10;
 // An entry number is a byte; 255 is none.
 constexpr int kLastSpdNo = 254;
 
@@ -135,15 +136,15 @@ Result<QVariant> allocatedBlocks(dao::Database& work, int port)
 }
 
 // How many entry rows the station gets. An on-line count without a value
-// falls back to the allocation, as a station without records does. No more
-// rows than entry numbers a byte can store: a row past them could not be saved.
-int entryCount(const AppState& state, const QVariant& storedCount, const QVariant& blocks)
+// falls back to the allocation, as a station without records does; the
+// allocation as 606 shows the station. No more rows than entry numbers a
+// byte can store: a row past them could not be saved.
+int entryCount(const AppState& state, const QVariant& storedCount, const QVariant& blocks,
+               std::optional<int> device)
 {
-    int count = kEntriesPerBlock;
+    int count = speeddial::stationBlocks(blocks, device) * speeddial::kEntriesPerBlock;
     if (state.gOnLine && !storedvalue::isEmptyByte(storedCount))
         count = storedCount.toInt();
-    else if (!storedvalue::isEmptyByte(blocks))
-        count = blocks.toInt() * kEntriesPerBlock;
     return std::clamp(count, 0, kLastSpdNo + 1);
 }
 
@@ -225,7 +226,7 @@ Result<void> displaySpeedDial(SheetContext& context, int tenant, int group)
     grid.clearScrollable();
     grid.setRows(grid.FixedRows() + entryCount(context.state,
                                                stored.any() ? stored.count() : QVariant(),
-                                               blocks ? *blocks : QVariant()));
+                                               blocks ? *blocks : QVariant(), plan->device(*port)));
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int spdNo = row - grid.FixedRows();
         showEntry(grid, row, spdNo, stored.of(spdNo), *plan, tenant);
@@ -336,6 +337,9 @@ Result<void> printSpeedDial(PrintFileContext& context)
         firstByPort(work, kAllocationTable, columnAt(work, kAllocationTable, kBlocksField));
     if (!blocks)
         return blocks.error();
+    auto plan = PlanIndex::read(work);
+    if (!plan)
+        return plan.error();
     auto rows = work.openTable(kTable, {}, {{kSpeedDialPortNo}, {kSpdNo}});
     if (!rows)
         return rows.error();
@@ -380,7 +384,8 @@ Result<void> printSpeedDial(PrintFileContext& context)
             if (stationNumber.isEmpty())
                 continue;
             prefix = stationTag(stationNumber);
-            const int count = entryCount(state, QVariant(), blocks->value(port));
+            const int count =
+                entryCount(state, QVariant(), blocks->value(port), plan->device(port));
             for (int spdNo = 0; spdNo < count; ++spdNo)
                 writeEntry(spdNo, QString(), QString());
         }
@@ -400,7 +405,8 @@ Result<void> printSpeedDial(PrintFileContext& context)
             number = numbers->value(*station).toString().trimmed();
             prefix = stationTag(number);
             nextEmpty = 0;
-            shownEntries = entryCount(state, rows->value(kCountField), blocks->value(*station));
+            shownEntries = entryCount(state, rows->value(kCountField), blocks->value(*station),
+                                      plan->device(*station));
         }
         const QVariant spdNo = rows->value(kSpdNoField);
         if (number.isEmpty() || storedvalue::isEmptyByte(spdNo))

@@ -19,6 +19,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/speed_dial_sizes.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
@@ -39,16 +40,12 @@ constexpr int kValueField = 1;
 // 606 shows the device in column 2 and the blocks in column 3.
 constexpr int kDeviceCol = 2;
 constexpr int kBlocksCol = 3;
-// Devices from 100 on (voice mail ...) get no speed dial of their own.
-constexpr int kFirstServiceDevice = 100;
-// Blocks of the system list when the common record sets none.
-constexpr int kUnsetCommonBlocks = 20;
 // A byte: 255 reads back as no value. A station's blocks times ten go into
 // 105's byte spd_count.
 constexpr int kLastCommonBlocks = 254;
 constexpr int kLastStationBlocks = 25;
 constexpr int kLastPortValue = 254;
-constexpr int kTen = 10;
+constexpr int kTen = speeddial::kEntriesPerBlock;
 // 705 made by the save when it has no record: its first number, no port.
 constexpr int kFirstSpeedNumber = 500;
 
@@ -61,11 +58,6 @@ constexpr int kValueWidth = 5;
 constexpr int kCardOfPrograms = 41;
 constexpr int kCardValues = 609;
 constexpr int kPortValuesNoDataText = 2247;
-
-int commonPort(int kind)
-{
-    return inKinds(kind, 30, 37) ? 9999 : 999;
-}
 
 int valueCol(int mmc)
 {
@@ -80,19 +72,18 @@ std::optional<QString> storedValue(const QVariant& value)
     return value.toString();
 }
 
-// The common record's blocks as the selector shows them. 255 is a byte
-// with no value here too, as the print and 705 read it.
+// The common record's blocks as the selector shows them, and every other
+// reader of the table takes them.
 QString commonText(const QVariantList* common)
 {
-    const QVariant value = recordField(common, kValueField);
-    return storedValue(value).value_or(QString::number(kUnsetCommonBlocks));
+    return QString::number(speeddial::systemBlocks(recordField(common, kValueField)));
 }
 
 // What a port without a value shows: 606 gives a station of its own
-// device one block.
-int unsetValue(int mmc, int device)
+// device one block, as 105 and the report take it.
+int unsetValue(int mmc, std::optional<int> device)
 {
-    return mmc == kAllocation && device < kFirstServiceDevice ? 1 : 0;
+    return mmc == kAllocation ? speeddial::stationBlocks(QVariant(), device) : 0;
 }
 
 // Whether 609 lists its ports: on the kinds with its card, once the table
@@ -137,7 +128,8 @@ Result<void> fillPortValues(SheetContext& context, int mmc, int tenant)
     auto stored = PortRecords::read(context.state.gWorkDb, kAllocation);
     if (!stored)
         return stored.error();
-    context.form.cboGroup.setText(commonText(stored->of(commonPort(context.state.gSystemKind))));
+    context.form.cboGroup.setText(
+        commonText(stored->of(speeddial::commonPort(context.state.gSystemKind))));
     return {};
 }
 
@@ -324,7 +316,7 @@ Result<void> saveSpeedAllocation(SheetContext& context, int mmc, int, int)
             stations.append({port.port, port.value.toInt()});
     // The common record after the stations'; the link sends the table by
     // port. Written, and carried into 705, when the selector was changed.
-    const int commonPortOfKind = commonPort(context.state.gSystemKind);
+    const int commonPortOfKind = speeddial::commonPort(context.state.gSystemKind);
     const bool commonEdited =
         context.form.cboGroup.Text() != commonText(save->stored.of(commonPortOfKind));
     if (commonEdited) {
@@ -346,19 +338,18 @@ Result<void> printPortValues(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
     dao::Recordset& table = context.table;
-    const int common = commonPort(state.gSystemKind);
+    const int common = speeddial::commonPort(state.gSystemKind);
     if (mmc == kAllocation) {
-        QString size = QStringLiteral("200");
+        QVariant commonValue;
         for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-            if (table.value(0).isNull() || table.value(0).toInt() != common)
-                continue;
-            const QVariant value = table.value(kValueField);
-            if (!storedvalue::isEmptyByte(value))
-                size = QString::number(value.toInt() * kTen);
-            break;
+            if (!table.value(0).isNull() && table.value(0).toInt() == common) {
+                commonValue = table.value(kValueField);
+                break;
+            }
         }
         context.writeLine(GetItemTextById(state, context.captions, kGroupCaption) +
-                          QStringLiteral(" = ") + size);
+                          QStringLiteral(" = ") +
+                          QString::number(speeddial::systemEntries(commonValue)));
     }
     table.moveFirst();
     if (mmc == kCardValues && table.isEOF()) {
@@ -371,19 +362,17 @@ Result<void> printPortValues(PrintFileContext& context, int mmc)
             return {};
         }
     }
-    const int unset = mmc == kAllocation ? 1 : 0;
     printlines::EntryLines entries(kPrintPerLine, context.writeLine);
     auto walked = portsheet::forEachShownPort(
         context, portsheet::lineTypePorts(context, mmc),
         [&](const QString& number, const PlanIndex& plan, const portsheet::PrintedPort& row) {
             if (mmc == kAllocation && row.port() == common)
                 return;
+            // As the sheet shows the port: a value it cannot show (32767
+            // too) prints as a port without one.
             const QVariant value = row.value(kValueField);
-            int blocks = unset;
-            if (!row.hasRecord())
-                blocks = unsetValue(mmc, plan.device(row.port()).value_or(kFirstServiceDevice));
-            else if (!storedvalue::isEmptyByte(value))
-                blocks = value.toInt();
+            const int blocks =
+                storedValue(value) ? value.toInt() : unsetValue(mmc, plan.device(row.port()));
             entries.add(portsheet::entryStart(number) +
                         printlines::fillLeft(QString::number(blocks * kTen), kValueWidth));
         });

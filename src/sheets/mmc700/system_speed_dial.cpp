@@ -1,8 +1,8 @@
 // The system speed dial (705): a numbered list for the whole system, each
 // entry a name, a port (shown and typed as its station number) and digits.
 // How many entries it has is the block size chosen on 606, which its save
-// copies into field 0 of every record here; without a record there it has
-// the size 606, its print and the import take then, 20 blocks.
+// copies into field 0 of every record here; a list whose records hold no
+// size takes the one 606 shows, as its print and the import do.
 
 #include <algorithm>
 #include <optional>
@@ -17,6 +17,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/speed_dial_sizes.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
@@ -48,10 +49,6 @@ constexpr int kDigitsCol = 3;
 
 constexpr int kNameBytes = 11;
 constexpr int kDigitsBytes = 24;
-// Rows shown for a list whose size is not set, nor 606's.
-constexpr int kUnsetRows = 200;
-// 606 keeps the block size in tens.
-constexpr int kBlock = 10;
 
 constexpr int kNameLabel = 1;
 constexpr int kDigitsLabel = 3;
@@ -76,18 +73,16 @@ int numberBase(const AppState& state)
     return 500;
 }
 
-// The entries 606's common record gives the list: its blocks in tens;
-// kUnsetRows when it has none or holds no value, as 606 shows it.
+// The entries 606's common record gives the list, as 606 shows it.
 Result<int> entriesOf606(AppState& state)
 {
-    const int common = inKinds(state.gSystemKind, 30, 37) ? 9999 : 999;
     dao::Database& work = state.gWorkDb;
-    auto table = work.openTable(QStringLiteral("606"), dao::Criteria().eq(kPortNo, common));
+    auto table =
+        work.openTable(QStringLiteral("606"),
+                       dao::Criteria().eq(kPortNo, speeddial::commonPort(state.gSystemKind)));
     if (!table)
         return table.error();
-    if (table->isEOF() || storedvalue::isEmptyByte(table->value(1)))
-        return kUnsetRows;
-    return kBlock * table->value(1).toInt();
+    return speeddial::systemEntries(table->isEOF() ? QVariant() : table->value(1));
 }
 
 } // namespace
@@ -101,13 +96,15 @@ Result<void> displaySpeedDial(SheetContext& context, int, int tenant, int)
     if (!table)
         return table.error();
 
-    int entries = kUnsetRows;
+    // The size the list's records hold; a list without one has the size
+    // 606 gives it, which the import also takes.
+    QVariant count;
     if (!table->isEOF()) {
         table->moveFirst();
-        const QVariant count = table->value(kCountField);
-        if (!storedvalue::isEmptyByte(count))
-            entries = count.toInt();
-    } else {
+        count = table->value(kCountField);
+    }
+    int entries = count.toInt();
+    if (storedvalue::isEmptyByte(count)) {
         auto blocks = entriesOf606(state);
         if (!blocks)
             return blocks.error();

@@ -168,6 +168,10 @@ void SpeedDialTest::rowCount_data()
     QTest::newRow("on-line, no records, 606 of 3") << true << false << 3 << 30;
     QTest::newRow("on-line, no records, no 606") << true << false << -1 << 10;
     QTest::newRow("off-line, 606 of 0: no entries") << false << true << 0 << 0;
+    // 606 shows a station whose record holds no value (255, 32767) with
+    // one block.
+    QTest::newRow("off-line, 606 holding 255") << false << true << 255 << 10;
+    QTest::newRow("off-line, 606 holding 32767") << false << false << 32767 << 10;
     // Entry numbers are bytes, 255 none: rows past 254 could not be saved.
     QTest::newRow("off-line, 606 of 30: entries 0 to 254") << false << true << 30 << 255;
 }

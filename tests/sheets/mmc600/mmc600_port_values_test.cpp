@@ -95,6 +95,8 @@ private slots:
 
     void allocationPrinted_data();
     void allocationPrinted();
+    void valuesPrintedAsShown_data();
+    void valuesPrintedAsShown();
     void portNumbersPrinted();
     void allocationPreview_data();
     void allocationPreview();
@@ -142,6 +144,9 @@ void PortValuesTest::storedValuesShown_data()
                                << "20";
     QTest::newRow("common not set") << 5 << valueRecord(606, 999, "255") << "1"
                                     << "20";
+    QTest::newRow("32767 is no value either")
+        << 5 << valueRecord(606, 1, "32767") + valueRecord(606, 999, "32767") << "1"
+        << "20";
     QTest::newRow("kind 31: 999 is a port") << 31 << valueRecord(606, 999, "7") << "1"
                                             << "20";
     QTest::newRow("kind 31: common 9999") << 31 << valueRecord(606, 9999, "7") << "1"
@@ -324,6 +329,8 @@ void PortValuesTest::allocationPrinted_data()
         << 5 << ports << QStringList{"SYSTEM SPEED = 200", kind5Ports};
     QTest::newRow("common not set") << 5 << valueRecord(606, 999, "255") + ports
                                     << QStringList{"SYSTEM SPEED = 200", kind5Ports};
+    QTest::newRow("common 32767") << 5 << valueRecord(606, 999, "32767") + ports
+                                  << QStringList{"SYSTEM SPEED = 200", kind5Ports};
     // Port 999 numbered: on kind 31 it is a port like the others.
     QTest::newRow("kind 31") << 31
                              << valueRecord(606, 9999, "4") + valueRecord(606, 999, "3") + ports
@@ -340,6 +347,48 @@ void PortValuesTest::allocationPrinted()
     ValueSheet& sheet =
         m_sheet(kind, printPlan(3) + planRow(999, 1, "999") + planRow(9999, 1, "9999") + records);
     QCOMPARE(printedLines(sheet, 606), lines);
+}
+
+void PortValuesTest::valuesPrintedAsShown_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("printed");
+
+    // A value the sheet cannot show prints as the sheet shows its port.
+    QTest::newRow("606: a station's 32767") << 606 << valueRecord(606, 1, "32767") << "201"
+                                            << "1"
+                                            << "( 201) 10   ";
+    QTest::newRow("606: a voice mail port's Null") << 606 << valueRecord(606, 6, "NULL") << "2006"
+                                                   << "0"
+                                                   << "(2006) 0    ";
+    QTest::newRow("606: a voice mail port's 255") << 606 << valueRecord(606, 6, "255") << "2006"
+                                                  << "0"
+                                                  << "(2006) 0    ";
+    QTest::newRow("606: a voice mail port without a record")
+        << 606 << valueRecord(606, 1, "2") << "2006"
+        << "0"
+        << "(2006) 0    ";
+    QTest::newRow("608: a port's 32767") << 608 << valueRecord(608, 1, "32767") << "201"
+                                         << "0"
+                                         << "( 201) 0    ";
+}
+
+void PortValuesTest::valuesPrintedAsShown()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, records);
+    QFETCH(QString, station);
+    QFETCH(QString, shown);
+    QFETCH(QString, printed);
+
+    ValueSheet& sheet = m_sheet(5, valuePlan() + records);
+    sheet.show(mmc);
+    QCOMPARE(sheet.valueOf(mmc, station), shown);
+    const QStringList lines = printedLines(sheet, mmc);
+    QVERIFY2(lines.join(u'\n').contains(printed), qPrintable(lines.join(u'\n')));
 }
 
 void PortValuesTest::portNumbersPrinted()

@@ -80,8 +80,12 @@ void Mmc700SpeedDialTest::rowsOfTheList_data()
     QTest::newRow("neither") << QString() << 200;
     QTest::newRow("705's own size")
         << speedEntry("3", "500", "32767", QString(), QString()) + commonBlocks(999, "20") << 3;
+    QTest::newRow("606 holding 32767") << commonBlocks(999, "32767") << 200;
+    // A size the list's records do not hold is 606's, as the import takes it.
     QTest::newRow("705's size not set")
-        << speedEntry("255", "500", "32767", QString(), QString()) + commonBlocks(999, "1") << 200;
+        << speedEntry("255", "500", "32767", QString(), QString()) + commonBlocks(999, "1") << 10;
+    QTest::newRow("705's size Null, no 606")
+        << speedEntry("NULL", "500", "32767", QString(), QString()) << 200;
     QTest::newRow("705's size 0") << speedEntry("0", "500", "32767", "1", QString()) << 0;
 }
 
