@@ -9,7 +9,7 @@ const std::map<int, ReportCase>& cases()
     static const std::map<int, ReportCase> table = {
         {100, {reportExtensionDetails, true}},     {104, {reportExtensionList, false}},
         {302, {reportPickupGroups, false}},        {404, {reportTrunkList, true}},
-        {512, {reportHolidaySchedule, false}},     {606, {reportSystemSpeedDial, false}},
+        {512, {reportHolidaySchedule, false}},     {606, {reportSystemSpeedDial, false, true}},
         {604, {reportInternalPageZones, false}},   {605, {reportExternalPageZones, false}},
         {601, {reportStationGroups, false}},       {714, {reportDidTranslation, false}},
         {722, {reportKeyProgramming, false}},      {707, {reportAuthorisationCodes, false}},

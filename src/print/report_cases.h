@@ -11,6 +11,9 @@ struct ReportCase
     /// The case reads two tables of its own and decides on no data itself;
     /// the frame opens no table for it.
     bool ownTables = false;
+    /// The case lists rows without a record, as its sheet shows them: it
+    /// runs over an empty table too and says itself when there is no data.
+    bool rowsWithoutRecords = false;
 };
 
 /// The case of an MMC number; none for a number without one.

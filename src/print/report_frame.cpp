@@ -37,7 +37,7 @@ Result<void> ReportFrame::ReportForEachMMC(int mmc, int group, int item)
             if (!table)
                 return table.error();
             run.table = std::move(table.value());
-            empty = run.table.recordCount() == 0;
+            empty = run.table.recordCount() == 0 && !found->rowsWithoutRecords;
         }
         if (empty)
             run.addLine(GetLangText(m_state, kReportFrameNoDataText));

@@ -1,11 +1,15 @@
 // Holiday Schedule (512) and System Speed Dial (606).
 
 #include <QHash>
+#include <QList>
+#include <QSet>
 
 #include "print/print_lines.h"
 #include "print/report_cases.h"
 #include "print/report_lines.h"
 #include "print/report_run.h"
+#include "sheet/port_rows.h"
+#include "sheet/speed_dial_sizes.h"
 #include "shell/app_state.h"
 #include "shell/kind_ports.h"
 #include "shell/lookups.h"
@@ -84,30 +88,51 @@ Result<void> reportHolidaySchedule(ReportRun& run)
 
 Result<void> reportSystemSpeedDial(ReportRun& run)
 {
-    const int common = inKinds(run.state.gSystemKind, 30, 37) ? 9999 : 999;
-    std::optional<int> blocks;
-    bool found = false;
-    for (run.table.moveFirst(); !run.table.isEOF() && !found; run.table.moveNext())
-        if (run.table.value(0).toInt() == common) {
-            found = true;
-            blocks = storedValue(run.table, 1, EmptyByte);
-        }
+    const int common = speeddial::commonPort(run.state.gSystemKind);
+    // The stations the 606 sheet lists that have a number to print, each
+    // shown with its own blocks or, without a record, the blocks the sheet
+    // gives it.
+    QList<int> listed;
+    for (const ListedPort& station : listedPorts(run.state, run.info, 606, 0))
+        if (!run.stationField(station.port).isEmpty())
+            listed.append(station.port);
+    if (run.table.recordCount() == 0 && listed.isEmpty()) {
+        run.addLine(GetLangText(run.state, kReportHolidaysNoDataText));
+        return {};
+    }
+    QVariant commonValue;
+    QSet<int> recorded;
+    for (run.table.moveFirst(); !run.table.isEOF(); run.table.moveNext()) {
+        const QVariant port = run.table.value(0);
+        if (port.isNull())
+            continue;
+        if (port.toInt() == common && !recorded.contains(common))
+            commonValue = run.table.value(1);
+        recorded.insert(port.toInt());
+    }
     run.addLine(run.captionText(kSettingCaption) + QStringLiteral(" = ") +
-                QString::number(blocks ? *blocks * 10 : 200));
+                QString::number(speeddial::systemEntries(commonValue)));
 
     printlines::EntryLines lines(kReportHolidaysStationsPerLine,
                                  [&run](const QString& line) { run.addLine(line); });
-    for (run.table.moveFirst(); !run.table.isEOF(); run.table.moveNext()) {
-        const int port = run.table.value(0).toInt();
-        if (port == common)
-            continue;
+    auto add = [&](int port, const QVariant& value) {
         const QString field = run.stationField(port);
         if (field.isEmpty())
-            continue;
-        const auto value = storedValue(run.table, 1, EmptyByte);
-        lines.add(field +
-                  fillLeft(QString::number(value ? *value * 10 : 10), kReportHolidaysValueWidth));
+            return;
+        const int blocks = speeddial::stationBlocks(value, run.plan.device(port));
+        lines.add(field + fillLeft(QString::number(blocks * speeddial::kEntriesPerBlock),
+                                   kReportHolidaysValueWidth));
+    };
+    // The records in table order, as the sheet's print has them, then the
+    // stations without one.
+    for (run.table.moveFirst(); !run.table.isEOF(); run.table.moveNext()) {
+        const QVariant port = run.table.value(0);
+        if (!port.isNull() && port.toInt() != common)
+            add(port.toInt(), run.table.value(1));
     }
+    for (const int port : listed)
+        if (!recorded.contains(port))
+            add(port, QVariant());
     lines.finish();
     return {};
 }

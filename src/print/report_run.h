@@ -22,11 +22,11 @@ class SheetInfoCache;
 /// so a report that fails half-way shows nothing of itself.
 struct ReportRun
 {
-    ReportRun(const AppState& state, SheetInfoCache& info, dao::Database& work, QString name)
+    ReportRun(AppState& state, SheetInfoCache& info, dao::Database& work, QString name)
         : state(state), info(info), work(work), name(std::move(name))
     {}
 
-    const AppState& state;
+    AppState& state;
     SheetInfoCache& info;
     dao::Database& work;
     /// The report's name, for the message of a table it cannot read.

@@ -82,6 +82,8 @@ private slots:
     void holidaySchedule();
     void systemSpeedDial_data();
     void systemSpeedDial();
+    void systemSpeedDialListsWhat606Shows_data();
+    void systemSpeedDialListsWhat606Shows();
 };
 
 void ReportHolidaysTest::holidaySchedule_data()
@@ -141,6 +143,43 @@ void ReportHolidaysTest::systemSpeedDial()
     QFETCH(QString, rows);
     QFETCH(QStringList, lines);
     ReportFixture fixture(stations() + rows, kind, info());
+    QCOMPARE(fixture.report(606, 3, 10), lines);
+}
+
+void ReportHolidaysTest::systemSpeedDialListsWhat606Shows_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("lines");
+
+    // 606 lists the stations (device 1) and the voice mail port 209
+    // (device 101): a station without a record shows one block, the voice
+    // mail port none; 32767 holds no value, as 255 and Null do.
+    const QString voiceMail = planRow(9, 101, QStringLiteral("209"));
+    QTest::newRow("an empty table: every station the sheet shows")
+        << stations() + voiceMail
+        << QStringList{QStringLiteral("SYSTEM = 200"),
+                       station(1, "10") + station(2, "10") + station(3, "10") + station(4, "10") +
+                           station(5, "10") + station(6, "10"),
+                       station(7, "10") + station(9, "0")};
+    QTest::newRow("records in gaps: the records, then the stations without one")
+        << stations() + voiceMail + speed(999, "32767") + speed(2, "3") + speed(5, "32767") +
+               speed(9, "NULL")
+        << QStringList{QStringLiteral("SYSTEM = 200"),
+                       station(2, "30") + station(5, "10") + station(9, "0") + station(1, "10") +
+                           station(3, "10") + station(4, "10"),
+                       station(6, "10") + station(7, "10")};
+    QTest::newRow("no station and an empty table: no data")
+        << planRow(8, 1, QStringLiteral("  ")) << QStringList{QStringLiteral("No data.")};
+    QTest::newRow("no station, a common record")
+        << planRow(8, 1, QStringLiteral("  ")) + speed(999, "4")
+        << QStringList{QStringLiteral("SYSTEM = 40")};
+}
+
+void ReportHolidaysTest::systemSpeedDialListsWhat606Shows()
+{
+    QFETCH(QString, rows);
+    QFETCH(QStringList, lines);
+    ReportFixture fixture(rows, 5, info() + lineTypeRow(606, {1, 101}));
     QCOMPARE(fixture.report(606, 3, 10), lines);
 }
 
