@@ -243,36 +243,6 @@ QString memberTag(const PrintFileContext& context, const QString& number)
                             : u'(' + fillLeft(number, 4) + u')';
 }
 
-Result<void> printTenantGroups(PrintFileContext& context, const QString& table,
-                               const GroupPrinter& group)
-{
-    dao::Database& work = context.state.gWorkDb;
-    const QString tenantColumn = context.table.fields().value(kTenantField).name;
-    const QString groupColumn = context.table.fields().value(kGroupField).name;
-    for (int tenant = 0; tenant < kTenants; ++tenant) {
-        auto rows = work.openTable(table, dao::Criteria().eq(tenantColumn, tenant),
-                                   {dao::OrderBy{groupColumn}});
-        if (!rows)
-            return rows.error();
-        const QString heading =
-            u'(' + GetLangText(context.state, kTenantText) + QString::number(tenant + 1) + u')';
-        if (rows->isEOF()) {
-            context.writeLine(heading + GetLangText(context.state, kNoDataText));
-            continue;
-        }
-        context.writeLine(heading);
-        for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
-            if (rows->value(kGroupField).isNull())
-                continue;
-            QVariantList record;
-            for (int field = 0; field < rows->fieldCount(); ++field)
-                record << rows->value(field);
-            group(record, tenant);
-        }
-    }
-    return {};
-}
-
 Result<void> printShownGroups(PrintFileContext& context, const QString& table, int device, int base,
                               const ShownGroupPrinter& group)
 {

@@ -153,14 +153,6 @@ private:
     PrintFileContext& m_context;
 };
 
-/// The print of a group table: for tenants 0 and 1 the heading "(" + text
-/// 8000 + the tenant's number + ")", followed at once by text 2247 when the
-/// tenant has no record; else `group` for each record in group order
-/// (records naming no group are passed over).
-using GroupPrinter = std::function<void(const QVariantList& record, int tenant)>;
-Result<void> printTenantGroups(PrintFileContext& context, const QString& table,
-                               const GroupPrinter& group);
-
 /// The print of a sheet of a group a column: for tenants 0 and 1 the
 /// heading, then `group` for each port of `device` from `base` (see
 /// groupPorts) that has a number in the tenant, with that number and the

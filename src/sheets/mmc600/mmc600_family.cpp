@@ -16,7 +16,7 @@ void registerMmc600Family(SheetFamilyRegistry& registry)
     sheets.add({601}, {displayStationGroups, saveStationGroups, printStationGroups,
                        previewGroupColumns, EmptyTablePrint::ByProcedure});
     sheets.add({6011}, {displayStationGroups6011, saveStationGroups6011, printStationGroups6011,
-                        previewGroupColumns});
+                        previewGroupColumns, EmptyTablePrint::ByProcedure});
     sheets.add({603, 6031}, {displayDeviceGroups, saveDeviceGroups, printDeviceGroups,
                              previewGroupColumns, EmptyTablePrint::ByProcedure});
     sheets.add({604, 605}, {displayPageZones, savePageZones, printPageZones, previewPageZones,

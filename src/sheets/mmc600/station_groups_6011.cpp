@@ -50,36 +50,59 @@ int fieldOfRow6011(int row)
     return row - 1;
 }
 
-void showGroup(SheetContext& context, const PlanIndex& plan, int tenant, int col, int group,
-               const QVariantList* record)
+// What a group's column shows in rows 2 to 6, a record or none; the
+// print writes the same.
+struct HeadTexts6011
 {
-    const AppState& state = context.state;
-    Grid& grid = context.form.grdForm;
-    dao::Recordset& items = storedvalue::itemsOf(context);
+    QString name;
+    QString type;
+    QString option;
+    QString firstNumber;
+    QString secondNumber;
+};
+
+HeadTexts6011 headTexts6011(const AppState& state, dao::Recordset& items, int group,
+                            const QVariantList* record)
+{
     auto word = [&](int id) {
         return GetItemTextById(state, items, id);
     };
     const QString noType = word(group == kGroupOfListedType ? kListedType : kFirstTypeItem);
-    if (!record) {
-        grid.setTextMatrix(kTypeRow, col, noType);
-        grid.setTextMatrix(kOptionRow, col, word(kFirstOptionItem));
-        grid.setTextMatrix(kFirstNumberRow, col, QStringLiteral("0"));
-        grid.setTextMatrix(kSecondNumberRow, col, QStringLiteral("35"));
-        return;
-    }
+    if (!record)
+        return {QString(), noType, word(kFirstOptionItem), QStringLiteral("0"),
+                QStringLiteral("35")};
     auto field = [record](int position) {
         return recordField(record, position);
     };
-    grid.setTextMatrix(kGroupNameRow, col,
-                       storedvalue::trimmedText(field(kStationGroups6011NameField)));
-    grid.setTextMatrix(
-        kTypeRow, col,
-        storedvalue::optionWord(state, items, field(kStationGroups6011TypeField), 0, noType));
-    grid.setTextMatrix(kOptionRow, col,
-                       storedvalue::optionWord(state, items, field(kStationGroups6011OptionField),
-                                               kFirstOptionItem, word(kFirstOptionItem)));
-    grid.setTextMatrix(kFirstNumberRow, col, byteText(field(4), QStringLiteral("0")));
-    grid.setTextMatrix(kSecondNumberRow, col, byteText(field(5), QStringLiteral("35")));
+    return {storedvalue::trimmedText(field(kStationGroups6011NameField)),
+            storedvalue::optionWord(state, items, field(kStationGroups6011TypeField), 0, noType),
+            storedvalue::optionWord(state, items, field(kStationGroups6011OptionField),
+                                    kFirstOptionItem, word(kFirstOptionItem)),
+            byteText(field(4), QStringLiteral("0")), byteText(field(5), QStringLiteral("35"))};
+}
+
+// A record naming no group (255) leaves its column empty.
+bool groupShown6011(const QVariantList* record)
+{
+    return !record || !storedvalue::isEmptyByte(recordField(record, kGroupField));
+}
+
+void showGroup(SheetContext& context, const PlanIndex& plan, int tenant, int col, int group,
+               const QVariantList* record)
+{
+    Grid& grid = context.form.grdForm;
+    const HeadTexts6011 head =
+        headTexts6011(context.state, storedvalue::itemsOf(context), group, record);
+    grid.setTextMatrix(kGroupNameRow, col, head.name);
+    grid.setTextMatrix(kTypeRow, col, head.type);
+    grid.setTextMatrix(kOptionRow, col, head.option);
+    grid.setTextMatrix(kFirstNumberRow, col, head.firstNumber);
+    grid.setTextMatrix(kSecondNumberRow, col, head.secondNumber);
+    if (!record)
+        return;
+    auto field = [record](int position) {
+        return recordField(record, position);
+    };
     for (int row = kStationGroups6011PortRow;
          row < grid.Rows() && fieldOfRow6011(row) <= kLastPortField; ++row) {
         const std::optional<int> port = storedvalue::storedPort(field(fieldOfRow6011(row)));
@@ -106,8 +129,7 @@ Result<void> displayStationGroups6011(SheetContext& context, int, int tenant, in
         if (port.number.isEmpty())
             continue;
         const QVariantList* record = tables.records.of(port.group);
-        // A record naming no group (255) leaves its column empty.
-        if (!record || !storedvalue::isEmptyByte(recordField(record, kGroupField))) {
+        if (groupShown6011(record)) {
             grid.setTextMatrix(kGroupNoRow, col, QString::number(port.group));
             grid.setTextMatrix(kGroupStationRow, col, port.number);
             showGroup(context, tables.plan, tenant, col, port.group, record);
@@ -156,26 +178,28 @@ Result<void> saveStationGroups6011(SheetContext& context, int mmc, int tenant, i
         QStringList{records.fieldName(kTenantField), records.fieldName(kGroupField)}, written);
 }
 
+// Every group the sheet shows, a group without a record as its column
+// shows it, over an empty table too.
 Result<void> printStationGroups6011(PrintFileContext& context, int)
 {
     AppState& state = context.state;
-    auto plan = PlanIndex::read(state.gWorkDb);
-    if (!plan)
-        return plan.error();
     const GroupLines print(context);
     const QString memberLabel = GetLangText(state, kMemberText);
 
-    return printTenantGroups(
-        context, kStationGroups6011Table, [&](const QVariantList& record, int tenant) {
-            auto station = [&](int position) {
-                const std::optional<int> port = storedvalue::storedPort(record.value(position));
-                return port ? plan->number(*port, tenant) : QString();
-            };
-            const QString number = plan->number(record.value(kGroupField).toInt() + kBase, tenant);
-            if (number.isEmpty())
+    return printShownGroups(
+        context, kStationGroups6011Table, kGroupDevice, kBase,
+        [&](const GroupPort& group, const QVariantList* record, const PlanIndex& plan, int tenant) {
+            if (!groupShown6011(record))
                 return;
+            auto station = [&](int position) {
+                const std::optional<int> port =
+                    storedvalue::storedPort(recordField(record, position));
+                return port ? plan.number(*port, tenant) : QString();
+            };
+            const HeadTexts6011 head = headTexts6011(state, context.items, group.group, record);
+            print.writeHead(group.number, head.name, head.type, head.firstNumber, head.option,
+                            head.secondNumber);
             const QString port = station(kStationGroups6011PortField);
-            print.writeHead(number, record, kStationGroups6011NameField);
             print.writeFields(kStationGroups6011PortRow,
                               port.isEmpty() ? GetLangText(state, kNoStationText) : port);
             // Members 1 to 5 after the label, 6 to 8 under them.

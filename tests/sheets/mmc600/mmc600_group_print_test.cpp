@@ -69,6 +69,18 @@ QStringList unrecordedGroup(const QString& number, const QString& type, const QS
     return lines;
 }
 
+// A group of 6011 without a record as its column shows it.
+QStringList unrecorded6011(const QString& number,
+                           const QString& type = QStringLiteral("SEQUENTIAL"))
+{
+    return {u'(' + filled(number, 4) + QStringLiteral(") NAME       : "),
+            fieldLine("TYPE", type, "RING COUNT", "0"),
+            fieldLine("OPTION", "NO", "NEXT TIME", "35"),
+            "       OVERFLOW   : None                  ",
+            "       MEMBER     : 1(None)    2(None)    3(None)    4(None)    5(None)    ",
+            kIndent20 + "6(None)    7(None)    8(None)    "};
+}
+
 } // namespace
 
 class GroupPrintTest : public QObject
@@ -82,6 +94,7 @@ private slots:
     void print601EmptyValuesAndOtherTenant();
     void print601RecordWithoutTypeOrOption_data();
     void print601RecordWithoutTypeOrOption();
+    void print6011_data();
     void print6011();
     void preview601HiddenColumnsAndRows();
     void preview6011EveryRow();
@@ -225,27 +238,53 @@ void GroupPrintTest::print601RecordWithoutTypeOrOption()
     QCOMPARE(sheet.column(station, 3, 4), type + u'|' + option);
 }
 
+void GroupPrintTest::print6011_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("tenant1");
+    QTest::addColumn<QStringList>("tenant2");
+
+    // Every column the sheet shows prints, in the plan's order: a group
+    // without a record with its column's defaults (group 3 the type its
+    // column shows, VM/AA), over an empty table too.
+    const QStringList others = unrecorded6011("502") + unrecorded6011("509") +
+                               unrecorded6011("519") + unrecorded6011("529") +
+                               unrecorded6011("549");
+    const QStringList desk{
+        "(501 ) NAME       : Desk",
+        fieldLine("TYPE", "DISTRIBUTE", "RING COUNT", "5"),
+        fieldLine("OPTION", "OVERFLOW", "NEXT TIME", "35"),
+        "       OVERFLOW   : 202                   ",
+        "       MEMBER     : 1(201 )    2(None)    3(2005)    4(None)    5(None)    ",
+        kIndent20 + "6(None)    7(None)    8(None)    ",
+    };
+    QTest::newRow("records, and groups without one")
+        << frontDesk(6011) + groupRecord(6011, 1, 3, {{2, "255"}, {3, "NULL"}})
+        << unrecorded6011("500") + desk + others
+        << unrecorded6011("2500") + unrecorded6011("2501") + unrecorded6011("2503", "VM/AA");
+    QTest::newRow("an empty table")
+        << QString() << unrecorded6011("500") + unrecorded6011("501") + others
+        << unrecorded6011("2500") + unrecorded6011("2501") + unrecorded6011("2503", "VM/AA");
+}
+
 void GroupPrintTest::print6011()
 {
-    GroupSheet sheet(17, groupPlan(32) + frontDesk(6011) +
-                             groupRecord(6011, 1, 3, {{2, "255"}, {3, "NULL"}}));
-    QCOMPARE(printedLines(sheet, 6011),
-             (QStringList{
-                 "(TENANT1)",
-                 "(501 ) NAME       : Desk",
-                 fieldLine("TYPE", "DISTRIBUTE", "RING COUNT", "5"),
-                 fieldLine("OPTION", "OVERFLOW", "NEXT TIME", "35"),
-                 "       OVERFLOW   : 202                   ",
-                 "       MEMBER     : 1(201 )    2(None)    3(2005)    4(None)    5(None)    ",
-                 kIndent20 + "6(None)    7(None)    8(None)    ",
-                 "(TENANT2)",
-                 "(2503) NAME       : ",
-                 fieldLine("TYPE", "SEQUENTIAL", "RING COUNT", "0"),
-                 fieldLine("OPTION", "NO", "NEXT TIME", "35"),
-                 "       OVERFLOW   : None                  ",
-                 "       MEMBER     : 1(None)    2(None)    3(None)    4(None)    5(None)    ",
-                 kIndent20 + "6(None)    7(None)    8(None)    ",
-             }));
+    QFETCH(QString, records);
+    QFETCH(QStringList, tenant1);
+    QFETCH(QStringList, tenant2);
+
+    GroupSheet sheet(17, groupPlan(32) + records);
+    const QStringList expected =
+        QStringList("(TENANT1)") + tenant1 + QStringList("(TENANT2)") + tenant2;
+    QCOMPARE(printedLines(sheet, 6011), expected);
+    // The print file writes them, an empty table not said to have no data.
+    const QStringList section = printedSection(sheet, 6011);
+    QCOMPARE(section.mid(1, expected.size()), expected);
+    // The sheet shows each group's column as printed.
+    sheet.show(6011);
+    QCOMPARE(sheet.column("502", 3, 6), QStringLiteral("SEQUENTIAL|NO|0|35"));
+    sheet.show(6011, 1);
+    QCOMPARE(sheet.column("2503", 3, 4), QStringLiteral("VM/AA|NO"));
 }
 
 void GroupPrintTest::preview601HiddenColumnsAndRows()
