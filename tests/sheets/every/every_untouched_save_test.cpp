@@ -80,7 +80,6 @@ bool writesOnEverySave(const SheetAt& at, bool onAllEntry, const QString& table)
 // first fault it showed: a table written ("204"), written again with just
 // the records it held ("204 rewritten"), or a save refused ("save").
 const QList<AllowedWrite> kNotYetMended = {
-    {845, QStringLiteral("845 rewritten"), "the save updates its record with the values it holds"},
 };
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)
