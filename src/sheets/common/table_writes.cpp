@@ -183,6 +183,59 @@ Result<void> updateOrAdd(dao::Database& db, const QString& table, const QStringL
     return db.insertRows(table, added);
 }
 
+Result<void> keepListed(dao::Database& db, const QString& table, const QStringList& keyFields,
+                        const QList<QVariantList>& shown, const QList<QVariantList>& kept)
+{
+    QHash<QString, int> wanted;
+    for (const QVariantList& key : shown)
+        wanted.insert(keyText(key), 0);
+    for (const QVariantList& key : kept)
+        ++wanted[keyText(key)];
+    if (wanted.isEmpty())
+        return {};
+
+    auto rows = db.openTable(table);
+    if (!rows)
+        return rows.error();
+    // The key of the row the table stands on; empty for a key with a Null.
+    auto rowKey = [&rows, &keyFields]() {
+        QVariantList key;
+        for (const QString& field : keyFields) {
+            const QVariant value = rows->value(field);
+            if (value.isNull())
+                return QString();
+            key.append(value);
+        }
+        return keyText(key);
+    };
+    QHash<QString, int> held;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext())
+        if (const QString key = rowKey(); wanted.contains(key))
+            ++held[key];
+    // The last records of a key go first: the first, which the other
+    // readers of the table take, stays while the key is listed.
+    for (rows->moveLast(); !rows->isBOF(); rows->movePrevious()) {
+        const QString key = rowKey();
+        if (!wanted.contains(key) || held.value(key) <= wanted.value(key))
+            continue;
+        if (auto removed = rows->remove(); !removed)
+            return removed;
+        --held[key];
+    }
+    QList<dao::FieldValues> added;
+    for (const QVariantList& key : kept) {
+        int& count = held[keyText(key)];
+        if (count >= wanted.value(keyText(key)))
+            continue;
+        ++count;
+        dao::FieldValues row;
+        for (int k = 0; k < keyFields.size(); ++k)
+            row.append({keyFields.at(k), key.value(k)});
+        added.append(row);
+    }
+    return db.insertRows(table, added);
+}
+
 Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Criteria& key,
                          const QList<dao::FieldValues>& rows)
 {

@@ -56,6 +56,16 @@ Result<void> updateOrAdd(dao::Database& db, const QString& table, const QStringL
 Result<QVariantList> updateExisting(dao::Database& db, const QString& table,
                                     const QString& keyField, const QList<KeyedRecord>& records);
 
+/// The save of a list whose rows are records (a port or a card each, a key
+/// listed more than once once per record): makes the table hold, for each
+/// key `shown` names (its values of `keyFields`, in order), as many records
+/// as `kept` names it. A key with more loses its last records, one with
+/// fewer gets records of just the key; the records of other keys, and those
+/// of a key that stay, are not touched, so a list left as shown writes
+/// nothing.
+Result<void> keepListed(dao::Database& db, const QString& table, const QStringList& keyFields,
+                        const QList<QVariantList>& shown, const QList<QVariantList>& kept);
+
 /// Replaces the rows meeting `key` by `rows`, in their order.
 Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Criteria& key,
                          const QList<dao::FieldValues>& rows);

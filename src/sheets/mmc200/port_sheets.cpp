@@ -1,10 +1,11 @@
 // The port sheets 204 to 209: one row per port of the sheet's devices that
-// has a station number in the tenant, its values from column 2 on. 204 and
-// 205 are saved by rewriting the records of the listed ports, 207 to 209 by
-// updating them in place; records of ports the sheet does not list stay as
-// they are. The print to file takes the table (ports with a tenant-1
-// number) and the listed ports without a record (portsheet::forEachShownPort), the
-// preview the sheet's grid.
+// has a station number in the tenant, its values from column 2 on. The save
+// writes the cells that were changed over their port's record, or adds one
+// for a port without; rows left as shown write nothing, and the records of
+// ports the sheet does not list, and a port's later records, stay. The
+// print to file takes the table (ports with a tenant-1 number) and the
+// listed ports without a record (portsheet::forEachShownPort), the preview
+// the sheet's grid.
 
 #include <optional>
 
@@ -12,7 +13,6 @@
 #include <QList>
 #include <QVariantList>
 
-#include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -41,7 +41,6 @@ namespace {
 using printlines::fillLeft;
 using stationlines::stationTag;
 
-const QString kPortSheetsPortNo = QStringLiteral("port_no");
 constexpr int kPortSheetsStationCol = 1;
 constexpr int kPortSheetsValueCol = 2;
 constexpr int kOptionCol209 = 3;
@@ -204,22 +203,8 @@ Result<void> savePortSheet(SheetContext& context, int mmc, int tenant, int)
         ports.append(*port);
         records.append({*port, values.fields(), {}});
     }
-
-    if (mmc == 204 || mmc == 205) {
-        // Each listed port gets exactly one record, built from its row.
-        for (int i = 0; i < ports.size(); ++i) {
-            if (auto removed =
-                    work.deleteRows(table, dao::Criteria().eq(kPortSheetsPortNo, ports.at(i)));
-                !removed)
-                return removed.error();
-            dao::FieldValues row{{kPortSheetsPortNo, ports.at(i)}};
-            row << records.at(i).values;
-            if (auto inserted = work.insertRow(table, row); !inserted)
-                return inserted.error();
-        }
-        return {};
-    }
-    return tablewrites::updateOrAdd(work, table, kPortSheetsPortNo, records);
+    // The port is field 0 whatever the table calls it.
+    return tablewrites::updateOrAdd(work, table, name(0), records);
 }
 
 // --- print to file ------------------------------------------------------------

@@ -1,14 +1,14 @@
 // The list sheet 407: a row per listed port that has a number (tenant 1,
 // else tenant 2), in table order, with a marker. A listed port shows the
 // word of code 1 and stays listed; the technician drops it by choosing the
-// word of code 0. The save rewrites only the shown ports' records, so a
-// record the sheet could not show (no number, no plan record) is kept. The
-// sheet has no print or preview lines.
+// word of code 0. The save removes a record of the port of each dropped
+// row and nothing else: a list left as shown writes nothing, and a record
+// the sheet could not show (no number, no plan record) is kept. The sheet
+// has no print or preview lines.
 
 #include <QList>
-#include <QSet>
+#include <QVariantList>
 
-#include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -17,6 +17,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc400/mmc400_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -78,16 +79,16 @@ Result<void> savePortList(SheetContext& context, int mmc, int, int)
     const QString dropped = GetItemTextById(state, items, kDroppedCode).trimmed();
     const Grid& grid = context.form.grdForm;
 
-    QList<int> shown;
-    QList<int> kept;
+    QList<QVariantList> shown;
+    QList<QVariantList> kept;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
         if (!port)
             continue;
-        shown.append(*port);
+        shown.append({*port});
         const QString marker = grid.TextMatrix(row, kMarkerCol).trimmed();
         if (marker == listed)
-            kept.append(*port);
+            kept.append({*port});
         else if (marker != dropped)
             return saverefusal::refused(state, siteOf(context, mmc, row, kMarkerCol),
                                         saverefusal::Reason::NotAWord);
@@ -97,15 +98,7 @@ Result<void> savePortList(SheetContext& context, int mmc, int, int)
     auto fields = tableFields(work, mmc);
     if (!fields)
         return fields.error();
-    const QString portField = fields->name(0);
-    for (const int port : QSet<int>(shown.cbegin(), shown.cend()))
-        if (auto deleted = work.deleteRows(listTable(), dao::Criteria().eq(portField, port));
-            !deleted)
-            return deleted.error();
-    for (const int port : kept)
-        if (auto added = work.insertRow(listTable(), {{portField, port}}); !added)
-            return added.error();
-    return {};
+    return tablewrites::keepListed(work, listTable(), {fields->name(0)}, shown, kept);
 }
 
 } // namespace mmc400

@@ -1,11 +1,11 @@
 // The card list (731): a row per listed card, by cabinet and slot, with a
 // marker. A listed card shows the word of code 1 and stays listed; the
-// technician drops it by choosing the word of code 0. The save rewrites
-// only the shown cards' records, so a record the sheet could not show (no
-// cabinet or slot) is kept.
+// technician drops it by choosing the word of code 0. The save removes a
+// record of the card of each dropped row and nothing else: a list left as
+// shown writes nothing, and a record the sheet could not show (no cabinet
+// or slot) is kept.
 
 #include "cards/card_table_names.h"
-#include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -14,6 +14,7 @@
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc730/card_records.h"
 #include "sheets/mmc730/mmc730_cases.h"
 #include "shell/app_state.h"
@@ -71,21 +72,21 @@ Result<void> saveCardList(SheetContext& context, int mmc, int, int)
     const QString dropped = GetItemTextById(state, items, kDroppedCode).trimmed();
     const Grid& grid = context.form.grdForm;
 
-    QList<Card> shown;
-    QList<dao::FieldValues> kept;
+    QList<QVariantList> shown;
+    QList<QVariantList> kept;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         auto card = cardOfRow(context, mmc, row);
         if (!card)
             return card.error();
-        shown.append(*card);
+        shown.append({card->first, card->second});
         const QString marker = grid.TextMatrix(row, kMarkerCol).trimmed();
         if (marker == listed)
-            kept.append({{kCabinetNo, card->first}, {kSlotNo, card->second}});
+            kept.append(shown.last());
         else if (marker != dropped)
             return saverefusal::refused(state, portsheet::siteOf(context, mmc, row, kMarkerCol),
                                         saverefusal::Reason::NotAWord);
     }
-    return rewriteCards(state.gWorkDb, listTable(), shown, kept);
+    return tablewrites::keepListed(state.gWorkDb, listTable(), {kCabinetNo, kSlotNo}, shown, kept);
 }
 
 } // namespace mmc730

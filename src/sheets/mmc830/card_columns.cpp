@@ -1,10 +1,12 @@
 // 836, settings per card turned on its side: one grid column per card of
 // the kind's list, its cabinet and slot in the fixed rows 0 and 1, the
-// settings as rows 2 to 13 with their names in column 0. The save rewrites
-// the table, one record per card column, each keeping the two fields the
-// sheet does not show.
+// settings as rows 2 to 13 with their names in column 0. The save writes
+// the cells that were changed over their card's record, or adds one for a
+// card without: a column left as shown writes nothing, and the fields the
+// sheet does not show and the records of cards it does not list stay.
 
 #include <algorithm>
+#include <optional>
 
 #include <QList>
 #include <QSet>
@@ -21,6 +23,7 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc830/card_records.h"
 #include "sheets/mmc830/mmc830_cases.h"
@@ -69,7 +72,30 @@ constexpr int kHiddenNumberVersion = 121;
 constexpr int kFirstHiddenRow = 9;
 constexpr int kLastHiddenRow = 11;
 
-constexpr int kKeptFields[] = {18, 19};
+// The fields a settings row shows: the first and how many.
+struct RowFields
+{
+    int first;
+    int count;
+};
+
+std::optional<RowFields> fieldsOfRow(int row)
+{
+    for (const ColumnChoice& choice : kChoices)
+        if (choice.row == row)
+            return RowFields{choice.field, 1};
+    for (const ColumnChoice& choice : kLaterChoices)
+        if (choice.row == row)
+            return RowFields{choice.field, 1};
+    for (const Address& address : kAddresses)
+        if (address.row == row)
+            return RowFields{address.field, addresstexts::kOctets};
+    if (row >= kFirstTextRow && row < kFirstTextRow + kTextRows)
+        return RowFields{kCardColumnsFirstTextField + row - kFirstTextRow, 1};
+    if (row == kNumberRow)
+        return RowFields{kCardColumnsNumberField, 1};
+    return std::nullopt;
+}
 
 // The print: the rows it gives, each labelled by its caption.
 constexpr int kPrintedRows[] = {2, 3, 4, 5, 6, 7, 12, 13};
@@ -99,17 +125,32 @@ void showColumn(SheetContext& context, int c, const Values* record)
         for (const ColumnChoice& choice : kLaterChoices)
             grid.setTextMatrix(choice.row, c,
                                choiceWord(state, *context.items, field(choice.field), 0));
-    if (!record)
-        return;
-    for (const Address& address : kAddresses)
-        grid.setTextMatrix(address.row, c, dottedAt(*record, address.field));
-    for (int k = 0; k < kTextRows; ++k)
-        grid.setTextMatrix(kFirstTextRow + k, c,
-                           storedvalue::trimmedText(field(kCardColumnsFirstTextField + k)));
-    const QVariant number = field(kCardColumnsNumberField);
-    grid.setTextMatrix(kNumberRow, c,
-                       storedvalue::isEmptyWord(number) ? QString()
-                                                        : QString::number(number.toInt()));
+    if (record) {
+        for (const Address& address : kAddresses)
+            grid.setTextMatrix(address.row, c, dottedAt(*record, address.field));
+        for (int k = 0; k < kTextRows; ++k)
+            grid.setTextMatrix(kFirstTextRow + k, c,
+                               storedvalue::trimmedText(field(kCardColumnsFirstTextField + k)));
+        const QVariant number = field(kCardColumnsNumberField);
+        grid.setTextMatrix(kNumberRow, c,
+                           storedvalue::isEmptyWord(number) ? QString()
+                                                            : QString::number(number.toInt()));
+    }
+    // Each cell remembers the fields it was shown from: one left as shown
+    // keeps them, values its text cannot say included.
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (const std::optional<RowFields> fields = fieldsOfRow(r))
+            shownfields::show(grid, r, c, grid.TextMatrix(r, c), record, fields->first,
+                              fields->count);
+}
+
+// Every settings cell of column `c` is left as shown.
+bool columnKept(const Grid& grid, int c)
+{
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (fieldsOfRow(r) && !grid.storedValue(r, c))
+            return false;
+    return true;
 }
 
 // The code of a choice cell among its two words; a blank cell keeps
@@ -129,52 +170,58 @@ Result<QVariant> choiceCode(SheetContext& context, int mmc, int c, const ColumnC
     return QVariant(*id - choice.offset);
 }
 
-Result<Positioned> columnValues(SheetContext& context, int mmc, int c, const Values* stored)
+// The fields cell (r, c) stores, read from its text.
+Result<Positioned> cellValues(SheetContext& context, int mmc, int r, int c, const Values* stored)
 {
     const Grid& grid = context.form.grdForm;
     const AppState& state = context.state;
-    Positioned values;
     auto kept = [stored](int f) {
         return stored ? stored->value(f) : QVariant();
     };
     // A cleared choice has no word for none: it keeps its code.
     for (const ColumnChoice& choice : kChoices) {
+        if (choice.row != r)
+            continue;
         auto code = choiceCode(context, mmc, c, choice, kept(choice.field));
         if (!code)
             return code.error();
-        values.append({choice.field, *code});
+        return Positioned{{choice.field, *code}};
     }
     for (const ColumnChoice& choice : kLaterChoices) {
+        if (choice.row != r)
+            continue;
         // Before 1.08 the rows show nothing of the record.
         const QVariant blank =
             state.gDbVersion >= kLaterChoicesVersion ? QVariant(0) : kept(choice.field);
         auto code = choiceCode(context, mmc, c, choice, blank);
         if (!code)
             return code.error();
-        values.append({choice.field, *code});
+        return Positioned{{choice.field, *code}};
     }
     for (const Address& address : kAddresses) {
+        if (address.row != r)
+            continue;
         auto octets = addresstexts::storedOctets(state, {mmc, grid, address.row, c});
         if (!octets)
             return octets.error();
+        Positioned values;
         for (int i = 0; i < addresstexts::kOctets; ++i)
             values.append({address.field + i, octets->at(i)});
+        return values;
     }
-    for (int k = 0; k < kTextRows; ++k)
-        values.append({kCardColumnsFirstTextField + k,
-                       storedvalue::textForField(state, grid.TextMatrix(kFirstTextRow + k, c),
-                                                 kCardColumnsTextBytes)});
+    if (r >= kFirstTextRow && r < kFirstTextRow + kTextRows)
+        return Positioned{
+            {kCardColumnsFirstTextField + r - kFirstTextRow,
+             storedvalue::textForField(state, grid.TextMatrix(r, c), kCardColumnsTextBytes)}};
+    if (r != kNumberRow)
+        return Positioned();
     const QString number = grid.TextMatrix(kNumberRow, c);
-    if (storedvalue::isBlank(number)) {
-        values.append({kCardColumnsNumberField, kCardColumnsEmptyWord});
-    } else if (const auto typed =
-                   storedvalue::startingNumberIn(number, 0, kCardColumnsEmptyWord - 1)) {
-        values.append({kCardColumnsNumberField, *typed});
-    } else {
-        return saverefusal::refused(state, {mmc, grid, kNumberRow, c},
-                                    saverefusal::Reason::OutOfRange, 0, kCardColumnsEmptyWord - 1);
-    }
-    return withKept(values, stored, {std::begin(kKeptFields), std::end(kKeptFields)});
+    if (storedvalue::isBlank(number))
+        return Positioned{{kCardColumnsNumberField, kCardColumnsEmptyWord}};
+    if (const auto typed = storedvalue::startingNumberIn(number, 0, kCardColumnsEmptyWord - 1))
+        return Positioned{{kCardColumnsNumberField, *typed}};
+    return saverefusal::refused(state, {mmc, grid, kNumberRow, c}, saverefusal::Reason::OutOfRange,
+                                0, kCardColumnsEmptyWord - 1);
 }
 
 } // namespace
@@ -222,17 +269,25 @@ Result<void> saveCardColumns(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     QList<Positioned> records;
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+        if (columnKept(grid, c))
+            continue;
         const CardPlace place =
             placeOfCells(grid.TextMatrix(kCabinetRow, c), grid.TextMatrix(kSlotRow, c));
         const auto found = stored.constFind(place);
-        auto values = columnValues(context, mmc, c, found == stored.constEnd() ? nullptr : &*found);
-        if (!values)
-            return values.error();
-        values->prepend({1, place.second});
-        values->prepend({0, place.first});
-        records << *values;
+        const Values* kept = found == stored.constEnd() ? nullptr : &*found;
+        Positioned record{{0, place.first}, {1, place.second}};
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+            const std::optional<QVariant> shownFrom = grid.storedValue(r, c);
+            if (shownFrom && !storedvalue::isNoRecord(*shownFrom))
+                continue;
+            auto values = cellValues(context, mmc, r, c, kept);
+            if (!values)
+                return values.error();
+            record << *values;
+        }
+        records << record;
     }
-    return rewriteCards(work, mmc, records);
+    return writeCards(work, mmc, records);
 }
 
 Result<void> printCardColumns(PrintFileContext& context, int mmc)

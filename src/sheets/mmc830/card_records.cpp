@@ -127,15 +127,6 @@ Result<QList<keyedrecords::Positioned>> presentIn(dao::Database& work, int mmc,
 
 } // namespace
 
-Result<void> rewriteCards(dao::Database& work, int mmc,
-                          const QList<keyedrecords::Positioned>& records)
-{
-    auto present = presentIn(work, mmc, records);
-    if (!present)
-        return present.error();
-    return keyedrecords::rewriteRecords(work, mmc, {}, *present);
-}
-
 Result<void> writeCards(dao::Database& work, int mmc,
                         const QList<keyedrecords::Positioned>& records)
 {
@@ -145,17 +136,6 @@ Result<void> writeCards(dao::Database& work, int mmc,
     if (!present)
         return present.error();
     return keyedrecords::writeByKey(work, mmc, {0, 1}, *present);
-}
-
-keyedrecords::Positioned withKept(keyedrecords::Positioned values, const keyedrecords::Values* kept,
-                                  const QList<int>& fields)
-{
-    if (!kept)
-        return values;
-    for (const int field : fields)
-        if (field < kept->size())
-            values.append({field, kept->at(field)});
-    return values;
 }
 
 } // namespace mmc830

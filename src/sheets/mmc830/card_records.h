@@ -21,7 +21,7 @@ class Recordset;
 /// What the card sheets 831, 8311 and 836 share: one record per card,
 /// found by its cabinet and slot; the card block heading of their prints;
 /// the version byte shown as "V<high nibble>.<low nibble>"; and the
-/// rewrite of the table that keeps what the sheet does not show.
+/// write of the cards a sheet changed, which keeps what it does not show.
 namespace mmc830 {
 
 /// A card's cabinet and slot as stored (from 0).
@@ -57,12 +57,6 @@ std::optional<int> nibbleVersionValue(const QString& cell);
 /// when one is Null or missing.
 QString dottedAt(const keyedrecords::Values& record, int first);
 
-/// Rewrites table `mmc` as `records`, each the fields its card keeps with
-/// the sheet's fields written over them. Positions the table lacks (an older
-/// file's table) are left out.
-Result<void> rewriteCards(dao::Database& work, int mmc,
-                          const QList<keyedrecords::Positioned>& records);
-
 /// Writes `records`, each a card's cabinet and slot (fields 0 and 1) and
 /// the fields a sheet changed, over the first record of their card, or adds
 /// it for a card without one; other cards' records and the fields a record
@@ -70,9 +64,5 @@ Result<void> rewriteCards(dao::Database& work, int mmc,
 /// left out.
 Result<void> writeCards(dao::Database& work, int mmc,
                         const QList<keyedrecords::Positioned>& records);
-
-/// `values` with the fields of `kept` it does not set, by position.
-keyedrecords::Positioned withKept(keyedrecords::Positioned values, const keyedrecords::Values* kept,
-                                  const QList<int>& fields);
 
 } // namespace mmc830

@@ -364,25 +364,17 @@ Result<void> saveWirelessLan(SheetContext& context, int mmc, int, int group)
     if (untouchedWithoutRecord)
         return {};
 
-    auto table =
-        state.gWorkDb.openTable(QString::number(kTable), dao::Criteria().eq(kKeyField, group));
-    if (!table)
-        return table.error();
-    if (table->isEOF()) {
-        if (auto added = table->addNew(); !added)
-            return added;
-        values.prepend({0, group});
-        if (qrn) {
-            values.append({kFlagsLow, 0});
-            values.append({kFlagsHigh, 0});
-        }
-    } else if (auto edited = table->edit(); !edited) {
-        return edited;
+    // Only the fields that differ are written: a page left as shown writes
+    // nothing. A new QRN record starts with its flags clear.
+    auto stored = unitRecord(state.gWorkDb, group);
+    if (!stored)
+        return stored.error();
+    values.prepend({0, group});
+    if (stored->isEmpty() && qrn) {
+        values.append({kFlagsLow, 0});
+        values.append({kFlagsHigh, 0});
     }
-    for (const auto& [position, value] : values)
-        if (auto set = table->setValue(position, value); !set)
-            return set;
-    return table->update();
+    return keyedrecords::writeByKey(state.gWorkDb, kTable, {0}, {values});
 }
 
 Result<void> printWirelessLan(PrintFileContext& context, int)

@@ -80,11 +80,6 @@ bool writesOnEverySave(const SheetAt& at, bool onAllEntry, const QString& table)
 // first fault it showed: a table written ("204"), written again with just
 // the records it held ("204 rewritten"), or a save refused ("save").
 const QList<AllowedWrite> kNotYetMended = {
-    {204, QStringLiteral("204 rewritten"), "the save deletes and adds the rows it shows"},
-    {205, QStringLiteral("205 rewritten"), "the save deletes and adds the rows it shows"},
-    {407, QStringLiteral("407 rewritten"), "the save deletes and adds the ports it lists"},
-    {731, QStringLiteral("731 rewritten"), "the save deletes and adds the cards it shows"},
-    {845, QStringLiteral("845 rewritten"), "the save updates its record with the values it holds"},
 };
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)

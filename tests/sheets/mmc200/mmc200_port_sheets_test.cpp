@@ -1,6 +1,6 @@
 // The port sheets 204 to 209: one row per station of the tenant, saved back
-// by rewriting (204, 205) or updating (207 to 209) the listed ports' records;
-// the records of ports the sheet does not list stay as they are.
+// by writing the changed cells over the listed ports' records; the records
+// of ports the sheet does not list, and a port's later records, stay.
 
 #include <QtTest>
 
@@ -41,6 +41,8 @@ class Mmc200PortSheetsTest : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void untouchedSaveWritesNothing_data();
+    void untouchedSaveWritesNothing();
     void refusals_data();
     void refusals();
 };
@@ -59,10 +61,10 @@ void Mmc200PortSheetsTest::roundTrip_data()
 
     // Tenant 1 lists 22, 201, 203 and 205 (ports 2, 1, 3, 5); port 4 has a
     // tenant-2 number only and port 9 is a line.
-    QTest::newRow("204: an edited port rewritten, the rest kept as stored")
+    QTest::newRow("204: an edited port added, the rest kept as stored")
         << 204 << 0 << records(204, {"4, 1", "1, 2", "9, 1", "1, 0", "3, 255"})
         << QStringList{"22|NORMAL", "201|PRIORITY", "203|NORMAL", "205|NORMAL"} << "22" << 2
-        << "barred" << QStringList{"4|1", "9|1", "2|1", "1|2", "3|255"}
+        << "barred" << QStringList{"4|1", "1|2", "9|1", "1|0", "3|255", "2|1"}
         << QStringList{"22|BARRED", "201|PRIORITY", "203|NORMAL", "205|NORMAL"};
     QTest::newRow("204: an emptied cell stores 0")
         << 204 << 0 << records(204, {"1, 2"})
@@ -71,13 +73,18 @@ void Mmc200PortSheetsTest::roundTrip_data()
     QTest::newRow("204 under tenant 2 leaves the ports of tenant 1 only")
         << 204 << 1 << records(204, {"2, 1", "4, 2"})
         << QStringList{"2201|NORMAL", "2203|NORMAL", "2204|PRIORITY", "2205|NORMAL"} << "2201" << 2
-        << "BARRED" << QStringList{"2|1", "1|1", "4|2"}
+        << "BARRED" << QStringList{"2|1", "4|2", "1|1"}
         << QStringList{"2201|BARRED", "2203|NORMAL", "2204|PRIORITY", "2205|NORMAL"};
     QTest::newRow("205: references by number; a port without one stays blank")
         << 205 << 0 << records(205, {"1, 3", "3, 4", "5, 32767", "2, NULL"})
         << QStringList{"22|", "201|203", "203|", "205|"} << "205" << 2 << " 22 "
-        << QStringList{"2|<null>", "1|3", "3|4", "5|2"}
+        << QStringList{"1|3", "3|4", "5|2", "2|<null>"}
         << QStringList{"22|", "201|203", "203|", "205|22"};
+    QTest::newRow("205: an edit writes its port's first record; later ones and unlisted stay")
+        << 205 << 0 << records(205, {"3, NULL", "1, 3", "1, 5", "40, 2"})
+        << QStringList{"22|", "201|203", "203|", "205|"} << "201" << 2 << "205"
+        << QStringList{"3|<null>", "1|5", "1|5", "40|2"}
+        << QStringList{"22|", "201|205", "203|", "205|"};
     QTest::newRow("205 under tenant 2 looks in tenant 2's numbers")
         << 205 << 1 << records(205, {"1, 3"}) << QStringList{"2201|2203", "2203|", "2204|", "2205|"}
         << "2203" << 2 << "2204" << QStringList{"1|3", "3|4"}
@@ -125,6 +132,42 @@ void Mmc200PortSheetsTest::roundTrip()
 
     sheet.show(mmc, tenant);
     QCOMPARE(shownRows(sheet), after);
+}
+
+void Mmc200PortSheetsTest::untouchedSaveWritesNothing_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("rows");
+
+    // Ports 2 and 5 have no record, port 1 a second one, ports 3 and 4 a
+    // value no word or number says or a Null; ports 9 (a line) and 40 (no
+    // number) are not listed.
+    for (const int mmc : {204, 207})
+        QTest::addRow("%d with gaps", mmc)
+            << mmc << records(mmc, {"9, 1", "1, 2", "3, 77", "1, 0", "40, 1", "4, NULL"});
+    QTest::newRow("208 with gaps")
+        << 208
+        << records(208, {"9, 1, 1", "1, 2, 2", "3, NULL, 77", "1, 0, 0", "40, 1, 1", "4, 5, NULL"});
+    QTest::newRow("205 with gaps")
+        << 205 << records(205, {"40, 3", "1, 3", "3, NULL", "1, 4", "4, 999"});
+    QTest::newRow("209 with gaps")
+        << 209 << records(209, {"1, 3, 1", "3, NULL, 77", "4, 999, NULL", "1, 5, 0", "40, 1, 1"});
+    QTest::newRow("204 over an empty table") << 204 << QString();
+}
+
+void Mmc200PortSheetsTest::untouchedSaveWritesNothing()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, rows);
+
+    Sheet sheet(rows);
+    sheet.show(mmc);
+    const QStringList before = sheet.stored(mmc);
+    const dao::Database::ContentMark written = sheet.state.gWorkDb.contentMark();
+    QVERIFY_RESULT(sheet.save(mmc));
+    QCOMPARE(sheet.stored(mmc), before);
+    // Not even the records it held are written again.
+    QVERIFY(sheet.state.gWorkDb.contentMark() == written);
 }
 
 void Mmc200PortSheetsTest::refusals_data()

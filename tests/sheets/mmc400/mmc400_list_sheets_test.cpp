@@ -79,9 +79,9 @@ void Mmc400ListSheetsTest::portList_data()
     QTest::addColumn<QStringList>("stored");
 
     // Port 6 has a number in tenant 2 alone, port 9 none, port 20 no plan record.
-    QTest::newRow("unchanged: every shown entry kept, the unnumbered ones too")
+    QTest::newRow("unchanged: every entry kept where it was, the unnumbered ones too")
         << QList<int>{9, 3, 20, 6} << QStringList{"3|701|KEEP", "6|702|KEEP"} << Markers{}
-        << QStringList{"9", "20", "3", "6"};
+        << QStringList{"9", "3", "20", "6"};
     QTest::newRow("two of five removed: the other three in grid order")
         << QList<int>{11, 3, 4, 8, 5, 10} << QStringList{"8|201|KEEP", "3|701|KEEP",  "4|702|KEEP",
                                                          "5|703|KEEP", "10|710|KEEP", "11|711|KEEP"}
@@ -90,6 +90,9 @@ void Mmc400ListSheetsTest::portList_data()
     QTest::newRow("a port listed twice keeps both entries")
         << QList<int>{3, 3} << QStringList{"3|701|KEEP", "3|701|KEEP"} << Markers{}
         << QStringList{"3", "3"};
+    QTest::newRow("one of a port's two entries removed: its first and the unshown stay")
+        << QList<int>{9, 3, 20, 6, 3} << QStringList{"3|701|KEEP", "3|701|KEEP", "6|702|KEEP"}
+        << Markers{{"701", "REMOVE"}} << QStringList{"9", "3", "20", "6"};
     QTest::newRow("an empty table stays so")
         << QList<int>{} << QStringList{} << Markers{} << QStringList{};
 }
@@ -106,8 +109,12 @@ void Mmc400ListSheetsTest::portList()
     QCOMPARE(dataRows(sheet.grid()), shown);
     for (const auto& [station, marker] : markers)
         sheet.type(station, 2, marker);
+    const dao::Database::ContentMark written = sheet.state.gWorkDb.contentMark();
     QVERIFY_RESULT(sheet.save(407));
     QCOMPARE(sheet.stored(407), stored);
+    // A list left as shown is not written at all, not even as it was.
+    if (markers.isEmpty())
+        QVERIFY(sheet.state.gWorkDb.contentMark() == written);
 }
 
 void Mmc400ListSheetsTest::refusedMarker_data()

@@ -1,5 +1,5 @@
-// The card sheets: the card list (731), whose unchanged save keeps every
-// card and which prints nothing of its own; the card settings (736) of the
+// The card sheets: the card list (731), whose save removes the dropped
+// cards alone and which prints nothing of its own; the card settings (736) of the
 // cards whose probe port carries device 15; and the gain steps (737) as
 // numbers or words by country and kind. 736 and 737 save the cards changed
 // alone and print every record and the cards they list without one.
@@ -54,27 +54,50 @@ private slots:
 
 void Mmc730CardSheetsTest::cardListKeepsWhatStaysListed_data()
 {
-    QTest::addColumn<QString>("marker"); // of the second row
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("row"); // the row whose marker is typed; 0 for none
+    QTest::addColumn<QString>("marker");
     QTest::addColumn<QStringList>("stored");
 
-    // The record the sheet cannot show (no cabinet) is kept either way.
-    QTest::newRow("unchanged: every card stays")
-        << "YES" << QStringList{"<null>|3", "0|0", "0|5", "1|2"};
-    QTest::newRow("NO drops the card") << " NO " << QStringList{"<null>|3", "0|0", "1|2"};
+    // The records the sheet cannot show (no cabinet, cabinet 255) stay
+    // either way, and every record stays where it was in the table.
+    const QStringList records{"1, 2", "0, 5", "NULL, 3", "0, 0", "255, 1"};
+    const QStringList shown{"1|1|AA|YES", "1|6|AA|YES", "2|3|AA|YES"};
+    QTest::newRow("unchanged: every card stays, nothing written")
+        << records << shown << 0 << QString()
+        << QStringList{"1|2", "0|5", "<null>|3", "0|0", "255|1"};
+    QTest::newRow("YES as shown: nothing written")
+        << records << shown << 2 << "YES" << QStringList{"1|2", "0|5", "<null>|3", "0|0", "255|1"};
+    QTest::newRow("NO drops the card alone")
+        << records << shown << 2 << " NO " << QStringList{"1|2", "<null>|3", "0|0", "255|1"};
+    QTest::newRow("one of a card's two records dropped: its first stays")
+        << QStringList{"0, 5", "1, 2", "0, 5", "2, 255"}
+        << QStringList{"1|6|AA|YES", "1|6|AA|YES", "2|3|AA|YES"} << 1 << "NO"
+        << QStringList{"0|5", "1|2", "2|255"};
 }
 
 void Mmc730CardSheetsTest::cardListKeepsWhatStaysListed()
 {
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, shown);
+    QFETCH(int, row);
     QFETCH(QString, marker);
     QFETCH(QStringList, stored);
-    Mmc730Sheet sheet(recordRows(731, {"1, 2", "0, 5", "NULL, 3", "0, 0"}));
+    Mmc730Sheet sheet(recordRows(731, records));
     sheet.open(731);
-    QCOMPARE(sheet.shown(), (QStringList{"1|1|AA|YES", "1|6|AA|YES", "2|3|AA|YES"}));
-    sheet.type(2, 3, marker);
+    QCOMPARE(sheet.shown(), shown);
+    const QStringList before = sheet.stored(731);
+    if (row > 0)
+        sheet.type(row, 3, marker);
 
+    const dao::Database::ContentMark written = sheet.state.gWorkDb.contentMark();
     QVERIFY_RESULT(sheet.saveAs(731));
 
     QCOMPARE(sheet.stored(731), stored);
+    // A list left as shown is not written at all, not even as it was.
+    if (stored == before)
+        QVERIFY(sheet.state.gWorkDb.contentMark() == written);
 
     // Any other word is refused and nothing is written.
     sheet.open(731);

@@ -21,9 +21,24 @@ namespace {
 const QString kRecord = recordRows(836, {"0, 4, 1, 1, 10, 0, 0, 1, 'GK1', ' ALIAS ', NULL, 60, "
                                          "1, 2, 3, 4, 1, 0, 5, 6, 1, 1"});
 const QString kCards = cardRow(0, 4, "31") + cardRow(1, 2, "46") + cardRow(0, 6, "41");
-const QString kStored = "0|4|1|1|10|0|0|1|GK1|ALIAS||60|1|2|3|4|1|0|5|6|1|1";
-const QString kNewStored = "1|2|0|0|<null>|<null>|<null>|<null>||||32767|<null>|<null>|<null>|"
-                           "<null>|0|0|0|0|0|0";
+// Saved untouched, the record stays as stored: its alias untrimmed, its
+// password Null.
+const QString kStored = "0|4|1|1|10|0|0|1|GK1| ALIAS |<null>|60|1|2|3|4|1|0|5|6|1|1";
+
+// Card 31's record with Nulls and a code no word says (field 16), a second
+// record of its place, and a record of a place the layout has no card in.
+const QString kSparse =
+    recordRows(836, {"0, 4, NULL, 1, 10, NULL, 0, 1, 'GK1', NULL, NULL, 60, NULL, NULL, NULL, "
+                     "NULL, 7, NULL, 5, NULL, NULL, 1",
+                     "0, 4, 0, 0, 1, 1, 1, 1, 'OLD', NULL, NULL, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0",
+                     "2, 9, 1, NULL, 9, 9, 9, 9, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                     "NULL, NULL, NULL, NULL, NULL, NULL"});
+const QStringList kSparseStored{
+    "0|4|<null>|1|10|<null>|0|1|GK1|<null>|<null>|60|<null>|<null>|<null>|<null>|7|<null>|5|"
+    "<null>|<null>|1",
+    "0|4|0|0|1|1|1|1|OLD|<null>|<null>|1|1|1|1|1|0|0|0|0|0|0",
+    "2|9|1|<null>|9|9|9|9|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
+    "<null>|<null>|<null>|<null>"};
 
 // Rows 2 to 13, the carded column then the bare one; `later` and `bareLater`
 // are what their rows 12 and 13 show.
@@ -52,6 +67,8 @@ class Mmc830CardColumnsTest : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void savedCells_data();
+    void savedCells();
     void ownRecordsAsCards();
     void clearedCells();
     void refusedLeavesTable_data();
@@ -73,7 +90,8 @@ void Mmc830CardColumnsTest::roundTrip_data()
 }
 
 // Before 1.08 rows 12 and 13 show nothing of a record, and left blank keep
-// the stored choices; a card without a record shows the first words.
+// the stored choices; a card without a record shows the first words, and
+// saved untouched gets no record: the file is not written at all.
 void Mmc830CardColumnsTest::roundTrip()
 {
     QFETCH(int, version);
@@ -91,10 +109,65 @@ void Mmc830CardColumnsTest::roundTrip()
     QVERIFY(grid.MergeRow(0));
     QCOMPARE(sheet.rows(), shownRows(later));
     QCOMPARE(hiddenRows(grid), hidden);
+    const dao::Database::ContentMark written = sheet.state.gWorkDb.contentMark();
     QVERIFY_RESULT(sheet.save(836));
-    QCOMPARE(sheet.stored(836), (QStringList{kStored, kNewStored}));
+    QCOMPARE(sheet.stored(836), QStringList{kStored});
+    QVERIFY(sheet.state.gWorkDb.contentMark() == written);
     sheet.show(836);
-    QCOMPARE(sheet.rows(), shownRows(later, version < 108 ? QString() : QStringLiteral("DISABLE")));
+    QCOMPARE(sheet.rows(), shownRows(later));
+}
+
+void Mmc830CardColumnsTest::savedCells_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed"); // null: nothing typed
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("untouched: Nulls, codes without a word and unlisted places stay")
+        << 121 << 1 << 2 << QString() << kSparseStored;
+    QTest::newRow("untouched before 1.08: the choices rows 12 and 13 do not show stay")
+        << 107 << 1 << 2 << QString() << kSparseStored;
+    QStringList ttl = kSparseStored;
+    ttl[0].replace(QStringLiteral("|GK1|<null>|<null>|60|"),
+                   QStringLiteral("|GK1|<null>|<null>|90|"));
+    QTest::newRow("one number typed: its field alone, over the place's first record")
+        << 108 << 1 << 8 << "90" << ttl;
+    QStringList address = kSparseStored;
+    address[0].replace(QStringLiteral("0|4|<null>|1|10|<null>|0|1|"),
+                       QStringLiteral("0|4|<null>|1|10|1|2|3|"));
+    QTest::newRow("an address with a Null octet typed: its four octets alone")
+        << 108 << 1 << 4 << "10.1.2.3" << address;
+    QTest::newRow("a card without a record gets one when a cell of it is typed")
+        << 108 << 2 << 5 << "GK2"
+        << kSparseStored + QStringList{"1|2|0|0|<null>|<null>|<null>|<null>|GK2|||32767|<null>|"
+                                       "<null>|<null>|<null>|0|0|0|0|0|0"};
+}
+
+// The cells left as shown keep what they were shown from; a save writes
+// the cells that were changed and nothing else.
+void Mmc830CardColumnsTest::savedCells()
+{
+    QFETCH(int, version);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
+    Mmc830Sheet sheet(kSparse + kCards);
+    sheet.state.gDbVersion = version;
+    sheet.show(836);
+    const QStringList shown = sheet.rows();
+    if (!typed.isNull())
+        sheet.grid().setTextMatrix(row, col, typed);
+    const dao::Database::ContentMark written = sheet.state.gWorkDb.contentMark();
+    QVERIFY_RESULT(sheet.save(836));
+    QCOMPARE(sheet.stored(836), stored);
+    if (typed.isNull()) {
+        QVERIFY(sheet.state.gWorkDb.contentMark() == written);
+        sheet.show(836);
+        QCOMPARE(sheet.rows(), shown);
+    }
 }
 
 // Kinds without a card layout: the table's records are the cards.
@@ -108,7 +181,8 @@ void Mmc830CardColumnsTest::ownRecordsAsCards()
 }
 
 // A cleared choice of no blank word keeps its code; a text is cut to 16
-// bytes; blank rows 8, 12 and 13 store their none values.
+// bytes; blank rows 8, 12 and 13 store their none values; the cells left
+// as shown keep what they hold.
 void Mmc830CardColumnsTest::clearedCells()
 {
     Mmc830Sheet sheet(kRecord + kCards);
@@ -118,7 +192,7 @@ void Mmc830CardColumnsTest::clearedCells()
     sheet.grid().setTextMatrix(5, 1, QStringLiteral("ABCDEFGHIJKLMNOPQ"));
     QVERIFY_RESULT(sheet.save(836));
     QCOMPARE(sheet.stored(836).first(),
-             "0|4|1|1|10|0|0|1|ABCDEFGHIJKLMNOP|ALIAS||32767|1|2|3|4|1|0|5|6|0|0");
+             "0|4|1|1|10|0|0|1|ABCDEFGHIJKLMNOP| ALIAS |<null>|32767|1|2|3|4|1|0|5|6|0|0");
 }
 
 void Mmc830CardColumnsTest::refusedLeavesTable_data()

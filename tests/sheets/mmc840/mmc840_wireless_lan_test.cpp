@@ -115,6 +115,10 @@ private slots:
     void saved();
     void pzkWithoutRecordSavedOnce();
     void unwrittenFieldsKept();
+    void untouchedSaveWritesNothing_data();
+    void untouchedSaveWritesNothing();
+    void oneEditWritesItsFields_data();
+    void oneEditWritesItsFields();
     void refusedLeavesTable_data();
     void refusedLeavesTable();
     void printOneStation();
@@ -299,6 +303,78 @@ void Mmc840WirelessLanTest::unwrittenFieldsKept()
     }
     QCOMPARE(sheet.stored(kMmc),
              (QStringList{storedRecord(kFields, 0, qrn), storedRecord(kFields, 1, pzk)}));
+}
+
+void Mmc840WirelessLanTest::untouchedSaveWritesNothing_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("records");
+
+    // Units 1 and 2 have no record, unit 0 and 3 fields of Null (an address
+    // with a Null octet among them) and values no cell says, unit 3 a second
+    // record, and unit 12 lies past the pages.
+    const QString records =
+        unit(0, {{2, "81"}, {13, "7"}, {30, "10"}, {32, "0"}, {33, "1"}, {49, "255"}, {50, "90"}}) +
+        unit(3, {{2, "10"}, {14, "NULL"}, {20, "200"}, {40, "255"}}) + unit(3, {{2, "11"}}) +
+        unit(12, {{2, "1"}});
+    QTest::newRow("QRN with Nulls and values no cell says") << 0 << records;
+    QTest::newRow("base station with a second record") << 3 << records;
+    QTest::newRow("base station without a record") << 2 << records;
+    QTest::newRow("QRN over an empty table") << 0 << QString();
+}
+
+void Mmc840WirelessLanTest::untouchedSaveWritesNothing()
+{
+    QFETCH(int, group);
+    QFETCH(QString, records);
+
+    Mmc840Sheet sheet(records);
+    showPage(sheet, group);
+    const QStringList before = sheet.stored(kMmc);
+    const dao::Database::ContentMark written = sheet.state.gWorkDb.contentMark();
+    QVERIFY_RESULT(savePage(sheet, group));
+    QCOMPARE(sheet.stored(kMmc), before);
+    // Not even the values the record holds are written again.
+    QVERIFY(sheet.state.gWorkDb.contentMark() == written);
+}
+
+void Mmc840WirelessLanTest::oneEditWritesItsFields_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Fields>("changed"); // the unit's first record after the save
+
+    const Fields qrn{{2, "81"}, {13, "7"},   {30, "10"}, {32, "0"},
+                     {33, "1"}, {49, "255"}, {50, "90"}};
+    QTest::newRow("QRN address: its four octets alone")
+        << 0 << 6 << "10.1.2.3" << runOf(34, {"10", "1", "2", "3"}, qrn);
+    QTest::newRow("QRN rate: its field alone") << 0 << 9 << "11 MBPS" << runOf(48, {"4"}, qrn);
+    const Fields pzk{{2, "10"}, {20, "200"}, {40, "255"}};
+    QTest::newRow("base station channel: its field alone")
+        << 3 << 6 << "7" << runOf(40, {"7"}, pzk);
+}
+
+void Mmc840WirelessLanTest::oneEditWritesItsFields()
+{
+    QFETCH(int, group);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(Fields, changed);
+
+    const Fields qrn{{2, "81"}, {13, "7"},   {30, "10"}, {32, "0"},
+                     {33, "1"}, {49, "255"}, {50, "90"}};
+    const Fields pzk{{2, "10"}, {20, "200"}, {40, "255"}};
+    Mmc840Sheet sheet(unit(0, qrn) + unit(3, pzk) + unit(3, {{2, "11"}}) + unit(12, {{2, "1"}}));
+    showPage(sheet, group);
+    sheet.grid().setTextMatrix(row, 1, typed);
+    QVERIFY_RESULT(savePage(sheet, group));
+    // The other fields keep their Nulls and values, the unit's second
+    // record and the unit past the pages stay.
+    QCOMPARE(sheet.stored(kMmc), (QStringList{storedRecord(kFields, 0, group == 0 ? changed : qrn),
+                                              storedRecord(kFields, 3, group == 3 ? changed : pzk),
+                                              storedRecord(kFields, 3, {{2, "11"}}),
+                                              storedRecord(kFields, 12, {{2, "1"}})}));
 }
 
 void Mmc840WirelessLanTest::refusedLeavesTable_data()
