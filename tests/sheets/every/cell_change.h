@@ -203,6 +203,22 @@ inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
     return std::nullopt;
 }
 
+// Sheets whose one cell (edited, or cut) stands for more than one field or
+// table, each with the reason.
+inline const QList<ListedSheet> kOneCellChangesMore = {
+    {999, "a card's ports follow it into the card port list"},
+    {845, "the text is stored one character to a field"},
+    {8370, "the text is stored one character to a field"},
+    {3041, "the flags are packed eight to a byte: one flag changes its byte"},
+    {3141, "the flags are packed eight to a byte: one flag changes its byte"},
+    {822, "a port's device code goes into the numbering plan and the card port list too "
+          "(tables 724 and 9991)"},
+    {830, "a change asks whether the link drops once the system has the new IP settings, and "
+          "stores the answer (field 16) beside it"},
+    {8301, "a change asks whether the link drops once the system has the new IP settings, and "
+           "stores the answer (field 16) beside it"},
+};
+
 // What a Save said, and whether it went through (it says so in the status
 // bar).
 struct Saved
