@@ -187,7 +187,8 @@ const QList<ListedSheet> kNotYetMended = {
           "entry_no,field_01,ip_1,ip_2,ip_3, 29 come or gone whole"},
     {841, "kind 1: row 35 column 2 \"0\" cut, pasted into row 6: table 841: 1 records changed in "
           "frames,version_0,version_1,version_2,version_3,version_4,version_5 ..."},
-    {845, "kind 5: row 1 column 1 \""},
+    {845, "kind 5: row 1 column 1, a text holding a control character, cut: the fault said stops "
+          "at that character"},
     {902, "kind 1: row 1 column 1 \"0\" cut, pasted into row 9: table 902: 1 records changed in "
           "field_00,tvx_status_check_time, 0 come or gone whole"},
     {997, "kind 34: row 2 column 1 \"KEEP\" cut: no table changed"},
