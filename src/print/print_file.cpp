@@ -87,7 +87,6 @@ Result<void> PrintFile::openSections(const QString& path)
         abandon();
         return failed;
     }
-    m_printItemCount = 1;
     return {};
 }
 
@@ -111,6 +110,9 @@ Result<void> PrintFile::PrintFileForEachMMC(int mmc, const QString& title)
         if (auto written = write(GetLangText(m_state, kEmptyTableText)); !written)
             return written;
     } else if (print) {
+        // Each MMC counts its entries from 1: a count left by the MMC
+        // printed before would shift its lines.
+        int printItemCount = 1;
         dao::Recordset items = m_info.itemRows(m_state, mmc);
         dao::Recordset captions = m_info.rows(QStringLiteral("mmc_text"),
                                               dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
@@ -124,7 +126,7 @@ Result<void> PrintFile::PrintFileForEachMMC(int mmc, const QString& title)
                                      if (lines)
                                          lines = write(line + kCrLf);
                                  },
-                                 m_printItemCount,
+                                 printItemCount,
                                  [this, &lines](const QString& text) {
                                      if (lines)
                                          lines = write(text);

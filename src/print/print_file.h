@@ -53,5 +53,4 @@ private:
     SheetInfoCache& m_info;
     const SheetFamilyRegistry& m_registry;
     std::unique_ptr<QSaveFile> m_file;
-    int m_printItemCount = 1;
 };

@@ -29,19 +29,28 @@ int deviceOfPort(const SheetData& data, int port)
                                                                  : kCardSlotCellsNoDevice;
 }
 
+// The port_info row of a cabinet's slot in the kind's hardware family;
+// none (EOF) for a slot the family does not have.
+dao::Recordset slotRowOf(SheetContext& context, int cabinet, int slot)
+{
+    const int portFamily = kindPorts(context.state.gSystemKind).family;
+    if (portFamily == 0)
+        return dao::Recordset();
+    return context.info.rows(QStringLiteral("port_info"),
+                             dao::Criteria()
+                                 .eq(QStringLiteral("syskind"), portFamily)
+                                 .eq(QStringLiteral("cabinet"), cabinet)
+                                 .eq(QStringLiteral("slot"), slot));
+}
+
 // Lists the ports of the card in a slot in the second grid; a slot the
 // hardware family does not have leaves the list as it was.
 void listPortsOfSlot(SheetContext& context, int cabinet, int slot)
 {
     const int kind = context.state.gSystemKind;
-    const int portFamily = kindPorts(kind).family;
-    if (portFamily == 0 || cardDefineFamily(kind) == 0)
+    if (cardDefineFamily(kind) == 0)
         return;
-    const dao::Recordset slotRow = context.info.rows(QStringLiteral("port_info"),
-                                                     dao::Criteria()
-                                                         .eq(QStringLiteral("syskind"), portFamily)
-                                                         .eq(QStringLiteral("cabinet"), cabinet)
-                                                         .eq(QStringLiteral("slot"), slot));
+    const dao::Recordset slotRow = slotRowOf(context, cabinet, slot);
     if (slotRow.isEOF())
         return;
 
@@ -77,6 +86,29 @@ int cardInSlot(const SheetData& data, int cabinet, int slot)
         return kCardSlotCellsNoCard;
     const size_t index = size_t(slot * kCabinets + cabinet);
     return index < data.gCardOfSlot.size() ? data.gCardOfSlot[index] : kCardSlotCellsNoCard;
+}
+
+bool emptyCardSlot(SheetContext& context, int cabinet, int slot)
+{
+    if (cabinet < 0 || cabinet >= kCabinets || slot < 0)
+        return false;
+    const dao::Recordset slotRow = slotRowOf(context, cabinet, slot);
+    if (slotRow.isEOF())
+        return false;
+    SheetData& data = context.data;
+    if (const size_t index = size_t(slot * kCabinets + cabinet); index < data.gCardOfSlot.size())
+        data.gCardOfSlot[index] = kCardSlotCellsNoCard;
+    const int last = slotRow.value(5).toInt();
+    for (int port = std::max(slotRow.value(4).toInt(), 0);
+         port <= last && size_t(port) < data.gCardPortType.size(); ++port)
+        emptyPortDevice(data, port);
+    return true;
+}
+
+void emptyPortDevice(SheetData& data, int port)
+{
+    if (port >= 0 && size_t(port) < data.gCardPortType.size())
+        data.gCardPortType[size_t(port)] = kCardSlotCellsNoDevice;
 }
 
 int cardDefineFamily(int systemKind)

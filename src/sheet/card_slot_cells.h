@@ -12,6 +12,16 @@ int cardDefineFamily(int systemKind);
 /// one outside the table.
 int cardInSlot(const SheetData& data, int cabinet, int slot);
 
+/// Empties a cabinet's slot of the card layout held in memory, as blanking
+/// its card cell does: no card, and no device on the ports the hardware
+/// family gives the slot. A slot the family does not have is left as it
+/// is; gives whether the slot was emptied.
+bool emptyCardSlot(SheetContext& context, int cabinet, int slot);
+
+/// Takes the device off a port of the card layout held in memory, as
+/// blanking its device cell does; a port outside the layout is ignored.
+void emptyPortDevice(SheetData& data, int port);
+
 /// The rule of a cell of the card layout grid (MMC 999): lists the ports of
 /// the card in the cell's slot in the second grid (port number, place on
 /// the card, device name), and gives whether the cell may be edited on this

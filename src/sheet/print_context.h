@@ -19,8 +19,8 @@ class PreviewDoc;
 /// the print file: the MMC's table (at least one record, unless the MMC
 /// prints over an empty table; the procedure may move in it), the MMC's
 /// item words and mmc_text captions (opened once for the section), a writer
-/// that ends each line with CR LF, and the running entry count of the print
-/// (gPrintItemCount); and a writer that puts a text as it stands, for a
+/// that ends each line with CR LF, and the running entry count of the
+/// section (gPrintItemCount, 1 as it starts); and a writer that puts a text as it stands, for a
 /// section that puts its line ends itself; and the clock the print reads.
 /// Families write their lines through the line builder of
 /// src/print/print_lines.h.

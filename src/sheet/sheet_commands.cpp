@@ -6,6 +6,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/help/help.h"
 #include "platform/text/conversions.h"
+#include "sheet/card_slot_cells.h"
 #include "sheet/cell_rule_rows.h"
 #include "sheet/sheet_dispatch.h"
 #include "sheet/sheet_info_cache.h"
@@ -33,6 +34,9 @@ constexpr int kRepeatOneRow = 9323;
 constexpr int kRepeatPrompt = 9324;
 constexpr int kRepeatTitle = 9325;
 constexpr int kSheetCommandsPlanMmc = 724;
+constexpr int kSheetCommandsCardMmc = 999;
+constexpr int kSheetCommandsCardCol = 1;
+constexpr int kSheetCommandsDeviceCol = 2;
 
 // The number a cell of a port column holds.
 int portOfRow(const Grid& grid, int row)
@@ -43,6 +47,24 @@ int portOfRow(const Grid& grid, int row)
 PortEntry* planEntry(SheetData& data, int port)
 {
     return port >= 0 && port < data.gPortArray.size() ? &data.gPortArray[port] : nullptr;
+}
+
+// The save of 724 and 999 writes what memory holds, not the grid: what a
+// cut cell stands for there goes with it, as when the cell is blanked by
+// hand. The plan's station number; a slot's card with its ports' devices;
+// a port's device.
+void emptyHeldValue(SheetContext& context, const Grid& grid, int mmc, int row, int col)
+{
+    const bool sheetGrid = &grid == &context.form.grdForm;
+    SheetData& data = context.data;
+    if (mmc == kSheetCommandsPlanMmc && sheetGrid && (col == 5 || col == 6)) {
+        if (PortEntry* entry = planEntry(data, portOfRow(grid, row)))
+            (col == 5 ? entry->tenant1_no : entry->tenant2_no).clear();
+    } else if (mmc == kSheetCommandsCardMmc && sheetGrid && col == kSheetCommandsCardCol) {
+        (void)emptyCardSlot(context, selectorIndexOrZero(context.form.cboGroup), row - 1);
+    } else if (mmc == kSheetCommandsCardMmc && !sheetGrid && col == kSheetCommandsDeviceCol) {
+        emptyPortDevice(data, portOfRow(grid, row));
+    }
 }
 
 // Makes a cell of the walk of Paste or Repeat current. On the sheet grid
@@ -220,9 +242,7 @@ void SheetWindow::cutOrCopy(int command, int mmc)
             if (!cellEditable(grid, row, col))
                 continue;
             grid.setTextMatrix(row, col, QString());
-            if (mmc == kSheetCommandsPlanMmc && &grid == &m_form.grdForm && (col == 5 || col == 6))
-                if (PortEntry* entry = planEntry(m_context.data, portOfRow(grid, row)))
-                    (col == 5 ? entry->tenant1_no : entry->tenant2_no).clear();
+            emptyHeldValue(m_context, grid, mmc, row, col);
         }
 }
 

@@ -67,8 +67,9 @@ inline QStringList printedLines(SheetHarness& sheet, int mmc)
 }
 
 // The MMC's section of the print file as the print frame writes it, its
-// bytes from its title line "[ TITLE ]" on.
-inline QByteArray printedSectionBytes(SheetHarness& sheet, int mmc)
+// bytes from its title line "[ TITLE ]" on; after the section of MMC
+// `printedBefore` where one is given, as File > Print writes several.
+inline QByteArray printedSectionBytes(SheetHarness& sheet, int mmc, int printedBefore = 0)
 {
     // The file's header is made from the file information row in force.
     if (auto rows = sheet.state.gWorkDb.scalar(
@@ -78,6 +79,8 @@ inline QByteArray printedSectionBytes(SheetHarness& sheet, int mmc)
     const QString path = sheet.dir.filePath(QStringLiteral("Database.txt"));
     PrintFile print(sheet.state, *sheet.info, sheet.registry);
     Result<void> written = print.OpenPrintFile(path);
+    if (written && printedBefore > 0)
+        written = print.PrintFileForEachMMC(printedBefore, QStringLiteral("BEFORE"));
     if (written)
         written = print.PrintFileForEachMMC(mmc, QStringLiteral("TITLE"));
     if (written)
@@ -93,9 +96,9 @@ inline QByteArray printedSectionBytes(SheetHarness& sheet, int mmc)
 
 // The same as lines: the title line, the lines of its case, and the two
 // line ends that close it (as two empty lines).
-inline QStringList printedSection(SheetHarness& sheet, int mmc)
+inline QStringList printedSection(SheetHarness& sheet, int mmc, int printedBefore = 0)
 {
-    const QByteArray bytes = printedSectionBytes(sheet, mmc);
+    const QByteArray bytes = printedSectionBytes(sheet, mmc, printedBefore);
     if (!bytes.startsWith("[ TITLE ]"))
         return {QString::fromLatin1(bytes)};
     const QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));

@@ -166,19 +166,22 @@ void BlankCellsTest::cardLayout_data()
 {
     QTest::addColumn<int>("cabinet");
     QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("emptied"); // slot 2 of cabinet 0 and its ports
 
-    QTest::newRow("a known slot") << 0 << 3 << "" << true;
-    QTest::newRow("a known slot set to the no-value word") << 0 << 3 << text(10000) << true;
-    QTest::newRow("a slot the family does not have") << 0 << 5 << "" << false;
-    QTest::newRow("the same slot of another cabinet") << 1 << 3 << "" << false;
+    QTest::newRow("a known slot") << 0 << 3 << 1 << "" << true;
+    QTest::newRow("a known slot set to the no-value word") << 0 << 3 << 1 << text(10000) << true;
+    QTest::newRow("a slot the family does not have") << 0 << 5 << 1 << "" << false;
+    QTest::newRow("the same slot of another cabinet") << 1 << 3 << 1 << "" << false;
+    QTest::newRow("the flag cell of a known slot keeps its card") << 0 << 3 << 2 << "" << false;
 }
 
 void BlankCellsTest::cardLayout()
 {
     QFETCH(int, cabinet);
     QFETCH(int, row);
+    QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(bool, emptied);
     AfterEditSheet sheet(kSlots);
@@ -187,9 +190,9 @@ void BlankCellsTest::cardLayout()
     sheet.form.cboGroup.setListIndex(cabinet);
     sheet.data.gCardOfSlot.fill(9);
     sheet.data.gCardPortType.fill(7);
-    sheet.edit(999, row, 1, typed);
+    sheet.edit(999, row, col, typed);
 
-    QCOMPARE(sheet.cell(row, 1), emptied ? QString() : typed);
+    QCOMPARE(sheet.cell(row, col), emptied ? QString() : typed);
     const auto& cards = sheet.data.gCardOfSlot;
     const auto& ports = sheet.data.gCardPortType;
     for (size_t i = 0; i < cards.size(); ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -153,7 +154,12 @@ void Grid::setTextMatrix(int row, int col, const QString& text)
         return;
     Cell& cell = d.cells[row][col];
     cell.text = text;
-    cell.stored.reset();
+    // A check that gives the edited cell back its text takes back the edit.
+    if (m_checking && m_checking->row == row && m_checking->col == col &&
+        text.trimmed() == m_checking->text.trimmed())
+        cell.stored = m_checking->stored;
+    else
+        cell.stored.reset();
     notify();
 }
 
@@ -754,8 +760,11 @@ void Grid::commitEdit()
     const bool blankMask =
         !editor.mask.isEmpty() && std::none_of(editor.text.begin(), editor.text.end(),
                                                [](QChar c) { return c >= u'0' && c <= u'9'; });
+    EditedCell before{editor.row, editor.col, QString(), std::nullopt};
     if (inGrid(editor.row, editor.col)) {
         Cell& cell = d.cells[editor.row][editor.col];
+        before.text = cell.text;
+        before.stored = cell.stored;
         const QString text = blankMask ? QString() : editor.text;
         // Leaving a cell as it was keeps the value it stands for.
         if (text != cell.text)
@@ -763,8 +772,11 @@ void Grid::commitEdit()
         cell.text = text;
     }
     notify();
-    if (m_events.afterEdit)
+    if (m_events.afterEdit) {
+        const std::optional<EditedCell> outer = std::exchange(m_checking, before);
         m_events.afterEdit(editor.row, editor.col);
+        m_checking = outer;
+    }
 }
 
 void Grid::cancelEdit()

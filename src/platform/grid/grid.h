@@ -181,8 +181,10 @@ public:
     void setShownValue(int row, int col, const QString& text, const QVariant& stored);
     /// The stored value of a cell whose text is still the one it was shown
     /// with; none once anything has written the cell (an edit, a paste, the
-    /// program), so a value never outlives the text it stood behind. Rows
-    /// carry it when they sort.
+    /// program), so a value never outlives the text it stood behind. An
+    /// AfterEdit that puts back the text the edited cell had (a check
+    /// refusing the edit) puts back its stored value too. Rows carry it when
+    /// they sort.
     std::optional<QVariant> storedValue(int row, int col) const;
     /// Forgets every cell's stored value: the grid is about to show other data.
     void forgetStoredValues();
@@ -436,6 +438,15 @@ private:
 
     Data d;
     Editor m_editor;
+    /// The cell an AfterEdit is checking, as it was before the edit.
+    struct EditedCell
+    {
+        int row = -1;
+        int col = -1;
+        QString text;
+        std::optional<QVariant> stored;
+    };
+    std::optional<EditedCell> m_checking;
 
     GridEvents m_events;
     std::function<void()> m_observer;

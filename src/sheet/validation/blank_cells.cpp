@@ -7,9 +7,9 @@
 
 #include <QSet>
 
-#include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
 #include "platform/text/conversions.h"
+#include "sheet/card_slot_cells.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
 #include "sheet/sheet_form.h"
@@ -269,34 +269,12 @@ void clearPlanNumber(AfterEditCheck& check)
     (check.col == 5 ? plan[port].tenant1_no : plan[port].tenant2_no).clear();
 }
 
-// 999: the slot's card and the devices of its ports go with the cell.
+// 999: the slot's card and the devices of its ports go with the card cell.
 void emptySlot(AfterEditCheck& check)
 {
-    constexpr int kCabinets = 3;
-    const int cabinet = check.group;
-    const int slot = check.row - 1;
-    dao::Recordset& ports = check.ports();
-    bool found = false;
-    for (ports.moveFirst(); !ports.isEOF(); ports.moveNext()) {
-        if (ports.value(QStringLiteral("cabinet")).toInt() == cabinet &&
-            !ports.value(QStringLiteral("slot")).isNull() &&
-            ports.value(QStringLiteral("slot")).toInt() == slot) {
-            found = true;
-            break;
-        }
-    }
-    if (!found)
-        return;
-    check.setCell(check.row, check.col, QString());
-    SheetData& data = check.context.data;
-    const qint64 index = qint64(slot) * kCabinets + cabinet;
-    if (cabinet >= 0 && cabinet < kCabinets && slot >= 0 && index < qint64(data.gCardOfSlot.size()))
-        data.gCardOfSlot[size_t(index)] = EmptyByte;
-    const int first = ports.value(4).toInt();
-    const int last = ports.value(5).toInt();
-    for (int port = std::max(first, 0); port <= last && port < int(data.gCardPortType.size());
-         ++port)
-        data.gCardPortType[size_t(port)] = EmptyByte;
+    constexpr int kCardCol = 1;
+    if (check.col == kCardCol && emptyCardSlot(check.context, check.group, check.row - 1))
+        check.setCell(check.row, check.col, QString());
 }
 
 // Sheets whose blanked cells empty other rows or a table held in memory.

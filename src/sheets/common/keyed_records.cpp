@@ -2,9 +2,11 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include <QStringList>
 #include <QVarLengthArray>
 
 #include "platform/dao/field.h"
+#include "sheets/common/table_writes.h"
 
 namespace keyedrecords {
 
@@ -37,6 +39,18 @@ Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QS
     return firstRecordsBy(*table, keyField);
 }
 
+Positioned withOwnFields(Positioned record, const Values& own)
+{
+    QVarLengthArray<bool, 64> named(own.size(), false);
+    for (const auto& [position, value] : record)
+        if (position >= 0 && position < own.size())
+            named[position] = true;
+    for (int field = 0; field < own.size(); ++field)
+        if (!named[field])
+            record.append({field, own.at(field)});
+    return record;
+}
+
 namespace {
 
 Error noField(int mmc, int position)
@@ -45,12 +59,23 @@ Error noField(int mmc, int position)
                  QStringLiteral("MMC %1 has no field %2").arg(mmc).arg(position)};
 }
 
+// A record's value in the form its field reads back from the table.
+Result<QVariant> storedForm(const dao::FieldDef& field, const QVariant& value)
+{
+    auto converted = dao::coerceToField(field, value);
+    if (!converted)
+        return converted.error();
+    return dao::fromStorage(field, *converted);
+}
+
 // What the row the table stands on must take to hold `record`: the values
-// of the fields that differ, in the form the field stores; the fields the
-// record does not name go back to their defaults, as an insert of the
-// record would leave them.
+// of the fields the record names that differ, in the form the field
+// stores. A field the record does not name keeps what the row holds where
+// the row is the record's own (`ownRow`: its sheet never writes the
+// field), else it goes back to its default, as an insert of the record
+// would leave it.
 Result<QList<std::pair<int, QVariant>>> changesFor(const dao::Recordset& rows, int mmc,
-                                                   const Positioned& record)
+                                                   const Positioned& record, bool ownRow)
 {
     const QList<dao::FieldDef>& fields = rows.fields();
     QVarLengthArray<bool, 64> named(fields.size(), false);
@@ -68,37 +93,97 @@ Result<QList<std::pair<int, QVariant>>> changesFor(const dao::Recordset& rows, i
         if (dao::fromStorage(fields.at(position), *converted) != stored)
             changes.append({position, *converted});
     }
-    for (int field = 0; field < fields.size(); ++field)
-        if (!named[field] && rows.value(field) != fields.at(field).defaultValue)
-            changes.append({field, fields.at(field).defaultValue});
+    if (!ownRow)
+        for (int field = 0; field < fields.size(); ++field)
+            if (!named[field] && rows.value(field) != fields.at(field).defaultValue)
+                changes.append({field, fields.at(field).defaultValue});
     return changes;
+}
+
+// A key as one text: its values in stored form, a Null apart from any text.
+QString keyText(const QVariantList& values)
+{
+    QStringList parts;
+    for (const QVariant& value : values)
+        parts << (value.isNull() ? QStringLiteral("n") : u'v' + value.toString());
+    return parts.join(QChar(0x1f));
+}
+
+// Which record takes each row of `rows`, by the row's place among them (-1:
+// none, the row goes). By key, the rows of a key are taken by that key's
+// records in their order; without one, record n takes row n.
+Result<QList<int>> pairRows(dao::Recordset& rows, int mmc, const QList<Positioned>& records,
+                            const KeyPositions& keyPositions)
+{
+    QList<int> recordOfRow;
+    if (keyPositions.isEmpty()) {
+        for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
+            recordOfRow.append(recordOfRow.size() < records.size() ? int(recordOfRow.size()) : -1);
+        return recordOfRow;
+    }
+    const QList<dao::FieldDef>& fields = rows.fields();
+    for (const int position : keyPositions)
+        if (position < 0 || position >= fields.size())
+            return noField(mmc, position);
+    QHash<QString, QList<int>> rowsOfKey;
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext()) {
+        QVariantList key;
+        for (const int position : keyPositions)
+            key.append(rows.value(position));
+        rowsOfKey[keyText(key)].append(int(recordOfRow.size()));
+        recordOfRow.append(-1);
+    }
+    for (int record = 0; record < records.size(); ++record) {
+        QVariantList key;
+        for (const int position : keyPositions) {
+            QVariant value;
+            for (const auto& [named, namedValue] : records.at(record))
+                if (named == position)
+                    value = namedValue;
+            auto stored = storedForm(fields.at(position), value);
+            if (!stored)
+                return stored.error();
+            key.append(*stored);
+        }
+        const auto found = rowsOfKey.find(keyText(key));
+        if (found == rowsOfKey.end() || found->isEmpty())
+            continue;
+        recordOfRow[found->takeFirst()] = record;
+    }
+    return recordOfRow;
 }
 
 } // namespace
 
 Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
-                            const QList<Positioned>& records)
+                            const QList<Positioned>& records, const KeyPositions& keyPositions)
 {
     auto rows = work.openTable(QString::number(mmc), key);
     if (!rows)
         return rows.error();
-    return rewriteRecords(work, *rows, mmc, records);
+    return rewriteRecords(work, *rows, mmc, records, keyPositions);
 }
 
 // The rows stay where they are and only those that differ are written, so
 // that a save of what the file holds writes nothing and a save of one
 // changed entry writes one row.
 Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
-                            const QList<Positioned>& records)
+                            const QList<Positioned>& records, const KeyPositions& keyPositions)
 {
-    int next = 0;
-    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext(), ++next) {
-        if (next >= records.size()) {
+    auto pairing = pairRows(rows, mmc, records, keyPositions);
+    if (!pairing)
+        return pairing.error();
+    QList<bool> taken(records.size(), false);
+    int row = 0;
+    for (rows.moveFirst(); !rows.isEOF(); rows.moveNext(), ++row) {
+        const int record = pairing->at(row);
+        if (record < 0) {
             if (auto removed = rows.remove(); !removed)
                 return removed;
             continue;
         }
-        auto changes = changesFor(rows, mmc, records.at(next));
+        taken[record] = true;
+        auto changes = changesFor(rows, mmc, records.at(record), !keyPositions.isEmpty());
         if (!changes)
             return changes.error();
         if (changes->isEmpty())
@@ -113,7 +198,9 @@ Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
     }
     const QList<dao::FieldDef>& fields = rows.fields();
     QList<dao::FieldValues> added;
-    for (int record = next; record < records.size(); ++record) {
+    for (int record = 0; record < records.size(); ++record) {
+        if (taken.at(record))
+            continue;
         dao::FieldValues values;
         for (const auto& [position, value] : records.at(record)) {
             if (position < 0 || position >= fields.size())
@@ -123,6 +210,45 @@ Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
         added.append(values);
     }
     return work.insertRows(QString::number(mmc), added);
+}
+
+Result<void> writeByKey(dao::Database& work, int mmc, const QList<int>& keyPositions,
+                        const QList<Positioned>& records)
+{
+    if (records.isEmpty())
+        return {};
+    auto fields = work.fields(QString::number(mmc));
+    if (!fields)
+        return fields.error();
+    auto nameAt = [&](int position) -> Result<QString> {
+        if (position < 0 || position >= fields->size())
+            return noField(mmc, position);
+        return fields->at(position).name;
+    };
+    QStringList keyNames;
+    for (const int position : keyPositions) {
+        auto name = nameAt(position);
+        if (!name)
+            return name.error();
+        keyNames << *name;
+    }
+    QList<tablewrites::MultiKeyedRecord> keyed;
+    for (const Positioned& record : records) {
+        tablewrites::MultiKeyedRecord written;
+        written.key = QVariantList(keyPositions.size());
+        for (const auto& [position, value] : record) {
+            if (const qsizetype k = keyPositions.indexOf(position); k >= 0) {
+                written.key[k] = value;
+                continue;
+            }
+            auto name = nameAt(position);
+            if (!name)
+                return name.error();
+            written.values.append({*name, value});
+        }
+        keyed << written;
+    }
+    return tablewrites::updateOrAdd(work, QString::number(mmc), keyNames, keyed);
 }
 
 } // namespace keyedrecords

@@ -37,17 +37,45 @@ Result<QHash<int, Values>> firstRecordsBy(dao::Database& work, int mmc, const QS
 /// A record to write, its values by field position.
 using Positioned = QList<std::pair<int, QVariant>>;
 
-/// The records of table `mmc` that meet `key` replaced by `records`, in
-/// their order: the table then holds what deleting those records and
-/// inserting `records` would leave, but only rows that differ are written.
-/// An error for a position the table has no field at or a value its field
-/// cannot hold.
+/// `record` with the fields of `own`, its entry's stored record, that it
+/// does not name: in a list that closes up an entry takes the fields its
+/// sheet never writes along to the row it moves to. An entry without a
+/// record (`own` empty) gets none.
+Positioned withOwnFields(Positioned record, const Values& own);
+
+/// The fields that tell apart the records a rewrite replaces (the entry,
+/// or the zone and class ...), by position.
+using KeyPositions = QList<int>;
+
+/// The records of table `mmc` that meet `key` replaced by `records`; only
+/// the rows that differ are written. Where `keyPositions` names the key, a
+/// record takes the first row of its key that no earlier record took, its
+/// own row: a field it does not name keeps what that row holds (a field
+/// the sheet never writes). Without a key, record n takes row n in table
+/// order, whatever entry that row held (a list that closes up): a field it
+/// does not name goes back to its default, so such a list names every
+/// field it keeps, from the entry's own record. Rows no record takes go;
+/// records that take no row are added at the end, the fields they do not
+/// name at their defaults. An error for a position the table has no field
+/// at or a value its field cannot hold.
 Result<void> rewriteRecords(dao::Database& work, int mmc, const dao::Criteria& key,
-                            const QList<Positioned>& records);
+                            const QList<Positioned>& records,
+                            const KeyPositions& keyPositions = {});
 /// The same for `rows`, the records of table `mmc` that the caller has
 /// already opened (`openTable` with the key), so that a save that reads
 /// them first reads them once.
 Result<void> rewriteRecords(dao::Database& work, dao::Recordset& rows, int mmc,
-                            const QList<Positioned>& records);
+                            const QList<Positioned>& records,
+                            const KeyPositions& keyPositions = {});
+
+/// Writes `records` into table `mmc` by their key, the values they hold at
+/// `keyPositions`: each over the first record with that key (the fields it
+/// names, where they differ), or added when no record has it. Records of
+/// other keys, later records of a key and the fields a record does not name
+/// stay as they are, so a sheet that shows part of a table writes the rows
+/// it changed and nothing else. An error for a position the table has no
+/// field at.
+Result<void> writeByKey(dao::Database& work, int mmc, const QList<int>& keyPositions,
+                        const QList<Positioned>& records);
 
 } // namespace keyedrecords

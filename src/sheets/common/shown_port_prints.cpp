@@ -8,8 +8,15 @@
 #include "sheet/port_rows.h"
 #include "sheet/print_context.h"
 #include "sheets/common/port_sheet_frame.h"
+#include "shell/lookups.h"
 
 namespace portsheet {
+
+namespace {
+
+constexpr int kShownPortPrintsNoDataText = 2247;
+
+} // namespace
 
 QVariant PrintedPort::value(int position) const
 {
@@ -50,6 +57,15 @@ Result<void> forEachShownPort(PrintFileContext& context, const QList<int>& shown
             entry(number, *plan, PrintedPort(port, nullptr));
     }
     return {};
+}
+
+void printNoRows(PrintFileContext& context)
+{
+    const QString noData = GetLangText(context.state, kShownPortPrintsNoDataText);
+    if (context.writeText)
+        context.writeText(noData);
+    else
+        context.writeLine(noData);
 }
 
 Result<void> printShownValueEntries(

@@ -51,6 +51,10 @@ QList<int> lineTypePorts(PrintFileContext& context, int mmc);
 Result<void> forEachShownPort(PrintFileContext& context, const QList<int>& shown,
                               const ShownPortEntry& entry);
 
+/// What the print of a sheet that shows no row writes: the no-data text,
+/// without a line end, as the print of an empty table puts it.
+void printNoRows(PrintFileContext& context);
+
 /// printValueEntries over the same ports.
 Result<void> printShownValueEntries(
     PrintFileContext& context, const QList<int>& shown, int width, int perLine,

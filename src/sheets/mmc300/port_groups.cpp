@@ -1,10 +1,9 @@
 // The port group list 303: one group a row, its first port in column 0 and
 // up to four further ports, each shown by its station number; the save
-// rewrites the whole table from the grid.
+// writes the whole table from the grid, unless it holds just that already.
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
-#include "platform/dao/transaction.h"
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
 #include "print/print_lines.h"
@@ -15,7 +14,9 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc300/mmc300_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -34,23 +35,7 @@ constexpr int kMembers = 5; // the first port and four more
 // A port's station number as the sheet shows it: tenant 1, else tenant 2.
 QString shownNumber(const PlanIndex& plan, const QVariant& stored)
 {
-    if (isEmptyWord(stored))
-        return QString();
-    const int port = stored.toInt();
-    const QString first = plan.number(port, 0);
-    return first.isEmpty() ? plan.number(port, 1) : first;
-}
-
-// The port of a typed station number: tenant 1 wins over tenant 2.
-int portOfTyped(const PlanIndex& plan, const QString& typed)
-{
-    if (isBlank(typed))
-        return EmptyWord;
-    if (const auto port = plan.portOf(typed, 0))
-        return *port;
-    if (const auto port = plan.portOf(typed, 1))
-        return *port;
-    return EmptyWord;
+    return isEmptyWord(stored) ? QString() : saverefusal::eitherTenantNumber(plan, stored.toInt());
 }
 
 } // namespace
@@ -100,10 +85,16 @@ Result<void> savePortGroups(SheetContext& context, int mmc, int, int)
         storedvalue::RowValues values(grid, row);
         for (int col = 0; col < kMembers && col < grid.Cols(); ++col)
             if (const QString field = fields->name(col); !field.isEmpty())
-                // A port of a typed number, never refused.
-                (void)values.add(field, col, [&]() {
-                    return portOfTyped(*plan, grid.TextMatrix(row, col).trimmed());
-                });
+                // A typed number of either tenant; one no station has is
+                // refused.
+                if (auto added = values.add(field, col,
+                                            [&]() {
+                                                return saverefusal::eitherTenantReference(
+                                                    state, *plan, {mmc, grid, row, col},
+                                                    std::nullopt, EmptyWord);
+                                            });
+                    !added)
+                    return added;
         const std::optional<QVariant> first = grid.storedValue(row, 0);
         const bool keptGroup = first && (values.allKept() || !isEmptyWord(*first));
         if (!keptGroup && isBlank(grid.TextMatrix(row, 0)))
@@ -121,15 +112,8 @@ Result<void> savePortGroups(SheetContext& context, int mmc, int, int)
         records << values;
     }
 
-    auto transaction = work.transaction();
-    if (!transaction)
-        return transaction.error();
-    if (auto deleted = work.deleteRows(table); !deleted)
-        return deleted.error();
-    for (const dao::FieldValues& values : records)
-        if (auto inserted = work.insertRow(table, values); !inserted)
-            return inserted.error();
-    return transaction->commit();
+    // A table that already holds just these groups is not written.
+    return tablewrites::replaceRows(work, table, dao::Criteria(), records);
 }
 
 Result<void> printPortGroups(PrintFileContext& context, int)

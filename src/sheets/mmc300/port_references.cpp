@@ -55,22 +55,6 @@ QString shownReference(const PlanIndex& plan, const QVariantList* record, int te
     return port ? plan.number(*port, tenant) : QString();
 }
 
-// The port a reference cell of 306 or 316 stores: the stored one while the
-// cell shows what the display wrote for it, 32767 for a blank cell, the
-// port of a typed number; a number no port has keeps the stored reference
-// (a new record the table's default), so the field is not written.
-std::optional<int> referenceToStore(const PlanIndex& plan, const QString& typed, int tenant,
-                                    const QVariantList* record)
-{
-    const QString cell = typed.trimmed();
-    const std::optional<int> stored = storedPort(record);
-    if (stored && plan.number(*stored, tenant) == cell)
-        return *stored;
-    if (cell.isEmpty())
-        return EmptyWord;
-    return plan.portOf(cell, tenant);
-}
-
 bool isReference(int mmc)
 {
     return mmc == 308 || mmc == 309 || mmc == 408;
@@ -130,25 +114,16 @@ Result<void> savePortReferences(SheetContext& context, int mmc, int tenant, int)
     return saveKeptPortRows(
         context, mmc, [&](int row, const QVariantList* record, KeptRow& values) -> Result<void> {
             const QString cell = grid.TextMatrix(row, kValueCol).trimmed();
-            if (isReference(mmc))
-                return values.add(kReferenceField, kValueCol, [&]() -> Result<int> {
-                    if (!commonPort.isEmpty() && cell == commonPort.trimmed())
-                        return kCommonPort;
-                    return saverefusal::stationReference(
-                        state, *plan, siteOf(context, mmc, row, kValueCol), tenant,
-                        storedPort(record), noValue, EmptyWord);
-                });
-            // A number no port has leaves the field as it is (a new record
-            // the table's default).
-            const std::optional<QVariant> kept = grid.storedValue(row, kValueCol);
-            const std::optional<int> port = kept && !storedvalue::isNoRecord(*kept)
-                                                ? std::nullopt
-                                                : referenceToStore(*plan, cell, tenant, record);
-            if (port || kept)
-                if (auto added = values.add(kReferenceField, kValueCol,
-                                            [&]() { return port.value_or(EmptyWord); });
-                    !added)
-                    return added;
+            // A number no station of the tenant has refuses the save.
+            auto reference = values.add(kReferenceField, kValueCol, [&]() -> Result<int> {
+                if (isReference(mmc) && !commonPort.isEmpty() && cell == commonPort.trimmed())
+                    return kCommonPort;
+                return saverefusal::stationReference(state, *plan,
+                                                     siteOf(context, mmc, row, kValueCol), tenant,
+                                                     storedPort(record), noValue, EmptyWord);
+            });
+            if (!reference || isReference(mmc))
+                return reference;
             const QString second = grid.TextMatrix(row, kPortReferencesSecondCol).trimmed();
             if (mmc == 306)
                 return values.add(kSecondField, kPortReferencesSecondCol, [&]() {

@@ -2,7 +2,13 @@
 // set (table 999, by cabinet and slot), its cabinet and slot counted from
 // 1, its name and one item word. 424 marks cards: a card recorded in table
 // 424 shows the word of code 1, the others that of code 0, so an unchanged
-// save keeps the marks. 429 and 431 store the code of each card's word.
+// save keeps the marks. 429 and 431 store the code of each card's word; a
+// save writes the cards whose cell was changed, so a card shown without a
+// record gets none, and the record of a place no card of the set fills
+// stays. 429 prints the rows its sheet shows.
+
+#include <optional>
+#include <system_error>
 
 #include <QHash>
 
@@ -21,7 +27,9 @@
 #include "sheets/common/grid_print.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc420/mmc420_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -41,6 +49,7 @@ constexpr int kUnmarked = 0;
 constexpr int kMarked = 1;
 constexpr int kNoCode = 0;
 const QString kNoCode431 = QStringLiteral("T1");
+constexpr int kCardSheetsCodeField = 2;
 
 // The card ids a sheet lists on a card family (1: kinds 1-8 and 30-37, 2:
 // 9-16, 3 to 5 the small kinds); none for a family without the sheet.
@@ -128,9 +137,78 @@ QString codeWord(storedvalue::ItemWords& words, int mmc, const QVariant& code)
     return words.text(mmc == 424 ? kUnmarked : kNoCode);
 }
 
-dao::Criteria everyRecord()
+// A row of the sheet: a card of the set, and the stored code of its place
+// (storedvalue::noRecord for a place without a record).
+struct ShownCard
 {
-    return {};
+    Card card;
+    QVariant code;
+};
+
+Result<QList<ShownCard>> shownCards(dao::Database& work, int mmc, int systemKind)
+{
+    auto cards = cardsOf(work, mmc, systemKind);
+    if (!cards)
+        return cards.error();
+    // A table that cannot be read shows every card without its value.
+    const QHash<int, QVariant> codes = storedCodes(work, mmc).valueOr({});
+    QList<ShownCard> shown;
+    for (const Card& card : *cards) {
+        const int place = placeKey(card.cabinet, card.slot);
+        shown.append({card, codes.contains(place) ? codes.value(place) : storedvalue::noRecord()});
+    }
+    return shown;
+}
+
+QVariant codeOf(const ShownCard& row)
+{
+    return storedvalue::isNoRecord(row.code) ? QVariant() : row.code;
+}
+
+// The card a row shows, by cabinet and slot counted from 1; none for a row
+// that names no card.
+std::optional<Card> cardOfRow(const Grid& grid, int row)
+{
+    const std::optional<int> cabinet =
+        storedvalue::numberIn(grid.TextMatrix(row, kCabinetCol), 1, 255);
+    const std::optional<int> slot = storedvalue::numberIn(grid.TextMatrix(row, kSlotCol), 1, 255);
+    if (!cabinet || !slot)
+        return std::nullopt;
+    return Card{*cabinet - 1, *slot - 1, 0};
+}
+
+// The code of the word a changed cell holds; a blank cell stores code 0.
+Result<int> typedCode(SheetContext& context, int mmc, int row)
+{
+    const QString cell = context.form.grdForm.TextMatrix(row, kValueCol).trimmed();
+    if (storedvalue::isBlank(cell))
+        return mmc == 424 ? kUnmarked : kNoCode;
+    const std::optional<int> code =
+        storedvalue::itemIdOf(context.state, storedvalue::itemsOf(context), cell);
+    // 424 knows its two words only; a word the column lacks would
+    // otherwise be stored as a code no card has.
+    if (!code || (mmc == 424 && *code != kUnmarked && *code != kMarked))
+        return saverefusal::refused(context.state, siteOf(context, mmc, row, kValueCol),
+                                    saverefusal::Reason::NotAWord);
+    return *code;
+}
+
+// 424: the table becomes the cards marked.
+Result<void> saveMarks(SheetContext& context)
+{
+    const Grid& grid = context.form.grdForm;
+    QList<keyedrecords::Positioned> records;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const std::optional<Card> card = cardOfRow(grid, row);
+        if (!card)
+            continue;
+        auto code = typedCode(context, 424, row);
+        if (!code)
+            return code.error();
+        if (*code == kMarked)
+            records.append({{0, card->cabinet}, {1, card->slot}});
+    }
+    return keyedrecords::rewriteRecords(context.state.gWorkDb, 424, {}, records);
 }
 
 } // namespace
@@ -141,32 +219,25 @@ Result<void> displayCardSheet(SheetContext& context, int mmc, int /*tenant*/, in
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
     grid.setRows(grid.FixedRows());
-    auto cards = cardsOf(state.gWorkDb, mmc, state.gSystemKind);
-    if (!cards)
-        return cards.error();
-    // A table that cannot be read shows every card without its value.
-    const QHash<int, QVariant> codes = storedCodes(state.gWorkDb, mmc).valueOr({});
+    auto shown = shownCards(state.gWorkDb, mmc, state.gSystemKind);
+    if (!shown)
+        return shown.error();
     const CardCatalogue catalogue(context);
     storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
-    for (const Card& card : *cards) {
+    for (const ShownCard& card : *shown) {
         const int row = grid.Rows();
         grid.setRows(row + 1);
-        grid.setTextMatrix(row, kCabinetCol, QString::number(card.cabinet + 1));
-        grid.setTextMatrix(row, kSlotCol, QString::number(card.slot + 1));
-        grid.setTextMatrix(row, kNameCol, catalogue.cardName(card.id));
-        const int place = placeKey(card.cabinet, card.slot);
-        const QVariant code = codes.value(place);
-        grid.setShownValue(row, kValueCol, codeWord(words, mmc, code),
-                           codes.contains(place) ? code : storedvalue::noRecord());
+        grid.setTextMatrix(row, kCabinetCol, QString::number(card.card.cabinet + 1));
+        grid.setTextMatrix(row, kSlotCol, QString::number(card.card.slot + 1));
+        grid.setTextMatrix(row, kNameCol, catalogue.cardName(card.card.id));
+        grid.setShownValue(row, kValueCol, codeWord(words, mmc, codeOf(card)), card.code);
     }
     return {};
 }
 
 Result<void> saveCardSheet(SheetContext& context, int mmc, int /*tenant*/, int /*group*/)
 {
-    AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    dao::Recordset& items = storedvalue::itemsOf(context);
     // Left as shown, the table stays as it is, records of places no card
     // of the set fills included.
     bool untouched = true;
@@ -174,63 +245,56 @@ Result<void> saveCardSheet(SheetContext& context, int mmc, int /*tenant*/, int /
         untouched = grid.storedValue(row, kValueCol).has_value();
     if (untouched)
         return {};
-    QList<keyedrecords::Positioned> records;
+    if (mmc == 424)
+        return saveMarks(context);
+    dao::Database& work = context.state.gWorkDb;
+    const QString table = QString::number(mmc);
+    auto fields = work.fields(table);
+    if (!fields)
+        return fields.error();
+    if (fields->size() <= kCardSheetsCodeField)
+        return makeError(
+            std::errc::invalid_argument,
+            QStringLiteral("Table %1 has no field %2.").arg(table).arg(kCardSheetsCodeField));
+    // A cell left as shown keeps its record as it is, or its card without
+    // one.
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const std::optional<int> cabinet =
-            storedvalue::numberIn(grid.TextMatrix(row, kCabinetCol), 1, 255);
-        const std::optional<int> slot =
-            storedvalue::numberIn(grid.TextMatrix(row, kSlotCol), 1, 255);
-        if (!cabinet || !slot)
+        const std::optional<Card> card = cardOfRow(grid, row);
+        if (!card || grid.storedValue(row, kValueCol))
             continue;
-        const QString cell = grid.TextMatrix(row, kValueCol).trimmed();
-        const std::optional<QVariant> kept = grid.storedValue(row, kValueCol);
-        std::optional<int> code;
-        if (kept && !storedvalue::isNoRecord(*kept) && mmc != 424) {
-            // A code left as shown is kept, one no word says included.
-            keyedrecords::Positioned record{{0, *cabinet - 1}, {1, *slot - 1}, {2, *kept}};
-            records.append(record);
-            continue;
-        }
-        if (storedvalue::isBlank(cell))
-            code = mmc == 424 ? kUnmarked : kNoCode;
-        else
-            code = storedvalue::itemIdOf(state, items, cell);
-        // 424 knows its two words only; a word the column lacks would
-        // otherwise be stored as a code no card has.
-        if (!code || (mmc == 424 && *code != kUnmarked && *code != kMarked))
-            return saverefusal::refused(state, siteOf(context, mmc, row, kValueCol),
-                                        saverefusal::Reason::NotAWord);
-        keyedrecords::Positioned record{{0, *cabinet - 1}, {1, *slot - 1}};
-        if (mmc == 424) {
-            if (*code == kMarked)
-                records.append(record);
-            continue;
-        }
-        record.append({2, *code});
-        records.append(record);
+        auto code = typedCode(context, mmc, row);
+        if (!code)
+            return code.error();
+        records.append(
+            {{card->cabinet, card->slot}, {{fields->at(kCardSheetsCodeField).name, *code}}, {}});
     }
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, everyRecord(), records);
+    return tablewrites::updateOrAdd(work, table, {cardtables::kCabinetNo, cardtables::kSlotNo},
+                                    records);
 }
 
+// 429: a line a row its sheet shows, a card without a record with the word
+// the sheet shows for it; the no-data text where the sheet shows no card.
 Result<void> printCardCodes(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
-    auto table = state.gWorkDb.openTable(QString::number(mmc), {},
-                                         {{cardtables::kCabinetNo}, {cardtables::kSlotNo}});
-    if (!table)
-        return table.error();
+    auto shown = shownCards(state.gWorkDb, mmc, state.gSystemKind);
+    if (!shown)
+        return shown.error();
+    if (shown->isEmpty()) {
+        printNoRows(context);
+        return {};
+    }
     storedvalue::ItemWords words(state, context.items);
     auto caption = [&](int id) {
         return u'(' + GetItemTextById(state, context.captions, id) + QStringLiteral(") ");
     };
-    const QString none = GetLangText(state, kNoValueText);
-    auto place = [&](const QVariant& stored) {
-        return fillLeft(isEmptyByte(stored) ? none : QString::number(stored.toInt() + 1), 6);
+    auto place = [](int stored) {
+        return fillLeft(QString::number(stored + 1), 6);
     };
-    for (; !table->isEOF(); table->moveNext())
-        context.writeLine(caption(0) + place(table->value(0)) + caption(1) +
-                          place(table->value(1)) + caption(3) +
-                          codeWord(words, mmc, table->value(2)));
+    for (const ShownCard& card : *shown)
+        context.writeLine(caption(0) + place(card.card.cabinet) + caption(1) +
+                          place(card.card.slot) + caption(3) + codeWord(words, mmc, codeOf(card)));
     return {};
 }
 

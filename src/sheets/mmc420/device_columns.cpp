@@ -133,33 +133,53 @@ const DeviceSheet& deviceSheet(int mmc)
     return mmc == 4251 ? s4251 : mmc == 430 ? s430 : s425;
 }
 
+QString unsetSetting(const AppState& state, dao::Recordset& defaults, int col)
+{
+    const QString shown = GetDefaultValue(state, defaults, col, 1, 0, false);
+    return shown == QStringLiteral("255") ? QString() : shown;
+}
+
 void fillDeviceRow(const AppState& state, const DeviceSheet& sheet, Grid& grid, int row,
                    storedvalue::ItemWords& words, dao::Recordset& defaults,
                    const QVariantList* record)
 {
-    auto columnDefault = [&](int col) {
-        return GetDefaultValue(state, defaults, col, 1, 0, false);
+    auto columnOf = [&sheet](int col) -> const DeviceColumn* {
+        for (const DeviceColumn& column : sheet.columns)
+            if (column.col == col)
+                return &column;
+        return nullptr;
     };
-    if (!record) {
-        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-            const QString shown = columnDefault(col);
-            grid.setTextMatrix(row, col, shown == QStringLiteral("255") ? QString() : shown);
-        }
-        return;
-    }
-    for (const DeviceColumn& column : sheet.columns) {
-        if (column.col >= grid.Cols())
+    // A cell stands for its field (a code byte for both its halves), so a
+    // value it cannot show survives a save of another cell.
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+        const DeviceColumn* column = columnOf(col);
+        if (!record || !column) {
+            const QString shown = unsetSetting(state, defaults, col);
+            if (column)
+                grid.setShownValue(row, col, shown, storedvalue::noRecord());
+            else if (!record)
+                grid.setTextMatrix(row, col, shown);
             continue;
-        const QVariant stored = recordField(record, column.field);
+        }
+        const QVariant stored = recordField(record, column->field);
         QString shown;
-        if (column.kind == Setting::Raw)
+        if (column->kind == Setting::Raw)
             shown = stored.isNull() ? QString() : QString::number(stored.toInt());
         else if (!storedvalue::isEmptyByte(stored))
-            shown = shownValue(column, words, stored.toInt());
-        else if (column.kind == Setting::Word || isCode(column.kind))
-            shown = columnDefault(column.col); // a code of no value shows the default
-        grid.setTextMatrix(row, column.col, shown);
+            shown = shownValue(*column, words, stored.toInt());
+        else if (column->kind == Setting::Word || isCode(column->kind))
+            shown = GetDefaultValue(state, defaults, col, 1, 0,
+                                    false); // a code of no value shows the default
+        grid.setShownValue(row, col, shown, stored);
     }
+}
+
+bool deviceRowKept(const DeviceSheet& sheet, const Grid& grid, int row)
+{
+    for (const DeviceColumn& column : sheet.columns)
+        if (column.col < grid.Cols() && !grid.storedValue(row, column.col))
+            return false;
+    return true;
 }
 
 Result<dao::FieldValues> deviceRowValues(SheetContext& context, const DeviceSheet& sheet,
@@ -169,9 +189,20 @@ Result<dao::FieldValues> deviceRowValues(SheetContext& context, const DeviceShee
     const Grid& grid = context.form.grdForm;
     dao::FieldValues values;
     int low = 0;
+    bool lowKept = false;
     for (const DeviceColumn& column : sheet.columns) {
         if (column.col >= grid.Cols())
             continue;
+        // A cell left as shown keeps its field; a code byte is kept while
+        // both its halves are.
+        const std::optional<QVariant> kept = grid.storedValue(row, column.col);
+        const bool keeps = kept && !storedvalue::isNoRecord(*kept);
+        if (column.kind == Setting::Low)
+            lowKept = keeps;
+        if (keeps && (column.kind != Setting::High || lowKept) && column.kind != Setting::Low) {
+            fields.put(values, column.field, *kept);
+            continue;
+        }
         const QString cell = grid.TextMatrix(row, column.col).trimmed();
         const saverefusal::Site site{sheet.mmc, grid, row, column.col};
         int value = EmptyByte;
@@ -289,12 +320,14 @@ Result<void> saveDeviceRows(SheetContext& context, int mmc, bool pairs)
         return fields.error();
     storedvalue::ItemWords words(context.state, *context.items);
     const Grid& grid = context.form.grdForm;
+    const DeviceSheet& sheet = deviceSheet(mmc);
     QList<tablewrites::KeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        if (!port)
+        // A row left as shown keeps its records, or its lack of one.
+        if (!port || deviceRowKept(sheet, grid, row))
             continue;
-        auto values = deviceRowValues(context, deviceSheet(mmc), *fields, words, row);
+        auto values = deviceRowValues(context, sheet, *fields, words, row);
         if (!values)
             return values.error();
         records.append({*port, *values, {}});

@@ -64,14 +64,22 @@ struct DeviceSheet
 /// The table of 425, 4251 or 430.
 const DeviceSheet& deviceSheet(int mmc);
 
-/// Fills a row from a port's record, or with the column defaults (a
-/// default "255" shown blank) when it has none.
+/// What a column shows for a port without a record: its default (a
+/// default "255" shown blank).
+QString unsetSetting(const AppState& state, dao::Recordset& defaults, int col);
+
+/// Fills a row from a port's record, or with the column defaults when it
+/// has none; each cell stands for its stored field.
 void fillDeviceRow(const AppState& state, const DeviceSheet& sheet, Grid& grid, int row,
                    storedvalue::ItemWords& words, dao::Recordset& defaults,
                    const QVariantList* record);
 
-/// The fields of a grid row to store; a refusal naming the cell for a word
-/// that is no word of its column's run or a number its field cannot hold.
+/// Whether every cell of the table's columns in a row is left as shown.
+bool deviceRowKept(const DeviceSheet& sheet, const Grid& grid, int row);
+
+/// The fields of a grid row to store (a cell left as shown keeps its
+/// field); a refusal naming the cell for a word that is no word of its
+/// column's run or a number its field cannot hold.
 Result<dao::FieldValues> deviceRowValues(SheetContext& context, const DeviceSheet& sheet,
                                          const portsheet::TableFields& fields,
                                          storedvalue::ItemWords& words, int row);
@@ -96,9 +104,9 @@ struct DeviceDisplay
 };
 Result<DeviceDisplay> startDeviceDisplay(SheetContext& context, int mmc);
 
-/// Saves every row of 425, 4251 or 430: the record of the row's port, and
-/// of the next port too when `pairs`, updated or added; nothing is written
-/// when a cell is refused.
+/// Saves each row of 425, 4251 or 430 with a changed cell: the record of
+/// the row's port, and of the next port too when `pairs`, updated or added;
+/// nothing is written when a cell is refused.
 Result<void> saveDeviceRows(SheetContext& context, int mmc, bool pairs);
 
 /// What a device-port sheet's print file reads: the numbering plan and the

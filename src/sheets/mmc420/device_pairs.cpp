@@ -1,10 +1,13 @@
 // The pair kinds (427): every pair of ports of device 24 or 32, whatever
-// the tenant, with the word of its kind. The save rewrites table 427 and
-// hands both ports of each pair their device (the word of code 0 is device
-// 32, any other 24) in the numbering plan, the card layout's port list and,
-// once committed, gPortArray.
+// the tenant, with the word of its kind. The save writes the pairs whose
+// kind was changed: both ports' records, and their device (the word of code
+// 0 is device 32, any other 24) in the numbering plan, the card layout's
+// port list and, once committed, gPortArray; the other pairs stay as they
+// are. The print adds the pairs shown without a record.
 
 #include <algorithm>
+
+#include <QSet>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -82,7 +85,9 @@ Result<void> displayDevicePairs(SheetContext& context, int mmc, int tenant, int)
         grid.setTextMatrix(row, 0, QString::number(port));
         grid.setTextMatrix(row, kStationCol, number(port));
         grid.setTextMatrix(row, kDevicePairsSecondNumberCol, number(port + 1));
-        grid.setTextMatrix(row, kKindCol, words.text(shownCode(stored.of(port))));
+        const QVariantList* record = stored.of(port);
+        grid.setShownValue(row, kKindCol, words.text(shownCode(record)),
+                           storedvalue::shownFrom(record, kKindField));
     }
     return {};
 }
@@ -99,10 +104,11 @@ Result<void> saveDevicePairs(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
 
     QList<std::pair<int, int>> ports; // port, device
-    QList<dao::FieldValues> records;
+    QList<tablewrites::KeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        if (!port)
+        // A kind left as shown keeps the pair's records and devices.
+        if (!port || grid.storedValue(row, kKindCol))
             continue;
         // A blank cell, or a word that is none of the kinds, is code 0.
         const int code =
@@ -110,14 +116,13 @@ Result<void> saveDevicePairs(SheetContext& context, int mmc, int, int)
                 .value_or(kCodeOfSingle);
         for (const int each : {*port, *port + 1}) {
             dao::FieldValues values;
-            fields->put(values, 0, each);
             fields->put(values, kKindField, code);
-            records.append(values);
+            records.append({each, values, {}});
             ports.append({each, deviceOf(code)});
         }
     }
     if (auto written =
-            tablewrites::replaceRows(work, QString::number(mmc), dao::Criteria(), records);
+            tablewrites::updateOrAdd(work, QString::number(mmc), fields->name(0), records);
         !written)
         return written;
 
@@ -143,6 +148,8 @@ Result<void> saveDevicePairs(SheetContext& context, int mmc, int, int)
     return {};
 }
 
+// The records two at a time, as the print file walks them; then each pair
+// the sheet shows without a record, with the kind it shows.
 Result<void> printDevicePairs(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
@@ -150,20 +157,27 @@ Result<void> printDevicePairs(PrintFileContext& context, int mmc)
     if (!read)
         return read.error();
     storedvalue::ItemWords words(state, context.items);
-    QString line;
-    int entry = 1;
+    printlines::EntryLines lines(kEntriesPerLine, context.writeLine);
+    auto entry = [&](const QString& first, const QString& second, const QVariantList* shown) {
+        lines.add(printedPairKey(state, first, second) +
+                  printlines::fillLeft(words.text(shownCode(shown)), kKindWidth));
+    };
+    QSet<int> recorded;
+    for (const QVariantList& record : read->records)
+        recorded.insert(record.value(0).toInt());
     forEachPrintedPair(read->records, read->plan,
                        [&](const QString& first, const QString& second, const QVariantList& shown) {
-                           line += printedPairKey(state, first, second) +
-                                   printlines::fillLeft(words.text(shownCode(&shown)), kKindWidth);
-                           if (entry % kEntriesPerLine == 0) {
-                               context.writeLine(line);
-                               line.clear();
-                           }
-                           ++entry;
+                           entry(first, second, &shown);
                        });
-    if (!line.isEmpty())
-        context.writeLine(line);
+    const PlanIndex& plan = read->plan;
+    QList<int> pairs =
+        portPairs(plan, {{kDevicePairsPairDevice, kDevicePairsSingleDevice}, std::nullopt, true});
+    std::sort(pairs.begin(), pairs.end());
+    for (const int port : pairs)
+        if (!recorded.contains(port) && !recorded.contains(port + 1) &&
+            !plan.printedNumber(port).isEmpty())
+            entry(plan.printedNumber(port), plan.printedNumber(port + 1), nullptr);
+    lines.finish();
     return {};
 }
 

@@ -1,7 +1,11 @@
 // The device-port sheets 425 (device 24) and 4251 (device 32): a row per
 // pair of ports numbered in the tenant, showing the second port's record
-// (the first's when the second has none); the save writes both ports
-// alike.
+// (the first's when the second has none); the save writes both ports of a
+// changed row alike. The print adds the pairs shown without a record.
+
+#include <functional>
+
+#include <QSet>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
@@ -91,6 +95,8 @@ Result<void> saveDevicePorts(SheetContext& context, int mmc, int, int)
     return saveDeviceRows(context, mmc, true);
 }
 
+// The records two at a time, as the print file walks them; then each pair
+// the sheet shows in tenant 1 without a record, with the defaults it shows.
 Result<void> printDevicePorts(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
@@ -99,24 +105,40 @@ Result<void> printDevicePorts(PrintFileContext& context, int mmc)
         return read.error();
     const DeviceSheet& sheet = deviceSheet(mmc);
     storedvalue::ItemWords words(state, context.items);
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
     const int last = lastPrinted(state, mmc);
-    forEachPrintedPair(
-        read->records, read->plan,
-        [&](const QString& first, const QString& second, const QVariantList& shown) {
-            context.writeLine(printedPairKey(state, first, second));
-            for (const DeviceColumn& column : sheet.columns) {
-                if (column.col < kFirstSetting || column.col > last)
-                    continue;
-                const QString label =
-                    caption(column.col) + u' ' + caption(column.col + sheet.captionOffset);
-                context.writeLine(QString(kDevicePortsPrintIndent, u' ') +
-                                  fillLeft(label, kDevicePortsPrintLabel) + QStringLiteral(": ") +
-                                  printedSetting(column, words, shown));
-            }
-        });
+    auto pair = [&](const QString& first, const QString& second,
+                    const std::function<QString(const DeviceColumn& column)>& setting) {
+        context.writeLine(printedPairKey(state, first, second));
+        for (const DeviceColumn& column : sheet.columns) {
+            if (column.col < kFirstSetting || column.col > last)
+                continue;
+            const QString label =
+                caption(column.col) + u' ' + caption(column.col + sheet.captionOffset);
+            context.writeLine(QString(kDevicePortsPrintIndent, u' ') +
+                              fillLeft(label, kDevicePortsPrintLabel) + QStringLiteral(": ") +
+                              setting(column));
+        }
+    };
+    QSet<int> recorded;
+    for (const QVariantList& record : read->records)
+        recorded.insert(record.value(0).toInt());
+    forEachPrintedPair(read->records, read->plan,
+                       [&](const QString& first, const QString& second, const QVariantList& shown) {
+                           pair(first, second, [&](const DeviceColumn& column) {
+                               return printedSetting(column, words, shown);
+                           });
+                       });
+    const PlanIndex& plan = read->plan;
+    for (const int port : portPairs(plan, {{sheet.device}, 0, false}))
+        if (!recorded.contains(port) && !recorded.contains(port + 1))
+            pair(plan.printedNumber(port), plan.printedNumber(port + 1),
+                 [&](const DeviceColumn& column) {
+                     return unsetSetting(state, defaults, column.col);
+                 });
     return {};
 }
 

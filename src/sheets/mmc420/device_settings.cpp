@@ -1,5 +1,8 @@
 // The device-port sheet 430: a row per port of device 30 numbered in the
-// tenant, with the settings of its record in table 430.
+// tenant, with the settings of its record in table 430; the print adds the
+// ports shown without a record.
+
+#include <functional>
 
 #include <QSet>
 
@@ -67,6 +70,8 @@ Result<void> saveDeviceSettings(SheetContext& context, int mmc, int, int)
     return saveDeviceRows(context, mmc, false);
 }
 
+// The records in port order; then each port the sheet shows in tenant 1
+// without a record, with the defaults it shows.
 Result<void> printDeviceSettings(PrintFileContext& context, int mmc)
 {
     AppState& state = context.state;
@@ -75,21 +80,38 @@ Result<void> printDeviceSettings(PrintFileContext& context, int mmc)
         return read.error();
     const DeviceSheet& sheet = deviceSheet(mmc);
     storedvalue::ItemWords words(state, context.items);
+    dao::Recordset defaults = context.info.defaultRows(state, mmc);
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
-    for (const QVariantList& record : read->records) {
-        const QString number = tenant1Number(read->plan, record.value(0));
-        if (number.isEmpty())
-            continue;
+    auto port = [&](const QString& number,
+                    const std::function<QString(const DeviceColumn& column)>& setting) {
         context.writeLine(u'(' + printlines::fillRight(number, 4) + QStringLiteral(") "));
         for (const DeviceColumn& column : sheet.columns) {
             const QString label =
                 caption(column.col) + u' ' + caption(column.col + sheet.captionOffset);
             context.writeLine(QString(kDeviceSettingsPrintIndent, u' ') +
                               printlines::fillLeft(label, kDeviceSettingsPrintLabel) +
-                              QStringLiteral(": ") + printedSetting(column, words, record));
+                              QStringLiteral(": ") + setting(column));
         }
+    };
+    const PlanIndex& plan = read->plan;
+    QSet<int> printed;
+    for (const QVariantList& record : read->records) {
+        printed.insert(record.value(0).toInt());
+        const QString number = tenant1Number(plan, record.value(0));
+        if (!number.isEmpty())
+            port(number,
+                 [&](const DeviceColumn& column) { return printedSetting(column, words, record); });
+    }
+    for (const PlanIndex::Record& record : plan.records()) {
+        const int shown = record.port;
+        const QString number = plan.number(shown, 0);
+        if (printed.contains(shown) || plan.device(shown) != sheet.device || number.isEmpty())
+            continue;
+        printed.insert(shown);
+        port(number,
+             [&](const DeviceColumn& column) { return unsetSetting(state, defaults, column.col); });
     }
     return {};
 }

@@ -1,6 +1,9 @@
 // The entry lists 426 and 4261: a row per pair of device ports, showing
 // what the entry of the group selector holds for the pair. Both ports of a
-// pair carry the same entry, so the save writes two equal records.
+// pair carry the same entry, so the save writes two equal records for each
+// pair with a changed cell; the other pairs keep their records, or their
+// lack of one. The print lists every pair shown or stored, an entry
+// without a record as the sheet shows it.
 
 #include <algorithm>
 
@@ -16,10 +19,12 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/preview_captions.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc420/mmc420_cases.h"
 #include "sheets/mmc420/port_pairs.h"
 #include "shell/app_state.h"
@@ -136,6 +141,24 @@ QList<int> pairsOf(const PlanIndex& plan, const EntrySheet& sheet)
     return pairs;
 }
 
+// The column that shows a field of the row's entry.
+int colOfField(const EntrySheet& sheet, int field)
+{
+    if (field == 2 || field == 3)
+        return sheet.firstTextCol + field - 2;
+    if (field == sheet.first.field)
+        return sheet.first.col;
+    if (field == sheet.second.field)
+        return sheet.second.col;
+    for (int k = 1; k <= sheet.destinations; ++k) {
+        if (field == destinationField(k))
+            return destinationCol(sheet, k);
+        if (sheet.kinds && field == kindField(k))
+            return destinationCol(sheet, k) - 1;
+    }
+    return -1;
+}
+
 dao::Criteria ofEntry(int entry)
 {
     return dao::Criteria().eq(QStringLiteral("entry_no"), entry);
@@ -170,6 +193,11 @@ Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int gr
         const auto found = entries.constFind(port);
         const keyedrecords::Values* record = found == entries.cend() ? nullptr : &*found;
 
+        // Each cell stands for its field, so a value it cannot show
+        // survives a save of another cell.
+        auto show = [&](int col, int field, const QString& text) {
+            grid.setShownValue(row, col, text, storedvalue::shownFrom(record, field));
+        };
         auto text = [&](int field) {
             const QVariant stored = record ? record->value(field) : QVariant();
             if (stored.isNull() || storedvalue::isBlank(stored.toString()))
@@ -177,25 +205,24 @@ Result<void> displayEntryList(SheetContext& context, int mmc, int tenant, int gr
             return sheet.trimTexts ? stored.toString().trimmed() : stored.toString();
         };
         const bool single = secondDevice == kEntryListsSingleDevice && sheet.kinds;
-        grid.setTextMatrix(row, sheet.firstTextCol, single ? QString() : text(2));
-        grid.setTextMatrix(row, sheet.firstTextCol + 1, text(3));
+        show(sheet.firstTextCol, 2, single ? QString() : text(2));
+        show(sheet.firstTextCol + 1, 3, text(3));
         for (int k = 1; k <= sheet.destinations; ++k) {
             const int kind = storedKind(record, k);
             if (sheet.kinds) {
                 const int kindCol = destinationCol(sheet, k) - 1;
-                grid.setTextMatrix(row, kindCol, kind == kNoKind ? QString() : words.text(kind));
+                show(kindCol, kindField(k), kind == kNoKind ? QString() : words.text(kind));
                 grid.setRow(row);
                 grid.setCol(kindCol);
                 grid.setCellBackColor(kKindBack);
             }
             const QVariant stored = record ? record->value(destinationField(k)) : QVariant();
             const std::optional<int> target = destinationPort(state, stored, kind);
-            grid.setTextMatrix(row, destinationCol(sheet, k),
-                               target ? plan->number(*target, destinationTenant(sheet, tenant))
-                                      : QString());
+            show(destinationCol(sheet, k), destinationField(k),
+                 target ? plan->number(*target, destinationTenant(sheet, tenant)) : QString());
         }
-        grid.setTextMatrix(row, sheet.first.col, optionWord(words, record, sheet.first));
-        grid.setTextMatrix(row, sheet.second.col, optionWord(words, record, sheet.second));
+        show(sheet.first.col, sheet.first.field, optionWord(words, record, sheet.first));
+        show(sheet.second.col, sheet.second.field, optionWord(words, record, sheet.second));
     }
     if (sheet.kinds)
         for (int k = 1; k <= sheet.destinations; ++k)
@@ -233,10 +260,13 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group
         return *id - offset;
     };
 
-    QList<keyedrecords::Positioned> records;
+    auto fields = tableFields(work, mmc);
+    if (!fields)
+        return fields.error();
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        if (!port)
+        if (!port || keptcells::allKept(grid, row, row + 1, sheet.firstTextCol, grid.Cols()))
             continue;
         const auto found = entries->constFind(*port);
         const keyedrecords::Values* record = found == entries->cend() ? nullptr : &*found;
@@ -297,13 +327,18 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int group
                 return stored.error();
             values.append({option.field, *stored});
         }
-        for (const int each : {*port, *port + 1}) {
-            keyedrecords::Positioned full{{0, each}, {1, group}};
-            full.append(values);
-            records.append(full);
+        // A cell left as shown keeps its field.
+        dao::FieldValues named;
+        for (const auto& [field, value] : std::as_const(values)) {
+            const int col = colOfField(sheet, field);
+            const std::optional<QVariant> kept = keptcells::keptValue(grid, row, col);
+            fields->put(named, field, kept ? *kept : value);
         }
+        for (const int each : {*port, *port + 1})
+            records.append({{each, group}, named, {}});
     }
-    return keyedrecords::rewriteRecords(work, mmc, ofEntry(group), records);
+    return tablewrites::updateOrAdd(work, QString::number(mmc), {fields->name(0), fields->name(1)},
+                                    records);
 }
 
 Result<void> printEntryList(PrintFileContext& context, int mmc)
@@ -324,11 +359,12 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
         entries.append(*read);
     }
     // Every pair with a record of any entry is listed, also one whose
-    // records all lie beyond the entries printed.
+    // records all lie beyond the entries printed, and every pair the sheet
+    // shows.
     auto all = work.openTable(QString::number(mmc));
     if (!all)
         return all.error();
-    QList<int> ports;
+    QList<int> ports = pairsOf(*plan, sheet);
     for (all->moveFirst(); !all->isEOF(); all->moveNext())
         if (const QVariant port = all->value(0); !port.isNull())
             ports.append(port.toInt());
@@ -355,12 +391,11 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
                 key + caption(301) + QStringLiteral(" : ") + QString::number(entry + 1);
             if (!sheet.kinds)
                 key = indent;
+            // An entry without a record prints as the sheet shows it.
             const auto found = entries.at(entry).constFind(port);
-            if (found == entries.at(entry).cend()) {
-                context.writeLine(heading + QStringLiteral("  ==>  ") + GetLangText(state, 2247));
-                continue;
-            }
-            const keyedrecords::Values& record = *found;
+            const keyedrecords::Values none;
+            const bool stored = found != entries.at(entry).cend();
+            const keyedrecords::Values& record = stored ? *found : none;
             context.writeLine(heading);
             auto destination = [&](int k) {
                 const std::optional<int> target = destinationPort(
@@ -368,7 +403,7 @@ Result<void> printEntryList(PrintFileContext& context, int mmc)
                 return target ? plan->number(*target, 0) : QString();
             };
             auto option = [&](const Option& which) {
-                return optionWord(words, &record, which);
+                return optionWord(words, stored ? &record : nullptr, which);
             };
             if (sheet.kinds) {
                 context.writeLine(

@@ -107,10 +107,12 @@ Result<void> saveFlagMatrix(SheetContext& context, int mmc, int /*tenant*/, int 
     if (all) {
         for (int port = kFirstPort; port < kFirstPort + kFlags; ++port)
             records << recordOf(port);
-        return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records);
+        // By port, so that the field after the flags stays with its port.
+        return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records, {0});
     }
     records << recordOf(kFirstPort + group);
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, ofPort(kFirstPort + group), records);
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, ofPort(kFirstPort + group), records,
+                                        {0});
 }
 
 } // namespace mmc420

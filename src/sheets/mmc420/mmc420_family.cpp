@@ -32,13 +32,16 @@ FamilyTable sheets420()
                        kShownRows});
     // 424 prints nothing and previews nothing.
     sheets.add({424}, {displayCardSheet, saveCardSheet, {}, {}});
-    sheets.add({425, 4251},
-               {displayDevicePorts, saveDevicePorts, printDevicePorts, previewDevicePorts});
-    sheets.add({426, 4261}, {displayEntryList, saveEntryList, printEntryList, previewEntryList});
-    sheets.add({427}, {displayDevicePairs, saveDevicePairs, printDevicePairs, previewDevicePairs});
+    sheets.add({425, 4251}, {displayDevicePorts, saveDevicePorts, printDevicePorts,
+                             previewDevicePorts, kShownRows});
+    sheets.add({426, 4261},
+               {displayEntryList, saveEntryList, printEntryList, previewEntryList, kShownRows});
+    sheets.add({427}, {displayDevicePairs, saveDevicePairs, printDevicePairs, previewDevicePairs,
+                       kShownRows});
     sheets.add({428}, {displayTenantDestinations, saveTenantDestinations, printTenantDestinations,
                        previewValueRows, kShownRows});
-    sheets.add({429}, {displayCardSheet, saveCardSheet, printCardCodes, previewCardCodes});
+    sheets.add({429},
+               {displayCardSheet, saveCardSheet, printCardCodes, previewCardCodes, kShownRows});
     return sheets;
 }
 
@@ -48,7 +51,7 @@ FamilyTable sheets430()
 {
     FamilyTable sheets;
     sheets.add({430}, {displayDeviceSettings, saveDeviceSettings, printDeviceSettings,
-                       previewDeviceSettings});
+                       previewDeviceSettings, kShownRows});
     // 431 prints nothing and previews nothing.
     sheets.add({431}, {displayCardSheet, saveCardSheet, {}, {}});
     sheets.add({432}, {displayOverviewRows, {}, {}, previewOverviewRows});
@@ -56,8 +59,8 @@ FamilyTable sheets430()
                        kShownRows});
     sheets.add({435}, {displayPortOptions, savePortOptions, printPortOptions, previewValueRows,
                        kShownRows});
-    sheets.add({436},
-               {displaySpecialCards, saveSpecialCards, printSpecialCards, previewCardOptions});
+    sheets.add({436}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewCardOptions,
+                       kShownRows});
     sheets.add({437}, {displaySpecialCards, saveSpecialCards, printSpecialCards, previewValueRows,
                        kShownRows});
     // 4331 prints nothing: its print goes to the 900 procedure.

@@ -3,7 +3,7 @@
 // the word of id 0 for none; 437 a code of at most 4 bytes of the lines and
 // of the ports of the kind's card slots and the DID and E&M lines, each port
 // once (cardports::SetCardPortRows), shown trimmed. Both keep the records of
-// ports the sheet no longer lists.
+// ports the sheet no longer lists, and print the ports they show.
 
 #include <QList>
 
@@ -81,26 +81,33 @@ portsheet::PortRowLayout rowsOf(int mmc)
     return expansionCardRows;
 }
 
-// 436: per port three lines of captioned words, three items to a line.
+// 436: per port three lines of captioned words, three items to a line, a
+// port without a record with the word of id 0 the sheet shows; without
+// the card the sheet shows no port, and the print says so.
 Result<void> printCardOptions(PrintFileContext& context)
 {
     const AppState& state = context.state;
-    dao::Recordset& table = context.table;
+    if (!hasExpansionCard(context.state.gWorkDb)) {
+        printNoRows(context);
+        return {};
+    }
     const QString indent(7, u' ');
     printlines::EntryLines items(3, context.writeLine, indent, printlines::EndRule::notBlank());
-    return forEachPrinted(context, [&](const QString& number, const PlanIndex&) {
-        items.startLine(entryStart(number));
-        items.restartCount();
-        for (int j = 1; j <= kOptions436; ++j) {
-            const QVariant stored = j < table.fieldCount() ? table.value(j) : QVariant();
-            const QString word = GetItemTextById(
-                state, context.items, storedvalue::isEmptyByte(stored) ? 0 : stored.toInt());
-            items.add(fillLeft(fillLeft(GetItemTextById(state, context.captions, j + 1), 13) +
-                                   QStringLiteral(": ") + word,
-                               20));
-        }
-        items.finish();
-    });
+    return forEachShownPort(
+        context, lineTypePorts(context, 436),
+        [&](const QString& number, const PlanIndex&, const PrintedPort& port) {
+            items.startLine(entryStart(number));
+            items.restartCount();
+            for (int j = 1; j <= kOptions436; ++j) {
+                const QVariant stored = port.value(j);
+                const QString word = GetItemTextById(
+                    state, context.items, storedvalue::isEmptyByte(stored) ? 0 : stored.toInt());
+                items.add(fillLeft(fillLeft(GetItemTextById(state, context.captions, j + 1), 13) +
+                                       QStringLiteral(": ") + word,
+                                   20));
+            }
+            items.finish();
+        });
 }
 
 } // namespace

@@ -39,10 +39,10 @@ constexpr int kSystemTimersSheet = 501;
 constexpr int kTimerCol = 0;
 constexpr int kSystemTimersNameCol = 1;
 constexpr int kSystemTimersValueCol = 2;
-// Table 501 by position: tenant, timer, value, the version-up's mark.
+// Table 501 by position: tenant, timer, value, the version-up's mark (which
+// a save leaves as it is).
 constexpr int kTimerField = 1;
 constexpr int kValueField = 2;
-constexpr int kMarkField = 3;
 
 constexpr int kLockOutTimer = 51;
 constexpr int kBlankValue = 1;
@@ -77,14 +77,8 @@ std::optional<int> timerOfRow(const Grid& grid, int row)
     return storedvalue::numberIn(grid.TextMatrix(row, kTimerCol), -32768, 32767);
 }
 
-// The first record of each timer of one tenant: its value and its mark.
-struct StoredTimer
-{
-    QVariant value;
-    QVariant mark;
-};
-
-Result<QHash<int, StoredTimer>> storedTimers(dao::Database& work, int tenant)
+// The value of the first record of each timer of one tenant.
+Result<QHash<int, QVariant>> storedTimers(dao::Database& work, int tenant)
 {
     const QString table = QString::number(kSystemTimersSheet);
     auto fields = work.fields(table);
@@ -94,14 +88,11 @@ Result<QHash<int, StoredTimer>> storedTimers(dao::Database& work, int tenant)
         work.openTable(table, dao::Criteria().eq(tenantrecords::tenantColumn(*fields), tenant));
     if (!rows)
         return rows.error();
-    QHash<int, StoredTimer> timers;
+    QHash<int, QVariant> timers;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
         const QVariant timer = rows->value(kTimerField);
-        if (timer.isNull() || timers.contains(timer.toInt()))
-            continue;
-        timers.insert(timer.toInt(),
-                      {rows->value(kValueField),
-                       kMarkField < rows->fieldCount() ? rows->value(kMarkField) : QVariant()});
+        if (!timer.isNull() && !timers.contains(timer.toInt()))
+            timers.insert(timer.toInt(), rows->value(kValueField));
     }
     return timers;
 }
@@ -115,12 +106,12 @@ Result<void> displaySystemTimers(SheetContext& context, int, int tenant, int)
     dao::Recordset itemInfo = itemInfoRows(context.info);
     // A table that cannot be read shows every timer's default.
     auto stored = storedTimers(state.gWorkDb, tenant);
-    const QHash<int, StoredTimer> none;
-    const QHash<int, StoredTimer>& timers = stored ? *stored : none;
+    const QHash<int, QVariant> none;
+    const QHash<int, QVariant>& timers = stored ? *stored : none;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int timer = timerOfRow(grid, row).value_or(0);
         grid.setTextMatrix(row, kTimerCol, QString::number(timer));
-        const QVariant value = timers.value(timer).value;
+        const QVariant value = timers.value(timer);
         grid.setShownValue(row, kSystemTimersValueCol,
                            value.isNull() ? defaultOf(state, itemInfo, timer)
                                           : QString::number(value.toInt()),
@@ -131,27 +122,22 @@ Result<void> displaySystemTimers(SheetContext& context, int, int tenant, int)
     return {};
 }
 
-// The tenant's records anew, one per row in grid order; each keeps the
-// version-up's mark its timer had.
+// The timers whose cell was changed, each in the first record of its
+// tenant and number or a new one; every other record of the tenant stays as
+// it is, timers the sheet does not list and the version-up's marks
+// included.
 Result<void> saveSystemTimers(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    const QString table = QString::number(kSystemTimersSheet);
     auto fields = fieldsToWrite(work, kSystemTimersSheet, kValueField);
     if (!fields)
         return fields.error();
-    auto stored = storedTimers(work, tenant);
-    if (!stored)
-        return stored.error();
 
     const Grid& grid = context.form.grdForm;
     const QString tenantField = tenantrecords::tenantColumn(*fields);
     std::optional<int> lockOutLimit;
-    QList<dao::FieldValues> records;
-    // Untouched, the tenant's records stay as they are, timers the sheet
-    // does not list and values it cannot say included.
-    bool anyEdited = false;
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> timer = timerOfRow(grid, row);
         if (!timer)
@@ -174,26 +160,14 @@ Result<void> saveSystemTimers(SheetContext& context, int, int tenant, int)
             });
         if (!read)
             return read;
-        anyEdited = anyEdited || !values.allKept();
         const QVariant value = values.fields().constFirst().second;
         if (lockOut && value.toInt() >= kLowestLimit && value.toInt() <= kHighestLimit)
             lockOutLimit = value.toInt();
-        if (!stored->contains(*timer) && values.allKept())
-            continue;
-        dao::FieldValues record{{tenantField, tenant}, {fields->at(kTimerField).name, *timer}};
-        record.append(values.fields());
-        if (kMarkField < fields->size() && stored->contains(*timer))
-            record.append({fields->at(kMarkField).name, stored->value(*timer).mark});
-        records.append(record);
+        if (!values.allKept())
+            records.append({{tenant, *timer}, values.fields(), {}});
     }
-    if (!anyEdited) {
-        if (lockOutLimit && context.hooks.setLockOutLimit)
-            context.afterCommit.add(
-                [set = context.hooks.setLockOutLimit, limit = *lockOutLimit] { set(limit); });
-        return {};
-    }
-    auto written =
-        tablewrites::replaceRows(work, table, dao::Criteria().eq(tenantField, tenant), records);
+    auto written = tablewrites::updateOrAdd(work, QString::number(kSystemTimersSheet),
+                                            {tenantField, fields->at(kTimerField).name}, records);
     if (written && lockOutLimit && context.hooks.setLockOutLimit)
         context.afterCommit.add(
             [set = context.hooks.setLockOutLimit, limit = *lockOutLimit] { set(limit); });

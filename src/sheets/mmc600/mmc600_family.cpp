@@ -27,6 +27,7 @@ void registerMmc600Family(SheetFamilyRegistry& registry)
                        EmptyTablePrint::ByProcedure});
     sheets.add({609}, {displayCardPortValues, savePortValues, printPortValues, previewPortValues,
                        EmptyTablePrint::ByProcedure});
-    sheets.add({607}, {displayUcdGroups, saveUcdGroups, printUcdGroups, previewUcdGroups});
+    sheets.add({607}, {displayUcdGroups, saveUcdGroups, printUcdGroups, previewUcdGroups,
+                       EmptyTablePrint::ByProcedure});
     sheets.registerWith(registry, SheetFamilyId::Mmc600);
 }

@@ -17,7 +17,9 @@ void registerMmc700Family(SheetFamilyRegistry& registry)
                             EmptyTablePrint::ByProcedure});
     sheets.add({704}, {displayDialKeys, saveDialKeys, printDialKeys, previewDialKeys,
                        EmptyTablePrint::ByProcedure});
-    sheets.add({705}, {displaySpeedDial, saveSpeedDial, printSpeedDial, previewSpeedDial});
+    // 705 prints its entries, none where the list it shows is blank.
+    sheets.add({705}, {displaySpeedDial, saveSpeedDial, printSpeedDial, previewSpeedDial,
+                       EmptyTablePrint::ByProcedure});
     sheets.add({707}, {displayAuthorisationCodes, saveAuthorisationCodes, printAuthorisationCodes,
                        previewList, EmptyTablePrint::ByProcedure});
     sheets.add({708}, {displayAccountCodes, saveAccountCodes, printAccountCodes,

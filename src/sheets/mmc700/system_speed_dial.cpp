@@ -1,10 +1,12 @@
 // The system speed dial (705): a numbered list for the whole system, each
 // entry a name, a port (shown and typed as its station number) and digits.
 // How many entries it has is the block size chosen on 606, which its save
-// copies into field 0 of every record here.
+// copies into field 0 of every record here; without a record there it has
+// the size 606, its print and the import take then, 20 blocks.
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
@@ -20,12 +22,11 @@
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/station_lines.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc700/entry_lists.h"
 #include "sheets/mmc700/mmc700_cases.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
-#include "shell/shell_ui.h"
-#include "shell/user_messages.h"
 
 namespace mmc700 {
 
@@ -47,14 +48,10 @@ constexpr int kDigitsCol = 3;
 
 constexpr int kNameBytes = 11;
 constexpr int kDigitsBytes = 24;
-// Rows shown for a list whose size is not set.
+// Rows shown for a list whose size is not set, nor 606's.
 constexpr int kUnsetRows = 200;
 // 606 keeps the block size in tens.
 constexpr int kBlock = 10;
-
-constexpr int kNoListText = 2342;
-constexpr int kNoListHint = 2343;
-constexpr int kNoListTitle = 2344;
 
 constexpr int kNameLabel = 1;
 constexpr int kDigitsLabel = 3;
@@ -79,18 +76,18 @@ int numberBase(const AppState& state)
     return 500;
 }
 
-// The block size of 606's common record in tens; none when the record is
-// missing, Null for a size not set.
-Result<std::optional<QVariant>> commonBlocks(AppState& state)
+// The entries 606's common record gives the list: its blocks in tens;
+// kUnsetRows when it has none or holds no value, as 606 shows it.
+Result<int> entriesOf606(AppState& state)
 {
     const int common = inKinds(state.gSystemKind, 30, 37) ? 9999 : 999;
     dao::Database& work = state.gWorkDb;
     auto table = work.openTable(QStringLiteral("606"), dao::Criteria().eq(kPortNo, common));
     if (!table)
         return table.error();
-    if (table->isEOF())
-        return std::optional<QVariant>();
-    return std::optional<QVariant>(table->value(1));
+    if (table->isEOF() || storedvalue::isEmptyByte(table->value(1)))
+        return kUnsetRows;
+    return kBlock * table->value(1).toInt();
 }
 
 } // namespace
@@ -111,23 +108,13 @@ Result<void> displaySpeedDial(SheetContext& context, int, int tenant, int)
         if (!storedvalue::isEmptyByte(count))
             entries = count.toInt();
     } else {
-        auto blocks = commonBlocks(state);
+        auto blocks = entriesOf606(state);
         if (!blocks)
             return blocks.error();
-        if (!*blocks) {
-            context.ui.messages().inform(GetLangText(state, kNoListText) + u'\n' +
-                                             GetLangText(state, kNoListHint),
-                                         GetLangText(state, kNoListTitle));
-            grid.setRows(grid.FixedRows());
-            form.setButtonEnabled(SheetForm::kSaveButton, false);
-            return {};
-        }
-        if (!storedvalue::isEmptyByte(**blocks))
-            entries = kBlock * (*blocks)->toInt();
+        entries = *blocks;
     }
     grid.setRows(grid.FixedRows() + std::max(entries, 0));
-    // The dispatcher leaves this sheet's Save to its display: a list shown
-    // again after 606 has set its size can be saved.
+    // The dispatcher leaves this sheet's Save to its display.
     form.setButtonEnabled(SheetForm::kSaveButton, true);
 
     const QHash<int, Values> stored = firstRecordsBy(*table, kSpdNo);
@@ -155,7 +142,9 @@ Result<void> displaySpeedDial(SheetContext& context, int, int tenant, int)
     return {};
 }
 
-// One record per row, blank ones too; each holds the row count.
+// Each row with a changed cell, in the first record of its number or a new
+// one that holds the row count; every other record stays as it is, entries
+// past the rows and the count of each record included.
 Result<void> saveSpeedDial(SheetContext& context, int, int tenant, int)
 {
     const AppState& state = context.state;
@@ -164,6 +153,16 @@ Result<void> saveSpeedDial(SheetContext& context, int, int tenant, int)
     if (keptcells::allKept(grid, kSystemSpeedDialNameCol, kDigitsCol))
         return {};
     dao::Database& work = context.state.gWorkDb;
+    const QString table = QString::number(kSystemSpeedDialMmc);
+    auto fields = work.fields(table);
+    if (!fields)
+        return fields.error();
+    if (fields->size() <= kNameField)
+        return makeError(std::errc::invalid_argument,
+                         QStringLiteral("Table %1 has no field %2.").arg(table).arg(kNameField));
+    auto name = [&fields](int field) {
+        return fields->at(field).name;
+    };
     auto stored = firstRecordsBy(work, kSystemSpeedDialMmc, kSpdNo);
     if (!stored)
         return stored.error();
@@ -171,8 +170,10 @@ Result<void> saveSpeedDial(SheetContext& context, int, int tenant, int)
     if (!plan)
         return plan.error();
     const int count = grid.Rows() - grid.FixedRows();
-    QList<Positioned> records;
+    QList<tablewrites::KeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (keptcells::allKept(grid, row, row + 1, kSystemSpeedDialNameCol, kDigitsCol + 1))
+            continue;
         const int number = grid.TextMatrix(row, 0).trimmed().toInt();
         QVariant port;
         if (const std::optional<QVariant> kept = keptcells::keptValue(grid, row, kStationCol)) {
@@ -190,13 +191,13 @@ Result<void> saveSpeedDial(SheetContext& context, int, int tenant, int)
             const std::optional<QVariant> kept = keptcells::keptValue(grid, row, col);
             return kept ? *kept : storedvalue::textOrNull(state, grid.TextMatrix(row, col), bytes);
         };
-        records.append({{kCountField, count},
-                        {kSystemSpeedDialNumberField, number},
-                        {kPortField, port},
-                        {kDigitsField, text(kDigitsCol, kDigitsBytes)},
-                        {kNameField, text(kSystemSpeedDialNameCol, kNameBytes)}});
+        records.append({number,
+                        {{name(kPortField), port},
+                         {name(kDigitsField), text(kDigitsCol, kDigitsBytes)},
+                         {name(kNameField), text(kSystemSpeedDialNameCol, kNameBytes)}},
+                        {{name(kCountField), count}}});
     }
-    return rewriteRecords(work, kSystemSpeedDialMmc, {}, records);
+    return tablewrites::updateOrAdd(work, table, kSpdNo, records);
 }
 
 // Two lines per record in number order: the name, then the station number

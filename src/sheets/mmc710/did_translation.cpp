@@ -6,6 +6,7 @@
 // themselves. The save closes the list up and an empty list keeps the
 // blank entry.
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/dao/database.h"
@@ -542,7 +543,9 @@ Result<void> saveDidTable(SheetContext& context, int, int tenant, int)
                 return level.error();
             record.append({kPriorityField, *level});
         }
-        records.append(record);
+        // The list closes up, so an entry may move to another record: the
+        // priority the sheet does not show goes with it.
+        records.append(keyedrecords::withOwnFields(record, stored));
     }
     if (records.isEmpty())
         records.append(placeholder(tenant));
@@ -696,90 +699,165 @@ Result<void> displayDidList(SheetContext& context, int, int tenant, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-            grid.setTextMatrix(row, col, QString());
+            grid.setShownValue(row, col, QString(), storedvalue::noRecord());
         const keyedrecords::Values record = read->of(grid, row);
         if (storedvalue::trimmedText(record.value(list::kCodeField)).isEmpty())
             continue;
-        grid.setTextMatrix(row, list::kCodeCol, record.value(list::kCodeField).toString());
+        // Each cell remembers its field, so that a save keeps what it was
+        // shown from: blanks around a text, a Null number, an option 255.
+        auto show = [&](int col, const QString& text, int field) {
+            grid.setShownValue(row, col, text, record.value(field));
+        };
+        show(list::kCodeCol, record.value(list::kCodeField).toString(), list::kCodeField);
         for (int n = 0; n < list::kPorts; ++n)
-            grid.setTextMatrix(row, list::kFirstPortCol + n,
-                               list::shownPort(plan, record.value(list::kFirstPortField + n)));
-        grid.setTextMatrix(row, list::kNameCol,
-                           storedvalue::trimmedText(record.value(list::kNameField)));
-        grid.setTextMatrix(row, list::kOptionCol,
-                           words.text(list::optionId(record.value(list::kOptionField))));
+            show(list::kFirstPortCol + n,
+                 list::shownPort(plan, record.value(list::kFirstPortField + n)),
+                 list::kFirstPortField + n);
+        show(list::kNameCol, storedvalue::trimmedText(record.value(list::kNameField)),
+             list::kNameField);
+        show(list::kOptionCol, words.text(list::optionId(record.value(list::kOptionField))),
+             list::kOptionField);
         const QVariant value = record.value(list::kDidTranslationValueField);
-        grid.setTextMatrix(row, list::kDidTranslationValueCol,
-                           storedvalue::trimmedText(value).isEmpty() ? QStringLiteral("0")
-                                                                     : value.toString());
+        show(list::kDidTranslationValueCol,
+             storedvalue::trimmedText(value).isEmpty() ? QStringLiteral("0") : value.toString(),
+             list::kDidTranslationValueField);
     }
     return {};
 }
+
+namespace {
+
+namespace list {
+
+// A destination cell: the letter B, or a station number in tenant 1's
+// numbers by the station rule.
+Result<int> typedPort(const AppState& state, const PlanIndex& plan, const saverefusal::Site& site,
+                      const QVariant& stored)
+{
+    if (site.grid.TextMatrix(site.row, site.col).trimmed() == kB)
+        return kBPort;
+    std::optional<int> oldPort = storedvalue::storedPort(stored);
+    if (oldPort == kBPort)
+        oldPort.reset();
+    return saverefusal::stationReference(state, plan, site, kNumberTenant, oldPort, QString(),
+                                         EmptyWord);
+}
+
+// The option cell: blank is id 0, else the id of its item word.
+Result<int> typedOption(const AppState& state, dao::Recordset& items, const saverefusal::Site& site)
+{
+    const QString word = site.grid.TextMatrix(site.row, site.col).trimmed();
+    const std::optional<int> option =
+        word.isEmpty() ? std::optional<int>(0) : storedvalue::itemIdOf(state, items, word);
+    if (!option || *option > kDidTranslationHighestByte)
+        return saverefusal::refused(state, site, saverefusal::Reason::NotAWord);
+    return *option;
+}
+
+keyedrecords::Positioned placeholder(int tenant)
+{
+    return {{kDidTranslationEntryField, 0},
+            {kDidTranslationTenantField, tenant},
+            {kDidTranslationValueField, kDefaultValue},
+            {kCodeField, QVariant()},
+            {kFirstPortField, EmptyWord},
+            {kFirstPortField + 1, EmptyWord},
+            {kOptionField, 0},
+            {kNameField, QVariant()}};
+}
+
+} // namespace list
+
+} // namespace
 
 Result<void> saveDidList(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    // A list left as shown is left as stored, not closed up.
+    if (keptcells::allKept(grid))
+        return {};
     auto read = readTenant(state, list::kDidTranslationMmc, tenant);
     if (!read)
         return read.error();
     const PlanIndex& plan = read->plan;
     dao::Recordset& items = storedvalue::itemsOf(context);
     QList<keyedrecords::Positioned> records;
+    // A cleared stored entry, or an entry after a blank row, changes what
+    // the rows show once saved: the sheet is then shown anew.
+    bool blankRowSeen = false;
+    bool closedUp = false;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString code = grid.TextMatrix(row, list::kCodeCol);
-        if (storedvalue::isBlank(code))
+        if (storedvalue::isBlank(code)) {
+            blankRowSeen = true;
+            closedUp = closedUp || !read->of(grid, row).isEmpty();
             continue;
+        }
+        closedUp = closedUp || blankRowSeen;
         const keyedrecords::Values stored = read->of(grid, row);
         auto site = [&](int col) {
             return saverefusal::Site{list::kDidTranslationMmc, grid, row, col};
         };
+        // A cell left as shown keeps its stored value.
+        auto keptOr = [&](int col, auto read) {
+            return keptcells::keptOrRead(grid, row, col, read);
+        };
         keyedrecords::Positioned record{{kDidTranslationEntryField, int(records.size())},
                                         {kDidTranslationTenantField, tenant}};
-        const auto value = typedByte(state, site(list::kDidTranslationValueCol), kDefaultValue);
+        const auto value = keptOr(list::kDidTranslationValueCol, [&] {
+            return typedByte(state, site(list::kDidTranslationValueCol), kDefaultValue);
+        });
         if (!value)
             return value.error();
         record.append({list::kDidTranslationValueField, *value});
-        record.append({list::kCodeField, storedvalue::textForField(state, code, kDigitsBytes)});
+        record.append({list::kCodeField,
+                       keptcells::keptValue(grid, row, list::kCodeCol)
+                           .value_or(storedvalue::textForField(state, code, kDigitsBytes))});
         for (int n = 0; n < list::kPorts; ++n) {
             const int col = list::kFirstPortCol + n;
-            int port = list::kBPort;
-            if (grid.TextMatrix(row, col).trimmed() != kB) {
-                std::optional<int> oldPort =
-                    storedvalue::storedPort(stored.value(list::kFirstPortField + n));
-                if (oldPort == list::kBPort)
-                    oldPort.reset();
-                auto typed = saverefusal::stationReference(
-                    state, plan, site(col), list::kNumberTenant, oldPort, QString(), EmptyWord);
-                if (!typed)
-                    return typed.error();
-                port = *typed;
-            }
-            record.append({list::kFirstPortField + n, port});
+            const auto port = keptOr(col, [&] {
+                return list::typedPort(state, plan, site(col),
+                                       stored.value(list::kFirstPortField + n));
+            });
+            if (!port)
+                return port.error();
+            record.append({list::kFirstPortField + n, *port});
         }
-        const QString word = grid.TextMatrix(row, list::kOptionCol).trimmed();
-        const std::optional<int> option =
-            word.isEmpty() ? std::optional<int>(0) : storedvalue::itemIdOf(state, items, word);
-        if (!option || *option > kDidTranslationHighestByte)
-            return saverefusal::refused(state, site(list::kOptionCol),
-                                        saverefusal::Reason::NotAWord);
+        const auto option = keptOr(list::kOptionCol, [&] {
+            return list::typedOption(state, items, site(list::kOptionCol));
+        });
+        if (!option)
+            return option.error();
         record.append({list::kOptionField, *option});
         record.append(
-            {list::kNameField,
-             storedvalue::textForField(state, grid.TextMatrix(row, list::kNameCol), kNameBytes)});
+            {list::kNameField, keptcells::keptValue(grid, row, list::kNameCol)
+                                   .value_or(storedvalue::textForField(
+                                       state, grid.TextMatrix(row, list::kNameCol), kNameBytes))});
         records.append(record);
     }
     if (records.isEmpty())
-        records.append({{kDidTranslationEntryField, 0},
-                        {kDidTranslationTenantField, tenant},
-                        {list::kDidTranslationValueField, kDefaultValue},
-                        {list::kCodeField, QVariant()},
-                        {list::kFirstPortField, EmptyWord},
-                        {list::kFirstPortField + 1, EmptyWord},
-                        {list::kOptionField, 0},
-                        {list::kNameField, QVariant()}});
-    return keyedrecords::rewriteRecords(state.gWorkDb, read->records, list::kDidTranslationMmc,
-                                        records);
+        records.append(list::placeholder(tenant));
+    // Entries past the rows the sheet shows stay as they are: the list
+    // closes up below them.
+    const int shownEntries = grid.Rows() - grid.FixedRows();
+    QList<int> unshown;
+    for (auto entry = read->entries.cbegin(); entry != read->entries.cend(); ++entry)
+        if (entry.key() < 0 || entry.key() >= shownEntries)
+            unshown.append(entry.key());
+    std::sort(unshown.begin(), unshown.end());
+    for (const int entry : unshown)
+        records.append({{kDidTranslationEntryField, entry}, {kDidTranslationTenantField, tenant}});
+    auto written =
+        keyedrecords::rewriteRecords(state.gWorkDb, read->records, list::kDidTranslationMmc,
+                                     records, {kDidTranslationEntryField});
+    if (!written)
+        return written;
+    if (closedUp)
+        context.afterCommit.add([&context, tenant] {
+            (void)displayDidList(context, list::kDidTranslationMmc, tenant, 0);
+        });
+    return {};
 }
 
 // Per entry two lines: key, code and name; the destinations, the number

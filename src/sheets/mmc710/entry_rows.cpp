@@ -7,6 +7,7 @@
 #include "sheet/plan_index.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/stored_values.h"
@@ -68,6 +69,31 @@ QString previewLabel(const Grid& grid, int row)
 {
     return u'(' + printlines::fillRight(gridprint::cell(grid, row, 0), kLabelWidth) +
            QStringLiteral(") ");
+}
+
+std::optional<dao::FieldValues> writtenFields(const ChangedFields& changed, bool hasRecord,
+                                              const QMap<int, QString>& names,
+                                              const QMap<int, QVariant>& empty)
+{
+    if (!changed.anyEdited())
+        return std::nullopt;
+    const QMap<int, QVariant>& values = changed.changed();
+    auto isEmpty = [&values](int field, const QVariant& none) {
+        const QVariant value = values.value(field);
+        return value.isNull() ? none.isNull() : !none.isNull() && value == none;
+    };
+    if (!hasRecord) {
+        bool nothing = true;
+        for (auto none = empty.cbegin(); none != empty.cend() && nothing; ++none)
+            nothing = isEmpty(none.key(), none.value());
+        if (nothing)
+            return std::nullopt;
+    }
+    dao::FieldValues fields;
+    for (auto name = names.cbegin(); name != names.cend(); ++name)
+        if (values.contains(name.key()))
+            fields.append({name.value(), values.value(name.key())});
+    return fields;
 }
 
 } // namespace mmc710

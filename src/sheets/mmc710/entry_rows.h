@@ -6,15 +6,19 @@
 // previews.
 
 #include <functional>
+#include <optional>
 
+#include <QMap>
 #include <QString>
 #include <QVariant>
 
+#include "platform/dao/database.h"
 #include "platform/result.h"
 #include "sheets/common/save_refusal.h"
 
 struct AppState;
 struct SheetContext;
+class ChangedFields;
 class Grid;
 class PlanIndex;
 
@@ -41,6 +45,15 @@ QString shownByte(const QVariant& stored, int offset = 0);
 /// A stored port as its station number in a tenant index: "" for Null,
 /// 32767 or a port the plan gives no number there.
 QString stationOf(const PlanIndex& plan, const QVariant& stored, int tenant);
+
+/// What an update or add writes for one record whose cells went through
+/// `changed`: the changed fields by name (`names`, by position). None when
+/// no cell was changed, or when a record that is not there would get
+/// nothing but what a missing record stands for (`empty`, by position): it
+/// stays without one.
+std::optional<dao::FieldValues> writtenFields(const ChangedFields& changed, bool hasRecord,
+                                              const QMap<int, QString>& names,
+                                              const QMap<int, QVariant>& empty);
 
 /// "(" and the trimmed column 0 right-aligned in 4, then ") ".
 QString previewLabel(const Grid& grid, int row);

@@ -173,7 +173,10 @@ Result<void> saveTextList(SheetContext& context, int, int, int)
                              .value_or(storedvalue::textOrNull(
                                  context.state, grid.TextMatrix(row, kMessageListsTextCol),
                                  kListTextBytes))}});
-    return keyedrecords::rewriteRecords(context.state.gWorkDb, kTextsMmc, dao::Criteria(), records);
+    // By text number, so that field 1, which the sheet never writes, stays
+    // with its text.
+    return keyedrecords::rewriteRecords(context.state.gWorkDb, kTextsMmc, dao::Criteria(), records,
+                                        {kTextNoField});
 }
 
 // No heading: the list is the system's.

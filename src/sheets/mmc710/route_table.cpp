@@ -1,8 +1,9 @@
 // The route table of a tenant (712): the group selector is the route, each
 // data row a zone of eight classes, and each class a destination (a port
 // shown and typed as its station number in the sheet's tenant) and a value
-// shown from 1. The save rewrites the route, every class of every zone;
-// the print lists every route of both tenants in tenant-1 numbers.
+// shown from 1. The save writes the classes whose cells were changed, and
+// leaves every other record of the route as it stands; the print lists
+// every route of both tenants in tenant-1 numbers.
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -13,12 +14,14 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc710/entry_rows.h"
 #include "sheets/mmc710/mmc710_cases.h"
@@ -51,6 +54,10 @@ constexpr int kPreviewZoneWidth = 2;
 constexpr int kPreviewPortWidth = 6;
 constexpr int kRouteTablePreviewValueWidth = 3;
 const QString kRouteNo = QStringLiteral("route_no");
+const QStringList kRouteTableKey{tenantrecords::kTenantNo, kRouteNo, QStringLiteral("zone_no"),
+                                 QStringLiteral("lcr_class")};
+const QString kDestPort = QStringLiteral("dest_port");
+const QString kDestValue = QStringLiteral("dest_value");
 
 int portCol(int lcrClass)
 {
@@ -67,7 +74,9 @@ dao::Criteria routeOf(int tenant, int route)
     return dao::Criteria().eq(tenantrecords::kTenantNo, tenant).eq(kRouteNo, route);
 }
 
-// The first record of each zone and class of a tenant's route.
+// The first record of each zone and class of a tenant's route. A record of
+// a class outside 0 to 7, or of a zone below 0, has no cell on the sheet:
+// it is neither shown nor written.
 Result<QHash<int, keyedrecords::Values>> routeRecords(dao::Database& work, int tenant, int route)
 {
     auto table = work.openTable(QString::number(kRouteTableMmc), routeOf(tenant, route));
@@ -77,8 +86,8 @@ Result<QHash<int, keyedrecords::Values>> routeRecords(dao::Database& work, int t
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
         const QVariant zone = table->value(kZoneField);
         const QVariant lcrClass = table->value(kClassField);
-        if (zone.isNull() || lcrClass.isNull() ||
-            records.contains(key(zone.toInt(), lcrClass.toInt())))
+        if (zone.isNull() || lcrClass.isNull() || zone.toInt() < 0 || lcrClass.toInt() < 0 ||
+            lcrClass.toInt() >= kClasses || records.contains(key(zone.toInt(), lcrClass.toInt())))
             continue;
         records.insert(key(zone.toInt(), lcrClass.toInt()), keyedrecords::valuesOf(*table));
     }
@@ -156,45 +165,47 @@ Result<void> saveRouteTable(SheetContext& context, int, int tenant, int route)
     auto stored = readStored(state.gWorkDb, tenant, route);
     if (!stored)
         return stored.error();
-    QList<keyedrecords::Positioned> records;
+    // Only the classes whose cells were changed are written; a class
+    // without a record gets one only when it is given a destination or a
+    // value.
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int zone = row - grid.FixedRows();
-        for (int lcrClass = 0; lcrClass < kClasses; ++lcrClass) {
-            QVariant port = EmptyWord;
-            QVariant value = EmptyByte;
-            // A grid without the class's columns stores it blank.
-            if (portCol(lcrClass) + 1 < grid.Cols()) {
-                const auto found = stored->records.constFind(key(zone, lcrClass));
-                const auto storedPort =
-                    found == stored->records.cend()
-                        ? std::nullopt
-                        : storedvalue::storedPort(found->value(kRouteTablePortField));
-                auto typedPort = keptcells::keptOrRead(grid, row, portCol(lcrClass), [&] {
-                    return saverefusal::stationReference(
-                        state, stored->plan, {kRouteTableMmc, grid, row, portCol(lcrClass)}, tenant,
-                        storedPort, QString(), EmptyWord);
-                });
-                if (!typedPort)
-                    return typedPort.error();
-                auto typedValue = keptcells::keptOrRead(grid, row, portCol(lcrClass) + 1, [&] {
-                    return storedByte(state, {kRouteTableMmc, grid, row, portCol(lcrClass) + 1}, 1,
-                                      kRouteTableHighestByte + 1, 1);
-                });
-                if (!typedValue)
-                    return typedValue.error();
-                port = *typedPort;
-                value = *typedValue;
-            }
-            records.append({{0, tenant},
-                            {1, route},
-                            {kZoneField, zone},
-                            {kClassField, lcrClass},
-                            {kRouteTablePortField, port},
-                            {kRouteTableValueField, value}});
+        for (int lcrClass = 0; lcrClass < kClasses && portCol(lcrClass) + 1 < grid.Cols();
+             ++lcrClass) {
+            const auto found = stored->records.constFind(key(zone, lcrClass));
+            const bool hasRecord = found != stored->records.cend();
+            const auto storedPort =
+                hasRecord ? storedvalue::storedPort(found->value(kRouteTablePortField))
+                          : std::nullopt;
+            ChangedFields changed(grid);
+            if (auto port = changed.add(kRouteTablePortField, row, portCol(lcrClass),
+                                        [&] {
+                                            return saverefusal::stationReference(
+                                                state, stored->plan,
+                                                {kRouteTableMmc, grid, row, portCol(lcrClass)},
+                                                tenant, storedPort, QString(), EmptyWord);
+                                        });
+                !port)
+                return port;
+            if (auto value = changed.add(
+                    kRouteTableValueField, row, portCol(lcrClass) + 1,
+                    [&] {
+                        return storedByte(state, {kRouteTableMmc, grid, row, portCol(lcrClass) + 1},
+                                          1, kRouteTableHighestByte + 1, 1);
+                    });
+                !value)
+                return value;
+            const auto values = writtenFields(
+                changed, hasRecord,
+                {{kRouteTablePortField, kDestPort}, {kRouteTableValueField, kDestValue}},
+                {{kRouteTablePortField, EmptyWord}, {kRouteTableValueField, EmptyByte}});
+            if (values)
+                records.append({QVariantList{tenant, route, zone, lcrClass}, *values, {}});
         }
     }
-    return keyedrecords::rewriteRecords(state.gWorkDb, kRouteTableMmc, routeOf(tenant, route),
-                                        records);
+    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(kRouteTableMmc), kRouteTableKey,
+                                    records);
 }
 
 // Per tenant and route a heading line with the route in two digits, then

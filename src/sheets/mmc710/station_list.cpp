@@ -1,7 +1,8 @@
 // The station entry list of a tenant (718): per entry a port, shown and
 // typed as its station number in the sheet's tenant, and a text. The save
-// stores every row in place of the tenant's records; the print shows each
-// tenant's stations in its own numbers, as its sheet does.
+// writes the entries whose cells were changed: an empty row stays without
+// a record, and entries the sheet does not show stay as they are; the
+// print shows each tenant's stations in its own numbers, as its sheet does.
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -11,11 +12,13 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_prints.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc710/entry_rows.h"
@@ -30,10 +33,10 @@ namespace {
 constexpr int kStationListMmc = 718;
 constexpr int kStationListStationCol = 1;
 constexpr int kStationListTextCol = 2;
-constexpr int kStationListEntryField = 0;
 constexpr int kStationListPortField = 1;
 constexpr int kStationListTextField = 2;
-constexpr int kStationListTenantField = 3;
+const QString kStationListPort = QStringLiteral("entry_port");
+const QString kStationListText = QStringLiteral("entry_text");
 constexpr int kStationListTextBytes = 12;
 constexpr int kStationListNoNumberText = 10000;
 constexpr int kStationListPrintLabelWidth = 3;
@@ -101,35 +104,46 @@ Result<void> saveStationList(SheetContext& context, int, int tenant, int)
     auto stored = readStored(state, tenant);
     if (!stored)
         return stored.error();
-    QList<keyedrecords::Positioned> records;
+    // Only the changed cells are written, so that entries the rows do not
+    // reach, later records of an entry and the fields the sheet never
+    // writes stay as they are.
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int entry = row - grid.FixedRows();
         const auto found = stored->entries.constFind(entry);
+        const bool hasRecord = found != stored->entries.cend();
         const std::optional<int> storedPort =
-            found == stored->entries.cend()
-                ? std::nullopt
-                : storedvalue::storedPort(found->value(kStationListPortField));
-        auto port = keptcells::keptOrRead(grid, row, kStationListStationCol, [&] {
-            return saverefusal::stationReference(
-                state, stored->plan, {kStationListMmc, grid, row, kStationListStationCol}, tenant,
-                storedPort, QString(), EmptyWord);
-        });
-        if (!port)
-            return port.error();
-        const QString text = grid.TextMatrix(row, kStationListTextCol);
-        records.append(
-            {{kStationListEntryField, entry},
-             {kStationListPortField, *port},
-             {kStationListTextField,
-              keptcells::keptValue(grid, row, kStationListTextCol)
-                  .value_or(storedvalue::isBlank(text) ? QVariant()
-                                                       : QVariant(storedvalue::textForField(
-                                                             state, text, kStationListTextBytes)))},
-             {kStationListTenantField, tenant}});
+            hasRecord ? storedvalue::storedPort(found->value(kStationListPortField)) : std::nullopt;
+        ChangedFields changed(grid);
+        if (auto port = changed.add(kStationListPortField, row, kStationListStationCol,
+                                    [&] {
+                                        return saverefusal::stationReference(
+                                            state, stored->plan,
+                                            {kStationListMmc, grid, row, kStationListStationCol},
+                                            tenant, storedPort, QString(), EmptyWord);
+                                    });
+            !port)
+            return port;
+        if (auto text = changed.add(kStationListTextField, row, kStationListTextCol,
+                                    [&] {
+                                        const QString cell =
+                                            grid.TextMatrix(row, kStationListTextCol);
+                                        return storedvalue::isBlank(cell)
+                                                   ? QVariant()
+                                                   : QVariant(storedvalue::textForField(
+                                                         state, cell, kStationListTextBytes));
+                                    });
+            !text)
+            return text;
+        const auto values = writtenFields(
+            changed, hasRecord,
+            {{kStationListPortField, kStationListPort}, {kStationListTextField, kStationListText}},
+            {{kStationListPortField, EmptyWord}, {kStationListTextField, QVariant()}});
+        if (values)
+            records.append({QVariantList{tenant, entry}, *values, {}});
     }
-    return keyedrecords::rewriteRecords(state.gWorkDb, kStationListMmc,
-                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
-                                        records);
+    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(kStationListMmc),
+                                    QStringList{tenantrecords::kTenantNo, kEntryNo}, records);
 }
 
 // Two entries a line: "(n  ) ", the station in the tenant's numbers (text

@@ -1,6 +1,6 @@
 // Key programming: the keys of a station (722) and of a key set (723), their
-// display, save (a key set goes on to its stations), print to file and
-// preview.
+// display, save (a key set that was changed goes on to its stations), print
+// to file and preview.
 
 #include <QHash>
 #include <QList>
@@ -30,6 +30,7 @@
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
+#include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -265,6 +266,14 @@ struct KeyRun
     }
 };
 
+// A stored value and the one a save would write over it are the same.
+bool sameStored(const QVariant& stored, const QVariant& saved)
+{
+    if (stored.isNull() || saved.isNull())
+        return stored.isNull() == saved.isNull();
+    return stored.toInt() == saved.toInt();
+}
+
 // One key as the save writes it.
 struct SavedKey
 {
@@ -303,13 +312,22 @@ Result<SavedKey> keyOfRow(const KeyRun& run, int row, const QString& noneWord)
         return key;
     }
 
-    const QString function = grid.TextMatrix(row, kFunctionCol).trimmed();
-    if (isNone(function))
-        return key;
-    const std::optional<int> feat = run.functions.idOf(function);
-    if (!feat)
-        return saverefusal::refused(state, {run.mmc, grid, row, kFunctionCol},
-                                    saverefusal::Reason::NotAWord);
+    // A function left as shown keeps its code, also one without a word here
+    // (shown blank): only its extension was changed.
+    std::optional<int> feat;
+    if (keptFeat) {
+        if (storedvalue::isEmptyByte(*keptFeat))
+            return key;
+        feat = keptFeat->toInt();
+    } else {
+        const QString function = grid.TextMatrix(row, kFunctionCol).trimmed();
+        if (isNone(function))
+            return key;
+        feat = run.functions.idOf(function);
+        if (!feat)
+            return saverefusal::refused(state, {run.mmc, grid, row, kFunctionCol},
+                                        saverefusal::Reason::NotAWord);
+    }
     key.feat = *feat;
     const int featId = *feat;
 
@@ -333,30 +351,21 @@ Result<SavedKey> keyOfRow(const KeyRun& run, int row, const QString& noneWord)
                                 extensionRefusal(run.extensions, featId), -32768, 32767);
 }
 
-// The records of one owner in the field order of its table (read by
-// position, so the names are taken from the table itself).
-QList<dao::FieldValues> recordsOf(dao::Database& work, const KeyTable& table, int owner,
-                                  const QList<SavedKey>& keys)
-{
-    const QString ownerField = columnAt(work, table.name, 0);
-    const QString keyField = columnAt(work, table.name, 1);
-    const QString featField = columnAt(work, table.name, table.featPosition);
-    const QString extField = columnAt(work, table.name, table.extPosition);
-    QList<dao::FieldValues> records;
-    for (const SavedKey& key : keys)
-        records.append({{ownerField, owner},
-                        {keyField, key.keyNo},
-                        {featField, key.feat},
-                        {extField, key.ext}});
-    return records;
-}
-
+// Writes keys of one owner over the first record of each key number, or
+// adds one where the key has none; the owner's other records (keys the
+// sheet does not reach, a key's later records) stay as they are.
 Result<void> writeKeys(dao::Database& work, const KeyTable& table, int owner,
                        const QList<SavedKey>& keys)
 {
-    return tablewrites::replaceRows(work, table.name,
-                                    dao::Criteria().eq(columnAt(work, table.name, 0), owner),
-                                    recordsOf(work, table, owner, keys));
+    const QString featField = columnAt(work, table.name, table.featPosition);
+    const QString extField = columnAt(work, table.name, table.extPosition);
+    QList<tablewrites::MultiKeyedRecord> records;
+    for (const SavedKey& key : keys)
+        records.append(
+            {QVariantList{owner, key.keyNo}, {{featField, key.feat}, {extField, key.ext}}, {}});
+    return tablewrites::updateOrAdd(
+        work, table.name, QStringList{columnAt(work, table.name, 0), columnAt(work, table.name, 1)},
+        records);
 }
 
 // The ports of the plan with exactly this device, in port order.
@@ -394,18 +403,32 @@ QList<int> stationsOfKeySet(SheetContext& context, const PlanIndex& plan, const 
     return ports;
 }
 
-// ApplyKeySetToStations: the saved layout replaces the keys of every
-// station that uses the key set, port by port. A key set without keys
-// leaves the stations' keys alone.
-Result<void> applyKeySetToStations(const KeyRun& run, const QList<SavedKey>& layout)
+// ApplyKeySetToStations: the key set's layout as its table holds it
+// replaces the keys of every station that uses the key set, port by port;
+// only the keys that differ are written. A key set without keys leaves the
+// stations' keys alone.
+Result<void> applyKeySetToStations(const KeyRun& run)
 {
-    if (layout.isEmpty())
-        return {};
     dao::Database& work = run.context.state.gWorkDb;
+    auto layout = keys::readKeys(work, run.table, run.owner.owner);
+    if (!layout)
+        return layout.error();
+    if (layout->isEmpty())
+        return {};
     const KeyTable stations = KeyTable::of(722);
-    for (const int port : stationsOfKeySet(run.context, run.extensions.plan(), run.owner))
-        if (auto written = writeKeys(work, stations, port, layout); !written)
+    for (const int port : stationsOfKeySet(run.context, run.extensions.plan(), run.owner)) {
+        QList<keyedrecords::Positioned> records;
+        for (const StoredKey& key : *layout)
+            records.append({{0, port},
+                            {1, key.keyNo},
+                            {stations.featPosition, key.feat},
+                            {stations.extPosition, key.ext}});
+        if (auto written = keyedrecords::rewriteRecords(
+                work, 722, dao::Criteria().eq(columnAt(work, stations.name, 0), port), records,
+                {1});
+            !written)
             return written;
+    }
     return {};
 }
 
@@ -452,30 +475,42 @@ Result<void> saveKeys(SheetContext& context, int mmc, int group)
     const std::optional<KeyOwner> owner = ownerAt(context.data, mmc, group);
     if (!owner)
         return {};
+    const Grid& grid = context.form.grdForm;
+    // Keys left as shown are left as stored, and a key set left so goes to
+    // no station: the stations keep their own keys.
+    if (keptcells::allKept(grid, kFunctionCol, kExtensionCol))
+        return {};
     auto run = KeyRun::open(context, mmc, *owner);
     if (!run)
         return run.error();
 
-    // Every row first, hidden ones included: a refused cell writes nothing.
+    // Every changed row first, hidden ones included: a refused cell writes
+    // nothing.
     const QString noneWord = GetLangText(context.state, kNoneWordText).trimmed();
-    const Grid& grid = context.form.grdForm;
-    // Keys left as shown are left as stored; a key set still goes to its
-    // stations, as every save of one does.
-    const bool allKept = keptcells::allKept(grid, kFunctionCol, kExtensionCol);
     QList<SavedKey> keys;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (grid.storedValue(row, kFunctionCol) && grid.storedValue(row, kExtensionCol))
+            continue;
         auto key = keyOfRow(*run, row, noneWord);
         if (!key)
             return key.error();
+        const auto stored = run->stored.constFind(key->keyNo);
+        if (stored == run->stored.cend()) {
+            // A key without a record given nothing stays without one.
+            if (storedvalue::isEmptyByte(key->feat) && storedvalue::isEmptyWord(key->ext))
+                continue;
+        } else if (sameStored(stored->feat, key->feat) && sameStored(stored->ext, key->ext)) {
+            continue;
+        }
         keys.append(*key);
     }
-
-    if (!allKept)
-        if (auto written = writeKeys(context.state.gWorkDb, run->table, owner->owner, keys);
-            !written)
-            return written;
+    // Nothing differs: a key set goes to its stations only when it changed.
+    if (keys.isEmpty())
+        return {};
+    if (auto written = writeKeys(context.state.gWorkDb, run->table, owner->owner, keys); !written)
+        return written;
     if (mmc == 723)
-        return applyKeySetToStations(*run, keys);
+        return applyKeySetToStations(*run);
     return {};
 }
 

@@ -1,6 +1,7 @@
 // The numbering plan sheet (724): every port's device and its station
 // numbers in the two tenants, one port group at a time. While the sheet is
-// open the plan lives in gPortArray; the save writes all of it back.
+// open the plan lives in gPortArray; the save writes back the numbers that
+// differ from the table's, of every group.
 
 #include <algorithm>
 #include <optional>
@@ -306,6 +307,12 @@ Result<void> saveNumberingPlan(SheetContext& context)
         };
         add(QStringLiteral("tenant1_no"), kTenant1Field, entry.tenant1_no);
         add(QStringLiteral("tenant2_no"), kTenant2Field, entry.tenant2_no);
+        // A port without a record that was given no number stays without
+        // one: every reader takes a missing record as a port without
+        // numbers, so writing one would change nothing but the file.
+        if (found == stored->cend() && entry.tenant1_no.trimmed().isEmpty() &&
+            entry.tenant2_no.trimmed().isEmpty())
+            continue;
         if (found != stored->cend() && changed.isEmpty())
             continue;
         records.append({port, changed, {{QStringLiteral("device"), int(entry.device)}}});

@@ -2,8 +2,11 @@
 // cabinet and slot in the order of the card layout. 736 lists the cards
 // whose probe port carries device 15 and holds a setting number; 737
 // lists every card and holds two gain steps, as numbers from 1 on the
-// systems of country 1 that have them, else as gain words. 736 rewrites
-// only the cards it lists; 737 rewrites its table.
+// systems of country 1 that have them, else as gain words. A save writes
+// the cards whose cells were changed: cards left as shown, and cards the
+// sheet does not list, keep their records or their lack of one. The print
+// writes every record, then the cards the sheet lists without one, as it
+// shows them.
 
 #include <optional>
 
@@ -20,6 +23,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/sheet_info_cache.h"
 #include "sheets/common/clock_texts.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
@@ -92,14 +96,14 @@ Result<QList<Card>> cardsOfType(dao::Database& work, int kind)
 // A card is listed on 736 when its probe port carries device 15; a card
 // whose probe port cannot be found (no offset on the kind, no port range
 // for its slot) is listed.
-Result<QList<Card>> probedCards(SheetContext& context, const QList<Card>& cards)
+Result<QList<Card>> probedCards(AppState& state, SheetInfoCache& info, const QList<Card>& cards)
 {
-    const int kind = context.state.gSystemKind;
+    const int kind = state.gSystemKind;
     const std::optional<int> offset = probeOffsetOf(kind);
     if (!offset)
         return cards;
-    auto ports = context.state.gWorkDb.openTable(
-        cardtables::kPortTable, dao::Criteria().eq(cardtables::kDeviceId, kProbeDevice));
+    auto ports = state.gWorkDb.openTable(cardtables::kPortTable,
+                                         dao::Criteria().eq(cardtables::kDeviceId, kProbeDevice));
     if (!ports)
         return ports.error();
     QSet<int> probed;
@@ -109,11 +113,20 @@ Result<QList<Card>> probedCards(SheetContext& context, const QList<Card>& cards)
     QList<Card> listed;
     for (const Card& card : cards) {
         const std::optional<int> first =
-            cardports::firstPortOfSlot(context.info, kind, card.first, card.second);
+            cardports::firstPortOfSlot(info, kind, card.first, card.second);
         if (!first || probed.contains(*first + *offset))
             listed.append(card);
     }
     return listed;
+}
+
+// The cards the sheet lists, in table order.
+Result<QList<Card>> listedCards(AppState& state, SheetInfoCache& info, int mmc)
+{
+    auto cards = cardsOfType(state.gWorkDb, state.gSystemKind);
+    if (!cards)
+        return cards.error();
+    return mmc == kSettingsMmc ? probedCards(state, info, *cards) : cards;
 }
 
 // The first record of each card of a table.
@@ -142,15 +155,20 @@ QString settingFromOne(const QVariant& stored)
     return storedvalue::isEmptyByte(stored) ? QString() : QString::number(stored.toInt() + 1);
 }
 
+// What a value cell of a card without a record shows.
+QString unsetValue(const AppState& state, int mmc)
+{
+    if (mmc == kSettingsMmc)
+        return QString();
+    return gainNumbers(state) ? QStringLiteral("1") : kDefaultGain;
+}
+
 // A value cell of a card: 736's setting, or 737's gain in its form.
 QString shownValue(SheetContext& context, int mmc, const QVariantList* record, int field)
 {
     const bool numbers = gainNumbers(context.state);
-    if (!record) {
-        if (mmc == kSettingsMmc)
-            return QString();
-        return numbers ? QStringLiteral("1") : kDefaultGain;
-    }
+    if (!record)
+        return unsetValue(context.state, mmc);
     const QVariant stored = record->value(field);
     if (mmc == kSettingsMmc || numbers || storedvalue::isEmptyByte(stored))
         return settingFromOne(stored);
@@ -185,14 +203,10 @@ Result<void> displayCardSettings(SheetContext& context, int mmc, int, int)
     Grid& grid = context.form.grdForm;
     grid.clearScrollable();
     grid.setRows(grid.FixedRows());
-    dao::Database& work = context.state.gWorkDb;
-    auto cards = cardsOfType(work, context.state.gSystemKind);
-    if (!cards)
-        return cards.error();
-    auto listed = mmc == kSettingsMmc ? probedCards(context, *cards) : cards;
+    auto listed = listedCards(context.state, context.info, mmc);
     if (!listed)
         return listed.error();
-    auto records = recordsByCard(work, mmc);
+    auto records = recordsByCard(context.state.gWorkDb, mmc);
     if (!records)
         return records.error();
     for (const Card& card : *listed) {
@@ -202,10 +216,11 @@ Result<void> displayCardSettings(SheetContext& context, int mmc, int, int)
         grid.setTextMatrix(row, 1, QString::number(card.second + 1));
         const auto found = records->constFind(card);
         const QVariantList* record = found == records->cend() ? nullptr : &*found;
-        for (int col = kFirstValueCol; col < grid.Cols(); ++col)
-            grid.setTextMatrix(
-                row, col,
-                shownValue(context, mmc, record, col - kFirstValueCol + kFirstValueField));
+        for (int col = kFirstValueCol; col < grid.Cols(); ++col) {
+            const int field = col - kFirstValueCol + kFirstValueField;
+            grid.setShownValue(row, col, shownValue(context, mmc, record, field),
+                               storedvalue::shownFrom(record, field));
+        }
     }
     return {};
 }
@@ -214,63 +229,77 @@ Result<void> saveCardSettings(SheetContext& context, int mmc, int, int)
 {
     const Grid& grid = context.form.grdForm;
     dao::Database& work = context.state.gWorkDb;
-    const QString table = QString::number(mmc);
     auto fields = portsheet::tableFields(work, mmc);
     if (!fields)
         return fields.error();
-    QList<Card> shown;
-    QList<dao::FieldValues> rows;
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         auto card = cardOfRow(context, mmc, row);
         if (!card)
             return card.error();
-        shown.append(*card);
-        dao::FieldValues values{{kCabinetNo, card->first}, {kSlotNo, card->second}};
+        storedvalue::RowValues values(grid, row);
         for (int col = kFirstValueCol; col < grid.Cols(); ++col) {
-            auto value = storedValue(context, mmc, row, col);
-            if (!value)
-                return value.error();
-            fields->put(values, col - kFirstValueCol + kFirstValueField, *value);
+            auto added = values.add(fields->name(col - kFirstValueCol + kFirstValueField), col,
+                                    [&]() { return storedValue(context, mmc, row, col); });
+            if (!added)
+                return added;
         }
-        rows.append(values);
+        if (!values.allKept())
+            records.append({{card->first, card->second}, values.fields(), {}});
     }
-    // 736 lists only the cards its probe finds: the others keep their records.
-    if (mmc == kSettingsMmc)
-        return rewriteCards(work, table, shown, rows);
-    return tablewrites::replaceRows(work, table, {}, rows);
+    return tablewrites::updateOrAdd(work, QString::number(mmc), {kCabinetNo, kSlotNo}, records);
 }
 
 Result<void> printCardSettings(PrintFileContext& context, int mmc)
 {
-    const AppState& state = context.state;
+    AppState& state = context.state;
     // The print picks the gain form by the country alone.
     const bool numbers = state.gCountryCode == kCountryWithNumbers;
     const QString cabinetLabel = GetLangText(state, 227);
     const QString slotLabel = GetLangText(state, 228);
-    auto gain = [&](int caption, const QVariant& stored) {
-        QString part =
-            u'(' + GetItemTextById(state, context.captions, caption) + QStringLiteral(") ");
-        if (!storedvalue::isEmptyByte(stored))
-            part += numbers ? QString::number(stored.toInt() + 1)
-                            : GetItemTextById(state, context.items, stored.toInt());
-        return part;
+    auto gain = [&](int caption, const QString& value) {
+        return u'(' + GetItemTextById(state, context.captions, caption) + QStringLiteral(") ") +
+               value;
     };
+    auto storedGain = [&](const QVariant& stored) {
+        if (storedvalue::isEmptyByte(stored))
+            return QString();
+        return numbers ? QString::number(stored.toInt() + 1)
+                       : GetItemTextById(state, context.items, stored.toInt());
+    };
+    auto line = [&](const Card& card, const QString& first, const QString& second) {
+        QString text = cabinetLabel + QString::number(card.first + 1) + QStringLiteral(" - ") +
+                       slotLabel + clocktexts::twoDigits(card.second + 1) + QStringLiteral(" : ");
+        if (mmc == kSettingsMmc)
+            text += first;
+        else
+            text += printlines::fillLeft(gain(2, first), numbers ? 14 : 20) + gain(3, second);
+        context.writeLine(text);
+    };
+    QSet<Card> printed;
     dao::Recordset& table = context.table;
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
         const QVariant cabinet = table.value(kCabinetNo);
         const QVariant slot = table.value(kSlotNo);
         if (storedvalue::isEmptyByte(cabinet) || storedvalue::isEmptyByte(slot))
             continue;
-        QString line = cabinetLabel + QString::number(cabinet.toInt() + 1) + QStringLiteral(" - ") +
-                       slotLabel + clocktexts::twoDigits(slot.toInt() + 1) + QStringLiteral(" : ");
+        const Card card{cabinet.toInt(), slot.toInt()};
+        printed.insert(card);
+        const QVariant value = table.value(kFirstValueField);
         if (mmc == kSettingsMmc)
-            line += settingFromOne(table.value(kFirstValueField));
+            line(card, settingFromOne(value), QString());
         else
-            line +=
-                printlines::fillLeft(gain(2, table.value(kFirstValueField)), numbers ? 14 : 20) +
-                gain(3, table.value(kFirstValueField + 1));
-        context.writeLine(line);
+            line(card, storedGain(value), storedGain(table.value(kFirstValueField + 1)));
     }
+    auto listed = listedCards(state, context.info, mmc);
+    if (!listed)
+        return listed.error();
+    const QString unset = unsetValue(state, mmc);
+    for (const Card& card : *listed)
+        if (!printed.contains(card)) {
+            printed.insert(card);
+            line(card, unset, unset);
+        }
     return {};
 }
 

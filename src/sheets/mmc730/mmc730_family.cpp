@@ -19,6 +19,6 @@ void registerMmc730Family(SheetFamilyRegistry& registry)
     sheets.add({734}, {displayTableList, saveTableList, printTableList, {}, kRows});
     sheets.add({735},
                {displayStationSettings, saveStationSettings, printStationSettings, {}, kRows});
-    sheets.add({736, 737}, {displayCardSettings, saveCardSettings, printCardSettings, {}});
+    sheets.add({736, 737}, {displayCardSettings, saveCardSettings, printCardSettings, {}, kRows});
     sheets.registerWith(registry, SheetFamilyId::Mmc730);
 }

@@ -2,8 +2,8 @@
 // as stored, four destinations of a number, a kind word (in a hidden
 // column) and a target, and an option word. One table of columns serves
 // the display and the save; a plan without a record shows the columns'
-// default texts. The print writes eight lines a plan, each value as the
-// sheet shows it.
+// default texts, and a save writes the plans whose cells were changed. The
+// print writes eight lines a plan, each value as the sheet shows it.
 
 #include <algorithm>
 #include <functional>
@@ -271,19 +271,16 @@ Result<void> savePlans(SheetContext& context, int mmc, int tenant, int)
         return fields.error();
     Lookups lookups{state, *context.items, *context.defaults, *plan, tenant};
     const int lastCol = std::min(grid.Cols() - 1, kLastCol);
-    // Plans left as shown: the tenant's records stay as stored, plans
-    // without a record included.
-    QList<int> valueCols;
-    for (int col = 1; col <= lastCol; ++col)
-        valueCols.append(col);
-    if (keptcells::allKept(grid, valueCols))
-        return {};
-
-    QList<dao::FieldValues> records;
+    // Each plan with a changed cell, in its record or a new one; plans left
+    // as shown, records past the rows and fields the sheet does not show
+    // stay as they are.
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (keptcells::allKept(grid, row, row + 1, 1, lastCol + 1))
+            continue;
         const int number = row - grid.FixedRows();
         const keyedrecords::Values shown = plans->value({tenant, number});
-        dao::FieldValues values{{tenantrecords::kTenantNo, tenant}, {kPlanNo, number}};
+        dao::FieldValues values;
         for (int col = 1; col <= lastCol; ++col) {
             // A target is kept only with the kind it was shown under.
             const bool kindKept = codingOf(col) != Coding::Target ||
@@ -297,10 +294,10 @@ Result<void> savePlans(SheetContext& context, int mmc, int tenant, int)
                 return value.error();
             fields->put(values, fieldOf(col), *value);
         }
-        records.append(values);
+        records.append({{tenant, number}, values, {}});
     }
-    return tablewrites::replaceRows(state.gWorkDb, QString::number(mmc),
-                                    dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(mmc),
+                                    {tenantrecords::kTenantNo, kPlanNo}, records);
 }
 
 namespace {

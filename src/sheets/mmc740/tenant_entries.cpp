@@ -191,8 +191,10 @@ Result<void> saveEntryNames(SheetContext& context, int mmc, int tenant, int)
         }
         records.append(record);
     }
+    // By entry, so that field 1, which the sheet never writes, stays with
+    // its entry.
     return keyedrecords::rewriteRecords(
-        state.gWorkDb, mmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+        state.gWorkDb, mmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records, {2});
 }
 
 Result<void> printEntryNames(PrintFileContext& context, int mmc)

@@ -97,7 +97,9 @@ Result<void> saveValueList(SheetContext& context, int mmc, int, int)
                 saverefusal::Reason::OutOfRange, kValueListsLowest, kValueListsHighest);
         records.append({{0, entry}, {kValueListsValueField, *value}});
     }
-    return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records);
+    // By entry, so that field 1, which the sheet never writes, stays with
+    // its entry.
+    return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records, {0});
 }
 
 Result<void> printValueList(PrintFileContext& context, int)
@@ -164,6 +166,9 @@ Result<void> saveTextList(SheetContext& context, int mmc, int, int)
     // stored.
     if (keptcells::allKept(grid, {kValueListsTextCol}))
         return {};
+    auto entries = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kValueListsEntryNo);
+    if (!entries)
+        return entries.error();
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const QString text = grid.TextMatrix(row, kValueListsTextCol).trimmed();
@@ -174,7 +179,10 @@ Result<void> saveTextList(SheetContext& context, int mmc, int, int)
             return saverefusal::refused(state,
                                         portsheet::siteOf(context, mmc, row, kValueListsTextCol),
                                         saverefusal::Reason::TooLong);
-        records.append({{0, int(records.size())}, {kTextField, text}});
+        // The list closes up: an entry takes the fields the sheet never
+        // writes along.
+        records.append(keyedrecords::withOwnFields({{0, int(records.size())}, {kTextField, text}},
+                                                   entries->value(row - grid.FixedRows())));
     }
     // An empty list keeps one record, entry 0 without a text.
     if (records.isEmpty())

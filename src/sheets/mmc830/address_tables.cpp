@@ -1,8 +1,9 @@
 // 833: numbered tables of IP addresses, the group selector picking the
 // table (its position is the table number). Grid row r shows entry r - 1,
-// its four octets in columns 1 to 4. A save rewrites the chosen table from
-// the filled rows, numbering them 0, 1, 2 in grid order, so a gap closes at
-// the next display; the other tables stay as they are.
+// its four octets in columns 1 to 4. A save writes the rows that were
+// changed, each under its own entry number, and removes the entry of a row
+// cleared; gaps stay gaps, and entries past the grid and the other tables
+// stay as they are.
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/address_texts.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -167,19 +169,31 @@ Result<void> saveAddressTables(SheetContext& context, int mmc, int, int group)
 {
     const Grid& grid = context.form.grdForm;
     QList<keyedrecords::Positioned> records;
+    QList<int> cleared;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        if (keptcells::allKept(grid, r, r + 1, kFirstOctetCol,
+                               std::min(kFirstOctetCol + addresstexts::kOctets, grid.Cols())))
+            continue;
         auto octets = rowOctets(context.state, mmc, grid, r);
         if (!octets)
             return octets.error();
-        if (!*octets)
+        if (!*octets) {
+            cleared << r - 1;
             continue;
-        keyedrecords::Positioned record{{0, group}, {1, int(records.size())}};
+        }
+        keyedrecords::Positioned record{{0, group}, {1, r - 1}};
         for (int i = 0; i < addresstexts::kOctets; ++i)
             record.append({kFirstOctetField + i, (*octets)->at(i)});
         records << record;
     }
-    return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc,
-                                        dao::Criteria().eq(kAddressTablesTableNo, group), records);
+    dao::Database& work = context.state.gWorkDb;
+    for (const int entry : std::as_const(cleared))
+        if (auto removed = work.deleteRows(
+                QString::number(mmc),
+                dao::Criteria().eq(kAddressTablesTableNo, group).eq(kEntryNo, entry));
+            !removed)
+            return removed.error();
+    return keyedrecords::writeByKey(work, mmc, {0, 1}, records);
 }
 
 Result<void> printAddressTables(PrintFileContext& context, int)

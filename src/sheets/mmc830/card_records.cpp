@@ -105,8 +105,11 @@ QString dottedAt(const keyedrecords::Values& record, int first)
     return addresstexts::dotted(octets);
 }
 
-Result<void> rewriteCards(dao::Database& work, int mmc,
-                          const QList<keyedrecords::Positioned>& records)
+namespace {
+
+// The records with the positions the table has.
+Result<QList<keyedrecords::Positioned>> presentIn(dao::Database& work, int mmc,
+                                                  const QList<keyedrecords::Positioned>& records)
 {
     auto fields = work.fields(QString::number(mmc));
     if (!fields)
@@ -119,7 +122,29 @@ Result<void> rewriteCards(dao::Database& work, int mmc,
                 kept.append(field);
         present.append(kept);
     }
-    return keyedrecords::rewriteRecords(work, mmc, {}, present);
+    return present;
+}
+
+} // namespace
+
+Result<void> rewriteCards(dao::Database& work, int mmc,
+                          const QList<keyedrecords::Positioned>& records)
+{
+    auto present = presentIn(work, mmc, records);
+    if (!present)
+        return present.error();
+    return keyedrecords::rewriteRecords(work, mmc, {}, *present);
+}
+
+Result<void> writeCards(dao::Database& work, int mmc,
+                        const QList<keyedrecords::Positioned>& records)
+{
+    if (records.isEmpty())
+        return {};
+    auto present = presentIn(work, mmc, records);
+    if (!present)
+        return present.error();
+    return keyedrecords::writeByKey(work, mmc, {0, 1}, *present);
 }
 
 keyedrecords::Positioned withKept(keyedrecords::Positioned values, const keyedrecords::Values* kept,

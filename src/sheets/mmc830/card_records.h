@@ -63,6 +63,14 @@ QString dottedAt(const keyedrecords::Values& record, int first);
 Result<void> rewriteCards(dao::Database& work, int mmc,
                           const QList<keyedrecords::Positioned>& records);
 
+/// Writes `records`, each a card's cabinet and slot (fields 0 and 1) and
+/// the fields a sheet changed, over the first record of their card, or adds
+/// it for a card without one; other cards' records and the fields a record
+/// does not name stay. Positions the table lacks (an older file's table) are
+/// left out.
+Result<void> writeCards(dao::Database& work, int mmc,
+                        const QList<keyedrecords::Positioned>& records);
+
 /// `values` with the fields of `kept` it does not set, by position.
 keyedrecords::Positioned withKept(keyedrecords::Positioned values, const keyedrecords::Values* kept,
                                   const QList<int>& fields);

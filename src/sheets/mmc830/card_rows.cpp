@@ -1,8 +1,10 @@
 // 831 and 8311, settings per card: one grid row per card of the kind's
 // list, its cabinet and slot in the two fixed columns, its record (found by
-// cabinet and slot, the first that matches) in the others. The saves
-// rewrite the table, one record per card row, each keeping the fields the
-// sheet does not show. With no card the sheet shows no data row.
+// cabinet and slot, the first that matches) in the others. A save writes
+// the rows that were changed over their cards' records, a card without one
+// getting one; cards left as shown, records of cards the list does not
+// show and the fields the sheet does not show stay as they are. With no
+// card the sheet shows no data row.
 
 #include <QList>
 
@@ -16,8 +18,10 @@
 #include "sheet/sheet_form.h"
 #include "sheets/common/address_texts.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/preview_captions.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc830/card_records.h"
 #include "sheets/mmc830/mmc830_cases.h"
@@ -37,10 +41,10 @@ constexpr int kSlotCol = 1;
 constexpr int kNoByte = 255;
 
 // 831: the columns that do not show the field of their own number.
-constexpr int kFirstZeroCol = 14; // 14, 15 and 19 on show "0" for none
+constexpr int kFirstZeroCol = 14;      // 14, 15 and 19 on show "0" for none
 constexpr int kCardRowsNumberCol = 16; // field 31
-constexpr int kWordCol = 17;      // field 32, an item word
-constexpr int kVersionCol = 18;   // field 17
+constexpr int kWordCol = 17;           // field 32, an item word
+constexpr int kVersionCol = 18;        // field 17
 constexpr int kCardRowsNumberField = 31;
 constexpr int kCardRowsWordField = 32;
 constexpr int kVersionField = 17;
@@ -72,6 +76,30 @@ constexpr int kCardRowsPreviewPerLine = 3;
 int addressField(int col)
 {
     return col == kPublicCol ? kPublicField : 4 * col - 6;
+}
+
+// The field a column of 831 shows.
+int field831(int col)
+{
+    switch (col) {
+    case kCardRowsNumberCol:
+        return kCardRowsNumberField;
+    case kWordCol:
+        return kCardRowsWordField;
+    case kVersionCol:
+        return kVersionField;
+    default:
+        return col;
+    }
+}
+
+// The first field a column of 8311 shows, and how many.
+std::pair<int, int> fields8311(int col)
+{
+    if (col == kPublicCol ||
+        std::ranges::find(kGatewayAddressCols, col) != std::end(kGatewayAddressCols))
+        return {addressField(col), addresstexts::kOctets};
+    return {col - kGatewayNumberCol + kGatewayNumberField, 1};
 }
 
 bool versionedCard(int cardId)
@@ -112,7 +140,7 @@ const Values* recordOf(const QHash<CardPlace, Values>& records, const CardSlot& 
     return found == records.constEnd() ? nullptr : &*found;
 }
 
-QString cell831(SheetContext& context, int col, const Values* record)
+QString shown831(SheetContext& context, int col, const Values* record)
 {
     auto field = [record](int f) {
         return record->value(f);
@@ -201,100 +229,81 @@ Result<int> wordCell(SheetContext& context, int mmc, int r, int c, int low, int 
     return *id - low;
 }
 
-Result<Positioned> row831(SheetContext& context, int mmc, int r, const Values* stored)
+// The fields cell (r, c) of 831 stores, read from its text: none for a
+// cleared word, which no word stands for, and for a column past the fields.
+Result<Positioned> cell831(SheetContext& context, int mmc, int r, int c)
 {
-    const Grid& grid = context.form.grdForm;
-    Positioned values;
-    QList<int> written;
-    auto set = [&](int field, const QVariant& value) {
-        values.append({field, value});
-        written << field;
-    };
-    for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
-        const QString cell = grid.TextMatrix(r, c);
-        if (c == kCardRowsNumberCol) {
-            auto number = byteCell(context, mmc, r, c, kNoByte, kNoByte - 1);
-            if (!number)
-                return number.error();
-            set(kCardRowsNumberField, *number);
-        } else if (c == kWordCol) {
-            if (storedvalue::isBlank(cell)) {
-                // No word of its own stands for none: a cleared cell keeps the code.
-                continue;
-            }
-            auto code = wordCell(context, mmc, r, c, 0, kNoByte - 1);
-            if (!code)
-                return code.error();
-            set(kCardRowsWordField, *code);
-        } else if (c == kVersionCol) {
-            if (storedvalue::isBlank(cell)) {
-                set(kVersionField, kNoByte);
-                continue;
-            }
-            auto version = versionCell(context, mmc, r, c);
-            if (!version)
-                return version.error();
-            set(kVersionField, *version);
-        } else if (c <= kLastNumberField) {
-            auto number = byteCell(context, mmc, r, c, 0);
-            if (!number)
-                return number.error();
-            set(c, *number);
-        }
-    }
-    QList<int> kept;
-    for (int field = 2; field <= kCardRowsWordField; ++field)
-        if (!written.contains(field))
-            kept << field;
-    return withKept(values, stored, kept);
-}
-
-Result<Positioned> row8311(SheetContext& context, int mmc, int r, const Values* stored,
-                           bool versioned)
-{
-    const Grid& grid = context.form.grdForm;
-    Positioned values;
-    auto setOctets = [&](int col, int first) -> Result<void> {
-        auto octets = addresstexts::storedOctets(context.state, {mmc, grid, r, col});
-        if (!octets)
-            return octets.error();
-        for (int i = 0; i < addresstexts::kOctets; ++i)
-            values.append({first + i, octets->at(i)});
-        return {};
-    };
-    for (const int col : kGatewayAddressCols)
-        if (auto set = setOctets(col, addressField(col)); !set)
-            return set.error();
-    auto number = byteCell(context, mmc, r, kGatewayNumberCol, QVariant(), kNoByte - 1);
-    if (!number)
-        return number.error();
-    values.append({kGatewayNumberField, *number});
-    if (!storedvalue::isBlank(grid.TextMatrix(r, kGatewayVersionCol))) {
-        auto version = versionCell(context, mmc, r, kGatewayVersionCol);
-        if (!version)
-            return version.error();
-        values.append({kGatewayVersionField, *version});
-    } else if (!versioned) {
-        // A card that shows no version keeps the one stored for it.
-        if (stored)
-            values.append({kGatewayVersionField, stored->value(kGatewayVersionField)});
-    } else {
-        values.append({kGatewayVersionField, QVariant()});
-    }
-    for (int k = 0; k < 2; ++k) {
-        const int col = kCardRowsFirstChoiceCol + k;
-        if (storedvalue::isBlank(grid.TextMatrix(r, col))) {
-            values.append({kCardRowsFirstChoiceField + k, 0});
-            continue;
-        }
-        auto code = wordCell(context, mmc, r, col, kChoiceList * k, kChoiceList * k + 9);
+    const QString cell = context.form.grdForm.TextMatrix(r, c);
+    const int field = field831(c);
+    Result<QVariant> value = QVariant();
+    if (c == kCardRowsNumberCol) {
+        value = byteCell(context, mmc, r, c, kNoByte, kNoByte - 1);
+    } else if (c == kWordCol) {
+        if (storedvalue::isBlank(cell))
+            return Positioned();
+        auto code = wordCell(context, mmc, r, c, 0, kNoByte - 1);
         if (!code)
             return code.error();
-        values.append({kCardRowsFirstChoiceField + k, *code});
+        value = QVariant(*code);
+    } else if (c == kVersionCol) {
+        if (storedvalue::isBlank(cell))
+            return Positioned{{field, kNoByte}};
+        auto version = versionCell(context, mmc, r, c);
+        if (!version)
+            return version.error();
+        value = QVariant(*version);
+    } else if (c < kFirstZeroCol) {
+        // A blank octet has no value, and shows blank again.
+        value = byteCell(context, mmc, r, c, QVariant());
+    } else if (c <= kLastNumberField) {
+        value = byteCell(context, mmc, r, c, 0);
+    } else {
+        return Positioned();
     }
-    if (auto set = setOctets(kPublicCol, kPublicField); !set)
-        return set.error();
-    return values;
+    if (!value)
+        return value.error();
+    return Positioned{{field, *value}};
+}
+
+// The fields cell (r, c) of 8311 stores, read from its text. A card that
+// shows no version keeps the one stored for it.
+Result<Positioned> cell8311(SheetContext& context, int mmc, int r, int c, bool versioned)
+{
+    const Grid& grid = context.form.grdForm;
+    const auto [first, count] = fields8311(c);
+    if (count == addresstexts::kOctets) {
+        auto octets = addresstexts::storedOctets(context.state, {mmc, grid, r, c});
+        if (!octets)
+            return octets.error();
+        Positioned values;
+        for (int i = 0; i < addresstexts::kOctets; ++i)
+            values.append({first + i, octets->at(i)});
+        return values;
+    }
+    const bool blank = storedvalue::isBlank(grid.TextMatrix(r, c));
+    if (c == kGatewayNumberCol) {
+        auto number = byteCell(context, mmc, r, c, QVariant(), kNoByte - 1);
+        if (!number)
+            return number.error();
+        return Positioned{{first, *number}};
+    }
+    if (c == kGatewayVersionCol) {
+        if (blank)
+            return versioned ? Positioned{{first, QVariant()}} : Positioned();
+        auto version = versionCell(context, mmc, r, c);
+        if (!version)
+            return version.error();
+        return Positioned{{first, *version}};
+    }
+    if (c > kCardRowsFirstChoiceCol + 1)
+        return Positioned();
+    if (blank)
+        return Positioned{{first, 0}};
+    const int k = c - kCardRowsFirstChoiceCol;
+    auto code = wordCell(context, mmc, r, c, kChoiceList * k, kChoiceList * k + 9);
+    if (!code)
+        return code.error();
+    return Positioned{{first, *code}};
 }
 
 QString entry(const QString& label, int width, const QString& value, int valueWidth = 0)
@@ -317,13 +326,19 @@ Result<void> displayCardRows(SheetContext& context, int mmc, int, int)
     for (int i = 0; i < cards.size(); ++i) {
         const int r = grid.FixedRows() + i;
         const Values* record = recordOf(records, cards.at(i));
-        if (mmc == kGatewaySheet) {
+        if (mmc == kGatewaySheet)
             showGatewayRow(context, r, record,
                            showsVersion(context, cardIds, placeOf(cards.at(i)), record));
-            continue;
+        else
+            for (int c = grid.FixedCols(); c < grid.Cols(); ++c)
+                grid.setTextMatrix(r, c, shown831(context, c, record));
+        // Each cell remembers the fields it was shown from: one left as
+        // shown keeps them.
+        for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+            const auto [first, count] =
+                mmc == kGatewaySheet ? fields8311(c) : std::pair(field831(c), 1);
+            shownfields::show(grid, r, c, grid.TextMatrix(r, c), record, first, count);
         }
-        for (int c = grid.FixedCols(); c < grid.Cols(); ++c)
-            grid.setTextMatrix(r, c, cell831(context, c, record));
     }
     // The first choice is no longer set from 2.00 on; its column stays saved.
     if (mmc == kGatewaySheet && context.state.gDbVersion >= kHiddenChoiceVersion)
@@ -341,20 +356,27 @@ Result<void> saveCardRows(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     QList<Positioned> records;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        if (keptcells::allKept(grid, r, r + 1, grid.FixedCols(), grid.Cols()))
+            continue;
         const CardPlace place =
             placeOfCells(grid.TextMatrix(r, kCabinetCol), grid.TextMatrix(r, kSlotCol));
         const auto found = stored.constFind(place);
         const Values* kept = found == stored.constEnd() ? nullptr : &*found;
-        auto values = mmc == kGatewaySheet ? row8311(context, mmc, r, kept,
-                                                     showsVersion(context, cardIds, place, kept))
-                                           : row831(context, mmc, r, kept);
-        if (!values)
-            return values.error();
-        values->prepend({1, place.second});
-        values->prepend({0, place.first});
-        records << *values;
+        const bool versioned = showsVersion(context, cardIds, place, kept);
+        Positioned record{{0, place.first}, {1, place.second}};
+        for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+            const std::optional<QVariant> shownFrom = grid.storedValue(r, c);
+            if (shownFrom && !storedvalue::isNoRecord(*shownFrom))
+                continue;
+            auto fields = mmc == kGatewaySheet ? cell8311(context, mmc, r, c, versioned)
+                                               : cell831(context, mmc, r, c);
+            if (!fields)
+                return fields.error();
+            record << *fields;
+        }
+        records << record;
     }
-    return rewriteCards(work, mmc, records);
+    return writeCards(work, mmc, records);
 }
 
 Result<void> printCardRows(PrintFileContext& context, int)

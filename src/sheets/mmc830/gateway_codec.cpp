@@ -1,6 +1,8 @@
 // 8351, the media gateway codec: one record of settings. Files up to 2.02
 // show it as one list; later files split it over three pages picked in the
-// group selector, and a page's save changes only that page's fields.
+// group selector. A save writes the cells that were changed over the
+// record, and a page's save changes only that page's fields; a save
+// without a change writes nothing, over an empty table too.
 
 #include <functional>
 #include <optional>
@@ -256,17 +258,33 @@ std::optional<int> shortPageField(int page, int row)
     return std::nullopt;
 }
 
+// The field a row of the list stores: row r holds field r - 1.
+std::optional<int> listField(int row)
+{
+    return row - 1;
+}
+
 // Each row that stores a field remembers it, so that a row left as shown
-// keeps what it holds.
+// keeps what it holds; over an empty table each row is marked as shown
+// without a record.
 void keepShownFields(Grid& grid, const singlerecord::Record& record,
                      const std::function<std::optional<int>(int row)>& fieldOf)
 {
-    if (!record.exists() || itemrows::kValueCol >= grid.Cols())
+    if (itemrows::kValueCol >= grid.Cols())
         return;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         if (const auto field = fieldOf(r))
             shownfields::show(grid, r, itemrows::kValueCol, grid.TextMatrix(r, itemrows::kValueCol),
-                              &record.values, *field);
+                              record.exists() ? &record.values : nullptr, *field);
+}
+
+// Whether a row that stores a field was changed since it was shown.
+bool anyEdited(const Grid& grid, const std::function<std::optional<int>(int row)>& fieldOf)
+{
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (fieldOf(r) && !grid.storedValue(r, itemrows::kValueCol))
+            return true;
+    return false;
 }
 
 // A row left as shown puts its field back into `fields`.
@@ -479,6 +497,8 @@ Result<QMap<int, QVariant>> storeList(Sheet& sheet, const Grid& grid)
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         const QString cell = cellText(grid, r);
         const int field = r - 1;
+        if (kept(grid, r, field, fields))
+            continue;
         if (cell.isEmpty()) {
             fields.insert(field, sheet.lookups.defaults
                                      ? itemrows::defaultRowValue(*sheet.lookups.defaults, r)
@@ -641,6 +661,7 @@ Result<void> displayGatewayCodec(SheetContext& context, int mmc, int, int group)
     Sheet sheet(state, *context.items, context.defaults);
     if (state.gDbVersion < kPagesFrom) {
         showList(grid, sheet, record);
+        keepShownFields(grid, record, listField);
         gridrows::alignLeft(grid);
         return {};
     }
@@ -674,60 +695,78 @@ Result<void> saveGatewayCodec(SheetContext& context, int mmc, int, int group)
     const Grid& grid = gridOf(context);
     Result<QMap<int, QVariant>> fields = QMap<int, QVariant>();
     if (state.gDbVersion < kPagesFrom) {
+        if (!anyEdited(grid, listField))
+            return {};
         fields = storeList(sheet, grid);
-        if (!fields)
-            return fields.error();
-        // The list rewrites the record: what it does not store starts anew.
-        return singlerecord::write(state.gWorkDb, mmc, singlerecord::Record{stored->fields, {}},
-                                   *fields);
-    }
-    if (group == 0)
+    } else if (group == 0) {
+        if (!anyEdited(grid, [&state](int row) { return pageZeroField(state, row); }))
+            return {};
         fields = storePageZero(sheet, grid);
-    else if (group == 1 || group == 2)
+    } else if (group == 1 || group == 2) {
+        if (!anyEdited(grid, [group](int row) { return shortPageField(group, row); }))
+            return {};
         fields = storeShortPage(sheet, grid, group);
-    else
+    } else {
         return {};
+    }
     if (!fields)
         return fields.error();
     return singlerecord::write(state.gWorkDb, mmc, *stored, *fields);
 }
 
+namespace {
+
+// The value a print line gives field `field`: the record's; over an
+// empty table, what the sheet shows, the default of the field's row (the
+// codec's word for none from 2.13 on).
+QString printedCodecValue(Sheet& sheet, const singlerecord::Record& record, int field)
+{
+    if (!record.exists()) {
+        if (field == 7 && sheet.state.gDbVersion >= kCodecWordsFrom)
+            return sheet.word(kCodecEmptyWord);
+        // From 2.03 on field 18 is the first row of page 1, field 19 row 19
+        // of page 0.
+        if (sheet.state.gDbVersion >= kPagesFrom && field == 18)
+            return sheet.rowDefault(kPageOne[0].emptyDefault);
+        if (sheet.state.gDbVersion >= kPagesFrom && field == 19)
+            return sheet.rowDefault(field);
+        return sheet.rowDefault(field + 1);
+    }
+    const QVariant value = record.value(field);
+    const bool none = isNone(value);
+    switch (field) {
+    case 0:
+    case 18:
+        return sheet.word(none ? 2 : value.toInt());
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 16:
+        return sheet.word(none ? 10 : value.toInt() + 10);
+    case 19:
+        return sheet.word(none ? 31 : value.toInt() + 30);
+    default:
+        return none ? QString() : QString::number(value.toInt());
+    }
+}
+
+} // namespace
+
 // Fifteen lines of the first record's fields 0 to 19, whatever the version.
 Result<void> printGatewayCodec(PrintFileContext& context, int mmc)
 {
     const singlerecord::Record record = singlerecord::first(context.table);
-    storedvalue::ItemWords words(context.state, context.items);
+    dao::Recordset defaults = context.info.defaultRows(context.state, mmc);
+    Sheet sheet(context.state, context.items, &defaults);
     for (int field = 0; field < kPrintedFields; ++field) {
         if (field == 8 || (field >= 12 && field <= 15))
             continue;
-        const QVariant value = record.value(field);
-        const bool none = isNone(value);
-        QString text;
-        switch (field) {
-        case 0:
-        case 18:
-            text = words.text(none ? 2 : value.toInt());
-            break;
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 16:
-            text = words.text(none ? 10 : value.toInt() + 10);
-            break;
-        case 19:
-            text = words.text(none ? 31 : value.toInt() + 30);
-            break;
-        default:
-            text = none ? QString() : QString::number(value.toInt());
-            break;
-        }
         context.writeLine(
             printlines::fillLeft(GetItemTextById(context.state, context.captions, field + 2),
                                  kGatewayCodecPrintLabel) +
-            QStringLiteral(": ") + text);
+            QStringLiteral(": ") + printedCodecValue(sheet, record, field));
     }
-    (void)mmc;
     return {};
 }
 

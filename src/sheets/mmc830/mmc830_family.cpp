@@ -18,8 +18,8 @@ void registerMmc830Family(SheetFamilyRegistry& registry)
                        EmptyTablePrint::ByProcedure});
     sheets.add({8361}, {displayGatekeeperOptions, saveGatekeeperOptions, printGatekeeperOptions,
                         previewGatekeeperOptions, EmptyTablePrint::ByProcedure});
-    sheets.add({8351},
-               {displayGatewayCodec, saveGatewayCodec, printGatewayCodec, previewGatewayCodec});
+    sheets.add({8351}, {displayGatewayCodec, saveGatewayCodec, printGatewayCodec,
+                        previewGatewayCodec, EmptyTablePrint::ByProcedure});
     sheets.add({831}, {displayCardRows, saveCardRows, printCardRows, previewCardRows});
     sheets.add({8311}, {displayCardRows, saveCardRows, printGatewayRows, previewGatewayRows});
     sheets.add({836}, {displayCardColumns, saveCardColumns, printCardColumns, previewCardColumns,

@@ -1,8 +1,9 @@
 // 839: a numbered list of tables, grid row r showing table r - 1 with two
 // texts, a number and two choices; a table without a record shows 3600 and
-// the first word of each list. The save writes one record per row that has
-// one or was typed in, and nothing else, each keeping what its table held
-// in the field the sheet does not show.
+// the first word of each list. The save writes the rows that were changed,
+// each over its table's record (a table without one gets one), and nothing
+// else: records of tables past the grid, later records of a table and the
+// field the sheet does not show stay as they are.
 
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "platform/grid/grid.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -24,7 +26,6 @@ namespace mmc830 {
 namespace {
 
 const QString kKeyField = QStringLiteral("table");
-constexpr int kTableListKeptField = 1;
 constexpr int kTextCount = 2;
 constexpr int kTableListFirstTextField = 2;
 constexpr int kTableListTextBytes = 16;
@@ -64,21 +65,19 @@ void showRow(SheetContext& context, int r, const keyedrecords::Values* record)
 }
 
 // The stored values of one row, or the refusal of its first cell that
-// cannot be stored; none for a row without a record left as shown. A cell
-// left as shown keeps its stored value.
+// cannot be stored; none for a row left as shown. A cell left as shown keeps
+// its stored value.
 Result<std::optional<keyedrecords::Positioned>> rowValues(SheetContext& context, int mmc, int r)
 {
     const Grid& grid = context.form.grdForm;
+    if (keptcells::allKept(grid, r, r + 1, grid.FixedCols(), grid.Cols()))
+        return std::optional<keyedrecords::Positioned>();
     keyedrecords::Positioned values{{0, r - 1}};
-    bool allKept = true;
-    bool hasRecord = false;
     // Whether the cell keeps its stored value, appended to the row's.
     auto kept = [&](int col, int field) {
         const std::optional<QVariant> shownFrom = grid.storedValue(r, col);
-        allKept = allKept && shownFrom;
         if (!shownFrom || storedvalue::isNoRecord(*shownFrom))
             return false;
-        hasRecord = true;
         values.append({field, *shownFrom});
         return true;
     };
@@ -122,8 +121,6 @@ Result<std::optional<keyedrecords::Positioned>> rowValues(SheetContext& context,
                                         saverefusal::Reason::NotAWord);
         values.append({kTableListFirstChoiceField + k, *id - offset});
     }
-    if (allKept && !hasRecord)
-        return std::optional<keyedrecords::Positioned>();
     return std::optional(values);
 }
 
@@ -149,23 +146,16 @@ Result<void> saveTableList(SheetContext& context, int mmc, int, int)
 {
     if (!context.items)
         return storedvalue::noLookups(mmc);
-    dao::Database& work = context.state.gWorkDb;
-    auto stored = keyedrecords::firstRecordsBy(work, mmc, kKeyField);
-    if (!stored)
-        return stored.error();
     const Grid& grid = context.form.grdForm;
     QList<keyedrecords::Positioned> records;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         auto values = rowValues(context, mmc, r);
         if (!values)
             return values.error();
-        if (!*values)
-            continue;
-        if (const auto kept = stored->constFind(r - 1); kept != stored->constEnd())
-            (*values)->append({kTableListKeptField, kept->value(kTableListKeptField)});
-        records << **values;
+        if (*values)
+            records << **values;
     }
-    return keyedrecords::rewriteRecords(work, mmc, {}, records);
+    return keyedrecords::writeByKey(context.state.gWorkDb, mmc, {0}, records);
 }
 
 } // namespace mmc830

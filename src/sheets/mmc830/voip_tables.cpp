@@ -3,8 +3,9 @@
 // a word (a number up to 1.07), with defaults that differ for tables 0 to 9
 // and 10 on. 8321 holds two lists, "Out" (in_out 0) and "In" (in_out 1), the
 // group selector picking one: two texts, five numbers and a word. A save
-// rewrites the whole list (832, keeping field 1, which the sheet does not
-// show) or the chosen direction (8321), every row a record.
+// writes the rows that were changed, each over its table's record (a table
+// without one gets one); records of tables the grid does not list, and the
+// field 1 of 832 that the sheet does not show, stay as they are.
 
 #include <algorithm>
 #include <functional>
@@ -38,7 +39,6 @@ namespace {
 
 const QString kVoipTablesTableNo = QStringLiteral("table_no");
 const QString kInOut = QStringLiteral("in_out");
-constexpr int kVoipTablesKeptField = 1;
 constexpr int kVoipTablesWordField = 9;
 constexpr int kWordVersion = 107;  // above it the last column of 832 is a word
 constexpr int kFirstBandRows = 10; // grid rows 1 to 10: tables 0 to 9
@@ -109,10 +109,10 @@ Result<QVariant> codeFor(SheetContext& context, const saverefusal::Site& site, c
 using CellValue =
     std::function<Result<QVariant>(const saverefusal::Site& site, const dao::FieldDef& field)>;
 
-// One record per data row: its table number from column 0, then for each
-// (column, field) of `cells` what `value` stores, or the stored value of a
-// cell left as shown; the first refused cell refuses the save. A row without
-// a record whose cells are all left as shown gets none.
+// One record per data row that was changed: its table number from column
+// 0, then for each (column, field) of `cells` what `value` stores, or the
+// stored value of a cell left as shown; the first refused cell refuses the
+// save. A row whose cells are all left as shown gives none.
 Result<QList<keyedrecords::Positioned>> rowRecords(SheetContext& context, int mmc,
                                                    const QList<dao::FieldDef>& fields,
                                                    const QList<std::pair<int, int>>& cells,
@@ -121,27 +121,25 @@ Result<QList<keyedrecords::Positioned>> rowRecords(SheetContext& context, int mm
     const Grid& grid = context.form.grdForm;
     QList<keyedrecords::Positioned> records;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        if (std::ranges::all_of(cells, [&](const auto& cell) {
+                return grid.storedValue(r, cell.first).has_value();
+            }))
+            continue;
         auto key = tableNumberOf(context.state, {mmc, grid, r, 0}, fields.at(0));
         if (!key)
             return key.error();
         keyedrecords::Positioned record{{0, *key}};
-        bool allKept = true;
-        bool hasRecord = false;
         for (const auto& [col, field] : cells) {
             const std::optional<QVariant> kept = grid.storedValue(r, col);
             if (kept && !storedvalue::isNoRecord(*kept)) {
-                hasRecord = true;
                 record.append({field, *kept});
                 continue;
             }
-            allKept = allKept && kept;
             auto stored = value({mmc, grid, r, col}, fields.at(field));
             if (!stored)
                 return stored.error();
             record.append({field, *stored});
         }
-        if (allKept && !hasRecord)
-            continue;
         records << record;
     }
     return records;
@@ -400,9 +398,6 @@ Result<void> saveVoipTables(SheetContext& context, int mmc, int, int)
     auto fields = work.fields(QString::number(mmc));
     if (!fields)
         return fields.error();
-    auto stored = keyedrecords::firstRecordsBy(work, mmc, kVoipTablesTableNo);
-    if (!stored)
-        return stored.error();
     const bool words = context.state.gDbVersion > kWordVersion;
     const int last = context.form.grdForm.Cols() - 1;
     // An older file's table lacks the last field: its cell has none to go to.
@@ -415,11 +410,7 @@ Result<void> saveVoipTables(SheetContext& context, int mmc, int, int)
                               });
     if (!records)
         return records.error();
-    for (keyedrecords::Positioned& record : *records)
-        if (const auto kept = stored->constFind(record.at(0).second.toInt());
-            kept != stored->constEnd())
-            record.append({kVoipTablesKeptField, kept->value(kVoipTablesKeptField)});
-    return keyedrecords::rewriteRecords(work, mmc, {}, *records);
+    return keyedrecords::writeByKey(work, mmc, {0}, *records);
 }
 
 Result<void> printVoipTables(PrintFileContext& context, int mmc)
@@ -487,7 +478,7 @@ Result<void> saveDirectionTables(SheetContext& context, int mmc, int, int group)
         return records.error();
     for (keyedrecords::Positioned& record : *records)
         record.append({1, group});
-    return keyedrecords::rewriteRecords(work, mmc, dao::Criteria().eq(kInOut, group), *records);
+    return keyedrecords::writeByKey(work, mmc, {0, 1}, *records);
 }
 
 Result<void> printDirectionTables(PrintFileContext& context, int mmc)

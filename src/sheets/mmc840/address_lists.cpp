@@ -1,9 +1,10 @@
 // The address lists: 848, one list of entries pairing a word with an IP
 // address, and 8480, which keeps two lists told apart by `item`: list 0
 // the IP list (as 848) and list 1 the MAC list, read only. Grid row r is
-// entry r - 1, found by `index`. A save rewrites its whole list, a record
-// per grid row, blank rows included, but for an entry without a record that
-// is left as shown.
+// entry r - 1, found by `index`. A save writes the entries that were
+// changed, each over its record (an entry without one gets one); entries
+// past the grid, later records of an entry and the fields the sheet never
+// writes stay as they are.
 
 #include <algorithm>
 #include <functional>
@@ -57,10 +58,6 @@ struct ListFields
 };
 constexpr ListFields kOldFields{0, 1, 2};
 constexpr ListFields kListFields{1, 2, 4};
-
-// The fields of an IP entry of 8480 the sheet never writes: kept from the
-// record the save replaces.
-constexpr int kKeptFields[] = {3, 8, 9};
 
 // The grid each list of 8480 lays out: rows and the widths of columns 1-3.
 struct ListShape
@@ -219,24 +216,14 @@ Result<void> saveAddressList(SheetContext& context, int mmc, int, int group)
         return {};
     AppState& state = context.state;
     dao::Database& work = state.gWorkDb;
-    const dao::Criteria list =
-        isNewList(mmc) ? dao::Criteria().eq(kListField, kIpList) : dao::Criteria();
-    QHash<int, keyedrecords::Values> replaced;
-    if (isNewList(mmc)) {
-        auto read = keyedrecords::firstRecordsBy(work, mmc, kIndexField, list);
-        if (!read)
-            return read.error();
-        replaced = *read;
-    }
-
     const ListFields fields = fieldsOf(mmc);
     const Grid& grid = context.form.grdForm;
     QList<keyedrecords::Positioned> records;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        // An entry without a record left as shown gets none; a cell left as
-        // shown keeps what it was shown from.
-        if (shownfields::keptWithoutRecord(grid, r, kAddressListsWordCol) &&
-            shownfields::keptWithoutRecord(grid, r, kAddressListsAddressCol))
+        // An entry left as shown is not written; a cell left as shown keeps
+        // what it was shown from.
+        if (grid.storedValue(r, kAddressListsWordCol) &&
+            grid.storedValue(r, kAddressListsAddressCol))
             continue;
         QMap<int, QVariant> kept;
         const bool wordKept = shownfields::kept(grid, r, kAddressListsWordCol, fields.word, kept);
@@ -269,12 +256,11 @@ Result<void> saveAddressList(SheetContext& context, int mmc, int, int group)
         record.append({fields.word, code});
         for (int i = 0; i < addresstexts::kOctets; ++i)
             record.append({fields.address + i, octets.at(i)});
-        if (const auto old = replaced.constFind(r - 1); old != replaced.constEnd())
-            for (const int kept : kKeptFields)
-                record.append({kept, field(*old, kept)});
         records.append(record);
     }
-    return keyedrecords::rewriteRecords(work, mmc, list, records);
+    return keyedrecords::writeByKey(
+        work, mmc, isNewList(mmc) ? QList<int>{0, fields.index} : QList<int>{fields.index},
+        records);
 }
 
 Result<void> printAddressList(PrintFileContext& context, int mmc)

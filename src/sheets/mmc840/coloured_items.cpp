@@ -1,7 +1,8 @@
 // 847: eight items in columns 1 to 8, each with its state in row 1 (on a
 // grey background) and its colour word in row 2. The group selector is a
 // value of the sheet, saved in field 0 with the rest. Table 847 holds one
-// record; a save replaces whatever records the table holds by it.
+// record; a save replaces whatever records the table holds by it. A state
+// or colour a cell's list does not offer refuses the save.
 
 #include <QColor>
 #include <QMap>
@@ -10,6 +11,7 @@
 #include "sheet/cell_rule_rows.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/save_refusal.h"
 #include "sheets/common/selector_position.h"
 #include "sheets/common/single_record.h"
 #include "sheets/common/stored_values.h"
@@ -32,6 +34,7 @@ constexpr int kStateOffset = 9;
 constexpr int kNotSetText = 10000;
 constexpr int kSetWord = 1;
 constexpr int kFirstWord = 0;
+constexpr int kLastColourWord = 1;
 const QColor kStateBack(240, 240, 240);
 
 int lastItemCol(const Grid& grid)
@@ -114,9 +117,8 @@ Result<void> saveColouredItems(SheetContext& context, int mmc, int, int)
         storedvalue::ItemWords words(state, *context.items);
         const QString notSet = GetLangText(state, kNotSetText);
         const int last = lastItemCol(grid);
+        const QString set = words.text(kSetWord).trimmed();
         for (int col = kFirstItem; col <= last; ++col) {
-            // Any text but the not-set word marks the item; a word of no
-            // colour stores the first, as a blank does.
             // A cell left as shown keeps its stored value.
             auto kept = [&](int row, int field) {
                 const auto shownFrom = grid.storedValue(row, col);
@@ -125,14 +127,32 @@ Result<void> saveColouredItems(SheetContext& context, int mmc, int, int)
                 changed.insert(field, *shownFrom);
                 return true;
             };
+            auto notAWord = [&](int row) {
+                return saverefusal::refused(state, {mmc, grid, row, col},
+                                            saverefusal::Reason::NotAWord);
+            };
+            // The not-set word, or a blank, clears the item; the set word
+            // marks it.
             if (!kept(kStateRow, col + kStateOffset)) {
                 const QString stateCell = grid.TextMatrix(kStateRow, col).trimmed();
-                changed.insert(col + kStateOffset, stateCell == notSet ? 0 : 1);
+                if (stateCell.isEmpty() ||
+                    stateCell.compare(notSet.trimmed(), Qt::CaseInsensitive) == 0)
+                    changed.insert(col + kStateOffset, 0);
+                else if (stateCell.compare(set, Qt::CaseInsensitive) == 0)
+                    changed.insert(col + kStateOffset, 1);
+                else
+                    return notAWord(kStateRow);
             }
+            // A blank colour is the first, as a colour of no value shows.
             if (!kept(kChoiceRow, col + kChoiceOffset)) {
                 const QString choiceCell = grid.TextMatrix(kChoiceRow, col).trimmed();
-                changed.insert(col + kChoiceOffset,
-                               choiceCell.isEmpty() ? 0 : words.id(choiceCell));
+                const auto id = choiceCell.isEmpty()
+                                    ? std::optional(kFirstWord)
+                                    : storedvalue::itemIdIn(state, *context.items, choiceCell,
+                                                            kFirstWord, kLastColourWord);
+                if (!id)
+                    return notAWord(kChoiceRow);
+                changed.insert(col + kChoiceOffset, *id);
             }
         }
     }

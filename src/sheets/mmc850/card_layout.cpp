@@ -221,7 +221,7 @@ Result<QHash<int, QVariant>> storedFlags(dao::Database& work, const QString& fla
     return flags;
 }
 
-// Table 999 anew: 12 records per cabinet of the kind in stored slot order,
+// Table 999 as the layout stands: 12 records per cabinet of the kind in stored slot order,
 // each with the card memory holds for it. From 2.09 on the flags are set
 // for the shown cabinet's flagged slots and cleared everywhere else; an
 // older file keeps the flag each slot had.
@@ -242,8 +242,7 @@ Result<void> rebuildSlots(SheetContext& context, const KindCardLayout& layout, i
     }
     const QSet<int> flagged = setsFlags ? flaggedSlots(context, layout, cabinetShown) : QSet<int>();
 
-    if (auto removed = work.deleteRows(kSlotTable); !removed)
-        return removed.error();
+    QList<dao::FieldValues> records;
     for (int cabinet = 0; cabinet < layout.cabinets; ++cabinet)
         for (int slot = 0; slot < kSlots; ++slot) {
             const int card =
@@ -254,10 +253,10 @@ Result<void> rebuildSlots(SheetContext& context, const KindCardLayout& layout, i
                     {flagField, cabinet == cabinetShown && flagged.contains(slot) ? 1 : 0});
             else if (kept.contains(slotKey(cabinet, slot)))
                 record.append({flagField, kept.value(slotKey(cabinet, slot))});
-            if (auto added = work.insertRow(kSlotTable, record); !added)
-                return added.error();
+            records.append(record);
         }
-    return {};
+    // A table that already holds just these records is not written.
+    return tablewrites::replaceRows(work, kSlotTable, dao::Criteria(), records);
 }
 
 // The device memory holds for every base port of the kind, into the port's
@@ -464,8 +463,9 @@ Result<void> displayCardLayout(SheetContext& context, int, int, int group)
     return {};
 }
 
-// The file anew from the layout in memory, after the card tables have been
-// completed for the kind. A kind without card tables writes nothing.
+// The file from the layout in memory, after the card tables have been
+// completed for the kind; records that already hold it are not written. A
+// kind without card tables writes nothing.
 Result<void> saveCardLayout(SheetContext& context, int, int, int group)
 {
     if (!context.items)

@@ -15,7 +15,7 @@ void registerMmc850Family(SheetFamilyRegistry& registry)
     // The status sheets the system fills are shown only: no save.
     statusSheets.add({850}, {displayCardStatus, {}, printCardStatus, previewCardStatus});
     statusSheets.add({851}, {displayEntryList, {}, printEntryList, previewEntryList});
-    // 852, 859 and 902 print what their sheets show without a record too
+    // 852, 859, 860 and 902 print what their sheets show without a record too
     // (852 shows its layout's blank row, which the print leaves out as it
     // leaves out a record without an entry).
     constexpr EmptyTablePrint byProcedure = EmptyTablePrint::ByProcedure;
@@ -26,8 +26,8 @@ void registerMmc850Family(SheetFamilyRegistry& registry)
     statusSheets.add({856}, {displayPortStamps, {}, printPortStamps, previewPortStamps});
     statusSheets.add(
         {859}, {displayCardVersions, {}, printCardVersions, previewCardVersions, byProcedure});
-    statusSheets.add(
-        {860}, {displaySystemOptions, saveSystemOptions, printSystemOptions, previewSystemOptions});
+    statusSheets.add({860}, {displaySystemOptions, saveSystemOptions, printSystemOptions,
+                             previewSystemOptions, byProcedure});
     statusSheets.add({8511}, {displayChoices, saveChoices, {}, {}});
     statusSheets.registerWith(registry, SheetFamilyId::Mmc850);
 

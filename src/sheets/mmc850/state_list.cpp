@@ -3,10 +3,12 @@
 // one chosen in the group selector, and only the states 0 and 1; its save
 // replaces just the records it showed.
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include <QHash>
+#include <QPair>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -152,7 +154,8 @@ Result<void> displayStateList(SheetContext& context, int, int, int type)
 
 // The records the display listed give way to the rows; every other record
 // stays (states other than 0 and 1, no port, a port without a number, and
-// the other types).
+// the other types). Rows that say just what the listed records say write
+// nothing.
 Result<void> saveStateList(SheetContext& context, int, int, int type)
 {
     if (!context.items)
@@ -161,6 +164,7 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
     dao::Database& work = state.gWorkDb;
     const Grid& grid = context.form.grdForm;
     QList<dao::FieldValues> rows;
+    QList<QPair<int, int>> saved; // port and state of each row
     // The column holds a few words over many rows: each looked up once.
     QHash<QString, std::optional<int>> wordIds;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -181,6 +185,7 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
         rows.append({{QStringLiteral("port_no"), *port},
                      {kTypeField, type},
                      {QStringLiteral("state"), *word - kStateWords}});
+        saved.append({*port, *word - kStateWords});
     }
     auto plan = PlanIndex::read(work);
     if (!plan)
@@ -192,8 +197,19 @@ Result<void> saveStateList(SheetContext& context, int, int, int type)
         // The display mostly listed every record of the type: then one
         // statement removes them, not one a record.
         bool listedAll = true;
-        for (; listedAll && !table->isEOF(); table->moveNext())
-            listedAll = listed(*table, type, *plan).has_value();
+        QList<QPair<int, int>> stored;
+        for (; !table->isEOF(); table->moveNext()) {
+            const std::optional<Listed> shown = listed(*table, type, *plan);
+            listedAll = listedAll && shown.has_value();
+            if (shown)
+                stored.append({shown->port, shown->state});
+        }
+        // The rows say what the records say, in the order the grid sorted
+        // them: nothing is written.
+        std::sort(stored.begin(), stored.end());
+        std::sort(saved.begin(), saved.end());
+        if (stored == saved)
+            return {};
         if (listedAll) {
             if (auto removed =
                     work.deleteRows(kStateListTable, dao::Criteria().eq(kTypeField, type));

@@ -160,10 +160,8 @@ Result<void> displaySystemOptions(SheetContext& context, int, int, int)
     for (int row = std::max(grid.FixedRows(), 1); row <= lastRow(grid); ++row) {
         const RowRule rule = ruleOf(row);
         const QString text = shownValue(state, *context.items, rule, record->value(rule.field));
-        if (record->exists())
-            grid.setShownValue(row, kSystemOptionsValueCol, text, record->value(rule.field));
-        else
-            grid.setTextMatrix(row, kSystemOptionsValueCol, text);
+        grid.setShownValue(row, kSystemOptionsValueCol, text,
+                           record->exists() ? record->value(rule.field) : storedvalue::noRecord());
     }
     grid.setRowHeightMin(0);
     for (int row = std::max(grid.FixedRows(), 1); row < grid.Rows(); ++row)
@@ -175,6 +173,7 @@ Result<void> displaySystemOptions(SheetContext& context, int, int, int)
 
 // The record anew from the shown rows; a hidden row, which the user can
 // neither see nor change, and every field without a row keep what they hold.
+// A table without a record stays without one until a row is changed.
 Result<void> saveSystemOptions(SheetContext& context, int, int, int)
 {
     if (!context.items)
@@ -185,6 +184,8 @@ Result<void> saveSystemOptions(SheetContext& context, int, int, int)
         return record.error();
     const Grid& grid = context.form.grdForm;
     QMap<int, QVariant> changed;
+    // Without a record, the options shown save only along with a changed one.
+    bool edited = false;
     for (int row = std::max(grid.FixedRows(), 1); row <= lastRow(grid); ++row) {
         const RowRule rule = ruleOf(row);
         if (rule.field >= record->fields.size())
@@ -197,10 +198,12 @@ Result<void> saveSystemOptions(SheetContext& context, int, int, int)
             continue;
         }
         // A cell left as shown keeps its stored value.
-        if (const auto shownFrom = grid.storedValue(row, kSystemOptionsValueCol)) {
+        const auto shownFrom = grid.storedValue(row, kSystemOptionsValueCol);
+        if (shownFrom && !storedvalue::isNoRecord(*shownFrom)) {
             changed.insert(rule.field, *shownFrom);
             continue;
         }
+        edited = edited || !shownFrom;
         auto code = codeOfRow(context, rule, row, kept);
         if (!code)
             return code.error();
@@ -210,16 +213,19 @@ Result<void> saveSystemOptions(SheetContext& context, int, int, int)
     if (field25Gate(state) && kField25 < record->fields.size() &&
         (!record->exists() || state.gMmc860Field25 != isSet(record->value(kField25))))
         changed.insert(kField25, state.gMmc860Field25 ? 1 : 0);
-    if (auto written = singlerecord::write(state.gWorkDb, kSystemOptionsSheet, *record, changed);
-        !written)
-        return written;
+    if (record->exists() || edited)
+        if (auto written =
+                singlerecord::write(state.gWorkDb, kSystemOptionsSheet, *record, changed);
+            !written)
+            return written;
     const bool hotelMode = isSet(changed.value(kHotelField, record->value(kHotelField)));
     context.afterCommit.add([&state, hotelMode] { state.gHotelMode = hotelMode; });
     return {};
 }
 
 // Fields 0 to 7 on every kind, whatever the sheet hides: " " + caption,
-// filled to 38, ": ", the word or number.
+// filled to 38, ": ", the word or number; a table without a record prints
+// what the sheet shows for it.
 Result<void> printSystemOptions(PrintFileContext& context, int)
 {
     context.printItemCount = 1;

@@ -377,6 +377,9 @@ void GridModelTest::storedValueLastsWhileTheTextDoes_data()
     QTest::newRow("left alone") << "none" << true;
     QTest::newRow("edited to the same text") << "same edit" << true;
     QTest::newRow("edited to another text") << "other edit" << false;
+    // A check after the edit that refuses it puts the old text back.
+    QTest::newRow("edited, the text put back by its check") << "refused edit" << true;
+    QTest::newRow("edited, another text put in by its check") << "corrected edit" << false;
     QTest::newRow("written by the program, same text") << "set" << false;
     QTest::newRow("pasted over") << "paste" << false;
     QTest::newRow("forgotten") << "forget" << false;
@@ -397,10 +400,17 @@ void GridModelTest::storedValueLastsWhileTheTextDoes()
 
     grid.setRow(1);
     grid.setCol(1);
-    if (change == QLatin1String("same edit") || change == QLatin1String("other edit")) {
+    if (change == QLatin1String("refused edit") || change == QLatin1String("corrected edit"))
+        grid.events().afterEdit = [&grid, change](int row, int col) {
+            grid.setTextMatrix(row, col,
+                               change == QLatin1String("refused edit") ? QStringLiteral(" ")
+                                                                       : QStringLiteral("6"));
+        };
+    if (change.endsWith(QLatin1String(" edit"))) {
         grid.EditCell();
         grid.setEditText(change == QLatin1String("same edit") ? QString() : QStringLiteral("5"));
         grid.commitEdit();
+        grid.events().afterEdit = nullptr;
     } else if (change == QLatin1String("set")) {
         grid.setTextMatrix(1, 1, QString());
     } else if (change == QLatin1String("paste")) {

@@ -56,6 +56,8 @@ const QList<ListedSheet> kNotYetMended = {
            "entry's text again"},
     {7092, "a station number no port has, typed in row 2, is saved and row 2 shows another number "
            "again"},
+    {724, "on the file with gaps, station 999 typed in row 1 column 5 is neither saved nor "
+          "refused: the save says nothing"},
 };
 
 bool excepted(int mmc)

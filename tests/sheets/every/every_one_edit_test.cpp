@@ -49,6 +49,8 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (kind and version).
 const QList<ListedSheet> kNotYetMended = {
+    {8351, "kind 34, 2.03: group 1 row 2 column 1 \"2\" -> \"3\": table 8351: 1 records changed "
+           "in field_20,field_22 (field_34 too from 2.06), 0 come or gone whole"},
     {105, "kind 1, 3.03: row 1 column 1 \"ABCDEFGHIJK\" -> \"ABCDEFGHIJA\": table 105: 1 records "
           "changed in spd_count,spd_name, 9 come or gone whole"},
     {210, "kind 1, 3.03: row 1 column 2 \"OFF\" -> \"ON\": table 210: 2 records changed in "

@@ -38,7 +38,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {420, "a tenant has one record: the tenant's records are replaced by the one shown"},
     {424, "the table is replaced by one record per card marked: marks of slots the sheet does "
           "not list go"},
-    {501, "the tenant's timers are rewritten, one record per row"},
     {507, "the tenant's week is rewritten, one record per day"},
     {512, "the tenant's pairs are rewritten: complete pairs first, an empty record for each row "
           "left, and the group record"},
@@ -53,7 +52,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {702, "the list is rewritten from its non-blank rows, numbered afresh"},
     {703, "the list is rewritten from its non-blank rows, numbered afresh"},
     {704, "the table is rewritten, one record per column"},
-    {705, "the table is rewritten, one record per row, each holding the number of rows"},
     {707, "the tenant's codes are rewritten from the non-blank rows, numbered afresh"},
     {708, "the tenant's codes are rewritten, one record per row"},
     {709, "the tenant's texts are rewritten from the non-blank rows, numbered afresh"},
@@ -72,7 +70,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {729, "the tenant's rates are rewritten, one record per row"},
     {730, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
     {732, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
-    {733, "the tenant's plans are rewritten, one record per row"},
     {734, "the tenant's tables are rewritten, one record per row"},
     {735, "the tenant's records are replaced by one per station shown"},
     {741, "the tenant's records are replaced by one per station shown"},
@@ -133,19 +130,7 @@ const QList<ListedSheet> kAskWhenChanged = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {303, "a number no station has is taken by a member cell without a word, and the save "
-          "stores no station for it: the cell shows empty again"},
-    {724, "a save after one edit writes the plan whole: every port the cards give gets a record, "
-          "hundreds of them the first time"},
-    {832, "a save after one edit rewrites the table from the rows shown: a record past the grid "
-          "goes"},
-    {833, "a save after one edit rewrites the table's entries numbered afresh: gaps close up"},
-    {839, "a save after one edit rewrites the table from the rows shown: a record past the grid "
-          "goes"},
-    {848, "a save after one edit rewrites the list from the rows shown: a record past the grid "
-          "goes"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // The kinds the link serves that the check walks, with the system code the
 // simulated system names each by.

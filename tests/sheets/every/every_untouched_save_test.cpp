@@ -1,7 +1,7 @@
 // Every sheet of every kind, on files full of stored data and on the new
 // file: opened and saved without a cell touched, for every tenant and group
 // it offers, it leaves every table of the file as it was, values it cannot
-// show and rows without a record included.
+// show and rows without a record included, and writes none of them again.
 
 #include <QtTest>
 
@@ -27,14 +27,14 @@ struct AllowedWrite
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
-// first fault it showed: a table written or a save refused ("save").
+// first fault it showed: a table written ("204"), written again with just
+// the records it held ("204 rewritten"), or a save refused ("save").
 const QList<AllowedWrite> kNotYetMended = {
-    {832, QStringLiteral("832"), "the save drops the record past the last row (key 32766)"},
-    {833, QStringLiteral("833"),
-     "the save numbers the filled rows anew: entry 2 after a missing entry 1 becomes entry 1"},
-    {839, QStringLiteral("839"), "the save drops the record past the last row (key 32766)"},
-    {848, QStringLiteral("848"), "the save drops the record past the last row (key 32766)"},
-    {8480, QStringLiteral("8480"), "the save drops the record past the last row (entry 32766)"},
+    {204, QStringLiteral("204 rewritten"), "the save deletes and adds the rows it shows"},
+    {205, QStringLiteral("205 rewritten"), "the save deletes and adds the rows it shows"},
+    {407, QStringLiteral("407 rewritten"), "the save deletes and adds the ports it lists"},
+    {731, QStringLiteral("731 rewritten"), "the save deletes and adds the cards it shows"},
+    {845, QStringLiteral("845 rewritten"), "the save updates its record with the values it holds"},
 };
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)
@@ -88,13 +88,18 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
             window.ExcutetbrChildFunction(SheetWindow::Save);
             for (const QString& message : m_program.takeMessages())
                 fault(at, QStringLiteral("save"), message.simplified());
+            const bool onAllEntry = isAllEntry(m_program.state, at.groupText) ||
+                                    isAllEntry(m_program.state, at.tenantText);
             for (const QString& table : written.take()) {
-                if (written.unchanged(table))
+                // The same records written again still change the file.
+                if (written.unchanged(table)) {
+                    if (!writesOnEverySave(at, onAllEntry, table))
+                        fault(at, table + QStringLiteral(" rewritten"),
+                              QStringLiteral("table %1 written again with the records it held")
+                                  .arg(table));
                     continue;
-                if (!writesOnEverySave(at,
-                                       isAllEntry(m_program.state, at.groupText) ||
-                                           isAllEntry(m_program.state, at.tenantText),
-                                       table))
+                }
+                if (!writesOnEverySave(at, onAllEntry, table))
                     fault(at, table,
                           QStringLiteral("table %1 changed, ").arg(table) +
                               written.difference(table));

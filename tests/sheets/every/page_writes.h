@@ -30,8 +30,6 @@ inline const QList<WriteOnEverySave> kWritesOnEverySave = {
     {4331, QStringLiteral("4331"), true, "the all entry's save gives every number the flags shown"},
     {701, QStringLiteral("701"), true,
      "the all-classes entry's save gives every class the settings shown"},
-    {724, QStringLiteral("724"), false,
-     "the plan is written back whole: every port the cards give gets its record"},
     {512, QStringLiteral("512"), false,
      "the group selector is a setting of the sheet: picking another entry is an edit, saved"},
     {606, QStringLiteral("606"), false,
@@ -50,8 +48,6 @@ inline const QList<WriteOnEverySave> kWritesOnEverySave = {
     {847, QStringLiteral("847"), false,
      "the group selector is the sheet's own value (field 0): picking an entry other than the "
      "stored one is an edit"},
-    {8351, QStringLiteral("8351"), false,
-     "the second page's save sets field 22 to 0, and field 34 to 1 from version 2.06"},
     {8511, QStringLiteral("8511"), false,
      "a command to the system: the sheet shows its first words, whatever the table holds, and "
      "every save stores the two words shown"},

@@ -1,6 +1,7 @@
 // The port group list 303: groups shown by station numbers (tenant 1, else
 // tenant 2), the whole table rewritten from the rows with a first port and
-// never left empty; its print file and preview.
+// never left empty, a number no station has refused; its print file and
+// preview.
 
 #include <QtTest>
 
@@ -55,6 +56,8 @@ private slots:
     void display();
     void save_data();
     void save();
+    void numberNoStationHasRefusesTheSave_data();
+    void numberNoStationHasRefusesTheSave();
     void longerTableKeptWhole();
     void editedGroupKeepsAFirstPortItCannotShow_data();
     void editedGroupKeepsAFirstPortItCannotShow();
@@ -101,8 +104,8 @@ void PortGroupsTest::save_data()
     QTest::newRow("a row with a blank first cell is not saved")
         << QList<QStringList>{{" ", "201", "202"}, {"202", "", "2709"}}
         << QStringList{QStringLiteral("12|32767|9|32767|32767")};
-    QTest::newRow("tenant-1 wins over tenant-2; unknown numbers dropped; grid order")
-        << QList<QStringList>{{" 201 ", "2701", "999", "205"}, {"701", "201"}}
+    QTest::newRow("tenant-1 wins over tenant-2; grid order")
+        << QList<QStringList>{{" 201 ", "2701", "", "205"}, {"701", "201"}}
         << QStringList{QStringLiteral("11|3|32767|14|32767"),
                        QStringLiteral("3|11|32767|32767|32767")};
 }
@@ -123,6 +126,38 @@ void PortGroupsTest::save()
     QCOMPARE(sheet.stored(303), stored);
 }
 
+void PortGroupsTest::numberNoStationHasRefusesTheSave_data()
+{
+    QTest::addColumn<QList<QStringList>>("typed");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("a member") << QList<QStringList>{{"201", "701", "999"}}
+                              << "MMC 303, row 1, column MEMBER: \"999\" is no station number";
+    QTest::newRow("a first port") << QList<QStringList>{{"999", "701"}}
+                                  << "MMC 303, row 1, column PORT: \"999\"";
+    QTest::newRow("a member of a group past a kept one")
+        << QList<QStringList>{{"202", "201"}, {"701", "", "", "", "7'4"}}
+        << "MMC 303, row 2, column MEMBER: \"7'4\"";
+}
+
+// A typed number no station of either tenant has is never stored as no
+// station: the save is refused, naming the cell, and writes nothing.
+void PortGroupsTest::numberNoStationHasRefusesTheSave()
+{
+    QFETCH(QList<QStringList>, typed);
+    QFETCH(QString, said);
+
+    PortSheet sheet(group(12, "11, 32767, 32767, 32767"));
+    sheet.show(303);
+    const QStringList before = sheet.stored(303);
+    for (int row = 0; row < typed.size(); ++row)
+        typeRow(sheet, row, typed.at(row));
+    const Result<void> saved = sheet.save(303);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.startsWith(said), qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(303), before);
+}
+
 void PortGroupsTest::longerTableKeptWhole()
 {
     // Three groups on a sheet of two station rows.
@@ -131,8 +166,12 @@ void PortGroupsTest::longerTableKeptWhole()
     sheet.show(303);
     QCOMPARE(shownGroups(sheet), (QStringList{"201|202|||", "202|701|||", "701|201|202||"}));
     const QStringList before = sheet.stored(303);
+    const dao::Database::ContentMark written = sheet.state.gWorkDb.contentMark();
     QVERIFY_RESULT(sheet.save(303));
     QCOMPARE(sheet.stored(303), before);
+    // Saved untouched, the file is not written at all, not even with the
+    // records it held.
+    QVERIFY(sheet.state.gWorkDb.contentMark() == written);
 }
 
 void PortGroupsTest::editedGroupKeepsAFirstPortItCannotShow_data()

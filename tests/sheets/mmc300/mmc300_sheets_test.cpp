@@ -22,6 +22,23 @@ QString record300(int field8, int field11)
     return fields.join(QStringLiteral(", "));
 }
 
+// The record of port 5 (line 702) that a refused save must leave.
+QString recordOfLine702(int mmc)
+{
+    switch (mmc) {
+    case 301:
+        return QStringLiteral("1, 1, 1, 1, 1, 1");
+    case 312:
+        return QStringLiteral("0, 0, 1");
+    case 306:
+        return QStringLiteral("11, 'x'");
+    case 316:
+        return QStringLiteral("11, 0");
+    default:
+        return QStringLiteral("1");
+    }
+}
+
 } // namespace
 
 class PortSheetsTest : public QObject
@@ -238,10 +255,6 @@ void PortSheetsTest::roundTrip_data()
                                                       << "201|x" << 2 << ""
                                                       << "3|32767|x"
                                                       << "|x";
-    QTest::newRow("306: a number no port has keeps the reference") << 306 << "11, 'x'"
-                                                                   << "201|x" << 2 << "999"
-                                                                   << "3|11|x"
-                                                                   << "201|x";
     QTest::newRow("316: no record: blank and ALL, saves 32767 and 2") << 316 << ""
                                                                       << "|ALL" << 2 << ""
                                                                       << "3|32767|2"
@@ -250,10 +263,6 @@ void PortSheetsTest::roundTrip_data()
                                                   << "|ALL" << 3 << "BUSY"
                                                   << "3|32767|1"
                                                   << "|BUSY";
-    QTest::newRow("316: a number no port has keeps the reference") << 316 << "12, 0"
-                                                                   << "202|NONE" << 2 << "999"
-                                                                   << "3|12|0"
-                                                                   << "202|NONE";
     // Option words.
     QTest::newRow("305: no record shows word 0") << 305 << ""
                                                  << "NORMAL" << 2 << "SHARED"
@@ -379,6 +388,14 @@ void PortSheetsTest::refusedValueWritesNothing_data()
                                             << "\"LOUD\" is not one of the words";
     QTest::newRow("308: a number no port has") << 308 << 1 << 2 << "999"
                                                << "is no station number";
+    // A number no station has is never dropped for the stored reference.
+    QTest::newRow("306: a number no port has") << 306 << 1 << 2 << "999"
+                                               << "MMC 306, row 1, column REFERENCE: \"999\" is no "
+                                                  "station number";
+    QTest::newRow("316: a number no port has") << 316 << 1 << 2 << "999"
+                                               << "MMC 316, row 1, column DESTINATION: \"999\"";
+    QTest::newRow("316: a number of the other tenant") << 316 << 1 << 2 << "2709"
+                                                       << "\"2709\" is no station number";
 }
 
 void PortSheetsTest::refusedValueWritesNothing()
@@ -390,12 +407,11 @@ void PortSheetsTest::refusedValueWritesNothing()
     QFETCH(QString, said);
 
     // Line 702 (row 2) is edited too: nothing of it may be written either.
-    PortSheet sheet(
-        portRecordOf(mmc, 5, mmc == 301 ? "1, 1, 1, 1, 1, 1" : (mmc == 312 ? "0, 0, 1" : "1")),
-        kind);
+    PortSheet sheet(portRecordOf(mmc, 5, recordOfLine702(mmc)), kind);
     const QStringList before = sheet.stored(mmc);
     sheet.show(mmc);
-    sheet.type("702", 2, mmc == 312 || mmc == 308 || mmc == 319 ? QString() : QStringLiteral("1"));
+    const bool takesBlank = QList<int>{306, 308, 312, 316, 319}.contains(mmc);
+    sheet.type("702", 2, takesBlank ? QString() : QStringLiteral("1"));
     sheet.type("701", col, typed);
 
     const Result<void> saved = sheet.save(mmc);

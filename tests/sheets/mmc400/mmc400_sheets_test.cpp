@@ -1,14 +1,17 @@
 // The per-port sheets of 400 to 415 shown, edited and saved: one row per
 // line of the tenant, codes shown as item words (a column default, or the
 // word of a fixed code, for none), names cut to their bytes, references to
-// lines of either tenant; a save writes one record per shown line and
-// refuses a cell it cannot store without writing anything.
+// lines of either tenant; a save writes the record of each line changed and
+// refuses a cell it cannot store without writing anything; an edit the
+// after-edit check takes back leaves its line as it was.
 
 #include <QtTest>
 
 #include "support/test_main.h"
 
 #include "mmc400_fixture.h"
+#include "sheet/validation/validation_frame.h"
+#include "window_harness.h"
 
 namespace mmc400_sheets_test {
 
@@ -45,6 +48,8 @@ private slots:
     void lines411();
     void refusedCellWritesNothing_data();
     void refusedCellWritesNothing();
+    void editTakenBackWritesNothing_data();
+    void editTakenBackWritesNothing();
 };
 
 void Mmc400SheetsTest::roundTrip_data()
@@ -409,6 +414,52 @@ void Mmc400SheetsTest::refusedCellWritesNothing()
     QCOMPARE(sheet.grid().TextMatrix(sheet.rowOf("701"), col), typed);
 }
 
-VARNIK_TEST_GUILESS_MAIN(Mmc400SheetsTest)
+void Mmc400SheetsTest::editTakenBackWritesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    // No cell of 401 may be left blank: its old word comes back.
+    QTest::newRow("blanked") << "";
+    QTest::newRow("blanks") << "   ";
+}
+
+// In the sheet window with the program's after-edit check: a cell whose
+// edit the check takes back is as it was shown, and a save after another
+// edit writes that other line alone (703 had no record and gets none).
+void Mmc400SheetsTest::editTakenBackWritesNothing()
+{
+    QFETCH(QString, typed);
+    WindowHarness h(sheetInfoSource(QStringLiteral("mmc400.sql")),
+                    linePlan() + lineRecord(401, 4, "255"));
+    installAfterEditValidation(h.services);
+    registerMmc400Family(h.workspace->registry());
+    h.setList({mmcItem(401)});
+    SheetWindow* window = h.open(0);
+    QVERIFY(window);
+    Grid& grid = window->form().grdForm;
+    auto rowOf = [&grid](const QString& station) {
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+            if (grid.TextMatrix(row, 1) == station)
+                return row;
+        return -1;
+    };
+    auto edit = [&](int row, const QString& text) {
+        grid.Select(row, 2);
+        window->grdForm_EnterCell();
+        grid.EditCell();
+        grid.setEditText(text);
+        grid.commitEdit();
+    };
+    const QStringList before = tableRows(h.state.gWorkDb, QStringLiteral("401"));
+
+    edit(rowOf(QStringLiteral("703")), typed);
+    QCOMPARE(grid.TextMatrix(rowOf(QStringLiteral("703")), 2), QStringLiteral("NORMAL"));
+    edit(rowOf(QStringLiteral("701")), QStringLiteral("PRIORITY"));
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    QCOMPARE(tableRows(h.state.gWorkDb, QStringLiteral("401")), before + QStringList{"3|1"});
+}
+
+VARNIK_TEST_MAIN(Mmc400SheetsTest)
 } // namespace mmc400_sheets_test
 #include "mmc400_sheets_test.moc"

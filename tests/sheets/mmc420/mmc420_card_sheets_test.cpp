@@ -1,9 +1,9 @@
 // The card sheets 424, 429 and 431: a row per installed card of the
 // kind's set in cabinet and slot order. 424 shows the cards its table marks
 // and keeps them through an unchanged save; 429 and 431 store a code per
-// card, 431 showing "T1" for none; the save refuses a word the column
-// lacks; 429 prints its records in cabinet and slot order and previews
-// every column.
+// card, 431 showing "T1" for none, and a save writes the cards changed
+// alone; the save refuses a word the column lacks; 429 prints the rows its
+// sheet shows, an empty table's too, and previews every column.
 
 #include <QtTest>
 
@@ -150,11 +150,19 @@ void Mmc420CardSheetsTest::saved_data()
         << "on" << QStringList{"0|3", "1|0"};
     QTest::newRow("424 the last mark taken off: empty") << 424 << 12 << marked(1, 0) << "2/1"
                                                         << "OFF" << QStringList{};
-    QTest::newRow("429 every card rewritten, cabinet 1 slot 3 as 0 and 2")
-        << 429 << 5 << coded(429, 2, 9, "1") << "1/3"
-        << "MODE 3" << QStringList{"0|0|0", "0|1|0", "0|2|3", "0|4|0", "0|5|0"};
-    QTest::newRow("431 T1 as its code, a blank as 0") << 431 << 12 << coded(431, 1, 0, "1") << "2/1"
-                                                      << "  " << QStringList{"0|4|0", "1|0|0"};
+    // Cards left as shown get no record; a place no card fills keeps its.
+    QTest::newRow("429 the card changed alone") << 429 << 5 << coded(429, 2, 9, "1") << "1/3"
+                                                << "MODE 3" << QStringList{"0|2|3", "2|9|1"};
+    QTest::newRow("429 over an empty table: the card changed alone")
+        << 429 << 5 << QString() << "1/6"
+        << "MODE 1" << QStringList{"0|5|1"};
+    QTest::newRow("429 a card's record edited in place, a second record of it and 255 kept")
+        << 429 << 5 << coded(429, 0, 4, "2") + coded(429, 0, 4, "4") + coded(429, 0, 0, "255")
+        << "1/5"
+        << "MODE 1" << QStringList{"0|0|255", "0|4|1", "0|4|4"};
+    QTest::newRow("431 a blank as 0; a card without a record left as shown gets none")
+        << 431 << 12 << coded(431, 1, 0, "1") << "2/1"
+        << "  " << QStringList{"1|0|0"};
 }
 
 void Mmc420CardSheetsTest::saved()
@@ -200,26 +208,47 @@ void Mmc420CardSheetsTest::refused()
 
 void Mmc420CardSheetsTest::print_data()
 {
-    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("records");
-    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("lines"); // after the title line
 
-    // 424 and 431 print nothing (the routing test).
-    QTest::newRow("429 by cabinet and slot, 255 as None")
-        << 429 << coded(429, 255, 3, "255") + coded(429, 1, 0, "0") + coded(429, 0, 2, "1")
-        << QStringList{"(CABINET) 1     (SLOT) 3     (MODE) MODE 1",
-                       "(CABINET) 2     (SLOT) 1     (MODE) NORMAL",
-                       "(CABINET) None  (SLOT) 4     (MODE) NORMAL"};
+    // 424 and 431 print nothing (the routing test). Kind 5 shows cards at
+    // cabinet 1, slots 1, 2, 3, 5 and 6. Lines end the section with two line
+    // ends; the no-data text has none of its own.
+    const QStringList ends{"", ""};
+    auto normal = [](int slot) {
+        return QStringLiteral("(CABINET) 1     (SLOT) %1     (MODE) NORMAL").arg(slot);
+    };
+    QTest::newRow("429 the rows the sheet shows, a code and 255 as their words")
+        << 5
+        << coded(429, 255, 3, "255") + coded(429, 1, 0, "0") + coded(429, 0, 2, "1") +
+               coded(429, 0, 5, "255")
+        << QStringList{normal(1), normal(2), "(CABINET) 1     (SLOT) 3     (MODE) MODE 1",
+                       normal(5), normal(6)} +
+               ends;
+    QTest::newRow("429 over an empty table: every card with the word of code 0")
+        << 5 << QString()
+        << QStringList{normal(1), normal(2), normal(3), normal(5), normal(6)} + ends;
+    QTest::newRow("429 without a card of its set: no data, as the sheet shows no row")
+        << 17 << coded(429, 0, 0, "1") << QStringList{"NO DATA", ""};
 }
 
 void Mmc420CardSheetsTest::print()
 {
-    QFETCH(int, mmc);
+    QFETCH(int, kind);
     QFETCH(QString, records);
     QFETCH(QStringList, lines);
 
-    CardSheet sheet(5, records);
-    QCOMPARE(printedLines(sheet, mmc), lines);
+    CardSheet sheet(kind, records);
+    sheet.state.gLangTexts.insert(2247, 0, QStringLiteral("NO DATA"));
+    QCOMPARE(printedSection(sheet, 429), (QStringList{"[ TITLE ]"} + lines));
+    // The sheet shows the same words.
+    sheet.show(429);
+    for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row) {
+        const QString word = sheet.grid().TextMatrix(row, 3);
+        QVERIFY(
+            lines.at(row - sheet.grid().FixedRows()).endsWith(QStringLiteral("(MODE) ") + word));
+    }
 }
 
 void Mmc420CardSheetsTest::preview_data()

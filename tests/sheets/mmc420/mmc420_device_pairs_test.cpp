@@ -1,7 +1,9 @@
 // The pair kinds (427): every even port of device 24 or 32 whose next port
-// is of one of them too, the word of its kind; the save rewrites table 427
-// and hands both ports their device in the numbering plan, the card
-// layout's port list and gPortArray, all of it or none.
+// is of one of them too, the word of its kind; the save writes the pairs
+// changed in table 427 and hands both ports their device in the numbering
+// plan, the card layout's port list and gPortArray, all of it or none; the
+// pairs left as shown keep their records and devices. The print adds the
+// pairs shown without a record.
 
 #include <QtTest>
 
@@ -101,22 +103,24 @@ void Mmc420DevicePairsTest::saveMovesPair()
     typeAtPort(sheet, 6, 3, QStringLiteral(" ")); // blank: code 0, device 32
     QVERIFY_RESULT(sheet.save(427));
 
-    // Table 427 is rewritten: two records a row, the old ones gone.
-    QCOMPARE(sheet.stored(427), (QStringList{"4|1", "5|1", "6|0", "7|0", "10|1", "11|1", "16|1",
-                                             "17|1", "20|0", "21|0"}));
+    // The pairs changed get two records each; the records of ports no row
+    // shows stay, and the pairs left as shown get none.
+    QCOMPARE(sheet.stored(427), (QStringList{"2|1", "3|1", "6|0", "7|0", "20|0", "21|0"}));
     QCOMPARE(sheet.devices(20), QStringLiteral("32|32|32"));
     QCOMPARE(sheet.devices(21), QStringLiteral("32|32|32"));
-    QCOMPARE(sheet.devices(16), QStringLiteral("24|24|24"));
     QCOMPARE(sheet.devices(6), QStringLiteral("32|32|32"));
+    // A pair left as shown keeps its devices.
+    QCOMPARE(sheet.devices(16), QStringLiteral("32|0|32"));
+    QCOMPARE(sheet.devices(10), QStringLiteral("24|0|24"));
     // The misaligned ports are neither listed nor written.
     QCOMPARE(sheet.devices(13), QStringLiteral("24|0|24"));
     QCOMPARE(sheet.devices(14), QStringLiteral("7||7"));
 
     // The pair has moved from 425 to 4251.
     sheet.show(425);
-    QCOMPARE(sheet.portRows(), (QStringList{"4|201", "10|210", "16|216"}));
+    QCOMPARE(sheet.portRows(), (QStringList{"4|201", "10|210"}));
     sheet.show(4251);
-    QCOMPARE(sheet.portRows(), (QStringList{"6|203", "20|220"}));
+    QCOMPARE(sheet.portRows(), (QStringList{"6|203", "16|216", "20|220"}));
 }
 
 void Mmc420DevicePairsTest::failingWriteChangesNothing()
@@ -139,12 +143,20 @@ void Mmc420DevicePairsTest::failingWriteChangesNothing()
 
 void Mmc420DevicePairsTest::print()
 {
-    // Ports 2 and 3 have no number: they take no place on a line.
+    // Ports 2 and 3 have no number: they take no place on a line. The pairs
+    // 16 and 20 have no record: they follow with the word the sheet shows.
     PairSheet sheet(kind(2, 1) + kind(3, 1) + kind(4, 1) + kind(5, 1) + kind(6, 0) + kind(7, 0) +
                     kind(10, 255) + kind(11, 255));
     QCOMPARE(printedLines(sheet, 427),
              (QStringList{"( 201:None) EXTEN          ( 203: 204) EXTERN         ",
-                          "( 210: 211) EXTEN          "}));
+                          "( 210: 211) EXTEN          ( 216: 217) EXTEN          ",
+                          "( 220: 221) EXTEN          "}));
+    // Over an empty table every pair the sheet shows prints.
+    PairSheet empty;
+    QCOMPARE(printedSection(empty, 427),
+             (QStringList{"[ TITLE ]", "( 201:None) EXTEN          ( 203: 204) EXTEN          ",
+                          "( 210: 211) EXTEN          ( 216: 217) EXTEN          ",
+                          "( 220: 221) EXTEN          ", "", ""}));
 }
 
 void Mmc420DevicePairsTest::preview()

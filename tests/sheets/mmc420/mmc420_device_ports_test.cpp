@@ -1,8 +1,9 @@
 // The device-port sheets 425 (device 24) and 4251 (device 32): a row per
 // pair of ports, the second port's record shown (the first's when it has
-// none), both ports saved alike, the code byte as two words with fixed
-// words for codes 0 and 6; columns hidden by country, kind and version;
-// the print file's pairs and the preview's lines.
+// none), both ports of a changed pair saved alike, the code byte as two
+// words with fixed words for codes 0 and 6; columns hidden by country, kind
+// and version; the print file's pairs, those shown without a record with
+// their defaults, and the preview's lines.
 
 #include <QtTest>
 
@@ -212,7 +213,8 @@ void Mmc420DevicePortsTest::savePair()
                                           "255|255|255|255|4|6");
     QCOMPARE(sheet.storedOf(425, 10), "10" + values);
     QCOMPARE(sheet.storedOf(425, 11), "11" + values);
-    QCOMPARE(sheet.stored(425).size(), 7); // 4, 5, 10, 11, 20, 21 and 30
+    // 10, 11 and 30: the pairs left as shown get no record.
+    QCOMPARE(sheet.stored(425).size(), 3);
     QCOMPARE(sheet.storedOf(425, 30).section(u'|', 1, 1), QStringLiteral("9"));
     // Saved and shown again, the row is what was typed.
     sheet.show(425);
@@ -307,15 +309,24 @@ void Mmc420DevicePortsTest::print_data()
     QTest::addColumn<QString>("records");
     QTest::addColumn<QStringList>("lines");
 
+    // The pairs the sheet shows without a record follow the records, with
+    // the defaults the sheet shows.
+    auto unset = [](const QString& key) {
+        return QStringList{key, "            MODE SET       : OFF",
+                           "            SIGNAL TYPE    : DTMF",
+                           "            RATE LEVEL     : RATE 1"};
+    };
     // Ports 2 and 3 have no number: their pair is left out.
     QTest::newRow("425 kind 17: columns 3 to 5")
         << 425 << 17 << records(425, {2, 3, 10, 11}, kFull425)
         << QStringList{"( 210: 211) ", "            MODE SET       : ON",
                        "            SIGNAL TYPE    : GROUND",
-                       "            RATE LEVEL     : RATE 2"};
+                       "            RATE LEVEL     : RATE 2"} +
+               unset("( 201:None) ") + unset("( 220: 221) ");
     QTest::newRow("4251 kind 18: column 3")
         << 4251 << 18 << records(4251, {6, 7}, kFull4251)
-        << QStringList{"( 203: 204) ", "            MODE DAY       : ON"};
+        << QStringList{"( 203: 204) ", "            MODE DAY       : ON", "( 216: 217) ",
+                       "            MODE DAY       : OFF"};
     QTest::newRow("a second port without number and a last record alone")
         << 425 << 17 << records(425, {4, 5}, kFull425) + records(425, {20}, filled(22, 255))
         << QStringList{"( 201:None) ",
@@ -325,7 +336,11 @@ void Mmc420DevicePortsTest::print_data()
                        "( 220:None) ",
                        "            MODE SET       : OFF",
                        "            SIGNAL TYPE    : DTMF",
-                       "            RATE LEVEL     : RATE 1"};
+                       "            RATE LEVEL     : RATE 1"} +
+               unset("( 210: 211) ");
+    QTest::newRow("425 over an empty table: every pair shown")
+        << 425 << 17 << QString()
+        << unset("( 201:None) ") + unset("( 210: 211) ") + unset("( 220: 221) ");
 }
 
 void Mmc420DevicePortsTest::print()
@@ -336,7 +351,7 @@ void Mmc420DevicePortsTest::print()
     QFETCH(QStringList, lines);
 
     Sheet420 sheet(records, kind, devicePlan());
-    QCOMPARE(printedLines(sheet, mmc), lines);
+    QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
 }
 
 void Mmc420DevicePortsTest::printEmptiesAreDefaults_data()
@@ -362,9 +377,13 @@ void Mmc420DevicePortsTest::printEmptiesAreDefaults()
 
     const QList<int> ports = mmc == 430 ? QList{emptyPort} : QList{emptyPort, emptyPort + 1};
     Sheet420 sheet(records(mmc, ports, filled(fieldCount, 255)), 1, devicePlan());
+    // The lines of the first port or pair printed, its record's.
     QStringList printed;
-    for (const QString& line : printedLines(sheet, mmc).mid(1))
+    for (const QString& line : printedLines(sheet, mmc).mid(1)) {
+        if (line.startsWith(u'('))
+            break;
         printed << line.section(QStringLiteral(": "), 1);
+    }
     sheet.show(mmc);
     QCOMPARE(printed.join(u'|'), portCells(sheet, shownPort, firstCol));
 }

@@ -1,7 +1,8 @@
 // The device-port sheet 430: a row per port of device 30 numbered in the
 // tenant, the settings of its record (field 5 shown even when 255), the
-// code byte as two words; the save updates or adds the port's record; the
-// print file's lines per port and the preview's three items a line.
+// code byte as two words; the save updates or adds the record of a port
+// changed; the print file's lines per port, a port shown without a record
+// with its defaults, and the preview's three items a line.
 
 #include <QtTest>
 
@@ -126,6 +127,10 @@ void Mmc420DeviceSettingsTest::save_data()
     QTest::newRow("a port without record gets one: blanks 255, defaults as shown")
         << QString() << 23 << "1"
         << "40|0|1|1|5|23|10|255|20|30|100|255|255|40|20|4|255|255|255|255|255|255|0|1|18";
+    // Cells left as shown keep their fields, Nulls and the code byte's too.
+    QTest::newRow("Null fields stay Null beside the one changed")
+        << record(40, QList<int>(24, -1)) << 23 << "1"
+        << "40|" + QStringList(21, QStringLiteral("<null>")).join(u'|') + "|0|<null>|<null>";
     QTest::newRow("field 5 of 255 saved back as 255") << record(40, kFull) << 6 << "255"
                                                       << "40|1|2|3|4|255|255|0|8|9|10|11|12|13|"
                                                          "14|15|16|17|18|19|20|21|0|1|33";
@@ -143,7 +148,7 @@ void Mmc420DeviceSettingsTest::save()
     typeAtPort(sheet, 40, col, typed);
     QVERIFY_RESULT(sheet.save(430));
     QCOMPARE(sheet.storedOf(430, 40), stored);
-    QCOMPARE(sheet.stored(430).size(), 2); // 40 and 42
+    QCOMPARE(sheet.stored(430).size(), 1); // 42, left as shown, gets none
 }
 
 void Mmc420DeviceSettingsTest::refused()
@@ -159,34 +164,46 @@ void Mmc420DeviceSettingsTest::refused()
 
 void Mmc420DeviceSettingsTest::print()
 {
-    // Port 41 has no tenant-1 number: nothing printed for it.
+    // Port 41 has no tenant-1 number: nothing printed for it. Port 42 has
+    // no record: it prints the defaults the sheet shows, after the records.
     Sheet420 sheet(record(40, QList<int>(24, 255)) + record(41, kFull), 1, devicePlan());
-    QCOMPARE(printedLines(sheet, 430), (QStringList{"( 401) ",
-                                                    "       MODE SET       : OFF",
-                                                    "       SPEED DIAL     : NORMAL",
-                                                    "       GAIN LEVEL     : LEVEL 1",
-                                                    "       CLASS GROUP    : CLASS 5",
-                                                    "       TIMER 1        : 23",
-                                                    "       TIMER 2        : 10",
-                                                    "       TIMER 3        : ",
-                                                    "       TIMER 4        : 20",
-                                                    "       TIMER 5        : 30",
-                                                    "       TIMER 6        : 100",
-                                                    "       TIMER 7        : ",
-                                                    "       TIMER 8        : ",
-                                                    "       TIMER 9        : 40",
-                                                    "       TIMER 10       : 20",
-                                                    "       TIMER 11       : 4",
-                                                    "       TIMER 12       : ",
-                                                    "       TIMER 13       : ",
-                                                    "       TIMER 14       : ",
-                                                    "       TIMER 15       : ",
-                                                    "       TIMER 16       : ",
-                                                    "       TIMER 17       : ",
-                                                    "       HUNT GROUP     : ",
-                                                    "       SERVICE TIME   : DAY",
-                                                    "       CODE LOW       : TRUNK",
-                                                    "       CODE HIGH      : LINE"}));
+    const QStringList lines = printedLines(sheet, 430);
+    const QStringList unset =
+        QStringLiteral(
+            "OFF|NORMAL|LEVEL 1|CLASS 5|23|10||20|30|100|||40|20|4||||||||DAY|TRUNK|LINE")
+            .split(u'|');
+    QCOMPARE(lines.size(), 2 * (1 + unset.size()));
+    QCOMPARE(lines.at(1 + unset.size()), QStringLiteral("( 402) "));
+    for (int i = 0; i < unset.size(); ++i)
+        QCOMPARE(lines.at(2 + unset.size() + i),
+                 lines.at(1 + i).section(QStringLiteral(": "), 0, 0) + QStringLiteral(": ") +
+                     unset.at(i));
+    QCOMPARE(lines.mid(0, 1 + unset.size()), (QStringList{"( 401) ",
+                                                          "       MODE SET       : OFF",
+                                                          "       SPEED DIAL     : NORMAL",
+                                                          "       GAIN LEVEL     : LEVEL 1",
+                                                          "       CLASS GROUP    : CLASS 5",
+                                                          "       TIMER 1        : 23",
+                                                          "       TIMER 2        : 10",
+                                                          "       TIMER 3        : ",
+                                                          "       TIMER 4        : 20",
+                                                          "       TIMER 5        : 30",
+                                                          "       TIMER 6        : 100",
+                                                          "       TIMER 7        : ",
+                                                          "       TIMER 8        : ",
+                                                          "       TIMER 9        : 40",
+                                                          "       TIMER 10       : 20",
+                                                          "       TIMER 11       : 4",
+                                                          "       TIMER 12       : ",
+                                                          "       TIMER 13       : ",
+                                                          "       TIMER 14       : ",
+                                                          "       TIMER 15       : ",
+                                                          "       TIMER 16       : ",
+                                                          "       TIMER 17       : ",
+                                                          "       HUNT GROUP     : ",
+                                                          "       SERVICE TIME   : DAY",
+                                                          "       CODE LOW       : TRUNK",
+                                                          "       CODE HIGH      : LINE"}));
 }
 
 void Mmc420DeviceSettingsTest::preview()

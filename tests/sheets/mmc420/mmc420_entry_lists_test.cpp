@@ -1,8 +1,9 @@
 // The entry lists 426 and 4261: a row per pair of device ports showing the
-// chosen entry; the save replaces that entry's records, two equal ones a
+// chosen entry; the save writes the pairs changed, two equal records a
 // pair, and refuses a number the plan lacks; the print lists the entries
-// of each pair; the preview writes the pair and its entry, then two values
-// a line, counting on from one pair to the next.
+// of each pair stored or shown, an entry without a record as the sheet
+// shows it; the preview writes the pair and its entry, then two values a
+// line, counting on from one pair to the next.
 
 #include <QtTest>
 
@@ -44,6 +45,37 @@ QString entry426(int port, int entry, const QString& texts, const QList<int>& re
 QString entry4261(int port, int entry, const QString& texts, const QList<int>& rest)
 {
     return entryRecord(4261, port, entry, texts, rest);
+}
+
+// The lines of the pair whose key starts `key`, up to the next pair's.
+QStringList pairLines(const QStringList& lines, const QString& key)
+{
+    QStringList found;
+    for (const QString& line : lines) {
+        if ((line.isEmpty() || (line.startsWith(u'(') && !line.startsWith(key))) &&
+            !found.isEmpty())
+            break;
+        if (line.startsWith(key) || !found.isEmpty())
+            found << line;
+    }
+    return found;
+}
+
+// An entry without a record as the print writes it: as the sheet shows it,
+// blank, with no destination and the options' unset words.
+QStringList unsetEntry(int mmc)
+{
+    const QString indent(12, u' ');
+    if (mmc == 426)
+        return {(indent + QStringLiteral("NAME : ")).leftJustified(45) +
+                    QStringLiteral("MESSAGE : "),
+                indent + QStringLiteral(": (1)None  (2)None  (3)None  (4)None  (5)None  (6)None  "),
+                (indent + QStringLiteral("MODE: NORMAL")).leftJustified(45) +
+                    QStringLiteral("PRIVACY: PUBLIC")};
+    const QString blank(22, u' ');
+    return {indent + QStringLiteral("NAME     : ") + blank,
+            indent + QStringLiteral("DEST 1   : ") + blank + QStringLiteral("DEST 2   : ") + blank,
+            indent + QStringLiteral("MODE     : NORMAL                PRIVACY  : PUBLIC")};
 }
 
 struct EntrySheet : Sheet420
@@ -143,6 +175,9 @@ void Mmc420EntryListsTest::shown()
             QCOMPARE(sheet.grid().ColWidth(col), 0);
 }
 
+// The pairs changed are written, two equal records a pair, each in the
+// record of its port and entry or a new one; a pair left as shown gets no
+// record, and a record no row shows stays.
 void Mmc420EntryListsTest::saveReplacesEntry()
 {
     const QList<int> kept = {1, 32767, 32767, 32767, 32767, 32767, 32767, 0, 0, 0, 0, 0, 0, 1};
@@ -160,11 +195,10 @@ void Mmc420EntryListsTest::saveReplacesEntry()
     QCOMPARE(sheet.stored(426),
              (QStringList{"4|2|OLD|OLD|1|" + blank + "|32767|0|0|0|0|0|0|1",
                           "4|3|NEW TEXT OF MORE THA|OLD|1|12|" + blank + "|1|0|0|0|0|0|1",
+                          "9|3|GONE|GONE|1|" + blank + "|32767|0|0|0|0|0|0|1",
                           "5|3|NEW TEXT OF MORE THA|OLD|1|12|" + blank + "|1|0|0|0|0|0|1",
                           "6|3|<null>|KEPT|255|32767|" + blank + "|255|255|255|255|255|255|255",
-                          "7|3|<null>|KEPT|255|32767|" + blank + "|255|255|255|255|255|255|255",
-                          "10|3|||1|32767|" + blank + "|0|0|0|0|0|0|1",
-                          "11|3|||1|32767|" + blank + "|0|0|0|0|0|0|1"}));
+                          "7|3|<null>|KEPT|255|32767|" + blank + "|255|255|255|255|255|255|255"}));
 }
 
 void Mmc420EntryListsTest::groupDestination_data()
@@ -234,7 +268,7 @@ void Mmc420EntryListsTest::wordsOfTheCellsOwnList_data()
     QTest::addColumn<int>("mmc");
     QTest::addColumn<QString>("records");
     QTest::addColumn<int>("col");
-    QTest::addColumn<QString>("typed"); // "" leaves the cell as shown
+    QTest::addColumn<QString>("typed"); // "" leaves the cell as shown, the name typed
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("stored"); // "" for a refusal
 
@@ -264,6 +298,8 @@ void Mmc420EntryListsTest::wordsOfTheCellsOwnList()
     sheet.showEntry(mmc, 0, 0);
     if (!typed.isEmpty())
         typeAtPort(sheet, 10, col, typed);
+    else // another cell of the row changed: the option is saved as shown
+        typeAtPort(sheet, 10, mmc == 426 ? 4 : 3, QStringLiteral("C"));
     const QStringList before = sheet.stored(mmc);
 
     const Result<void> saved = sheet.saveEntry(mmc, 0, 0);
@@ -300,18 +336,20 @@ void Mmc420EntryListsTest::print_data()
 {
     QTest::addColumn<QString>("records");
     QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("key"); // of the pair whose lines are compared
     QTest::addColumn<QStringList>("lines");
 
     // Destination 2, group 5 of kind 1, is port 301, which has no record.
     const QList<int> values = {3, 12, 5, 32767, 32767, 32767, 32767, 1, 2, 0, 0, 0, 0, 2};
     QTest::newRow("426, the second entry missing")
         << entry426(4, 0, "'NAME', ' MSG '", values) + entry426(5, 0, "'NAME', ' MSG '", values)
-        << 426
+        << 426 << "( 201:None)"
         << QStringList{"( 201:None) ENTRY : 1",
                        "            NAME : NAME                      MESSAGE : MSG",
                        "            : (1)212   (2)      (3)None  (4)None  (5)None  (6)None  ",
                        "            MODE: DIRECT                     PRIVACY: PRIVATE",
-                       "( 201:None) ENTRY : 2  ==>  No Data"};
+                       "( 201:None) ENTRY : 2"} +
+               unsetEntry(426);
     // An unset first option prints the word the sheet shows for it (item
     // 21), not item 20, the word of a stored 0.
     const QList<int> unsetFirst = {255, 32767, 32767, 32767, 32767, 32767, 32767,
@@ -319,43 +357,60 @@ void Mmc420EntryListsTest::print_data()
     QTest::newRow("426, an unset first option")
         << entry426(4, 0, "'NAME', ' MSG '", unsetFirst) +
                entry426(5, 0, "'NAME', ' MSG '", unsetFirst)
-        << 426
+        << 426 << "( 201:None)"
         << QStringList{"( 201:None) ENTRY : 1",
                        "            NAME : NAME                      MESSAGE : MSG",
                        "            : (1)None  (2)None  (3)None  (4)None  (5)None  (6)None  ",
                        "            MODE: NORMAL                     PRIVACY: PUBLIC",
-                       "( 201:None) ENTRY : 2  ==>  No Data"};
+                       "( 201:None) ENTRY : 2"} +
+               unsetEntry(426);
     QTest::newRow("4261, the later entry indented")
         << entry4261(10, 0, "'NAME', 'X'", {2, 12, 32767, 2}) +
                entry4261(11, 0, "'NAME', 'X'", {2, 12, 32767, 2})
-        << 4261
-        << QStringList{
-               "( 210: 211) ENTRY : 1", "            NAME     : NAME                  ",
-               "            DEST 1   : 212                   DEST 2   :                       ",
-               "            MODE     : DIRECT                PRIVACY  : PRIVATE",
-               "            ENTRY : 2  ==>  No Data"};
-    // Country 1 prints entries 1 and 2: a pair whose records are all of
-    // entry 6 is listed all the same.
+        << 4261 << "( 210: 211)"
+        << QStringList{"( 210: 211) ENTRY : 1", "            NAME     : NAME                  ",
+                       "            DEST 1   : 212                   DEST 2   :                    "
+                       "   ",
+                       "            MODE     : DIRECT                PRIVACY  : PRIVATE",
+                       "            ENTRY : 2"} +
+               unsetEntry(4261);
+    // Country 1 prints entries 1 and 2.
     const QList<int> unset = {1, 32767, 32767, 32767, 32767, 32767, 32767, 0, 0, 0, 0, 0, 0, 1};
     QTest::newRow("426, a pair with records beyond the entries printed")
         << entry426(10, 5, "'A', 'B'", unset) + entry426(11, 5, "'A', 'B'", unset) << 426
-        << QStringList{"( 210: 211) ENTRY : 1  ==>  No Data",
-                       "( 210: 211) ENTRY : 2  ==>  No Data"};
+        << "( 210: 211)"
+        << QStringList{"( 210: 211) ENTRY : 1"} + unsetEntry(426) +
+               QStringList{"( 210: 211) ENTRY : 2"} + unsetEntry(426);
     QTest::newRow("4261, a pair with records beyond the entries printed")
-        << entry4261(10, 5, "'A', 'B'", {1, 32767, 32767, 1}) << 4261
-        << QStringList{"( 210: 211) ENTRY : 1  ==>  No Data",
-                       "            ENTRY : 2  ==>  No Data"};
+        << entry4261(10, 5, "'A', 'B'", {1, 32767, 32767, 1}) << 4261 << "( 210: 211)"
+        << QStringList{"( 210: 211) ENTRY : 1"} + unsetEntry(4261) +
+               QStringList{"            ENTRY : 2"} + unsetEntry(4261);
+    // A pair the sheet shows without a record, over an empty table too.
+    QTest::newRow("426 over an empty table: a shown pair")
+        << QString() << 426 << "( 203: 204)"
+        << QStringList{"( 203: 204) ENTRY : 1"} + unsetEntry(426) +
+               QStringList{"( 203: 204) ENTRY : 2"} + unsetEntry(426);
+    QTest::newRow("4261 over an empty table: a shown pair")
+        << QString() << 4261 << "( 201:None)"
+        << QStringList{"( 201:None) ENTRY : 1"} + unsetEntry(4261) +
+               QStringList{"            ENTRY : 2"} + unsetEntry(4261);
 }
 
 void Mmc420EntryListsTest::print()
 {
     QFETCH(QString, records);
     QFETCH(int, mmc);
+    QFETCH(QString, key);
     QFETCH(QStringList, lines);
 
     EntrySheet sheet(records);
     sheet.state.gCountryCode = 1;
-    QCOMPARE(printedLines(sheet, mmc), lines);
+    const QStringList section = printedSection(sheet, mmc);
+    QCOMPARE(pairLines(section, key), lines);
+    // Every pair the sheet shows has its lines.
+    sheet.showEntry(mmc, 0, 0);
+    for (int row = sheet.grid().FixedRows(); row < sheet.grid().Rows(); ++row)
+        QVERIFY(!pairLines(section, "( " + sheet.grid().TextMatrix(row, 1)).isEmpty());
 }
 
 void Mmc420EntryListsTest::preview_data()

@@ -149,7 +149,10 @@ void Mmc420FlagMatrixTest::allEntryWritesEveryNumber()
     QStringList expected;
     for (int port = 300; port < 500; ++port)
         expected << bytesOf(port, {{0, 1}, {1, 1}, {24, 128}});
-    QCOMPARE(sheet.matrix(), expected);
+    // The ports without a record are added after those with one.
+    QStringList matrix = sheet.matrix();
+    matrix.sort();
+    QCOMPARE(matrix, expected);
 }
 
 void Mmc420FlagMatrixTest::refused_data()

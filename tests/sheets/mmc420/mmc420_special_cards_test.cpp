@@ -2,7 +2,9 @@
 // layout holds an expansion card (card 38) and keeps seven option words a
 // port; 437 lists the lines, the ports of the kind's card slots and the DID
 // and E&M lines once each and keeps a code of 4 bytes a port. Both keep the
-// records of ports the sheet does not list, and print them.
+// records of ports the sheet does not list, and print them with the ports
+// the sheet shows without a record; 436 without its card says there is no
+// data, as its sheet does.
 
 #include <QtTest>
 
@@ -30,6 +32,7 @@ class Mmc420SpecialCardsTest : public QObject
 private slots:
     void cardOptions_data();
     void cardOptions();
+    void cardOptionsPrint_data();
     void cardOptionsPrint();
     void codeRows();
     void codes();
@@ -80,15 +83,44 @@ void Mmc420SpecialCardsTest::cardOptions()
     verifyRefused(sheet, 436, 0, sheet.stored(436), QStringLiteral("is not one of the words"));
 }
 
+void Mmc420SpecialCardsTest::cardOptionsPrint_data()
+{
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QStringList>("lines"); // after the title line
+
+    // Lines end the section with two line ends; the no-data text has none
+    // of its own.
+    const QStringList ends{"", ""};
+    const QString record30 = portRecord(436, 30, "1, NULL, 255, 0, 1, 0, 1");
+    // Port 9 has no tenant-1 number.
+    const QString record9 = portRecord(436, 9, "1, 1, 1, 1, 1, 1, 1");
+    const QStringList port301{"( 301) RING         : ON   HOLD         : OFF  PAGE         : OFF  ",
+                              "       DND          : OFF  FORWARD      : ON   PICKUP       : OFF  ",
+                              "       MONITOR      : ON   "};
+    auto unset = [](const QString& number) {
+        return QStringList{"( " + number +
+                               ") RING         : OFF  HOLD         : OFF  PAGE         : OFF  ",
+                           "       DND          : OFF  FORWARD      : OFF  PICKUP       : OFF  ",
+                           "       MONITOR      : OFF  "};
+    };
+    QTest::newRow("card 38: the records, then the port without one")
+        << cardRow(1, 5, "38") + record9 + record30 << port301 + unset("302") + ends;
+    QTest::newRow("card 38 over an empty table: every port the sheet shows")
+        << cardRow(1, 5, "38") << unset("301") + unset("302") + ends;
+    QTest::newRow("no card 38: no data, records or not")
+        << cardRow(0, 3, "22") + record30 << QStringList{"No Data", ""};
+    QTest::newRow("no card 38 over an empty table: no data")
+        << QString() << QStringList{"No Data", ""};
+}
+
+// The print shows what the sheet shows, also from an empty table.
 void Mmc420SpecialCardsTest::cardOptionsPrint()
 {
-    // Port 9 has no tenant-1 number; the print needs no card 38.
-    Sheet420 sheet(portRecord(436, 9, "1, 1, 1, 1, 1, 1, 1") +
-                   portRecord(436, 30, "1, NULL, 255, 0, 1, 0, 1"));
-    QCOMPARE(printedLines(sheet, 436),
-             (QStringList{"( 301) RING         : ON   HOLD         : OFF  PAGE         : OFF  ",
-                          "       DND          : OFF  FORWARD      : ON   PICKUP       : OFF  ",
-                          "       MONITOR      : ON   "}));
+    QFETCH(QString, work);
+    QFETCH(QStringList, lines);
+
+    Sheet420 sheet(work);
+    QCOMPARE(printedSection(sheet, 436), (QStringList{"[ TITLE ]"} + lines));
 }
 
 void Mmc420SpecialCardsTest::codeRows()

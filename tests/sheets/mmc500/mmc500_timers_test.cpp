@@ -57,6 +57,8 @@ private slots:
     void lockOutTimerRefusesNoTicks_data();
     void lockOutTimerRefusesNoTicks();
     void sheetWithoutTimer51LeavesTheLimit();
+    void oneEditWritesItsTimerAlone_data();
+    void oneEditWritesItsTimerAlone();
     void printRunsTheCountOnIntoTheSecondTenant();
     void printLeavesOutTimersOfOtherVersions();
     void previewEndsWithALoneTimer();
@@ -79,7 +81,7 @@ void Mmc500TimersTest::lockOutLimitFromTimer51_data()
     // none. Tenant 2's timer 8 keeps its Null, which it showed as 45.
     QTest::newRow("tenant 1") << 0 << QStringList{"0|5|1|255", "0|51|10|<null>"};
     QTest::newRow("tenant 2") << 1
-                              << QStringList{"1|5|1|<null>", "1|8|<null>|<null>", "1|51|10|<null>"};
+                              << QStringList{"1|51|10|<null>", "1|8|<null>|<null>", "1|5|1|<null>"};
 }
 
 void Mmc500TimersTest::lockOutLimitFromTimer51()
@@ -92,7 +94,7 @@ void Mmc500TimersTest::lockOutLimitFromTimer51()
     sheet.grid().setTextMatrix(sheet.rowOfTimer(5), 2, QStringLiteral(" "));
     QVERIFY_RESULT(sheet.save(501, tenant));
     QCOMPARE(sheet.lockOutLimit, 10);
-    // The tenant's records anew in the sheet's order, a blank timer 1; the
+    // The changed timers in their records or new ones, a blank timer 1; the
     // version-up's mark stays with its timer; the other tenant's stay.
     QStringList stored;
     for (const QString& row : sheet.stored(501))
@@ -138,6 +140,38 @@ void Mmc500TimersTest::sheetWithoutTimer51LeavesTheLimit()
     QCOMPARE(sheet.grid().Rows(), 3);
     QVERIFY_RESULT(sheet.save(501));
     QCOMPARE(sheet.lockOutLimit, 7);
+}
+
+void Mmc500TimersTest::oneEditWritesItsTimerAlone_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("stored");
+
+    // Tenant 1 holds 5 (30, marked 255) from the fixture.
+    QTest::newRow("a timer no row lists")
+        << recordRows(501, {"0, 3, 12, 1"}) << QStringList{"0|5|40|255", "0|3|12|1"};
+    QTest::newRow("a second record of the timer")
+        << recordRows(501, {"0, 5, 99, NULL"}) << QStringList{"0|5|40|255", "0|5|99|<null>"};
+    QTest::newRow("a record without a timer number")
+        << recordRows(501, {"0, NULL, 7, 1"}) << QStringList{"0|5|40|255", "0|<null>|7|1"};
+}
+
+// One timer changed: its record alone changes; timers the kind's items have
+// no row for (which the system holds), and records no row shows, stay.
+void Mmc500TimersTest::oneEditWritesItsTimerAlone()
+{
+    QFETCH(QString, records);
+    QFETCH(QStringList, stored);
+    TimerSheet sheet(records);
+    sheet.show(501, 0);
+    sheet.grid().setTextMatrix(sheet.rowOfTimer(5), 2, QStringLiteral("40"));
+    QVERIFY_RESULT(sheet.save(501, 0));
+    QStringList tenantRows;
+    for (const QString& row : sheet.stored(501))
+        if (row.startsWith(QStringLiteral("0|")))
+            tenantRows << row;
+    QCOMPARE(tenantRows, stored);
+    QCOMPARE(sheet.stored(501).size(), 3 + stored.size() - 1);
 }
 
 void Mmc500TimersTest::printRunsTheCountOnIntoTheSecondTenant()

@@ -47,6 +47,7 @@ class UcdPrintTest : public QObject
 private slots:
     void groupsPrinted();
     void shownGroupsWithoutRecordsPrinted();
+    void shownGroupsOfAnEmptyTablePrinted();
     void previewFixedLines();
     void previewTime_data();
     void previewTime();
@@ -110,6 +111,19 @@ void UcdPrintTest::shownGroupsWithoutRecordsPrinted()
     QCOMPARE(lines.at(14).left(32), "  " + filled("AUTO LOGOUT    : ON", 30));
     QCOMPARE(lines.at(17),
              "  " + filled("UCD AGENT      : OFF", 30) + kGap + filled("BUSY NEXT      : OFF", 30));
+}
+
+// Over an empty table too the groups the sheet shows print with their
+// default texts; a tenant without one says there is no data.
+void UcdPrintTest::shownGroupsOfAnEmptyTablePrinted()
+{
+    UcdSheet& sheet = m_sheet(5, ucdPlan(GroupPortBase(5)) + ucdGroup(5, 1, 5));
+    const QStringList lines = printedSection(sheet, 607);
+    QCOMPARE(lines.size(), 1 + 1 + 9 + 2);
+    QCOMPARE(lines.at(1), QStringLiteral("(TENANT1) No data"));
+    QCOMPARE(lines.at(2), QStringLiteral("(TENANT2) 2505"));
+    QCOMPARE(lines.at(3),
+             "  " + filled("RING TIME      : 61", 30) + kGap + filled("WRAP TIME      : 62", 30));
 }
 
 void UcdPrintTest::previewFixedLines()

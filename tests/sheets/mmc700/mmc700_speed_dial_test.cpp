@@ -1,7 +1,8 @@
 // The system speed dial (705): its rows from the list's size, 606's blocks
-// or neither (then a message and no save), its numbers from 50 or 500, the
-// round trip of names, stations and digits, a station the plan lacks
-// refused with nothing written, and its print and preview lines.
+// or, without either, the 20 blocks 606 shows; its numbers from 50 or 500,
+// the round trip of names, stations and digits (a save writes the entries
+// changed alone), a station the plan lacks refused with nothing written,
+// and its print and preview lines.
 
 #include <QtTest>
 
@@ -59,6 +60,8 @@ private slots:
     void entriesShownPerTenant();
     void entriesSaved();
     void otherTenantsPortKept();
+    void oneEditWritesItsEntryAlone_data();
+    void oneEditWritesItsEntryAlone();
     void stationThePlanLacksChangesNothing();
     void entriesPrinted();
     void entriesPreviewed();
@@ -68,27 +71,25 @@ void Mmc700SpeedDialTest::rowsOfTheList_data()
 {
     QTest::addColumn<QString>("records");
     QTest::addColumn<int>("rows");
-    QTest::addColumn<bool>("noList");
 
-    QTest::newRow("606 holding 20") << commonBlocks(999, "20") << 200 << false;
-    QTest::newRow("606 holding 255") << commonBlocks(999, "255") << 200 << false;
-    QTest::newRow("606 holding nothing") << commonBlocks(999, "NULL") << 200 << false;
-    QTest::newRow("606 of another port") << commonBlocks(9999, "20") << 0 << true;
-    QTest::newRow("neither") << QString() << 0 << true;
+    QTest::newRow("606 holding 3") << commonBlocks(999, "3") << 30;
+    QTest::newRow("606 holding 255") << commonBlocks(999, "255") << 200;
+    QTest::newRow("606 holding nothing") << commonBlocks(999, "NULL") << 200;
+    // Without its common record 606 shows 20 blocks, and so does 705.
+    QTest::newRow("606 of another port") << commonBlocks(9999, "3") << 200;
+    QTest::newRow("neither") << QString() << 200;
     QTest::newRow("705's own size")
-        << speedEntry("3", "500", "32767", QString(), QString()) + commonBlocks(999, "20") << 3
-        << false;
+        << speedEntry("3", "500", "32767", QString(), QString()) + commonBlocks(999, "20") << 3;
     QTest::newRow("705's size not set")
-        << speedEntry("255", "500", "32767", QString(), QString()) + commonBlocks(999, "1") << 200
-        << false;
-    QTest::newRow("705's size 0") << speedEntry("0", "500", "32767", "1", QString()) << 0 << false;
+        << speedEntry("255", "500", "32767", QString(), QString()) + commonBlocks(999, "1") << 200;
+    QTest::newRow("705's size 0") << speedEntry("0", "500", "32767", "1", QString()) << 0;
 }
 
+// The list opens whatever its size, and says nothing.
 void Mmc700SpeedDialTest::rowsOfTheList()
 {
     QFETCH(QString, records);
     QFETCH(int, rows);
-    QFETCH(bool, noList);
     Mmc700Sheet sheet(records);
 
     sheet.open(705);
@@ -98,9 +99,8 @@ void Mmc700SpeedDialTest::rowsOfTheList()
         QCOMPARE(sheet.shown().first(), QStringLiteral("500|||"));
         QCOMPARE(sheet.shown().last(), QStringLiteral("%1|||").arg(499 + rows));
     }
-    QCOMPARE(sheet.ui.scripted.shown, noList ? QStringList{"#2342\n#2343"} : QStringList());
-    QCOMPARE(sheet.ui.scripted.titles, noList ? QStringList{"#2344"} : QStringList());
-    QCOMPARE(sheet.form.buttonEnabled(SheetForm::kSaveButton), !noList);
+    QCOMPARE(sheet.ui.scripted.shown, QStringList());
+    QVERIFY(sheet.form.buttonEnabled(SheetForm::kSaveButton));
 }
 
 void Mmc700SpeedDialTest::numberBase_data()
@@ -174,9 +174,11 @@ void Mmc700SpeedDialTest::entriesSaved()
     QVERIFY_RESULT(sheet.saveAs(705));
 
     QCOMPARE(sheet.stored(705),
-             // Cells left as shown keep their stored blanks and empty port.
+             // Cells left as shown keep their stored blanks and empty port;
+             // entries past the rows and without a number stay.
              (QStringList{"4|500|32767|1234|ANN", "4|501|5| |12345678901", "4|502|3|0800|<null>",
-                          "4|503|<null>|123456789012345678901234|  "}));
+                          "4|503|<null>|123456789012345678901234|  ", "4|510|9|55|CAT",
+                          "4|<null>|3|1|X"}));
     sheet.open(705);
     QCOMPARE(sheet.shown(), (QStringList{"500|ANN||1234", "501|12345678901|202|", "502||201|0800",
                                          "503|||123456789012345678901234"}));
@@ -192,6 +194,40 @@ void Mmc700SpeedDialTest::otherTenantsPortKept()
     QVERIFY_RESULT(sheet.saveAs(705));
 
     QCOMPARE(sheet.stored(705), (QStringList{"2|500|9|7|T2", "2|501|5|<null>|<null>"}));
+}
+
+void Mmc700SpeedDialTest::oneEditWritesItsEntryAlone_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("stored");
+
+    // A list without records, sized by 606's 3 blocks.
+    QTest::newRow("an entry without a record: one record holding the row count")
+        << commonBlocks(999, "3") << 2 << QStringList{"30|501|32767|<null>|NEW"};
+    // The count of a record nobody touched stays, though the rows differ.
+    QTest::newRow("an entry with a record: its field alone")
+        << speedEntries() << 1
+        << QStringList{"4|500|3|1234|NEW",       "4|501|5| |BOB",  "4|502|32767|0800|<null>",
+                       "4|503|<null>|<null>|  ", "4|510|9|55|CAT", "4|<null>|3|1|X"};
+    QTest::newRow("a list in gaps: the other entries and gaps stay")
+        << speedEntry("8", "502", "5", "9", "B") + speedEntry("7", "505", "3", "1", "E") << 4
+        << QStringList{"8|502|5|9|B", "7|505|3|1|E", "8|503|32767|<null>|NEW"};
+}
+
+// One name changed: that entry alone is written.
+void Mmc700SpeedDialTest::oneEditWritesItsEntryAlone()
+{
+    QFETCH(QString, records);
+    QFETCH(int, row);
+    QFETCH(QStringList, stored);
+    Mmc700Sheet sheet(speedPlan() + records);
+    sheet.open(705);
+    sheet.type(row, 1, "NEW");
+
+    QVERIFY_RESULT(sheet.saveAs(705));
+
+    QCOMPARE(sheet.stored(705), stored);
 }
 
 void Mmc700SpeedDialTest::stationThePlanLacksChangesNothing()
@@ -218,6 +254,10 @@ void Mmc700SpeedDialTest::entriesPrinted()
                           "      DIGITS : 202", "(502) NAME  : ", "      DIGITS : 0800",
                           "(503) NAME  : ", "      DIGITS : ", "(510) NAME  : CAT",
                           "      DIGITS : 55"}));
+    // An empty list, which the sheet shows as blank rows, prints no entry
+    // and does not say there is no data.
+    Mmc700Sheet empty(speedPlan());
+    QCOMPARE(printedSection(empty, 705), (QStringList{"[ TITLE ]", "", ""}));
 }
 
 void Mmc700SpeedDialTest::entriesPreviewed()

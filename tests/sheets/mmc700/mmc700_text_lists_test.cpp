@@ -1,7 +1,8 @@
 // The short text lists of a tenant (709, 7091, 7092): closed up on save
 // and cut to their bytes, the window switching among them with its
-// tenant, their print three to a line across tenants, and the list preview
-// they share with 707.
+// tenant, their print three to a line across tenants (the count starting
+// afresh in each MMC of one print), and the list preview they share with
+// 707.
 
 #include <QtTest>
 
@@ -36,6 +37,8 @@ private slots:
     void clearedTenantKeepsOneRecord();
     void windowSwitchKeepsTheTenant();
     void textsPrintedAcrossTenants();
+    void countStartsAfreshInEachMmc_data();
+    void countStartsAfreshInEachMmc();
     void listPreviewedWithHiddenRow();
 };
 
@@ -131,6 +134,39 @@ void Mmc700TextListsTest::textsPrintedAcrossTenants()
                           "(1  ) 11               (2  ) 12               (3  )                  ",
                           "(4  ) 14               ", "(TENANT2) ",
                           "(1  ) 21               (2  ) 22               "}));
+}
+
+void Mmc700TextListsTest::countStartsAfreshInEachMmc_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+
+    QTest::newRow("709, then 708") << 709 << 708;
+    QTest::newRow("708, then 709") << 708 << 709;
+    QTest::newRow("7091, then 7092") << 7091 << 7092;
+    QTest::newRow("7092, then 7091") << 7092 << 7091;
+}
+
+// In one print of several MMCs each lists its entries three to a line from
+// its first, whatever the MMC before it left.
+void Mmc700TextListsTest::countStartsAfreshInEachMmc()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+
+    QString records;
+    for (const int mmc : {709, 7091, 7092})
+        records += listText(mmc, 0, "0", "1");
+    for (int entry = 0; entry < 7; ++entry)
+        records +=
+            mmc700Record(708, {QString::number(entry), "0", sqlText(QString::number(entry))});
+    records += listText(7091, 1, "0", "S1") + listText(7091, 1, "1", "S2") +
+               listText(7092, 0, "1", "112") + listText(7092, 1, "0", "999");
+    Mmc700Sheet sheet(records);
+
+    const QStringList alone = printedSection(sheet, second);
+    QVERIFY(alone.size() > 4);
+    QCOMPARE(printedSection(sheet, second, first), alone);
 }
 
 void Mmc700TextListsTest::listPreviewedWithHiddenRow()

@@ -1,7 +1,7 @@
 // The DID translation list of a tenant (7141): destinations in tenant 1's
 // numbers whatever the tenant, the letter B as port 137, option words by
-// their id, a save that closes the list up and refuses what it cannot
-// store, and its print and preview lines.
+// their id, a save that keeps the cells left as shown, closes the list up
+// and refuses what it cannot store, and its print and preview lines.
 
 #include <QtTest>
 
@@ -53,6 +53,8 @@ private slots:
     void cellsStored();
     void listClosesUpAndKeepsTheBlankEntry();
     void roundTrip();
+    void cellsLeftAsShownKeepTheirFields_data();
+    void cellsLeftAsShownKeepTheirFields();
     void printed();
     void previewed();
 };
@@ -177,6 +179,42 @@ void Mmc710DidListTest::roundTrip()
     QCOMPARE(sheet.stored(7141), before);
     sheet.show(7141);
     QCOMPARE(sheet.shown(), shown);
+}
+
+void Mmc710DidListTest::cellsLeftAsShownKeepTheirFields_data()
+{
+    QTest::addColumn<int>("col"); // of entry 2's row; 0 for no edit
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("entry2"); // as stored after the save
+
+    QTest::newRow("an untouched save") << 0 << QString() << "1|0|0|*9|507|32767|0|";
+    QTest::newRow("another entry's name") << 4 << "NEW"
+                                          << "1|0|0|*9|507|32767|0|NEW";
+    QTest::newRow("another entry's option") << 5 << "DND"
+                                            << "1|0|0|*9|507|32767|3|";
+}
+
+// Entry 1 holds what its cells cannot say (a Null number shown 0, option
+// 255 shown as word 0, blanks around its code and name); entry 151 lies
+// past the rows. A save leaves both as stored.
+void Mmc710DidListTest::cellsLeftAsShownKeepTheirFields()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, entry2);
+    ListSheet sheet(entry(0, 0, "NULL", "' 12 '", "137", "600", "255", "' SALES '") +
+                    entry(0, 1, "0", "'*9'", "507", "32767", "0", "''") +
+                    entry(0, 150, "4", "'77'", "507", "507", "1", "'PAST'"));
+    sheet.show(7141);
+    QCOMPARE(sheet.shown().first(), QString("1| 12 |B||SALES|NORMAL|0"));
+    QStringList expected = sheet.stored(7141);
+    expected[1] = entry2;
+    if (col > 0)
+        sheet.type(2, col, typed);
+
+    QVERIFY_RESULT(sheet.save(7141));
+
+    QCOMPARE(sheet.stored(7141), expected);
 }
 
 void Mmc710DidListTest::printed()

@@ -127,6 +127,7 @@ private slots:
     void cellsStored();
     void emptyTableKeepsThePlaceholder();
     void entriesPackedByTenant();
+    void unshownPriorityMovesWithItsEntry();
     void clearedEntryLeavesNothingShown();
     void storedDestinationKeptWhereItShowsBlank_data();
     void storedDestinationKeptWhereItShowsBlank();
@@ -320,6 +321,22 @@ void Mmc710DidTranslationTest::emptyTableKeepsThePlaceholder()
                           "<null>|10|1"}));
     sheet.show(714);
     QCOMPARE(sheet.cell(1, 17), QString());
+}
+
+// On kind 30 the sheet neither shows nor writes the priority: closing the
+// list up, an entry takes its own priority to the record it moves to.
+void Mmc710DidTranslationTest::unshownPriorityMovesWithItsEntry()
+{
+    DidSheet& sheet = m_sheet(Did{.entry = 0, .digits = "'11'", .priority = "5"}.sql() +
+                                  Did{.entry = 1, .digits = "'22'", .priority = "6"}.sql(),
+                              30);
+    sheet.show(714);
+    sheet.type(1, 1, "");
+
+    QVERIFY_RESULT(sheet.save(714));
+
+    QCOMPARE(sheet.storedFields({0, 3, 20}), QStringLiteral("0=0,3=22,20=6"));
+    QCOMPARE(sheet.stored(714).size(), 1);
 }
 
 // Rows without digits drop out, their other cells with them; the numbers

@@ -124,7 +124,8 @@ void Mmc710MessageListsTest::textListOfEveryTenant_data()
     QTest::newRow("tenant 2") << 1;
 }
 
-// The list is replaced whole; field 1 is left to its default.
+// The list is replaced whole, text by text; field 1, which the sheet never
+// writes, keeps its value.
 void Mmc710MessageListsTest::textListOfEveryTenant()
 {
     QFETCH(int, tenant);
@@ -135,11 +136,12 @@ void Mmc710MessageListsTest::textListOfEveryTenant()
 
     QVERIFY_RESULT(sheet.save(719, tenant));
 
-    const QStringList stored = sheet.stored(719);
+    QStringList stored = sheet.stored(719);
+    stored.sort();
     QCOMPARE(stored.size(), 10);
     QCOMPARE(stored.mid(0, 4),
              // Text 3, left as shown, keeps its stored blanks.
-             (QStringList{"0|0|FIRST", "1|0|<null>", "2|0|  ", "3|0|ABCDEFGHIJKLMNOPQRS"}));
+             (QStringList{"0|5|FIRST", "1|0|<null>", "2|0|  ", "3|0|ABCDEFGHIJKLMNOPQRS"}));
     sheet.show(719, 1 - tenant);
     QCOMPARE(sheet.shown().mid(0, 4),
              (QStringList{"1|FIRST", "2|", "3|", "4|ABCDEFGHIJKLMNOPQRS"}));

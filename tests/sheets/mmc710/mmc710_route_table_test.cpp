@@ -1,6 +1,7 @@
 // The route table (712): the group selector is the route, each zone eight
 // classes of a destination station and a value shown from 1; the save
-// rewrites the shown route, a number the plan lacks refusing it; the print
+// writes the changed classes of the shown route, a number the plan lacks
+// refusing it; the print
 // of every route of both tenants; the preview of the shown pairs.
 
 #include <QtTest>
@@ -74,8 +75,10 @@ class Mmc710RouteTableTest : public QObject
 
 private slots:
     void routeOfTheTenantShown();
-    void saveRewritesTheShownRoute();
-    void blankGridStoresEveryClass();
+    void saveWritesTheChangedClasses();
+    void clearedGridEmptiesTheStoredClasses();
+    void recordsWithoutACell_data();
+    void recordsWithoutACell();
     void destinationSaved_data();
     void destinationSaved();
     void refusedCellLeavesTheTable_data();
@@ -103,8 +106,9 @@ void Mmc710RouteTableTest::routeOfTheTenantShown()
     QCOMPARE(shown.at(3), "4|" + QStringList(16, QString()).join(u'|'));
 }
 
-// Tenant 2's route 2 saved: its 32 records; other routes and tenant 1 kept.
-void Mmc710RouteTableTest::saveRewritesTheShownRoute()
+// Tenant 2's route 2 saved: the changed class alone is written; other
+// routes and tenant 1 kept.
+void Mmc710RouteTableTest::saveWritesTheChangedClasses()
 {
     RouteSheet sheet(routes({"1, 1, 0, 0, 1, 0", "1, 0, 0, 0, 2, 2", "0, 1, 0, 0, 2, 2"}));
     sheet.showRoute(1, 1);
@@ -113,16 +117,14 @@ void Mmc710RouteTableTest::saveRewritesTheShownRoute()
 
     QVERIFY_RESULT(sheet.saveRoute(1, 1));
 
-    const QStringList route = sheet.storedRoute(1, 1);
-    QCOMPARE(route.size(), 32);
-    QCOMPARE(route.at(0), QString("0|0|1|0"));
-    QCOMPARE(route.at(1), QString("0|1|2|2"));
-    QCOMPARE(route.at(31), QString("3|7|32767|255"));
+    QCOMPARE(sheet.storedRoute(1, 1), (QStringList{"0|0|1|0", "0|1|2|2"}));
     QCOMPARE(sheet.storedRoute(1, 0), QStringList{"0|0|2|2"});
     QCOMPARE(sheet.storedRoute(0, 1), QStringList{"0|0|2|2"});
 }
 
-void Mmc710RouteTableTest::blankGridStoresEveryClass()
+// Cleared cells empty the classes that have records; a class without one
+// stays without one.
+void Mmc710RouteTableTest::clearedGridEmptiesTheStoredClasses()
 {
     RouteSheet sheet(routes({"0, 0, 0, 0, 1, 0", "0, 0, 2, 5, 2, 7"}));
     sheet.showRoute(0, 0);
@@ -130,11 +132,36 @@ void Mmc710RouteTableTest::blankGridStoresEveryClass()
 
     QVERIFY_RESULT(sheet.saveRoute(0, 0));
 
-    QCOMPARE(sheet.storedRoute(0, 0).size(), 32);
-    for (int zone = 0; zone < 4; ++zone)
-        for (int lcrClass = 0; lcrClass < 8; ++lcrClass)
-            QCOMPARE(sheet.storedRoute(0, 0).at(zone * 8 + lcrClass),
-                     QString("%1|%2|32767|255").arg(zone).arg(lcrClass));
+    QCOMPARE(sheet.storedRoute(0, 0), (QStringList{"0|0|32767|255", "2|5|32767|255"}));
+}
+
+void Mmc710RouteTableTest::recordsWithoutACell_data()
+{
+    QTest::addColumn<QString>("record");
+
+    QTest::newRow("class 9 of zone 0 (zone 1, class 1 by zone * 8 + class)") << "1, 0, 0, 9, 2, 4";
+    QTest::newRow("class -7 of zone 1 (zone 0, class 1)") << "1, 0, 1, -7, 2, 4";
+    QTest::newRow("zone 7, past the rows") << "1, 0, 7, 1, 2, 4";
+    QTest::newRow("a Null class") << "1, 0, 1, NULL, 2, 4";
+}
+
+// A record the sheet has no cell for is neither shown in another slot nor
+// written there, and a save after an edit elsewhere leaves it as stored.
+void Mmc710RouteTableTest::recordsWithoutACell()
+{
+    QFETCH(QString, record);
+    RouteSheet sheet(routes({record}));
+    sheet.showRoute(1, 0);
+    for (const QString& row : sheet.shown())
+        QCOMPARE(row.section(u'|', 1), QStringList(16, QString()).join(u'|'));
+    sheet.type(5, 1, "2201"); // zone 2, class 0
+
+    QVERIFY_RESULT(sheet.saveRoute(1, 0));
+
+    QCOMPARE(
+        sheet.stored(712),
+        (QStringList{QString(record).remove(u' ').replace(u',', u'|').replace("NULL", "<null>"),
+                     "1|0|2|0|1|255"}));
 }
 
 void Mmc710RouteTableTest::destinationSaved_data()

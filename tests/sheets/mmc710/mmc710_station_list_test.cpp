@@ -1,6 +1,6 @@
 // The station entry list (718): a port shown and typed as its station
-// number in the sheet's tenant, and a text; the save stores every row, a
-// number the plan lacks refusing it; the print of tenant-1 numbers two
+// number in the sheet's tenant, and a text; the save stores the changed
+// rows, a number the plan lacks refusing it; the print of tenant-1 numbers two
 // entries a line; the preview two shown entries a line.
 
 #include <QtTest>
@@ -36,7 +36,8 @@ class Mmc710StationListTest : public QObject
 private slots:
     void stationOfTheTenantShown_data();
     void stationOfTheTenantShown();
-    void everyRowSaved();
+    void changedRowsSaved();
+    void oneEditWritesOneEntry();
     void stationCellSaved_data();
     void stationCellSaved();
     void numberThePlanLacksRefused();
@@ -68,24 +69,37 @@ void Mmc710StationListTest::stationOfTheTenantShown()
     QCOMPARE(sheet.shown().mid(0, 4), rows);
 }
 
-// Every row stored, blank ones as 32767 and Null; the other tenant kept; a
-// text cut to its field.
-void Mmc710StationListTest::everyRowSaved()
+// The changed rows stored, a cleared station as 32767; the other tenant
+// kept; a text cut to its field.
+void Mmc710StationListTest::changedRowsSaved()
 {
     Mmc710Sheet sheet(entries({"0, 2, 'B', 1, NULL", "5, 1, 'OLD', 0, NULL"}));
     sheet.show(718);
     sheet.type(1, 1, "201");
     sheet.type(1, 2, " ABCDEFGHIJKLMNO ");
     sheet.type(6, 1, "");
+    sheet.type(9, 2, " "); // an empty entry left empty
 
     QVERIFY_RESULT(sheet.save(718));
 
-    const QStringList stored = sheet.stored(718);
-    QCOMPARE(stored.size(), 21);
-    QCOMPARE(stored.at(0), QString("0|2|B|1|<null>"));
-    QCOMPARE(stored.at(1), QString("0|1|ABCDEFGHIJKL|0|<null>"));
-    QCOMPARE(stored.at(6), QString("5|32767|OLD|0|<null>"));
-    QCOMPARE(stored.at(20), QString("19|32767|<null>|0|<null>"));
+    QCOMPARE(sheet.stored(718),
+             (QStringList{"0|2|B|1|<null>", "5|32767|OLD|0|<null>", "0|1|ABCDEFGHIJKL|0|<null>"}));
+}
+
+// One edit writes that entry's cell alone: field 4, which the sheet never
+// writes, keeps its value on every record; the gap at entry 1, a later
+// record of entry 2 and entry 25 past the rows stay as they are.
+void Mmc710StationListTest::oneEditWritesOneEntry()
+{
+    Mmc710Sheet sheet(entries({"0, 1, 'A', 0, 7", "2, 2, 'C', 0, 8", "25, 3, 'PAST', 0, 9",
+                               "2, 3, 'LATER', 0, 5", "0, 1, 'T2', 1, 6"}));
+    sheet.show(718);
+    sheet.type(3, 2, "CC");
+
+    QVERIFY_RESULT(sheet.save(718));
+
+    QCOMPARE(sheet.stored(718), (QStringList{"0|1|A|0|7", "2|2|CC|0|8", "25|3|PAST|0|9",
+                                             "2|3|LATER|0|5", "0|1|T2|1|6"}));
 }
 
 void Mmc710StationListTest::stationCellSaved_data()

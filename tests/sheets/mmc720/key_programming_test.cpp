@@ -1,6 +1,6 @@
 // The key programming sheets: 722 (keys of a station) and 723 (keys of a
-// key set) shown from their tables, saved back one record per key, cells
-// that cannot be stored refused, and a saved key set copied into the
+// key set) shown from their tables, the changed keys saved back, cells
+// that cannot be stored refused, and a changed key set copied into the
 // stations that use it within the same save.
 
 #include <QtTest>
@@ -129,15 +129,6 @@ struct KeySheet : SheetHarness
     }
 };
 
-// Records of keys 0 to count - 1 that all hold `feat ext`.
-QStringList sameKeys(int count, const QString& featExt)
-{
-    QStringList records;
-    for (int key = 0; key < count; ++key)
-        records << QString::number(key) + u' ' + featExt;
-    return records;
-}
-
 // Port 3 with an 8-key telephone: every way a key can be stored, records
 // past its keys and a doubled key; port 40 has keys of its own.
 QString stationKeys()
@@ -163,9 +154,11 @@ private slots:
     void keySetKeepsItsFieldsTheOtherWayRound();
     void noStationLeavesTheLayout();
 
-    void aChangedSaveWritesOneRecordPerKey();
+    void aChangedSaveWritesTheChangedKeys();
     void saveOfAStationWithoutRecords();
     void hiddenKeysSurviveASave();
+    void extensionOfAFunctionWithoutAWord_data();
+    void extensionOfAFunctionWithoutAWord();
     void savedCell_data();
     void savedCell();
     void refusedCell_data();
@@ -174,6 +167,7 @@ private slots:
 
     void keySetGoesToItsStations_data();
     void keySetGoesToItsStations();
+    void keySetLeftAsShownGoesToNoStation();
     void keySetCrossesItsFieldsIntoTheStations();
     void aFailedCopyLeavesBothTables();
 };
@@ -269,11 +263,12 @@ void KeyProgrammingTest::keySetKeepsItsFieldsTheOtherWayRound()
     QCOMPARE(sheet.grid().TextMatrix(1, 1), QStringLiteral("DSS"));
     QCOMPARE(sheet.grid().TextMatrix(1, 2), QStringLiteral("s40"));
     QCOMPARE(sheet.grid().TextMatrix(2, 1), QString());
-    sheet.grid().setTextMatrix(2, 1, QString()); // key 2 cleared anew
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("Digit"));
+    sheet.grid().setTextMatrix(2, 2, QStringLiteral("7"));
 
     QVERIFY_RESULT(sheet.save(723));
     // key_no, key_ext, key_feat
-    QCOMPARE(sheet.stored(723, 1), (QStringList{"0 40 17", "1 32767 255"}));
+    QCOMPARE(sheet.stored(723, 1), (QStringList{"0 40 17", "1 7 27"}));
 }
 
 void KeyProgrammingTest::noStationLeavesTheLayout()
@@ -288,7 +283,9 @@ void KeyProgrammingTest::noStationLeavesTheLayout()
     QCOMPARE(sheet.stored(722, 3), before);
 }
 
-void KeyProgrammingTest::aChangedSaveWritesOneRecordPerKey()
+// Only the changed keys are written: an empty row left empty gets no
+// record, and the keys past the layout and a key's later record stay.
+void KeyProgrammingTest::aChangedSaveWritesTheChangedKeys()
 {
     KeySheet sheet(stationKeys());
     const QStringList before = sheet.stored(722, 3);
@@ -300,13 +297,16 @@ void KeyProgrammingTest::aChangedSaveWritesOneRecordPerKey()
     QCOMPARE(sheet.stored(722, 3), before);
 
     sheet.grid().setTextMatrix(6, 1, QString()); // key 5, without a record
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("Speed"));
+    sheet.grid().setTextMatrix(2, 2, QStringLiteral("12"));
 
     QVERIFY_RESULT(sheet.save(722));
 
     // A function the sheet cannot name (98, Null) shows blank and, left so,
     // keeps its stored value.
-    QCOMPARE(sheet.stored(722, 3), (QStringList{"0 17 40", "1 5 32767", "2 98 7", "3 255 3", "4  3",
-                                                "5 255 32767", "6 27 10", "7 11 1"}));
+    QStringList after = before;
+    after[1] = QStringLiteral("1 1 12");
+    QCOMPARE(sheet.stored(722, 3), after);
     QCOMPARE(sheet.stored(722, 40), otherStation);
 }
 
@@ -318,9 +318,48 @@ void KeyProgrammingTest::saveOfAStationWithoutRecords()
     QCOMPARE(sheet.stored(722, 3), QStringList()); // untouched: no records
 
     sheet.grid().setTextMatrix(1, 1, QString());
+    sheet.grid().setTextMatrix(3, 1, QStringLiteral("Speed"));
+    sheet.grid().setTextMatrix(3, 2, QStringLiteral("4"));
     QVERIFY_RESULT(sheet.save(722));
 
-    QCOMPARE(sheet.stored(722, 3), sameKeys(8, QStringLiteral("255 32767")));
+    QCOMPARE(sheet.stored(722, 3), QStringList{"2 1 4"});
+}
+
+void KeyProgrammingTest::extensionOfAFunctionWithoutAWord_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("record"); // positions 2 and 3 of key 0
+
+    QTest::newRow("a station's key") << 722 << "9"
+                                     << "98 9";
+    QTest::newRow("a key set's key") << 723 << "9"
+                                     << "9 98";
+    QTest::newRow("a station's key, the extension cleared") << 722 << ""
+                                                            << "98 32767";
+}
+
+// Function 98 has no word on this system: its cell shows blank, and a
+// change of the extension alone keeps the function.
+void KeyProgrammingTest::extensionOfAFunctionWithoutAWord()
+{
+    QFETCH(int, mmc);
+    QFETCH(QString, extension);
+    QFETCH(QString, record);
+    KeySheet sheet(mmc == 723 ? keyRow(723, 2, 0, 98, 7) : keyRow(722, 3, 0, 98, 7));
+    if (mmc == 723)
+        sheet.showKeySet(2, 49, 1);
+    else
+        sheet.showStation(3, 1, 1);
+    QCOMPARE(sheet.grid().TextMatrix(1, 1), QString());
+    QCOMPARE(sheet.grid().TextMatrix(1, 2), QStringLiteral("7"));
+    sheet.grid().setTextMatrix(1, 2, extension);
+
+    QVERIFY_RESULT(sheet.save(mmc));
+
+    QCOMPARE(sheet.stored(mmc, mmc == 723 ? 2 : 3), QStringList{"0 " + record});
+    if (mmc == 723)
+        QCOMPARE(sheet.stored(722, 60), QStringList{"0 98 9"});
 }
 
 void KeyProgrammingTest::hiddenKeysSurviveASave()
@@ -385,14 +424,15 @@ void KeyProgrammingTest::savedCell()
     QFETCH(QString, extension);
     QFETCH(QString, record);
 
-    KeySheet sheet;
+    // Key 1 holds Speed 5; key 0 has no record and is left empty.
+    KeySheet sheet(keyRow(722, 3, 1, 1, 5));
     sheet.showStation(3, 1, 2);
     sheet.grid().setTextMatrix(2, 1, function);
     sheet.grid().setTextMatrix(2, 2, extension);
 
     QVERIFY_RESULT(sheet.save(722));
 
-    QCOMPARE(sheet.stored(722, 3), (QStringList{"0 255 32767", "1 " + record}));
+    QCOMPARE(sheet.stored(722, 3), QStringList{"1 " + record});
 }
 
 void KeyProgrammingTest::refusedCell_data()
@@ -481,6 +521,8 @@ void KeyProgrammingTest::keySetGoesToItsStations_data()
     QTest::newRow("no keys: the stations keep theirs") << 12 << 0 << QList<int>{};
 }
 
+// A changed key set goes to its stations: each then holds the key set's
+// records as its table holds them, and its own other keys go.
 void KeyProgrammingTest::keySetGoesToItsStations()
 {
     QFETCH(int, device);
@@ -493,11 +535,14 @@ void KeyProgrammingTest::keySetGoesToItsStations()
         rows += keyRow(722, port, 0, 1, port) + keyRow(722, port, 30, 1, port);
     KeySheet sheet(rows);
     sheet.showKeySet(4, device, keys);
+    if (keys > 1) {
+        sheet.grid().setTextMatrix(2, 1, QStringLiteral("Digit"));
+        sheet.grid().setTextMatrix(2, 2, QStringLiteral("*"));
+    }
 
     QVERIFY_RESULT(sheet.save(723));
 
-    const QStringList layout =
-        QStringList{"0 17 40"} + sameKeys(keys, QStringLiteral("255 32767")).mid(1);
+    const QStringList layout{"0 17 40", "1 27 10"};
     for (const int port : ports) {
         const QStringList old{QStringLiteral("0 1 %1").arg(port),
                               QStringLiteral("30 1 %1").arg(port)};
@@ -505,22 +550,38 @@ void KeyProgrammingTest::keySetGoesToItsStations()
     }
 }
 
+// A key set saved as shown goes to no station: the stations keep their
+// own keys.
+void KeyProgrammingTest::keySetLeftAsShownGoesToNoStation()
+{
+    KeySheet sheet(keyRow(723, 2, 0, 1, 1) + keyRow(723, 2, 1, 255, 32767) +
+                   keyRow(722, 60, 0, 27, 10) + keyRow(722, 60, 1, 17, 40) +
+                   keyRow(722, 60, 2, 5, 3));
+    sheet.showKeySet(2, 49, 3);
+
+    QVERIFY_RESULT(sheet.save(723));
+
+    QCOMPARE(sheet.stored(722, 60), (QStringList{"0 27 10", "1 17 40", "2 5 3"}));
+    QCOMPARE(sheet.stored(723, 2), (QStringList{"0 1 1", "1 32767 255"}));
+}
+
 void KeyProgrammingTest::keySetCrossesItsFieldsIntoTheStations()
 {
     KeySheet sheet(keyRow(723, 2, 0, 27, 10) + keyRow(723, 2, 1, 202, 4));
     sheet.showKeySet(2, 49, 2);
+    sheet.grid().setTextMatrix(1, 2, QStringLiteral("7"));
 
     QVERIFY_RESULT(sheet.save(723));
 
-    QCOMPARE(sheet.stored(723, 2), (QStringList{"0 10 27", "1 4 202"}));
-    QCOMPARE(sheet.stored(722, 60), (QStringList{"0 27 10", "1 202 4"}));
+    QCOMPARE(sheet.stored(723, 2), (QStringList{"0 7 27", "1 4 202"}));
+    QCOMPARE(sheet.stored(722, 60), (QStringList{"0 27 7", "1 202 4"}));
 }
 
 void KeyProgrammingTest::aFailedCopyLeavesBothTables()
 {
     // The second station's keys cannot be written.
     KeySheet sheet(keyRow(723, 2, 0, 1, 1) + keyRow(722, 60, 0, 1, 60) + keyRow(722, 61, 0, 1, 61) +
-                   QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"722\" WHEN "
+                   QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON \"722\" WHEN "
                                   "NEW.port_no = 61 BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
     sheet.showKeySet(2, 49, 2);
     sheet.grid().setTextMatrix(1, 1, QStringLiteral("Speed"));

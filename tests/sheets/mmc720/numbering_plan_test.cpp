@@ -107,7 +107,8 @@ private slots:
     void groupsInCabinetOrder();
     void display_data();
     void display();
-    void saveWritesTheWholePlan();
+    void saveWritesTheChangedNumbers();
+    void untouchedSaveWritesNothing();
     void specialPortsSavedMeanwhileStand();
     void kindWithoutGroupsSavesNothing();
     void declinedGroupChangeDropsTheEdits();
@@ -174,7 +175,7 @@ void NumberingPlanTest::display()
     QCOMPARE((QList<int>{grid.ColWidth(2), grid.ColWidth(3)}), widths23);
 }
 
-void NumberingPlanTest::saveWritesTheWholePlan()
+void NumberingPlanTest::saveWritesTheChangedNumbers()
 {
     PlanSheet sheet;
     sheet.show(0);
@@ -191,14 +192,15 @@ void NumberingPlanTest::saveWritesTheWholePlan()
     int mmc = 724;
     QVERIFY(SaveSheetForEachMMC(*sheet.context, mmc, 0, 0));
 
+    // The three changed numbers and nothing else: a port without a record
+    // that was given no number (port 20 of DOOR, port 100 without a device)
+    // stays without one.
     const QStringList rows = tableRows(sheet.state.gWorkDb, QStringLiteral("724"));
-    QCOMPARE(rows.size(), 342); // every port of the plan, 0 to 341
-    QVERIFY(rows.contains(QStringLiteral("0|1|<null>|301")));
-    QVERIFY(rows.contains(QStringLiteral("1|2|202|302")));
-    QVERIFY(rows.contains(QStringLiteral("4|1|  205 |<null>"))); // unchanged, left as stored
-    QVERIFY(rows.contains(QStringLiteral("5|255|206|<null>"))); // device left as it was
-    QVERIFY(rows.contains(QStringLiteral("21|5|221|<null>")));  // added with the plan's device
-    QVERIFY(rows.contains(QStringLiteral("100|255|<null>|<null>")));
+    QCOMPARE(rows,
+             (QStringList{"0|1|<null>|301", "1|2|202|302", "4|1|  205 |<null>", "5|255|206|<null>",
+                          "8|1|208|<null>", "9|120|209|<null>", "10|150|210|<null>",
+                          "12|150|<null>|<null>", "341|104|<null>|<null>",
+                          "21|5|221|<null>"})); // added with the plan's device
 
     // What was saved shows again when the sheet is opened again.
     int group = 0;
@@ -206,6 +208,21 @@ void NumberingPlanTest::saveWritesTheWholePlan()
     sheet.show(0);
     QCOMPARE(sheet.shownRows().mid(0, 2),
              (QStringList{"0|1|1|1|KEYSET A||301", "1|2|1|2|SLT|202|302"}));
+}
+
+// Ports without a record (DOOR's, the ports of no group) are shown from
+// the plan in memory but get none: an untouched save writes nothing.
+void NumberingPlanTest::untouchedSaveWritesNothing()
+{
+    PlanSheet sheet;
+    sheet.show(2);
+    QCOMPARE(sheet.shownRows().size(), 2);
+    const QStringList before = tableRows(sheet.state.gWorkDb, QStringLiteral("724"));
+
+    int mmc = 724;
+    QVERIFY_RESULT(SaveSheetForEachMMC(*sheet.context, mmc, 0, 2));
+
+    QCOMPARE(tableRows(sheet.state.gWorkDb, QStringLiteral("724")), before);
 }
 
 void NumberingPlanTest::specialPortsSavedMeanwhileStand()

@@ -1,7 +1,8 @@
 // The card sheets: the card list (731), whose unchanged save keeps every
 // card and which prints nothing of its own; the card settings (736) of the
-// cards whose probe port carries device 15, rewriting only the cards it
-// lists; and the gain steps (737) as numbers or words by country and kind.
+// cards whose probe port carries device 15; and the gain steps (737) as
+// numbers or words by country and kind. 736 and 737 save the cards changed
+// alone and print every record and the cards they list without one.
 
 #include <QtTest>
 
@@ -47,6 +48,8 @@ private slots:
     void gainsRoundTrip();
     void cardSettingsPrinted_data();
     void cardSettingsPrinted();
+    void listedCardsWithoutRecordPrinted_data();
+    void listedCardsWithoutRecordPrinted();
 };
 
 void Mmc730CardSheetsTest::cardListKeepsWhatStaysListed_data()
@@ -128,7 +131,8 @@ void Mmc730CardSheetsTest::settingsListProbedCards()
 
 void Mmc730CardSheetsTest::settingsRewriteTheListedCards()
 {
-    // Slot 9's card fails the probe: its record stays through the save.
+    // Slot 9's card fails the probe: its record stays through the save, and
+    // so does slot 1's, left as shown, in its place.
     Mmc730Sheet sheet(card(0, 0, 5) + card(0, 8, 5) + card(0, 9, 5) + portDevice(7, 15) +
                       portDevice(199, 15) + recordRows(736, {"0, 0, 2", "0, 8, 5", "0, 9, NULL"}));
     sheet.open(736);
@@ -137,14 +141,14 @@ void Mmc730CardSheetsTest::settingsRewriteTheListedCards()
 
     QVERIFY_RESULT(sheet.saveAs(736));
 
-    QCOMPARE(sheet.stored(736), (QStringList{"0|8|5", "0|0|2", "0|9|3"}));
+    QCOMPARE(sheet.stored(736), (QStringList{"0|0|2", "0|8|5", "0|9|3"}));
     sheet.type(1, 2, "0");
     const Result<void> refused = sheet.saveAs(736);
     QVERIFY(!refused);
     QCOMPARE(refused.error().message,
              QStringLiteral("MMC 736, row 1, column SETTING: \"0\" is not a number this field can "
                             "hold (1 to 255)."));
-    QCOMPARE(sheet.stored(736), (QStringList{"0|8|5", "0|0|2", "0|9|3"}));
+    QCOMPARE(sheet.stored(736), (QStringList{"0|0|2", "0|8|5", "0|9|3"}));
 }
 
 void Mmc730CardSheetsTest::gainsRoundTrip_data()
@@ -155,19 +159,24 @@ void Mmc730CardSheetsTest::gainsRoundTrip_data()
     QTest::addColumn<QString>("typed"); // into row 2, column 3
     QTest::addColumn<QStringList>("stored");
 
-    // A card without a record shows the form's default and stores it.
+    // A card without a record shows the form's default and stores it once
+    // changed; the record of a card no longer of the type stays.
     QTest::newRow("numbers") << 1 << kNumberCountry << QStringList{"1|1|5|", "1|10|1|1"} << "3"
-                             << QStringList{"0|0|4|255", "0|9|0|2"};
+                             << QStringList{"0|0|4|255", "1|1|1|1", "0|9|0|2"};
     QTest::newRow("numbers: a blank stores no value")
         << 1 << kNumberCountry << QStringList{"1|1|5|", "1|10|1|1"} << " "
-        << QStringList{"0|0|4|255", "0|9|0|255"};
+        << QStringList{"0|0|4|255", "1|1|1|1", "0|9|0|255"};
     QTest::newRow("words") << 1 << kWordCountry
                            << QStringList{"1|1|+6.0 db|", "1|10|+0.0 db|+0.0 db"} << "-1.5 db"
-                           << QStringList{"0|0|4|255", "0|9|0|5"};
+                           << QStringList{"0|0|4|255", "1|1|1|1", "0|9|0|5"};
     // Country 1 shows words on kind 17.
     QTest::newRow("country 1 on kind 17")
         << 17 << kNumberCountry << QStringList{"1|1|+6.0 db|", "1|10|+0.0 db|+0.0 db"} << "+3.0 db"
-        << QStringList{"0|0|4|255", "0|9|0|2"};
+        << QStringList{"0|0|4|255", "1|1|1|1", "0|9|0|2"};
+    // The card with a record changed alone: the other keeps having none.
+    QTest::newRow("a card with a record")
+        << 1 << kNumberCountry << QStringList{"1|1|5|", "1|10|1|1"} << QString()
+        << QStringList{"0|0|4|2", "1|1|1|1"};
 }
 
 void Mmc730CardSheetsTest::gainsRoundTrip()
@@ -184,7 +193,10 @@ void Mmc730CardSheetsTest::gainsRoundTrip()
                       kind, country);
     sheet.open(737);
     QCOMPARE(sheet.shown(), shown);
-    sheet.type(2, 3, typed);
+    if (typed.isNull())
+        sheet.type(1, 3, "3");
+    else
+        sheet.type(2, 3, typed);
 
     QVERIFY_RESULT(sheet.saveAs(737));
 
@@ -232,6 +244,46 @@ void Mmc730CardSheetsTest::cardSettingsPrinted()
 
     const QStringList section = QStringList{"[ TITLE ]"} + lines + QStringList{"", ""};
     QCOMPARE(printedSection(sheet, mmc), section);
+}
+
+void Mmc730CardSheetsTest::listedCardsWithoutRecordPrinted_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QStringList>("lines");
+
+    // Kind 1: the cards of slots 1 and 9, both probed.
+    QTest::newRow("736: the records, then a card without one")
+        << 736 << kNumberCountry << recordRows(736, {"0, 0, 2"})
+        << QStringList{"CAB1 - SLOT01 : 3", "CAB1 - SLOT09 : "};
+    QTest::newRow("736 over an empty table") << 736 << kNumberCountry << QString()
+                                             << QStringList{"CAB1 - SLOT01 : ", "CAB1 - SLOT09 : "};
+    QTest::newRow("737 numbers over an empty table")
+        << 737 << kNumberCountry << QString()
+        << QStringList{"CAB1 - SLOT01 : (TX GAIN) 1   (RX GAIN) 1",
+                       "CAB1 - SLOT09 : (TX GAIN) 1   (RX GAIN) 1"};
+    QTest::newRow("737 words, a card with a record")
+        << 737 << kWordCountry << recordRows(737, {"0, 8, 0, 8"})
+        << QStringList{"CAB1 - SLOT09 : (TX GAIN) +0.0 db   (RX GAIN) -6.0 db",
+                       "CAB1 - SLOT01 : (TX GAIN) +0.0 db   (RX GAIN) +0.0 db"};
+}
+
+// The cards the sheet lists print as it shows them, also from an empty
+// table.
+void Mmc730CardSheetsTest::listedCardsWithoutRecordPrinted()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, country);
+    QFETCH(QString, records);
+    QFETCH(QStringList, lines);
+    Mmc730Sheet sheet(card(0, 0, 5) + card(0, 8, 5) + portDevice(7, 15) + portDevice(183, 15) +
+                          records,
+                      1, country);
+
+    QCOMPARE(printedSection(sheet, mmc), (QStringList{"[ TITLE ]"} + lines + QStringList{"", ""}));
+    sheet.open(mmc);
+    QCOMPARE(sheet.shown().size(), 2);
 }
 
 VARNIK_TEST_MAIN(Mmc730CardSheetsTest)

@@ -1,7 +1,7 @@
 // The plans of a tenant (733): one table of columns shows and stores every
-// field, a plan without a record shows its defaults and stores them, the
-// small systems hide four items and rename their headers, and the print
-// writes eight lines a plan.
+// field, a plan without a record shows its defaults and stores them once
+// edited, a save writes the plans edited alone, the small systems hide four
+// items and rename their headers, and the print writes eight lines a plan.
 
 #include <QtTest>
 
@@ -40,6 +40,7 @@ private slots:
     void planRoundTrips_data();
     void planRoundTrips();
     void planWithoutRecordStoresItsDefaults();
+    void oneEditLeavesTheOtherRecords();
     void cellsRefused_data();
     void cellsRefused();
     void smallSystemsHideFourItems();
@@ -88,8 +89,7 @@ void Mmc730PlansTest::planRoundTrips()
 
     QVERIFY_RESULT(sheet.saveAs(733));
 
-    QCOMPARE(sheet.stored(733).first(), stored);
-    QCOMPARE(sheet.stored(733).size(), 12);
+    QCOMPARE(sheet.stored(733), QStringList{stored});
     sheet.open(733);
     QCOMPARE(sheet.shown().first(), shown);
 }
@@ -104,19 +104,42 @@ void Mmc730PlansTest::planWithoutRecordStoresItsDefaults()
     const QString blank = QString(21, u'|') + "NORMAL|||";
     QCOMPARE(sheet.shown().first(), "1|" + blank);
     QCOMPARE(sheet.shown().last(), "12|" + blank);
-    // A save with an edit writes every plan; the word typed is the one shown.
+    // The plan edited gets a record of the defaults it shows; the word typed
+    // is the one shown. The plans left as shown get none.
     sheet.type(2, 22, "NORMAL");
 
     QVERIFY_RESULT(sheet.saveAs(733));
 
     const QStringList stored = sheet.stored(733);
-    QCOMPARE(stored.size(), 13);
+    QCOMPARE(stored.size(), 2);
     QCOMPARE(stored.at(1),
              "0|0|255|255|255|255|255|255|255|255|255|0|32767|255|0|32767|255|0|32767|255|0|32767|"
              "255|0|255|255|255");
-    QCOMPARE(stored.last().section(u'|', 0, 1), QStringLiteral("0|11"));
     sheet.open(733);
     QCOMPARE(sheet.shown().first(), "1|" + blank);
+}
+
+// One cell changed: its plan's field alone changes. A plan left as shown
+// keeps its record, and so do a second record of a plan and a plan past
+// the rows; plans without a record get none.
+void Mmc730PlansTest::oneEditLeavesTheOtherRecords()
+{
+    // The fields of kFullPlan after the plan's value.
+    const QString rest = "0, 1, 2, NULL, 255, 5, 7, 0, 1, 10, 1, 2, 3, 2, 6, 11, 255, 0, 32767, 9, "
+                         "1, 3, 0, 255";
+    Mmc730Sheet sheet(
+        plan() + kFullPlan +
+            recordRows(733, {"0, 5, 250, " + rest, "0, 0, 1, " + rest, "0, 14, 3, " + rest}),
+        5);
+    const QStringList before = sheet.stored(733);
+    sheet.open(733);
+    sheet.type(2, 1, "6");
+
+    QVERIFY_RESULT(sheet.saveAs(733));
+
+    QStringList after = before;
+    after[0] = "0|0|5" + after.at(0).mid(5);
+    QCOMPARE(sheet.stored(733), after);
 }
 
 void Mmc730PlansTest::cellsRefused_data()

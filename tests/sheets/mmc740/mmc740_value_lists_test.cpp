@@ -68,12 +68,14 @@ void Mmc740ValueListsTest::valuesRoundTrip_data()
     QTest::newRow("empty, unedited: nothing written")
         << QString() << valueRows(hundreds) << QStringList{} << QStringList{};
     // Entry 9 has no row and is gone after the save; entries 1 and 2, left
-    // as shown, keep their stored values.
+    // as shown, keep their stored values, and entry 0 its field 1, which
+    // the sheet never writes.
+    QStringList cleared = valueRecords({"5", "32767", "<null>", "100", "7", "100", "100"});
+    cleared[0] = QStringLiteral("0|3|5");
     QTest::newRow("a cleared cell")
         << recordRows(762, {"0, 3, 5", "1, 0, 32767", "2, 0, NULL", "3, 0, 20", "9, 0, 1"})
         << valueRows({"5", "100", "100", "20", "100", "100", "100"})
-        << QStringList{"4:2: ", "5:2:7"}
-        << valueRecords({"5", "32767", "<null>", "100", "7", "100", "100"});
+        << QStringList{"4:2: ", "5:2:7"} << cleared;
 }
 
 void Mmc740ValueListsTest::valuesRoundTrip()
@@ -117,6 +119,9 @@ void Mmc740ValueListsTest::textsRoundTrip_data()
         << 1 << textRecords({{0, " FRONT "}, {1, "  "}, {2, "BACK"}, {3, "SIDE"}})
         << QStringList{"1:1:FRONT"}
         << QStringList{"0|FRONT|<null>|<null>", "1|BACK|<null>|<null>", "2|SIDE|<null>|<null>"};
+    QTest::newRow("fields 2 and 3, which the sheet never writes, move with their entry")
+        << 1 << recordRows(765, {"0, 'FRONT', 1, 2", "1, '  ', 3, 4", "2, 'BACK', 5, 6"})
+        << QStringList{"1:1:FRONT"} << QStringList{"0|FRONT|1|2", "1|BACK|5|6"};
     QTest::newRow("all blank keeps one record")
         << 1 << textRecords({{0, "GONE"}}) << QStringList{"1:1: "}
         << QStringList{"0|<null>|<null>|<null>"};

@@ -1,7 +1,8 @@
 // 833, the IP address tables: the selector lists 31 tables, 63 on kinds 30
-// to 37; a table shows its entries by number; a save renumbers the filled
-// rows in grid order and leaves the other tables; rows filled in part and
-// cells that are no octet are refused; the print of every table three
+// to 37; a table shows its entries by number; a save writes the rows
+// changed under their own entry numbers, so gaps, entries past the grid,
+// later records of an entry and the other tables stay; rows filled in part
+// and cells that are no octet are refused; the print of every table three
 // entries a line; the preview.
 
 #include <QtTest>
@@ -20,11 +21,6 @@ constexpr int kMmc = 833;
 
 const QStringList kTable2 = {"2, 3, 1, 1, 1, 1", "0, 0, 9, 9, 9, 9", "2, 0, 10, 20, 30, 40",
                              "2, 1, 192, NULL, 0, 255"};
-
-QStringList ofTable(const QStringList& stored, int table)
-{
-    return mmc830test::recordsWith(stored, 0, table);
-}
 
 // Entries 0 to count - 1 of `table`, addresses 10.<table>.0.<entry>.
 QStringList entries(int table, int count)
@@ -45,7 +41,8 @@ private slots:
     void tablesListed_data();
     void tablesListed();
     void shownByEntry();
-    void gapsCloseOnSave();
+    void savedByEntry_data();
+    void savedByEntry();
     void otherTablesKept();
     void refused_data();
     void refused();
@@ -84,22 +81,78 @@ void Mmc830AddressTablesTest::shownByEntry()
     QCOMPARE(sheet.rows().mid(0, 2), (QStringList{"0|9|9|9|9", "1||||"}));
 }
 
-// Entry 1 cleared: entries 0 and 3 are saved as 0 and 1, and the next
-// display shows them on rows 1 and 2. A table cleared whole keeps nothing.
-void Mmc830AddressTablesTest::gapsCloseOnSave()
+void Mmc830AddressTablesTest::savedByEntry_data()
 {
-    TableSheet sheet(kMmc, kTable2);
-    sheet.showGroup(2);
-    sheet.clearRow(2);
-    QVERIFY_RESULT(sheet.saveGroup(2));
-    QCOMPARE(ofTable(sheet.stored(), 2), (QStringList{"2|0|10|20|30|40", "2|1|1|1|1|1"}));
-    sheet.showGroup(2);
-    QCOMPARE(sheet.rows().mid(0, 3), (QStringList{"0|10|20|30|40", "1|1|1|1|1", "2||||"}));
+    QTest::addColumn<QStringList>("records");
+    // "row,col,text" types into a cell; "row" clears the row, "all" every row.
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("shown"); // rows 1 to 5 of table 2 shown again
 
-    for (int row = 1; row < sheet.grid().Rows(); ++row)
-        sheet.clearRow(row);
+    // Entries 0, 1 and 3 of table 2 (a gap at 2) and one of table 0.
+    const QStringList gap = {"2, 0, 10, 20, 30, 40", "0, 0, 9, 9, 9, 9", "2, 1, 1, 1, 1, 1",
+                             "2, 3, 3, 3, 3, 3"};
+    const QStringList gapStored = {"2|0|10|20|30|40", "0|0|9|9|9|9", "2|1|1|1|1|1", "2|3|3|3|3|3"};
+    const QStringList gapShown = {"0|10|20|30|40", "1|1|1|1|1", "2||||", "3|3|3|3|3", "4||||"};
+    QTest::newRow("untouched: the gap stays") << gap << QStringList() << gapStored << gapShown;
+    QTest::newRow("entry 1 cleared: entry 3 stays on its row")
+        << gap << QStringList{"2"} << QStringList{"2|0|10|20|30|40", "0|0|9|9|9|9", "2|3|3|3|3|3"}
+        << QStringList{"0|10|20|30|40", "1||||", "2||||", "3|3|3|3|3", "4||||"};
+    QTest::newRow("the gap filled")
+        << gap << QStringList{"3,1,7", "3,2,7", "3,3,7", "3,4,7"}
+        << gapStored + QStringList{"2|2|7|7|7|7"}
+        << QStringList{"0|10|20|30|40", "1|1|1|1|1", "2|7|7|7|7", "3|3|3|3|3", "4||||"};
+    QTest::newRow("one octet of entry 3")
+        << gap << QStringList{"4,3,8"}
+        << QStringList{"2|0|10|20|30|40", "0|0|9|9|9|9", "2|1|1|1|1|1", "2|3|3|3|8|3"}
+        << QStringList{"0|10|20|30|40", "1|1|1|1|1", "2||||", "3|3|3|8|3", "4||||"};
+
+    // Entry 40 lies past the grid's 16 rows.
+    const QStringList past = {"2, 0, 10, 20, 30, 40", "2, 40, 4, 4, 4, 4"};
+    const QStringList pastShown = {"0|10|20|30|40", "1||||", "2||||", "3||||", "4||||"};
+    QTest::newRow("untouched: the entry past the grid stays")
+        << past << QStringList() << QStringList{"2|0|10|20|30|40", "2|40|4|4|4|4"} << pastShown;
+    QTest::newRow("an edit: the entry past the grid stays")
+        << past << QStringList{"1,1,11"} << QStringList{"2|0|11|20|30|40", "2|40|4|4|4|4"}
+        << QStringList{"0|11|20|30|40", "1||||", "2||||", "3||||", "4||||"};
+    QTest::newRow("every row cleared: the entry past the grid stays")
+        << past << QStringList{"all"} << QStringList{"2|40|4|4|4|4"}
+        << QStringList{"0||||", "1||||", "2||||", "3||||", "4||||"};
+
+    // A transfer can leave two records of an entry: the first is shown and
+    // edited, the second stays.
+    const QStringList twice = {"2, 1, 5, 5, 5, 5", "2, 1, 6, 6, 6, 6"};
+    QTest::newRow("untouched: both records of entry 1 stay")
+        << twice << QStringList() << QStringList{"2|1|5|5|5|5", "2|1|6|6|6|6"}
+        << QStringList{"0||||", "1|5|5|5|5", "2||||", "3||||", "4||||"};
+    QTest::newRow("entry 1 edited: its first record changes")
+        << twice << QStringList{"2,4,1"} << QStringList{"2|1|5|5|5|1", "2|1|6|6|6|6"}
+        << QStringList{"0||||", "1|5|5|5|1", "2||||", "3||||", "4||||"};
+}
+
+void Mmc830AddressTablesTest::savedByEntry()
+{
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, shown);
+    TableSheet sheet(kMmc, records);
+    sheet.showGroup(2);
+    for (const QString& edit : std::as_const(edits)) {
+        const QStringList parts = edit.split(u',');
+        if (edit == QStringLiteral("all")) {
+            for (int row = 1; row < sheet.grid().Rows(); ++row)
+                sheet.clearRow(row);
+        } else if (parts.size() == 1) {
+            sheet.clearRow(parts.at(0).toInt());
+        } else {
+            sheet.grid().setTextMatrix(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2));
+        }
+    }
     QVERIFY_RESULT(sheet.saveGroup(2));
-    QCOMPARE(sheet.stored(), QStringList{"0|0|9|9|9|9"});
+    QCOMPARE(sheet.stored(), stored);
+    sheet.showGroup(2);
+    QCOMPARE(sheet.rows().mid(0, 5), shown);
 }
 
 void Mmc830AddressTablesTest::otherTablesKept()
@@ -111,7 +164,7 @@ void Mmc830AddressTablesTest::otherTablesKept()
     sheet.grid().setTextMatrix(2, 3, QStringLiteral("4"));
     sheet.grid().setTextMatrix(2, 4, QStringLiteral(" 004 "));
     QVERIFY_RESULT(sheet.saveGroup(4));
-    QCOMPARE(sheet.stored(), (QStringList{"3|0|3|3|3|3", "5|0|5|5|5|5", "4|0|4|4|4|4"}));
+    QCOMPARE(sheet.stored(), (QStringList{"3|0|3|3|3|3", "5|0|5|5|5|5", "4|1|4|4|4|4"}));
 }
 
 void Mmc830AddressTablesTest::refused_data()

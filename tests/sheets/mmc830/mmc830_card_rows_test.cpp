@@ -22,8 +22,16 @@ const QString kVoipRecord = recordRows(
           "5, 6, 7, 8, 9, 10, 11, 12, 5, 1"});
 const QString kVoipCards = cardRow(0, 4, "31") + cardRow(1, 2, "46") + cardRow(0, 6, "41");
 const QString kVoipShown = "1|5|10|0|0|1|10|0|0|254|255|255|255|0|20|0|5|LAN|V1.2";
-const QString kVoipStored =
-    "0|4|10|0|0|1|10|0|0|254|255|255|255|0|20|0|7|18|99|1|2|3|4|5|6|7|8|9|10|11|12|5|1";
+const QString kVoipStored = "0|4|10|0|0|1|10|0|0|254|255|255|255|0|20|<null>|7|18|99|1|2|3|4|"
+                            "5|6|7|8|9|10|11|12|5|1";
+// A record of cabinet 2, slot 9, where the card layout has no card.
+const QString kUnlistedRecord = recordRows(
+    831, {"1, 8, 1, 2, 3, 4, NULL, NULL, NULL, NULL, 9, 9, 9, 9, NULL, 3, NULL, 255, NULL, NULL, "
+          "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL"});
+const QString kUnlistedStored = "1|8|1|2|3|4|<null>|<null>|<null>|<null>|9|9|9|9|<null>|3|<null>|"
+                                "255|" +
+                                QStringList(15, "<null>").join(u'|');
+const QString kUnlistedShown = "2|9|1|2|3|4|||||9|9|9|9|0|3||VOIP|";
 
 // 8311: card 53 in cabinet 0, slot 1 (its version not shown, kept), card 56
 // in cabinet 0, slot 3.
@@ -63,6 +71,8 @@ class Mmc830CardRowsTest : public QObject
 private slots:
     void voipRoundTrip_data();
     void voipRoundTrip();
+    void voipEdit_data();
+    void voipEdit();
     void voipVersions_data();
     void voipVersions();
     void gatewayRoundTrip_data();
@@ -82,40 +92,78 @@ void Mmc830CardRowsTest::voipRoundTrip_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("cards");
     QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<QStringList>("again");
-    QTest::addColumn<QString>("stored");
     const QString bare = "2|3|||||||||||||0|0||VOIP|";
-    const QString saved = "2|3|0|0|0|0|0|0|0|0|0|0|0|0|0|0||VOIP|";
-    const QString newStored = "1|2|0|0|0|0|0|0|0|0|0|0|0|0|0|0|<null>|255|<null>|<null>|<null>|"
-                              "<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|"
-                              "<null>|255|0";
-    QTest::newRow("kind 1, cards 31 and 46")
-        << 1 << kVoipCards << QStringList{kVoipShown, bare} << QStringList{kVoipShown, saved}
-        << kVoipStored + u'/' + newStored;
-    QTest::newRow("kind 9, card 46 not listed")
-        << 9 << kVoipCards << QStringList{kVoipShown} << QStringList{kVoipShown} << kVoipStored;
-    QTest::newRow("kind 13, card 32") << 13 << cardRow(0, 4, "32") << QStringList{kVoipShown}
-                                      << QStringList{kVoipShown} << kVoipStored;
-    QTest::newRow("kind 20, the table's own records")
-        << 20 << QString() << QStringList{kVoipShown} << QStringList{kVoipShown} << kVoipStored;
+    QTest::newRow("kind 1, cards 31 and 46") << 1 << kVoipCards << QStringList{kVoipShown, bare};
+    QTest::newRow("kind 9, card 46 not listed") << 9 << kVoipCards << QStringList{kVoipShown};
+    QTest::newRow("kind 13, card 32") << 13 << cardRow(0, 4, "32") << QStringList{kVoipShown};
+    QTest::newRow("kind 20, the table's own records") << 20 << QString() << QStringList{kVoipShown};
 }
 
-// The shown fields are written back, the others kept (16, 18, 19 to 30 and
-// the version); a card without a record gets one.
+// Saved untouched, the table stays as it was: the Null field 15 shown as
+// "0", the fields the sheet does not show, the card without a record, which
+// gets none, and the record of a card the list does not show.
 void Mmc830CardRowsTest::voipRoundTrip()
 {
     QFETCH(int, kind);
     QFETCH(QString, cards);
     QFETCH(QStringList, shown);
-    QFETCH(QStringList, again);
-    QFETCH(QString, stored);
-    Mmc830Sheet& sheet = m_sheet(kVoipRecord + cards, kind);
+    Mmc830Sheet& sheet = m_sheet(kVoipRecord + kUnlistedRecord + cards, kind);
+    const QString before = storedText(sheet, 831);
+    sheet.show(831);
+    if (kind == 20)
+        shown << kUnlistedShown;
+    QCOMPARE(sheet.rows(), shown);
+    QVERIFY_RESULT(sheet.save(831));
+    QCOMPARE(storedText(sheet, 831), before);
     sheet.show(831);
     QCOMPARE(sheet.rows(), shown);
+}
+
+void Mmc830CardRowsTest::voipEdit_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("shown");
+    const QString bare = "2|3|||||||||||||0|0||VOIP|";
+    const QString nulls11 = QStringList(11, "<null>").join(u'|');
+    const QString nulls13 = QStringList(13, "<null>").join(u'|');
+    // The card without a record gets one from its cells: the octet typed,
+    // the blank octets no value, as they show.
+    QTest::newRow("an octet of the card without a record")
+        << 2 << 2 << "10"
+        << kVoipStored + "/" + kUnlistedStored + "/1|2|10|" + nulls11 + "|0|0|<null>|255|" +
+               nulls13 + "|255|0"
+        << QStringList{kVoipShown, "2|3|10||||||||||||0|0||VOIP|"};
+    // The card with a record changes in that field alone: field 15 stays
+    // Null.
+    QTest::newRow("the jitter buffer of the card with a record")
+        << 1 << 14 << "21"
+        << QString(kVoipStored).replace("|0|20|<null>|", "|0|21|<null>|") + "/" + kUnlistedStored
+        << QStringList{QString(kVoipShown).replace("|0|20|0|", "|0|21|0|"), bare};
+    QTest::newRow("an octet cleared stays blank")
+        << 1 << 3 << " "
+        << QString(kVoipStored).replace("0|4|10|0|", "0|4|10|<null>|") + "/" + kUnlistedStored
+        << QStringList{QString(kVoipShown).replace("1|5|10|0|", "1|5|10||"), bare};
+}
+
+// One cell changed: that card's record takes it and nothing else changes;
+// the record of the card the list does not show stays.
+void Mmc830CardRowsTest::voipEdit()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, shown);
+    Mmc830Sheet& sheet = m_sheet(kVoipRecord + kUnlistedRecord + kVoipCards);
+    sheet.show(831);
+    sheet.grid().setTextMatrix(row, col, typed);
     QVERIFY_RESULT(sheet.save(831));
     QCOMPARE(storedText(sheet, 831), stored);
     sheet.show(831);
-    QCOMPARE(sheet.rows(), again);
+    QCOMPARE(sheet.rows(), shown);
 }
 
 void Mmc830CardRowsTest::voipVersions_data()
@@ -162,9 +210,9 @@ void Mmc830CardRowsTest::gatewayRoundTrip_data()
     QTest::newRow("2.00, the first choice hidden") << 200 << 0;
 }
 
-// Card 56 shows its version, card 53 none and keeps it; "V2.15" stores 0x2F;
-// the hidden first choice is saved all the same; a Null octet among others
-// shows and saves 255, as the link carries it.
+// Card 56 shows its version, card 53 none and keeps it; "V2.15" stores 0x2F
+// and changes nothing else; a Null octet among others shows 255, as the
+// link carries it, and stays Null while its row is left as shown.
 void Mmc830CardRowsTest::gatewayRoundTrip()
 {
     QFETCH(int, version);
@@ -179,9 +227,9 @@ void Mmc830CardRowsTest::gatewayRoundTrip()
     sheet.grid().setTextMatrix(2, 6, QStringLiteral("V2.15"));
     QVERIFY_RESULT(sheet.save(8311));
     QCOMPARE(sheet.stored(8311),
-             (QStringList{"0|1|10|2|2|2|255|1|1|1|255|255|0|0|<null>|33|0|0|"
-                          "<null>|<null>|<null>|<null>",
-                          "0|3|10|1|1|1|10|1|1|254|255|255|0|0|30|47|1|2|1|2|3|4"}));
+             (QStringList{"0|3|10|1|1|1|10|1|1|254|255|255|0|0|30|47|1|2|1|2|3|4",
+                          "0|1|10|2|2|2|<null>|1|1|1|255|255|0|0|<null>|33|0|0|"
+                          "<null>|<null>|<null>|<null>"}));
     sheet.show(8311);
     QCOMPARE(sheet.rows().last(),
              "1|4|10.1.1.1|10.1.1.254|255.255.0.0|30|V2.15|BYPASS|G.723|1.2.3.4");

@@ -1,6 +1,7 @@
 // 8321, the VoIP tables of one direction: "Out" and "In" show only their
-// own records and their own hidden columns; a save rewrites the chosen
-// direction alone, the hidden columns with the others; refused cells; the
+// own records and their own hidden columns; a save writes the rows of the
+// chosen direction that were changed, the hidden columns with the others,
+// and keeps tables past the grid and the other direction; refused cells; the
 // print of one direction without the other; the preview with a hidden
 // column.
 
@@ -25,6 +26,9 @@ constexpr int kIn = 1;
 const QString kOut0 = "0, 0, ' OUT ', 'P1', 1, 2, 3, 4, 5, 1";
 const QString kOut2 = "2, 0, '   ', NULL, 255, NULL, 255, 7, 255, NULL";
 const QString kIn0 = "0, 1, 'IN', NULL, 255, NULL, 6, 7, 8, 255";
+// Table 30 of each direction, past the grid's 16 rows.
+const QString kOut30 = "30, 0, 'FAR', NULL, 1, 2, 3, 4, 5, 0";
+const QString kIn30 = "30, 1, 'FAR', NULL, 1, 2, 3, 4, 5, 0";
 
 QList<int> widths(const Grid& grid)
 {
@@ -95,14 +99,15 @@ void Mmc830DirectionTablesTest::savingOneDirectionKeepsTheOther_data()
 }
 
 // The other direction's records stay as they were; saved untouched, the
-// shown one's stay as stored too (blank texts, Nulls and 255s), and its
-// rows without a record get none.
+// shown one's stay as stored too (blank texts, Nulls and 255s), its rows
+// without a record get none and its table past the grid stays. A changed
+// cell changes its table's record alone.
 void Mmc830DirectionTablesTest::savingOneDirectionKeepsTheOther()
 {
     QFETCH(int, direction);
-    TableSheet sheet(kMmc, {kOut0, kIn0, kOut2}, kKind);
+    TableSheet sheet(kMmc, {kOut0, kIn30, kIn0, kOut2, kOut30}, kKind);
     const QStringList other = withDirection(sheet.stored(), 1 - direction);
-    const QStringList mine = withDirection(sheet.stored(), direction);
+    QStringList mine = withDirection(sheet.stored(), direction);
     sheet.showGroup(direction);
     const QStringList shown = sheet.rows();
     QVERIFY_RESULT(sheet.saveGroup(direction));
@@ -110,6 +115,16 @@ void Mmc830DirectionTablesTest::savingOneDirectionKeepsTheOther()
     QCOMPARE(withDirection(sheet.stored(), direction), mine);
     sheet.showGroup(direction);
     QCOMPARE(sheet.rows(), shown);
+
+    sheet.grid().setTextMatrix(1, 3, QStringLiteral("9"));
+    QVERIFY_RESULT(sheet.saveGroup(direction));
+    QCOMPARE(withDirection(sheet.stored(), 1 - direction), other);
+    const qsizetype table0 = direction == kOut ? 0 : 1;
+    QVERIFY(mine[table0].startsWith(QStringLiteral("0|")));
+    QStringList fields = mine[table0].split(u'|');
+    fields[4] = QStringLiteral("9");
+    mine[table0] = fields.join(u'|');
+    QCOMPARE(withDirection(sheet.stored(), direction), mine);
 }
 
 // Column 6, hidden on "Out", is saved like the others; an empty "In"

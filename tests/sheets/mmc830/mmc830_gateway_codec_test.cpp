@@ -1,7 +1,8 @@
 // 8351, the media gateway codec: the one list of files up to 2.02 and the
-// three pages of later files shown, saved and shown again; what blank
-// cells, codec words and bit strings store; a page's save leaving the
-// other pages' fields; refused cells; an empty table; print and preview.
+// three pages of later files shown, saved untouched without a write and
+// shown again; what blank cells, codec words and bit strings store; a save
+// leaving the cells not changed and the other pages' fields; refused
+// cells; an empty table, saved and printed as shown; print and preview.
 
 #include <QtTest>
 
@@ -78,27 +79,29 @@ private slots:
     void pages();
     void cells_data();
     void cells();
+    void listKeepsWhatItCannotShow();
     void codecCodes_data();
     void codecCodes();
     void emptyTable();
     void refused_data();
     void refused();
     void print();
+    void printOverEmptyTable_data();
+    void printOverEmptyTable();
     void preview_data();
     void preview();
     void shownDefaultsPassTheirRowChecks_data();
     void shownDefaultsPassTheirRowChecks();
 };
 
-// Each page as it shows the record; saved unchanged it stores what it
-// showed, but for its marks.
+// Each page as it shows the record; saved unchanged it writes nothing, its
+// marks neither.
 void Mmc830GatewayCodecTest::pages_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QList<int>>("hidden");
-    QTest::addColumn<QString>("changes");
     // The list and page 0 share their first 18 rows.
     const QStringList firstRows = {"CODEC TYPE|G.711 U-LAW",
                                    "VAD|ON",
@@ -125,29 +128,29 @@ void Mmc830GatewayCodecTest::pages_data()
                                                   "RESERVED 6|DISABLE",  "RESERVED 7|DISABLE",
                                                   "BIT FLAGS 1|10100",   "BIT FLAGS 2|11111",
                                                   "BIT FLAGS 3|00000"}
-                               << QList<int>{9, 13, 14, 15, 16} << "";
+                               << QList<int>{9, 13, 14, 15, 16};
     const QStringList pageZero = firstRows + QStringList{"MODEM PASS|ENABLE", "BIT FLAGS|00000101"};
-    QTest::newRow("2.05 page 0") << 205 << 0 << pageZero << QList<int>{9, 13, 14, 15, 16} << "";
+    QTest::newRow("2.05 page 0") << 205 << 0 << pageZero << QList<int>{9, 13, 14, 15, 16};
     QStringList longZero = pageZero;
     longZero << "SILENCE LEVEL|9";
-    QTest::newRow("2.06 page 0") << 206 << 0 << longZero << QList<int>{9, 13, 14, 15, 16} << "";
+    QTest::newRow("2.06 page 0") << 206 << 0 << longZero << QList<int>{9, 13, 14, 15, 16};
     longZero[7] = "MULTIFRAME CNT|G.711 20ms";
-    QTest::newRow("2.13 page 0") << 213 << 0 << longZero << QList<int>{1, 9, 13, 14, 15, 16} << "";
+    QTest::newRow("2.13 page 0") << 213 << 0 << longZero << QList<int>{1, 9, 13, 14, 15, 16};
     const QStringList pageOne = {"CODEC TYPE|G.729A",  "MULTIFRAME CNT|18", "RESERVED|DISABLE",
                                  "BIT FLAGS|10100000", "MIN DELAY|20",      "MAX DELAY|300"};
-    QTest::newRow("2.05 page 1") << 205 << 1 << pageOne << QList<int>{1} << "";
+    QTest::newRow("2.05 page 1") << 205 << 1 << pageOne << QList<int>{1};
     QStringList longOne = pageOne;
     longOne << "CNG|OFF"
             << "RESERVED 2|ON";
-    QTest::newRow("2.06 page 1") << 206 << 1 << longOne << QList<int>{1} << "34=1";
+    QTest::newRow("2.06 page 1") << 206 << 1 << longOne << QList<int>{1};
     longOne[1] = "MULTIFRAME CNT|G.729a 20ms";
-    QTest::newRow("2.13 page 1") << 213 << 1 << longOne << QList<int>{1} << "34=1";
+    QTest::newRow("2.13 page 1") << 213 << 1 << longOne << QList<int>{1};
     QStringList pageTwo = {"MULTIFRAME CNT|16", "RESERVED|DISABLE", "BIT FLAGS|10000001",
                            "MIN DELAY|40",      "MAX DELAY|400",    "CNG|OFF",
                            "RESERVED 2|ON"};
-    QTest::newRow("2.12 page 2") << 212 << 2 << pageTwo << QList<int>() << "35=1";
+    QTest::newRow("2.12 page 2") << 212 << 2 << pageTwo << QList<int>();
     pageTwo[0] = "MULTIFRAME CNT|G.711 10ms";
-    QTest::newRow("2.13 page 2") << 213 << 2 << pageTwo << QList<int>() << "35=1";
+    QTest::newRow("2.13 page 2") << 213 << 2 << pageTwo << QList<int>();
 }
 
 void Mmc830GatewayCodecTest::pages()
@@ -156,14 +159,13 @@ void Mmc830GatewayCodecTest::pages()
     QFETCH(int, page);
     QFETCH(QStringList, rows);
     QFETCH(QList<int>, hidden);
-    QFETCH(QString, changes);
     const QString& values = version < 203 ? kList : kPaged;
     CodecSheet& sheet = m_sheet(values, version);
     sheet.showPage(page);
     QCOMPARE(sheet.rows(), rows);
     QCOMPARE(hiddenRows(sheet.grid()), hidden);
     QVERIFY_RESULT(sheet.savePage(page));
-    QCOMPARE(sheet.record(), changed(values, changes));
+    QCOMPARE(sheet.record(), stored(values));
     sheet.showPage(page);
     QCOMPARE(sheet.rows(), rows);
 }
@@ -277,6 +279,23 @@ void Mmc830GatewayCodecTest::cells()
     QCOMPARE(sheet.grid().TextMatrix(row, 1), shown);
 }
 
+// Up to 2.02 the list's save changes the cell typed alone: fields 27 to
+// 29, which it does not show, and a code it shows blank (9, no word) stay.
+void Mmc830GatewayCodecTest::listKeepsWhatItCannotShow()
+{
+    const QString values = "1, 9, 0, 1, 0, 6, 7, 32, 0, 60, 20, 200, 0, 0, 0, 0, 1, 184, 4, 1, 2, "
+                           "6, 0, 0, 20, 31, 0, 5, 6, 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                           "NULL, NULL, NULL, NULL";
+    CodecSheet& sheet = m_sheet(values, 202);
+    sheet.showPage(0);
+    QCOMPARE(sheet.grid().TextMatrix(2, 1), QString());
+    QVERIFY_RESULT(sheet.savePage(0));
+    QCOMPARE(sheet.record(), stored(values));
+    sheet.grid().setTextMatrix(6, 1, QStringLiteral("9"));
+    QVERIFY_RESULT(sheet.savePage(0));
+    QCOMPARE(sheet.record(), changed(values, "5=9"));
+}
+
 // Each code a codec row can store shows a word that saves back to it.
 void Mmc830GatewayCodecTest::codecCodes_data()
 {
@@ -303,12 +322,20 @@ void Mmc830GatewayCodecTest::codecCodes()
     QCOMPARE(sheet.record(), changed(kPaged, changes));
 }
 
-// The display adds nothing; a page's save adds the record with that
+// The display adds nothing, nor does a save without a change, the list's
+// of 2.02 too; a page's save after a change adds the record with that
 // page's fields; a group no page has saves nothing.
 void Mmc830GatewayCodecTest::emptyTable()
 {
-    CodecSheet& sheet = m_sheet(QString(), 203);
+    CodecSheet& sheet = m_sheet(QString(), 202);
     sheet.showPage(0);
+    QVERIFY_RESULT(sheet.savePage(0));
+    QCOMPARE(sheet.stored(kMmc), QStringList());
+
+    sheet.state.gDbVersion = 203;
+    sheet.showPage(0);
+    QVERIFY_RESULT(sheet.savePage(0));
+    QCOMPARE(sheet.stored(kMmc), QStringList());
     QCOMPARE(sheet.grid().TextMatrix(1, 1), "G.711 U-LAW");
     QCOMPARE(sheet.grid().TextMatrix(19, 1), "ENABLE");
     QCOMPARE(sheet.grid().TextMatrix(20, 1), "00000000");
@@ -318,6 +345,9 @@ void Mmc830GatewayCodecTest::emptyTable()
     sheet.showPage(1);
     QCOMPARE(sheet.rows(), (QStringList{"CODEC TYPE|G.729A", "MULTIFRAME CNT|2", "RESERVED|DISABLE",
                                         "BIT FLAGS|", "MIN DELAY|20", "MAX DELAY|200"}));
+    QVERIFY_RESULT(sheet.savePage(1));
+    QCOMPARE(sheet.stored(kMmc), QStringList());
+    sheet.grid().setTextMatrix(5, 1, QStringLiteral("20"));
     QVERIFY_RESULT(sheet.savePage(1));
     QStringList fields(41, QStringLiteral("<null>"));
     for (const auto& [field, value] :
@@ -383,6 +413,38 @@ void Mmc830GatewayCodecTest::print()
                                "",
                                ""};
     QCOMPARE(printedSection(sheet, kMmc), lines);
+}
+
+void Mmc830GatewayCodecTest::printOverEmptyTable_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("2.02") << 202;
+    QTest::newRow("2.06") << 206;
+    QTest::newRow("2.13") << 213;
+}
+
+// Over an empty table the print writes each field's line as the sheet
+// shows it: the list's row, or the page's (field 18 on page 1, 19 in row
+// 19 of page 0).
+void Mmc830GatewayCodecTest::printOverEmptyTable()
+{
+    QFETCH(int, version);
+    CodecSheet& sheet = m_sheet(QString(), version);
+    QStringList values;
+    for (int field = 0; field < 20; ++field) {
+        if (field == 8 || (field >= 12 && field <= 15))
+            continue;
+        const bool pages = version >= 203;
+        sheet.showPage(pages && field == 18 ? 1 : 0);
+        const int row = pages && field == 18 ? 1 : pages && field == 19 ? 19 : field + 1;
+        values << sheet.grid().TextMatrix(row, 1);
+    }
+    const QStringList lines = printedSection(sheet, kMmc);
+    QCOMPARE(lines.size(), values.size() + 3);
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(lines.at(i + 1).section(QStringLiteral(": "), 1), values.at(i));
+    QVERIFY(!values.first().isEmpty());
+    QCOMPARE(sheet.stored(kMmc), QStringList());
 }
 
 void Mmc830GatewayCodecTest::preview_data()

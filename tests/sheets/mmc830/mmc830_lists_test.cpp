@@ -1,6 +1,6 @@
 // 838 and 839, the numbered lists: rows matched by their key, not by record
-// order; 838 edited in place with entries past the grid kept; 839 written
-// afresh with the defaults of a missing table; refused cells; their print
+// order; both edited in place, entries past the grid and later records of
+// a key kept; 839 with the defaults of a missing table; refused cells; their print
 // sections hold the title alone; the 838 preview three entries a line.
 
 #include <QtTest>
@@ -70,27 +70,35 @@ void Mmc830ListsTest::entryRefused()
 
 // Blank rows, a blank number and the second list's word; an untouched
 // table without a record gets none (its 3600 is written once typed over),
-// a cell left as shown keeps what it holds (255 under DISABLE); records
-// past the grid are gone and each kept record keeps its field 1.
+// a cell left as shown keeps what it holds (255 under DISABLE); the record
+// past the grid and the second record of table 0 stay, an untouched save
+// and an edit alike, and the edited record keeps its field 1.
 void Mmc830ListsTest::tablesRoundTrip()
 {
-    Mmc830Sheet sheet(
-        recordRows(839, {"1, 7, ' WEST ', NULL, 32767, 1, 1",
-                         "0, 6, 'EAST', 'EAST.LAN', 60, 255, 2", "9, 0, 'X', NULL, 1, 0, 0"}));
+    const QStringList stored = {"1|7| WEST |<null>|32767|1|1", "0|6|EAST|EAST.LAN|60|255|2",
+                                "9|0|X|<null>|1|0|0", "0|5|DUP|<null>|1|0|0"};
+    Mmc830Sheet sheet(recordRows(839, {"1, 7, ' WEST ', NULL, 32767, 1, 1",
+                                       "0, 6, 'EAST', 'EAST.LAN', 60, 255, 2",
+                                       "9, 0, 'X', NULL, 1, 0, 0", "0, 5, 'DUP', NULL, 1, 0, 0"}));
     sheet.showRows(839, 4);
     QCOMPARE(sheet.rows(), (QStringList{"1|EAST|EAST.LAN|60|DISABLE|", "2|WEST|||ENABLE|TCP",
                                         "3|||3600|DISABLE|UDP"}));
+    QVERIFY_RESULT(sheet.save(839));
+    QCOMPARE(sheet.stored(839), stored);
+
     sheet.grid().setTextMatrix(1, 5, QStringLiteral("tcp"));
     QVERIFY_RESULT(sheet.save(839));
-    QCOMPARE(sheet.stored(839),
-             (QStringList{"0|6|EAST|EAST.LAN|60|255|1", "1|7| WEST |<null>|32767|1|1"}));
+    QStringList edited = stored;
+    edited[1] = QStringLiteral("0|6|EAST|EAST.LAN|60|255|1");
+    QCOMPARE(sheet.stored(839), edited);
     sheet.showRows(839, 4);
     QCOMPARE(sheet.rows(), (QStringList{"1|EAST|EAST.LAN|60|DISABLE|TCP", "2|WEST|||ENABLE|TCP",
                                         "3|||3600|DISABLE|UDP"}));
     for (int col = 1; col <= 5; ++col)
         sheet.grid().setTextMatrix(3, col, QString());
     QVERIFY_RESULT(sheet.save(839));
-    QCOMPARE(sheet.stored(839).at(2), QStringLiteral("2|<null>|<null>|<null>|32767|0|0"));
+    QCOMPARE(sheet.stored(839),
+             edited + QStringList{QStringLiteral("2|<null>|<null>|<null>|32767|0|0")});
 }
 
 void Mmc830ListsTest::tableRefused_data()

@@ -1,10 +1,10 @@
 // 832, the VoIP tables: the defaults of tables 0 to 9 and of 10 on, with
 // and without a record and for fields holding 255; the last column a word
-// above 1.07 and a number up to it; a round trip that writes every row,
-// blank ones with their constants, and keeps field 1; texts cut to 8
-// bytes; refused cells; the print and the preview.
+// above 1.07 and a number up to it; a round trip that writes the rows
+// changed, blank ones with their constants, and keeps field 1, tables past
+// the grid and a table's later records; texts cut to 8 bytes; refused
+// cells; the print and the preview.
 
-#include <QRegularExpression>
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -23,6 +23,9 @@ constexpr int kMmc = 832;
 const QString kSet4 = "4, 9, 'AB', 2, 3, 'CD', 4, 5, 6, 1";
 const QString kEmpty4 = "4, 9, '255', 255, 255, NULL, 255, NULL, 255, 255";
 const QString kEmpty11 = "11, 7, '  ', 255, NULL, '255', NULL, 255, NULL, NULL";
+// Table 20, past the grid's 16 rows, and a second record of table 4.
+const QString kPast20 = "20, 1, 'FAR', 1, 1, NULL, 0, NULL, 0, 0";
+const QString kSecond4 = "4, 8, 'EF', 1, 1, 'GH', 1, 1, 1, 0";
 
 } // namespace
 
@@ -86,29 +89,30 @@ void Mmc830VoipTablesTest::roundTrip_data()
 }
 
 // Tables 4 and 11 with records, the others without: saved untouched, the
-// records stay as stored (255s, Nulls and blank texts too) and the tables
-// without one get none; every row comes back as it was shown. A typed word
-// follows the version's rule.
+// records stay as stored (255s, Nulls and blank texts too), the tables
+// without one get none, and table 20 past the grid and the second record
+// of table 4 stay; every row comes back as it was shown. A typed word
+// follows the version's rule and changes the first record of table 4
+// alone.
 void Mmc830VoipTablesTest::roundTrip()
 {
     QFETCH(int, version);
     QFETCH(QString, typedWord);
     QFETCH(QString, storedWord);
-    TableSheet sheet(kMmc, {kEmpty11, kSet4}, 1, version);
+    TableSheet sheet(kMmc, {kEmpty11, kSet4, kPast20, kSecond4}, 1, version);
+    const QStringList stored = sheet.stored();
     sheet.show(kMmc);
     const QStringList shown = sheet.rows();
     QVERIFY_RESULT(sheet.save(kMmc));
-    QStringList stored = sheet.stored();
-    stored.sort();
-    QCOMPARE(stored, (QStringList{storedAs(kEmpty11), storedAs(kSet4)}));
+    QCOMPARE(sheet.stored(), stored);
     sheet.show(kMmc);
     QCOMPARE(sheet.rows(), shown);
 
     sheet.grid().setTextMatrix(5, 9, typedWord);
     QVERIFY_RESULT(sheet.save(kMmc));
-    const QStringList table4 = sheet.stored().filter(QRegularExpression(QStringLiteral("^4\\|")));
-    QCOMPARE(table4.size(), 1);
-    QCOMPARE(table4.first().section(u'|', 9), storedWord);
+    QStringList edited = stored;
+    edited[1] = storedAs(kSet4).section(u'|', 0, 8) + u'|' + storedWord;
+    QCOMPARE(sheet.stored(), edited);
 }
 
 // A row typed blank is still a record: 1 and 1 in fields 3 and 4 on rows

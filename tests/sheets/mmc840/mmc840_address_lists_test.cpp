@@ -1,6 +1,7 @@
 // 848 and 8480: the address lists shown, saved and shown again. 8480's two
 // lists by the group selector, each with its own rows and columns; the IP
-// list rewritten without touching the MAC list, which is never written;
+// list's changed entries written without touching the MAC list, which is
+// never written, nor entries past the grid;
 // refused cells that leave the table as it was; the print of both lists
 // and the preview of the list the sheet shows.
 
@@ -195,7 +196,8 @@ void Mmc840AddressListsTest::ipListSavedBesideMacList()
 {
     const QString mac = "1|0|2|<null>|0|10|171|255|<null>|1";
     Mmc840Sheet sheet(newEntry("1, 0, 2, NULL, 0, 10, 171, 255, NULL, 1") +
-                      newEntry("0, 0, 2, 7, 192, 168, 0, 1, 5, 6"));
+                      newEntry("0, 0, 2, 7, 192, 168, 0, 1, 5, 6") +
+                      newEntry("0, 150, 1, 3, 1, 1, 1, 1, NULL, NULL"));
     showList(sheet, kIpList);
     sheet.grid().setTextMatrix(2, 1, QStringLiteral("sip"));
     sheet.grid().setTextMatrix(2, 2, QStringLiteral("10.1.2.3"));
@@ -203,9 +205,11 @@ void Mmc840AddressListsTest::ipListSavedBesideMacList()
     QVERIFY_RESULT(SaveSheetForEachMMC(*sheet.context, mmc, 0, kIpList));
 
     // The entry keeps the fields the sheet never writes; a typed one has
-    // none; the rows without a record left as shown get no record.
+    // none; the rows without a record left as shown get no record; entry
+    // 150, past the grid's 100 rows, stays.
     QCOMPARE(listRecords(sheet, kIpList),
-             (QStringList{"0|0|2|7|192|168|0|1|5|6", "0|1|4|<null>|10|1|2|3|<null>|<null>"}));
+             (QStringList{"0|0|2|7|192|168|0|1|5|6", "0|150|1|3|1|1|1|1|<null>|<null>",
+                          "0|1|4|<null>|10|1|2|3|<null>|<null>"}));
     QCOMPARE(listRecords(sheet, kMacList), QStringList{mac});
     showList(sheet, kIpList);
     QCOMPARE(dataRows(sheet.grid()).at(1), QStringLiteral("2|SIP|10.1.2.3|"));
@@ -230,21 +234,25 @@ void Mmc840AddressListsTest::macListWritesNothing()
     QCOMPARE(sheet.grid().Editable(), GridEditable::KbdMouse);
 }
 
+// Entry 40, past the grid's 32 rows, and a second record of entry 0 stay,
+// saved untouched or after an edit.
 void Mmc840AddressListsTest::oldListRoundTrip()
 {
-    Mmc840Sheet sheet(oldEntry("0, 1, 10, 0, 0, 1") + oldEntry("2, 255, 10, NULL, 0, 3"));
+    Mmc840Sheet sheet(oldEntry("0, 1, 10, 0, 0, 1") + oldEntry("2, 255, 10, NULL, 0, 3") +
+                      oldEntry("40, 2, 4, 4, 4, 4") + oldEntry("0, 2, 9, 9, 9, 9"));
+    const QStringList before = sheet.stored(kOld);
     sheet.show(kOld);
     const QStringList shown = dataRows(sheet.grid());
     QCOMPARE(shown.size(), 32);
     // A Null octet among others shows 255, as the link carries it; left as
     // shown, it stays Null, as does the word of no list.
     QCOMPARE(shown.mid(0, 3), (QStringList{"1|GATEWAY|10.0.0.1", "2|NONE|", "3|NONE|10.255.0.3"}));
+    QVERIFY_RESULT(sheet.save(kOld));
+    QCOMPARE(sheet.stored(kOld), before);
     sheet.grid().setTextMatrix(2, 1, QStringLiteral("dns"));
     sheet.grid().setTextMatrix(2, 2, QStringLiteral("10.1.2.3"));
     QVERIFY_RESULT(sheet.save(kOld));
-    QStringList stored = sheet.stored(kOld);
-    stored.sort();
-    QCOMPARE(stored, (QStringList{"0|1|10|0|0|1", "1|2|10|1|2|3", "2|255|10|<null>|0|3"}));
+    QCOMPARE(sheet.stored(kOld), before + QStringList{"1|2|10|1|2|3"});
     sheet.show(kOld);
     QCOMPARE(dataRows(sheet.grid()).mid(0, 3),
              (QStringList{"1|GATEWAY|10.0.0.1", "2|DNS|10.1.2.3", "3|NONE|10.255.0.3"}));

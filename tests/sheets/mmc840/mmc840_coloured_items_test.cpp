@@ -1,7 +1,8 @@
 // 847: the items' states and colours and the list's colour in the group
 // selector shown from the table's first record and saved back as its only
-// record; the grey state row; the pick lists of the two rows; the selector
-// as a value of the sheet in its window; the print with nothing of its own.
+// record; a state or colour of no list refused; the grey state row; the
+// pick lists of the two rows; the selector as a value of the sheet in its
+// window; the print with nothing of its own.
 
 #include <QtTest>
 
@@ -62,6 +63,8 @@ private slots:
     void roundTrip();
     void editsSaved_data();
     void editsSaved();
+    void wordOfNoListRefused_data();
+    void wordOfNoListRefused();
     void stateRowGrey();
     void cellRules_data();
     void cellRules();
@@ -136,13 +139,12 @@ void Mmc840ColouredItemsTest::editsSaved_data()
     QTest::addColumn<int>("value");
 
     QTest::newRow("state set") << 1 << "RED" << 1;
+    QTest::newRow("state set in lower case") << 1 << "red" << 1;
     QTest::newRow("state None with blanks") << 1 << " None " << 0;
-    QTest::newRow("state of another text is set") << 1 << "GREEN" << 1;
-    QTest::newRow("state blank is set") << 1 << "" << 1;
+    QTest::newRow("state blank is not set") << 1 << "" << 0;
     QTest::newRow("colour word") << 2 << "RED" << 1;
     QTest::newRow("colour word in lower case") << 2 << "red" << 1;
-    QTest::newRow("colour blank") << 2 << " " << 0;
-    QTest::newRow("colour of no word") << 2 << "BLUE" << 0;
+    QTest::newRow("colour blank is the first") << 2 << " " << 0;
 }
 
 void Mmc840ColouredItemsTest::editsSaved()
@@ -162,6 +164,40 @@ void Mmc840ColouredItemsTest::editsSaved()
     QList<int> states(8, 0);
     (row == 1 ? states : colours)[4] = value;
     QCOMPARE(sheet.stored(kMmc), QStringList{stored(1, "9", colours, states)});
+}
+
+void Mmc840ColouredItemsTest::wordOfNoListRefused_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("rowName"); // as the refusal names it
+
+    QTest::newRow("state of a colour word") << 1 << "GREEN"
+                                            << "row 1";
+    QTest::newRow("state of another text") << 1 << "SET"
+                                           << "row 1";
+    QTest::newRow("colour of no word") << 2 << "BLUE"
+                                       << "row 2";
+}
+
+// The save names the sheet, the row and the item, and the table stays.
+void Mmc840ColouredItemsTest::wordOfNoListRefused()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, rowName);
+
+    Mmc840Sheet sheet(record("0", "9", eight("1"), eight("0")));
+    const QStringList before = sheet.stored(kMmc);
+    sheet.show(kMmc);
+    sheet.grid().setTextMatrix(row, 5, typed);
+    const Result<void> saved = sheet.save(kMmc);
+    QVERIFY(!saved);
+    const QString message = saved.error().message;
+    for (const QString& part :
+         {QStringLiteral("847"), rowName, QStringLiteral("5"), u'"' + typed + u'"'})
+        QVERIFY2(message.contains(part), qPrintable(message));
+    QCOMPARE(sheet.stored(kMmc), before);
 }
 
 void Mmc840ColouredItemsTest::stateRowGrey()

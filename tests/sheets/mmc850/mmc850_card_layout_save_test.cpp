@@ -45,6 +45,8 @@ private slots:
     void slotFlags_data();
     void slotFlags();
     void kindWithoutCardTablesWritesNothing();
+    void untouchedSaveWritesNothing_data();
+    void untouchedSaveWritesNothing();
     void saveThatFailsLeavesFileAndMemory_data();
     void saveThatFailsLeavesFileAndMemory();
     void committedSaveReachesThePlanInMemory();
@@ -171,6 +173,51 @@ void Mmc850CardLayoutSaveTest::kindWithoutCardTablesWritesNothing()
     sheet.setDevice(0, 7);
     QVERIFY_RESULT(sheet.saveCabinet(0));
     QCOMPARE(sheet.allTables(), before);
+}
+
+void Mmc850CardLayoutSaveTest::untouchedSaveWritesNothing_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("cabinet");
+
+    QTest::newRow("slots and ports missing, a Null card, a port without a plan record")
+        << slotRecord(0, 0, 26) + slotRecord(0, 4, -1) + slotRecord(0, 7, 28) + portRecord(3, 7) +
+               portRecord(9, -1) + planRows(0, 199, {5, 40})
+        << 1 << 210 << 0;
+    QTest::newRow("2.09: a flagged slot of the cabinet shown")
+        << QStringLiteral("INSERT INTO \"999\" VALUES (0, 3, 23, 1), (0, 5, 255, 0);\n") +
+               planRows(0, 20)
+        << 1 << 209 << 0;
+    QTest::newRow("2.08: Null and set flags kept as they are")
+        << QStringLiteral("INSERT INTO \"999\" VALUES (0, 3, 23, 1), (0, 5, 255, NULL);\n") << 1
+        << 208 << 0;
+    QTest::newRow("three cabinets, stored slots 8 to 11 of cabinet 0 in their order")
+        << slotRecord(0, 8, 28) + slotRecord(0, 9, 42) + slotRecord(0, 11, 23) +
+               slotRecord(2, 8, 26) + planRows(398, 401)
+        << 5 << 210 << 2;
+}
+
+// Once the first save has completed the card tables of a file with gaps,
+// the sheet saved as it was opened leaves the file as it was: the change
+// counter does not move.
+void Mmc850CardLayoutSaveTest::untouchedSaveWritesNothing()
+{
+    QFETCH(QString, rows);
+    QFETCH(int, kind);
+    QFETCH(int, version);
+    QFETCH(int, cabinet);
+
+    cl::Sheet sheet(rows, kind, version);
+    sheet.open(cabinet);
+    QVERIFY_RESULT(sheet.saveCabinet(cabinet));
+    sheet.open(cabinet);
+    const QStringList before = sheet.allTables();
+    const dao::Database::ContentMark mark = sheet.state.gWorkDb.contentMark();
+    QVERIFY_RESULT(sheet.saveCabinet(cabinet));
+    QCOMPARE(sheet.allTables(), before);
+    QVERIFY(sheet.state.gWorkDb.contentMark() == mark);
 }
 
 void Mmc850CardLayoutSaveTest::saveThatFailsLeavesFileAndMemory_data()

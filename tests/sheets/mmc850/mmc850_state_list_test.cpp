@@ -95,7 +95,8 @@ void Mmc850StateListTest::save_data()
     const QStringList before{"5|2|0", "6|2|0",     "5|2|2",   "7|2|<null>", "<null>|2|1",
                              "9|2|1", "32767|2|0", "5|2|255", "5|3|1",      "4|5|0"};
     QTest::newRow("a changed state") << mixed << "on" << kept + QStringList{"5|2|1", "9|2|1"} << "";
-    QTest::newRow("unchanged") << mixed << "OFF" << kept + QStringList{"5|2|0", "9|2|1"} << "";
+    // The rows say what the records say: nothing is written, nor reordered.
+    QTest::newRow("unchanged") << mixed << "OFF" << before << "";
     QTest::newRow("every record of the type listed, other types kept")
         << QStringList{"5, 3, 1", "5, 2, 0", "4, 5, 0", "9, 2, 1"} << "on"
         << QStringList{"5|3|1", "4|5|0", "5|2|1", "9|2|1"} << "";

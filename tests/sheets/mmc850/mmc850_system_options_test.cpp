@@ -1,7 +1,8 @@
 // The system options 860: rows hidden by system kind and by name, the
 // field-25 flag inside its gate, the words of an empty table and what a
-// save makes of them, the hotel mode after a save and not after a refused
-// one, the number rows, and the print to file and preview.
+// save makes of them (nothing until a row changes), the hotel mode after a
+// save and not after a refused one, the number rows, and the print to file
+// and preview.
 
 #include <QtTest>
 
@@ -114,18 +115,18 @@ void Mmc850SystemOptionsTest::emptyTable_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("version");
-    QTest::addColumn<QString>("record"); // after a save
+    QTest::addColumn<QString>("record"); // after row 1 is changed to ON
 
     QTest::newRow("kind 1: field 25 not written")
         << 1 << 210
-        << storedRecord860({{0, "0"},   {1, "0"},   {2, "0"},  {3, "0"},  {4, "0"},  {5, "0"},
+        << storedRecord860({{0, "1"},   {1, "0"},   {2, "0"},  {3, "0"},  {4, "0"},  {5, "0"},
                             {6, "255"}, {7, "255"}, {8, "0"},  {9, "0"},  {10, "0"}, {11, "0"},
                             {12, "0"},  {13, "0"},  {14, "0"}, {15, "0"}, {16, "0"}, {17, "0"},
                             {18, "0"},  {19, "0"},  {20, "0"}, {21, "0"}, {22, "0"}, {23, "0"},
                             {24, "0"},  {26, "0"},  {27, "0"}});
     QTest::newRow("kind 33 at 206: field 25 from the cleared flag")
         << 33 << 206
-        << storedRecord860({{0, "0"},   {1, "0"},   {2, "0"},  {3, "0"},  {4, "0"},  {5, "0"},
+        << storedRecord860({{0, "1"},   {1, "0"},   {2, "0"},  {3, "0"},  {4, "0"},  {5, "0"},
                             {6, "255"}, {7, "255"}, {8, "0"},  {9, "0"},  {10, "0"}, {11, "0"},
                             {12, "0"},  {13, "0"},  {14, "0"}, {15, "0"}, {16, "0"}, {17, "0"},
                             {18, "0"},  {19, "0"},  {20, "0"}, {21, "0"}, {22, "0"}, {23, "0"},
@@ -151,9 +152,16 @@ void Mmc850SystemOptionsTest::emptyTable()
     QCOMPARE(sheet.values(), words);
     QCOMPARE(sheet.state.gMmc860Field25, false);
 
+    // Saved untouched, the table stays without a record, and the program
+    // takes the hotel mode the sheet shows.
+    QVERIFY_RESULT(sheet.save(860));
+    QCOMPARE(sheet.stored(860), QStringList{});
+    QCOMPARE(sheet.state.gHotelMode, false);
+
+    // One row changed: the record holds it and what the other rows show.
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("ON"));
     QVERIFY_RESULT(sheet.save(860));
     QCOMPARE(sheet.stored(860), QStringList{record});
-    QCOMPARE(sheet.state.gHotelMode, false);
 }
 
 void Mmc850SystemOptionsTest::storedWordsRoundTrip()
@@ -324,9 +332,17 @@ void Mmc850SystemOptionsTest::printFile()
                           " MSG HOUR                             : 7",
                           " MSG MINUTE                           : ", "", ""}));
 
-    m850::Sheet empty;
+    // A table without a record prints what the sheet shows for it.
+    m850::Sheet empty(QString(), 12);
     QCOMPARE(printedSection(empty, 860),
-             (QStringList{"[ TITLE ]", "There is no data for this selection.", ""}));
+             (QStringList{"[ TITLE ]", " DAYLIGHT                             : OFF",
+                          " PRIVATE LINE                         : OFF",
+                          " DATE FORMAT                          : DMY",
+                          " DND OVERRIDE                         : DISABLE",
+                          " RING VOLUME                          : NORMAL",
+                          " HOTEL MODE                           : DISABLE",
+                          " MSG HOUR                             : ",
+                          " MSG MINUTE                           : ", "", ""}));
 }
 
 void Mmc850SystemOptionsTest::preview()
