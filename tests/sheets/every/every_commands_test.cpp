@@ -84,8 +84,6 @@ const QList<ListedSheet> kNotYetMended = {
           "mask_1,mask_11,mask_13,mask_14,mask_18,mask_21,mask_5, 0 come or gone whole"},
     {500, "kind 1: row 2 column 1 \"0\" cut, pasted into row 1: table 500: 1 records changed in "
           "option_1,option_2, 0 come or gone whole"},
-    {501, "kind 1: row 1 column 2 \"5\" cut, pasted into row 2: table 501: 2 records changed in "
-          "flag,timer_no,value, 0 come or gone whole"},
     {506, "kind 1: row 1 column 2 \"INTERRUPTED\" cut: table 506: 2 records changed in tone_kind, "
           "1 come or gone whole"},
     {512, "kind 1: row 3 column 1 \"9\" cut, pasted into row 1: table 512: 4 records changed in "
@@ -136,8 +134,6 @@ const QList<ListedSheet> kNotYetMended = {
           "or gone whole"},
     {732, "kind 5: row 3 column 1 \"8465\" cut, pasted into row 1: table 732: 2 records changed in "
           "entry_code,entry_no, 2 come or gone whole"},
-    {733, "kind 1: row 2 column 2 \"34\" cut, pasted into row 3: table 733: 2 records changed in "
-          "dest1_kind,dest1_target,dest1_value,dest2_kind,dest2_target,dest3_kind ..."},
     {734, "kind 1: row 2 column 2 \"2\" cut, pasted into row 3: table 734: 2 records changed in "
           "member1_no,member2_no,member3_no,member4_no,member5_no,table_no ..."},
     {735, "kind 5: row 59 column 2 \"38\" cut, pasted into row 1: table 735: 7 records changed in "
@@ -192,8 +188,6 @@ const QList<ListedSheet> kNotYetMended = {
     {902, "kind 1: row 1 column 1 \"0\" cut, pasted into row 9: table 902: 1 records changed in "
           "field_00,tvx_status_check_time, 0 come or gone whole"},
     {997, "kind 34: row 2 column 1 \"KEEP\" cut: no table changed"},
-    {999, "kind 9: row 2 column 1 \"STN 4\" cut: opened again, the cut cell shows \"STN 4\" and "
-          "the file still holds it"},
     {1101, "kind 1: row 1 column 2 \"OFF\" cut: table 1101: 13 records changed in opt_01, 0 come "
            "or gone whole"},
     {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "

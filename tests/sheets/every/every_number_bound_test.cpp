@@ -34,8 +34,6 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {303, "a station number no port has, typed in column 0, is saved and shows blank again"},
-    {306, "a station number no port has is neither saved nor refused: the save says nothing"},
     {507, "a stored entry with a Null hour, which nobody touched, makes the save refuse a number "
           "typed in another row"},
     {512, "a stored entry with a Null day, which nobody touched, makes the save refuse the "
@@ -47,7 +45,6 @@ const QList<ListedSheet> kNotYetMended = {
     {710, "on the file with gaps, 1 saved in row 3 column 3 shows another number"},
     {852, "with cards alone, a number typed in row 1 is refused for the empty entry cell beside "
           "it"},
-    {316, "a station number no port has is neither saved nor refused: the save says nothing"},
     {728, "a station number no port has, typed in row 2, is saved and row 2 shows another number "
           "again"},
     {732, "a station number no port has, typed in row 2, is saved and row 2 shows another entry's "

@@ -59,7 +59,6 @@ const QList<ListedSheet> kNotYetMended = {
           "\"None\", was \"\""},
     {304, "kind 1, 3.03: row 1 column 2 \"OFF\" -> \"ON\": table 304: 1 records changed in "
           "mask_1,mask_15,mask_26,mask_5,mask_50, 0 come or gone whole"},
-    {306, "kind 1, 3.03: row 1 column 2 \"266\" -> \"267\": no table changed"},
     {314, "kind 9, 3.03: row 1 column 2 \"OFF\" -> \"ON\": table 314: 1 records changed in "
           "mask_1,mask_17,mask_20,mask_6, 0 come or gone whole"},
     {420, "kind 1, 3.03: row 1 column 0 \"100\" -> \"101\": table 420: 1 records changed in "
@@ -76,8 +75,6 @@ const QList<ListedSheet> kNotYetMended = {
           "field_02,field_03,field_04,field_05,field_06,field_07,field_08,field_09,field_10 ..."},
     {606, "kind 1, 3.03: row 1 column 3 \"1\" -> \"0\": more than one table changed: table 105: 1 "
           "records changed in spd_count, 0 come or gone whole"},
-    {609, "kind 5, 3.03: row 5 column 2 \"25\" -> \"0\": table 609: 3 records changed in "
-          "port_no,port_value, 2 come or gone whole"},
     {610, "kind 9, 3.03: row 1 column 1 \"\" -> \"O'Neil\": table 610: 2 records changed in "
           "entry_no,entry_text,entry_value, 46 come or gone whole"},
     {615, "kind 1, 3.03: row 1 column 1 \"OFF\" -> \"ON\": table 615: 3 records changed in "
@@ -89,8 +86,6 @@ const QList<ListedSheet> kNotYetMended = {
           "entry_no,option_02, 2 come or gone whole"},
     {704, "kind 1, 3.03: row 1 column 1 \"NONE\" -> \"A\": table 704: 2 records changed in "
           "char_no,key_0,key_1,key_2,key_3,key_5,key_6,key_7,key_8,key_9,key_pound,key_star ..."},
-    {705, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 705: 1 records changed in "
-          "dest_port,spd_name,spd_no,spd_total, 199 come or gone whole"},
     {707, "kind 9, 3.03: row 4 column 2 \"48\" -> \"49\": table 707: 3 records changed in "
           "auth_class,auth_code,entry_no, 3 come or gone whole"},
     {708, "kind 1, 3.03: row 1 column 1 \"\" -> \"101\": table 708: 1 records changed in code, 94 "
@@ -101,8 +96,6 @@ const QList<ListedSheet> kNotYetMended = {
           "entry_no,entry_text,index_value, 2 come or gone whole"},
     {711, "kind 1, 3.03: row 2 column 3 \"\" -> \"38\": table 711: 1 records changed in "
           "time_hour,time_value, 0 come or gone whole"},
-    {712, "kind 1, 3.03: row 3 column 1 \"\" -> \"100\": table 712: 4 records changed in "
-          "dest_port,dest_value,lcr_class,zone_no, 28 come or gone whole"},
     {713, "kind 1, 3.03: row 1 column 1 \"\" -> \"21\": table 713: 1 records changed in d_number, "
           "14 come or gone whole"},
     {714, "kind 9, 3.03: row 1 column 1 \"224\" -> \"225\": table 714: 4 records changed in "
@@ -111,8 +104,6 @@ const QList<ListedSheet> kNotYetMended = {
           "msg_no,msg_text, 26 come or gone whole"},
     {716, "kind 1, 3.03: row 1 column 1 \"NO\" -> \"YES\": table 716: 1 records changed in "
           "entry_data,pin_use,port_no, 4 come or gone whole"},
-    {718, "kind 1, 3.03: row 1 column 2 \"\" -> \"100\": table 718: 0 records changed in no field, "
-          "20 come or gone whole"},
     {719, "kind 9, 3.03: row 1 column 1 \"ABCDEFGHIJKLMNOPQRS\" -> \"ABCDEFGHIJKLMNOPQRA\": table "
           "719: 4 records changed in field_01,text_data,text_no, 6 come or gone whole"},
     {723, "kind 5, 3.03: row 1 column 1 \"\" -> \"DSS\": table 723: 1 records changed in "
@@ -125,9 +116,6 @@ const QList<ListedSheet> kNotYetMended = {
           "entry_no,entry_text, 1 come or gone whole"},
     {732, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 732: 1 records changed in "
           "entry_code, 3 come or gone whole"},
-    {733,
-     "kind 1, 3.03: row 2 column 1 \"\" -> \"9\": table 733: 2 records changed in "
-     "dest1_kind,dest1_target,dest1_value,dest2_kind,dest2_target,dest3_kind,dest3_target ..."},
     {734, "kind 1, 3.03: row 2 column 1 \"\" -> \"48\": table 734: 2 records changed in "
           "member1_no,member2_no,member3_no,member4_no,member5_no,table_no, 6 come or gone whole"},
     {735, "kind 9, 3.03: row 1 column 2 \"\" -> \"1\": table 735: 7 records changed in "
@@ -156,8 +144,6 @@ const QList<ListedSheet> kNotYetMended = {
           "item_20,item_24,item_25,item_26,item_27,item_28,item_29,item_30,item_31 ..."},
     {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 2 records changed in "
           "entry_no,field_01,field_02, 0 come or gone whole"},
-    {833, "kind 1, 3.03: row 1 column 1 \"\" -> \"7\": table 833: 3 records changed in "
-          "entry_no,ip_1, 1 come or gone whole"},
     {845, "kind 1, 3.03: row 5 column 1 \"\" -> \"100\": opened again, row 1 column 1 shows "
           "\"0.0.0.0\", was \"\""},
     {997, "kind 34, 3.03: row 2 column 1 \"KEEP\" -> \"CLEAR\": no table changed"},

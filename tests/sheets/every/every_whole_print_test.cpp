@@ -17,15 +17,7 @@ namespace {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {121, "the first line takes the entry count the MMC before left: it breaks early"},
-    {122, "the first line takes the entry count the MMC before left: it breaks early"},
-    {708, "the first line takes the entry count the MMC before left: it breaks early"},
-    {709, "the first line takes the entry count the MMC before left: it breaks early"},
-    {7091, "the first line takes the entry count the MMC before left: it breaks early"},
-    {7092, "the first line takes the entry count the MMC before left: it breaks early"},
-    {719, "the first line takes the entry count the MMC before left: it breaks early"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // The first line that differs between a section printed alone and the
 // same section in a print of every MMC, said.
