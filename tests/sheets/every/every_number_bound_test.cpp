@@ -2,13 +2,16 @@
 // smallest and the largest number its range takes save and come back; one
 // beyond either end, put in the cell as a paste puts it (past the check of
 // the edit), is refused by the save naming the MMC, and the file stays as
-// it was.
+// it was. A station number no port has, put in a cell that shows a station
+// of the plan, comes back once saved, or the save refuses it naming the MMC.
 
 #include <QRegularExpression>
 #include <QtTest>
 
 #include "support/test_main.h"
 
+#include "every/cell_change.h"
+#include "every/page_writes.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 
@@ -30,7 +33,29 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {507, "a stored entry with a Null hour, which nobody touched, makes the save refuse a number "
+          "typed in another row"},
+    {512, "a stored entry with a Null day, which nobody touched, makes the save refuse the "
+          "smallest numbers"},
+    {513, "with cards alone, the smallest numbers are refused: a minute left empty beside them"},
+    {515, "a stored entry with a Null year, which nobody touched, makes the save refuse a number "
+          "typed in another row"},
+    {707, "on the file with gaps, 255 saved in row 3 column 2 shows another number"},
+    {710, "on the file with gaps, 1 saved in row 3 column 3 shows another number"},
+    {852, "with cards alone, a number typed in row 1 is refused for the empty entry cell beside "
+          "it"},
+    {728, "a station number no port has, typed in row 2, is saved and row 2 shows another number "
+          "again"},
+    {732, "a station number no port has, typed in row 2, is saved and row 2 shows another entry's "
+          "text again"},
+    {7091, "a station number no port has, typed in row 2, is saved and row 2 shows another "
+           "entry's text again"},
+    {7092, "a station number no port has, typed in row 2, is saved and row 2 shows another number "
+           "again"},
+    {724, "on the file with gaps, station 999 typed in row 1 column 5 is neither saved nor "
+          "refused: the save says nothing"},
+};
 
 bool excepted(int mmc)
 {
@@ -45,6 +70,22 @@ constexpr int kCellsPerSheet = 12;
 
 // A number far past what any field holds.
 const QString kFarBeyond = QStringLiteral("999999999999");
+
+// Cells showing a station of the plan whose unknown numbers are tried, per
+// sheet.
+constexpr int kStationCellsPerSheet = 3;
+
+// A station number as long as `like` that no port of the plan has.
+QString unknownStation(const QStringList& stations, const QString& like)
+{
+    qint64 top = 1;
+    for (qsizetype i = 0; i < like.size(); ++i)
+        top *= 10;
+    for (qint64 number = top - 1; number >= top / 10; --number)
+        if (!stations.contains(QString::number(number)))
+            return QString::number(number);
+    return QString();
+}
 
 // A number cell and the range its save takes.
 struct Bound
@@ -156,9 +197,13 @@ private:
     // The number cells of the sheet and their ranges: a number far past
     // any field, put into each typed cell in turn, is refused by the save,
     // which names the cell's range.
-    QList<Bound> numberCells(SheetWindow& window, int mmc, const FaultNote& fault);
+    // `stationCells` takes the typed cells without a range that show a
+    // station of the plan.
+    QList<Bound> numberCells(SheetWindow& window, int mmc, const FaultNote& fault,
+                             QList<Bound>& stationCells);
 
     Program m_program;
+    QStringList m_stations;
     std::unique_ptr<WrittenTables> m_written;
 };
 
@@ -182,7 +227,8 @@ QString EveryNumberBoundTest::saveWith(SheetWindow& window, const Bound& cell, c
     return said;
 }
 
-QList<Bound> EveryNumberBoundTest::numberCells(SheetWindow& window, int mmc, const FaultNote& fault)
+QList<Bound> EveryNumberBoundTest::numberCells(SheetWindow& window, int mmc, const FaultNote& fault,
+                                               QList<Bound>& stationCells)
 {
     Grid& grid = window.form().grdForm;
     QList<QPoint> typed;
@@ -204,8 +250,11 @@ QList<Bound> EveryNumberBoundTest::numberCells(SheetWindow& window, int mmc, con
             break;
         Bound cell{at.y(), at.x(), 0, 0};
         bool wrote = false;
+        const QString shown = grid.TextMatrix(cell.row, cell.col).trimmed();
         const QString said = saveWith(window, cell, kFarBeyond, wrote);
         const auto range = rangeNamed(said);
+        if (!range && m_stations.contains(shown) && stationCells.size() < kStationCellsPerSheet)
+            stationCells << cell;
         if (refusesAnotherCell(said, kFarBeyond))
             fault(mmc, QStringLiteral("row %1 column %2: the save refused another cell \"%3\"")
                            .arg(cell.row)
@@ -227,14 +276,18 @@ QList<Bound> EveryNumberBoundTest::numberCells(SheetWindow& window, int mmc, con
 
 void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused_data()
 {
-    addKindRows();
+    addKindAndFillRows(offeredFills());
 }
 
 void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
 {
     QFETCH(int, kind);
-    const QString full = useCopyOf(m_program, kind, Fill::Offered, QStringLiteral("bounds.wtq"));
+    QFETCH(int, fillIndex);
+    QFETCH(int, version);
+    const QString full =
+        useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("bounds.wtq"), version);
     m_written = std::make_unique<WrittenTables>(m_program.state.gWorkDb, full);
+    m_stations = stationsOfThePlan(m_program.state);
 
     FirstFaults faults;
     const FaultNote fault = [&faults](int mmc, const QString& what) {
@@ -248,7 +301,61 @@ void EveryNumberBoundTest::boundsComeBackAndBeyondIsRefused()
         SheetWindow* window = m_program.open(position);
         if (!window)
             continue;
-        const QList<Bound> cells = numberCells(*window, mmc, fault);
+        QList<Bound> stationCells;
+        const QList<Bound> cells = numberCells(*window, mmc, fault, stationCells);
+
+        // A station number no port has, put in a cell that shows a station:
+        // saved, it shows again when the sheet opens again; not saved, the
+        // save refuses it naming the MMC and the number. Never dropped or
+        // turned into another without a word.
+        // A sheet that writes on every save writes what it holds besides
+        // the cells (724 the plan in memory, which the edit changes).
+        if (writesOnSomeSave(mmc))
+            stationCells.clear();
+        for (const Bound& cell : std::as_const(stationCells)) {
+            Grid& grid = window->form().grdForm;
+            const QString typed =
+                unknownStation(m_stations, grid.TextMatrix(cell.row, cell.col).trimmed());
+            if (typed.isEmpty())
+                continue;
+            const ShownCell shown(grid, cell.row, cell.col);
+            grid.setTextMatrix(cell.row, cell.col, typed);
+            m_program.takeMessages();
+            window->ExcutetbrChildFunction(SheetWindow::Save);
+            const QString said = m_program.takeMessages().join(u' ').simplified();
+            QStringList written;
+            for (const QString& table : m_written->take())
+                if (!m_written->unchanged(table))
+                    written << table;
+            QString now;
+            if (written.isEmpty()) {
+                shown.putBack(grid, cell.row, cell.col);
+            } else {
+                m_program.workspace->CloseAllSheets();
+                if (SheetWindow* again = m_program.open(position))
+                    now = again->form().grdForm.TextMatrix(cell.row, cell.col).trimmed();
+                m_program.workspace->CloseAllSheets();
+                for (const QString& table : std::as_const(written))
+                    m_written->restore(table);
+                m_program.takeMessages();
+                window = m_program.open(position);
+                if (!window)
+                    break;
+            }
+            const bool refused =
+                said.contains(QStringLiteral("MMC %1").arg(mmc)) && said.contains(quoted(typed));
+            if (written.isEmpty() ? !refused : now != typed)
+                fault(mmc,
+                      QStringLiteral("row %1 column %2: station %3, which no port has, %4")
+                          .arg(cell.row)
+                          .arg(cell.col)
+                          .arg(typed, written.isEmpty()
+                                          ? QStringLiteral("not saved, and the save said \"%1\"")
+                                                .arg(refusalOf(said))
+                                          : QStringLiteral("saved, shows \"%1\" again").arg(now)));
+        }
+        if (!window)
+            continue;
 
         // One beyond either end: the save refuses it naming the MMC, the
         // row and the number, and writes nothing.

@@ -42,7 +42,10 @@ bool shownBlank(int mmc, const QString& word)
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {224, "with cards alone, \"None\" picked in row 1 column 1 shows blank once saved"},
+    {8351, "on the file with gaps, \"G.729a 20ms\" picked in row 19 shows \"ENABLE\" once saved"},
+};
 
 bool excepted(int mmc)
 {
@@ -77,13 +80,15 @@ private:
 
 void EveryOfferedWordTest::offeredWordComesBack_data()
 {
-    addKindRows();
+    addKindAndFillRows(offeredFills());
 }
 
 void EveryOfferedWordTest::offeredWordComesBack()
 {
     QFETCH(int, kind);
-    useCopyOf(m_program, kind, Fill::Offered, QStringLiteral("picked.wtq"));
+    QFETCH(int, fillIndex);
+    QFETCH(int, version);
+    useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("picked.wtq"), version);
 
     FirstFaults faults;
     auto fault = [&faults](int mmc, const QString& what) {

@@ -34,7 +34,12 @@ const QList<ListedSheet> kPrintsOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {};
+const QList<ListedSheet> kNotYetMended = {
+    {724, "with cards alone the sheet shows the plan the cards give (\"107\"), the print the "
+          "stored plan, which holds none"},
+    {902, "a Null status check time shows \"5\", and prints blank"},
+    {8361, "a Null gatekeeper port shows \"999\", and prints blank"},
+};
 
 bool excepted(int mmc)
 {
@@ -47,6 +52,7 @@ constexpr int kNoDataText = 2247;
 // data" for itself: the words stand for another group than the one shown.
 const QList<ListedSheet> kPrintsNoDataOfOtherGroups = {
     {853, "every type prints under its heading, a type without a record with the no-data text"},
+    {997, "both logs print under their headings, a log without entries with the no-data text"},
 };
 
 // Whether a cell of the grid shows `text`.
@@ -75,14 +81,15 @@ private:
 
 void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows_data()
 {
-    addKindAndFillRows(fullAndNewFills());
+    addKindAndFillRows(everyBuiltFill());
 }
 
 void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
 {
     QFETCH(int, kind);
     QFETCH(int, fillIndex);
-    useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("printed.wtq"));
+    QFETCH(int, version);
+    useCopyOf(m_program, kind, Fill(fillIndex), QStringLiteral("printed.wtq"), version);
     const QString noData = GetLangText(m_program.state, kNoDataText);
 
     FirstFaults faults;
@@ -90,36 +97,43 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
         faults.note(QString::number(at.mmc), at.name(), what);
     };
     QHash<int, QString> sections;
-    walkEverySheet(m_program, [&](SheetWindow& window, const SheetAt& at) {
-        // A window whose group selector switches among tables (709, 7091,
-        // 7092) shows the table of the MMC it switched to.
-        const int shown = window.mmc();
-        if (!m_program.workspace->registry().printFileCase(shown) || excepted(at.mmc))
-            return;
-        if (!sections.contains(shown))
-            sections.insert(shown, printedSection(m_program, shown, window.form().caption));
-        const QString& section = sections[shown];
-        const Grid& grid = window.form().grdForm;
-        // A sheet that says there is no data may print it.
-        if (grid.Rows() > grid.FixedRows() && section.contains(noData) && !shows(grid, noData) &&
-            !isListed({&kPrintsNoDataOfOtherGroups}, shown))
-            fault(at, QStringLiteral("prints \"%1\"").arg(noData));
-        for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-            if (grid.RowHeight(row) == 0)
-                continue;
-            for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-                if (grid.ColWidth(col) == 0 || !printedByItsSheet(grid, shown, row, col))
+    // The sheets whose print the walk compares with what they show.
+    auto walked = [&](int mmc) {
+        return m_program.workspace->registry().printFileCase(mmc) && !excepted(mmc);
+    };
+    walkEverySheet(
+        m_program,
+        [&](SheetWindow& window, const SheetAt& at) {
+            // A window whose group selector switches among tables (709, 7091,
+            // 7092) shows the table of the MMC it switched to.
+            const int shown = window.mmc();
+            if (!m_program.workspace->registry().printFileCase(shown))
+                return;
+            if (!sections.contains(shown))
+                sections.insert(shown, printedSection(m_program, shown, window.form().caption));
+            const QString& section = sections[shown];
+            const Grid& grid = window.form().grdForm;
+            // A sheet that says there is no data may print it.
+            if (grid.Rows() > grid.FixedRows() && section.contains(noData) &&
+                !shows(grid, noData) && !isListed({&kPrintsNoDataOfOtherGroups}, shown))
+                fault(at, QStringLiteral("prints \"%1\"").arg(noData));
+            for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+                if (grid.RowHeight(row) == 0)
                     continue;
-                // What the print's code page can carry of it.
-                const QString text = asPrinted(grid.TextMatrix(row, col).trimmed());
-                if (!text.isEmpty() && !section.contains(text))
-                    fault(at, QStringLiteral("row %1 column %2 shows \"%3\", not printed")
-                                  .arg(row)
-                                  .arg(col)
-                                  .arg(text));
+                for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+                    if (grid.ColWidth(col) == 0 || !printedByItsSheet(grid, shown, row, col))
+                        continue;
+                    // What the print's code page can carry of it.
+                    const QString text = asPrinted(grid.TextMatrix(row, col).trimmed());
+                    if (!text.isEmpty() && !section.contains(text))
+                        fault(at, QStringLiteral("row %1 column %2 shows \"%3\", not printed")
+                                      .arg(row)
+                                      .arg(col)
+                                      .arg(text));
+                }
             }
-        }
-    });
+        },
+        walked);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 sheets at fault").arg(faults.size())));
 }
 

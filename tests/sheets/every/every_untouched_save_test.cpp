@@ -7,6 +7,7 @@
 
 #include "support/test_main.h"
 
+#include "every/page_writes.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
 #include "sheet/selector_lists.h"
@@ -24,57 +25,6 @@ struct AllowedWrite
     QString table;
     const char* reason;
 };
-
-// A table a sheet writes on an untouched save because it must, and on which
-// selector entry.
-struct WriteOnEverySave
-{
-    int mmc;
-    QString table;
-    bool onAllEntryOnly;
-    const char* reason;
-};
-
-// Writes the sheets make on every save because they must.
-const QList<WriteOnEverySave> kWritesOnEverySave = {
-    {304, QStringLiteral("304"), true, "the all entry's save gives every station the masks shown"},
-    {314, QStringLiteral("314"), true, "the all entry's save gives every station the mask shown"},
-    {433, QStringLiteral("433"), true, "the all entry's save gives every station the mask shown"},
-    {3041, QStringLiteral("3041"), true, "the all entry's save gives every port the lists shown"},
-    {3141, QStringLiteral("3141"), true, "the all entry's save gives every port the list shown"},
-    {4331, QStringLiteral("4331"), true, "the all entry's save gives every number the flags shown"},
-    {701, QStringLiteral("701"), true,
-     "the all-classes entry's save gives every class the settings shown"},
-    {512, QStringLiteral("512"), false,
-     "the group selector is a setting of the sheet: picking another entry is an edit, saved"},
-    {606, QStringLiteral("606"), false,
-     "the group selector is the system list's size: picking another entry is an edit, saved"},
-    {606, QStringLiteral("705"), false,
-     "the group selector is the system list's size, which the save gives the list's record"},
-    {201, QStringLiteral("201"), false,
-     "a tenant's empty passcode cell stores the built-in default passcode: a tenant never has "
-     "none"},
-    {811, QStringLiteral("811"), false,
-     "a command to the system: the sheet shows the first command word, whatever the table holds, "
-     "and every save stores the word shown"},
-    {816, QStringLiteral("816"), false,
-     "the group selector is the sheet's own value (field 0): picking an entry other than the "
-     "stored one is an edit, which empties the fields its rules empty"},
-    {847, QStringLiteral("847"), false,
-     "the group selector is the sheet's own value (field 0): picking an entry other than the "
-     "stored one is an edit"},
-    {8511, QStringLiteral("8511"), false,
-     "a command to the system: the sheet shows its first words, whatever the table holds, and "
-     "every save stores the two words shown"},
-};
-
-bool writesOnEverySave(const SheetAt& at, bool onAllEntry, const QString& table)
-{
-    for (const WriteOnEverySave& write : kWritesOnEverySave)
-        if (write.mmc == at.mmc && write.table == table && (onAllEntry || !write.onAllEntryOnly))
-            return true;
-    return false;
-}
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed: a table written ("204"), written again with just
@@ -106,15 +56,16 @@ private:
 
 void EveryUntouchedSaveTest::untouchedSaveWritesNothing_data()
 {
-    addKindAndFillRows(fullAndNewFills());
+    addKindAndFillRows(everyBuiltFill());
 }
 
 void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
 {
     QFETCH(int, kind);
     QFETCH(int, fillIndex);
+    QFETCH(int, version);
     const Fill fill = Fill(fillIndex);
-    const QString full = useCopyOf(m_program, kind, fill, QStringLiteral("walked.wtq"));
+    const QString full = useCopyOf(m_program, kind, fill, QStringLiteral("walked.wtq"), version);
     WrittenTables written(m_program.state.gWorkDb, full);
 
     // The first fault of each sheet and table.
@@ -151,7 +102,10 @@ void EveryUntouchedSaveTest::untouchedSaveWritesNothing()
                 written.restore(table);
             }
         },
-        [&](int) { m_program.takeMessages(); });
+        [&](int) {
+            m_program.takeMessages();
+            return true;
+        });
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
 }
 

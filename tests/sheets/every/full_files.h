@@ -74,6 +74,9 @@ enum class Fill
     // key's record left out, each field that may be Null holding Null in a
     // record, and a record past the last row.
     Sparse,
+    // A new file with cards placed through the card layout sheet and
+    // nothing else stored: no station numbers, no settings.
+    CardsOnly,
 };
 
 inline QString fillName(Fill fill)
@@ -85,6 +88,8 @@ inline QString fillName(Fill fill)
         return QStringLiteral("outside");
     case Fill::Sparse:
         return QStringLiteral("sparse");
+    case Fill::CardsOnly:
+        return QStringLiteral("cards_only");
     case Fill::New:
         break;
     }
@@ -207,8 +212,10 @@ struct Program
         return workspace->activeWindow();
     }
 
-    // Makes the file at `path` the working file, as File Open leaves it.
-    void useFile(const QString& path, int kind)
+    // Makes the file at `path` the working file, as File Open leaves it, at
+    // the database version `version` (an older one as a system of that
+    // version gives it on-line).
+    void useFile(const QString& path, int kind, int version = kCurrentDbVersion)
     {
         workspace->CloseAllSheets();
         state.gWorkDb.close();
@@ -220,6 +227,7 @@ struct Program
         state.gCountryCode = 1;
         state.gOnLine = false;
         state.gUserFilePath = path;
+        state.gDbVersion = version;
         if (auto list = MakeMmcList(state, 1, state.gMmcList); !list)
             qFatal("MMC list of kind %d: %s", kind, qPrintable(list.error().message));
     }
@@ -676,8 +684,9 @@ public:
     QString build(Program& program, int kind, Fill fill)
     {
         // The sparse file is the offered one with its gaps.
-        const QString from =
-            fill == Fill::Sparse ? path(program, kind, Fill::Offered) : made(program, kind);
+        const QString from = fill == Fill::Sparse      ? path(program, kind, Fill::Offered)
+                             : fill == Fill::CardsOnly ? placed(program, kind)
+                                                       : made(program, kind);
         const QString path = m_dir.filePath(fileName(kind, fill));
         QFile::remove(path);
         if (!QFile::copy(from, path))
@@ -685,7 +694,7 @@ public:
         program.useFile(path, kind);
         if (fill == Fill::Sparse)
             thinEveryTable(program);
-        else if (fill != Fill::New)
+        else if (fill != Fill::New && fill != Fill::CardsOnly)
             fillEveryTable(program, fill, kind);
         program.workspace->CloseAllSheets();
         program.state.gWorkDb.close();
@@ -693,22 +702,38 @@ public:
     }
 
 private:
-    // The new file of a kind with its cards and numbers, made once.
-    QString made(Program& program, int kind)
+    // The new file of a kind with its cards placed and nothing else, made
+    // once.
+    QString placed(Program& program, int kind)
     {
-        const QString made = m_dir.filePath(QStringLiteral("new-%1.wtq").arg(kind));
-        if (QFile::exists(made))
-            return made;
+        const QString placed = m_dir.filePath(QStringLiteral("placed-%1.wtq").arg(kind));
+        if (QFile::exists(placed))
+            return placed;
         program.workspace->CloseAllSheets();
-        program.state.gUserFilePath = made;
+        program.state.gUserFilePath = placed;
         program.state.gOnLine = false;
         if (auto created = NewFile::create(program.state, program.ui, 1, QStringLiteral("USA"),
                                            kind, QStringLiteral("1234"));
             !created)
             qFatal("new file of kind %d: %s", kind, qPrintable(created.error().message));
         placeCards(program);
-        numberThePlan(program);
         program.takeMessages();
+        program.workspace->CloseAllSheets();
+        program.state.gWorkDb.close();
+        return placed;
+    }
+
+    // The new file of a kind with its cards and numbers, made once.
+    QString made(Program& program, int kind)
+    {
+        const QString made = m_dir.filePath(QStringLiteral("new-%1.wtq").arg(kind));
+        if (QFile::exists(made))
+            return made;
+        QFile::remove(made);
+        if (!QFile::copy(placed(program, kind), made))
+            qFatal("%s cannot be made", qPrintable(made));
+        program.useFile(made, kind);
+        numberThePlan(program);
         program.workspace->CloseAllSheets();
         program.state.gWorkDb.close();
         return made;

@@ -48,44 +48,136 @@ public:
             names << rows->value(0).toString();
         if (!names.isEmpty() && !m_db.execute(QStringLiteral("DELETE FROM temp.written")))
             qFatal("the record of written tables cannot be emptied");
+        for (const QString& name : std::as_const(names))
+            m_dirty.insert(name);
         return names;
     }
 
-    // Whether a table holds just the records of the stored file.
+    // Whether a table holds just the records it held before: those of the
+    // stored file, or those kept by keepAsBefore.
     bool unchanged(const QString& table)
     {
         const QString quoted = dao::quoteIdentifier(table);
+        const QString before = beforeOf(table);
         auto differing = m_db.scalar(
             QStringLiteral("SELECT (SELECT count(*) FROM main.%1) != (SELECT count(*) FROM "
-                           "stored.%1) OR EXISTS (SELECT * FROM main.%1 EXCEPT SELECT * FROM "
-                           "stored.%1) OR EXISTS (SELECT * FROM stored.%1 EXCEPT SELECT * FROM "
+                           "%2) OR EXISTS (SELECT * FROM main.%1 EXCEPT SELECT * FROM "
+                           "%2) OR EXISTS (SELECT * FROM %2 EXCEPT SELECT * FROM "
                            "main.%1)")
-                .arg(quoted));
+                .arg(quoted, before));
         return differing && differing->toInt() == 0;
     }
 
-    // The first record of the table that differs from the stored one.
+    // The first record of the table that differs from the one before.
     QString difference(const QString& table)
     {
         const QString quoted = dao::quoteIdentifier(table);
+        const QString before = beforeOf(table);
         auto now = m_db.openQuery(
-            QStringLiteral("SELECT * FROM main.%1 EXCEPT SELECT * FROM stored.%1").arg(quoted));
+            QStringLiteral("SELECT * FROM main.%1 EXCEPT SELECT * FROM %2").arg(quoted, before));
         auto was = m_db.openQuery(
-            QStringLiteral("SELECT * FROM stored.%1 EXCEPT SELECT * FROM main.%1").arg(quoted));
+            QStringLiteral("SELECT * FROM %2 EXCEPT SELECT * FROM main.%1").arg(quoted, before));
         return QStringLiteral("%1 -> %2").arg(firstRecord(was), firstRecord(now));
     }
 
-    // Puts the stored records back.
+    // The records of a table that a step took away and those it brought,
+    // against the records before, with the table's field names.
+    struct Records
+    {
+        QStringList fields;
+        QList<QVariantList> gone;
+        QList<QVariantList> come;
+    };
+    Records records(const QString& table)
+    {
+        const QString quoted = dao::quoteIdentifier(table);
+        const QString before = beforeOf(table);
+        Records records;
+        auto read = [&](const QString& sql, QList<QVariantList>& into) {
+            auto rows = m_db.openQuery(sql);
+            if (!rows)
+                qFatal("%s: %s", qPrintable(table), qPrintable(rows.error().message));
+            if (records.fields.isEmpty())
+                for (const dao::FieldDef& field : rows->fields())
+                    records.fields << field.name;
+            for (; !rows->isEOF(); rows->moveNext()) {
+                QVariantList record;
+                for (int i = 0; i < rows->fieldCount(); ++i)
+                    record << rows->value(i);
+                into << record;
+            }
+        };
+        // Records that stand twice count twice.
+        read(QStringLiteral("SELECT * FROM (SELECT *, row_number() OVER (PARTITION BY %3) FROM "
+                            "%2 EXCEPT SELECT *, row_number() OVER (PARTITION BY %3) FROM main.%1)")
+                 .arg(quoted, before, allColumns(table)),
+             records.gone);
+        read(QStringLiteral("SELECT * FROM (SELECT *, row_number() OVER (PARTITION BY %3) FROM "
+                            "main.%1 EXCEPT SELECT *, row_number() OVER (PARTITION BY %3) FROM %2)")
+                 .arg(quoted, before, allColumns(table)),
+             records.come);
+        // The numbering column goes again.
+        if (!records.fields.isEmpty())
+            records.fields.removeLast();
+        for (QList<QVariantList>* list : {&records.gone, &records.come})
+            for (QVariantList& record : *list)
+                record.removeLast();
+        return records;
+    }
+
+    // Takes what the working file's table holds now as the records before
+    // the next step, in place of the stored ones.
+    void keepAsBefore(const QString& table)
+    {
+        const QString kept = keptName(table);
+        QVERIFY_RESULT(m_db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(kept)));
+        QVERIFY_RESULT(m_db.execute(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM main.%2")
+                                        .arg(kept, dao::quoteIdentifier(table))));
+        m_kept.insert(table);
+    }
+
+    // Puts the stored records back, and forgets the ones kept as before.
     void restore(const QString& table)
     {
         const QString quoted = dao::quoteIdentifier(table);
         QVERIFY_RESULT(m_db.execute(QStringLiteral("DELETE FROM main.%1").arg(quoted)));
         QVERIFY_RESULT(m_db.execute(
             QStringLiteral("INSERT INTO main.%1 SELECT * FROM stored.%1").arg(quoted)));
+        if (m_kept.remove(table))
+            QVERIFY_RESULT(m_db.execute(QStringLiteral("DROP TABLE temp.%1").arg(keptName(table))));
         take();
+        m_dirty.remove(table);
+    }
+
+    // Puts back every table written since the stored file was last whole.
+    void restoreAll()
+    {
+        take();
+        const QSet<QString> tables = m_dirty + m_kept;
+        for (const QString& table : tables)
+            restore(table);
     }
 
 private:
+    static QString keptName(const QString& table)
+    {
+        return dao::quoteIdentifier(QStringLiteral("before_") + table);
+    }
+    QString beforeOf(const QString& table) const
+    {
+        return m_kept.contains(table) ? QStringLiteral("temp.") + keptName(table)
+                                      : QStringLiteral("stored.") + dao::quoteIdentifier(table);
+    }
+    QString allColumns(const QString& table)
+    {
+        auto fields = m_db.fields(table);
+        QStringList names;
+        if (fields)
+            for (const dao::FieldDef& field : *fields)
+                names << dao::quoteIdentifier(field.name);
+        return names.join(u',');
+    }
+
     static QString firstRecord(Result<dao::Recordset>& rows)
     {
         if (!rows)
@@ -101,6 +193,87 @@ private:
 
     dao::Database& m_db;
     QStringList m_tables;
+    QSet<QString> m_kept;
+    QSet<QString> m_dirty;
 };
+
+// What a step changed in one table: each record it brought paired with the
+// record it took away that differs least from it; the fields in which the
+// pairs differ, and the records brought or taken away whole.
+struct TableChange
+{
+    QString table;
+    QSet<QString> fields;
+    int changedRecords = 0;
+    int wholeRecords = 0;
+    QString first;
+
+    QString said() const
+    {
+        QStringList names(fields.cbegin(), fields.cend());
+        names.sort();
+        return QStringLiteral("table %1: %2 records changed in %3, %4 come or gone whole (first "
+                              "%5)")
+            .arg(table)
+            .arg(changedRecords)
+            .arg(names.isEmpty() ? QStringLiteral("no field") : names.join(u','))
+            .arg(wholeRecords)
+            .arg(first);
+    }
+};
+
+inline QString recordText(const QVariantList& record)
+{
+    QStringList cells;
+    for (const QVariant& value : record)
+        cells << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+    return cells.join(u'|');
+}
+
+inline TableChange tableChange(const QString& table, const WrittenTables::Records& records)
+{
+    TableChange change{table, {}, 0, 0, {}};
+    auto differing = [](const QVariantList& was, const QVariantList& now) {
+        QList<int> fields;
+        for (int i = 0; i < was.size() && i < now.size(); ++i)
+            if (was.at(i) != now.at(i) || was.at(i).isNull() != now.at(i).isNull())
+                fields << i;
+        return fields;
+    };
+    QList<bool> paired(records.gone.size(), false);
+    for (const QVariantList& now : records.come) {
+        qsizetype best = -1;
+        QList<int> bestFields;
+        for (qsizetype i = 0; i < records.gone.size(); ++i) {
+            if (paired.at(i))
+                continue;
+            const QList<int> fields = differing(records.gone.at(i), now);
+            if (best < 0 || fields.size() < bestFields.size()) {
+                best = i;
+                bestFields = fields;
+            }
+        }
+        if (best < 0) {
+            ++change.wholeRecords;
+            if (change.first.isEmpty())
+                change.first = QStringLiteral("(none) -> ") + recordText(now);
+            continue;
+        }
+        paired[best] = true;
+        ++change.changedRecords;
+        for (int field : std::as_const(bestFields))
+            change.fields.insert(records.fields.value(field));
+        if (change.first.isEmpty())
+            change.first =
+                recordText(records.gone.at(best)) + QStringLiteral(" -> ") + recordText(now);
+    }
+    for (qsizetype i = 0; i < records.gone.size(); ++i)
+        if (!paired.at(i)) {
+            ++change.wholeRecords;
+            if (change.first.isEmpty())
+                change.first = recordText(records.gone.at(i)) + QStringLiteral(" -> (none)");
+        }
+    return change;
+}
 
 } // namespace everysheet

@@ -1,0 +1,253 @@
+#pragma once
+
+// Changing one cell of a sheet as a technician does: the first editable
+// cell that takes another value it offers (a word of its list, or a typed
+// value its rules take), with what the grid showed around it, and a Save
+// that says whether it went through.
+
+#include <optional>
+
+#include "every/sheet_walk.h"
+
+namespace everysheet {
+
+// What a grid shows, cell by cell.
+struct Shown
+{
+    int rows = 0;
+    int cols = 0;
+    QStringList cells;
+
+    explicit Shown(const Grid& grid) : rows(grid.Rows()), cols(grid.Cols())
+    {
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col)
+                cells << grid.TextMatrix(row, col);
+    }
+    QString at(int row, int col) const { return cells.value(row * cols + col); }
+
+    // The first cell other than (row, col) that differs from `other`, said;
+    // empty when there is none.
+    QString firstOtherDifference(const Shown& other, int row, int col) const
+    {
+        if (rows != other.rows || cols != other.cols)
+            return QStringLiteral("%1 x %2 cells, were %3 x %4")
+                .arg(other.rows)
+                .arg(other.cols)
+                .arg(rows)
+                .arg(cols);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                if ((r != row || c != col) && at(r, c) != other.at(r, c))
+                    return QStringLiteral("row %1 column %2 shows \"%3\", was \"%4\"")
+                        .arg(r)
+                        .arg(c)
+                        .arg(other.at(r, c), at(r, c));
+        return {};
+    }
+};
+
+// A cell of a sheet and the value it is changed to.
+struct CellChange
+{
+    int row = 0;
+    int col = 0;
+    QString was;
+    QString now;
+
+    QString name() const
+    {
+        return QStringLiteral("row %1 column %2 \"%3\" -> \"%4\": ")
+            .arg(row)
+            .arg(col)
+            .arg(was.simplified(), now.simplified());
+    }
+};
+
+// Values to type into a cell without a list that shows `was`: its last
+// digit or letter changed, what other rows of its column show, station
+// numbers of the plan the sheet does not show, then a few short values;
+// numbers alone where it shows a number.
+inline QStringList typedValues(const Grid& grid, int row, int col, const QString& was,
+                               const QStringList& stations)
+{
+    bool number = false;
+    (void)was.toLongLong(&number);
+    QStringList values;
+    if (!was.isEmpty()) {
+        QString changed = was;
+        const QChar last = changed.back();
+        if (last.isDigit())
+            changed.back() = last == u'9' ? u'8' : QChar(last.unicode() + 1);
+        else
+            changed.back() = last == u'A' ? u'B' : u'A';
+        values << changed;
+    }
+    for (int other = grid.FixedRows(); other < grid.Rows() && values.size() < 4; ++other) {
+        const QString shown = grid.TextMatrix(other, col).trimmed();
+        bool alsoNumber = false;
+        (void)shown.toLongLong(&alsoNumber);
+        if (other != row && !shown.isEmpty() && (alsoNumber || !number))
+            values << shown;
+    }
+    const Shown shown(grid);
+    const QSet<QString> shownTexts(shown.cells.cbegin(), shown.cells.cend());
+    int unused = 0;
+    for (const QString& station : stations) {
+        if (shownTexts.contains(station))
+            continue;
+        values << station;
+        if (++unused == 2)
+            break;
+    }
+    values << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("10");
+    if (!number)
+        values << QStringLiteral("A");
+    values.removeDuplicates();
+    values.removeAll(was);
+    return values;
+}
+
+// A passcode shows masked: what was typed never shows again.
+inline bool isMasked(const QString& shown)
+{
+    return !shown.isEmpty() && shown.count(u'*') == shown.size();
+}
+
+// Types `value` into a cell: whether the cell took it, with every other cell
+// as `before` shows it and nothing said.
+inline bool typeSticks(Program& program, Grid& grid, int row, int col, const QString& value,
+                       const Shown& before)
+{
+    program.takeMessages();
+    typeInto(grid, row, col, value);
+    return program.takeMessages().isEmpty() && grid.TextMatrix(row, col).trimmed() == value &&
+           before.firstOtherDifference(Shown(grid), row, col).isEmpty();
+}
+
+// Values typed into the cells of a sheet, and saves refused, before it is
+// left without a change: some cells' pick-lists take long to build.
+inline constexpr int kValuesTried = 30;
+inline constexpr int kSavesRefused = 3;
+
+// Changes a cell to the first other value it offers that it takes: a word
+// of its list, or for a typed cell a value it takes. The value taken; none,
+// with the cell as it was where it could be put back, when it takes none or
+// `tries` have run out.
+inline std::optional<QString> changeCell(Program& program, Grid& grid, int row, int col,
+                                         const QStringList& stations, int& tries)
+{
+    const QString was = grid.TextMatrix(row, col).trimmed();
+    const Shown before(grid);
+    QStringList values = offeredWords(grid, row, col, true);
+    if (values.isEmpty())
+        values = typedValues(grid, row, col, was, stations);
+    values.removeAll(was);
+    for (const QString& value : std::as_const(values)) {
+        if (tries-- <= 0)
+            break;
+        if (typeSticks(program, grid, row, col, value, before))
+            return value;
+        if (grid.TextMatrix(row, col).trimmed() != was)
+            typeInto(grid, row, col, was);
+        program.takeMessages();
+        // A value that filled other cells in leaves them: the cell is done.
+        if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty())
+            break;
+    }
+    return std::nullopt;
+}
+
+// Where the search for a cell that takes a change stands.
+struct Search
+{
+    // Editable cells passed over: those tried already.
+    int skipped = 0;
+    int tries = kValuesTried;
+    // A cell could not be put back as it was.
+    bool spoiled = false;
+};
+
+// Changes the first editable cell of the sheet from `search.skipped` on
+// that takes another value. None when no cell takes a change, or one could
+// not be put back as it was (`search.spoiled`).
+inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
+                                             const QStringList& stations, Search& search)
+{
+    search.spoiled = false;
+    int editable = 0;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (grid.RowHeight(row) == 0)
+            continue;
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            if (grid.ColWidth(col) == 0)
+                continue;
+            GridInput(grid).click(row, col);
+            const QString was = grid.TextMatrix(row, col).trimmed();
+            if (grid.Editable() == GridEditable::None || isMasked(was) ||
+                editable++ < search.skipped)
+                continue;
+            if (search.tries <= 0)
+                return std::nullopt;
+            ++search.skipped;
+            const Shown before(grid);
+            if (const std::optional<QString> value =
+                    changeCell(program, grid, row, col, stations, search.tries))
+                return CellChange{row, col, was, *value};
+            if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty()) {
+                search.spoiled = true;
+                return std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Sheets whose one cell (edited, or cut) stands for more than one field or
+// table, each with the reason.
+inline const QList<ListedSheet> kOneCellChangesMore = {
+    {999, "a card's ports follow it into the card port list"},
+    {845, "the text is stored one character to a field"},
+    {8370, "the text is stored one character to a field"},
+    {3041, "the flags are packed eight to a byte: one flag changes its byte"},
+    {3141, "the flags are packed eight to a byte: one flag changes its byte"},
+    {822, "a port's device code goes into the numbering plan and the card port list too "
+          "(tables 724 and 9991)"},
+    {830, "a change asks whether the link drops once the system has the new IP settings, and "
+          "stores the answer (field 16) beside it"},
+    {8301, "a change asks whether the link drops once the system has the new IP settings, and "
+           "stores the answer (field 16) beside it"},
+};
+
+// What a Save said, and whether it went through (it says so in the status
+// bar).
+struct Saved
+{
+    bool wentThrough = false;
+    QStringList said;
+};
+
+inline Saved saveSheet(Program& program, SheetWindow& window)
+{
+    program.takeMessages();
+    program.ui.statuses.clear();
+    window.ExcutetbrChildFunction(SheetWindow::Save);
+    return {!program.ui.statuses.isEmpty(), program.takeMessages()};
+}
+
+// The station numbers of the plan in the working database, of both tenants.
+inline QStringList stationsOfThePlan(AppState& state)
+{
+    QStringList stations;
+    auto plan = state.gWorkDb.openQuery(
+        QStringLiteral("SELECT tenant1_no, tenant2_no FROM \"724\" ORDER BY port_no"));
+    for (; plan && !plan->isEOF(); plan->moveNext())
+        for (int tenant = 0; tenant < 2; ++tenant)
+            if (const QString station = plan->value(tenant).toString().trimmed();
+                !station.isEmpty())
+                stations << station;
+    stations.removeDuplicates();
+    return stations;
+}
+
+} // namespace everysheet
