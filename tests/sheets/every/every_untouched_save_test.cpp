@@ -29,8 +29,7 @@ struct AllowedWrite
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed: a table written ("204"), written again with just
 // the records it held ("204 rewritten"), or a save refused ("save").
-const QList<AllowedWrite> kNotYetMended = {
-};
+const QList<AllowedWrite> kNotYetMended = {};
 
 bool allowed(const QList<AllowedWrite>& list, int mmc, const QString& table)
 {
