@@ -1,8 +1,11 @@
 // The card options 808: two option codes for each card of the type the
 // system kind serves (card 33 on kinds 9 to 16, 48 on kinds 1 to 8 and 30
 // to 37; on the others the stored records themselves). The first option
-// is item word id, the second item word id + 2. A save rewrites the table
-// from the rows, so a card gone from the card layout loses its record.
+// is item word id, the second item word id + 2. A save writes the rows
+// whose cells were changed, each over its card's record: a cell left as
+// shown keeps the code it was shown from (Null, or one no word says), a card
+// left as shown gets no record, and the records of cards the sheet does not
+// list stay.
 // 821's card list previews as this sheet.
 
 #include "platform/dao/criteria.h"
@@ -97,15 +100,16 @@ Result<void> displayCardOptions(SheetContext& context, int mmc, int, int)
             dao::Criteria().eq(kCardOptionsCabinetNo, cabinet).eq(kCardOptionsSlotNo, slot));
         for (const OptionColumn& option : kOptions) {
             if (!stored) {
-                grid.setTextMatrix(row, option.col,
+                grid.setShownValue(row, option.col,
                                    GetDefaultValue(state, *context.defaults, option.col,
-                                                   kCardOptionsDefaultOther, 0, false));
+                                                   kCardOptionsDefaultOther, 0, false),
+                                   storedvalue::noRecord());
                 continue;
             }
             const QVariant code = options->value(option.col);
-            grid.setTextMatrix(row, option.col,
-                               code.isNull() ? QString()
-                                             : words.text(code.toInt() + option.offset));
+            grid.setShownValue(row, option.col,
+                               code.isNull() ? QString() : words.text(code.toInt() + option.offset),
+                               code);
         }
     }
     return {};
@@ -121,30 +125,39 @@ Result<void> saveCardOptions(SheetContext& context, int mmc, int, int)
     if (!stored)
         return stored.error();
     const Grid& grid = context.form.grdForm;
-    QList<dao::FieldValues> rows;
+    QList<tablewrites::MultiKeyedRecord> changed;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        dao::FieldValues values;
+        QVariantList place;
         for (const int col : {kCabinetCol, kSlotCol}) {
             const std::optional<int> number =
                 storedvalue::numberIn(grid.TextMatrix(row, col), 1, kLastCabinet);
             if (!number)
                 return saverefusal::refused(state, {mmc, grid, row, col},
                                             saverefusal::Reason::OutOfRange, 1, kLastCabinet);
-            values.append({stored->fields().at(col).name, *number - 1});
+            place.append(*number - 1);
         }
+        storedvalue::RowValues values(grid, row);
         for (const OptionColumn& option : kOptions) {
-            // A blank option is no option; a word below the column's first
-            // is no code the field can hold.
-            const std::optional<int> code = storedvalue::optionCode(
-                state, *context.items, grid.TextMatrix(row, option.col), option.offset, QString());
-            if (!code || *code < 0)
-                return saverefusal::refused(state, {mmc, grid, row, option.col},
-                                            saverefusal::Reason::NotAWord);
-            values.append({stored->fields().at(option.col).name, *code});
+            const Result<void> read =
+                values.add(stored->fields().at(option.col).name, option.col, [&]() -> Result<int> {
+                    // A blank option is no option; a word below the column's
+                    // first is no code the field can hold.
+                    const std::optional<int> code = storedvalue::optionCode(
+                        state, *context.items, grid.TextMatrix(row, option.col), option.offset,
+                        QString());
+                    if (!code || *code < 0)
+                        return saverefusal::refused(state, {mmc, grid, row, option.col},
+                                                    saverefusal::Reason::NotAWord);
+                    return *code;
+                });
+            if (!read)
+                return read.error();
         }
-        rows.append(values);
+        if (!values.allKept())
+            changed.append({place, values.fields(), {}});
     }
-    return tablewrites::replaceRows(state.gWorkDb, table, dao::Criteria(), rows);
+    return tablewrites::updateOrAdd(
+        state.gWorkDb, table, QStringList{kCardOptionsCabinetNo, kCardOptionsSlotNo}, changed);
 }
 
 Result<void> printCardOptions(PrintFileContext& context, int mmc)

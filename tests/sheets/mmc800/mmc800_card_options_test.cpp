@@ -1,8 +1,8 @@
 // The card options 808: the cards of the type the system kind serves (33
 // on kinds 9 to 16, 48 on 1 to 8) or, on the other kinds, the stored
-// records, each with its two option words; a save rewrites the table from
-// the rows. The print orders the records by cabinet and slot; the preview,
-// which 821 shares, writes a line per shown row.
+// records, each with its two option words; a save writes the rows whose
+// cells were changed and leaves every other record as it is. The print orders the records by
+// cabinet and slot; the preview, which 821 shares, writes a line per shown row.
 
 #include <QtTest>
 
@@ -45,6 +45,8 @@ private slots:
     void display_data();
     void display();
     void save();
+    void keptOnSave_data();
+    void keptOnSave();
     void refused_data();
     void refused();
     void print();
@@ -82,15 +84,51 @@ void Mmc800CardOptionsTest::display()
 
 void Mmc800CardOptionsTest::save()
 {
-    // The record of the card gone from the layout goes with the save.
+    // The edited card's record takes the typed word, the card without a
+    // record gets one; the record of the card gone from the layout stays.
     Mmc800Sheet sheet(layout(), 9);
     sheet.show(808);
     sheet.type(1, 3, "hdb3");
     sheet.type(2, 2, " ");
     QVERIFY_RESULT(sheet.save(808));
-    QCOMPARE(sheet.stored(808), (QStringList{"0|5|1|0", "1|2|255|0"}));
+    QCOMPARE(sheet.stored(808), (QStringList{"0|5|1|0", "2|7|0|0", "2|0|<null>|255", "1|2|255|0"}));
     sheet.show(808);
     QCOMPARE(sheet.shown(), (QStringList{"1|6|MASTER|HDB3", "2|3||HDB3"}));
+}
+
+void Mmc800CardOptionsTest::keptOnSave_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("stored");
+
+    const QStringList asStored{"0|5|1|1", "2|7|0|0", "2|0|<null>|255"};
+    // Untouched: a card without a record gets none, and Null, a code no
+    // word says and the record of a card gone from the layout stay.
+    QTest::newRow("kind 9: untouched") << 9 << 0 << QString() << asStored;
+    QTest::newRow("kind 5: untouched") << 5 << 0 << QString() << asStored;
+    QTest::newRow("kind 20: untouched") << 20 << 0 << QString() << asStored;
+    // One edit writes its own record; the other rows keep their codes.
+    QTest::newRow("kind 20: first row edited")
+        << 20 << 1 << "SLAVE" << QStringList{"0|5|0|1", "2|7|0|0", "2|0|<null>|255"};
+    QTest::newRow("kind 5: the Null clock set, the line code kept")
+        << 5 << 1 << "MASTER" << QStringList{"0|5|1|1", "2|7|0|0", "2|0|1|255"};
+}
+
+void Mmc800CardOptionsTest::keptOnSave()
+{
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
+
+    Mmc800Sheet sheet(layout(), kind);
+    sheet.show(808);
+    if (row > 0)
+        sheet.type(row, 2, typed);
+    QVERIFY_RESULT(sheet.save(808));
+    QCOMPARE(sheet.stored(808), stored);
 }
 
 void Mmc800CardOptionsTest::refused_data()
