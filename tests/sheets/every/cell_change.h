@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include <QPoint>
+
 #include "every/sheet_walk.h"
 
 namespace everysheet {
@@ -168,6 +170,21 @@ struct Search
     bool spoiled = false;
 };
 
+// The scrollable cells the user sees (row and column not hidden), row by
+// row, as (column, row) points.
+inline QList<QPoint> shownCells(const Grid& grid)
+{
+    QList<QPoint> cells;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (grid.RowHeight(row) == 0)
+            continue;
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+            if (grid.ColWidth(col) != 0)
+                cells << QPoint(col, row);
+    }
+    return cells;
+}
+
 // Changes the first editable cell of the sheet from `search.skipped` on
 // that takes another value. None when no cell takes a change, or one could
 // not be put back as it was (`search.spoiled`).
@@ -176,28 +193,23 @@ inline std::optional<CellChange> changeACell(Program& program, Grid& grid,
 {
     search.spoiled = false;
     int editable = 0;
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        if (grid.RowHeight(row) == 0)
+    for (const QPoint& cell : shownCells(grid)) {
+        const int row = cell.y();
+        const int col = cell.x();
+        GridInput(grid).click(row, col);
+        const QString was = grid.TextMatrix(row, col).trimmed();
+        if (grid.Editable() == GridEditable::None || isMasked(was) || editable++ < search.skipped)
             continue;
-        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-            if (grid.ColWidth(col) == 0)
-                continue;
-            GridInput(grid).click(row, col);
-            const QString was = grid.TextMatrix(row, col).trimmed();
-            if (grid.Editable() == GridEditable::None || isMasked(was) ||
-                editable++ < search.skipped)
-                continue;
-            if (search.tries <= 0)
-                return std::nullopt;
-            ++search.skipped;
-            const Shown before(grid);
-            if (const std::optional<QString> value =
-                    changeCell(program, grid, row, col, stations, search.tries))
-                return CellChange{row, col, was, *value};
-            if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty()) {
-                search.spoiled = true;
-                return std::nullopt;
-            }
+        if (search.tries <= 0)
+            return std::nullopt;
+        ++search.skipped;
+        const Shown before(grid);
+        if (const std::optional<QString> value =
+                changeCell(program, grid, row, col, stations, search.tries))
+            return CellChange{row, col, was, *value};
+        if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty()) {
+            search.spoiled = true;
+            return std::nullopt;
         }
     }
     return std::nullopt;

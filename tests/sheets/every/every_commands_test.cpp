@@ -232,22 +232,16 @@ std::optional<QPoint> filledCell(Grid& grid, int skipped)
 {
     QList<QPoint> typed;
     QList<QPoint> listed;
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        if (grid.RowHeight(row) == 0)
+    for (const QPoint& cell : shownCells(grid)) {
+        const QString text = grid.TextMatrix(cell.y(), cell.x()).trimmed();
+        if (text.isEmpty() || isMasked(text))
             continue;
-        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-            if (grid.ColWidth(col) == 0)
-                continue;
-            const QString text = grid.TextMatrix(row, col).trimmed();
-            if (text.isEmpty() || isMasked(text))
-                continue;
-            GridInput(grid).click(row, col);
-            if (grid.Editable() == GridEditable::None)
-                continue;
-            (offeredWords(grid, row, col).isEmpty() ? typed : listed) << QPoint(col, row);
-            if (typed.size() > skipped)
-                return typed.at(skipped);
-        }
+        GridInput(grid).click(cell.y(), cell.x());
+        if (grid.Editable() == GridEditable::None)
+            continue;
+        (offeredWords(grid, cell.y(), cell.x()).isEmpty() ? typed : listed) << cell;
+        if (typed.size() > skipped)
+            return typed.at(skipped);
     }
     const QList<QPoint> cells = typed + listed;
     return skipped < cells.size() ? std::optional<QPoint>(cells.at(skipped)) : std::nullopt;
