@@ -36,7 +36,8 @@ inline bool offersChoice(const Selector& selector)
 
 // The share of the MMC list one run walks, so that each test stays short:
 // EVERY_SHEET_PART "p/n" takes the positions p, p + n, p + 2n ...; all of
-// them when it is not set. EVERY_SHEET_ONLY names one MMC to look at alone.
+// them when it is not set. EVERY_SHEET_ONLY names the MMCs to look at alone
+// ("714" or "714,730").
 inline bool inThisPart(int position)
 {
     const QString part = qEnvironmentVariable("EVERY_SHEET_PART");
@@ -134,7 +135,7 @@ inline bool walkedAtVersion(int version, int mmc)
 inline bool isTheOnlyOneLookedAt(int mmc)
 {
     return (!qEnvironmentVariableIsSet("EVERY_SHEET_ONLY") ||
-            qEnvironmentVariableIntValue("EVERY_SHEET_ONLY") == mmc) &&
+            qEnvironmentVariable("EVERY_SHEET_ONLY").split(u',').contains(QString::number(mmc))) &&
            walkedAtVersion(versionOfWalk(), mmc);
 }
 
