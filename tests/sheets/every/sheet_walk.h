@@ -189,7 +189,7 @@ public:
         if (m_faults.contains(key))
             return;
         m_faults.insert(key, what);
-        qWarning().noquote() << where + QStringLiteral(": ") + what;
+        qWarning().noquote() << where + QStringLiteral(": ") + readable(what);
     }
     void note(int mmc, const QString& what)
     {
@@ -199,6 +199,18 @@ public:
     qsizetype size() const { return m_faults.size(); }
 
 private:
+    // A cell's text may hold control characters (the fills store them):
+    // shown as \xNN, so that the log line goes on past them.
+    static QString readable(const QString& text)
+    {
+        QString shown;
+        for (const QChar ch : text)
+            shown += ch.unicode() < 0x20 || ch.unicode() == 0x7f
+                         ? QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'))
+                         : QString(ch);
+        return shown;
+    }
+
     QHash<QString, QString> m_faults;
 };
 
