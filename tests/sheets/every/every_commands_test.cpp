@@ -20,31 +20,16 @@ namespace {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {102,
-     "kind 9: row 2 column 4 \"140\" cut: table 102: 3 records changed in "
-     "ext_bna,ext_bna_dgt,ext_busy,ext_busy_dgt,ext_digits,ext_noans,ext_noans_dgt,ext_port ..."},
     {105, "kind 1: row 1 column 1 \"ABCDEFGHIJK\" cut, pasted into row 2: table 105: 1 records "
           "changed in spd_count,spd_name, 9 come or gone whole"},
-    {112, "kind 5: row 2 column 2 \"NONE\" cut: table 112: 2 records changed in alarm_option, 0 "
-          "come or gone whole"},
     {115, "kind 1: row 2 column 2 \"0\" cut: table 115: 0 records changed in no field, 31 come or "
           "gone whole"},
-    {119, "kind 1: row 1 column 2 \"OFF\" cut: table 119: 15 records changed in field_01, 0 come "
-          "or gone whole"},
-    {120, "kind 1: row 1 column 2 \"ANSWER OFF\" cut: table 120: 10 records changed in field_01, 0 "
-          "come or gone whole"},
-    {121, "kind 1: row 1 column 2 \"NORMAL\" cut: table 121: 8 records changed in single_option, 0 "
-          "come or gone whole"},
-    {125, "kind 1: row 1 column 2 \"NORMAL\" cut: table 125: 89 records changed in field_01, 0 "
-          "come or gone whole"},
     {202, "kind 1: row 2 column 1 \"13\" cut, pasted into row 1: table 202: 1 records changed in "
           "field_1,field_2, 0 come or gone whole"},
     {204, "kind 1: row 1 column 2 \"DISABLE\" cut: table 204: 13 records changed in option, 0 come "
           "or gone whole"},
     {210, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 2: table 210: 3 records changed in "
           "flag,item_no,value, 13 come or gone whole"},
-    {222, "kind 5: row 1 column 2 \"115\" cut: table 222: 2 records changed in link_port, 0 come "
-          "or gone whole"},
     {301, "kind 1: row 2 column 2 \"36\" cut: table 301: 1 records changed in number_1, 4 come or "
           "gone whole"},
     {303, "kind 1: row 1 column 0 \"100\" cut: table 303: 0 records changed in no field, 2 come or "
@@ -181,8 +166,6 @@ const QList<ListedSheet> kNotYetMended = {
           "column 1 shows \"NONE\", was \"\""},
     {902, "kind 1: row 1 column 1 \"0\" cut, pasted into row 9: table 902: 1 records changed in "
           "field_00,tvx_status_check_time, 0 come or gone whole"},
-    {1101, "kind 1: row 1 column 2 \"OFF\" cut: table 1101: 13 records changed in opt_01, 0 come "
-           "or gone whole"},
     {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "
            "or gone whole"},
     {2021, "kind 34: row 2 column 1 \"0\" cut, pasted into row 1: table 2021: 1 records changed in "
