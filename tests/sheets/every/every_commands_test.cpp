@@ -26,8 +26,6 @@ const QList<ListedSheet> kNotYetMended = {
           "gone whole"},
     {202, "kind 1: row 2 column 1 \"13\" cut, pasted into row 1: table 202: 1 records changed in "
           "field_1,field_2, 0 come or gone whole"},
-    {204, "kind 1: row 1 column 2 \"DISABLE\" cut: table 204: 13 records changed in option, 0 come "
-          "or gone whole"},
     {210, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 2: table 210: 3 records changed in "
           "flag,item_no,value, 13 come or gone whole"},
     {301, "kind 1: row 2 column 2 \"36\" cut: table 301: 1 records changed in number_1, 4 come or "
@@ -258,6 +256,7 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
         if (was == moved.text)
             continue;
         const Shown before(grid);
+        const std::optional<QVariant> stored = grid.storedValue(row, moved.col);
         GridInput(grid).click(row, moved.col);
         window.ExcutetbrChildFunction(SheetWindow::Paste);
         const bool quiet = program.takeMessages().isEmpty();
@@ -266,9 +265,13 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
             moved.pastedRow = row;
             break;
         }
-        // Refused: the paste put the cell back, or it is put back here.
+        // Refused: the paste put the cell back, or it is put back here, as
+        // it was before the try (typed back, its text could not say a value
+        // it was shown from).
         if (grid.TextMatrix(row, moved.col).trimmed() != was)
             typeInto(grid, row, moved.col, was);
+        if (stored && grid.TextMatrix(row, moved.col).trimmed() == was)
+            grid.setShownValue(row, moved.col, grid.TextMatrix(row, moved.col), *stored);
         program.takeMessages();
         if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty())
             break;
