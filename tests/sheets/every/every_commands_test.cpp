@@ -24,8 +24,6 @@ const QList<ListedSheet> kNotYetMended = {
           "changed in spd_count,spd_name, 9 come or gone whole"},
     {115, "kind 1: row 2 column 2 \"0\" cut: table 115: 0 records changed in no field, 31 come or "
           "gone whole"},
-    {202, "kind 1: row 2 column 1 \"13\" cut, pasted into row 1: table 202: 1 records changed in "
-          "field_1,field_2, 0 come or gone whole"},
     {210, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 2: table 210: 3 records changed in "
           "flag,item_no,value, 13 come or gone whole"},
     {301, "kind 1: row 2 column 2 \"36\" cut: table 301: 1 records changed in number_1, 4 come or "
@@ -166,8 +164,6 @@ const QList<ListedSheet> kNotYetMended = {
           "field_00,tvx_status_check_time, 0 come or gone whole"},
     {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "
            "or gone whole"},
-    {2021, "kind 34: row 2 column 1 \"0\" cut, pasted into row 1: table 2021: 1 records changed in "
-           "field_1,field_2, 0 come or gone whole"},
     {7091, "kind 1: row 3 column 1 \"ABCD\" cut: table 7091: 1 records changed in list_text, 3 "
            "come or gone whole"},
     {7092, "kind 1: row 3 column 1 \"244\" cut, pasted into row 1: table 7092: 2 records changed "
@@ -289,7 +285,8 @@ int recordsChanged(const QList<TableChange>& changes)
 }
 
 // Whether the changes of a save are those of the cut and the paste: one
-// field of one table, in at most as many records as cells were changed.
+// field of one table, in at most as many records as cells were changed; or,
+// on a sheet whose rows are the fields of one record, as many fields of it.
 QString moreThanTheCells(const QList<TableChange>& changes, int cells)
 {
     if (changes.isEmpty())
@@ -298,7 +295,8 @@ QString moreThanTheCells(const QList<TableChange>& changes, int cells)
     for (const TableChange& change : changes)
         for (const QString& field : change.fields)
             fields.insert(change.table + u'.' + field);
-    if (fields.size() <= 1 && recordsChanged(changes) <= cells)
+    const int records = recordsChanged(changes);
+    if (records <= cells && fields.size() * std::max(records, 1) <= cells)
         return {};
     QStringList said;
     for (const TableChange& change : changes)
