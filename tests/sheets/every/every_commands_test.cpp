@@ -24,8 +24,6 @@ const QList<ListedSheet> kNotYetMended = {
           "changed in spd_count,spd_name, 9 come or gone whole"},
     {115, "kind 1: row 2 column 2 \"0\" cut: table 115: 0 records changed in no field, 31 come or "
           "gone whole"},
-    {210, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 2: table 210: 3 records changed in "
-          "flag,item_no,value, 13 come or gone whole"},
     {301, "kind 1: row 2 column 2 \"36\" cut: table 301: 1 records changed in number_1, 4 come or "
           "gone whole"},
     {303, "kind 1: row 1 column 0 \"100\" cut: table 303: 0 records changed in no field, 2 come or "
