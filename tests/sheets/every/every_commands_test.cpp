@@ -22,8 +22,8 @@ namespace {
 const QList<ListedSheet> kNotYetMended = {
     {105, "kind 1: row 1 column 1 \"ABCDEFGHIJK\" cut, pasted into row 2: table 105: 1 records "
           "changed in spd_count,spd_name, 9 come or gone whole"},
-    {115, "kind 1: row 2 column 2 \"0\" cut: table 115: 0 records changed in no field, 31 come or "
-          "gone whole"},
+    {115, "kind 5: row 2 column 12 \"1\" cut, pasted into row 60: opened again, row 2 column 11 "
+          "shows \"\", was \"1\""},
     {301, "kind 1: row 2 column 2 \"36\" cut: table 301: 1 records changed in number_1, 4 come or "
           "gone whole"},
     {303, "kind 1: row 1 column 0 \"100\" cut: table 303: 0 records changed in no field, 2 come or "
