@@ -295,12 +295,20 @@ bool SheetWindow::enterAsTyped(Grid& grid, int row, int col, const QString& text
     } else {
         value = filterTyped(grid, row, col, text);
     }
+    // An entry that leaves the cell's text as it was, or that the cell's
+    // rules take back, leaves the cell standing for the value it was shown
+    // with, as an edit in the cell's editor does.
+    const QString was = grid.TextMatrix(row, col);
+    const std::optional<QVariant> stored = grid.storedValue(row, col);
     grid.setTextMatrix(row, col, value);
     m_form.edit.gEditValid = true;
     if (secondGrid)
         grdToll_AfterEdit(row, col);
     else
         grdForm_AfterEdit(row, col);
+    if (stored && !grid.storedValue(row, col) &&
+        grid.TextMatrix(row, col).trimmed() == was.trimmed())
+        grid.setShownValue(row, col, grid.TextMatrix(row, col), *stored);
     return m_form.edit.gEditValid;
 }
 

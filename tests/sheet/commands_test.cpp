@@ -128,6 +128,8 @@ private slots:
     void pasteIntoDropDownList_data();
     void pasteIntoDropDownList();
     void pasteStopsAtRefusedCellAndFiltersKeys();
+    void pasteTakenBackKeepsStoredValue_data();
+    void pasteTakenBackKeepsStoredValue();
     void clipboardNeedsDataCell();
     void pasteOnCardSheet_data();
     void pasteOnCardSheet();
@@ -468,6 +470,40 @@ void CommandsTest::pasteStopsAtRefusedCellAndFiltersKeys()
     fresh.grid().Select(1, 2, 1, 3);
     fresh.run(Button::Paste);
     QCOMPARE(picture(fresh.grid()).first(), QStringLiteral("r1c1 a1b2 12"));
+}
+
+// A cell shown from a stored value its text cannot say: a paste its check
+// takes back, or one of the text it holds, leaves it standing for that value
+// (the save writes it back), as an edit in its editor does; a paste it takes
+// does not.
+void CommandsTest::pasteTakenBackKeepsStoredValue_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("refused") << "bad"
+                             << "r1c2" << true;
+    QTest::newRow("its own text") << " r1c2"
+                                  << "r1c2" << true;
+    QTest::newRow("taken") << "new"
+                           << "new" << false;
+}
+
+void CommandsTest::pasteTakenBackKeepsStoredValue()
+{
+    QFETCH(QString, clip);
+    QFETCH(QString, shows);
+    QFETCH(bool, kept);
+    Sheet& s = m_sheet(100);
+    s.refused = QStringList{"bad"};
+    s.grid().setShownValue(1, 2, QStringLiteral("r1c2"), 200);
+    s.clipboard().setText(clip);
+    s.grid().Select(1, 2);
+    s.run(Button::Paste);
+    QCOMPARE(s.grid().TextMatrix(1, 2).trimmed(), shows);
+    QCOMPARE(s.grid().storedValue(1, 2).has_value(), kept);
+    if (kept)
+        QCOMPARE(s.grid().storedValue(1, 2)->toInt(), 200);
 }
 
 void CommandsTest::clipboardNeedsDataCell()

@@ -244,8 +244,13 @@ Result<void> displayNumberAndStations(SheetContext& context, int tenant)
     if (!record)
         return record.error();
     if (!record->exists()) {
+        // A tenant without a record shows what a record of empty fields
+        // shows, as the save would write it: the second station "None".
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-            grid.setShownValue(kValueRow224, col, QString(), storedvalue::noRecord());
+            grid.setShownValue(kValueRow224, col,
+                               col == kChoiceCol ? GetLangText(state, kStationNumbersNoValueText)
+                                                 : QString(),
+                               storedvalue::noRecord());
         return {};
     }
     const QVariant number = record->value(1);

@@ -1,8 +1,9 @@
 // The tenant option sheets, every value an item word of the sheet: 210 one
 // row per system option item (laid out from item_info, the item's number in
-// column 0), 2101 the tenant's record on its side (field r in row r). Both
-// saves rewrite the tenant's records; the print to file takes both tenants
-// from the table, the preview the sheet's grid.
+// column 0), 2101 the tenant's record on its side (field r in row r). The
+// 210 save writes the items whose word was changed, the 2101 save the
+// tenant's record; the print to file takes both tenants from the table, the
+// preview the sheet's grid.
 
 #include <algorithm>
 #include <optional>
@@ -158,8 +159,9 @@ Result<void> displayItems(SheetContext& context, int tenant)
     return {};
 }
 
-// One record per row for the tenant, in grid order, in place of the
-// tenant's records; the other tenant's stay.
+// The items whose word was changed, each over the first record of its
+// tenant and number, or in a new one; every other record stays as it is,
+// items the sheet does not list and the other tenant's included.
 Result<void> saveItems(SheetContext& context, int tenant)
 {
     if (!context.items)
@@ -178,8 +180,7 @@ Result<void> saveItems(SheetContext& context, int tenant)
 
     const Grid& grid = context.form.grdForm;
     const QString tenantField = tenantrecords::tenantColumn(*fields);
-    QList<dao::FieldValues> records;
-    bool changed = false;
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> item = itemOfRow(grid, row);
         if (!item)
@@ -194,16 +195,11 @@ Result<void> saveItems(SheetContext& context, int tenant)
         });
         if (!code)
             return code;
-        changed = changed || !values.allKept();
-        records.append(
-            dao::FieldValues{{tenantField, tenant}, {fields->at(kItemField).name, *item}} +
-            values.fields());
+        if (!values.allKept())
+            records.append({{tenant, *item}, values.fields(), {}});
     }
-    // The rewrite puts the tenant's records in the rows' order: words left
-    // as shown keep them as they are.
-    if (!changed)
-        return {};
-    return tablewrites::replaceRows(work, table, dao::Criteria().eq(tenantField, tenant), records);
+    return tablewrites::updateOrAdd(work, table, {tenantField, fields->at(kItemField).name},
+                                    records);
 }
 
 // --- 2101 -----------------------------------------------------------------------

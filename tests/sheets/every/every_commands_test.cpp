@@ -20,31 +20,10 @@ namespace {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {102,
-     "kind 9: row 2 column 4 \"140\" cut: table 102: 3 records changed in "
-     "ext_bna,ext_bna_dgt,ext_busy,ext_busy_dgt,ext_digits,ext_noans,ext_noans_dgt,ext_port ..."},
     {105, "kind 1: row 1 column 1 \"ABCDEFGHIJK\" cut, pasted into row 2: table 105: 1 records "
           "changed in spd_count,spd_name, 9 come or gone whole"},
-    {112, "kind 5: row 2 column 2 \"NONE\" cut: table 112: 2 records changed in alarm_option, 0 "
-          "come or gone whole"},
-    {115, "kind 1: row 2 column 2 \"0\" cut: table 115: 0 records changed in no field, 31 come or "
-          "gone whole"},
-    {119, "kind 1: row 1 column 2 \"OFF\" cut: table 119: 15 records changed in field_01, 0 come "
-          "or gone whole"},
-    {120, "kind 1: row 1 column 2 \"ANSWER OFF\" cut: table 120: 10 records changed in field_01, 0 "
-          "come or gone whole"},
-    {121, "kind 1: row 1 column 2 \"NORMAL\" cut: table 121: 8 records changed in single_option, 0 "
-          "come or gone whole"},
-    {125, "kind 1: row 1 column 2 \"NORMAL\" cut: table 125: 89 records changed in field_01, 0 "
-          "come or gone whole"},
-    {202, "kind 1: row 2 column 1 \"13\" cut, pasted into row 1: table 202: 1 records changed in "
-          "field_1,field_2, 0 come or gone whole"},
-    {204, "kind 1: row 1 column 2 \"DISABLE\" cut: table 204: 13 records changed in option, 0 come "
-          "or gone whole"},
-    {210, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 2: table 210: 3 records changed in "
-          "flag,item_no,value, 13 come or gone whole"},
-    {222, "kind 5: row 1 column 2 \"115\" cut: table 222: 2 records changed in link_port, 0 come "
-          "or gone whole"},
+    {115, "kind 5: row 2 column 12 \"1\" cut, pasted into row 60: opened again, row 2 column 11 "
+          "shows \"\", was \"1\""},
     {301, "kind 1: row 2 column 2 \"36\" cut: table 301: 1 records changed in number_1, 4 come or "
           "gone whole"},
     {303, "kind 1: row 1 column 0 \"100\" cut: table 303: 0 records changed in no field, 2 come or "
@@ -181,12 +160,8 @@ const QList<ListedSheet> kNotYetMended = {
           "column 1 shows \"NONE\", was \"\""},
     {902, "kind 1: row 1 column 1 \"0\" cut, pasted into row 9: table 902: 1 records changed in "
           "field_00,tvx_status_check_time, 0 come or gone whole"},
-    {1101, "kind 1: row 1 column 2 \"OFF\" cut: table 1101: 13 records changed in opt_01, 0 come "
-           "or gone whole"},
     {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "
            "or gone whole"},
-    {2021, "kind 34: row 2 column 1 \"0\" cut, pasted into row 1: table 2021: 1 records changed in "
-           "field_1,field_2, 0 come or gone whole"},
     {7091, "kind 1: row 3 column 1 \"ABCD\" cut: table 7091: 1 records changed in list_text, 3 "
            "come or gone whole"},
     {7092, "kind 1: row 3 column 1 \"244\" cut, pasted into row 1: table 7092: 2 records changed "
@@ -275,6 +250,7 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
         if (was == moved.text)
             continue;
         const Shown before(grid);
+        const std::optional<QVariant> stored = grid.storedValue(row, moved.col);
         GridInput(grid).click(row, moved.col);
         window.ExcutetbrChildFunction(SheetWindow::Paste);
         const bool quiet = program.takeMessages().isEmpty();
@@ -283,9 +259,13 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
             moved.pastedRow = row;
             break;
         }
-        // Refused: the paste put the cell back, or it is put back here.
+        // Refused: the paste put the cell back, or it is put back here, as
+        // it was before the try (typed back, its text could not say a value
+        // it was shown from).
         if (grid.TextMatrix(row, moved.col).trimmed() != was)
             typeInto(grid, row, moved.col, was);
+        if (stored && grid.TextMatrix(row, moved.col).trimmed() == was)
+            grid.setShownValue(row, moved.col, grid.TextMatrix(row, moved.col), *stored);
         program.takeMessages();
         if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty())
             break;
@@ -303,7 +283,8 @@ int recordsChanged(const QList<TableChange>& changes)
 }
 
 // Whether the changes of a save are those of the cut and the paste: one
-// field of one table, in at most as many records as cells were changed.
+// field of one table, in at most as many records as cells were changed; or,
+// on a sheet whose rows are the fields of one record, as many fields of it.
 QString moreThanTheCells(const QList<TableChange>& changes, int cells)
 {
     if (changes.isEmpty())
@@ -312,7 +293,8 @@ QString moreThanTheCells(const QList<TableChange>& changes, int cells)
     for (const TableChange& change : changes)
         for (const QString& field : change.fields)
             fields.insert(change.table + u'.' + field);
-    if (fields.size() <= 1 && recordsChanged(changes) <= cells)
+    const int records = recordsChanged(changes);
+    if (records <= cells && fields.size() * std::max(records, 1) <= cells)
         return {};
     QStringList said;
     for (const TableChange& change : changes)

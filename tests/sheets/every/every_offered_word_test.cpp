@@ -30,6 +30,9 @@ struct WordShownBlank
 
 const QList<WordShownBlank> kWordsShownBlank = {
     {999, "None", "the word for no card: an empty slot shows blank, and the print writes the word"},
+    {224, "None",
+     "the no-station word both station lists offer: the first station shows a station "
+     "it has not blank"},
 };
 
 bool shownBlank(int mmc, const QString& word)
@@ -43,7 +46,6 @@ bool shownBlank(int mmc, const QString& word)
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {224, "with cards alone, \"None\" picked in row 1 column 1 shows blank once saved"},
     {8351, "on the file with gaps, \"G.729a 20ms\" picked in row 19 shows \"ENABLE\" once saved"},
 };
 

@@ -53,10 +53,6 @@ const QList<ListedSheet> kNotYetMended = {
            "in field_20,field_22 (field_34 too from 2.06), 0 come or gone whole"},
     {105, "kind 1, 3.03: row 1 column 1 \"ABCDEFGHIJK\" -> \"ABCDEFGHIJA\": table 105: 1 records "
           "changed in spd_count,spd_name, 9 come or gone whole"},
-    {210, "kind 1, 3.03: row 1 column 2 \"OFF\" -> \"ON\": table 210: 2 records changed in "
-          "flag,item_no,value, 13 come or gone whole"},
-    {224, "kind 1, 3.03: row 1 column 0 \"\" -> \"100\": opened again, row 1 column 2 shows "
-          "\"None\", was \"\""},
     {304, "kind 1, 3.03: row 1 column 2 \"OFF\" -> \"ON\": table 304: 1 records changed in "
           "mask_1,mask_15,mask_26,mask_5,mask_50, 0 come or gone whole"},
     {314, "kind 9, 3.03: row 1 column 2 \"OFF\" -> \"ON\": table 314: 1 records changed in "

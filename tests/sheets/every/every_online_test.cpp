@@ -34,7 +34,6 @@ using SystemTables = QMap<quint8, QByteArray>;
 // go, lists close up.
 const QList<ListedSheet> kRewritesItsRecords = {
     {105, "the station's speed dial is rewritten, one record per entry row"},
-    {210, "the tenant's records are rewritten, one per row"},
     {420, "a tenant has one record: the tenant's records are replaced by the one shown"},
     {424, "the table is replaced by one record per card marked: marks of slots the sheet does "
           "not list go"},

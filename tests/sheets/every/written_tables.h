@@ -4,6 +4,8 @@
 // still equals the stored full file: triggers note every insert, update and
 // delete, so only those tables are compared.
 
+#include <algorithm>
+
 #include <QSet>
 #include <QtTest>
 
@@ -240,28 +242,39 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
                 fields << i;
         return fields;
     };
+    // Each record come is paired with a gone one, the pairs that differ in
+    // the fewest fields first: a record added beside a changed one is not
+    // taken for it.
+    struct Candidate
+    {
+        qsizetype differ;
+        qsizetype come;
+        qsizetype gone;
+    };
+    QList<Candidate> candidates;
+    for (qsizetype c = 0; c < records.come.size(); ++c)
+        for (qsizetype g = 0; g < records.gone.size(); ++g)
+            candidates.append({differing(records.gone.at(g), records.come.at(c)).size(), c, g});
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.differ < b.differ; });
+    QList<qsizetype> pairOf(records.come.size(), -1);
     QList<bool> paired(records.gone.size(), false);
-    for (const QVariantList& now : records.come) {
-        qsizetype best = -1;
-        QList<int> bestFields;
-        for (qsizetype i = 0; i < records.gone.size(); ++i) {
-            if (paired.at(i))
-                continue;
-            const QList<int> fields = differing(records.gone.at(i), now);
-            if (best < 0 || fields.size() < bestFields.size()) {
-                best = i;
-                bestFields = fields;
-            }
+    for (const Candidate& candidate : std::as_const(candidates))
+        if (pairOf.at(candidate.come) < 0 && !paired.at(candidate.gone)) {
+            pairOf[candidate.come] = candidate.gone;
+            paired[candidate.gone] = true;
         }
+    for (qsizetype c = 0; c < records.come.size(); ++c) {
+        const QVariantList& now = records.come.at(c);
+        const qsizetype best = pairOf.at(c);
         if (best < 0) {
             ++change.wholeRecords;
             if (change.first.isEmpty())
                 change.first = QStringLiteral("(none) -> ") + recordText(now);
             continue;
         }
-        paired[best] = true;
         ++change.changedRecords;
-        for (int field : std::as_const(bestFields))
+        for (int field : differing(records.gone.at(best), now))
             change.fields.insert(records.fields.value(field));
         if (change.first.isEmpty())
             change.first =

@@ -117,9 +117,14 @@ void Mmc200StationNumbersTest::roundTrip_data()
     QTest::newRow("224 tenant 2: All stores 2000, a blank number none")
         << 224 << 1 << 1 << both224 << "1||None" << Typed{{0, ""}, {2, "All"}}
         << QStringList{"0|4|1|2000", "1|255|2|2000"} << "||All";
-    QTest::newRow("224 without a record: a blank row; None in the station column")
-        << 224 << 1 << 0 << QString() << "||" << Typed{{1, "None"}, {2, "205"}}
+    // A tenant without a record shows what a record of empty fields shows:
+    // typed alone, the number brings no other value with it.
+    QTest::newRow("224 without a record: None in the station column")
+        << 224 << 1 << 0 << QString() << "||None" << Typed{{1, "None"}, {2, "205"}}
         << QStringList{"0|255|32767|5"} << "||205";
+    QTest::newRow("224 without a record: the number typed alone")
+        << 224 << 1 << 1 << records(224, {"0, 4, 1, 2000"}) << "||None" << Typed{{0, "3"}}
+        << QStringList{"0|4|1|2000", "1|2|32767|32767"} << "3||None";
     // Files made before the tenant field had its name.
     QTest::newRow("224 in a file whose fields are named by position")
         << 224 << 1 << 1

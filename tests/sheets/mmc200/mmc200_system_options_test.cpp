@@ -187,18 +187,28 @@ void Mmc200SystemOptionsTest::itemSave_data()
         << "" << QStringList() << QStringList{"ON", "ON", "OFF", "OFF", "ON"};
     const QString stored =
         records(210, {"1, 7, 2, NULL", "0, 7, 1, NULL", "0, 99, 1, NULL", "0, 25, 9, NULL"});
-    QTest::newRow("tenant 1 rewritten, tenant 2 kept; a word typed in small letters")
+    // The changed item alone is written: items without a record get none,
+    // and an item past the grid (99), a code no word says (25) and the
+    // other tenant stay.
+    QTest::newRow("the changed item over its record; a word typed in small letters")
         << stored << 0 << "ZONE PAGE"
         << " off "
-        << "" << QStringList{"1|7|2|<null>",  "0|3|1|<null>",  "0|12|1|<null>",
-                             "0|25|9|<null>", "0|20|0|<null>", "0|7|0|<null>"}
+        << "" << QStringList{"1|7|2|<null>", "0|7|0|<null>", "0|99|1|<null>", "0|25|9|<null>"}
         << QStringList{"ON", "ON", "", "OFF", "OFF"};
     QTest::newRow("a blank cell without a record stores the item's default")
         << stored << 1 << "CAMP ON"
         << ""
-        << "" << QStringList{"0|7|1|<null>",    "0|99|1|<null>", "0|25|9|<null>", "1|3|1|<null>",
-                             "1|12|255|<null>", "1|25|0|<null>", "1|20|0|<null>", "1|7|2|<null>"}
+        << ""
+        << QStringList{"1|7|2|<null>", "0|7|1|<null>", "0|99|1|<null>", "0|25|9|<null>",
+                       "1|12|255|<null>"}
         << QStringList{"ON", "ON", "OFF", "OFF", "AUTO"};
+    // A gap in the tenant's items stays a gap, and a second record of an
+    // item stays behind the first, which the sheet shows and writes.
+    QTest::newRow("gaps and a second record of an item stay")
+        << records(210, {"0, 3, 0, NULL", "0, 3, 1, NULL", "0, 20, NULL, 5"}) << 0 << "BARGE TONE"
+        << "AUTO"
+        << "" << QStringList{"0|3|2|<null>", "0|3|1|<null>", "0|20|<null>|5"}
+        << QStringList{"AUTO", "ON", "OFF", "OFF", "ON"};
     QTest::newRow("a word the item does not have refuses the save")
         << stored << 0 << "BARGE TONE"
         << "MAYBE"
