@@ -54,8 +54,8 @@ const QList<ListedSheet> kNotYetMended = {
     {304, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
     {310, "kind 1: row 1 column 2 \"14\" cut: table 310: 2 records changed in port_no,port_number, "
           "2 come or gone whole"},
-    {314, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 9: table 314: 1 records changed in "
-          "mask_1,mask_11,mask_2, 0 come or gone whole"},
+    {314, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 9: opened again, the cut cell "
+          "shows \"OFF\" and the file still holds it"},
     {319, "kind 34: row 1 column 2 \"STANDARD\" cut, pasted into row 7: opened again, the cut cell "
           "shows \"STANDARD\" and the file still holds it"},
     {401, "kind 1: row 2 column 2 \"NORMAL\" cut: table 401: 4 records changed in "
@@ -80,8 +80,8 @@ const QList<ListedSheet> kNotYetMended = {
           "\"OFF\" and the file still holds it"},
     {424, "kind 1: row 1 column 3 \"OFF\" cut: table 424: 0 records changed in no field, 3 come or "
           "gone whole"},
-    {433, "kind 1: row 1 column 2 \"ON\" cut: table 433: 1 records changed in "
-          "mask_1,mask_11,mask_13,mask_14,mask_18,mask_21,mask_5, 0 come or gone whole"},
+    {433, "kind 5: row 1 column 2 \"OFF\" cut, pasted into row 2: opened again, the cut cell "
+          "shows \"OFF\" and the file still holds it"},
     {500, "kind 1: row 2 column 1 \"0\" cut, pasted into row 1: table 500: 1 records changed in "
           "option_1,option_2, 0 come or gone whole"},
     {506, "kind 1: row 1 column 2 \"INTERRUPTED\" cut: table 506: 2 records changed in tone_kind, "
