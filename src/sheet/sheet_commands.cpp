@@ -295,12 +295,18 @@ bool SheetWindow::enterAsTyped(Grid& grid, int row, int col, const QString& text
     } else {
         value = filterTyped(grid, row, col, text);
     }
+    // A check that puts back the text the cell had puts back the stored
+    // value it stood for, as after an edit in the cell's editor.
+    const QString had = grid.TextMatrix(row, col);
+    const std::optional<QVariant> stored = grid.storedValue(row, col);
     grid.setTextMatrix(row, col, value);
     m_form.edit.gEditValid = true;
     if (secondGrid)
         grdToll_AfterEdit(row, col);
     else
         grdForm_AfterEdit(row, col);
+    if (stored && !grid.storedValue(row, col) && grid.TextMatrix(row, col) == had)
+        grid.setShownValue(row, col, had, *stored);
     return m_form.edit.gEditValid;
 }
 

@@ -128,6 +128,7 @@ private slots:
     void pasteIntoDropDownList_data();
     void pasteIntoDropDownList();
     void pasteStopsAtRefusedCellAndFiltersKeys();
+    void refusedPasteKeepsTheStoredValue();
     void clipboardNeedsDataCell();
     void pasteOnCardSheet_data();
     void pasteOnCardSheet();
@@ -439,6 +440,26 @@ void CommandsTest::pasteIntoDropDownList()
     s.grid().Select(3, 1);
     s.run(Button::Paste);
     QCOMPARE(s.grid().TextMatrix(3, 1), clip);
+}
+
+void CommandsTest::refusedPasteKeepsTheStoredValue()
+{
+    // The cell shows a word for a stored value the save gives back while
+    // the text stands; a paste the check refuses leaves both as they were.
+    Sheet& s = m_sheet(100);
+    s.refused = QStringList{"bad"};
+    s.grid().setShownValue(2, 2, QStringLiteral("r2c2"), 77);
+    s.clipboard().setText(QStringLiteral("bad"));
+    s.grid().Select(2, 2);
+    s.run(Button::Paste);
+    QCOMPARE(s.grid().TextMatrix(2, 2), QStringLiteral("r2c2"));
+    QCOMPARE(s.grid().storedValue(2, 2), std::optional<QVariant>(77));
+
+    // A paste that goes through leaves no stored value behind its text.
+    s.clipboard().setText(QStringLiteral("good"));
+    s.run(Button::Paste);
+    QCOMPARE(s.grid().TextMatrix(2, 2), QStringLiteral("good"));
+    QVERIFY(!s.grid().storedValue(2, 2));
 }
 
 void CommandsTest::pasteStopsAtRefusedCellAndFiltersKeys()

@@ -47,33 +47,18 @@ const QList<ListedSheet> kNotYetMended = {
           "or gone whole"},
     {300, "kind 1: row 1 column 14 \"OFF\" cut, pasted into row 3: opened again, the cut cell "
           "shows \"OFF\" and the file still holds it"},
-    {301, "kind 1: row 2 column 2 \"36\" cut: table 301: 1 records changed in number_1, 4 come or "
-          "gone whole"},
-    {303, "kind 1: row 1 column 0 \"100\" cut: table 303: 0 records changed in no field, 2 come or "
-          "gone whole"},
+    {303, "kind 1: row 1 column 0 \"100\" cut: opened again, 113 x 5 cells, were 114 x 5"},
     {304, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
-    {310, "kind 1: row 1 column 2 \"14\" cut: table 310: 2 records changed in port_no,port_number, "
-          "2 come or gone whole"},
+    {310, "kind 1: row 1 column 2 \"14\" cut: table 310: 2 records changed in port_number, 0 come "
+          "or gone whole"},
     {314, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 9: opened again, the cut cell "
           "shows \"OFF\" and the file still holds it"},
     {319, "kind 34: row 1 column 2 \"STANDARD\" cut, pasted into row 7: opened again, the cut cell "
           "shows \"STANDARD\" and the file still holds it"},
-    {401, "kind 1: row 2 column 2 \"NORMAL\" cut: table 401: 4 records changed in "
-          "port_no,port_option, 1 come or gone whole"},
-    {402, "kind 1: row 1 column 2 \"OFF\" cut: table 402: 2 records changed in port_option, 0 come "
-          "or gone whole"},
-    {403, "kind 1: row 2 column 2 \"NONE\" cut: table 403: 2 records changed in option_1, 0 come "
-          "or gone whole"},
-    {410, "kind 1: row 2 column 5 \"OFF\" cut: table 410: 3 records changed in option_4, 0 come or "
-          "gone whole"},
-    {412, "kind 1: row 2 column 2 \"NORMAL\" cut: table 412: 4 records changed in "
-          "port_no,port_option, 1 come or gone whole"},
-    {413, "kind 1: row 1 column 2 \"OFF\" cut: table 413: 3 records changed in "
-          "option_1,option_2,option_3,option_4,port_no, 4 come or gone whole"},
-    {414, "kind 1: row 2 column 2 \"OFF\" cut: table 414: 3 records changed in "
-          "port_no,port_option, 1 come or gone whole"},
-    {415, "kind 1: row 1 column 2 \"ON\" cut: table 415: 3 records changed in port_option, 0 come "
-          "or gone whole"},
+    {402, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
+    {410, "kind 9: row 2 column 2 \"OFF\" cut: no table changed"},
+    {412, "kind 5: row 1 column 2 \"NORMAL\" cut: no table changed"},
+    {413, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
     {420, "kind 1: row 1 column 0 \"100\" cut: table 420: 1 records changed in "
           "code_2,code_3,kind_2,number_1,number_2,port_no, 6 come or gone whole"},
     {422, "kind 5: row 2 column 5 \"OFF\" cut, pasted into row 4: opened again, the cut cell shows "
