@@ -59,12 +59,13 @@ const QList<ListedSheet> kNotYetMended = {
     {410, "kind 9: row 2 column 2 \"OFF\" cut: no table changed"},
     {412, "kind 5: row 1 column 2 \"NORMAL\" cut: no table changed"},
     {413, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
-    {420, "kind 1: row 1 column 0 \"100\" cut: table 420: 1 records changed in "
-          "code_2,code_3,kind_2,number_1,number_2,port_no, 6 come or gone whole"},
+    {420, "kind 1: row 1 column 0 \"100\" cut: a blank station saves the tenant's record with "
+          "empty codes, kinds and numbers 0 and no port, as the save of a blank station does: "
+          "table 420: 1 records changed in code_1,code_2,code_3,kind_1,kind_2,number_1,number_2,"
+          "port_no, 0 come or gone whole"},
     {422, "kind 5: row 2 column 5 \"OFF\" cut, pasted into row 4: opened again, the cut cell shows "
           "\"OFF\" and the file still holds it"},
-    {424, "kind 1: row 1 column 3 \"OFF\" cut: table 424: 0 records changed in no field, 3 come or "
-          "gone whole"},
+    {424, "kind 1: row 1 column 3 \"OFF\" cut: no table changed"},
     {433, "kind 5: row 1 column 2 \"OFF\" cut, pasted into row 2: opened again, the cut cell "
           "shows \"OFF\" and the file still holds it"},
     {500, "kind 1: row 2 column 1 \"0\" cut, pasted into row 1: table 500: 1 records changed in "

@@ -30,6 +30,8 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
           "row above"},
     {730, "the save closes the list up: a value typed below an empty entry comes back on the "
           "row above"},
+    {420, "a record whose station the plan lacks shows its values blank and keeps them: once a "
+          "station is typed they show"},
     {304, "the all entry shows every bit set, whatever the stations' records hold"},
     {314, "the all entry shows every bit set, whatever the stations' records hold"},
     {433, "the all entry shows every bit set, whatever the stations' records hold"},
@@ -63,10 +65,6 @@ const QList<ListedSheet> kNotYetMended = {
           "flag,item_no,value, 13 come or gone whole"},
     {224, "kind 1, 3.03: row 1 column 0 \"\" -> \"100\": opened again, row 1 column 2 shows "
           "\"None\", was \"\""},
-    {420, "kind 1, 3.03: row 1 column 0 \"100\" -> \"101\": table 420: 1 records changed in "
-          "port_no, 6 come or gone whole"},
-    {424, "kind 1, 3.03: row 1 column 3 \"OFF\" -> \"ON\": table 424: 1 records changed in "
-          "slot_no, 2 come or gone whole"},
     {512, "kind 9, 3.03: row 1 column 1 \"\" -> \"28\": table 512: 4 records changed in "
           "entry_no,first,second, 17 come or gone whole"},
     {515, "kind 1, 3.03: row 1 column 1 \"\" -> \"2048\": table 515: 4 records changed in "
