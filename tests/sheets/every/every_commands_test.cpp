@@ -47,10 +47,12 @@ const QList<ListedSheet> kNotYetMended = {
           "or gone whole"},
     {300, "kind 1: row 1 column 14 \"OFF\" cut, pasted into row 3: opened again, the cut cell "
           "shows \"OFF\" and the file still holds it"},
-    {303, "kind 1: row 1 column 0 \"100\" cut: opened again, 113 x 5 cells, were 114 x 5"},
+    {303, "kind 1: row 1 column 0 \"100\" cut: a group is saved only with its first station, so "
+          "the cut drops the group and the list closes up: opened again, 113 x 5 cells, were "
+          "114 x 5"},
     {304, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
-    {310, "kind 1: row 1 column 2 \"14\" cut: table 310: 2 records changed in port_number, 0 come "
-          "or gone whole"},
+    {310, "kind 1: row 1 column 2 \"14\" cut: a blank number saves 0 (shown as 1), and a second "
+          "record changes too: table 310: 2 records changed in port_number, 0 come or gone whole"},
     {314, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 9: opened again, the cut cell "
           "shows \"OFF\" and the file still holds it"},
     {319, "kind 34: row 1 column 2 \"STANDARD\" cut, pasted into row 7: opened again, the cut cell "
