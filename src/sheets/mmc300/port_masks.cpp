@@ -51,18 +51,19 @@ void setEveryMaskBit(BitArray& bits)
 }
 
 // The station's stored bits over `bits`; a station without a record (or a
-// table that cannot be read) has every bit set.
-void readStationBits(AppState& state, int mmc, int port, BitArray& bits)
+// table that cannot be read) has every bit set. Whether it has a record.
+bool readStationBits(AppState& state, int mmc, int port, BitArray& bits)
 {
     auto record =
         state.gWorkDb.openTable(QString::number(mmc), dao::Criteria().eq(kPortField, port));
     if (!record || record->isEOF()) {
         setEveryMaskBit(bits);
-        return;
+        return false;
     }
     // A row shorter than the array leaves the rest of it as it was; the
     // rows are shown all the same.
     (void)UnpackBitmapRow(state.gWorkDb, state.gSystemKind, mmc, port, bits);
+    return true;
 }
 
 // The bits the grid shows, row by row.
@@ -136,13 +137,19 @@ void applyShown(const QList<ShownBits>& shown, int mmc, BitArray& bits)
     }
 }
 
+// The station's record: every mask byte for a station without one; over a
+// stored record only the bytes whose bits differ from `read`, the bits the
+// record was read as, so that a Null byte, or one no bit can say, stays
+// unless a bit of it changed.
 tablewrites::KeyedRecord maskRecord(const TableFields& fields, int port, const BitArray& bits,
-                                    int mmc, int systemKind)
+                                    const BitArray* read, int mmc, int systemKind)
 {
     dao::FieldValues values;
     const QList<quint8> bytes = PackBitmapRow(bits, mmc, systemKind);
+    const QList<quint8> was = read ? PackBitmapRow(*read, mmc, systemKind) : QList<quint8>();
     for (int i = 0; i < bytes.size(); ++i)
-        fields.put(values, i + 1, int(bytes.at(i)));
+        if (!read || i >= was.size() || was.at(i) != bytes.at(i))
+            fields.put(values, i + 1, int(bytes.at(i)));
     return {port, values, {}};
 }
 
@@ -236,8 +243,11 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
         const std::optional<int> station = plan->portOf(entry, tenant);
         if (!station)
             return saverefusal::stationGone(state, entry);
+        // The bits the display read, over the record as it is now.
+        BitArray read = bits;
+        const bool stored = readStationBits(state, mmc, *station, read);
         applyShown(*shown, mmc, bits);
-        records << maskRecord(*fields, *station, bits, mmc, kind);
+        records << maskRecord(*fields, *station, bits, stored ? &read : nullptr, mmc, kind);
     } else {
         // Each station of the list gets the shown bits; the ports without a
         // row keep that station's own bits, so the array covers every byte.
@@ -253,9 +263,10 @@ Result<void> savePortMasks(SheetContext& context, int mmc, int tenant, int group
                 return saverefusal::stationGone(state, number);
             BitArray own;
             own.fill({0, 0, 0}, size);
-            readStationBits(state, mmc, *station, own);
+            const bool stored = readStationBits(state, mmc, *station, own);
+            const BitArray read = own;
             applyShown(*shown, mmc, own);
-            records << maskRecord(*fields, *station, own, mmc, kind);
+            records << maskRecord(*fields, *station, own, stored ? &read : nullptr, mmc, kind);
         }
     }
 

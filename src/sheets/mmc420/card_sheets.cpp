@@ -1,9 +1,9 @@
 // The card sheets 424, 429 and 431: a row per installed card of the kind's
 // set (table 999, by cabinet and slot), its cabinet and slot counted from
 // 1, its name and one item word. 424 marks cards: a card recorded in table
-// 424 shows the word of code 1, the others that of code 0, so an unchanged
-// save keeps the marks. 429 and 431 store the code of each card's word; a
-// save writes the cards whose cell was changed, so a card shown without a
+// 424 shows the word of code 1, the others that of code 0; a save writes
+// the marks that were changed, so an unchanged save keeps the marks. 429 and 431 store the code of
+// each card's word; a save writes the cards whose cell was changed, so a card shown without a
 // record gets none, and the record of a place no card of the set fills
 // stays. 429 prints the rows its sheet shows.
 
@@ -25,7 +25,6 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
-#include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
@@ -193,22 +192,35 @@ Result<int> typedCode(SheetContext& context, int mmc, int row)
     return *code;
 }
 
-// 424: the table becomes the cards marked.
+// 424: a card whose mark was changed gets a record when marked and loses
+// its records when not; the records of cards left as shown, and of places
+// the sheet does not list, stay.
 Result<void> saveMarks(SheetContext& context)
 {
     const Grid& grid = context.form.grdForm;
-    QList<keyedrecords::Positioned> records;
+    QList<QVariantList> changed;
+    QList<QVariantList> marked;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<Card> card = cardOfRow(grid, row);
-        if (!card)
+        if (!card || grid.storedValue(row, kValueCol))
             continue;
         auto code = typedCode(context, 424, row);
         if (!code)
             return code.error();
+        const QVariantList place{card->cabinet, card->slot};
+        changed << place;
         if (*code == kMarked)
-            records.append({{0, card->cabinet}, {1, card->slot}});
+            marked << place;
     }
-    return keyedrecords::rewriteRecords(context.state.gWorkDb, 424, {}, records);
+    dao::Database& work = context.state.gWorkDb;
+    auto fields = work.fields(QStringLiteral("424"));
+    if (!fields)
+        return fields.error();
+    if (fields->size() < 2)
+        return makeError(std::errc::invalid_argument,
+                         QStringLiteral("Table 424 has no cabinet and slot."));
+    return tablewrites::keepListed(work, QStringLiteral("424"),
+                                   {fields->at(0).name, fields->at(1).name}, changed, marked);
 }
 
 } // namespace

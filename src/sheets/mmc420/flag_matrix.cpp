@@ -38,11 +38,19 @@ dao::Criteria ofPort(int port)
 
 // The flags the display shows for a number: its record's, or every flag on
 // for a number without one.
-QList<bool> storedFlags(AppState& state, int port)
+struct StoredFlags
+{
+    QList<bool> flags;
+    bool hasRecord = false;
+};
+
+StoredFlags storedFlags(AppState& state, int port)
 {
     auto records = PortRecords::readPort(state.gWorkDb, 4331, port);
     const QVariantList* record = records ? records->of(port) : nullptr;
-    return record ? UnpackFlagList(record->mid(1, kBytes), kFlags) : QList<bool>(kFlags, true);
+    if (!record)
+        return {QList<bool>(kFlags, true), false};
+    return {UnpackFlagList(record->mid(1, kBytes), kFlags), true};
 }
 
 } // namespace
@@ -53,7 +61,7 @@ Result<void> displayFlagMatrix(SheetContext& context, int /*mmc*/, int /*tenant*
     // The all entry shows every flag on.
     const QList<bool> flags = isAllEntry(state, context.form.cboGroup.List(group))
                                   ? QList<bool>(kFlags, true)
-                                  : storedFlags(state, kFirstPort + group);
+                                  : storedFlags(state, kFirstPort + group).flags;
     storedvalue::ItemWords words(state, storedvalue::itemsOf(context));
     // A row per flag whatever the layout offers: the save packs flag i from
     // data row i.
@@ -92,11 +100,22 @@ Result<void> saveFlagMatrix(SheetContext& context, int mmc, int /*tenant*/, int 
                                         saverefusal::Reason::NotAWord);
         flags[flag] = **known == kOn;
     }
-    // Flags still as the record shows them keep the record as it is, bytes
-    // the flags cannot show included.
-    if (!all && flags == storedFlags(state, kFirstPort + group))
-        return {};
     const QList<int> bytes = PackFlagList(flags);
+    if (!all) {
+        // Over the number's record only the bytes whose flags changed are
+        // written: a Null byte, or one the flags cannot say, stays unless a
+        // flag of it was changed; flags still as shown write nothing.
+        const int port = kFirstPort + group;
+        const StoredFlags stored = storedFlags(state, port);
+        if (flags == stored.flags)
+            return {};
+        const QList<int> was = PackFlagList(stored.flags);
+        keyedrecords::Positioned record{{0, port}};
+        for (int k = 0; k < bytes.size(); ++k)
+            if (!stored.hasRecord || was.at(k) != bytes.at(k))
+                record.append({k + 1, bytes.at(k)});
+        return keyedrecords::rewriteRecords(state.gWorkDb, mmc, ofPort(port), {record}, {0});
+    }
     auto recordOf = [&bytes](int port) {
         keyedrecords::Positioned record{{0, port}};
         for (int k = 0; k < bytes.size(); ++k)
@@ -104,15 +123,10 @@ Result<void> saveFlagMatrix(SheetContext& context, int mmc, int /*tenant*/, int 
         return record;
     };
     QList<keyedrecords::Positioned> records;
-    if (all) {
-        for (int port = kFirstPort; port < kFirstPort + kFlags; ++port)
-            records << recordOf(port);
-        // By port, so that the field after the flags stays with its port.
-        return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records, {0});
-    }
-    records << recordOf(kFirstPort + group);
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, ofPort(kFirstPort + group), records,
-                                        {0});
+    for (int port = kFirstPort; port < kFirstPort + kFlags; ++port)
+        records << recordOf(port);
+    // By port, so that the field after the flags stays with its port.
+    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, {}, records, {0});
 }
 
 } // namespace mmc420

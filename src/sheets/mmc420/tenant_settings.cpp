@@ -2,8 +2,9 @@
 // the tenant's station (column 0, the port of field 0), then three codes of
 // two characters (columns 1, 4 and 7), the first two each followed by a
 // kind word (columns 2 and 5, "ANI" for none) and its number (columns 3 and
-// 6). Column c shows field c + 1. A save replaces the tenant's record; a
-// blank station writes a record of empty values and no port.
+// 6). Column c shows field c + 1. A save writes over the tenant's first
+// record, its later records staying; a blank station writes empty values
+// and no port.
 
 #include <functional>
 
@@ -180,7 +181,10 @@ Result<void> saveTenantSettings(SheetContext& context, int mmc, int tenant, int)
 
     QMap<int, QVariant> values;
     if (*port == EmptyWord) {
-        // No station: empty codes, kinds and numbers 0, and no port.
+        // No station: empty codes, kinds and numbers 0, and no port (the
+        // column's default).
+        values.insert(0,
+                      record->fields.isEmpty() ? QVariant() : record->fields.first().defaultValue);
         for (int col = 1; col <= kLastCol; ++col)
             values.insert(fieldOf(col),
                           valueOf(col) == Value::Code ? QVariant(QStringLiteral("")) : QVariant(0));
@@ -197,12 +201,15 @@ Result<void> saveTenantSettings(SheetContext& context, int mmc, int tenant, int)
             values.insert(fieldOf(col), *value);
         }
     }
-    // A new record: only the fields written, the others their defaults.
-    const tenantrecords::TenantRecord none{record->fields, {}};
-    return tablewrites::replaceRows(
-        work, QString::number(mmc),
-        dao::Criteria().eq(tenantrecords::tenantColumn(record->fields), tenant),
-        {tenantrecords::recordWith(none, tenant, values)});
+    // Over the tenant's first record, the one shown: its later records
+    // stay. A new record gets only the fields written, the others their
+    // defaults.
+    const QString key = tenantrecords::tenantColumn(record->fields);
+    dao::FieldValues written;
+    for (const auto& field : tenantrecords::recordWith(*record, tenant, values))
+        if (field.first != key)
+            written.append(field);
+    return tablewrites::updateOrAdd(work, QString::number(mmc), key, {{tenant, written, {}}});
 }
 
 Result<void> printTenantSettings(PrintFileContext& context, int)

@@ -24,40 +24,27 @@ const QList<ListedSheet> kNotYetMended = {
           "changed in spd_count,spd_name, 9 come or gone whole"},
     {115, "kind 5: row 2 column 12 \"1\" cut, pasted into row 60: opened again, row 2 column 11 "
           "shows \"\", was \"1\""},
-    {301, "kind 1: row 2 column 2 \"36\" cut: table 301: 1 records changed in number_1, 4 come or "
-          "gone whole"},
-    {303, "kind 1: row 1 column 0 \"100\" cut: table 303: 0 records changed in no field, 2 come or "
-          "gone whole"},
-    {304, "kind 1: row 2 column 3 \"ON\" cut, pasted into row 1: table 304: 1 records changed in "
-          "mask_1,mask_15,mask_26,mask_30,mask_5,mask_50, 0 come or gone whole"},
-    {310, "kind 1: row 1 column 2 \"14\" cut: table 310: 2 records changed in port_no,port_number, "
-          "2 come or gone whole"},
-    {314, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 9: table 314: 1 records changed in "
-          "mask_1,mask_11,mask_2, 0 come or gone whole"},
-    {319, "kind 34: row 2 column 2 \"STANDARD\" cut, pasted into row 7: table 319: 1 records "
-          "changed in port_no,port_option, 1 come or gone whole"},
-    {401, "kind 1: row 2 column 2 \"NORMAL\" cut: table 401: 4 records changed in "
-          "port_no,port_option, 1 come or gone whole"},
-    {402, "kind 1: row 1 column 2 \"OFF\" cut: table 402: 2 records changed in port_option, 0 come "
-          "or gone whole"},
-    {403, "kind 1: row 2 column 2 \"NONE\" cut: table 403: 2 records changed in option_1, 0 come "
-          "or gone whole"},
-    {410, "kind 1: row 2 column 5 \"OFF\" cut: table 410: 3 records changed in option_4, 0 come or "
-          "gone whole"},
-    {412, "kind 1: row 2 column 2 \"NORMAL\" cut: table 412: 4 records changed in "
-          "port_no,port_option, 1 come or gone whole"},
-    {413, "kind 1: row 1 column 2 \"OFF\" cut: table 413: 3 records changed in "
-          "option_1,option_2,option_3,option_4,port_no, 4 come or gone whole"},
-    {414, "kind 1: row 2 column 2 \"OFF\" cut: table 414: 3 records changed in "
-          "port_no,port_option, 1 come or gone whole"},
-    {415, "kind 1: row 1 column 2 \"ON\" cut: table 415: 3 records changed in port_option, 0 come "
-          "or gone whole"},
-    {420, "kind 1: row 1 column 0 \"100\" cut: table 420: 1 records changed in "
-          "code_2,code_3,kind_2,number_1,number_2,port_no, 6 come or gone whole"},
-    {424, "kind 1: row 1 column 3 \"OFF\" cut: table 424: 0 records changed in no field, 3 come or "
-          "gone whole"},
-    {433, "kind 1: row 1 column 2 \"ON\" cut: table 433: 1 records changed in "
-          "mask_1,mask_11,mask_13,mask_14,mask_18,mask_21,mask_5, 0 come or gone whole"},
+    {303, "kind 1: row 1 column 0 \"100\" cut: a group is saved only with its first station, so "
+          "the cut drops the group and the list closes up: opened again, 113 x 5 cells, were "
+          "114 x 5"},
+    {304, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
+    {310, "kind 1: row 1 column 2 \"14\" cut: a blank number saves 0 (shown as 1), and a second "
+          "record changes too: table 310: 2 records changed in port_number, 0 come or gone whole"},
+    {314, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 9: opened again, the cut cell "
+          "shows \"OFF\" and the file still holds it"},
+    {319, "kind 34: row 1 column 2 \"STANDARD\" cut, pasted into row 7: opened again, the cut cell "
+          "shows \"STANDARD\" and the file still holds it"},
+    {402, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
+    {410, "kind 9: row 2 column 2 \"OFF\" cut: no table changed"},
+    {412, "kind 5: row 1 column 2 \"NORMAL\" cut: no table changed"},
+    {413, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
+    {420, "kind 1: row 1 column 0 \"100\" cut: a blank station saves the tenant's record with "
+          "empty codes, kinds and numbers 0 and no port, as the save of a blank station does: "
+          "table 420: 1 records changed in code_1,code_2,code_3,kind_1,kind_2,number_1,number_2,"
+          "port_no, 0 come or gone whole"},
+    {424, "kind 1: row 1 column 3 \"OFF\" cut: no table changed"},
+    {433, "kind 5: row 1 column 2 \"OFF\" cut, pasted into row 2: opened again, the cut cell "
+          "shows \"OFF\" and the file still holds it"},
     {500, "kind 1: row 2 column 1 \"0\" cut, pasted into row 1: table 500: 1 records changed in "
           "option_1,option_2, 0 come or gone whole"},
     {506, "kind 1: row 1 column 2 \"INTERRUPTED\" cut: table 506: 2 records changed in tone_kind, "

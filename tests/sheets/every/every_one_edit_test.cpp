@@ -30,6 +30,14 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
           "row above"},
     {730, "the save closes the list up: a value typed below an empty entry comes back on the "
           "row above"},
+    {420, "a record whose station the plan lacks shows its values blank and keeps them: once a "
+          "station is typed they show"},
+    {304, "the all entry shows every bit set, whatever the stations' records hold"},
+    {314, "the all entry shows every bit set, whatever the stations' records hold"},
+    {433, "the all entry shows every bit set, whatever the stations' records hold"},
+    {3041, "the all entry shows every flag set, whatever the ports' records hold"},
+    {3141, "the all entry shows every flag set, whatever the ports' records hold"},
+    {4331, "the all entry shows every flag set, whatever the numbers' records hold"},
 };
 
 // Sheets whose one changed cell the file cannot hold as such: passed over
@@ -53,16 +61,6 @@ const QList<ListedSheet> kNotYetMended = {
            "in field_20,field_22 (field_34 too from 2.06), 0 come or gone whole"},
     {105, "kind 1, 3.03: row 1 column 1 \"ABCDEFGHIJK\" -> \"ABCDEFGHIJA\": table 105: 1 records "
           "changed in spd_count,spd_name, 9 come or gone whole"},
-    {304, "kind 1, 3.03: row 1 column 2 \"OFF\" -> \"ON\": table 304: 1 records changed in "
-          "mask_1,mask_15,mask_26,mask_5,mask_50, 0 come or gone whole"},
-    {314, "kind 9, 3.03: row 1 column 2 \"OFF\" -> \"ON\": table 314: 1 records changed in "
-          "mask_1,mask_17,mask_20,mask_6, 0 come or gone whole"},
-    {420, "kind 1, 3.03: row 1 column 0 \"100\" -> \"101\": table 420: 1 records changed in "
-          "port_no, 6 come or gone whole"},
-    {424, "kind 1, 3.03: row 1 column 3 \"OFF\" -> \"ON\": table 424: 1 records changed in "
-          "slot_no, 2 come or gone whole"},
-    {433, "kind 1, 3.03: row 1 column 2 \"ON\" -> \"OFF\": table 433: 1 records changed in "
-          "mask_1,mask_11,mask_13,mask_14,mask_18,mask_21,mask_5, 0 come or gone whole"},
     {512, "kind 9, 3.03: row 1 column 1 \"\" -> \"28\": table 512: 4 records changed in "
           "entry_no,first,second, 17 come or gone whole"},
     {515, "kind 1, 3.03: row 1 column 1 \"\" -> \"2048\": table 515: 4 records changed in "
@@ -145,10 +143,6 @@ const QList<ListedSheet> kNotYetMended = {
     {997, "kind 34, 3.03: row 2 column 1 \"KEEP\" -> \"CLEAR\": no table changed"},
     {999, "kind 9, 3.03: row 11 column 1 \"\" -> \"None\": opened again, the cell shows \"\""},
     {1151, "kind 34, 3.03: row 2 column 4 \"\" -> \"A\": no table changed"},
-    {3041, "kind 1, 3.03: row 1 column 1 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\""},
-    {3141, "kind 1, 3.03: row 1 column 1 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\""},
-    {4331, "kind 1, 3.03: row 1 column 1 \"ON\" -> \"OFF\": table 4331: 1 records changed in "
-           "field_01,field_05,field_08,field_09,field_13,field_14,field_17,field_21,field_23 ..."},
     {7091, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 709: 3 records changed in "
            "entry_no,list_text, 1 come or gone whole"},
     {7092, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 709: 3 records changed in "

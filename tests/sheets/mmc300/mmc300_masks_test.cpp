@@ -251,6 +251,13 @@ void PortMasksTest::stationSaveKeepsWhatTheSheetDoesNotShow_data()
     QTest::newRow("433 kind 17: ports without a row keep their bits")
         << 433 << 17 << QStringList{"7", "2", "9"} << "701"
         << "11|15|2|9";
+    // A Null byte reads as clear: it stays Null unless a bit of it changed.
+    QTest::newRow("433 kind 17: a Null byte without a changed bit stays")
+        << 433 << 17 << QStringList{"NULL", "NULL", "5"} << "701"
+        << "11|8|-|5";
+    QTest::newRow("304 kind 17: the second mask's Null bytes stay")
+        << 304 << 17 << QStringList{"0", "0", "NULL", "NULL"} << "701"
+        << "11|8|0|-|-";
     // Kinds 30 to 37: 314 saves the 33 bytes it shows.
     QTest::newRow("314 kind 30 saves what it shows")
         << 314 << 30 << QStringList{"0", "0", "0"} << "202"

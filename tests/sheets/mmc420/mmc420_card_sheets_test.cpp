@@ -145,9 +145,18 @@ void Mmc420CardSheetsTest::saved_data()
     QTest::newRow("424 unchanged: every mark kept")
         << 424 << 5 << marked(0, 5) + marked(0, 2) << QString() << QString()
         << QStringList{"0|2", "0|5"};
-    QTest::newRow("424 a card marked, one unmarked")
+    // A card left as shown keeps its records, a second one included.
+    QTest::newRow("424 a card marked, one left as shown")
         << 424 << 12 << marked(1, 0) + marked(1, 0) << "1/4"
-        << "on" << QStringList{"0|3", "1|0"};
+        << "on" << QStringList{"0|3", "1|0", "1|0"};
+    // Marks of places the sheet does not list, and a mark without a slot,
+    // stay; the card unmarked loses its mark alone.
+    QTest::newRow("424 a mark taken off, marks the sheet does not list kept")
+        << 424 << 5
+        << marked(0, 2) + marked(0, 5) + marked(0, 40) +
+               QStringLiteral("INSERT INTO \"424\" VALUES (3, NULL);\n")
+        << "1/6"
+        << "OFF" << QStringList{"0|2", "0|40", "3|<null>"};
     QTest::newRow("424 the last mark taken off: empty") << 424 << 12 << marked(1, 0) << "2/1"
                                                         << "OFF" << QStringList{};
     // Cards left as shown get no record; a place no card fills keeps its.

@@ -90,6 +90,7 @@ private slots:
     void shown_data();
     void shown();
     void savesChosenNumber();
+    void changedFlagWritesItsByteAlone();
     void allEntryWritesEveryNumber();
     void refused_data();
     void refused();
@@ -138,6 +139,20 @@ void Mmc420FlagMatrixTest::savesChosenNumber()
     sheet.showEntry(4);
     QCOMPARE(sheet.flags(1, 10), QStringLiteral("1000000010"));
     QCOMPARE(sheet.flags(199, 200), QStringLiteral("01"));
+}
+
+void Mmc420FlagMatrixTest::changedFlagWritesItsByteAlone()
+{
+    // 301's bytes 1 and 2 Null (every flag on), byte 3 holds 5; 302 has
+    // no record past 301's.
+    MatrixSheet sheet(matrixRecord(300, {"NULL", "NULL", "5"}));
+    sheet.showEntry(0);
+    // Row 9 off: bit 0 of byte 2. Byte 1, as Null, stays Null.
+    sheet.grid().setTextMatrix(9, 1, QStringLiteral("OFF"));
+    QVERIFY_RESULT(sheet.saveEntry(0));
+    QStringList expected = bytesOf(300, {{1, 254}, {2, 5}}).split(u'|');
+    expected[1] = QStringLiteral("<null>");
+    QCOMPARE(sheet.matrix(), QStringList{expected.join(u'|')});
 }
 
 void Mmc420FlagMatrixTest::allEntryWritesEveryNumber()

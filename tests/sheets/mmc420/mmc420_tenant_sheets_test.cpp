@@ -68,12 +68,20 @@ void Mmc420TenantSheetsTest::tenantSettings_data()
         << "2202|ZZ|ANI|||ANI|3|";
     QTest::newRow("a typed number of the tenant stores its port")
         << 0 << kBothTenants << "201|A1|ANI|7|B2|DNIS|5|C3" << Edits{{0, "203"}, {5, "ANI"}}
-        << QStringList{"21|1|X|255|<null>|<null>|<null>|255|<null>", "22|0|A1|1|7|B2|1|5|C3"}
+        << QStringList{"22|0|A1|1|7|B2|1|5|C3", "21|1|X|255|<null>|<null>|<null>|255|<null>"}
         << "203|A1|ANI|7|B2|ANI|5|C3";
     QTest::newRow("a blank station: the empty record, no port")
         << 0 << kBothTenants << "201|A1|ANI|7|B2|DNIS|5|C3" << Edits{{0, " "}}
-        << QStringList{"21|1|X|255|<null>|<null>|<null>|255|<null>", "<null>|0||0|0||0|0|"}
+        << QStringList{"<null>|0||0|0||0|0|", "21|1|X|255|<null>|<null>|<null>|255|<null>"}
         << "|||||||";
+    // The sheet shows the tenant's first record and writes over it alone.
+    QTest::newRow("a tenant's later record stays")
+        << 0
+        << recordRows(420,
+                      {"20, 0, 'A1', 1, 7, 'B2', 0, 5, 'C3'", "24, 0, 'Z', 1, 1, 'Z', 1, 1, 'Z'"})
+        << "201|A1|ANI|7|B2|DNIS|5|C3" << Edits{{1, "QQ"}}
+        << QStringList{"20|0|QQ|1|7|B2|0|5|C3", "24|0|Z|1|1|Z|1|1|Z"}
+        << "201|QQ|ANI|7|B2|DNIS|5|C3";
     // Port 23 has a number in tenant 2 only: tenant 1's sheet shows it blank
     // and keeps it.
     QTest::newRow("a station without a number in the tenant keeps its port")
