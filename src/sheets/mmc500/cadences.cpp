@@ -4,9 +4,9 @@
 // (which also has a kind, shown as the MMC's item word) and of 100 ms for a
 // ring. A tone or ring without a record shows the defaults its item_info
 // row carries, which a save stores once a cell of the row is changed. The
-// save rewrites only the records of the rows changed: a tone of another
-// country, kind or version keeps its record, and a cell left as shown keeps
-// its stored value.
+// save writes only the rows changed, over their first records: a tone of
+// another country, kind or version keeps its record, and a cell left as
+// shown keeps its stored value.
 
 #include <optional>
 
@@ -53,7 +53,7 @@ constexpr int kToneSheet = 506;
 constexpr int kCadencesNumberCol = 0;
 constexpr int kCadencesNameCol = 1;
 constexpr int kCadencesKindCol = 2; // 506 only
-constexpr int kPairs = 4;   // first on, first off, second on, second off
+constexpr int kPairs = 4;           // first on, first off, second on, second off
 constexpr int kCadencesLastValue = 255;
 
 constexpr int kFirstText = 8616;
@@ -178,7 +178,9 @@ Result<void> displayCadences(SheetContext& context, int mmc, int, int)
     return {};
 }
 
-// The record of each row shown, in place of that item's records.
+// The changed rows, each over its item's first record (an item without one
+// gets one): an item's later records and the fields the sheet does not
+// show stay as they are.
 Result<void> saveCadences(SheetContext& context, int mmc, int, int)
 {
     AppState& state = context.state;
@@ -192,7 +194,7 @@ Result<void> saveCadences(SheetContext& context, int mmc, int, int)
     dao::Recordset itemInfo = itemInfoRows(context.info, mmc);
     const Grid& grid = context.form.grdForm;
 
-    QList<std::pair<int, dao::FieldValues>> records;
+    QList<tablewrites::KeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         auto refused = [&](int col, saverefusal::Reason reason) {
             return saverefusal::refused(state, {mmc, grid, row, col}, reason, 0,
@@ -204,14 +206,15 @@ Result<void> saveCadences(SheetContext& context, int mmc, int, int)
             return refused(kCadencesNumberCol, saverefusal::Reason::OutOfRange);
         storedvalue::RowValues values(grid, row);
         if (shape.hasKind) {
-            auto kind = values.add(fields->at(1).name, kCadencesKindCol, [&]() -> Result<int> {
+            auto kind = values.add(fields->at(1).name, kCadencesKindCol, [&]() -> Result<QVariant> {
+                // A blank kind is none, as a kind of none shows and prints.
                 const QString word = grid.TextMatrix(row, kCadencesKindCol).trimmed();
                 if (word.isEmpty())
-                    return 0;
+                    return QVariant();
                 const std::optional<int> id = storedvalue::itemIdOf(state, items, word);
                 if (!id || *id < 0 || *id > kCadencesLastValue)
                     return refused(kCadencesKindCol, saverefusal::Reason::NotAWord);
-                return *id;
+                return QVariant(*id);
             });
             if (!kind)
                 return kind;
@@ -236,19 +239,10 @@ Result<void> saveCadences(SheetContext& context, int mmc, int, int)
             if (!count)
                 return count;
         }
-        if (values.allKept())
-            continue;
-        dao::FieldValues record{{fields->at(0).name, *number}};
-        record.append(values.fields());
-        records.append({*number, record});
+        if (!values.allKept())
+            records.append({*number, values.fields(), {}});
     }
-    const QString key = fields->at(0).name;
-    for (const auto& [number, record] : records)
-        if (auto written =
-                tablewrites::replaceRows(work, table, dao::Criteria().eq(key, number), {record});
-            !written)
-            return written;
-    return {};
+    return tablewrites::updateOrAdd(work, table, fields->at(0).name, records);
 }
 
 // Three lines a tone, two a ring, for each item_info row that applies,

@@ -133,16 +133,22 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
                 ++filled;
         if (filled == 0)
             continue;
+        // The numbers first, so that one its field cannot hold is what the
+        // save names, whatever the rest of the entry holds.
         QVariantList values;
+        int blankCol = -1;
         for (int col = first; col < first + kValues; ++col) {
             const std::optional<QVariant> keptValue = grid.storedValue(row, col);
             if (keptValue && !storedvalue::isNoRecord(*keptValue)) {
                 values << *keptValue;
                 continue;
             }
-            if (storedvalue::isBlank(grid.TextMatrix(row, col)))
-                return saverefusal::refused(state, {kDatedPeriodsSheet, grid, row, col},
-                                            saverefusal::Reason::Incomplete);
+            if (storedvalue::isBlank(grid.TextMatrix(row, col))) {
+                if (blankCol < 0)
+                    blankCol = col;
+                values << QVariant();
+                continue;
+            }
             const int base = col == first ? kDatedPeriodsYearBase : 0;
             const auto value = storedvalue::startingNumberIn(grid.TextMatrix(row, col), base,
                                                              base + kDatedPeriodsLastValue);
@@ -152,6 +158,9 @@ Result<void> saveDatedPeriods(SheetContext& context, int, int, int)
                                             base + kDatedPeriodsLastValue);
             values << *value - base;
         }
+        if (blankCol >= 0)
+            return saverefusal::refused(state, {kDatedPeriodsSheet, grid, row, blankCol},
+                                        saverefusal::Reason::Incomplete);
         records.append(record(int(records.size()), values));
     }
     if (!anyEdited)

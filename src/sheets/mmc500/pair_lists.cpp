@@ -88,30 +88,32 @@ pairOf(const AppState& state, int mmc, const Grid& grid, int row,
         blank[i] = grid.TextMatrix(row, cols[i]).trimmed().isEmpty();
     if (blank[0] && blank[1])
         return std::optional<std::pair<QVariant, QVariant>>();
-    QVariant values[2];
+    // The numbers first, so that a number the field cannot hold is what the
+    // save names, whatever its other half holds.
+    std::optional<QVariant> values[2];
     for (int i = 0; i < 2; ++i) {
         const int col = cols[i];
         const std::optional<QVariant> kept = grid.storedValue(row, col);
         const QVariant storedHere = !stored ? QVariant() : i == 0 ? stored->first : stored->second;
         if (kept && !storedvalue::isNoRecord(*kept)) {
             values[i] = *kept;
-            continue;
-        }
-        if (blank[i] && stored && storedvalue::isEmptyByte(storedHere)) {
+        } else if (blank[i] && stored && storedvalue::isEmptyByte(storedHere)) {
             values[i] = storedHere;
-            continue;
+        } else if (!blank[i]) {
+            const auto value =
+                storedvalue::startingNumberIn(grid.TextMatrix(row, col), 0, kPairListsLastValue);
+            if (!value)
+                return saverefusal::refused(state, {mmc, grid, row, col},
+                                            saverefusal::Reason::OutOfRange, 0,
+                                            kPairListsLastValue);
+            values[i] = *value;
         }
-        if (blank[i])
-            return saverefusal::refused(state, {mmc, grid, row, col},
-                                        saverefusal::Reason::Incomplete);
-        const auto value =
-            storedvalue::startingNumberIn(grid.TextMatrix(row, col), 0, kPairListsLastValue);
-        if (!value)
-            return saverefusal::refused(state, {mmc, grid, row, col},
-                                        saverefusal::Reason::OutOfRange, 0, kPairListsLastValue);
-        values[i] = *value;
     }
-    return std::optional<std::pair<QVariant, QVariant>>(std::pair{values[0], values[1]});
+    for (int i = 0; i < 2; ++i)
+        if (!values[i])
+            return saverefusal::refused(state, {mmc, grid, row, cols[i]},
+                                        saverefusal::Reason::Incomplete);
+    return std::optional<std::pair<QVariant, QVariant>>(std::pair{*values[0], *values[1]});
 }
 
 // The two-digit form of a cell's number.

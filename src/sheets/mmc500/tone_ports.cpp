@@ -98,9 +98,9 @@ Result<void> displayTonePorts(SheetContext& context, int, int tenant, int)
     return {};
 }
 
-// A record per row, hidden rows too, in place of the tenant's records; a
-// tone without a record left as shown gets none, and an untouched sheet
-// leaves the records as they are.
+// The changed rows, hidden ones too, each over its tone's first record (a
+// tone without one gets one): rows left as shown, a tone's later records
+// and tones past the grid stay as they are.
 Result<void> saveTonePorts(SheetContext& context, int, int tenant, int)
 {
     AppState& state = context.state;
@@ -117,8 +117,7 @@ Result<void> saveTonePorts(SheetContext& context, int, int tenant, int)
     const QString noPort = GetLangText(state, kNoPortText);
     const Grid& grid = context.form.grdForm;
     const QString tenantField = tenantrecords::tenantColumn(*fields);
-    QList<dao::FieldValues> records;
-    bool anyEdited = false;
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const int tone = row - grid.FixedRows();
         const std::optional<int> stored = portIn(ports->value(tone).value(kPortField));
@@ -133,17 +132,11 @@ Result<void> saveTonePorts(SheetContext& context, int, int tenant, int)
         });
         if (!read)
             return read;
-        anyEdited = anyEdited || !values.allKept();
-        if (!ports->contains(tone) && values.allKept())
-            continue;
-        dao::FieldValues record{{tenantField, tenant}, {fields->at(kToneField).name, tone}};
-        record.append(values.fields());
-        records.append(record);
+        if (!values.allKept())
+            records.append({{tenant, tone}, values.fields(), {}});
     }
-    if (!anyEdited)
-        return {};
-    return tablewrites::replaceRows(work, QString::number(kTonePortsSheet),
-                                    dao::Criteria().eq(tenantField, tenant), records);
+    return tablewrites::updateOrAdd(work, QString::number(kTonePortsSheet),
+                                    {tenantField, fields->at(kToneField).name}, records);
 }
 
 // Per tenant its heading and the seven tones, two a line.

@@ -135,27 +135,36 @@ Result<void> saveWeekTable(SheetContext& context, int, int tenant, int)
             // time the sheet shows half set saves as it stands; a half
             // emptied beside a set one, or left blank on a day without a
             // record, is refused.
+            // The numbers are read first, so that one its field cannot hold
+            // is what the save names, whatever the other half holds.
             const bool hourBlank = grid.TextMatrix(row, col).trimmed().isEmpty();
             const bool minuteBlank = grid.TextMatrix(row, col + 1).trimmed().isEmpty();
+            QVariant values[2];
             for (const int c : {col, col + 1}) {
                 const std::optional<QVariant> kept = grid.storedValue(row, c);
+                const bool blank = c == col ? hourBlank : minuteBlank;
                 if (kept && !storedvalue::isNoRecord(*kept)) {
-                    record.append({fields->at(c + 1).name, *kept});
-                    continue;
+                    values[c - col] = *kept;
+                } else if (!blank) {
+                    const std::optional<int> value =
+                        storedvalue::startingNumberIn(grid.TextMatrix(row, c), 0, kLastTimeValue);
+                    if (!value)
+                        return saverefusal::refused(state, {kWeekTableSheet, grid, row, c},
+                                                    saverefusal::Reason::OutOfRange, 0,
+                                                    kLastTimeValue);
+                    values[c - col] = *value;
                 }
+            }
+            for (const int c : {col, col + 1}) {
+                const std::optional<QVariant> kept = grid.storedValue(row, c);
                 const bool blank = c == col ? hourBlank : minuteBlank;
                 const bool otherBlank = c == col ? minuteBlank : hourBlank;
-                if (blank && !otherBlank)
+                const bool keptHere = kept && !storedvalue::isNoRecord(*kept);
+                if (!keptHere && blank && !otherBlank)
                     return saverefusal::refused(state, {kWeekTableSheet, grid, row, c},
                                                 saverefusal::Reason::Incomplete);
-                std::optional<int> value = EmptyByte;
-                if (!blank)
-                    value =
-                        storedvalue::startingNumberIn(grid.TextMatrix(row, c), 0, kLastTimeValue);
-                if (!value)
-                    return saverefusal::refused(state, {kWeekTableSheet, grid, row, c},
-                                                saverefusal::Reason::OutOfRange, 0, kLastTimeValue);
-                record.append({fields->at(c + 1).name, *value});
+                record.append({fields->at(c + 1).name,
+                               keptHere || !blank ? values[c - col] : QVariant(EmptyByte)});
             }
         }
         anyEdited = anyEdited || !rowKept;

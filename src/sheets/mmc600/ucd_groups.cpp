@@ -418,9 +418,18 @@ Result<void> displayUcdGroups(SheetContext& context, int, int tenant, int)
         if (const QVariantList* record = stored->of(group)) {
             fillGroupRow(context, row, *record, tenant, *plan, words);
         } else {
-            for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
-                grid.setShownValue(row, col, GetDefaultValue(state, defaults, col, 1, 1, false),
-                                   storedvalue::noRecord());
+            // The defaults, as a record saved from them shows: a blank second
+            // destination is no port, and the agent and priority columns
+            // stay empty where no record keeps them.
+            for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+                QString shown = GetDefaultValue(state, defaults, col, 1, 1, false);
+                if (col == kSecondDestField && storedvalue::isBlank(shown))
+                    shown = GetLangText(state, portsheet::kNoValueText);
+                if ((col == kAgentCol && !agentKept(state)) ||
+                    (col == kPriorityCol && !priorityKept(state)))
+                    shown.clear();
+                grid.setShownValue(row, col, shown, storedvalue::noRecord());
+            }
         }
         ++row;
     }

@@ -1,8 +1,9 @@
 // The tenant entry list 610: fifty numbered entries a tenant, each a text
-// and a number. A save with a changed cell rewrites the tenant's whole
-// list, one record a row, blank rows too, each cell left as shown keeping
-// its stored value; an untouched save writes nothing. The print always
-// lists fifty entries of both tenants.
+// and a number. A save writes the changed cells over their entry's record
+// (an entry without one gets one once a cell of it is typed): rows left as
+// shown, later records of an entry and entries past the grid stay as they
+// are, and an untouched save writes nothing. The print always lists fifty
+// entries of both tenants.
 
 #include <optional>
 #include <system_error>
@@ -18,10 +19,11 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
+#include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
-#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc610/mmc610_cases.h"
 #include "shell/app_state.h"
@@ -126,40 +128,37 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int tenant, int)
                      QStringLiteral("Table 610 has %1 fields.").arg(fields->size())};
     const dao::FieldDef& textField = fields->at(kTextField);
     const Grid& grid = context.form.grdForm;
-    QList<dao::FieldValues> rows;
-    bool anyEdited = false;
+    QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         // A cell left as shown keeps its stored value.
-        storedvalue::RowValues values(grid, row);
-        auto text = values.add(textField.name, kTextCol, [&]() {
+        ChangedFields values(grid);
+        auto text = values.add(kTextField, row, kTextCol, [&]() {
             // The field holds its width; a longer text is cut to it.
             return storedvalue::textOrNull(state, grid.TextMatrix(row, kTextCol), textField.size);
         });
         if (!text)
             return text;
-        auto number =
-            values.add(fields->at(kEntryListNumberField).name, kNumberCol, [&]() -> Result<int> {
-                const QString typed = grid.TextMatrix(row, kNumberCol);
-                if (storedvalue::isBlank(typed))
-                    return EmptyByte;
-                const std::optional<int> value = storedvalue::numberIn(typed, 0, kLastNumber);
-                if (!value)
-                    return saverefusal::refused(state, {mmc, grid, row, kNumberCol},
-                                                saverefusal::Reason::OutOfRange, 0, kLastNumber);
-                return *value;
-            });
+        auto number = values.add(kEntryListNumberField, row, kNumberCol, [&]() -> Result<int> {
+            const QString typed = grid.TextMatrix(row, kNumberCol);
+            if (storedvalue::isBlank(typed))
+                return EmptyByte;
+            const std::optional<int> value = storedvalue::numberIn(typed, 0, kLastNumber);
+            if (!value)
+                return saverefusal::refused(state, {mmc, grid, row, kNumberCol},
+                                            saverefusal::Reason::OutOfRange, 0, kLastNumber);
+            return *value;
+        });
         if (!number)
             return number;
-        anyEdited = anyEdited || !values.allKept();
-        dao::FieldValues record{{fields->at(kTenantField).name, tenant},
-                                {fields->at(kEntryField).name, row - 1}};
-        record.append(values.fields());
-        rows.append(record);
+        if (!values.anyEdited())
+            continue;
+        keyedrecords::Positioned record{{kTenantField, tenant}, {kEntryField, row - 1}};
+        for (auto it = values.changed().cbegin(); it != values.changed().cend(); ++it)
+            record.append({it.key(), it.value()});
+        records.append(record);
     }
-    if (!anyEdited)
-        return {};
-    return tablewrites::replaceRows(
-        work, kEntryListTable, dao::Criteria().eq(fields->at(kTenantField).name, tenant), rows);
+    return keyedrecords::writeByKey(work, kEntryListTable.toInt(), {kTenantField, kEntryField},
+                                    records);
 }
 
 Result<void> printEntryList(PrintFileContext& context, int)

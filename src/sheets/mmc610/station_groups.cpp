@@ -1,16 +1,17 @@
 // The five station groups 615: a group a column, its option word in row 1
 // and up to 240 members below, typed as tenant-1 station numbers and
-// stored as ports in records of 32 members (the eighth holds 16). The save
-// closes the gaps of a list and stores its count in every record of the
-// group; a group without members stores nothing.
+// stored as ports in records of 32 members (the eighth holds 16), each
+// record also holding the group's option and member count. A save writes
+// the changed cells over their records, each member at its own position:
+// gaps stay gaps, a changed option goes into every record of its group and
+// the count (the positions up to the last member) where it changes; a
+// group without members gets no record.
 
 #include <algorithm>
 #include <optional>
 #include <system_error>
 
 #include <QHash>
-#include <QPair>
-#include <QSet>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -42,6 +43,7 @@ const QString kStationGroupsTable = QStringLiteral("615");
 constexpr int kGroupField = 0;
 constexpr int kSeqField = 1;
 constexpr int kOptionField = 2;
+constexpr int kCountField = 3;
 constexpr int kFirstMemberField = 4;
 
 constexpr int kOptionRow = 1;
@@ -64,25 +66,15 @@ constexpr int kPreviewLabel = 9;
 constexpr int kPreviewMember = 7;
 constexpr int kStationGroupsPreviewPerLine = 5;
 
-// The records of each group by seq_no, the first of each in table order,
-// and how many rows the table has.
+// The records of each group by seq_no, the first of each in table order.
 using Blocks = QHash<int, QVariantList>;
 
 struct Groups
 {
     QList<dao::FieldDef> fields;
     QHash<int, Blocks> byGroup;
-    int rows = 0;
 
     Blocks value(int group) const { return byGroup.value(group); }
-    // Whether every row has a key of its own, so that a key names one row.
-    bool keyed() const
-    {
-        int keys = 0;
-        for (const Blocks& blocks : byGroup)
-            keys += int(blocks.size());
-        return keys == rows;
-    }
 };
 
 Groups readGroups(dao::Recordset& table)
@@ -90,7 +82,6 @@ Groups readGroups(dao::Recordset& table)
     Groups groups;
     groups.fields = table.fields();
     for (table.moveFirst(); !table.isEOF(); table.moveNext()) {
-        ++groups.rows;
         if (table.value(kGroupField).isNull() || table.value(kSeqField).isNull())
             continue;
         QVariantList record;
@@ -110,73 +101,6 @@ Result<Groups> readGroups(dao::Database& work)
     if (!table)
         return table.error();
     return readGroups(*table);
-}
-
-// A record the save writes: its values by field position from 0.
-using Written = QVariantList;
-
-bool holds(const QVariantList& stored, const Written& record)
-{
-    for (int field = 0; field < record.size(); ++field)
-        if (stored.value(field).isNull() || stored.value(field).toInt() != record.at(field).toInt())
-            return false;
-    return true;
-}
-
-dao::FieldValues named(const QList<dao::FieldDef>& fields, const Written& record)
-{
-    dao::FieldValues values;
-    for (int field = 0; field < record.size(); ++field)
-        values.append({fields.at(field).name, record.at(field)});
-    return values;
-}
-
-// Writes the save's records over the stored ones: a record already holding
-// its values is left alone, a changed one updated, a new one added and a
-// stored one the save no longer has deleted. A table whose rows are not one
-// a key (a key twice, a row without one) is rewritten whole.
-Result<void> writeGroups(dao::Database& work, const QList<dao::FieldDef>& fields,
-                         const Groups& stored, const QList<Written>& records)
-{
-    if (!stored.keyed()) {
-        QList<dao::FieldValues> rows;
-        for (const Written& record : records)
-            rows.append(named(fields, record));
-        return tablewrites::replaceRows(work, kStationGroupsTable, dao::Criteria(), rows);
-    }
-    const QString groupField = fields.at(kGroupField).name;
-    const QString seqField = fields.at(kSeqField).name;
-    auto keyOf = [&](int group, int seq) {
-        return dao::Criteria().eq(groupField, group).eq(seqField, seq);
-    };
-    QSet<QPair<int, int>> written;
-    QList<dao::FieldValues> added;
-    for (const Written& record : records) {
-        const int group = record.at(kGroupField).toInt();
-        const int seq = record.at(kSeqField).toInt();
-        written.insert({group, seq});
-        const auto blocks = stored.byGroup.constFind(group);
-        const auto found =
-            blocks == stored.byGroup.cend() ? Blocks::const_iterator() : blocks->constFind(seq);
-        if (blocks == stored.byGroup.cend() || found == blocks->cend()) {
-            added.append(named(fields, record));
-            continue;
-        }
-        if (holds(*found, record))
-            continue;
-        if (auto updated =
-                work.updateRows(kStationGroupsTable, named(fields, record), keyOf(group, seq));
-            !updated)
-            return updated.error();
-    }
-    for (auto group = stored.byGroup.cbegin(); group != stored.byGroup.cend(); ++group)
-        for (auto seq = group->cbegin(); seq != group->cend(); ++seq)
-            if (!written.contains({group.key(), seq.key()}))
-                if (auto removed =
-                        work.deleteRows(kStationGroupsTable, keyOf(group.key(), seq.key()));
-                    !removed)
-                    return removed.error();
-    return work.insertRows(kStationGroupsTable, added);
 }
 
 // The stored port of member position `position` (from 0): Null when its
@@ -199,28 +123,6 @@ QVariant optionCode(const Blocks& blocks)
 {
     const auto first = blocks.constFind(0);
     return first == blocks.cend() ? QVariant() : first->value(kOptionField);
-}
-
-// A group's members as the save stores them: every non-blank cell (and a
-// blank one still standing for a stored port without a number) in list
-// order, gaps closed.
-Result<QList<int>> membersOf(SheetContext& context, int mmc, const PlanIndex& plan,
-                             const Blocks* stored, int col)
-{
-    const Grid& grid = context.form.grdForm;
-    QList<int> members;
-    for (int row = kFirstMemberRow; row < grid.Rows() && row - kFirstMemberRow < kMembers; ++row) {
-        const std::optional<int> storedPort =
-            stored ? storedvalue::storedPort(memberField(*stored, row - kFirstMemberRow))
-                   : std::nullopt;
-        auto port = saverefusal::stationReference(context.state, plan, {mmc, grid, row, col}, 0,
-                                                  storedPort, QString(), EmptyWord);
-        if (!port)
-            return port.error();
-        if (*port != EmptyWord)
-            members.append(*port);
-    }
-    return members;
 }
 
 // Every cell of a group's column still holds what the display put there.
@@ -256,6 +158,96 @@ QString printedMember(const AppState& state, const PlanIndex& plan, const QVaria
     if (storedvalue::isEmptyWord(stored) || !plan.hasRecord(stored.toInt()))
         return GetLangText(state, kNoStationText);
     return fillLeft(plan.number(stored.toInt(), 0), kPrintStation);
+}
+
+// The positions up to the last member of a list.
+int countOf(const QList<QVariant>& members)
+{
+    for (int position = int(members.size()); position > 0; --position)
+        if (storedvalue::storedPort(members.at(position - 1)))
+            return position;
+    return 0;
+}
+
+// What a save writes for the group of column `col`, whose cells were
+// changed: its records (`stored`, shown from its first) by seq_no, each
+// with the changed fields alone. A block without a record gets one once it
+// holds a member.
+Result<QList<tablewrites::MultiKeyedRecord>> groupChanges(SheetContext& context, int mmc,
+                                                          const QList<dao::FieldDef>& fields,
+                                                          const PlanIndex& plan,
+                                                          const Blocks& stored, int col)
+{
+    const Grid& grid = context.form.grdForm;
+    const int group = col - 1;
+    const bool shown = stored.contains(0);
+    // The members as shown, and as saved: a changed cell gives its port.
+    QList<QVariant> before;
+    QList<QVariant> after;
+    QList<bool> changed;
+    for (int position = 0; position < kMembers; ++position) {
+        const int row = kFirstMemberRow + position;
+        const QVariant was = shown ? memberField(stored, position) : QVariant();
+        before.append(was);
+        const bool edited = row < grid.Rows() && !grid.storedValue(row, col);
+        if (!edited) {
+            changed.append(false);
+            after.append(was);
+            continue;
+        }
+        auto port =
+            saverefusal::stationReference(context.state, plan, {mmc, grid, row, col}, 0,
+                                          storedvalue::storedPort(was), QString(), EmptyWord);
+        if (!port)
+            return port.error();
+        // A cell still naming no member leaves its field as it is (Null too).
+        const bool differs = storedvalue::storedPort(*port) != storedvalue::storedPort(was);
+        changed.append(differs);
+        after.append(differs ? QVariant(*port) : was);
+    }
+    auto option = optionOf(context, mmc, col);
+    if (!option)
+        return option.error();
+    const bool optionChanged = !grid.storedValue(kOptionRow, col);
+    const int count = countOf(after);
+    const bool countChanged = count != countOf(before);
+    // A new record of a group takes the count of its first when that stays.
+    const QVariant storedCount = shown ? stored.value(0).value(kCountField) : QVariant();
+    const QVariant newCount = countChanged || storedCount.isNull() ? QVariant(count) : storedCount;
+
+    QList<tablewrites::MultiKeyedRecord> records;
+    for (int seq = 0; seq * kBlock < kMembers; ++seq) {
+        const int first = seq * kBlock;
+        const int last = first + membersIn(seq);
+        tablewrites::MultiKeyedRecord record{{group, seq}, {}, {}};
+        auto put = [&record, &fields](int field, const QVariant& value) {
+            record.values.append({fields.at(field).name, value});
+        };
+        if (stored.contains(seq)) {
+            if (optionChanged)
+                put(kOptionField, *option);
+            if (countChanged)
+                put(kCountField, count);
+            for (int position = first; position < last; ++position)
+                if (changed.at(position))
+                    put(kFirstMemberField + position - first, after.at(position));
+        } else {
+            const bool anyMember =
+                std::any_of(after.cbegin() + first, after.cbegin() + last,
+                            [](const QVariant& v) { return storedvalue::storedPort(v); });
+            if (!anyMember)
+                continue;
+            put(kOptionField, *option);
+            put(kCountField, newCount);
+            for (int position = first; position < last; ++position)
+                put(kFirstMemberField + position - first,
+                    storedvalue::storedPort(after.at(position)) ? after.at(position)
+                                                                : QVariant(EmptyWord));
+        }
+        if (!record.values.isEmpty())
+            records.append(record);
+    }
+    return records;
 }
 
 } // namespace
@@ -308,41 +300,19 @@ Result<void> saveStationGroups(SheetContext& context, int mmc, int, int)
         return plan.error();
 
     const Grid& grid = context.form.grdForm;
-    QList<Written> records;
-    bool anyEdited = false;
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-        const int group = col - 1;
-        const auto stored = groups->byGroup.constFind(group);
-        const bool shown = stored != groups->byGroup.cend() && stored->contains(0);
         // A group left as shown keeps its records as they are.
-        if (groupLeftAsShown(grid, col)) {
-            if (stored != groups->byGroup.cend())
-                for (const QVariantList& block : *stored)
-                    records.append(block);
+        if (groupLeftAsShown(grid, col))
             continue;
-        }
-        anyEdited = true;
-        auto members = membersOf(context, mmc, *plan, shown ? &*stored : nullptr, col);
-        if (!members)
-            return members.error();
-        const int count = int(members->size());
-        if (count == 0)
-            continue;
-        auto option = optionOf(context, mmc, col);
-        if (!option)
-            return option.error();
-        for (int seq = 0; seq * kBlock < count; ++seq) {
-            Written record{group, seq, *option, count}; // fields 0 to 3
-            for (int i = 0; i < membersIn(seq); ++i) {
-                const int position = seq * kBlock + i;
-                record.append(position < count ? members->at(position) : EmptyWord);
-            }
-            records.append(record);
-        }
+        auto changes = groupChanges(context, mmc, fields, *plan, groups->value(col - 1), col);
+        if (!changes)
+            return changes.error();
+        records.append(*changes);
     }
-    if (!anyEdited)
-        return {};
-    return writeGroups(work, fields, *groups, records);
+    return tablewrites::updateOrAdd(
+        work, kStationGroupsTable,
+        QStringList{fields.at(kGroupField).name, fields.at(kSeqField).name}, records);
 }
 
 Result<void> printStationGroups(PrintFileContext& context, int)

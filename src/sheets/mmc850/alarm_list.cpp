@@ -105,7 +105,9 @@ Result<void> displayAlarmList(SheetContext& context, int, int, int)
 }
 
 // The table rewritten in grid order. An entry number that no byte holds, a
-// word that is no item word and a text longer than its field refuse.
+// word that is no item word and a text longer than its field refuse; a
+// blank entry cell stores no entry and a blank word no code (the row the
+// layout gives over an empty table has both).
 Result<void> saveAlarmList(SheetContext& context, int, int, int)
 {
     if (!context.items)
@@ -125,17 +127,23 @@ Result<void> saveAlarmList(SheetContext& context, int, int, int)
         // A cell left as shown keeps its stored value.
         storedvalue::RowValues record(grid, row);
         Result<void> read = record.add(
-            fields->at(kAlarmListEntryCol).name, kAlarmListEntryCol, [&]() -> Result<int> {
-                const std::optional<int> entry = storedvalue::startingNumberIn(
-                    grid.TextMatrix(row, kAlarmListEntryCol), 1, kAlarmListHighestEntry);
+            fields->at(kAlarmListEntryCol).name, kAlarmListEntryCol, [&]() -> Result<QVariant> {
+                // A blank entry cell (a row the layout gave) holds no entry.
+                const QString cell = grid.TextMatrix(row, kAlarmListEntryCol);
+                if (storedvalue::isBlank(cell))
+                    return QVariant();
+                const std::optional<int> entry =
+                    storedvalue::startingNumberIn(cell, 1, kAlarmListHighestEntry);
                 if (!entry)
                     return saverefusal::refused(
                         context.state, {kAlarmListSheet, grid, row, kAlarmListEntryCol},
                         saverefusal::Reason::OutOfRange, 1, kAlarmListHighestEntry);
-                return *entry - 1;
+                return QVariant(*entry - 1);
             });
         for (int col = kFirstCodeCol; read && col <= kLastCodeCol; ++col)
             read = record.add(fields->at(col).name, col, [&]() -> Result<int> {
+                if (storedvalue::isBlank(grid.TextMatrix(row, col)))
+                    return EmptyByte;
                 const std::optional<int> id =
                     storedvalue::itemIdOf(context.state, *context.items, grid.TextMatrix(row, col));
                 if (!id)

@@ -194,7 +194,9 @@ Result<void> displayEventLog(SheetContext& context, int, int, int group)
         const QVariant index = entry.value(kIndexField);
         if (index.isNull())
             continue;
-        grid.setTextMatrix(row, kEventLogEntryCol, QString::number(index.toInt() + 1));
+        // The entry cell keeps the index it shows: the save finds the entry
+        // by it, one past what a byte holds included.
+        grid.setShownValue(row, kEventLogEntryCol, QString::number(index.toInt() + 1), index);
         // The stored mark is never shown: every entry offers the keep word,
         // and one left so keeps the mark it has.
         grid.setShownValue(row, kClearCol, keepWord, entry.value(kClearKey));
@@ -214,7 +216,7 @@ Result<void> displayEventLog(SheetContext& context, int, int, int group)
 }
 
 // The clear words of the rows into `clear` of the shown log's entries, the
-// row's entry found by column 0 less 1. Every mark is read before one is
+// row's entry found by the index its column 0 shows. Every mark is read before one is
 // written, so a refused word leaves the table as it was.
 Result<void> saveEventLog(SheetContext& context, int, int, int group)
 {
@@ -223,13 +225,18 @@ Result<void> saveEventLog(SheetContext& context, int, int, int group)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         if (grid.storedValue(row, kClearCol))
             continue;
-        const std::optional<int> entry = storedvalue::numberIn(
-            grid.TextMatrix(row, kEventLogEntryCol), 1, kEventLogHighestEntry);
+        std::optional<int> index;
+        if (const std::optional<QVariant> shown = grid.storedValue(row, kEventLogEntryCol);
+            shown && !shown->isNull())
+            index = shown->toInt();
+        else if (const std::optional<int> entry = storedvalue::numberIn(
+                     grid.TextMatrix(row, kEventLogEntryCol), 1, kEventLogHighestEntry))
+            index = *entry - 1;
         const Result<int> mark = markOfRow(context, row);
         if (!mark)
             return mark.error();
-        if (entry && !marks.contains(*entry - 1))
-            marks.insert(*entry - 1, *mark);
+        if (index && !marks.contains(*index))
+            marks.insert(*index, *mark);
     }
     dao::Database& work = context.state.gWorkDb;
     for (auto it = marks.cbegin(); it != marks.cend(); ++it) {

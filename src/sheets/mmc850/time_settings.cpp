@@ -1,5 +1,6 @@
 // The time settings 902: nine times in seconds in one record, row r field
-// r - 1. An empty field counts 0, the status check time of row 9 5.
+// r - 1. An empty field counts 0, the status check time of row 9 5, for
+// the sheet and the print alike.
 
 #include <algorithm>
 #include <optional>
@@ -109,9 +110,9 @@ Result<void> saveTimeSettings(SheetContext& context, int, int, int)
     return singlerecord::write(work, kTimeSettingsSheet, *record, changed);
 }
 
-// Nine lines: caption + "(sec)" filled to 30, ": ", the value (nothing for
-// an empty field); a table without a record prints the times the sheet
-// shows for it.
+// Nine lines: caption + "(sec)" filled to 30, ": ", the value as the sheet
+// shows it: an empty field, or a table without a record, prints the row's
+// empty value.
 Result<void> printTimeSettings(PrintFileContext& context, int)
 {
     context.printItemCount = 1;
@@ -119,10 +120,7 @@ Result<void> printTimeSettings(PrintFileContext& context, int)
     for (int caption = kTimeSettingsFirstCaption; caption <= kLastCaption; ++caption) {
         // Caption i labels field i - 2, which row i - 1 shows.
         const int row = caption - kTimeSettingsFirstCaption + 1;
-        const QVariant stored = record.value(row - 1);
-        const QString value = !record.exists()  ? shownTime(record, row)
-                              : stored.isNull() ? QString()
-                                                : QString::number(stored.toInt());
+        const QString value = shownTime(record, row);
         const QString label =
             GetItemTextById(context.state, context.captions, caption) + QStringLiteral("(sec)");
         context.writeLine(fillLeft(label, 30) + QStringLiteral(": ") + value);

@@ -229,6 +229,8 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
           "stores the answer (field 16) beside it"},
     {8301, "a change asks whether the link drops once the system has the new IP settings, and "
            "stores the answer (field 16) beside it"},
+    {606, "a station's blocks go into the station speed dial 105 as its entry count, and the "
+          "system list's into 705"},
 };
 
 // What a Save said, and whether it went through (it says so in the status

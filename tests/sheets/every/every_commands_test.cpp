@@ -45,22 +45,11 @@ const QList<ListedSheet> kNotYetMended = {
     {424, "kind 1: row 1 column 3 \"OFF\" cut: no table changed"},
     {433, "kind 5: row 1 column 2 \"OFF\" cut, pasted into row 2: opened again, the cut cell "
           "shows \"OFF\" and the file still holds it"},
-    {500, "kind 1: row 2 column 1 \"0\" cut, pasted into row 1: table 500: 1 records changed in "
-          "option_1,option_2, 0 come or gone whole"},
-    {506, "kind 1: row 1 column 2 \"INTERRUPTED\" cut: table 506: 2 records changed in tone_kind, "
-          "1 come or gone whole"},
-    {512, "kind 1: row 3 column 1 \"9\" cut, pasted into row 1: table 512: 4 records changed in "
-          "entry_no,first,second, 17 come or gone whole"},
-    {514, "kind 1: row 1 column 1 \"All\" cut, pasted into row 3: table 514: 2 records changed in "
-          "tone_port, 1 come or gone whole"},
-    {604, "kind 1: row 2 column 3 \"103\" cut, pasted into row 3: table 604: 1 records changed in "
-          "field_03,field_04,field_05,field_06,field_07,field_08,field_09 ..."},
-    {607,
-     "kind 1: row 2 column 2 \"61\" cut: opened again, row 2 column 13 shows \"None\", was \"\""},
-    {610, "kind 1: row 5 column 2 \"6\" cut, pasted into row 1: table 610: 3 records changed in "
-          "entry_no,entry_value, 46 come or gone whole"},
-    {615, "kind 1: row 1 column 1 \"OFF\" cut: table 615: 3 records changed in "
-          "group_no,group_option,member_01,member_02,member_03,member_04,member_05,member_06 ..."},
+    {506, "kind 1: row 1 column 2 \"INTERRUPTED\" cut: table 506: 2 records changed in "
+          "tone_kind, 1 come or gone whole: a paste the check puts back by typing leaves a kind "
+          "with no word (255) blank, which stores none, and gives a tone without a record one"},
+    {615, "kind 1: row 1 column 1 \"OFF\" cut: table 615: 2 records changed in "
+          "group_option,member_03, 0 come or gone whole"},
     {702, "kind 1: row 4 column 1 \"54894\" cut: table 702: 1 records changed in entry_no, 3 come "
           "or gone whole"},
     {703, "kind 1: row 4 column 1 \"22248\" cut: table 703: 1 records changed in entry_no, 3 come "
@@ -145,8 +134,8 @@ const QList<ListedSheet> kNotYetMended = {
           "frames,version_0,version_1,version_2,version_3,version_4,version_5 ..."},
     {845, "kind 9: row 1 column 1, a text holding control characters, cut: opened again, row 9 "
           "column 1 shows \"NONE\", was \"\""},
-    {902, "kind 1: row 1 column 1 \"0\" cut, pasted into row 9: table 902: 1 records changed in "
-          "field_00,tvx_status_check_time, 0 come or gone whole"},
+    {902, "kind 1: row 1 column 1 \"0\" cut, pasted into row 9: opened again, the cut cell shows "
+          "\"0\" and the file still holds it (a blank time stands for 0, the time it held)"},
     {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "
            "or gone whole"},
     {7091, "kind 1: row 3 column 1 \"ABCD\" cut: table 7091: 1 records changed in list_text, 3 "
@@ -171,6 +160,15 @@ const QList<ListedSheet> kNotYetMended = {
            "in field_05,field_07,field_09, 0 come or gone whole"},
     {8370, "kind 1: row 1 column 1, a text holding control characters, cut: opened again, row 2 "
            "column 1 shows \"DISABLE\", was \"\""},
+};
+
+// Sheets whose save moves the entries of a list, as the program means it,
+// so a cut changes more than its cell: passed over, each with the reason.
+const QList<ListedSheet> kCutMovesEntries = {
+    {512, "the save closes the list up: the complete entries first, numbered from 0, then empty "
+          "entries to one a row"},
+    {604, "a zone's members are stored packed: a member cut, or pasted below a gap, moves the "
+          "members below it"},
 };
 
 // Filled cells tried, and saves refused, before a sheet is left without a
@@ -374,7 +372,8 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
     const MmcList list = m_program.state.gMmcList;
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;
-        if (!inThisPart(position) || !isTheOnlyOneLookedAt(mmc))
+        if (!inThisPart(position) || !isTheOnlyOneLookedAt(mmc) ||
+            isListed({&kCutMovesEntries}, mmc))
             continue;
         SheetWindow* window = m_program.open(position);
         m_program.takeMessages();

@@ -24,8 +24,6 @@ namespace {
 // reason.
 const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {201, "the passcode shows masked once stored"},
-    {607, "a group without a record shows its second destination blank, and once its record is "
-          "written the word for none"},
     {714, "the save closes the list up: a value typed below an empty entry comes back on the "
           "row above"},
     {730, "the save closes the list up: a value typed below an empty entry comes back on the "
@@ -38,6 +36,8 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {3041, "the all entry shows every flag set, whatever the ports' records hold"},
     {3141, "the all entry shows every flag set, whatever the ports' records hold"},
     {4331, "the all entry shows every flag set, whatever the numbers' records hold"},
+    {997, "the clear word is an order to the system: every entry shows the keep word again, "
+          "whatever mark it holds"},
 };
 
 // Sheets whose one changed cell the file cannot hold as such: passed over
@@ -52,6 +52,12 @@ const QList<ListedSheet> kChangedOtherwise = {
     {752, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {753, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},
+    {512, "the save closes the list up: the complete entries first, numbered from 0, then empty "
+          "entries to one a row"},
+    {515, "the save closes the list up: the complete entries first, numbered from 0, then empty "
+          "entries to one a row"},
+    {604, "a zone's members are stored packed: a member typed below a gap moves up, and the "
+          "members below a cleared one with it"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -61,18 +67,8 @@ const QList<ListedSheet> kNotYetMended = {
            "in field_20,field_22 (field_34 too from 2.06), 0 come or gone whole"},
     {105, "kind 1, 3.03: row 1 column 1 \"ABCDEFGHIJK\" -> \"ABCDEFGHIJA\": table 105: 1 records "
           "changed in spd_count,spd_name, 9 come or gone whole"},
-    {512, "kind 9, 3.03: row 1 column 1 \"\" -> \"28\": table 512: 4 records changed in "
-          "entry_no,first,second, 17 come or gone whole"},
-    {515, "kind 1, 3.03: row 1 column 1 \"\" -> \"2048\": table 515: 4 records changed in "
-          "field_00,field_01,field_02,field_03,field_04,field_05, 6 come or gone whole"},
-    {604, "kind 1, 3.03: row 2 column 1 \"\" -> \"107\": table 604: 1 records changed in "
-          "field_02,field_03,field_04,field_05,field_06,field_07,field_08,field_09,field_10 ..."},
-    {606, "kind 1, 3.03: row 1 column 3 \"1\" -> \"0\": more than one table changed: table 105: 1 "
-          "records changed in spd_count, 0 come or gone whole"},
-    {610, "kind 9, 3.03: row 1 column 1 \"\" -> \"O'Neil\": table 610: 2 records changed in "
-          "entry_no,entry_text,entry_value, 46 come or gone whole"},
-    {615, "kind 1, 3.03: row 1 column 1 \"OFF\" -> \"ON\": table 615: 3 records changed in "
-          "group_no,group_option,member_01,member_02,member_03,member_04,member_05,member_06 ..."},
+    {606, "kind 1, 3.03: tenant 0 group 2: row 3 column 3 \"36\" -> \"0\": opened again, row 2 "
+          "column 3 shows \"1\", was \"0\""},
     {701, "kind 9, 3.03: row 1 column 2 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\""},
     {702, "kind 1, 3.03: row 4 column 2 \"OFF\" -> \"ON\": table 702: 2 records changed in "
           "entry_no,option_02, 2 come or gone whole"},
@@ -140,7 +136,6 @@ const QList<ListedSheet> kNotYetMended = {
           "entry_no,field_01,field_02, 0 come or gone whole"},
     {845, "kind 1, 3.03: row 5 column 1 \"\" -> \"100\": opened again, row 1 column 1 shows "
           "\"0.0.0.0\", was \"\""},
-    {997, "kind 34, 3.03: row 2 column 1 \"KEEP\" -> \"CLEAR\": no table changed"},
     {999, "kind 9, 3.03: row 11 column 1 \"\" -> \"None\": opened again, the cell shows \"\""},
     {1151, "kind 34, 3.03: row 2 column 4 \"\" -> \"A\": no table changed"},
     {7091, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 709: 3 records changed in "

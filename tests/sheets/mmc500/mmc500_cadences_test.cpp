@@ -53,6 +53,7 @@ private slots:
     void defaultsShowAndSave();
     void cellSaves_data();
     void cellSaves();
+    void blankKindStoresNone();
     void itemsNotShownKeepTheirRecords_data();
     void itemsNotShownKeepTheirRecords();
     void valuesTheFieldsCannotHoldRefuseTheSave_data();
@@ -125,14 +126,32 @@ void Mmc500CadencesTest::cellSaves()
     QFETCH(int, mmc);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    CadenceSheet sheet(recordRows(506, {"1, 0, 30, 30, 30, 30"}) +
-                       recordRows(510, {"0, 30, 30, 30, 30"}));
+    // Each item's first record is the one shown and written: its later
+    // record stays as it is.
+    CadenceSheet sheet(recordRows(506, {"1, 0, 30, 30, 30, 30", "1, 2, 7, 7, 7, 7"}) +
+                       recordRows(510, {"0, 30, 30, 30, 30", "0, 7, 7, 7, 7"}));
+    const QString later = sheet.stored(mmc).last();
     sheet.show(mmc);
     const int firstOn = mmc == 506 ? 3 : 2;
     QCOMPARE(sheet.grid().TextMatrix(1, firstOn), QStringLiteral("30"));
     sheet.grid().setTextMatrix(1, firstOn, typed);
     QVERIFY_RESULT(sheet.save(mmc));
-    QCOMPARE(sheet.stored(mmc).first(), stored);
+    QCOMPARE(sheet.stored(mmc), (QStringList{stored, later}));
+}
+
+// A kind of none shows blank and a blank kind stores none: a kind emptied,
+// or typed back blank over none, shows blank again.
+void Mmc500CadencesTest::blankKindStoresNone()
+{
+    CadenceSheet sheet(recordRows(506, {"1, 2, 30, 30, 30, 30", "2, NULL, 5, 5, 5, 5"}));
+    sheet.show(506);
+    QCOMPARE(sheet.grid().TextMatrix(2, 2), QString());
+    sheet.grid().setTextMatrix(1, 2, QString());
+    sheet.grid().setTextMatrix(2, 2, QStringLiteral(" "));
+    QVERIFY_RESULT(sheet.save(506));
+    QCOMPARE(sheet.stored(506), (QStringList{"1|<null>|30|30|30|30", "2|<null>|5|5|5|5"}));
+    sheet.show(506);
+    QCOMPARE(sheet.grid().TextMatrix(1, 2), QString());
 }
 
 void Mmc500CadencesTest::itemsNotShownKeepTheirRecords_data()

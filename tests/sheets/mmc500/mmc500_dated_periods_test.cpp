@@ -65,6 +65,9 @@ void Mmc500DatedPeriodsTest::incompleteRowRefusesTheSave_data()
                                  << "column DAY: \" \"";
     QTest::newRow("a year before 2000")
         << QStringList{"1999", "3", "27", "10", "30"} << "column YEAR: \"1999\" is not a number";
+    // A number its field cannot hold is named before the empty cells.
+    QTest::newRow("a month past a byte, no year")
+        << QStringList{"", "300", "", "", ""} << "column FROM: \"300\" is not a number";
 }
 
 void Mmc500DatedPeriodsTest::incompleteRowRefusesTheSave()

@@ -119,27 +119,39 @@ void Mmc500PairListsTest::halfPairRefusesTheSave_data()
 {
     QTest::addColumn<int>("mmc");
     QTest::addColumn<int>("typedCol");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("named");
-    QTest::newRow("512 a month alone") << 512 << 1 << "MMC 512, row 3, column DAY: \"\"";
-    QTest::newRow("512 a day alone") << 512 << 2 << "MMC 512, row 3, column MONTH: \"\"";
-    QTest::newRow("513 an hour alone") << 513 << 1 << "MMC 513, row 3, column MINUTE: \"\"";
+    const QString half = QStringLiteral(" is half of its entry.");
+    QTest::newRow("512 a month alone") << 512 << 1 << "8"
+                                       << "MMC 512, row 3, column DAY: \"\"" + half;
+    QTest::newRow("512 a day alone") << 512 << 2 << "8"
+                                     << "MMC 512, row 3, column MONTH: \"\"" + half;
+    QTest::newRow("513 an hour alone") << 513 << 1 << "8"
+                                       << "MMC 513, row 3, column MINUTE: \"\"" + half;
+    // A number its field cannot hold is named before the empty half.
+    QTest::newRow("512 a day past a byte alone")
+        << 512 << 2 << "300"
+        << "MMC 512, row 3, column DAY: \"300\" is not a number";
+    QTest::newRow("513 a minute past a byte alone")
+        << 513 << 2 << "300"
+        << "MMC 513, row 3, column MINUTE: \"300\" is not a number";
 }
 
 void Mmc500PairListsTest::halfPairRefusesTheSave()
 {
     QFETCH(int, mmc);
     QFETCH(int, typedCol);
+    QFETCH(QString, typed);
     QFETCH(QString, named);
     Mmc500Sheet sheet(recordRows(512, {"0, 0, 1, 1"}) + timesRecord(0, "1, 1, 2, 2, 3, 3"));
     const QStringList before = sheet.stored(mmc);
     sheet.show(mmc);
     sheet.grid().setTextMatrix(3, 1, QString());
     sheet.grid().setTextMatrix(3, 2, QString());
-    sheet.grid().setTextMatrix(3, typedCol, QStringLiteral("8"));
+    sheet.grid().setTextMatrix(3, typedCol, typed);
     const auto refused = sheet.save(mmc);
     QVERIFY(!refused);
-    QVERIFY2(refused.error().message.contains(named + " is half of its entry."),
-             qPrintable(refused.error().message));
+    QVERIFY2(refused.error().message.contains(named), qPrintable(refused.error().message));
     QCOMPARE(sheet.stored(mmc), before);
 }
 

@@ -43,6 +43,7 @@ private slots:
     void typedNumberOfTheTenant_data();
     void typedNumberOfTheTenant();
     void unchangedSaveKeepsPortsWithoutNumber();
+    void oneToneWritesItsRecordAlone();
     void countryThirteenHidesToneThree();
     void printBothTenants();
 };
@@ -122,6 +123,23 @@ void Mmc500TonePortsTest::unchangedSaveKeepsPortsWithoutNumber()
     QCOMPARE(lines.at(1), QString(10, u' ') + printItem(0, "701") + printItem(1, "All"));
     QCOMPARE(lines.at(2), QString(10, u' ') + printItem(2, "All") + printItem(3, "All"));
     QCOMPARE(lines.at(3), QString(10, u' ') + printItem(4, "All") + printItem(5, "All"));
+}
+
+// Tone 0 changed: its first record alone takes the port; a gap (tone 1),
+// a Null port, tone 0's later record and tone 9 past the grid stay.
+void Mmc500TonePortsTest::oneToneWritesItsRecordAlone()
+{
+    Mmc500Sheet sheet(recordRows(514, {"0, 0, 3", "0, 2, NULL", "0, 0, 6", "0, 9, 4", "1, 0, 5"}));
+    sheet.show(514);
+    sheet.grid().setTextMatrix(1, 1, QStringLiteral("702"));
+    QVERIFY_RESULT(sheet.save(514));
+    QCOMPARE(sheet.stored(514), (QStringList{"0|0|4", "0|2|<null>", "0|0|6", "0|9|4", "1|0|5"}));
+    // A tone without a record, typed, gets one.
+    sheet.show(514);
+    sheet.grid().setTextMatrix(2, 1, QStringLiteral("703"));
+    QVERIFY_RESULT(sheet.save(514));
+    QCOMPARE(sheet.stored(514),
+             (QStringList{"0|0|4", "0|2|<null>", "0|0|6", "0|9|4", "1|0|5", "0|1|5"}));
 }
 
 void Mmc500TonePortsTest::countryThirteenHidesToneThree()

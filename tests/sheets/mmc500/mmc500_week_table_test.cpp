@@ -178,19 +178,24 @@ void Mmc500WeekTableTest::halfTimeRefusesTheSave_data()
 {
     // A half typed on a day without a record, or a half emptied beside a
     // set one, is refused; a half shown blank from a record is kept as it
-    // stands (the every-sheet bound check types beside one).
+    // stands (the every-sheet bound check types beside one). A number its
+    // field cannot hold is named before the empty half beside it.
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("typedCol");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("named");
+    const QString half = QStringLiteral(" is half of its entry.");
     QTest::newRow("an hour alone names its minute") << 4 << 5 << "6"
-                                                    << "row 2, column MM: \"\"";
+                                                    << "row 2, column MM: \"\"" + half;
     QTest::newRow("a minute alone names its hour") << 4 << 8 << "6"
-                                                   << "row 2, column HH: \"\"";
+                                                   << "row 2, column HH: \"\"" + half;
     QTest::newRow("an emptied minute is named") << 6 << 2 << ""
-                                                << "row 4, column MM: \"\"";
+                                                << "row 4, column MM: \"\"" + half;
     QTest::newRow("an emptied hour is named") << 6 << 3 << ""
-                                              << "row 4, column HH: \"\"";
+                                              << "row 4, column HH: \"\"" + half;
+    QTest::newRow("a minute past a byte alone is named")
+        << 4 << 8 << "300"
+        << "row 2, column MM: \"300\" is not a number";
 }
 
 void Mmc500WeekTableTest::halfTimeRefusesTheSave()
@@ -205,8 +210,7 @@ void Mmc500WeekTableTest::halfTimeRefusesTheSave()
     sheet.grid().setTextMatrix(row, typedCol, typed);
     const auto refused = sheet.save(507);
     QVERIFY(!refused);
-    QVERIFY2(refused.error().message.contains(QStringLiteral("MMC 507, ") + named +
-                                              " is half of its entry."),
+    QVERIFY2(refused.error().message.contains(QStringLiteral("MMC 507, ") + named),
              qPrintable(refused.error().message));
     QCOMPARE(sheet.stored(507), before);
 }

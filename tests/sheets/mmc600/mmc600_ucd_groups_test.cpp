@@ -45,6 +45,7 @@ private slots:
     void columnShown();
     void rowsAreTheUcdGroups();
     void groupWithoutRecordShowsDefaults();
+    void groupGivenARecordShowsAsBefore();
     void secondTenantNumbers();
 
     void cellStored_data();
@@ -133,12 +134,29 @@ void UcdGroupsTest::rowsAreTheUcdGroups()
 
 void UcdGroupsTest::groupWithoutRecordShowsDefaults()
 {
-    // On kind 12 at 211 a record's columns 20 and 22 stay empty; defaults
-    // fill them all the same.
+    // On kind 12 at 211 a record's columns 20 and 22 stay empty, and so do
+    // those of a group without one.
     UcdSheet& sheet = m_sheet(12, oneRecord(12, ""), 211);
     sheet.show(607);
     QCOMPARE(valueCells(sheet.grid(), sheet.groupRow(9)),
-             QStringLiteral("61|62|99||||10|10|10|ON|ON||ON|||ON|||OFF|OFF|0"));
+             QStringLiteral("61|62|99||||10|10|10|ON|ON|None|ON|||ON||||OFF|"));
+}
+
+void UcdGroupsTest::groupGivenARecordShowsAsBefore()
+{
+    // Given its record by a changed cell, a group shows its other cells as
+    // before, the second destination's word for no port among them.
+    UcdSheet& sheet = m_sheet(5, oneRecord(5, ""));
+    sheet.show(607);
+    const QStringList before = valueCells(sheet.grid(), sheet.groupRow(9)).split(u'|');
+    sheet.typeIn(9, 4, "5");
+    QVERIFY(sheet.save(607));
+    sheet.show(607);
+    QStringList after = valueCells(sheet.grid(), sheet.groupRow(9)).split(u'|');
+    QCOMPARE(after.at(2), QStringLiteral("5"));
+    QCOMPARE(after.at(11), QStringLiteral("None"));
+    after[2] = before.at(2);
+    QCOMPARE(after, before);
 }
 
 void UcdGroupsTest::secondTenantNumbers()
@@ -294,7 +312,7 @@ void UcdGroupsTest::blanksRoundTrip()
     // defaults again.
     QCOMPARE(sheet.stored(607, 0, 9), QString());
     QCOMPARE(valueCells(sheet.grid(), sheet.groupRow(9)),
-             QStringLiteral("61|62|99||||10|10|10|ON|ON||ON|||ON|||OFF|OFF|0"));
+             QStringLiteral("61|62|99||||10|10|10|ON|ON|None|ON|||ON|||OFF|OFF|"));
 }
 
 void UcdGroupsTest::otherTenantUntouched()

@@ -1,6 +1,6 @@
 // The tenant entry list 610: the tenant's entries by row, a save that
-// rewrites the tenant's list one record a row, the print of fifty entries
-// of both tenants and the preview of two entries a line.
+// writes the changed cells over their entries' records, the print of fifty
+// entries of both tenants and the preview of two entries a line.
 
 #include <QtTest>
 
@@ -38,7 +38,7 @@ class EntryListTest : public QObject
 private slots:
     void shownByEntry_data();
     void shownByEntry();
-    void saveRewritesTheTenant();
+    void saveWritesTheChangedEntries();
     void refusedNumberWritesNothing_data();
     void refusedNumberWritesNothing();
     void printsFiftyEntriesOfBothTenants();
@@ -72,9 +72,10 @@ void EntryListTest::shownByEntry()
     QCOMPARE(dataRows(sheet.grid()).at(row - 1), shown);
 }
 
-void EntryListTest::saveRewritesTheTenant()
+void EntryListTest::saveWritesTheChangedEntries()
 {
-    Sheet sheet(entries());
+    // Entry 1 has a later record besides its first.
+    Sheet sheet(entries() + recordRows(610, {"0, 1, 'LATER', 9"}));
     sheet.show(610);
     sheet.grid().setTextMatrix(3, 1, QStringLiteral("  new  "));
     sheet.grid().setTextMatrix(3, 2, QStringLiteral("12"));
@@ -83,21 +84,18 @@ void EntryListTest::saveRewritesTheTenant()
     sheet.grid().setTextMatrix(9, 1, QString());
     QVERIFY_RESULT(sheet.save(610));
 
-    const QStringList stored = sheet.stored(610);
-    // Tenant 2's record stays; tenant 1 has one record a row, blank ones
-    // too, and entry 60 beyond the grid is gone. Entries 0 and 1, left as
-    // shown, keep their texts as stored, blanks and all.
-    QCOMPARE(stored.first(), QStringLiteral("1|0|OTHER|3"));
-    QCOMPARE(stored.size(), 51);
-    QCOMPARE(stored.mid(1, 4),
-             (QStringList{"0|0| ab |5", "0|1|   |255", "0|2|new|12", "0|3|ABCDEFGHIJKLMNOP|255"}));
-    QCOMPARE(stored.at(9), QStringLiteral("0|8|<null>|0"));
-    QCOMPARE(stored.last(), QStringLiteral("0|49|<null>|255"));
-    QVERIFY(!stored.join(u'\n').contains(QStringLiteral("FAR")));
+    // Entry 8 loses its text alone; entries 2 and 3, which had no record,
+    // get one each; the untouched rows' records, blanks and Null included,
+    // the later record of entry 1, entry 60 past the grid and tenant 2 stay
+    // as they were, and the rows left blank get no record.
+    QCOMPARE(sheet.stored(610),
+             (QStringList{"0|0| ab |5", "0|1|   |255", "0|8|<null>|0", "0|9|<null>|7", "0|60|FAR|1",
+                          "1|0|OTHER|3", "0|1|LATER|9", "0|2|new|12", "0|3|ABCDEFGHIJKLMNOP|255"}));
 
     sheet.show(610);
     QCOMPARE(dataRows(sheet.grid()).mid(0, 4),
              (QStringList{"1|ab|5", "2||", "3|new|12", "4|ABCDEFGHIJKLMNOP|"}));
+    QCOMPARE(dataRows(sheet.grid()).at(8), QStringLiteral("9||0"));
 }
 
 void EntryListTest::refusedNumberWritesNothing_data()

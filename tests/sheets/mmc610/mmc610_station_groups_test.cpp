@@ -1,7 +1,8 @@
 // The five station groups 615: a group a column, its option word and up to
-// 240 members stored as ports in records of 32; the save that closes the
-// gaps and counts the members, the print of all 240 positions of five
-// groups and the preview of the shown group columns.
+// 240 members stored as ports in records of 32; the save that writes the
+// changed cells, each member at its position, with the option and count
+// its records hold; the print of all 240 positions of five groups and the
+// preview of the shown group columns.
 
 #include <QtTest>
 
@@ -28,14 +29,16 @@ QString memberPlan()
 }
 
 // A record of 615: group, seq_no, option, count and the member ports by
-// field position from 4; the other member fields 32767.
+// field position from 4 (-1 for Null); the other member fields 32767.
 QString groupRecord(int group, int seq, const QString& option, int count,
                     const QMap<int, int>& members)
 {
     QStringList values{QString::number(group), QString::number(seq), option,
                        QString::number(count)};
-    for (int field = 4; field < 36; ++field)
-        values << QString::number(members.value(field, 32767));
+    for (int field = 4; field < 36; ++field) {
+        const int port = members.value(field, 32767);
+        values << (port < 0 ? QStringLiteral("NULL") : QString::number(port));
+    }
     return recordRows(615, {values.join(u", ")});
 }
 
@@ -77,12 +80,14 @@ class StationGroupsTest : public QObject
 
 private slots:
     void shownFromTheRecords();
-    void membersPackedIntoRecords_data();
-    void membersPackedIntoRecords();
+    void membersStoredByPosition_data();
+    void membersStoredByPosition();
+    void changedCellsWritten_data();
+    void changedCellsWritten();
     void refusedCellsWriteNothing_data();
     void refusedCellsWriteNothing();
     void unnumberedMemberKept();
-    void rowsOfNoSheetRecordRemoved();
+    void rowsOfNoSheetRecordKept();
     void printsEveryPositionOfFiveGroups();
     void previewOfTheShownGroups_data();
     void previewOfTheShownGroups();
@@ -109,7 +114,7 @@ void StationGroupsTest::shownFromTheRecords()
     QVERIFY(sheet.column(2).remove(u'|') == QStringLiteral("OFF"));
 }
 
-void StationGroupsTest::membersPackedIntoRecords_data()
+void StationGroupsTest::membersStoredByPosition_data()
 {
     QTest::addColumn<QList<int>>("positions");
     QTest::addColumn<QStringList>("records");
@@ -117,20 +122,24 @@ void StationGroupsTest::membersPackedIntoRecords_data()
     QList<int> all;
     for (int p = 1; p <= kMembers; ++p)
         all << p;
-    QStringList eight;
+    // Group 4, emptied, keeps its record without members; group 1, given an
+    // option alone, gets none.
+    const QString emptied = QStringLiteral("4|0|0|0:");
+    QStringList eight{emptied};
     for (int seq = 0; seq < 7; ++seq)
         eight << QStringLiteral("0|%1|1|240:").arg(seq) + ports(32 * seq + 1, 32 * seq + 32);
     eight << QStringLiteral("0|7|1|240:") + ports(225, 240);
 
     QTest::newRow("33 members") << all.mid(0, 33)
-                                << QStringList{"0|0|1|33:" + ports(1, 32), "0|1|1|33:132"};
-    QTest::newRow("gap closed") << QList<int>{1, 2, 3, 40}
-                                << QStringList{"0|0|1|4:100,101,102,139"};
+                                << QStringList{emptied, "0|0|1|33:" + ports(1, 32), "0|1|1|33:132"};
+    // The count runs to the last member, past the gap.
+    QTest::newRow("a gap stays") << QList<int>{1, 2, 3, 40}
+                                 << QStringList{emptied, "0|0|1|40:100,101,102", "0|1|1|40:139"};
     QTest::newRow("all 240") << all << eight;
-    QTest::newRow("empty") << QList<int>() << QStringList();
+    QTest::newRow("empty") << QList<int>() << QStringList{emptied};
 }
 
-void StationGroupsTest::membersPackedIntoRecords()
+void StationGroupsTest::membersStoredByPosition()
 {
     QFETCH(QList<int>, positions);
     QFETCH(QStringList, records);
@@ -147,10 +156,46 @@ void StationGroupsTest::membersPackedIntoRecords()
     QCOMPARE(summary(sheet.stored(615)), records);
 
     sheet.show(615);
-    QStringList shown;
-    for (int p = 1; p <= positions.size(); ++p)
-        shown << QString::number(999 + positions.at(p - 1));
-    QCOMPARE(sheet.column(1).section(u'|', 1, positions.size()), shown.join(u'|'));
+    for (int p = 1; p <= kMembers; ++p)
+        QCOMPARE(sheet.grid().TextMatrix(p + 1, 1),
+                 positions.contains(p) ? QString::number(999 + p) : QString());
+}
+
+void StationGroupsTest::changedCellsWritten_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("records");
+
+    // Group 0: block 0 with members 1 and 3 and a Null at 2, block 1
+    // missing, block 2 with member 65; a count the sheet did not write.
+    const QString block0 = QStringLiteral("0|0|1|7:100,<null>,102");
+    const QString block2 = QStringLiteral("0|2|1|7:164");
+    QTest::newRow("the option alone, in every record")
+        << 1 << "OFF" << QStringList{"0|0|0|7:100,<null>,102", "0|2|0|7:164"};
+    QTest::newRow("a member in a gap, the count kept")
+        << 3 << "1001" << QStringList{"0|0|1|7:100,101,102", block2};
+    QTest::newRow("a member where no record was: that block's record")
+        << 41 << "1039" << QStringList{block0, block2, "0|1|1|7:139"};
+    QTest::newRow("a member past the last: the count in every record")
+        << 101 << "1099"
+        << QStringList{"0|0|1|100:100,<null>,102", "0|2|1|100:164", "0|3|1|100:199"};
+    QTest::newRow("the last member taken out: the count in every record")
+        << 66 << "" << QStringList{"0|0|1|3:100,<null>,102", "0|2|1|3:"};
+}
+
+void StationGroupsTest::changedCellsWritten()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, records);
+
+    Sheet sheet(memberPlan() + groupRecord(0, 0, "1", 7, {{4, 100}, {5, -1}, {6, 102}}) +
+                groupRecord(0, 2, "1", 7, {{4, 164}}));
+    sheet.show(615);
+    sheet.grid().setTextMatrix(row, 1, typed);
+    QVERIFY_RESULT(sheet.save(615));
+    QCOMPARE(summary(sheet.stored(615)), records);
 }
 
 void StationGroupsTest::refusedCellsWriteNothing_data()
@@ -182,31 +227,31 @@ void StationGroupsTest::refusedCellsWriteNothing()
 void StationGroupsTest::unnumberedMemberKept()
 {
     // Member 1 is port 4, which has no tenant-1 number and shows blank;
-    // member 2 is 201, blanked on the sheet.
+    // member 2 is 201, blanked on the sheet: its position empties, the
+    // members about it keep theirs.
     Sheet sheet(groupRecord(0, 0, "1", 3, {{4, 4}, {5, 1}, {6, 2}}));
     sheet.show(615);
     QCOMPARE(sheet.column(1).section(u'|', 1, 3), QStringLiteral("|201|202"));
     sheet.grid().setTextMatrix(3, 1, QString());
     QVERIFY_RESULT(sheet.save(615));
-    QCOMPARE(summary(sheet.stored(615)), QStringList{"0|0|1|2:4,2"});
+    QCOMPARE(summary(sheet.stored(615)), QStringList{"0|0|1|3:4,2"});
 }
 
-void StationGroupsTest::rowsOfNoSheetRecordRemoved()
+void StationGroupsTest::rowsOfNoSheetRecordKept()
 {
     // A second record of group 0's first block and a row without a group
-    // are not what the sheet shows; a changed sheet's save leaves only its
-    // own records, an untouched one leaves the table as it is.
+    // are not what the sheet shows: a save leaves them, and group 1, as
+    // they are.
     Sheet sheet(groupRecord(0, 0, "1", 1, {{4, 1}}) + groupRecord(0, 0, "0", 1, {{4, 2}}) +
                 recordRows(615, {"NULL, 0, 1, 1, 3" + QString(", 32767").repeated(31)}) +
                 groupRecord(1, 0, "0", 1, {{4, 3}}));
-    const QStringList before = sheet.stored(615);
+    QStringList expected = sheet.stored(615);
     sheet.show(615);
     QCOMPARE(sheet.column(1).section(u'|', 0, 1), QStringLiteral("ON|201"));
+    sheet.grid().setTextMatrix(3, 1, QStringLiteral("202"));
     QVERIFY_RESULT(sheet.save(615));
-    QCOMPARE(sheet.stored(615), before);
-    sheet.grid().setTextMatrix(2, 1, sheet.grid().TextMatrix(2, 1));
-    QVERIFY_RESULT(sheet.save(615));
-    QCOMPARE(summary(sheet.stored(615)), (QStringList{"0|0|1|1:1", "1|0|0|1:3"}));
+    expected[0] = QStringLiteral("0|0|1|2|1|2") + QStringLiteral("|32767").repeated(30);
+    QCOMPARE(sheet.stored(615), expected);
 }
 
 void StationGroupsTest::printsEveryPositionOfFiveGroups()

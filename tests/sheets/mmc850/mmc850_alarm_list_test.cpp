@@ -81,9 +81,17 @@ void Mmc850AlarmListTest::save_data()
         << "";
     QTest::newRow("no entry kept") << recordRows(852, {"255, 4, 2, 'A', 'B'"}) << QStringList{}
                                    << QStringList{"255|4|2|A|B"} << "";
+    // An emptied row holds no entry and no code.
     QTest::newRow("an emptied row")
-        << kAlarms << QStringList{"3|0|", "3|1|", "3|2|", "3|4|"} << asStored
-        << "MMC 852, row 3, column ENTRY: \"\" is not a number from 1 to 256.";
+        << kAlarms << QStringList{"3|0|", "3|1|", "3|2|", "3|4|"}
+        << QStringList{"4|3|0|KITCHEN  |<null>", "0|1|1|  |Wake up", "<null>|255|255|<null>|"}
+        << "";
+    // The row the layout gives over an empty table, a name typed into it.
+    QTest::newRow("the layout's row given a name")
+        << "" << QStringList{"1|3|12"} << QStringList{"<null>|255|255|12|"} << "";
+    QTest::newRow("an entry past a byte")
+        << kAlarms << QStringList{"3|0|258"} << asStored
+        << "MMC 852, row 3, column ENTRY: \"258\" is not a number from 1 to 256.";
     QTest::newRow("no word of the column")
         << kAlarms << QStringList{"1|2|LOUD"} << asStored
         << "MMC 852, row 1, column RECALL: \"LOUD\" is not one of the words this column takes.";

@@ -244,15 +244,18 @@ void Mmc850EventLogTest::save_data()
     QTest::addColumn<QString>("refusal");
 
     // As stored: log 0 entries 0 and 2 (2 marked) and one without an index
-    // (marked); log 1 entry 0 marked.
-    const QStringList stored{"0|2|1", "0|0|0", "0||1", "1|0|1"};
+    // (marked); log 1 entry 0 marked and entry 300, past a byte, without a
+    // mark.
+    const QStringList stored{"0|2|1", "0|0|0", "0||1", "1|0|1", "1|300|"};
     QTest::newRow("the marking word stores 1, untouched rows and the other log keep theirs")
-        << 0 << 2 << "clear" << QStringList{"0|2|1", "0|0|1", "0||1", "1|0|1"} << "";
+        << 0 << 2 << "clear" << QStringList{"0|2|1", "0|0|1", "0||1", "1|0|1", "1|300|"} << "";
     QTest::newRow("untouched rows keep their marks") << 0 << 0 << "" << stored << "";
     QTest::newRow("a blank cell stores 0")
-        << 0 << 3 << "  " << QStringList{"0|2|0", "0|0|0", "0||1", "1|0|1"} << "";
+        << 0 << 3 << "  " << QStringList{"0|2|0", "0|0|0", "0||1", "1|0|1", "1|300|"} << "";
     QTest::newRow("the other log")
-        << 1 << 2 << "KEEP" << QStringList{"0|2|1", "0|0|0", "0||1", "1|0|0"} << "";
+        << 1 << 2 << "KEEP" << QStringList{"0|2|1", "0|0|0", "0||1", "1|0|0", "1|300|"} << "";
+    QTest::newRow("an entry past a byte, found by its index")
+        << 1 << 3 << "CLEAR" << QStringList{"0|2|1", "0|0|0", "0||1", "1|0|1", "1|300|1"} << "";
     QTest::newRow("a word of no item refuses")
         << 0 << 3 << "gone" << stored
         << "MMC 997, row 2, column CLEAR: \"gone\" is not one of the words this column takes.";
@@ -273,7 +276,8 @@ void Mmc850EventLogTest::save()
     LogSheet sheet(entryRows({{.clear = "1", .index = "2"},
                               {.index = "0"},
                               {.clear = "1", .index = "NULL"},
-                              {.item = "1", .clear = "1", .index = "0"}}));
+                              {.item = "1", .clear = "1", .index = "0"},
+                              {.item = "1", .clear = "NULL", .index = "300"}}));
     sheet.showLog(group);
     if (row > 0)
         sheet.grid().setTextMatrix(row, 1, typed);

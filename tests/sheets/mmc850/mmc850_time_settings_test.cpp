@@ -15,6 +15,7 @@ namespace m850 = mmc850test;
 namespace {
 
 const QString kTimes902 = recordRows(902, {"10, 20, NULL, 40, 50, 60, 70, 80, 5"});
+const QString kNullCheckTime902 = recordRows(902, {"10, 20, 30, 40, 50, 60, 70, 80, NULL"});
 
 } // namespace
 
@@ -27,6 +28,7 @@ private slots:
     void display();
     void save_data();
     void save();
+    void printFile_data();
     void printFile();
     void preview();
 };
@@ -102,26 +104,42 @@ void Mmc850TimeSettingsTest::save()
     QCOMPARE(sheet.stored(902), stored);
 }
 
+void Mmc850TimeSettingsTest::printFile_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("printed");
+
+    // The section: each caption + "(sec)" filled to 30, ": " and the value.
+    auto section = [](const QStringList& values) {
+        static const QStringList captions{"RING", "HOLD", "TRANSFER", "CAMP ON",         "PARK",
+                                          "PAGE", "DOOR", "ALARM",    "TVX STATUS CHECK"};
+        QStringList lines{"[ TITLE ]"};
+        for (int i = 0; i < captions.size(); ++i)
+            lines << (captions.at(i) + QStringLiteral("(sec)")).leftJustified(30) +
+                         QStringLiteral(": ") + values.at(i);
+        return lines << QString() << QString();
+    };
+    // An empty field prints what the sheet shows for it, as does a table
+    // without a record.
+    QTest::newRow("an empty transfer time")
+        << kTimes902 << section({"10", "20", "0", "40", "50", "60", "70", "80", "5"});
+    QTest::newRow("an empty status check time")
+        << kNullCheckTime902 << section({"10", "20", "30", "40", "50", "60", "70", "80", "5"});
+    QTest::newRow("no record") << QString()
+                               << section({"0", "0", "0", "0", "0", "0", "0", "0", "5"});
+}
+
 void Mmc850TimeSettingsTest::printFile()
 {
-    m850::Sheet sheet(kTimes902);
-    QCOMPARE(
-        printedSection(sheet, 902),
-        (QStringList{"[ TITLE ]", "RING(sec)                     : 10",
-                     "HOLD(sec)                     : 20",
-                     "TRANSFER(sec)                 : ", "CAMP ON(sec)                  : 40",
-                     "PARK(sec)                     : 50", "PAGE(sec)                     : 60",
-                     "DOOR(sec)                     : 70", "ALARM(sec)                    : 80",
-                     "TVX STATUS CHECK(sec)         : 5", "", ""}));
-    // Without a record the print writes the times the sheet shows.
-    m850::Sheet empty;
-    QCOMPARE(printedSection(empty, 902),
-             (QStringList{"[ TITLE ]", "RING(sec)                     : 0",
-                          "HOLD(sec)                     : 0", "TRANSFER(sec)                 : 0",
-                          "CAMP ON(sec)                  : 0", "PARK(sec)                     : 0",
-                          "PAGE(sec)                     : 0", "DOOR(sec)                     : 0",
-                          "ALARM(sec)                    : 0", "TVX STATUS CHECK(sec)         : 5",
-                          "", ""}));
+    QFETCH(QString, rows);
+    QFETCH(QStringList, printed);
+
+    m850::Sheet sheet(rows);
+    QCOMPARE(printedSection(sheet, 902), printed);
+    // The print holds the values the sheet shows.
+    sheet.show(902);
+    for (int row = 1; row <= 9; ++row)
+        QVERIFY(printed.at(row).endsWith(QStringLiteral(": ") + sheet.values().at(row - 1)));
 }
 
 void Mmc850TimeSettingsTest::preview()
