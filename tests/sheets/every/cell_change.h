@@ -229,6 +229,8 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
           "stores the answer (field 16) beside it"},
     {8301, "a change asks whether the link drops once the system has the new IP settings, and "
            "stores the answer (field 16) beside it"},
+    {750, "a save completes the record: the fields the sheet does not show that are Null get "
+          "their defaults"},
 };
 
 // What a Save said, and whether it went through (it says so in the status
