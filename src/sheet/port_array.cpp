@@ -88,16 +88,16 @@ quint8 rangeDevice(int type, int port, int first, const QSet<int>& specialIds, i
 
 } // namespace
 
-QList<PortRange> numberPlanRanges(const AppState& state, SheetInfoCache& info)
+QList<PortRange> numberPlanRanges(SheetContext& context)
 {
-    const int family = kindPorts(state.gSystemKind).family;
+    const int family = kindPorts(context.state.gSystemKind).family;
     if (family == 0)
         return {};
     QList<PortRange> ranges;
-    dao::Recordset rows = info.rows(QStringLiteral("port_info"),
-                                    dao::Criteria()
-                                        .eq(QStringLiteral("syskind"), family)
-                                        .ge(QStringLiteral("cabinet"), kFirstRangeCabinet));
+    dao::Recordset rows = context.info.rows(QStringLiteral("port_info"),
+                                            dao::Criteria()
+                                                .eq(QStringLiteral("syskind"), family)
+                                                .ge(QStringLiteral("cabinet"), kFirstRangeCabinet));
     for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
         ranges.append({rows.value(1).toInt(), numberOf(rows.value(kType)),
                        numberOf(rows.value(kStart)), numberOf(rows.value(kEnd)),
@@ -107,25 +107,21 @@ QList<PortRange> numberPlanRanges(const AppState& state, SheetInfoCache& info)
     return ranges;
 }
 
-QList<PortRange> numberPlanRanges(SheetContext& context)
+Result<void> BuildPortArray(SheetContext& context)
 {
-    return numberPlanRanges(context.state, context.info);
-}
-
-Result<void> buildPortPlan(AppState& state, SheetInfoCache& info, QList<PortEntry>& plan)
-{
-    const QList<PortRange> ranges = numberPlanRanges(state, info);
+    AppState& state = context.state;
+    const QList<PortRange> ranges = numberPlanRanges(context);
     if (ranges.isEmpty() || !ranges.last().end || *ranges.last().end < 0)
         return makeError(dao::DaoErrc::NoCurrentRecord,
                          QStringLiteral("System kind %1 has no number ranges for the "
                                         "numbering plan")
                              .arg(state.gSystemKind));
     const int last = *ranges.last().end;
-    plan = QList<PortEntry>(last + 1);
+    QList<PortEntry> plan(last + 1);
     QList<int> outside;
 
     const int specialBase = kindPorts(state.gSystemKind).specialBase;
-    const QList<int> specialIds = applicableItemIds(state, info, 724);
+    const QList<int> specialIds = applicableItemIds(context.state, context.info, 724);
     const QSet<int> specials(specialIds.begin(), specialIds.end());
     for (const PortRange& range : ranges) {
         if (!range.type || *range.type > kHighestPlanType || !range.start || !range.end)
@@ -142,8 +138,10 @@ Result<void> buildPortPlan(AppState& state, SheetInfoCache& info, QList<PortEntr
 
     auto records = state.gWorkDb.openTable(QStringLiteral("724"), {},
                                            {dao::OrderBy{QStringLiteral("port_no")}});
-    if (!records)
+    if (!records) {
+        context.data.gPortArray = plan;
         return records.error();
+    }
     for (records->moveFirst(); !records->isEOF(); records->moveNext()) {
         const int port = records->value(0).toInt();
         if (records->value(0).isNull() || port < 0 || port > last) {
@@ -156,19 +154,10 @@ Result<void> buildPortPlan(AppState& state, SheetInfoCache& info, QList<PortEntr
         entry.tenant2_no = records->value(3).toString().trimmed();
         entry.in_plan = true;
     }
+    context.data.gPortArray = plan;
     if (!outside.isEmpty())
         return outsideThePlan(outside, last);
     return {};
-}
-
-Result<void> BuildPortArray(SheetContext& context)
-{
-    QList<PortEntry> plan;
-    auto built = buildPortPlan(context.state, context.info, plan);
-    // Without ranges the plan stays as it was; otherwise it is what was built.
-    if (!plan.isEmpty())
-        context.data.gPortArray = plan;
-    return built;
 }
 
 Result<KeyStationEntry> keyStationEntryOf(SheetContext& context, const QString& number, int tenant)

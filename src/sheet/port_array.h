@@ -26,12 +26,6 @@ struct PortRange
 
 /// The number ranges of the system kind's hardware family, by cabinet.
 QList<PortRange> numberPlanRanges(SheetContext& context);
-QList<PortRange> numberPlanRanges(const AppState& state, SheetInfoCache& info);
-
-/// The numbering plan as BuildPortArray builds it, into `plan`, outside a
-/// sheet window (a print): every reader of table 724 takes a port without a
-/// record as the plan shows it. `plan` stays empty without ranges.
-Result<void> buildPortPlan(AppState& state, SheetInfoCache& info, QList<PortEntry>& plan);
 
 /// Builds the numbering plan in memory (gPortArray) for the system kind:
 /// ports 0 to the end of the last range, the devices of the ranges of type

@@ -21,9 +21,9 @@ void registerMmc720Family(SheetFamilyRegistry& registry)
                {[](SheetContext& c, int, int, int group) { return displayNumberingPlan(c, group); },
                 [](SheetContext& c, int, int, int) { return saveNumberingPlan(c); },
                 [](PrintFileContext& c, int) { return printNumberingPlan(c); },
-                [](PreviewContext& c, int) { return previewNumberingPlan(c); },
-                // The ranges place ports a table without records still shows.
-                EmptyTablePrint::ByProcedure});
+                [](PreviewContext& c, int) {
+                    return previewNumberingPlan(c);
+                }});
     sheets.add({725, 726, 7261}, {displayTenantOptions, saveTenantOptions, printTenantOptions,
                                   previewTenantOptions, EmptyTablePrint::ByProcedure});
     // Shown only: no save.

@@ -321,15 +321,15 @@ Result<void> saveNumberingPlan(SheetContext& context)
                                     records);
 }
 
-// Each group's ports as the sheet shows them: the plan the number ranges
-// and table 724 give together, so a port the ranges place without a record
-// (an internal port on a new file) is printed as it shows.
 Result<void> printNumberingPlan(PrintFileContext& context)
 {
     AppState& state = context.state;
-    QList<PortEntry> plan;
-    if (auto built = buildPortPlan(state, context.info, plan); !built && plan.isEmpty())
-        return built.error();
+    auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    QList<PlanIndex::Record> records = plan->records();
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto& a, const auto& b) { return a.port < b.port; });
 
     const DeviceNames devices(state, context.info);
     const QString tenant = GetLangText(state, kNumberingPlanTenantText);
@@ -339,27 +339,26 @@ Result<void> printNumberingPlan(PrintFileContext& context)
     };
 
     for (const PortInfoRow& group : groupRows(state, context.info)) {
-        QStringList lines;
-        for (int port = std::max(group.start, 0); port <= group.end && port < plan.size(); ++port) {
-            const PortEntry& entry = plan.at(port);
-            if (!entry.in_plan || entry.device == kNoDevice)
-                continue;
-            const QString name =
-                portName(state, context.info, devices, port, entry.device, group.name);
-            lines << QStringLiteral(" (") + fillLeft(QString::number(port), 4) + u')' +
-                         fillLeft(name, 17) +
-                         fillLeft(tenant + QStringLiteral("1 : ") + numberText(entry.tenant1_no),
-                                  20) +
-                         tenant + QStringLiteral("2 : ") + numberText(entry.tenant2_no);
-        }
         const QString heading = u'(' + group.name + u')';
-        if (lines.isEmpty()) {
+        const auto first = std::lower_bound(
+            records.cbegin(), records.cend(), group.start,
+            [](const PlanIndex::Record& record, int port) { return record.port < port; });
+        if (first == records.cend() || first->port > group.end) {
             context.writeLine(heading + GetLangText(state, kNumberingPlanNoDataText));
             continue;
         }
         context.writeLine(heading);
-        for (const QString& line : std::as_const(lines))
-            context.writeLine(line);
+        for (auto record = first; record != records.cend() && record->port <= group.end; ++record) {
+            if (!record->device || *record->device == kNoDevice)
+                continue;
+            const QString name =
+                portName(state, context.info, devices, record->port, *record->device, group.name);
+            context.writeLine(
+                QStringLiteral(" (") + fillLeft(QString::number(record->port), 4) + u')' +
+                fillLeft(name, 17) +
+                fillLeft(tenant + QStringLiteral("1 : ") + numberText(record->tenant1_no), 20) +
+                tenant + QStringLiteral("2 : ") + numberText(record->tenant2_no));
+        }
     }
     return {};
 }

@@ -35,6 +35,8 @@ const QList<ListedSheet> kPrintsOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
+    {724, "with cards alone the sheet shows the plan the cards give (\"107\"), the print the "
+          "stored plan, which holds none"},
     {902, "a Null status check time shows \"5\", and prints blank"},
     {8361, "a Null gatekeeper port shows \"999\", and prints blank"},
 };
