@@ -245,27 +245,29 @@ Result<void> displayRates(SheetContext& context, int tenant)
     return {};
 }
 
-// Every rate row is written, a blank cell as no value; a cell whose number
-// its field cannot hold refuses the save.
+// The values changed, each over its rate's record, a blank cell as no
+// value; a cell whose number its field cannot hold refuses the save. Values
+// left as shown and rates past the rows stay as stored, and a rate without
+// a record gets one, its other values none as its row shows them.
 Result<void> saveRates(SheetContext& context, int tenant)
 {
     dao::Database& work = context.state.gWorkDb;
     const Grid& grid = context.form.grdForm;
-    // Rates left as shown are left as stored, without records for empty rows.
-    if (keptcells::allKept(grid))
-        return {};
     auto fields = work.fields(kRateTable);
     if (!fields)
         return fields.error();
-    QList<dao::FieldValues> records;
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        dao::FieldValues record{{kTenantNo, tenant}, {kRate, row - grid.FixedRows()}};
+        tablewrites::MultiKeyedRecord record{{tenant, row - grid.FixedRows()}, {}, {}};
         for (int col = grid.FixedCols(); col < grid.Cols() && col + 1 < fields->size(); ++col) {
+            const QString field = fields->at(col + 1).name;
+            if (grid.storedValue(row, col)) {
+                record.whenAdded.append({field, EmptyWord});
+                continue;
+            }
             const QString text = grid.TextMatrix(row, col);
             QVariant value = EmptyWord;
-            if (const std::optional<QVariant> kept = keptcells::keptValue(grid, row, col)) {
-                value = *kept;
-            } else if (!storedvalue::isBlank(text)) {
+            if (!storedvalue::isBlank(text)) {
                 const std::optional<int> number =
                     storedvalue::numberIn(text, kLowestValue, kHighestValue);
                 if (!number)
@@ -274,12 +276,12 @@ Result<void> saveRates(SheetContext& context, int tenant)
                                                 kHighestValue);
                 value = *number;
             }
-            record.append({fields->at(col + 1).name, value});
+            record.values.append({field, value});
         }
-        records.append(record);
+        if (!record.values.isEmpty())
+            records.append(record);
     }
-    return tablewrites::replaceRows(work, kRateTable, dao::Criteria().eq(kTenantNo, tenant),
-                                    records);
+    return tablewrites::updateOrAdd(work, kRateTable, {kTenantNo, kRate}, records);
 }
 
 // Tenants 1 and 2, rates 1 to 8 each: a rate's ratio, then its two pairs,

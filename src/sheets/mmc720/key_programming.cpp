@@ -312,6 +312,13 @@ Result<SavedKey> keyOfRow(const KeyRun& run, int row, const QString& noneWord)
         return key;
     }
 
+    // An extension left as shown blank keeps its stored value whatever
+    // becomes of the function (a key without a function shows none): only
+    // the function was changed. One shown with a text is read under the
+    // function the key now has.
+    if (keptExt)
+        key.ext = *keptExt;
+
     // A function left as shown keeps its code, also one without a word here
     // (shown blank): only its extension was changed.
     std::optional<int> feat;

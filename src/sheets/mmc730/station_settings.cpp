@@ -1,8 +1,8 @@
 // The station settings of a tenant (735): a row per station of the
 // sheet's line types and per type-3 station group, a setting number from
-// 1 beside each. The save writes one record per row, so a station gone
-// from the tenant's plan loses its record; the print writes six stations
-// to a line by their numbers in the tenant.
+// 1 beside each. The save writes the rows changed, each over its port's
+// record, so a station gone from the tenant's plan keeps its record; the
+// print writes six stations to a line by their numbers in the tenant.
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
@@ -63,31 +63,26 @@ Result<void> displayStationSettings(SheetContext& context, int mmc, int tenant, 
 Result<void> saveStationSettings(SheetContext& context, int mmc, int tenant, int)
 {
     const Grid& grid = context.form.grdForm;
-    // Settings left as shown: the tenant's records stay as stored, those of
-    // ports the sheet does not list included.
-    if (keptcells::allKept(grid, {kStationSettingsSettingCol}))
-        return {};
-    QList<dao::FieldValues> records;
-    records.reserve(grid.Rows() - grid.FixedRows());
+    // A setting left as shown stays as stored: only the rows changed are
+    // written, each over its port's record of the tenant, so records of
+    // ports the sheet does not list stay too.
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        if (!port)
+        if (!port || grid.storedValue(row, kStationSettingsSettingCol))
             continue;
         QVariant setting = EmptyByte;
-        if (const auto kept = keptcells::keptValue(grid, row, kStationSettingsSettingCol)) {
-            setting = *kept;
-        } else if (!storedvalue::isBlank(grid.TextMatrix(row, kStationSettingsSettingCol))) {
+        if (!storedvalue::isBlank(grid.TextMatrix(row, kStationSettingsSettingCol))) {
             auto number =
                 portsheet::numberFromOne(context, mmc, row, kStationSettingsSettingCol, EmptyByte);
             if (!number)
                 return number.error();
             setting = *number;
         }
-        records.append(
-            {{kPortNo, *port}, {tenantrecords::kTenantNo, tenant}, {kPortSetting, setting}});
+        records.append({{*port, tenant}, {{kPortSetting, setting}}, {}});
     }
-    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
-                                    dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    return tablewrites::updateOrAdd(context.state.gWorkDb, QString::number(mmc),
+                                    {kPortNo, tenantrecords::kTenantNo}, records);
 }
 
 // A tenant without settings shows its stations blank: its heading stands

@@ -1,6 +1,7 @@
 // The table list of a tenant (734): a row per table, its five members as
-// numbers from 1. Every row is stored, blank ones too, so a saved tenant
-// has its tables without gaps; the print joins a table's members by "+",
+// numbers from 1. The save writes the members changed over their tables'
+// records, so a table without a record stays so until a member of it is
+// typed; the print joins a table's members by "+",
 // three tables to a line.
 
 #include <algorithm>
@@ -78,29 +79,31 @@ Result<void> saveTableList(SheetContext& context, int mmc, int tenant, int)
     auto fields = portsheet::tableFields(context.state.gWorkDb, mmc);
     if (!fields)
         return fields.error();
-    // Members left as shown: the tenant's records stay as stored.
-    if (keptcells::allKeptFrom(grid, std::max(grid.FixedCols(), 1)))
-        return {};
-    QList<dao::FieldValues> records;
+    // The members changed, each over its table's record: members left as
+    // shown and tables past the rows stay as stored. A table without a
+    // record gets one, its other members blank as its row shows them.
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        dao::FieldValues values{{tenantrecords::kTenantNo, tenant},
-                                {kTableListTableNo, row - grid.FixedRows()}};
+        tablewrites::MultiKeyedRecord record{{tenant, row - grid.FixedRows()}, {}, {}};
         for (int col = std::max(grid.FixedCols(), 1); col < grid.Cols(); ++col) {
+            if (grid.storedValue(row, col)) {
+                fields->put(record.whenAdded, listFieldOf(col), EmptyByte);
+                continue;
+            }
             QVariant member = EmptyByte;
-            if (const auto kept = keptcells::keptValue(grid, row, col)) {
-                member = *kept;
-            } else if (!storedvalue::isBlank(grid.TextMatrix(row, col))) {
+            if (!storedvalue::isBlank(grid.TextMatrix(row, col))) {
                 auto number = portsheet::numberFromOne(context, mmc, row, col, EmptyByte);
                 if (!number)
                     return number.error();
                 member = *number;
             }
-            fields->put(values, listFieldOf(col), member);
+            fields->put(record.values, listFieldOf(col), member);
         }
-        records.append(values);
+        if (!record.values.isEmpty())
+            records.append(record);
     }
-    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
-                                    dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    return tablewrites::updateOrAdd(context.state.gWorkDb, QString::number(mmc),
+                                    {tenantrecords::kTenantNo, kTableListTableNo}, records);
 }
 
 // A tenant without tables shows their rows without members: its heading

@@ -4,8 +4,8 @@
 // stored records on kinds without such cards), an unset option showing its
 // column's default word; its save rewrites the table from the rows, so a
 // card taken out of the layout loses its record. 7511 lists the tenant's
-// stations, an unset option showing words 1 and 10; its save replaces the
-// records of the listed ports and keeps those of the other tenant's.
+// stations, an unset option showing words 1 and 10; its save writes the
+// cells changed over their ports' records.
 
 #include "cards/card_table_names.h"
 #include "platform/dao/criteria.h"
@@ -201,49 +201,23 @@ Result<void> saveStationOptions(SheetContext& context, int mmc, int, int)
 {
     if (!context.items)
         return storedvalue::noLookups(mmc);
-    dao::Database& work = context.state.gWorkDb;
-    const QString table = QString::number(mmc);
-    auto fields = portsheet::tableFields(work, mmc);
-    if (!fields)
-        return fields.error();
     const Grid& grid = context.form.grdForm;
-    // Options left as shown: every record stays as stored.
-    if (keptcells::allKept(grid, {kFirstOptionCol, kSecondOptionCol}))
-        return {};
-    QList<int> ports;
-    QList<dao::FieldValues> records;
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const std::optional<int> port = portOfRow(grid, row);
-        if (!port)
-            continue;
-        // A cell left as shown keeps its stored code; a port without a
-        // record whose cells are all left as shown gets none.
-        storedvalue::RowValues values(grid, row);
-        for (const int col : {kFirstOptionCol, kSecondOptionCol}) {
-            if (fields->name(col - 1).isEmpty())
-                continue;
-            if (auto read = values.add(fields->name(col - 1), col,
-                                       [&] { return optionOf(context, mmc, row, col); });
-                !read)
-                return read.error();
-        }
-        const bool hasRecord =
-            !storedvalue::isNoRecord(grid.storedValue(row, kFirstOptionCol).value_or(QVariant()));
-        if (values.allKept() && !hasRecord)
-            continue;
-        dao::FieldValues record;
-        fields->put(record, 0, *port);
-        record.append(values.fields());
-        ports.append(*port);
-        records.append(record);
-    }
-    // The listed ports' records are replaced whole, so field 3 takes its
-    // default; the other tenant's ports keep theirs.
-    for (const int port : ports)
-        if (auto deleted = work.deleteRows(table, dao::Criteria().eq(fields->name(0), port));
-            !deleted)
-            return deleted.error();
-    return work.insertRows(table, records);
+    // A cell left as shown keeps its stored code and a port without a record
+    // whose cells are all left as shown gets none; the field the sheet never
+    // shows keeps what it holds, and the ports of the other tenant theirs.
+    return portsheet::savePortRows(
+        context, mmc,
+        [&](const portsheet::TableFields& fields, int row, const QVariantList* record,
+            dao::FieldValues& rowValues) -> Result<void> {
+            storedvalue::RowValues values(grid, row);
+            for (const int col : {kFirstOptionCol, kSecondOptionCol})
+                if (auto read = fields.add(values, col - 1, col,
+                                           [&] { return optionOf(context, mmc, row, col); });
+                    !read)
+                    return read;
+            portsheet::putRow(record, values, rowValues);
+            return {};
+        });
 }
 
 } // namespace mmc740

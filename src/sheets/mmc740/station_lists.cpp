@@ -1,6 +1,6 @@
 // The station lists: a row per station of the sheet's line types in the
-// tenant. 741 keeps one option per station and tenant and rewrites the
-// tenant's records; 743 (two station references and an option), 748 (a
+// tenant. 741 keeps one option per station and tenant and writes the rows
+// changed over their records; 743 (two station references and an option), 748 (a
 // number) and 749 (an option) keep one record per port that the save
 // updates or adds, so ports without a row keep theirs. The prints list the
 // stations by their tenant-1 numbers (741 by each tenant's own).
@@ -113,29 +113,21 @@ Result<void> saveTenantList(SheetContext& context, int mmc, int tenant, int)
     if (!context.items)
         return storedvalue::noLookups(mmc);
     const Grid& grid = context.form.grdForm;
-    // Options left as shown: the tenant's records stay as stored, those of
-    // ports the sheet does not list included.
-    if (keptcells::allKept(grid, {kValueCol}))
-        return {};
-    QList<dao::FieldValues> records;
+    // An option left as shown stays as stored: only the rows changed are
+    // written, each over its port's record of the tenant, so records of
+    // ports the sheet does not list stay too.
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> port = portOfRow(grid, row);
-        if (!port)
+        if (!port || grid.storedValue(row, kValueCol))
             continue;
-        QVariant option;
-        if (const auto kept = keptcells::keptValue(grid, row, kValueCol)) {
-            option = *kept;
-        } else {
-            auto code = optionCode(context, mmc, row, kValueCol);
-            if (!code)
-                return code.error();
-            option = *code;
-        }
-        records.append(
-            {{kPortNo, *port}, {tenantrecords::kTenantNo, tenant}, {kPortOption, option}});
+        auto code = optionCode(context, mmc, row, kValueCol);
+        if (!code)
+            return code.error();
+        records.append({{*port, tenant}, {{kPortOption, *code}}, {}});
     }
-    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
-                                    dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    return tablewrites::updateOrAdd(context.state.gWorkDb, QString::number(mmc),
+                                    {kPortNo, tenantrecords::kTenantNo}, records);
 }
 
 // Each tenant's stations as its sheet shows them, in port order: a station

@@ -2,7 +2,8 @@
 // and eight options; a row without a name is no entry, and the save keeps
 // each named row's entry number, so gaps stay. 761: per entry a type ("%"
 // for none), a value kept in hundredths and shown as "12.05" (as stored on
-// country 13) and a name of 10 bytes; every row is saved. Both print
+// country 13) and a name of 10 bytes; the cells changed are saved over
+// their entries' records. Both print
 // tenants 1 and 2, 761 always its entries 0 to 7 as its sheet shows them.
 
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_prints.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc740/mmc740_cases.h"
@@ -282,14 +284,28 @@ Result<void> saveEntryValues(SheetContext& context, int mmc, int tenant, int)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    // Entries left as shown: the tenant's records stay as stored.
-    if (keptcells::allKept(grid, {kTypeCol, kValueCol761, kNameCol761}))
-        return {};
-    QList<keyedrecords::Positioned> records;
+    auto fields = portsheet::tableFields(state.gWorkDb, mmc);
+    if (!fields)
+        return fields.error();
+    // The cells changed, each over its entry's record: cells left as shown,
+    // entries the rows do not reach and the field the sheet never writes
+    // stay as stored. An entry without a record gets one with what its row
+    // shows for the other cells: no type, no value and no name.
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        // A cell left as shown keeps its stored value.
-        storedvalue::RowValues values(grid, row);
-        auto read = values.add(QString(), kTypeCol, [&]() -> Result<int> {
+        tablewrites::MultiKeyedRecord record{{tenant, row - grid.FixedRows()}, {}, {}};
+        auto put = [&](int col, int field, const QVariant& none, auto read) -> Result<void> {
+            if (grid.storedValue(row, col)) {
+                fields->put(record.whenAdded, field, none);
+                return {};
+            }
+            auto value = read();
+            if (!value)
+                return value.error();
+            fields->put(record.values, field, *value);
+            return {};
+        };
+        auto read = put(kTypeCol, kTypeField, EmptyByte, [&]() -> Result<int> {
             const auto type =
                 codeOfCell(state, *context.items, grid.TextMatrix(row, kTypeCol), kNoType);
             if (!type)
@@ -298,7 +314,7 @@ Result<void> saveEntryValues(SheetContext& context, int mmc, int tenant, int)
             return *type;
         });
         if (read)
-            read = values.add(QString(), kValueCol761, [&]() -> Result<int> {
+            read = put(kValueCol761, kTenantEntriesValueField, QVariant(), [&]() -> Result<int> {
                 const auto value = valueOfCell(grid.TextMatrix(row, kValueCol761));
                 if (!value)
                     return saverefusal::refused(
@@ -307,21 +323,17 @@ Result<void> saveEntryValues(SheetContext& context, int mmc, int tenant, int)
                 return *value;
             });
         if (read)
-            read = values.add(QString(), kNameCol761, [&] {
-                return storedvalue::textForField(state, grid.TextMatrix(row, kNameCol761),
-                                                 kNameBytes);
+            read = put(kNameCol761, kNameField761, QVariant(), [&]() -> Result<QVariant> {
+                return QVariant(storedvalue::textForField(state, grid.TextMatrix(row, kNameCol761),
+                                                          kNameBytes));
             });
         if (!read)
             return read.error();
-        const dao::FieldValues& fields = values.fields();
-        records.append({{0, tenant},
-                        {kTypeField, fields.at(0).second},
-                        {2, row - grid.FixedRows()},
-                        {kTenantEntriesValueField, fields.at(1).second},
-                        {kNameField761, fields.at(2).second}});
+        if (!record.values.isEmpty())
+            records.append(record);
     }
-    return keyedrecords::rewriteRecords(
-        state.gWorkDb, mmc, dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(mmc),
+                                    {fields->name(0), fields->name(2)}, records);
 }
 
 Result<void> printEntryValues(PrintFileContext& context, int mmc)

@@ -1,5 +1,5 @@
 // The value list (762): a number per entry named by the layout's fixed
-// columns, "100" for none, every row saved; its print writes entries 0 to
+// columns, "100" for none, the values changed saved; its print writes entries 0 to
 // 6 on one line, "100" for none as the sheet shows it. The text list (765): the texts packed into
 // entries 0, 1, 2 ... by each save; on kinds 9 to 16 only the first 50 entries are shown and saved.
 
@@ -77,16 +77,14 @@ Result<void> displayValueList(SheetContext& context, int mmc, int, int)
 Result<void> saveValueList(SheetContext& context, int mmc, int, int)
 {
     const Grid& grid = context.form.grdForm;
-    // Values left as shown: the list stays as stored.
-    if (keptcells::allKept(grid, {kValueListsValueCol}))
-        return {};
+    // The values changed, each over its entry's record: values left as
+    // shown, entries no row names and the field the sheet never writes stay
+    // as stored.
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const int entry = int(TextConv::leadingInteger(grid.TextMatrix(row, 0)));
-        if (const auto kept = keptcells::keptValue(grid, row, kValueListsValueCol)) {
-            records.append({{0, entry}, {kValueListsValueField, *kept}});
+        if (grid.storedValue(row, kValueListsValueCol))
             continue;
-        }
+        const int entry = int(TextConv::leadingInteger(grid.TextMatrix(row, 0)));
         const QString cell = grid.TextMatrix(row, kValueListsValueCol);
         std::optional<int> value = kNoValue;
         if (!storedvalue::isBlank(cell))
@@ -97,9 +95,7 @@ Result<void> saveValueList(SheetContext& context, int mmc, int, int)
                 saverefusal::Reason::OutOfRange, kValueListsLowest, kValueListsHighest);
         records.append({{0, entry}, {kValueListsValueField, *value}});
     }
-    // By entry, so that field 1, which the sheet never writes, stays with
-    // its entry.
-    return keyedrecords::rewriteRecords(context.state.gWorkDb, mmc, {}, records, {0});
+    return keyedrecords::writeByKey(context.state.gWorkDb, mmc, {0}, records);
 }
 
 Result<void> printValueList(PrintFileContext& context, int)

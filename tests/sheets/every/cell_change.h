@@ -231,6 +231,8 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
            "stores the answer (field 16) beside it"},
     {606, "a station's blocks go into the station speed dial 105 as its entry count, and the "
           "system list's into 705"},
+    {750, "a save completes the record: the fields the sheet does not show that are Null get "
+          "their defaults"},
 };
 
 // What a Save said, and whether it went through (it says so in the status

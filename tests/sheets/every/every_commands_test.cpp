@@ -17,6 +17,16 @@ using namespace everysheet;
 
 namespace {
 
+// Sheets whose save does more with a cut than empty its cell, passed over,
+// each with the reason.
+const QList<ListedSheet> kChangedOtherwise = {
+    {728, "the save closes the list up: the entries below an empty row move up a number"},
+    {730, "the save closes the list up: the entries below an empty row move up a number"},
+    {732, "the save closes the table up: the entries below a row without a code move up a number"},
+    {765, "the save closes the list up: the texts below an empty row move up a number"},
+    {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},
+};
+
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
@@ -78,30 +88,12 @@ const QList<ListedSheet> kNotYetMended = {
           "key_ext,key_feat,key_no, 4 come or gone whole"},
     {726, "kind 1: row 1 column 2 \"DTMF\" cut, pasted into row 2: table 726: 1 records changed in "
           "field_01,field_02, 0 come or gone whole"},
-    {728, "kind 1: row 3 column 1 \"264\" cut, pasted into row 1: table 728: 2 records changed in "
-          "entry_no,number, 2 come or gone whole"},
-    {729, "kind 1: row 2 column 5 \"100\" cut: table 729: 1 records changed in "
-          "cost_1,cost_2,rate,ratio,time_1,time_2, 7 come or gone whole"},
-    {730, "kind 1: row 2 column 1 \"O'Neil\" cut: table 730: 3 records changed in entry_no, 3 come "
-          "or gone whole"},
-    {732, "kind 5: row 3 column 1 \"8465\" cut, pasted into row 1: table 732: 2 records changed in "
-          "entry_code,entry_no, 2 come or gone whole"},
-    {734, "kind 1: row 2 column 2 \"2\" cut, pasted into row 3: table 734: 2 records changed in "
-          "member1_no,member2_no,member3_no,member4_no,member5_no,table_no ..."},
-    {735, "kind 5: row 59 column 2 \"38\" cut, pasted into row 1: table 735: 7 records changed in "
-          "port_no,port_setting, 89 come or gone whole"},
     {741, "kind 1: row 1 column 2 \"ON\" cut: table 741: 7 records changed in port_no,port_option, "
           "25 come or gone whole"},
     {743, "kind 5: row 1 column 3 \"685\" cut: table 743: 8 records changed in "
           "first_port,next_port,port_no,port_option, 48 come or gone whole"},
     {749, "kind 1: row 1 column 2 \"NORMAL\" cut: table 749: 13 records changed in port_option, 0 "
           "come or gone whole"},
-    {761, "kind 1: row 1 column 1 \"%\" cut: table 761: 1 records changed in "
-          "entry_name,entry_no,entry_type,entry_value, 7 come or gone whole"},
-    {762, "kind 1: row 1 column 2 \"1\" cut, pasted into row 2: table 762: 4 records changed in "
-          "entry_no,entry_value,field_01, 3 come or gone whole"},
-    {765, "kind 1: row 3 column 1 \"O'Neil\" cut, pasted into row 1: table 765: 2 records changed "
-          "in entry_no,field_02,field_03, 2 come or gone whole"},
     {803, "kind 1: row 1 column 2 \"1\" cut: table 803: 1 records changed in tenant_no, 3 come or "
           "gone whole"},
     {804, "kind 1: row 1 column 1 \"SMDR\" cut, pasted into row 2: table 804: 2 records changed in "
@@ -148,8 +140,6 @@ const QList<ListedSheet> kNotYetMended = {
            "in field_01,field_02, 0 come or gone whole"},
     {7511, "kind 1: row 1 column 2 \"ON\" cut: table 7511: 16 records changed in "
            "field_01,field_03, 0 come or gone whole"},
-    {7531, "kind 1: row 1 column 2 \"No\" cut, pasted into row 2: table 7531: 19 records changed "
-           "in all_set,flag_mask,mask_copy,row_flag, 0 come or gone whole"},
     {8071, "kind 34: row 2 column 1 \"4\" cut, pasted into row 3: table 8071: 1 records changed in "
            "value_01,value_02, 1 come or gone whole"},
     {8202, "kind 34: row 1 column 3 \"NONE\" cut: table 8202: 1 records changed in "
@@ -373,7 +363,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;
         if (!inThisPart(position) || !isTheOnlyOneLookedAt(mmc) ||
-            isListed({&kCutMovesEntries}, mmc))
+            isListed({&kCutMovesEntries, &kChangedOtherwise}, mmc))
             continue;
         SheetWindow* window = m_program.open(position);
         m_program.takeMessages();

@@ -58,6 +58,10 @@ const QList<ListedSheet> kChangedOtherwise = {
           "entries to one a row"},
     {604, "a zone's members are stored packed: a member typed below a gap moves up, and the "
           "members below a cleared one with it"},
+    {728, "the save closes the list up: the entries below an empty row move up a number"},
+    {730, "the save closes the list up: the entries below an empty row move up a number"},
+    {732, "the save closes the table up: the entries below a row without a code move up a number"},
+    {765, "the save closes the list up: the texts below an empty row move up a number"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -98,28 +102,6 @@ const QList<ListedSheet> kNotYetMended = {
           "719: 4 records changed in field_01,text_data,text_no, 6 come or gone whole"},
     {723, "kind 5, 3.03: row 1 column 1 \"\" -> \"DSS\": table 723: 1 records changed in "
           "key_ext,key_feat, 15 come or gone whole"},
-    {728, "kind 1, 3.03: row 1 column 1 \"\" -> \"264\": table 728: 3 records changed in "
-          "entry_no,number, 1 come or gone whole"},
-    {729, "kind 1, 3.03: row 2 column 1 \"\" -> \"101\": table 729: 1 records changed in "
-          "cost_1,cost_2,rate,ratio,time_1,time_2, 7 come or gone whole"},
-    {730, "kind 9, 3.03: row 1 column 1 \"\" -> \"ABCDEFGHIJ\": table 730: 3 records changed in "
-          "entry_no,entry_text, 1 come or gone whole"},
-    {732, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 732: 1 records changed in "
-          "entry_code, 3 come or gone whole"},
-    {734, "kind 1, 3.03: row 2 column 1 \"\" -> \"48\": table 734: 2 records changed in "
-          "member1_no,member2_no,member3_no,member4_no,member5_no,table_no, 6 come or gone whole"},
-    {735, "kind 9, 3.03: row 1 column 2 \"\" -> \"1\": table 735: 7 records changed in "
-          "port_no,port_setting, 17 come or gone whole"},
-    {741, "kind 1, 3.03: row 1 column 2 \"ON\" -> \"OFF\": table 741: 7 records changed in "
-          "port_no,port_option, 25 come or gone whole"},
-    {750, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 750: 1 records changed in "
-          "field_00,field_02,field_03,field_04,field_05,field_06,field_07,field_08,field_09 ..."},
-    {761, "kind 1, 3.03: row 1 column 1 \"%\" -> \"NONE\": table 761: 1 records changed in "
-          "entry_name,entry_no,entry_type,entry_value, 7 come or gone whole"},
-    {762, "kind 1, 3.03: row 1 column 2 \"1\" -> \"2\": table 762: 4 records changed in "
-          "entry_no,entry_value,field_01, 3 come or gone whole"},
-    {765, "kind 9, 3.03: row 1 column 1 \"\" -> \"101\": table 765: 1 records changed in "
-          "entry_text,field_02,field_03, 3 come or gone whole"},
     {803, "kind 1, 3.03: row 1 column 2 \"1\" -> \"2\": table 803: 1 records changed in tenant_no, "
           "3 come or gone whole"},
     {804, "kind 1, 3.03: row 1 column 1 \"SMDR\" -> \"NONE\": table 804: 2 records changed in "
@@ -144,8 +126,6 @@ const QList<ListedSheet> kNotYetMended = {
            "entry_no,list_text, 1 come or gone whole"},
     {7131, "kind 1, 3.03: row 1 column 1 \"\" -> \"11\": table 7131: 1 records changed in "
            "d_number, 14 come or gone whole"},
-    {7511, "kind 1, 3.03: row 1 column 2 \"ON\" -> \"OFF\": table 7511: 16 records changed in "
-           "field_01,field_03, 0 come or gone whole"},
     {8201, "kind 34, 3.03: row 1 column 1 \"\" -> \"100\": table 8201: 1 records changed in "
            "entry_no, 49 come or gone whole"},
     {8202, "kind 34, 3.03: row 1 column 1 \"\" -> \"100\": table 8202: 1 records changed in "

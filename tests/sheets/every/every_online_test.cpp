@@ -66,14 +66,8 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {718, "the tenant's list is rewritten, one record per row"},
     {719, "the texts are rewritten, one record per row"},
     {728, "the list is rewritten from its non-blank rows, numbered afresh"},
-    {729, "the tenant's rates are rewritten, one record per row"},
     {730, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
     {732, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
-    {734, "the tenant's tables are rewritten, one record per row"},
-    {735, "the tenant's records are replaced by one per station shown"},
-    {741, "the tenant's records are replaced by one per station shown"},
-    {761, "the tenant's values are rewritten, one record per row"},
-    {762, "the table is rewritten, one record per row"},
     {765, "the texts are rewritten from the non-blank rows, numbered afresh"},
     {803, "the card's ports are rewritten, one record per row"},
     {804, "the table is rewritten, one record per row, blank cells as their defaults"},
@@ -82,7 +76,6 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {823, "the class's record is rewritten from its rows: items without a row store none"},
     {824, "the table is rewritten, one record per row"},
     {826, "the table is rewritten, one record per row"},
-    {7511, "the table is rewritten from the cells: a value no word shows is stored as none"},
     {7531, "the table is rewritten from the cells: each slot's mask and flags counted afresh"},
 };
 

@@ -127,7 +127,7 @@ private slots:
 
     void ratesShownPerTenant_data();
     void ratesShownPerTenant();
-    void everyRateRowIsSaved();
+    void changedRatesAloneAreSaved();
     void rateCell_data();
     void rateCell();
     void refusedRate_data();
@@ -269,23 +269,29 @@ void EntryListsTest::ratesShownPerTenant()
     QCOMPARE(sheet.shownRows(), rows);
 }
 
-void EntryListsTest::everyRateRowIsSaved()
+void EntryListsTest::changedRatesAloneAreSaved()
 {
     ListSheet sheet(729, rates());
     sheet.show(0);
     sheet.fill(2, {"61"});
+    sheet.fill(3, {"", "7"});
 
     QVERIFY_RESULT(sheet.save(0));
 
-    // The rates without records keep no value but the ratio shown; rate 4,
-    // left as shown, keeps its stored empty values; tenant 2 stays.
+    // Rate 0's changed value goes over its first record, its second record
+    // and rate 3, left as shown, stay as stored, and rate 1, which had no
+    // record, gets one whose other values are none as its row showed them;
+    // rate 2, left as shown, gets none, and tenant 2 stays.
     QCOMPARE(sheet.stored(), (QStringList{
-                                 "1|1|90|20|45|8|32767",
-                                 "0|0|61|10|30|5|50",
-                                 "0|1|32767|32767|32767|32767|100",
-                                 "0|2|32767|32767|32767|32767|100",
                                  "0|3|5|<null>|32767|7|<null>",
+                                 "0|0|61|10|30|5|50",
+                                 "0|0|1|1|1|1|1",
+                                 "1|1|90|20|45|8|32767",
+                                 "0|1|32767|7|32767|32767|32767",
                              }));
+    sheet.show(0);
+    QCOMPARE(sheet.shownRows(),
+             (QStringList{"1|61|10|30|5|50", "2||7|||100", "3" + kNoRate, "4|5|||7|100"}));
 }
 
 void EntryListsTest::rateCell_data()
@@ -322,7 +328,8 @@ void EntryListsTest::rateCell()
 
     QVERIFY_RESULT(sheet.save(1));
 
-    QCOMPARE(sheet.stored().at(1), QStringLiteral("1|1|%1|32767|32767|32767|%1").arg(value));
+    // The rate typed into alone gets a record.
+    QCOMPARE(sheet.stored(), QStringList{QStringLiteral("1|1|%1|32767|32767|32767|%1").arg(value)});
 }
 
 void EntryListsTest::refusedRate_data()

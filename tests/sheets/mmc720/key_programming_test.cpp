@@ -159,6 +159,8 @@ private slots:
     void hiddenKeysSurviveASave();
     void extensionOfAFunctionWithoutAWord_data();
     void extensionOfAFunctionWithoutAWord();
+    void functionChangedAloneKeepsTheExtension_data();
+    void functionChangedAloneKeepsTheExtension();
     void savedCell_data();
     void savedCell();
     void refusedCell_data();
@@ -360,6 +362,43 @@ void KeyProgrammingTest::extensionOfAFunctionWithoutAWord()
     QCOMPARE(sheet.stored(mmc, mmc == 723 ? 2 : 3), QStringList{"0 " + record});
     if (mmc == 723)
         QCOMPARE(sheet.stored(722, 60), QStringList{"0 98 9"});
+}
+
+void KeyProgrammingTest::functionChangedAloneKeepsTheExtension_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("feat"); // stored, -1 for Null
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("record"); // positions 2 and 3 of key 0
+
+    QTest::newRow("a station's key without a function") << 722 << -1 << "Speed"
+                                                        << "1 28";
+    QTest::newRow("a key set's key without a function") << 723 << -1 << "Speed"
+                                                        << "28 1";
+    QTest::newRow("the function cleared") << 722 << 1 << ""
+                                          << "255 28";
+}
+
+// The extension cell left as shown keeps what the key holds, also a value
+// a key without a function shows blank: only the function changes.
+void KeyProgrammingTest::functionChangedAloneKeepsTheExtension()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, feat);
+    QFETCH(QString, function);
+    QFETCH(QString, record);
+    const int owner = mmc == 723 ? 2 : 3;
+    KeySheet sheet(keyRow(mmc, owner, 0, feat, 28));
+    if (mmc == 723)
+        sheet.showKeySet(owner, 49, 1);
+    else
+        sheet.showStation(owner, 1, 1);
+    QCOMPARE(sheet.grid().TextMatrix(1, 2), feat < 0 ? QString() : QStringLiteral("28"));
+    sheet.grid().setTextMatrix(1, 1, function);
+
+    QVERIFY_RESULT(sheet.save(mmc));
+
+    QCOMPARE(sheet.stored(mmc, owner), QStringList{"0 " + record});
 }
 
 void KeyProgrammingTest::hiddenKeysSurviveASave()

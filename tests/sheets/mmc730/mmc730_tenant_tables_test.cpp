@@ -61,12 +61,9 @@ void Mmc730TenantTablesTest::tablesRoundTrip()
 
     QVERIFY_RESULT(sheet.saveAs(734));
 
-    const QStringList stored = sheet.stored(734);
-    QCOMPARE(stored.size(), 11);
-    QCOMPARE(stored.at(0), QStringLiteral("1|0|4|<null>|255|0|1"));
-    QCOMPARE(stored.at(1), QStringLiteral("0|0|255|255|255|255|255"));
-    QCOMPARE(stored.at(2), QStringLiteral("0|1|255|0|255|9|255"));
-    QCOMPARE(stored.last(), QStringLiteral("0|9|255|255|255|255|255"));
+    // The table typed into gets a record, its other members blank as shown;
+    // the tables left as shown get none.
+    QCOMPARE(sheet.stored(734), (QStringList{"1|0|4|<null>|255|0|1", "0|1|255|0|255|9|255"}));
     sheet.open(734);
     QCOMPARE(sheet.shown().mid(0, 3), (QStringList{"1|||||", "2||1||10|", "3|||||"}));
     sheet.open(734, 1);
@@ -109,8 +106,9 @@ void Mmc730TenantTablesTest::tablesPrintThreeALine()
 
 void Mmc730TenantTablesTest::stationsRoundTrip()
 {
-    // A station gone from the plan (port 50) loses its record on save;
-    // tenant 2's settings stay.
+    // The rows changed are written over their ports' records: a station
+    // gone from the plan (port 50) keeps its record, and so do tenant 2's
+    // settings and the rows left as shown.
     Mmc730Sheet sheet(stations() + setting(12, 0, "2") + setting(298, 0, "0") +
                       setting(50, 0, "4") + setting(12, 1, "7"));
     sheet.open(735);
@@ -127,10 +125,7 @@ void Mmc730TenantTablesTest::stationsRoundTrip()
     QVERIFY_RESULT(sheet.saveAs(735));
 
     const QStringList stored = sheet.stored(735);
-    QCOMPARE(stored.first(), QStringLiteral("12|1|7"));
-    QCOMPARE(stored.mid(1),
-             (QStringList{"10|0|8", "11|0|255", "12|0|255", "13|0|255", "14|0|255", "15|0|255",
-                          "16|0|255", "17|0|255", "18|0|255", "298|0|0"}));
+    QCOMPARE(stored, (QStringList{"12|0|255", "298|0|0", "50|0|4", "12|1|7", "10|0|8"}));
 
     sheet.type(2, 2, "x");
     const Result<void> refused = sheet.saveAs(735);

@@ -97,15 +97,16 @@ void Mmc740CardSheetsTest::cardOptionsRoundTrip()
 
 void Mmc740CardSheetsTest::stationOptionsKeepOtherTenant()
 {
-    // Port 11's field 3 goes back to its default as the record is
-    // replaced; port 18 is no station of tenant 1 and keeps its record.
+    // Port 11's field 3, which the sheet never shows, keeps its value as the
+    // cell changed is written over the record; port 18 is no station of
+    // tenant 1 and keeps its record.
     Mmc740Sheet sheet(stations() + recordRows(7511, {"11, 0, 1, 7", "18, 1, 1, 7"}));
     sheet.show(7511);
     QCOMPARE(sheet.shown(), (QStringList{"10|201|ON|LOW", "11|202|OFF|HIGH"}));
     sheet.type("201", 2, " ");
     sheet.type("202", 3, "low");
     QVERIFY_RESULT(sheet.save(7511));
-    QCOMPARE(sorted(sheet.stored(7511)), (QStringList{"10|255|0|0", "11|0|0|0", "18|1|1|7"}));
+    QCOMPARE(sorted(sheet.stored(7511)), (QStringList{"10|255|0|0", "11|0|0|7", "18|1|1|7"}));
 
     sheet.show(7511, 1);
     QCOMPARE(sheet.shown(), (QStringList{"11|302|OFF|LOW", "18|309|ON|HIGH"}));

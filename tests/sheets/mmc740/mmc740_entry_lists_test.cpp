@@ -36,15 +36,6 @@ QStringList unsetValues(int first)
     return rows;
 }
 
-// 761's records such rows store for tenant 0, entries `first` to 7.
-QStringList storedUnset(int first)
-{
-    QStringList rows;
-    for (int entry = first; entry <= 7; ++entry)
-        rows << QStringLiteral("0|0|%1|0|").arg(entry);
-    return rows;
-}
-
 } // namespace
 
 class Mmc740EntryListsTest : public QObject
@@ -125,14 +116,21 @@ void Mmc740EntryListsTest::valuesRoundTrip_data()
         << QStringList{}
         << QStringList{"0|1|0|5|A", "0|255|1|1205|<null>", "0|2|2|32767| B ", "0|<null>|3|<null>|",
                        "1|1|0|7|T2"};
+    // Only the cells typed are written: a row without a record gets one, its
+    // other cells as it showed them (no type, no name); a gap, an entry past
+    // the rows and a Null stay.
+    QTest::newRow("a gap and an entry past the rows")
+        << 1 << recordRows(761, {"0, 1, 0, 5, NULL", "0, 2, 2, 7, 'C'", "0, 1, 40, 9, 'PAST'"})
+        << QStringList{"1|TAX|0.05|", "2|%|0|", "3|SERVICE|0.07|C"} + unsetValues(4)
+        << QStringList{"1:2:0.06"} << QStringList{"0|1|0|6|<null>", "0|2|2|7|C", "0|1|40|9|PAST"};
     QTest::newRow("typed values and names")
         << 1 << QString() << unsetValues(1)
         << QStringList{"1:2:12.05", "1:1:tax", "2:2:0.5", "2:3:a long name", "3:1:%"}
-        << QStringList{"0|0|1|5|a long nam", "0|0|2|0|", "0|1|0|1205|"} + storedUnset(3);
+        << QStringList{"0|255|1|5|a long nam", "0|1|0|1205|<null>", "0|0|2|<null>|<null>"};
     QTest::newRow("country 13 keeps the integer")
         << 13 << recordRows(761, {"0, 1, 0, 1205, 'A'"})
         << QStringList{"1|TAX|1205|A"} + unsetValues(2) << QStringList{"2:2:1250"}
-        << QStringList{"0|0|1|1250|", "0|1|0|1205|A"} + storedUnset(2);
+        << QStringList{"0|255|1|1250|<null>", "0|1|0|1205|A"};
 }
 
 void Mmc740EntryListsTest::valuesRoundTrip()

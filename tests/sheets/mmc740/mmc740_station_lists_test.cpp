@@ -65,16 +65,11 @@ void Mmc740StationListsTest::tenantListRoundTrip()
     sheet.type("203", 2, " ");
     QVERIFY_RESULT(sheet.save(741));
 
-    const QStringList stored = sheet.stored(741);
-    QCOMPARE(stored.size(), 10);
-    // Port 13's unset option, left as shown, stays unset.
-    QVERIFY(stored.contains("10|1|0"));
-    QVERIFY(stored.contains("10|0|2"));
-    QVERIFY(stored.contains("11|0|0"));
-    QVERIFY(stored.contains("12|0|0"));
-    QVERIFY(stored.contains("13|0|255"));
-    QVERIFY(stored.contains("299|0|1"));
-    QVERIFY(!stored.contains("298|0|0"));
+    // The rows changed alone are written: port 13's unset option, left as
+    // shown, stays unset, a station left as shown gets no record, and the
+    // records of no row (the pilot's, tenant 2's) stay.
+    QCOMPARE(sheet.stored(741),
+             (QStringList{"10|0|2", "13|0|255", "298|0|0", "10|1|0", "11|0|0", "12|0|0"}));
     sheet.show(741);
     QCOMPARE(sheet.shown().mid(0, 4),
              (QStringList{"10|201|AUTO", "11|202|OFF", "12|203|OFF", "13|204|ON"}));

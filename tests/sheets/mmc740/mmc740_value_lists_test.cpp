@@ -25,14 +25,6 @@ QStringList valueRows(const QStringList& values)
     return rows;
 }
 
-QStringList valueRecords(const QStringList& values)
-{
-    QStringList rows;
-    for (int entry = 0; entry < values.size(); ++entry)
-        rows << QStringLiteral("%1|0|%2").arg(entry).arg(values.at(entry));
-    return rows;
-}
-
 // 765's records of `texts` by entry.
 QString textRecords(const QMap<int, QString>& texts)
 {
@@ -67,15 +59,15 @@ void Mmc740ValueListsTest::valuesRoundTrip_data()
     const QStringList hundreds(7, QStringLiteral("100"));
     QTest::newRow("empty, unedited: nothing written")
         << QString() << valueRows(hundreds) << QStringList{} << QStringList{};
-    // Entry 9 has no row and is gone after the save; entries 1 and 2, left
-    // as shown, keep their stored values, and entry 0 its field 1, which
-    // the sheet never writes.
-    QStringList cleared = valueRecords({"5", "32767", "<null>", "100", "7", "100", "100"});
-    cleared[0] = QStringLiteral("0|3|5");
+    // The cells changed alone are written: entry 3's cleared cell stores
+    // 100, entry 4, which had no record, gets one; entry 9 has no row and
+    // stays, entries 1 and 2, left as shown, keep their stored values, and
+    // entries 5 and 6 get no record.
     QTest::newRow("a cleared cell")
         << recordRows(762, {"0, 3, 5", "1, 0, 32767", "2, 0, NULL", "3, 0, 20", "9, 0, 1"})
         << valueRows({"5", "100", "100", "20", "100", "100", "100"})
-        << QStringList{"4:2: ", "5:2:7"} << cleared;
+        << QStringList{"4:2: ", "5:2:7"}
+        << QStringList{"0|3|5", "1|0|32767", "2|0|<null>", "3|0|100", "9|0|1", "4|0|7"};
 }
 
 void Mmc740ValueListsTest::valuesRoundTrip()
