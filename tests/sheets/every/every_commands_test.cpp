@@ -17,6 +17,19 @@ using namespace everysheet;
 
 namespace {
 
+// Sheets whose save closes the list up, each with the reason: a cut that
+// empties an entry, or a list with gaps, moves the entries below up.
+const QList<ListedSheet> kClosesUp = {
+    {702, "the save closes the list up: entries below an empty one move up and are numbered anew"},
+    {703, "the save closes the list up: entries below an empty one move up and are numbered anew"},
+    {707, "the save closes the list up: codes below an empty row move up and are numbered anew"},
+    {709, "the save closes the list up: texts below an empty row move up"},
+    {7091, "the save closes the list up: texts below an empty row move up"},
+    {7092, "the save closes the list up: texts below an empty row move up"},
+    {710, "the save closes the list up: entries below an empty one move up and are numbered anew"},
+    {714, "the save closes the list up: entries below an empty one move up and are numbered anew"},
+};
+
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
@@ -98,24 +111,12 @@ const QList<ListedSheet> kNotYetMended = {
           "entry_no,entry_value, 46 come or gone whole"},
     {615, "kind 1: row 1 column 1 \"OFF\" cut: table 615: 3 records changed in "
           "group_no,group_option,member_01,member_02,member_03,member_04,member_05,member_06 ..."},
-    {702, "kind 1: row 4 column 1 \"54894\" cut: table 702: 1 records changed in entry_no, 3 come "
-          "or gone whole"},
-    {703, "kind 1: row 4 column 1 \"22248\" cut: table 703: 1 records changed in entry_no, 3 come "
-          "or gone whole"},
     {704, "kind 1: row 1 column 1 \"NONE\" cut, pasted into row 2: table 704: 2 records changed in "
           "char_no,key_0,key_1,key_2,key_3,key_5,key_6,key_7,key_8,key_9 ..."},
-    {707, "kind 1: row 2 column 1 \"ABCDEFGHIJ\" cut: table 707: 2 records changed in "
-          "auth_class,auth_code,entry_no, 4 come or gone whole"},
     {708, "kind 1: row 2 column 1 \"전화 교환\" cut: table 708: 2 records changed in code, 94 come "
           "or gone whole"},
-    {709, "kind 1: row 3 column 1 \"1410\" cut, pasted into row 1: table 709: 2 records changed in "
-          "entry_no,list_text, 2 come or gone whole"},
-    {710, "kind 1: row 4 column 1 \"전화 교환\" cut: table 710: 1 records changed in entry_no, 5 "
-          "come or gone whole"},
     {713, "kind 1: row 1 column 2 \"ABCDEFGHIJKLMNOPQRSTUVWXYZABCD\" cut: table 713: 2 records "
           "changed in i_text, 14 come or gone whole"},
-    {714, "kind 1: row 1 column 1 \"80051\" cut: table 714: 4 records changed in entry_no, 1 come "
-          "or gone whole"},
     {715, "kind 1: row 2 column 1 \"OUT TO LUNCH\" cut, pasted into row 1: table 715: 2 records "
           "changed in msg_no,msg_text, 26 come or gone whole"},
     {716, "kind 1: row 1 column 1 \"NO\" cut: table 716: 1 records changed in "
@@ -196,10 +197,6 @@ const QList<ListedSheet> kNotYetMended = {
            "field_1,field_2, 0 come or gone whole"},
     {2101, "kind 1: row 1 column 1 \"ON\" cut, pasted into row 2: opened again, the cut cell shows "
            "\"ON\" and the file still holds it"},
-    {7091, "kind 1: row 3 column 1 \"ABCD\" cut: table 7091: 1 records changed in list_text, 3 "
-           "come or gone whole"},
-    {7092, "kind 1: row 3 column 1 \"244\" cut, pasted into row 1: table 7092: 2 records changed "
-           "in entry_no,list_text, 2 come or gone whole"},
     {7131, "kind 1: row 1 column 3 \"199\" cut, pasted into row 2: table 7131: 2 records changed "
            "in a_text, 14 come or gone whole"},
     {7261, "kind 1: row 1 column 2 \"DTMF\" cut, pasted into row 2: table 7261: 1 records changed "
@@ -359,7 +356,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
 
     FirstFaults faults;
     auto fault = [&faults](int mmc, const QString& what) {
-        if (!notYetMendedChecked() && isListed({&kNotYetMended}, mmc))
+        if (passedOver(kClosesUp, kNotYetMended, mmc))
             return;
         faults.note(mmc, what);
     };

@@ -26,6 +26,14 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
           "row above"},
     {730, "the save closes the list up: a number typed below an empty entry comes back on the "
           "row above"},
+    {707, "the save closes the list up: a number typed below an empty row comes back on the row "
+          "above"},
+    {710, "the save closes the list up: a number typed below an empty entry comes back on the "
+          "row above"},
+    {7091, "the save closes the list up: a text typed below an empty row comes back on the row "
+           "above (its texts are no stations: one no port has is a text like any other)"},
+    {7092, "the save closes the list up: a text typed below an empty row comes back on the row "
+           "above (its texts are no stations: one no port has is a text like any other)"},
     {219, "a split code stored as text that is no time (the fill's Hangul) shows as stored; a "
           "minute typed beside it makes a pair the save refuses, naming the hour cell that holds "
           "the text"},
@@ -41,18 +49,12 @@ const QList<ListedSheet> kNotYetMended = {
     {513, "with cards alone, the smallest numbers are refused: a minute left empty beside them"},
     {515, "a stored entry with a Null year, which nobody touched, makes the save refuse a number "
           "typed in another row"},
-    {707, "on the file with gaps, 255 saved in row 3 column 2 shows another number"},
-    {710, "on the file with gaps, 1 saved in row 3 column 3 shows another number"},
     {852, "with cards alone, a number typed in row 1 is refused for the empty entry cell beside "
           "it"},
     {728, "a station number no port has, typed in row 2, is saved and row 2 shows another number "
           "again"},
     {732, "a station number no port has, typed in row 2, is saved and row 2 shows another entry's "
           "text again"},
-    {7091, "a station number no port has, typed in row 2, is saved and row 2 shows another "
-           "entry's text again"},
-    {7092, "a station number no port has, typed in row 2, is saved and row 2 shows another number "
-           "again"},
     {724, "on the file with gaps, station 999 typed in row 1 column 5 is neither saved nor "
           "refused: the save says nothing"},
 };

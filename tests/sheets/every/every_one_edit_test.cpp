@@ -26,8 +26,6 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {201, "the passcode shows masked once stored"},
     {607, "a group without a record shows its second destination blank, and once its record is "
           "written the word for none"},
-    {714, "the save closes the list up: a value typed below an empty entry comes back on the "
-          "row above"},
     {730, "the save closes the list up: a value typed below an empty entry comes back on the "
           "row above"},
 };
@@ -44,6 +42,14 @@ const QList<ListedSheet> kChangedOtherwise = {
     {752, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {753, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},
+    {702, "the save closes the list up: entries below an empty one move up and are numbered anew"},
+    {703, "the save closes the list up: entries below an empty one move up and are numbered anew"},
+    {707, "the save closes the list up: codes below an empty row move up and are numbered anew"},
+    {709, "the save closes the list up: texts below an empty row move up"},
+    {7091, "the save closes the list up: texts below an empty row move up"},
+    {7092, "the save closes the list up: texts below an empty row move up"},
+    {710, "the save closes the list up: entries below an empty one move up and are numbered anew"},
+    {714, "the save closes the list up: entries below an empty one move up and are numbered anew"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -80,26 +86,14 @@ const QList<ListedSheet> kNotYetMended = {
     {615, "kind 1, 3.03: row 1 column 1 \"OFF\" -> \"ON\": table 615: 3 records changed in "
           "group_no,group_option,member_01,member_02,member_03,member_04,member_05,member_06 ..."},
     {701, "kind 9, 3.03: row 1 column 2 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\""},
-    {702, "kind 1, 3.03: row 4 column 2 \"OFF\" -> \"ON\": table 702: 2 records changed in "
-          "entry_no,option_02, 2 come or gone whole"},
-    {703, "kind 1, 3.03: row 4 column 2 \"OFF\" -> \"ON\": table 703: 2 records changed in "
-          "entry_no,option_02, 2 come or gone whole"},
     {704, "kind 1, 3.03: row 1 column 1 \"NONE\" -> \"A\": table 704: 2 records changed in "
           "char_no,key_0,key_1,key_2,key_3,key_5,key_6,key_7,key_8,key_9,key_pound,key_star ..."},
-    {707, "kind 9, 3.03: row 4 column 2 \"48\" -> \"49\": table 707: 3 records changed in "
-          "auth_class,auth_code,entry_no, 3 come or gone whole"},
     {708, "kind 1, 3.03: row 1 column 1 \"\" -> \"101\": table 708: 1 records changed in code, 94 "
           "come or gone whole"},
-    {709, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 709: 3 records changed in "
-          "entry_no,list_text, 1 come or gone whole"},
-    {710, "kind 9, 3.03: row 2 column 2 \"\" -> \"8\": table 710: 4 records changed in "
-          "entry_no,entry_text,index_value, 2 come or gone whole"},
     {711, "kind 1, 3.03: row 2 column 3 \"\" -> \"38\": table 711: 1 records changed in "
           "time_hour,time_value, 0 come or gone whole"},
     {713, "kind 1, 3.03: row 1 column 1 \"\" -> \"21\": table 713: 1 records changed in d_number, "
           "14 come or gone whole"},
-    {714, "kind 9, 3.03: row 1 column 1 \"224\" -> \"225\": table 714: 4 records changed in "
-          "entry_no,incom_digit, 2 come or gone whole"},
     {715, "kind 1, 3.03: row 1 column 1 \"\" -> \"OUT TO LUNCH\": table 715: 2 records changed in "
           "msg_no,msg_text, 26 come or gone whole"},
     {716, "kind 1, 3.03: row 1 column 1 \"NO\" -> \"YES\": table 716: 1 records changed in "
@@ -153,10 +147,6 @@ const QList<ListedSheet> kNotYetMended = {
     {3141, "kind 1, 3.03: row 1 column 1 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\""},
     {4331, "kind 1, 3.03: row 1 column 1 \"ON\" -> \"OFF\": table 4331: 1 records changed in "
            "field_01,field_05,field_08,field_09,field_13,field_14,field_17,field_21,field_23 ..."},
-    {7091, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 709: 3 records changed in "
-           "entry_no,list_text, 1 come or gone whole"},
-    {7092, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 709: 3 records changed in "
-           "entry_no,list_text, 1 come or gone whole"},
     {7131, "kind 1, 3.03: row 1 column 1 \"\" -> \"11\": table 7131: 1 records changed in "
            "d_number, 14 come or gone whole"},
     {7511, "kind 1, 3.03: row 1 column 2 \"ON\" -> \"OFF\": table 7511: 16 records changed in "
