@@ -17,19 +17,6 @@ using namespace everysheet;
 
 namespace {
 
-// Sheets whose save closes the list up, each with the reason: a cut that
-// empties an entry, or a list with gaps, moves the entries below up.
-const QList<ListedSheet> kClosesUp = {
-    {702, "the save closes the list up: entries below an empty one move up and are numbered anew"},
-    {703, "the save closes the list up: entries below an empty one move up and are numbered anew"},
-    {707, "the save closes the list up: codes below an empty row move up and are numbered anew"},
-    {709, "the save closes the list up: texts below an empty row move up"},
-    {7091, "the save closes the list up: texts below an empty row move up"},
-    {7092, "the save closes the list up: texts below an empty row move up"},
-    {710, "the save closes the list up: entries below an empty one move up and are numbered anew"},
-    {714, "the save closes the list up: entries below an empty one move up and are numbered anew"},
-};
-
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
@@ -356,7 +343,8 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
 
     FirstFaults faults;
     auto fault = [&faults](int mmc, const QString& what) {
-        if (passedOver(kClosesUp, kNotYetMended, mmc))
+        if (isListed({&kSavesCloseUp}, mmc) ||
+            (!notYetMendedChecked() && isListed({&kNotYetMended}, mmc)))
             return;
         faults.note(mmc, what);
     };

@@ -42,14 +42,6 @@ const QList<ListedSheet> kChangedOtherwise = {
     {752, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {753, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},
-    {702, "the save closes the list up: entries below an empty one move up and are numbered anew"},
-    {703, "the save closes the list up: entries below an empty one move up and are numbered anew"},
-    {707, "the save closes the list up: codes below an empty row move up and are numbered anew"},
-    {709, "the save closes the list up: texts below an empty row move up"},
-    {7091, "the save closes the list up: texts below an empty row move up"},
-    {7092, "the save closes the list up: texts below an empty row move up"},
-    {710, "the save closes the list up: entries below an empty one move up and are numbered anew"},
-    {714, "the save closes the list up: entries below an empty one move up and are numbered anew"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -174,7 +166,7 @@ QList<int> pagesOf(int places)
 
 bool excepted(int mmc)
 {
-    return passedOver(kChangedOtherwise, kNotYetMended, mmc);
+    return isListed({&kSavesCloseUp}, mmc) || passedOver(kChangedOtherwise, kNotYetMended, mmc);
 }
 
 // Whether the changes of a save are those of one cell: the records it
