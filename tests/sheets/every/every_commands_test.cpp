@@ -100,16 +100,6 @@ const QList<ListedSheet> kNotYetMended = {
           "group_no,group_option,member_01,member_02,member_03,member_04,member_05,member_06 ..."},
     {704, "kind 1: row 1 column 1 \"NONE\" cut, pasted into row 2: table 704: 2 records changed in "
           "char_no,key_0,key_1,key_2,key_3,key_5,key_6,key_7,key_8,key_9 ..."},
-    {708, "kind 1: row 2 column 1 \"전화 교환\" cut: table 708: 2 records changed in code, 94 come "
-          "or gone whole"},
-    {713, "kind 1: row 1 column 2 \"ABCDEFGHIJKLMNOPQRSTUVWXYZABCD\" cut: table 713: 2 records "
-          "changed in i_text, 14 come or gone whole"},
-    {715, "kind 1: row 2 column 1 \"OUT TO LUNCH\" cut, pasted into row 1: table 715: 2 records "
-          "changed in msg_no,msg_text, 26 come or gone whole"},
-    {716, "kind 1: row 1 column 1 \"NO\" cut: table 716: 1 records changed in "
-          "entry_data,pin_use,port_no, 4 come or gone whole"},
-    {719, "kind 1: row 5 column 1 \"143\" cut, pasted into row 1: table 719: 4 records changed in "
-          "field_01,text_data,text_no, 6 come or gone whole"},
     {723, "kind 1: row 1 column 1 \"MUTE\" cut, pasted into row 2: table 723: 2 records changed in "
           "key_ext,key_feat,key_no, 4 come or gone whole"},
     {726, "kind 1: row 1 column 2 \"DTMF\" cut, pasted into row 2: table 726: 1 records changed in "
@@ -184,8 +174,6 @@ const QList<ListedSheet> kNotYetMended = {
            "field_1,field_2, 0 come or gone whole"},
     {2101, "kind 1: row 1 column 1 \"ON\" cut, pasted into row 2: opened again, the cut cell shows "
            "\"ON\" and the file still holds it"},
-    {7131, "kind 1: row 1 column 3 \"199\" cut, pasted into row 2: table 7131: 2 records changed "
-           "in a_text, 14 come or gone whole"},
     {7261, "kind 1: row 1 column 2 \"DTMF\" cut, pasted into row 2: table 7261: 1 records changed "
            "in field_01,field_02, 0 come or gone whole"},
     {7511, "kind 1: row 1 column 2 \"ON\" cut: table 7511: 16 records changed in "

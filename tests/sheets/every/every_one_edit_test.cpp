@@ -80,18 +80,8 @@ const QList<ListedSheet> kNotYetMended = {
     {701, "kind 9, 3.03: row 1 column 2 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\""},
     {704, "kind 1, 3.03: row 1 column 1 \"NONE\" -> \"A\": table 704: 2 records changed in "
           "char_no,key_0,key_1,key_2,key_3,key_5,key_6,key_7,key_8,key_9,key_pound,key_star ..."},
-    {708, "kind 1, 3.03: row 1 column 1 \"\" -> \"101\": table 708: 1 records changed in code, 94 "
-          "come or gone whole"},
     {711, "kind 1, 3.03: row 2 column 3 \"\" -> \"38\": table 711: 1 records changed in "
           "time_hour,time_value, 0 come or gone whole"},
-    {713, "kind 1, 3.03: row 1 column 1 \"\" -> \"21\": table 713: 1 records changed in d_number, "
-          "14 come or gone whole"},
-    {715, "kind 1, 3.03: row 1 column 1 \"\" -> \"OUT TO LUNCH\": table 715: 2 records changed in "
-          "msg_no,msg_text, 26 come or gone whole"},
-    {716, "kind 1, 3.03: row 1 column 1 \"NO\" -> \"YES\": table 716: 1 records changed in "
-          "entry_data,pin_use,port_no, 4 come or gone whole"},
-    {719, "kind 9, 3.03: row 1 column 1 \"ABCDEFGHIJKLMNOPQRS\" -> \"ABCDEFGHIJKLMNOPQRA\": table "
-          "719: 4 records changed in field_01,text_data,text_no, 6 come or gone whole"},
     {723, "kind 5, 3.03: row 1 column 1 \"\" -> \"DSS\": table 723: 1 records changed in "
           "key_ext,key_feat, 15 come or gone whole"},
     {728, "kind 1, 3.03: row 1 column 1 \"\" -> \"264\": table 728: 3 records changed in "
@@ -139,8 +129,6 @@ const QList<ListedSheet> kNotYetMended = {
     {3141, "kind 1, 3.03: row 1 column 1 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\""},
     {4331, "kind 1, 3.03: row 1 column 1 \"ON\" -> \"OFF\": table 4331: 1 records changed in "
            "field_01,field_05,field_08,field_09,field_13,field_14,field_17,field_21,field_23 ..."},
-    {7131, "kind 1, 3.03: row 1 column 1 \"\" -> \"11\": table 7131: 1 records changed in "
-           "d_number, 14 come or gone whole"},
     {7511, "kind 1, 3.03: row 1 column 2 \"ON\" -> \"OFF\": table 7511: 16 records changed in "
            "field_01,field_03, 0 come or gone whole"},
     {8201, "kind 34, 3.03: row 1 column 1 \"\" -> \"100\": table 8201: 1 records changed in "
