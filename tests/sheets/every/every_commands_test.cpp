@@ -98,8 +98,6 @@ const QList<ListedSheet> kNotYetMended = {
           "entry_no,entry_value, 46 come or gone whole"},
     {615, "kind 1: row 1 column 1 \"OFF\" cut: table 615: 3 records changed in "
           "group_no,group_option,member_01,member_02,member_03,member_04,member_05,member_06 ..."},
-    {704, "kind 1: row 1 column 1 \"NONE\" cut, pasted into row 2: table 704: 2 records changed in "
-          "char_no,key_0,key_1,key_2,key_3,key_5,key_6,key_7,key_8,key_9 ..."},
     {723, "kind 1: row 1 column 1 \"MUTE\" cut, pasted into row 2: table 723: 2 records changed in "
           "key_ext,key_feat,key_no, 4 come or gone whole"},
     {726, "kind 1: row 1 column 2 \"DTMF\" cut, pasted into row 2: table 726: 1 records changed in "

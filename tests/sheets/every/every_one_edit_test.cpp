@@ -77,11 +77,12 @@ const QList<ListedSheet> kNotYetMended = {
           "entry_no,entry_text,entry_value, 46 come or gone whole"},
     {615, "kind 1, 3.03: row 1 column 1 \"OFF\" -> \"ON\": table 615: 3 records changed in "
           "group_no,group_option,member_01,member_02,member_03,member_04,member_05,member_06 ..."},
-    {701, "kind 9, 3.03: row 1 column 2 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\""},
-    {704, "kind 1, 3.03: row 1 column 1 \"NONE\" -> \"A\": table 704: 2 records changed in "
-          "char_no,key_0,key_1,key_2,key_3,key_5,key_6,key_7,key_8,key_9,key_pound,key_star ..."},
+    {701, "kind 9, 3.03: row 1 column 2 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\" "
+          "(the all-classes entry shows its fixed starting words whatever the classes hold; "
+          "the other classes' pages not yet walked with it passed over)"},
     {711, "kind 1, 3.03: row 2 column 3 \"\" -> \"38\": table 711: 1 records changed in "
-          "time_hour,time_value, 0 come or gone whole"},
+          "time_hour,time_value: a value refused in the hour or minute cell and the old text "
+          "typed back loses the stored Null, which the save then writes as 255"},
     {723, "kind 5, 3.03: row 1 column 1 \"\" -> \"DSS\": table 723: 1 records changed in "
           "key_ext,key_feat, 15 come or gone whole"},
     {728, "kind 1, 3.03: row 1 column 1 \"\" -> \"264\": table 728: 3 records changed in "
