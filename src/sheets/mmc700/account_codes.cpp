@@ -1,5 +1,5 @@
-// The account codes of a tenant (708): one code per position, every
-// position stored, the empty ones too.
+// The account codes of a tenant (708): one code per position, each stored
+// under its own position; the list is not closed up.
 
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
@@ -34,24 +34,22 @@ Result<void> displayAccountCodes(SheetContext& context, int, int tenant, int)
     return displayTenantTexts(context, kAccountCodesMmc, tenant);
 }
 
-// Every position is stored, an empty one without a code.
+// The positions whose code was changed, each over its own record: an empty
+// position stays without a record, and positions past the rows stay.
 Result<void> saveAccountCodes(SheetContext& context, int, int tenant, int)
 {
     const Grid& grid = context.form.grdForm;
-    // A list left as shown is left as stored.
-    if (keptcells::allKept(grid, kAccountCodesCodeCol, kAccountCodesCodeCol))
-        return {};
     QList<Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        records.append({{kAccountCodesEntryField, row - grid.FixedRows()},
-                        {kAccountCodesTenantField, tenant},
-                        {kAccountCodesCodeField,
-                         keptcells::keptValue(grid, row, kAccountCodesCodeCol)
-                             .value_or(storedvalue::textOrNull(
-                                 context.state, grid.TextMatrix(row, kAccountCodesCodeCol),
-                                 kAccountCodesCodeBytes))}});
-    return rewriteRecords(context.state.gWorkDb, kAccountCodesMmc,
-                          dao::Criteria().eq(kTenantNo, tenant), records);
+        if (!grid.storedValue(row, kAccountCodesCodeCol))
+            records.append(
+                {{kAccountCodesEntryField, row - grid.FixedRows()},
+                 {kAccountCodesTenantField, tenant},
+                 {kAccountCodesCodeField,
+                  storedvalue::textOrNull(context.state, grid.TextMatrix(row, kAccountCodesCodeCol),
+                                          kAccountCodesCodeBytes)}});
+    return keyedrecords::writeByKey(context.state.gWorkDb, kAccountCodesMmc,
+                                    {kAccountCodesEntryField, kAccountCodesTenantField}, records);
 }
 
 Result<void> printAccountCodes(PrintFileContext& context, int)

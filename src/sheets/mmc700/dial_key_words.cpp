@@ -10,6 +10,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
@@ -73,35 +74,42 @@ Result<void> displayDialKeys(SheetContext& context, int, int, int)
     return {};
 }
 
-// One record per column, every key written: a blank cell as word 0.
+// The columns whose cells were changed, each over its own character's
+// record and only in the keys changed (a column without a record whole, as
+// it shows): a blank cell as word 0. Keys left as shown and characters past
+// the columns stay as stored.
 Result<void> saveDialKeys(SheetContext& context, int, int, int)
 {
     const AppState& state = context.state;
     dao::Recordset& items = storedvalue::itemsOf(context);
     const Grid& grid = context.form.grdForm;
-    // Keys left as shown are left as stored, records past the columns too.
-    if (keptcells::allKept(grid))
-        return {};
     QList<Positioned> records;
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-        Positioned record{{kCharField, col - grid.FixedCols()}};
+        ChangedFields changed(grid);
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-            if (const std::optional<QVariant> keptCode = keptcells::keptValue(grid, row, col)) {
-                record.append({row - grid.FixedRows() + 1, *keptCode});
-                continue;
-            }
-            const QString word = grid.TextMatrix(row, col);
-            const std::optional<int> id = storedvalue::isBlank(word)
-                                              ? std::optional<int>(kDialKeyWordsNoneWord)
-                                              : storedvalue::itemIdOf(state, items, word);
-            if (!id)
-                return saverefusal::refused(state, {kDialKeyWordsMmc, grid, row, col},
-                                            saverefusal::Reason::NotAWord);
-            record.append({row - grid.FixedRows() + 1, *id});
+            if (auto read = changed.add(
+                    row - grid.FixedRows() + 1, row, col,
+                    [&]() -> Result<QVariant> {
+                        const QString word = grid.TextMatrix(row, col);
+                        const std::optional<int> id =
+                            storedvalue::isBlank(word) ? std::optional<int>(kDialKeyWordsNoneWord)
+                                                       : storedvalue::itemIdOf(state, items, word);
+                        if (!id)
+                            return saverefusal::refused(state, {kDialKeyWordsMmc, grid, row, col},
+                                                        saverefusal::Reason::NotAWord);
+                        return QVariant(*id);
+                    });
+                !read)
+                return read;
         }
+        if (!changed.anyEdited())
+            continue;
+        Positioned record{{kCharField, col - grid.FixedCols()}};
+        for (auto field = changed.changed().cbegin(); field != changed.changed().cend(); ++field)
+            record.append({field.key(), field.value()});
         records.append(record);
     }
-    return rewriteRecords(context.state.gWorkDb, kDialKeyWordsMmc, {}, records);
+    return keyedrecords::writeByKey(context.state.gWorkDb, kDialKeyWordsMmc, {kCharField}, records);
 }
 
 // Characters X, Y and Z, each in two lines of six keys.

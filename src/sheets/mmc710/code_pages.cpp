@@ -1,8 +1,9 @@
 // The codes and PINs of a tenant (716): four pages in one table, the group
 // selector choosing the page. Page 0 is one option word, page 1 sixteen
 // codes with a Use PIN word, page 2 four codes, page 3 a PIN number per
-// station. The display lays out each page itself; the save rewrites the
-// shown page; the print lists every page of both tenants.
+// station. The display lays out each page itself; the save writes the rows
+// of the shown page that were changed; the print lists every page of both
+// tenants.
 
 #include <algorithm>
 
@@ -16,11 +17,13 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/common/tenant_records.h"
 #include "sheets/mmc710/entry_rows.h"
 #include "sheets/mmc710/mmc710_cases.h"
@@ -58,6 +61,10 @@ constexpr int kPinCol = 2;
 constexpr int kCodePagesHighestByte = 254;
 constexpr int kTitleWidth = 12;
 const QString kItemNo = QStringLiteral("item_no");
+const QString kPortNo = QStringLiteral("port_no");
+const QString kEntryData = QStringLiteral("entry_data");
+const QString kCodeText = QStringLiteral("code_text");
+const QString kPinUse = QStringLiteral("pin_use");
 const QString kNone = QStringLiteral("None");
 
 bool hidesPinUse(const AppState& state)
@@ -256,54 +263,73 @@ Result<void> saveCodePages(SheetContext& context, int, int tenant, int page)
         return Error{std::make_error_code(std::errc::invalid_argument),
                      QStringLiteral("MMC 716 has no item words open")};
     dao::Recordset& items = *context.items;
-    // A page left as shown is left as stored, without records for empty rows.
-    if (keptcells::allKept(grid))
-        return {};
-    QList<keyedrecords::Positioned> records;
+    auto stored = pageRecords(state.gWorkDb, tenant, page);
+    if (!stored)
+        return stored.error();
+    // Each row whose cells were changed is written over its own record (the
+    // page's first for the option, the entry's, the station's), the fields
+    // its page does not show left as they are; an empty row without a
+    // record stays without one, and entries the page does not show stay.
+    QStringList keyNames{tenantrecords::kTenantNo, kItemNo};
+    dao::FieldValues whenAdded{{kCodeText, QVariant()}, {kPinUse, EmptyByte}};
+    if (page == PinPage)
+        keyNames << kPortNo;
+    else
+        whenAdded.append({kPortNo, EmptyWord});
+    if (page == CodePage || page == ShortCodePage)
+        keyNames << kEntryData;
+    const QHash<int, keyedrecords::Values> entries =
+        byEntry(*stored, page == PinPage ? kCodePagesPortField : kDataField);
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        QVariant port = EmptyWord;
-        QVariant data = row - 1;
-        QVariant code;
-        QVariant pinUse = EmptyByte;
+        ChangedFields changed(grid);
+        QVariantList key{tenant, page};
+        bool hasRecord = !stored->isEmpty();
+        Result<void> read;
         if (page == OptionPage) {
-            auto option = keptcells::keptOrRead(grid, row, 1, [&] {
+            read = changed.add(kDataField, row, 1, [&] {
                 return wordValue(state, items, {kCodePagesMmc, grid, row, 1}, kFirstOption,
                                  kLastOption);
             });
-            if (!option)
-                return option.error();
-            data = *option;
         } else if (page == PinPage) {
-            port = storedvalue::startingNumberIn(grid.TextMatrix(row, 0), 0, EmptyWord).value_or(0);
-            auto pin = keptcells::keptOrRead(grid, row, kPinCol, [&] {
+            const int port =
+                storedvalue::startingNumberIn(grid.TextMatrix(row, 0), 0, EmptyWord).value_or(0);
+            key << port;
+            hasRecord = entries.contains(port);
+            read = changed.add(kDataField, row, kPinCol, [&] {
                 return storedByte(state, {kCodePagesMmc, grid, row, kPinCol}, 1,
                                   kCodePagesHighestByte + 1, 1);
             });
-            if (!pin)
-                return pin.error();
-            data = *pin;
         } else {
-            code = keptcells::keptValue(grid, row, kCodeCol)
-                       .value_or(codeValue(state, grid.TextMatrix(row, kCodeCol)));
-            if (page == CodePage && kPinUseCol < grid.Cols()) {
-                auto use = keptcells::keptOrRead(grid, row, kPinUseCol, [&] {
+            key << row - 1;
+            hasRecord = entries.contains(row - 1);
+            read = changed.add(kCodeField, row, kCodeCol,
+                               [&] { return codeValue(state, grid.TextMatrix(row, kCodeCol)); });
+            if (read && page == CodePage && kPinUseCol < grid.Cols())
+                read = changed.add(kPinUseField, row, kPinUseCol, [&] {
                     return wordValue(state, items, {kCodePagesMmc, grid, row, kPinUseCol},
                                      kFirstPinUse, kLastPinUse);
                 });
-                if (!use)
-                    return use.error();
-                pinUse = *use;
-            }
         }
-        records.append({{0, tenant},
-                        {1, page},
-                        {kCodePagesPortField, port},
-                        {kDataField, data},
-                        {kCodeField, code},
-                        {kPinUseField, pinUse}});
+        if (!read)
+            return read;
+        const auto values = writtenFields(
+            changed, hasRecord,
+            {{kDataField, kEntryData}, {kCodeField, kCodeText}, {kPinUseField, kPinUse}},
+            {{kDataField, EmptyByte}, {kCodeField, QVariant()}, {kPinUseField, EmptyByte}});
+        if (!values)
+            continue;
+        // A new record takes the page's empty values in the fields the row
+        // does not write.
+        dao::FieldValues added;
+        for (const auto& field : std::as_const(whenAdded))
+            if (std::none_of(values->cbegin(), values->cend(),
+                             [&field](const auto& value) { return value.first == field.first; }))
+                added.append(field);
+        records.append({key, *values, added});
     }
-    return keyedrecords::rewriteRecords(state.gWorkDb, kCodePagesMmc, pageOf(tenant, page),
-                                        records);
+    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(kCodePagesMmc), keyNames,
+                                    records);
 }
 
 // Per tenant the four pages under their titles: the option word; the codes

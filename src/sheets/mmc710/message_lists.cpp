@@ -1,9 +1,9 @@
 // The message list of a tenant (715) and the text list of the system (719):
 // a numbered text per row. 715 shows the default text of a message the
-// tenant has no record of, and its save stores every row, so the defaults
-// on the screen become the tenant's texts. 719 is one list for all
-// tenants, replaced whole by its save. Both print and preview three to a
-// line; 715 prints each tenant's messages as its sheet shows them.
+// tenant has no record of; its save writes the messages edited on the
+// screen, so a default left as shown stays a default. 719 is one list for
+// all tenants. Both print and preview three to a line; 715 prints each
+// tenant's messages as its sheet shows them.
 
 #include <functional>
 
@@ -102,24 +102,23 @@ Result<void> displayMessages(SheetContext& context, int, int tenant, int)
                                 });
 }
 
+// The rows whose text was changed, each over its own record: a message
+// left as shown (its default too) keeps its record or stays without one,
+// and messages past the rows stay.
 Result<void> saveMessages(SheetContext& context, int, int tenant, int)
 {
     const Grid& grid = context.form.grdForm;
-    // A list left as shown is left as stored, without records for defaults.
-    if (keptcells::allKept(grid, kMessageListsTextCol, kMessageListsTextCol))
-        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        records.append(
-            {{kMessageListsTenantField, tenant},
-             {kMsgField, row - 1},
-             {kMessageListsTextField,
-              keptcells::keptValue(grid, row, kMessageListsTextCol)
-                  .value_or(storedvalue::textForField(
-                      context.state, grid.TextMatrix(row, kMessageListsTextCol), kMessageBytes))}});
-    return keyedrecords::rewriteRecords(context.state.gWorkDb, kMessagesMmc,
-                                        dao::Criteria().eq(tenantrecords::kTenantNo, tenant),
-                                        records);
+        if (!grid.storedValue(row, kMessageListsTextCol))
+            records.append(
+                {{kMessageListsTenantField, tenant},
+                 {kMsgField, row - 1},
+                 {kMessageListsTextField,
+                  storedvalue::textForField(
+                      context.state, grid.TextMatrix(row, kMessageListsTextCol), kMessageBytes)}});
+    return keyedrecords::writeByKey(context.state.gWorkDb, kMessagesMmc,
+                                    {kMessageListsTenantField, kMsgField}, records);
 }
 
 // Each tenant's messages as its sheet shows them, defaults included.
@@ -159,24 +158,21 @@ Result<void> displayTextList(SheetContext& context, int, int, int)
         });
 }
 
+// The rows whose text was changed, each over its own record, field 1
+// left as it is: an empty row stays without a record, and texts past the
+// rows stay.
 Result<void> saveTextList(SheetContext& context, int, int, int)
 {
     const Grid& grid = context.form.grdForm;
-    // A list left as shown is left as stored.
-    if (keptcells::allKept(grid, kMessageListsTextCol, kMessageListsTextCol))
-        return {};
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        records.append({{kTextNoField, row - 1},
-                        {kMessageListsTextField,
-                         keptcells::keptValue(grid, row, kMessageListsTextCol)
-                             .value_or(storedvalue::textOrNull(
-                                 context.state, grid.TextMatrix(row, kMessageListsTextCol),
-                                 kListTextBytes))}});
-    // By text number, so that field 1, which the sheet never writes, stays
-    // with its text.
-    return keyedrecords::rewriteRecords(context.state.gWorkDb, kTextsMmc, dao::Criteria(), records,
-                                        {kTextNoField});
+        if (!grid.storedValue(row, kMessageListsTextCol))
+            records.append(
+                {{kTextNoField, row - 1},
+                 {kMessageListsTextField,
+                  storedvalue::textOrNull(context.state, grid.TextMatrix(row, kMessageListsTextCol),
+                                          kListTextBytes)}});
+    return keyedrecords::writeByKey(context.state.gWorkDb, kTextsMmc, {kTextNoField}, records);
 }
 
 // No heading: the list is the system's.

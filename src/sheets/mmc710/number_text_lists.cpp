@@ -1,6 +1,7 @@
 // The number and text lists of a tenant (713, and 7131 on its own table):
-// a number and two texts per entry. Every row is stored under its own
-// entry number, blank ones too. The keys are written by name: on kinds 17
+// a number and two texts per entry. The save writes the rows whose cells
+// were changed, each under its own entry number; an empty row without a
+// record stays without one. The keys are written by name: on kinds 17
 // and 18 the system sends the tenant first, which the codec's layout of
 // these tables takes care of.
 
@@ -14,6 +15,7 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheets/common/changed_fields.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
@@ -41,6 +43,7 @@ constexpr int kNumberTextListsTextBytes = 14;
 constexpr int kLongTextBytes = 30;
 constexpr int kLongTextCountry = 13;
 constexpr int kNumberTextListsHighestByte = 254;
+constexpr int kNumberTextListsEmptyByte = 255;
 constexpr int kNumberTextListsPrintLabelWidth = 3;
 constexpr int kPrintNumberWidth = 6;
 constexpr int kPrintFirstTextWidth = 33;
@@ -76,25 +79,41 @@ Result<void> saveNumberTexts(SheetContext& context, int mmc, int tenant, int)
     // A list left as shown is left as stored.
     if (keptcells::allKept(grid, kNumberCol, kLastTextCol))
         return {};
-    QList<dao::FieldValues> records;
+    // Only the rows whose cells were changed are written, each over its own
+    // entry: gaps stay gaps, and entries past the rows, later records of an
+    // entry and the fields the sheet never writes stay as they are.
+    auto entries = keyedrecords::firstRecordsBy(
+        state.gWorkDb, mmc, kEntryNo, dao::Criteria().eq(tenantrecords::kTenantNo, tenant));
+    if (!entries)
+        return entries.error();
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        const auto number = keptcells::keptOrRead(grid, row, kNumberCol, [&] {
-            return storedByte(state, {mmc, grid, row, kNumberCol}, 0, kNumberTextListsHighestByte);
-        });
-        if (!number)
-            return number.error();
-        dao::FieldValues record{{kEntryNo, row - 1},
-                                {tenantrecords::kTenantNo, tenant},
-                                {fields->at(kNumberField).name, *number}};
+        ChangedFields changed(grid);
+        if (auto number = changed.add(kNumberField, row, kNumberCol,
+                                      [&] {
+                                          return storedByte(state, {mmc, grid, row, kNumberCol}, 0,
+                                                            kNumberTextListsHighestByte);
+                                      });
+            !number)
+            return number;
         for (int col = kFirstTextCol; col <= kLastTextCol; ++col)
-            record.append({fields->at(col + 1).name,
-                           keptcells::keptValue(grid, row, col)
-                               .value_or(storedvalue::textForField(state, grid.TextMatrix(row, col),
-                                                                   bytes))});
-        records.append(record);
+            (void)changed.add(col + 1, row, col, [&] {
+                return storedvalue::textForField(state, grid.TextMatrix(row, col), bytes);
+            });
+        // A row without a record emptied stays without one.
+        const auto values = writtenFields(changed, entries->contains(row - grid.FixedRows()),
+                                          {{kNumberField, fields->at(kNumberField).name},
+                                           {kFirstTextField, fields->at(kFirstTextField).name},
+                                           {kSecondTextField, fields->at(kSecondTextField).name}},
+                                          {{kNumberField, kNumberTextListsEmptyByte},
+                                           {kFirstTextField, QString()},
+                                           {kSecondTextField, QString()}});
+        if (!values)
+            continue;
+        records.append({QVariantList{tenant, row - grid.FixedRows()}, *values, {}});
     }
-    return tablewrites::replaceRows(state.gWorkDb, QString::number(mmc),
-                                    dao::Criteria().eq(tenantrecords::kTenantNo, tenant), records);
+    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(mmc),
+                                    QStringList{tenantrecords::kTenantNo, kEntryNo}, records);
 }
 
 // Per entry "(n  )" and "D:<number>" in 6, "I:<text>" in 33, "A:<text>".

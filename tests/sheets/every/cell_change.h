@@ -235,6 +235,26 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
           "their defaults"},
 };
 
+// Sheets whose save closes the list up, each with the reason: an entry
+// emptied by an edit or a cut, or a gap the file had, moves the entries
+// below it up, so one change writes more.
+inline const QList<ListedSheet> kSavesCloseUp = {
+    {702, "entries below an empty one move up and are numbered anew"},
+    {703, "entries below an empty one move up and are numbered anew"},
+    {707, "codes below an empty row move up and are numbered anew"},
+    {709, "texts below an empty row move up and are numbered anew"},
+    {7091, "texts below an empty row move up and are numbered anew"},
+    {7092, "texts below an empty row move up and are numbered anew"},
+    {710, "entries below an empty one move up and are numbered anew"},
+    {714, "entries below an empty one move up and are numbered anew"},
+    {512, "complete entries first, numbered from 0, then empty entries to one a row"},
+    {515, "complete entries first, numbered from 0, then empty entries to one a row"},
+    {728, "entries below an empty row move up a number"},
+    {730, "entries below an empty row move up a number"},
+    {732, "entries below a row without a code move up a number"},
+    {765, "texts below an empty row move up a number"},
+};
+
 // What a Save said, and whether it went through (it says so in the status
 // bar).
 struct Saved

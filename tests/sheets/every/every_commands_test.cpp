@@ -17,16 +17,6 @@ using namespace everysheet;
 
 namespace {
 
-// Sheets whose save does more with a cut than empty its cell, passed over,
-// each with the reason.
-const QList<ListedSheet> kChangedOtherwise = {
-    {728, "the save closes the list up: the entries below an empty row move up a number"},
-    {730, "the save closes the list up: the entries below an empty row move up a number"},
-    {732, "the save closes the table up: the entries below a row without a code move up a number"},
-    {765, "the save closes the list up: the texts below an empty row move up a number"},
-    {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},
-};
-
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
@@ -60,30 +50,6 @@ const QList<ListedSheet> kNotYetMended = {
           "with no word (255) blank, which stores none, and gives a tone without a record one"},
     {615, "kind 1: row 1 column 1 \"OFF\" cut: table 615: 2 records changed in "
           "group_option,member_03, 0 come or gone whole"},
-    {702, "kind 1: row 4 column 1 \"54894\" cut: table 702: 1 records changed in entry_no, 3 come "
-          "or gone whole"},
-    {703, "kind 1: row 4 column 1 \"22248\" cut: table 703: 1 records changed in entry_no, 3 come "
-          "or gone whole"},
-    {704, "kind 1: row 1 column 1 \"NONE\" cut, pasted into row 2: table 704: 2 records changed in "
-          "char_no,key_0,key_1,key_2,key_3,key_5,key_6,key_7,key_8,key_9 ..."},
-    {707, "kind 1: row 2 column 1 \"ABCDEFGHIJ\" cut: table 707: 2 records changed in "
-          "auth_class,auth_code,entry_no, 4 come or gone whole"},
-    {708, "kind 1: row 2 column 1 \"전화 교환\" cut: table 708: 2 records changed in code, 94 come "
-          "or gone whole"},
-    {709, "kind 1: row 3 column 1 \"1410\" cut, pasted into row 1: table 709: 2 records changed in "
-          "entry_no,list_text, 2 come or gone whole"},
-    {710, "kind 1: row 4 column 1 \"전화 교환\" cut: table 710: 1 records changed in entry_no, 5 "
-          "come or gone whole"},
-    {713, "kind 1: row 1 column 2 \"ABCDEFGHIJKLMNOPQRSTUVWXYZABCD\" cut: table 713: 2 records "
-          "changed in i_text, 14 come or gone whole"},
-    {714, "kind 1: row 1 column 1 \"80051\" cut: table 714: 4 records changed in entry_no, 1 come "
-          "or gone whole"},
-    {715, "kind 1: row 2 column 1 \"OUT TO LUNCH\" cut, pasted into row 1: table 715: 2 records "
-          "changed in msg_no,msg_text, 26 come or gone whole"},
-    {716, "kind 1: row 1 column 1 \"NO\" cut: table 716: 1 records changed in "
-          "entry_data,pin_use,port_no, 4 come or gone whole"},
-    {719, "kind 1: row 5 column 1 \"143\" cut, pasted into row 1: table 719: 4 records changed in "
-          "field_01,text_data,text_no, 6 come or gone whole"},
     {723, "kind 1: row 1 column 1 \"MUTE\" cut, pasted into row 2: table 723: 2 records changed in "
           "key_ext,key_feat,key_no, 4 come or gone whole"},
     {726, "kind 1: row 1 column 2 \"DTMF\" cut, pasted into row 2: table 726: 1 records changed in "
@@ -130,12 +96,6 @@ const QList<ListedSheet> kNotYetMended = {
           "\"0\" and the file still holds it (a blank time stands for 0, the time it held)"},
     {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "
            "or gone whole"},
-    {7091, "kind 1: row 3 column 1 \"ABCD\" cut: table 7091: 1 records changed in list_text, 3 "
-           "come or gone whole"},
-    {7092, "kind 1: row 3 column 1 \"244\" cut, pasted into row 1: table 7092: 2 records changed "
-           "in entry_no,list_text, 2 come or gone whole"},
-    {7131, "kind 1: row 1 column 3 \"199\" cut, pasted into row 2: table 7131: 2 records changed "
-           "in a_text, 14 come or gone whole"},
     {7261, "kind 1: row 1 column 2 \"DTMF\" cut, pasted into row 2: table 7261: 1 records changed "
            "in field_01,field_02, 0 come or gone whole"},
     {7511, "kind 1: row 1 column 2 \"ON\" cut: table 7511: 16 records changed in "
@@ -152,13 +112,13 @@ const QList<ListedSheet> kNotYetMended = {
            "column 1 shows \"DISABLE\", was \"\""},
 };
 
-// Sheets whose save moves the entries of a list, as the program means it,
-// so a cut changes more than its cell: passed over, each with the reason.
+// Sheets whose save does more with a cut than empty its cell, as the
+// program means it: passed over, each with the reason. (Lists whose save
+// closes them up are in kSavesCloseUp.)
 const QList<ListedSheet> kCutMovesEntries = {
-    {512, "the save closes the list up: the complete entries first, numbered from 0, then empty "
-          "entries to one a row"},
     {604, "a zone's members are stored packed: a member cut, or pasted below a gap, moves the "
           "members below it"},
+    {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},
 };
 
 // Filled cells tried, and saves refused, before a sheet is left without a
@@ -363,7 +323,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
     for (int position = 0; position < list.size(); ++position) {
         const int mmc = list.at(position).mmc_no;
         if (!inThisPart(position) || !isTheOnlyOneLookedAt(mmc) ||
-            isListed({&kCutMovesEntries, &kChangedOtherwise}, mmc))
+            isListed({&kCutMovesEntries, &kSavesCloseUp}, mmc))
             continue;
         SheetWindow* window = m_program.open(position);
         m_program.takeMessages();

@@ -39,18 +39,19 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
           "row above (the number column is free text, a station of the plan or not)"},
     {732, "the save closes the table up: a code typed below an entry without one comes back on "
           "the row above (the code column is free text, a station of the plan or not)"},
+    {707, "the save closes the list up: a number typed below an empty row comes back on the row "
+          "above"},
+    {710, "the save closes the list up: a number typed below an empty entry comes back on the "
+          "row above"},
+    {7091, "the save closes the list up: a text typed below an empty row comes back on the row "
+           "above (its texts are no stations: one no port has is a text like any other)"},
+    {7092, "the save closes the list up: a text typed below an empty row comes back on the row "
+           "above (its texts are no stations: one no port has is a text like any other)"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {707, "on the file with gaps, 255 saved in row 3 column 2 shows another number"},
-    {710, "on the file with gaps, 1 saved in row 3 column 3 shows another number"},
-    {7091, "a station number no port has, typed in row 2, is saved and row 2 shows another "
-           "entry's text again"},
-    {7092, "a station number no port has, typed in row 2, is saved and row 2 shows another number "
-           "again"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {

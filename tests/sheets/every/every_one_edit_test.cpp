@@ -24,8 +24,6 @@ namespace {
 // reason.
 const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {201, "the passcode shows masked once stored"},
-    {714, "the save closes the list up: a value typed below an empty entry comes back on the "
-          "row above"},
     {730, "the save closes the list up: a value typed below an empty entry comes back on the "
           "row above"},
     {420, "a record whose station the plan lacks shows its values blank and keeps them: once a "
@@ -52,16 +50,8 @@ const QList<ListedSheet> kChangedOtherwise = {
     {752, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {753, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},
-    {512, "the save closes the list up: the complete entries first, numbered from 0, then empty "
-          "entries to one a row"},
-    {515, "the save closes the list up: the complete entries first, numbered from 0, then empty "
-          "entries to one a row"},
     {604, "a zone's members are stored packed: a member typed below a gap moves up, and the "
           "members below a cleared one with it"},
-    {728, "the save closes the list up: the entries below an empty row move up a number"},
-    {730, "the save closes the list up: the entries below an empty row move up a number"},
-    {732, "the save closes the table up: the entries below a row without a code move up a number"},
-    {765, "the save closes the list up: the texts below an empty row move up a number"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -73,33 +63,12 @@ const QList<ListedSheet> kNotYetMended = {
           "changed in spd_count,spd_name, 9 come or gone whole"},
     {606, "kind 1, 3.03: tenant 0 group 2: row 3 column 3 \"36\" -> \"0\": opened again, row 2 "
           "column 3 shows \"1\", was \"0\""},
-    {701, "kind 9, 3.03: row 1 column 2 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\""},
-    {702, "kind 1, 3.03: row 4 column 2 \"OFF\" -> \"ON\": table 702: 2 records changed in "
-          "entry_no,option_02, 2 come or gone whole"},
-    {703, "kind 1, 3.03: row 4 column 2 \"OFF\" -> \"ON\": table 703: 2 records changed in "
-          "entry_no,option_02, 2 come or gone whole"},
-    {704, "kind 1, 3.03: row 1 column 1 \"NONE\" -> \"A\": table 704: 2 records changed in "
-          "char_no,key_0,key_1,key_2,key_3,key_5,key_6,key_7,key_8,key_9,key_pound,key_star ..."},
-    {707, "kind 9, 3.03: row 4 column 2 \"48\" -> \"49\": table 707: 3 records changed in "
-          "auth_class,auth_code,entry_no, 3 come or gone whole"},
-    {708, "kind 1, 3.03: row 1 column 1 \"\" -> \"101\": table 708: 1 records changed in code, 94 "
-          "come or gone whole"},
-    {709, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 709: 3 records changed in "
-          "entry_no,list_text, 1 come or gone whole"},
-    {710, "kind 9, 3.03: row 2 column 2 \"\" -> \"8\": table 710: 4 records changed in "
-          "entry_no,entry_text,index_value, 2 come or gone whole"},
+    {701, "kind 9, 3.03: row 1 column 2 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\" "
+          "(the all-classes entry shows its fixed starting words whatever the classes hold; "
+          "the other classes' pages not yet walked with it passed over)"},
     {711, "kind 1, 3.03: row 2 column 3 \"\" -> \"38\": table 711: 1 records changed in "
-          "time_hour,time_value, 0 come or gone whole"},
-    {713, "kind 1, 3.03: row 1 column 1 \"\" -> \"21\": table 713: 1 records changed in d_number, "
-          "14 come or gone whole"},
-    {714, "kind 9, 3.03: row 1 column 1 \"224\" -> \"225\": table 714: 4 records changed in "
-          "entry_no,incom_digit, 2 come or gone whole"},
-    {715, "kind 1, 3.03: row 1 column 1 \"\" -> \"OUT TO LUNCH\": table 715: 2 records changed in "
-          "msg_no,msg_text, 26 come or gone whole"},
-    {716, "kind 1, 3.03: row 1 column 1 \"NO\" -> \"YES\": table 716: 1 records changed in "
-          "entry_data,pin_use,port_no, 4 come or gone whole"},
-    {719, "kind 9, 3.03: row 1 column 1 \"ABCDEFGHIJKLMNOPQRS\" -> \"ABCDEFGHIJKLMNOPQRA\": table "
-          "719: 4 records changed in field_01,text_data,text_no, 6 come or gone whole"},
+          "time_hour,time_value: a value refused in the hour or minute cell and the old text "
+          "typed back loses the stored Null, which the save then writes as 255"},
     {723, "kind 5, 3.03: row 1 column 1 \"\" -> \"DSS\": table 723: 1 records changed in "
           "key_ext,key_feat, 15 come or gone whole"},
     {803, "kind 1, 3.03: row 1 column 2 \"1\" -> \"2\": table 803: 1 records changed in tenant_no, "
@@ -120,12 +89,6 @@ const QList<ListedSheet> kNotYetMended = {
           "\"0.0.0.0\", was \"\""},
     {999, "kind 9, 3.03: row 11 column 1 \"\" -> \"None\": opened again, the cell shows \"\""},
     {1151, "kind 34, 3.03: row 2 column 4 \"\" -> \"A\": no table changed"},
-    {7091, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 709: 3 records changed in "
-           "entry_no,list_text, 1 come or gone whole"},
-    {7092, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 709: 3 records changed in "
-           "entry_no,list_text, 1 come or gone whole"},
-    {7131, "kind 1, 3.03: row 1 column 1 \"\" -> \"11\": table 7131: 1 records changed in "
-           "d_number, 14 come or gone whole"},
     {8201, "kind 34, 3.03: row 1 column 1 \"\" -> \"100\": table 8201: 1 records changed in "
            "entry_no, 49 come or gone whole"},
     {8202, "kind 34, 3.03: row 1 column 1 \"\" -> \"100\": table 8202: 1 records changed in "
@@ -149,7 +112,7 @@ QList<int> pagesOf(int places)
 
 bool excepted(int mmc)
 {
-    return passedOver(kChangedOtherwise, kNotYetMended, mmc);
+    return isListed({&kSavesCloseUp}, mmc) || passedOver(kChangedOtherwise, kNotYetMended, mmc);
 }
 
 // Whether the changes of a save are those of one cell: the records it

@@ -136,7 +136,8 @@ void Mmc700CodeListsTest::authorisationCodesPreviewedAsAList()
 
 void Mmc700CodeListsTest::accountCodesKeepTheirPositions()
 {
-    Mmc700Sheet sheet(accountCode("0", 1, "OTHER") + accountCode("5", 0, "OLD"));
+    Mmc700Sheet sheet(accountCode("0", 1, "OTHER") + accountCode("5", 0, "OLD") +
+                      accountCode("150", 0, "FAR"));
     sheet.open(708);
     QCOMPARE(sheet.grid().Rows() - 1, 100);
     QCOMPARE(sheet.shown().at(5), QStringLiteral("6|OLD"));
@@ -146,12 +147,10 @@ void Mmc700CodeListsTest::accountCodesKeepTheirPositions()
 
     QVERIFY_RESULT(sheet.saveAs(708));
 
-    const QStringList stored = codesOfTenant(sheet, 708, 0);
-    QCOMPARE(stored.size(), 100);
-    QCOMPARE(stored.at(0), QStringLiteral("0|0|123456789012"));
-    QCOMPARE(stored.at(5), QStringLiteral("5|0|<null>"));
-    QCOMPARE(stored.at(49), QStringLiteral("49|0|50"));
-    QCOMPARE(stored.filter(QStringLiteral("<null>")).size(), 98);
+    // The typed positions alone are written, each over its own record: the
+    // empty positions stay without one and the code past the rows stays.
+    QCOMPARE(codesOfTenant(sheet, 708, 0),
+             (QStringList{"5|0|<null>", "150|0|FAR", "0|0|123456789012", "49|0|50"}));
     QCOMPARE(codesOfTenant(sheet, 708, 1), QStringList{"0|1|OTHER"});
     sheet.open(708);
     QCOMPARE(sheet.shown().at(49), QStringLiteral("50|50"));

@@ -62,7 +62,7 @@ private slots:
     void entriesPrinted();
     void entriesPreviewed();
 
-    void emptyKeyTableSavesEveryColumnOnceChanged();
+    void emptyKeyTableSavesTheChangedColumn();
     void keyWordsRoundTrip();
     void refusedKeyWordChangesNothing();
     void keysPrinted();
@@ -187,7 +187,7 @@ void Mmc700OptionListsTest::entriesPreviewed()
                           "ON     "}));
 }
 
-void Mmc700OptionListsTest::emptyKeyTableSavesEveryColumnOnceChanged()
+void Mmc700OptionListsTest::emptyKeyTableSavesTheChangedColumn()
 {
     Mmc700Sheet sheet{QString()};
     sheet.open(704);
@@ -203,9 +203,8 @@ void Mmc700OptionListsTest::emptyKeyTableSavesEveryColumnOnceChanged()
     sheet.type(1, 1, "A");
     QVERIFY_RESULT(sheet.saveAs(704));
 
-    const QString zeros = QStringLiteral("|0|0|0|0|0|0|0|0|0|0|0|0");
-    QCOMPARE(sheet.stored(704),
-             (QStringList{"0|1|0|0|0|0|0|0|0|0|0|0|0", "1" + zeros, "2" + zeros}));
+    // The changed column alone gets its record, whole as it shows.
+    QCOMPARE(sheet.stored(704), (QStringList{"0|1|0|0|0|0|0|0|0|0|0|0|0"}));
 }
 
 void Mmc700OptionListsTest::keyWordsRoundTrip()
@@ -224,9 +223,12 @@ void Mmc700OptionListsTest::keyWordsRoundTrip()
     QVERIFY_RESULT(sheet.saveAs(704));
 
     QCOMPARE(sheet.stored(704),
-             // Keys left as shown keep their empty values.
+             // Keys left as shown keep their empty values, the character
+             // past the columns stays, and the changed columns without a
+             // record get one as they show.
              (QStringList{"0|1|2|255|<null>|<null>|<null>|<null>|<null>|<null>|<null>|27|26",
-                          "1|0|0|3|0|0|0|0|0|0|0|0|0", "2|0|0|0|0|0|0|0|0|0|0|0|0"}));
+                          "5|1|1|1|1|1|1|1|1|1|1|1|1", "1|0|0|3|0|0|0|0|0|0|0|0|0",
+                          "2|0|0|0|0|0|0|0|0|0|0|0|0"}));
     sheet.open(704);
     QCOMPARE(sheet.shown().at(2), QStringLiteral("2|NONE|C|NONE"));
 }

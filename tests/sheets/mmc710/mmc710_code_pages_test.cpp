@@ -62,8 +62,8 @@ class Mmc710CodePagesTest : public QObject
 private slots:
     void pageLaidOut_data();
     void pageLaidOut();
-    void saveRewritesTheShownPage_data();
-    void saveRewritesTheShownPage();
+    void saveWritesTheChangedRow_data();
+    void saveWritesTheChangedRow();
     void cellItsColumnCannotTakeRefused_data();
     void cellItsColumnCannotTakeRefused();
     void everyPagePrinted();
@@ -122,7 +122,7 @@ void Mmc710CodePagesTest::pageLaidOut()
         QCOMPARE(sheet.grid().ColWidth(2) > 0, thirdColumnShown);
 }
 
-void Mmc710CodePagesTest::saveRewritesTheShownPage_data()
+void Mmc710CodePagesTest::saveWritesTheChangedRow_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("row");
@@ -132,22 +132,22 @@ void Mmc710CodePagesTest::saveRewritesTheShownPage_data()
 
     QTest::newRow("option page, blank")
         << 0 << 1 << 1 << "" << QStringList{"0|0|32767|255|<null>|255"};
-    // Code 1's empty PIN use, left as shown, stays 255.
+    // Code 1's empty PIN use, left as shown, stays 255; entries without a
+    // record stay without one.
     QTest::newRow("code page, \"None\" stores 0")
-        << 1 << 2 << 2 << "None"
-        << QStringList{"0|1|32767|0|12|255", "0|1|32767|1|<null>|0", "0|1|32767|2|<null>|0"};
-    QTest::newRow("code page, a code cut to its field")
+        << 1 << 2 << 2 << "None" << QStringList{"0|1|32767|0|12|255", "0|1|32767|1|<null>|0"};
+    QTest::newRow("code page, a code cut to its field, on an entry without a record")
         << 1 << 3 << 1 << " 123456789012345678 "
         << QStringList{"0|1|32767|0|12|255", "0|1|32767|1|<null>|1",
                        "0|1|32767|2|12345678901234|0"};
     QTest::newRow("short code page, a blank code")
-        << 2 << 2 << 1 << " " << QStringList{"0|2|32767|0|<null>|255", "0|2|32767|1|<null>|255"};
+        << 2 << 2 << 1 << " " << QStringList{"0|2|32767|1|<null>|255"};
     QTest::newRow("PIN page, a blank PIN")
-        << 3 << 2 << 2 << "" << QStringList{"0|3|2|3|<null>|255", "0|3|1|255|<null>|255"};
+        << 3 << 2 << 2 << "" << QStringList{"0|3|1|255|<null>|255", "0|3|2|3|<null>|255"};
 }
 
-// Only the shown page of the shown tenant is rewritten.
-void Mmc710CodePagesTest::saveRewritesTheShownPage()
+// The changed row of the shown page alone is written, over its own record.
+void Mmc710CodePagesTest::saveWritesTheChangedRow()
 {
     QFETCH(int, page);
     QFETCH(int, row);
@@ -170,8 +170,7 @@ void Mmc710CodePagesTest::saveRewritesTheShownPage()
     QStringList rewritten;
     for (const QString& stored : sheet.stored(716))
         (stored.startsWith(QString("0|%1|").arg(page)) ? rewritten : kept) << stored;
-    QCOMPARE(rewritten.mid(0, saved.size()), saved);
-    QCOMPARE(rewritten.size(), QList<int>({1, 16, 4, 2}).at(page));
+    QCOMPARE(rewritten, saved);
     QStringList othersKept;
     for (const QString& other : others)
         if (!other.startsWith(QString("0|%1|").arg(page)))

@@ -39,7 +39,7 @@ class Mmc710MessageListsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void defaultsStoredBySave();
+    void editedMessageSavedAlone();
     void messagesPrinted();
     void messagesPreviewed();
     void textListOfEveryTenant_data();
@@ -47,9 +47,12 @@ private slots:
     void textListPrinted();
 };
 
-void Mmc710MessageListsTest::defaultsStoredBySave()
+// The edited message alone is written: a default left as shown stays a
+// default without a record, and messages past the rows stay.
+void Mmc710MessageListsTest::editedMessageSavedAlone()
 {
-    Mmc710Sheet sheet(message(1, 0, "OTHER ONE") + message(0, 2, "  ") + message(0, 3, "OWN"));
+    Mmc710Sheet sheet(message(1, 0, "OTHER ONE") + message(0, 2, "  ") + message(0, 3, "OWN") +
+                      message(0, 40, "BEYOND"));
     sheet.show(715);
     QCOMPARE(sheet.shown().mid(0, 5),
              (QStringList{"1|IN A MEETING", "2|OUT TO LUNCH", "3|", "4|OWN", "5|BACK AT"}));
@@ -57,12 +60,12 @@ void Mmc710MessageListsTest::defaultsStoredBySave()
 
     QVERIFY_RESULT(sheet.save(715));
 
-    const QStringList stored = sheet.stored(715);
-    QCOMPARE(stored.size(), 31);
     // Message 3, left as shown, keeps its stored blanks.
-    QCOMPARE(stored.mid(0, 6), (QStringList{"1|0|OTHER ONE", "0|0|IN A MEETING", "0|1|OUT TO LUNCH",
-                                            "0|2|  ", "0|3|OWN", "0|4|ABCDEFGHIJKLMNOP"}));
-    QCOMPARE(stored.last(), QStringLiteral("0|29|OPERATOR"));
+    QCOMPARE(sheet.stored(715), (QStringList{"1|0|OTHER ONE", "0|2|  ", "0|3|OWN", "0|40|BEYOND",
+                                             "0|4|ABCDEFGHIJKLMNOP"}));
+    sheet.show(715);
+    QCOMPARE(sheet.shown().mid(0, 5), (QStringList{"1|IN A MEETING", "2|OUT TO LUNCH", "3|",
+                                                   "4|OWN", "5|ABCDEFGHIJKLMNOP"}));
     sheet.show(715, 1);
     QCOMPARE(sheet.shown().mid(0, 2), (QStringList{"1|OTHER ONE", "2|OUT TO LUNCH"}));
 }
@@ -124,8 +127,8 @@ void Mmc710MessageListsTest::textListOfEveryTenant_data()
     QTest::newRow("tenant 2") << 1;
 }
 
-// The list is replaced whole, text by text; field 1, which the sheet never
-// writes, keeps its value.
+// The edited text alone is written, field 1 left as it is: empty rows stay
+// without a record and texts past the rows stay.
 void Mmc710MessageListsTest::textListOfEveryTenant()
 {
     QFETCH(int, tenant);
@@ -136,12 +139,9 @@ void Mmc710MessageListsTest::textListOfEveryTenant()
 
     QVERIFY_RESULT(sheet.save(719, tenant));
 
-    QStringList stored = sheet.stored(719);
-    stored.sort();
-    QCOMPARE(stored.size(), 10);
-    QCOMPARE(stored.mid(0, 4),
-             // Text 3, left as shown, keeps its stored blanks.
-             (QStringList{"0|5|FIRST", "1|0|<null>", "2|0|  ", "3|0|ABCDEFGHIJKLMNOPQRS"}));
+    // Text 3, left as shown, keeps its stored blanks.
+    QCOMPARE(sheet.stored(719),
+             (QStringList{"0|5|FIRST", "12|0|BEYOND", "2|0|  ", "3|0|ABCDEFGHIJKLMNOPQRS"}));
     sheet.show(719, 1 - tenant);
     QCOMPARE(sheet.shown().mid(0, 4),
              (QStringList{"1|FIRST", "2|", "3|", "4|ABCDEFGHIJKLMNOPQRS"}));

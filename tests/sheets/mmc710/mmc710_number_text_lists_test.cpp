@@ -32,8 +32,8 @@ class Mmc710NumberTextListsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyRowKeptOnEveryKind_data();
-    void everyRowKeptOnEveryKind();
+    void editedRowsWrittenOnEveryKind_data();
+    void editedRowsWrittenOnEveryKind();
     void textsCutByCountry_data();
     void textsCutByCountry();
     void entriesPrinted();
@@ -43,7 +43,7 @@ private slots:
     void numbersWithoutACaseDoNothing();
 };
 
-void Mmc710NumberTextListsTest::everyRowKeptOnEveryKind_data()
+void Mmc710NumberTextListsTest::editedRowsWrittenOnEveryKind_data()
 {
     QTest::addColumn<int>("kind");
 
@@ -51,10 +51,12 @@ void Mmc710NumberTextListsTest::everyRowKeptOnEveryKind_data()
     QTest::newRow("kind 17: the tenant travels first, the file keeps its order") << 17;
 }
 
-void Mmc710NumberTextListsTest::everyRowKeptOnEveryKind()
+void Mmc710NumberTextListsTest::editedRowsWrittenOnEveryKind()
 {
     QFETCH(int, kind);
-    Mmc710Sheet sheet(entry(713, 1, 0, "9", "OTHER", "") + entry(713, 0, 6, "1", "OLD", ""), kind);
+    Mmc710Sheet sheet(entry(713, 1, 0, "9", "OTHER", "") + entry(713, 0, 6, "1", "OLD", "") +
+                          entry(713, 0, 25, "3", "FAR", ""),
+                      kind);
     sheet.show(713);
     QCOMPARE(sheet.shown().at(6), QStringLiteral("7|1|OLD|"));
     sheet.clearAll();
@@ -66,11 +68,11 @@ void Mmc710NumberTextListsTest::everyRowKeptOnEveryKind()
 
     QVERIFY_RESULT(sheet.save(713));
 
-    const QStringList stored = sheet.stored(713);
-    QCOMPARE(stored.size(), 21);
-    QCOMPARE(stored.mid(0, 4),
-             (QStringList{"0|1|9|OTHER|", "0|0|5|AB|CD", "1|0|255||", "2|0|0||X"}));
-    QCOMPARE(stored.last(), QStringLiteral("19|0|255||"));
+    // The rows whose cells changed alone are written, each under its own
+    // entry: the cleared entry 7 keeps its record, empty rows stay without
+    // one and the entry past the rows stays.
+    QCOMPARE(sheet.stored(713),
+             (QStringList{"0|1|9|OTHER|", "6|0|255||", "25|0|3|FAR|", "0|0|5|AB|CD", "2|0|0||X"}));
     sheet.show(713);
     QCOMPARE(sheet.shown().mid(0, 4), (QStringList{"1|5|AB|CD", "2|||", "3|0||X", "4|||"}));
 }
