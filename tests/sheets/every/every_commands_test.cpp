@@ -3,6 +3,8 @@
 // sheet takes it), saved and opened again, shows what the sheet showed
 // before the save, and the file changed in that cell's field alone.
 
+#include <algorithm>
+
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -150,29 +152,16 @@ const QList<ListedSheet> kNotYetMended = {
           "entry_no,entry_value,field_01, 3 come or gone whole"},
     {765, "kind 1: row 3 column 1 \"O'Neil\" cut, pasted into row 1: table 765: 2 records changed "
           "in entry_no,field_02,field_03, 2 come or gone whole"},
-    {803, "kind 1: row 1 column 2 \"1\" cut: table 803: 1 records changed in tenant_no, 3 come or "
-          "gone whole"},
-    {804, "kind 1: row 1 column 1 \"SMDR\" cut, pasted into row 2: table 804: 2 records changed in "
-          "baud_rate,buffer_size,data_bits,ioport,page_lines,parity,port_use ..."},
     {805, "kind 1: row 65 column 2 \"0\" cut, pasted into row 76: opened again, the cut cell shows "
           "\"0\" and the file still holds it"},
-    {807, "kind 1: row 2 column 1 \"4\" cut, pasted into row 3: table 807: 1 records changed in "
-          "value_01,value_02, 1 come or gone whole"},
-    {810, "kind 1: row 0 column 1 \"RUN\" cut: table 810: 1 records changed in cabinet_no,slot_no, "
-          "9 come or gone whole"},
     {811, "kind 1: row 1 column 0 \"NONE\" cut: no table changed"},
-    {816, "kind 1: row 1 column 2 \"ON\" cut, pasted into row 2: table 816: 1 records changed in "
-          "field_01,field_02,field_04,field_05,field_10, 0 come or gone whole"},
     {822, "kind 9: row 1 column 3 \"DOOR PHONE\" cut, pasted into row 2: opened again, row 2 "
           "column 1 shows \"5\", was \"57\""},
-    {823, "kind 1: row 1 column 2 \"ENABLE\" cut, pasted into row 6: table 823: 1 records changed "
-          "in item_01,item_20,item_24,item_25,item_26,item_27,item_28,item_29 ..."},
-    {824, "kind 1: row 1 column 4 \"3\" cut, pasted into row 2: table 824: 2 records changed in "
-          "entry_no,field_01,field_02,field_03,field_04,station_display ..."},
-    {825, "kind 1: row 1 column 1 \"ON\" cut, pasted into row 2: table 825: 1 records changed in "
-          "field_00,field_01, 0 come or gone whole"},
-    {826, "kind 1: row 1 column 1 \"SELF\" cut: table 826: 2 records changed in "
-          "entry_no,field_01,field_02, 0 come or gone whole"},
+    {824, "kind 1: row 1 column 4 \"3\" cut, pasted into row 2: opened again, row 2 column 3 "
+          "shows \"OFF\", was \"\": an entry without a record shows blank, and once its record "
+          "is written the first word"},
+    {826, "kind 1: row 1 column 1 \"SELF\" cut: table 826: 1 records changed in field_01, 1 "
+          "come or gone whole: a paste put back in a row without a record gives it one"},
     {834, "kind 1: row 2 column 1 \"OFF\" cut, pasted into row 3: opened again, the cut cell shows "
           "\"OFF\" and the file still holds it"},
     {835, "kind 1: row 1 column 1 \"G.729\" cut: table 835: 1 records changed in "
@@ -208,10 +197,6 @@ const QList<ListedSheet> kNotYetMended = {
            "field_01,field_03, 0 come or gone whole"},
     {7531, "kind 1: row 1 column 2 \"No\" cut, pasted into row 2: table 7531: 19 records changed "
            "in all_set,flag_mask,mask_copy,row_flag, 0 come or gone whole"},
-    {8071, "kind 34: row 2 column 1 \"4\" cut, pasted into row 3: table 8071: 1 records changed in "
-           "value_01,value_02, 1 come or gone whole"},
-    {8202, "kind 34: row 1 column 3 \"NONE\" cut: table 8202: 1 records changed in "
-           "choice,entry_no,ip_type, 49 come or gone whole"},
     {8341, "kind 34: row 2 column 1 \"DISABLE\" cut, pasted into row 1: table 8341: 1 records "
            "changed in field_00,field_01, 0 come or gone whole"},
     {8351, "kind 34: row 6 column 1 \"0\" cut, pasted into row 10: table 8351: 1 records changed "
@@ -311,17 +296,33 @@ int recordsChanged(const QList<TableChange>& changes)
     return records;
 }
 
-// Whether the changes of a save are those of the cut and the paste: one
-// field of one table, in at most as many records as cells were changed.
-QString moreThanTheCells(const QList<TableChange>& changes, int cells)
+// The fields a save changed, in every table.
+int fieldsChanged(const QList<TableChange>& changes)
 {
-    if (changes.isEmpty())
-        return QStringLiteral("no table changed");
     QSet<QString> fields;
     for (const TableChange& change : changes)
         for (const QString& field : change.fields)
             fields.insert(change.table + u'.' + field);
-    if (fields.size() <= 1 && recordsChanged(changes) <= cells)
+    return int(fields.size());
+}
+
+// The cells a save stored: a record's or a field's each, where a sheet
+// shows a record's fields down a column.
+int cellsStored(const QList<TableChange>& changes)
+{
+    return std::max(recordsChanged(changes), fieldsChanged(changes));
+}
+
+// Whether the changes of a save are those of the cut and the paste: at
+// most as many records as cells were changed, and one field of one table
+// in them, or, where a sheet shows a record's fields down a column, two
+// fields of one record.
+QString moreThanTheCells(const QList<TableChange>& changes, int cells)
+{
+    if (changes.isEmpty())
+        return QStringLiteral("no table changed");
+    const int records = recordsChanged(changes);
+    if (records <= cells && fieldsChanged(changes) * std::max(records, 1) <= cells)
         return {};
     QStringList said;
     for (const TableChange& change : changes)
@@ -426,7 +427,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
                         beforeSave->firstOtherDifference(reopened, moved->row, moved->col);
                     !other.isEmpty())
                     fault(mmc, where + QStringLiteral("opened again, ") + other);
-                else if (cutNow == moved->text && recordsChanged(changes) < cells)
+                else if (cutNow == moved->text && cellsStored(changes) < cells)
                     fault(mmc, where + QStringLiteral("opened again, the cut cell shows \"%1\" "
                                                       "and the file still holds it")
                                            .arg(cutNow));

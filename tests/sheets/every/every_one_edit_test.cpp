@@ -26,6 +26,7 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {201, "the passcode shows masked once stored"},
     {607, "a group without a record shows its second destination blank, and once its record is "
           "written the word for none"},
+    {823, "the all-classes entry shows the items' defaults, whatever the classes hold"},
     {714, "the save closes the list up: a value typed below an empty entry comes back on the "
           "row above"},
     {730, "the save closes the list up: a value typed below an empty entry comes back on the "
@@ -130,20 +131,9 @@ const QList<ListedSheet> kNotYetMended = {
           "entry_no,entry_value,field_01, 3 come or gone whole"},
     {765, "kind 9, 3.03: row 1 column 1 \"\" -> \"101\": table 765: 1 records changed in "
           "entry_text,field_02,field_03, 3 come or gone whole"},
-    {803, "kind 1, 3.03: row 1 column 2 \"1\" -> \"2\": table 803: 1 records changed in tenant_no, "
-          "3 come or gone whole"},
-    {804, "kind 1, 3.03: row 1 column 1 \"SMDR\" -> \"NONE\": table 804: 2 records changed in "
-          "baud_rate,buffer_size,data_bits,ioport,page_lines,parity,port_use,stop_bits ..."},
-    {810, "kind 1, 3.03: row 0 column 1 \"RUN\" -> \"HALT\": table 810: 1 records changed in "
-          "cabinet_no,slot_no, 9 come or gone whole"},
-    {816, "kind 1, 3.03: row 1 column 2 \"ON\" -> \"OFF\": table 816: 1 records changed in "
-          "field_01,field_04,field_05,field_10, 0 come or gone whole"},
-    {820, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 820: 1 records changed in entry_no, "
-          "19 come or gone whole"},
-    {823, "kind 1, 3.03: row 1 column 2 \"ENABLE\" -> \"DISABLE\": table 823: 1 records changed in "
-          "item_20,item_24,item_25,item_26,item_27,item_28,item_29,item_30,item_31 ..."},
-    {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 2 records changed in "
-          "entry_no,field_01,field_02, 0 come or gone whole"},
+    {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 1 records changed in "
+          "field_01,field_02, 1 come or gone whole: a SELF cell typed back as it showed stores "
+          "255 over a Null"},
     {845, "kind 1, 3.03: row 5 column 1 \"\" -> \"100\": opened again, row 1 column 1 shows "
           "\"0.0.0.0\", was \"\""},
     {997, "kind 34, 3.03: row 2 column 1 \"KEEP\" -> \"CLEAR\": no table changed"},
@@ -161,10 +151,6 @@ const QList<ListedSheet> kNotYetMended = {
            "d_number, 14 come or gone whole"},
     {7511, "kind 1, 3.03: row 1 column 2 \"ON\" -> \"OFF\": table 7511: 16 records changed in "
            "field_01,field_03, 0 come or gone whole"},
-    {8201, "kind 34, 3.03: row 1 column 1 \"\" -> \"100\": table 8201: 1 records changed in "
-           "entry_no, 49 come or gone whole"},
-    {8202, "kind 34, 3.03: row 1 column 1 \"\" -> \"100\": table 8202: 1 records changed in "
-           "choice,entry_no,ip_type, 49 come or gone whole"},
 };
 
 // A selector's places walked: each one of a short list; of a long one the

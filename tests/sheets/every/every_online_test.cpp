@@ -76,13 +76,7 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {761, "the tenant's values are rewritten, one record per row"},
     {762, "the table is rewritten, one record per row"},
     {765, "the texts are rewritten from the non-blank rows, numbered afresh"},
-    {803, "the card's ports are rewritten, one record per row"},
-    {804, "the table is rewritten, one record per row, blank cells as their defaults"},
     {810, "the table is rewritten from the three views of the sheet"},
-    {820, "the list is rewritten from its non-blank rows, then filled up with empty entries"},
-    {823, "the class's record is rewritten from its rows: items without a row store none"},
-    {824, "the table is rewritten, one record per row"},
-    {826, "the table is rewritten, one record per row"},
     {7511, "the table is rewritten from the cells: a value no word shows is stored as none"},
     {7531, "the table is rewritten from the cells: each slot's mask and flags counted afresh"},
 };
