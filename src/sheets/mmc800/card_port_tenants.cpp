@@ -1,7 +1,8 @@
 // The tenants of card ports 803: one record per port of a card, keyed by
 // cabinet, slot and the port's place on the card, holding the port's
 // tenant from 0. The sheet shows the card of the chosen cabinet and slot,
-// a row per port with the tenant from 1; the print writes every card.
+// a row per port with the tenant from 1; a save writes the ports whose
+// tenant was changed; the print writes every card.
 
 #include <map>
 
@@ -16,7 +17,6 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/grid_print.h"
-#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -113,15 +113,11 @@ Result<void> displayPortTenants(SheetContext& context, int mmc, int cabinet, int
 Result<void> savePortTenants(SheetContext& context, int mmc, int cabinet, int slot)
 {
     const Grid& grid = context.form.grdForm;
-    // A card whose tenants are all left as shown keeps its records as they
-    // are, ports the card lacks included.
-    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), {kTenantCol}))
-        return {};
-    QList<dao::FieldValues> rows;
+    // Each port whose tenant was changed is written over its own record;
+    // the other ports, ports the card lacks and later records of a port
+    // stay as they are.
+    QList<tablewrites::MultiKeyedRecord> changed;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        dao::FieldValues values{{kCardPortTenantsCabinetNo, cabinet},
-                                {kCardPortTenantsSlotNo, slot},
-                                {kPortNo, row - grid.FixedRows()}};
         storedvalue::RowValues tenant(grid, row);
         const Result<void> read = tenant.add(kTenantNo, kTenantCol, [&]() -> Result<int> {
             const QString cell = grid.TextMatrix(row, kTenantCol);
@@ -138,15 +134,12 @@ Result<void> savePortTenants(SheetContext& context, int mmc, int cabinet, int sl
         });
         if (!read)
             return read.error();
-        // A port without a record left as shown gets none.
-        if (tenant.allKept() && storedvalue::isNoRecord(*grid.storedValue(row, kTenantCol)))
-            continue;
-        values.append(tenant.fields());
-        rows.append(values);
+        if (!tenant.allKept())
+            changed.append({{cabinet, slot, row - grid.FixedRows()}, tenant.fields(), {}});
     }
-    // The card's records are replaced together; other cards keep theirs.
-    return tablewrites::replaceRows(context.state.gWorkDb, QString::number(mmc),
-                                    cardKey(cabinet, slot), rows);
+    return tablewrites::updateOrAdd(
+        context.state.gWorkDb, QString::number(mmc),
+        QStringList{kCardPortTenantsCabinetNo, kCardPortTenantsSlotNo, kPortNo}, changed);
 }
 
 Result<void> printPortTenants(PrintFileContext& context, int mmc)

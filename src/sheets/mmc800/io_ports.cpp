@@ -2,7 +2,7 @@
 // and seven settings (option codes shown as item words of the column's
 // band, two numbers). How many ports the sheet shows depends on the system
 // kind and, on kinds 1 to 8, on a card 41 in the card layout. A save
-// rewrites the table from the shown rows.
+// writes the ports whose cells were changed.
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -15,7 +15,6 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
-#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -160,12 +159,11 @@ Result<void> saveIoPorts(SheetContext& context, int mmc, int, int)
     if (!stored)
         return stored.error();
     const Grid& grid = context.form.grdForm;
-    // Ports left as shown keep the table as it is, ports not shown included.
-    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), grid.FixedCols(), grid.Cols()))
-        return {};
-    QList<dao::FieldValues> rows;
+    // Each port with a changed cell is written over its own record; ports
+    // left as shown, ports the sheet does not show and later records of a
+    // port stay as they are.
+    QList<tablewrites::KeyedRecord> changed;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        dao::FieldValues values{{kIoPort, row - 1}};
         const bool callRecords =
             grid.TextMatrix(row, kUseCol).trimmed().compare(kCallRecordWord, Qt::CaseInsensitive) ==
             0;
@@ -200,10 +198,10 @@ Result<void> saveIoPorts(SheetContext& context, int mmc, int, int)
             if (!read)
                 return read.error();
         }
-        values.append(kept.fields());
-        rows.append(values);
+        if (!kept.allKept())
+            changed.append({row - 1, kept.fields(), {}});
     }
-    return tablewrites::replaceRows(state.gWorkDb, table, dao::Criteria(), rows);
+    return tablewrites::updateOrAdd(state.gWorkDb, table, kIoPort, changed);
 }
 
 Result<void> printIoPorts(PrintFileContext& context, int mmc)

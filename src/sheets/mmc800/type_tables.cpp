@@ -3,7 +3,10 @@
 // The group selector picks the part the sheet works on: "ALL" the type
 // records, a column each in grdForm (row 0 the hidden type numbers, row 1
 // the titles), "FX" the FX record in grdToll. Values are stored from 0 and
-// shown from 1; a save rewrites only the chosen part.
+// shown from 1; a save writes the records of the chosen part whose cells
+// were changed.
+
+#include <functional>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -16,7 +19,6 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheets/common/grid_print.h"
-#include "sheets/common/kept_cells.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/common/table_writes.h"
@@ -100,17 +102,30 @@ Result<int> storedValueOf(const AppState& state, const saverefusal::Site& site)
     return *shown - 1;
 }
 
-// Adds `field` from a cell: its stored value while it is left as shown,
-// else what its text reads as.
-Result<void> keptOrTyped(const AppState& state, dao::FieldValues& values, const QString& field,
-                         const saverefusal::Site& site)
+// The fields of one record shown down a column of a grid, data row r
+// showing field r - `rowsAbove`: a cell left as shown keeps its stored
+// value, a changed one gives what its text reads as. Whether any cell was
+// changed; an error for a cell the field cannot hold.
+Result<bool> columnValues(const AppState& state, const saverefusal::Site& column, int rowsAbove,
+                          const std::function<QString(int)>& fieldName, dao::FieldValues& values)
 {
-    storedvalue::RowValues cell(site.grid, site.row);
-    const Result<void> read =
-        cell.add(field, site.col, [&]() { return storedValueOf(state, site); });
-    if (read)
+    bool changed = false;
+    for (int row = column.grid.FixedRows(); row < column.grid.Rows(); ++row) {
+        const QString field = fieldName(row - rowsAbove);
+        // A row the table has no field for (a layout longer than the
+        // table) stores nothing.
+        if (field.isEmpty())
+            continue;
+        const saverefusal::Site site{column.mmc, column.grid, row, column.col};
+        storedvalue::RowValues cell(column.grid, row);
+        if (const Result<void> read =
+                cell.add(field, column.col, [&]() { return storedValueOf(state, site); });
+            !read)
+            return read.error();
+        changed = changed || !cell.allKept();
         values.append(cell.fields());
-    return read;
+    }
+    return changed;
 }
 
 void alignCaptions(Grid& grid)
@@ -173,61 +188,36 @@ Result<void> saveTypes(SheetContext& context, int mmc, int, int group)
     auto stored = state.gWorkDb.openTable(table);
     if (!stored)
         return stored.error();
-    // A row the table has no field for (a layout longer than the table)
-    // stores nothing.
     auto fieldName = [&](int field) {
         return field < stored->fieldCount() ? stored->fields().at(field).name : QString();
     };
-    QList<dao::FieldValues> rows;
+    // Each record with a changed cell is written over its own record, the
+    // fields of the cells left as shown keeping their stored values; the
+    // other part, types without a column and later records of a type stay.
+    QList<tablewrites::KeyedRecord> changed;
     if (!typePartChosen(context.form, group)) {
         const Grid& fx = context.form.grdToll;
-        // The FX record left as shown stays as stored.
-        if (keptcells::allKept(fx, fx.FixedRows(), fx.Rows(), {kTypeTablesValueCol}))
-            return {};
-        dao::FieldValues values{{kType, sheet.fxType}};
-        for (int row = fx.FixedRows(); row < fx.Rows(); ++row) {
-            if (fieldName(row).isEmpty())
-                continue;
-            const Result<void> value =
-                keptOrTyped(state, values, fieldName(row), {mmc, fx, row, kTypeTablesValueCol});
-            if (!value)
-                return value.error();
-        }
-        rows.append(values);
-        return tablewrites::replaceRows(state.gWorkDb, table, fxPart(sheet), rows);
+        dao::FieldValues values;
+        auto any = columnValues(state, {mmc, fx, 0, kTypeTablesValueCol}, 0, fieldName, values);
+        if (!any)
+            return any.error();
+        if (*any)
+            changed.append({sheet.fxType, values, {}});
+        return tablewrites::updateOrAdd(state.gWorkDb, table, kType, changed);
     }
     const Grid& grid = context.form.grdForm;
-    // Types left as shown stay as stored, values no number says included.
-    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), grid.FixedCols(), grid.Cols()))
-        return {};
     for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-        // A type whose column is hidden keeps its record as stored.
-        if (mmc == 807 && grid.ColWidth(col) == 0) {
-            if (stored->findFirst(dao::Criteria().eq(kType, col - 1))) {
-                dao::FieldValues values;
-                for (int field = 0; field < stored->fields().size(); ++field)
-                    values.append({fieldName(field), stored->value(field)});
-                rows.append(values);
-            }
+        // A type whose column 807 hides keeps its record as stored.
+        if (mmc == 807 && grid.ColWidth(col) == 0)
             continue;
-        }
-        // A type without a record left as shown gets none.
-        const std::optional<QVariant> first = grid.storedValue(grid.FixedRows(), col);
-        if (first && storedvalue::isNoRecord(*first) &&
-            keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), {col}))
-            continue;
-        dao::FieldValues values{{kType, col - 1}};
-        for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-            if (fieldName(row - 1).isEmpty())
-                continue;
-            const Result<void> value =
-                keptOrTyped(state, values, fieldName(row - 1), {mmc, grid, row, col});
-            if (!value)
-                return value.error();
-        }
-        rows.append(values);
+        dao::FieldValues values;
+        auto any = columnValues(state, {mmc, grid, 0, col}, 1, fieldName, values);
+        if (!any)
+            return any.error();
+        if (*any)
+            changed.append({col - 1, values, {}});
     }
-    return tablewrites::replaceRows(state.gWorkDb, table, typePart(sheet), rows);
+    return tablewrites::updateOrAdd(state.gWorkDb, table, kType, changed);
 }
 
 Result<void> printTypes(PrintFileContext& context, int mmc)

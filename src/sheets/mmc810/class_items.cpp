@@ -2,6 +2,8 @@
 // number in column 0 and its value in column 2, for the class the group
 // selector names (position g is class g) or, on its last entry, for all
 // 30 classes at once. A record holds the class and a byte per item 0 to 53.
+// A save writes the items of the rows over the class's record, or the
+// items changed over every class's.
 
 #include <algorithm>
 #include <array>
@@ -20,6 +22,7 @@
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
+#include "sheets/common/table_writes.h"
 #include "sheets/mmc810/mmc810_cases.h"
 #include "sheets/mmc810/table_values.h"
 #include "shell/app_state.h"
@@ -216,11 +219,14 @@ Result<void> saveClassItems(SheetContext& context, int mmc, int, int group)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-
-    // Every row is read before the table is touched; an item without a row
-    // keeps no value, a cell left as shown its stored value.
+    // Every row is read before the table is touched: what each item's cell
+    // stores (a cell left as shown its stored value), and whether it was
+    // changed. An item without a row has no value in a class that gets its
+    // first record.
     std::array<QVariant, kItems> values;
     values.fill(int(EmptyByte));
+    std::array<bool, kItems> changed{};
+    std::array<bool, kItems> shown{};
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         const std::optional<int> item = itemOfRow(grid, row);
         if (!item)
@@ -231,30 +237,49 @@ Result<void> saveClassItems(SheetContext& context, int mmc, int, int group)
                                            [&] { return storedOf(context, mmc, row, *item); });
         if (!read)
             return read.error();
-        values[std::size_t(*item)] = cell.fields().constFirst().second;
+        const auto at = std::size_t(*item);
+        values[at] = cell.fields().constFirst().second;
+        changed[at] = !cell.allKept();
+        shown[at] = true;
     }
     // Items left as shown keep their class as stored, values no word says
     // included.
     if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), {kClassItemsValueCol}))
         return {};
+    auto table = state.gWorkDb.openTable(QString::number(mmc));
+    if (!table)
+        return table.error();
+    auto nameOf = [&table](int item) {
+        return item + 1 < table->fieldCount() ? table->fields().at(item + 1).name : QString();
+    };
 
-    auto recordOf = [&values](int cls) {
-        keyedrecords::Positioned record{{0, cls}};
-        for (int item = 0; item < kItems; ++item)
-            record.append({item + 1, values[std::size_t(item)]});
+    // A class's record: the items it names written over its own record,
+    // the others kept; a class without a record gets the rest as well.
+    auto recordOf = [&](int cls, const std::array<bool, kItems>& named) {
+        tablewrites::KeyedRecord record{cls, {}, {}};
+        for (int item = 0; item < kItems; ++item) {
+            const QString name = nameOf(item);
+            if (name.isEmpty())
+                continue;
+            const auto at = std::size_t(item);
+            (named[at] ? record.values : record.whenAdded).append({name, values[at]});
+        }
         return record;
     };
+    QList<tablewrites::KeyedRecord> records;
     if (allClasses(context, group)) {
-        QList<keyedrecords::Positioned> records;
+        // The rows show no class's values: the items changed go to every
+        // class, and the others stay as each class holds them.
         for (int cls = 0; cls < kClasses; ++cls)
-            records.append(recordOf(cls));
-        return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+            records.append(recordOf(cls, changed));
+    } else {
+        if (group < 0 || group >= kClasses)
+            return Error{std::make_error_code(std::errc::invalid_argument),
+                         QStringLiteral("MMC %1 has no class %2").arg(mmc).arg(group + 1)};
+        records.append(recordOf(group, shown));
     }
-    if (group < 0 || group >= kClasses)
-        return Error{std::make_error_code(std::errc::invalid_argument),
-                     QStringLiteral("MMC %1 has no class %2").arg(mmc).arg(group + 1)};
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria().eq(kClassField, group),
-                                        {recordOf(group)});
+    // Classes past the 30 and later records of a class stay as they are.
+    return tablewrites::updateOrAdd(state.gWorkDb, QString::number(mmc), kClassField, records);
 }
 
 Result<void> printClassItems(PrintFileContext& context, int mmc)

@@ -1,18 +1,14 @@
 // The entry lists 820, 8201 and 8202: grid row r is entry r - 1, a value
 // and (8201) six addresses or (8202) one address and a choice. The save
-// rewrites the list with its filled entries moved up, each with its record,
-// and fills it to one record per row.
+// writes the rows that were changed, each over its own entry's record.
 
 #include <optional>
-
-#include <QMap>
 
 #include "platform/grid/grid.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheets/common/address_texts.h"
-#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/layout_rows.h"
 #include "sheets/common/stored_values.h"
@@ -62,20 +58,6 @@ QString choiceWord(const AppState& state, dao::Recordset& items, const QVariant&
 QString cellOf(const Grid& grid, int row, int col)
 {
     return col < grid.Cols() ? grid.TextMatrix(row, col) : QString();
-}
-
-// Whether a row after the first holds anything worth keeping: its value,
-// an address or a choice other than the first word.
-bool holdsSomething(const AppState& state, dao::Recordset& items, int mmc, const Grid& grid,
-                    int row)
-{
-    for (int col = 1; col <= 1 + addressCount(mmc); ++col)
-        if (!storedvalue::isBlank(cellOf(grid, row, col)))
-            return true;
-    if (mmc != 8202)
-        return false;
-    const QString choice = cellOf(grid, row, kEntryListChoiceCol).trimmed();
-    return !choice.isEmpty() && choice != GetItemTextById(state, items, 0);
 }
 
 QString printLabel(const AppState& state, int entry)
@@ -135,37 +117,25 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
     AppState& state = context.state;
     dao::Recordset& items = storedvalue::itemsOf(context);
     const Grid& grid = context.form.grdForm;
-    // A list left as shown stays as stored: no entry moves up, and values
-    // the cells cannot show are kept.
-    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), 1,
-                           mmc == 8202 ? kEntryListChoiceCol + 1 : 2 + addressCount(mmc)))
-        return {};
-    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryListEntryNo);
-    if (!stored)
-        return stored.error();
+    // Each row with a changed cell is written over its entry's record, the
+    // fields of cells left as shown keeping their values (those the cells
+    // cannot show included); rows left as shown, entries past the rows and
+    // a later record of an entry stay as they are, so gaps stay gaps.
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        // A row keeps its addresses and choice though its value is blank.
-        if (row > grid.FixedRows() && !holdsSomething(state, items, mmc, grid, row))
-            continue;
-        // The row's record moves up with it: the fields the sheet does not
-        // show, and those of cells left as shown, keep their values.
-        QMap<int, QVariant> fields;
-        if (const auto own = stored->constFind(row - 1); own != stored->cend())
-            for (int field = 0; field < own->size(); ++field)
-                fields.insert(field, own->at(field));
         PositionedRow kept(grid, row);
         if (auto read = kept.add(
                 kValueField, 1,
                 [&] { return storedvalue::textOrNull(state, cellOf(grid, row, 1), kValueBytes); });
             !read)
             return read.error();
-        fields.insert(kValueField, kept.values().constFirst().second);
-        fields.insert(kEntryListEntryField, int(records.size()));
-        for (int address = 0; address < addressCount(mmc); ++address) {
+        bool allKept = kept.allKept();
+        keyedrecords::Positioned record = kept.values();
+        record.append({kEntryListEntryField, row - 1});
+        for (int address = 0; address < addressCount(mmc) && address + 2 < grid.Cols(); ++address) {
             const int col = address + 2;
-            const std::optional<QVariant> shownFrom =
-                col < grid.Cols() ? grid.storedValue(row, col) : std::nullopt;
+            const std::optional<QVariant> shownFrom = grid.storedValue(row, col);
+            allKept = allKept && shownFrom;
             Result<QVariantList> octets =
                 shownFrom && !storedvalue::isNoRecord(*shownFrom)
                     ? Result<QVariantList>(shownFrom->toList())
@@ -173,9 +143,9 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
             if (!octets)
                 return octets.error();
             for (int i = 0; i < addresstexts::kOctets; ++i)
-                fields.insert(kFirstOctet + addresstexts::kOctets * address + i, octets->at(i));
+                record.append({kFirstOctet + addresstexts::kOctets * address + i, octets->at(i)});
         }
-        if (mmc == 8202) {
+        if (mmc == 8202 && kEntryListChoiceCol < grid.Cols()) {
             PositionedRow choice(grid, row);
             const Result<void> read =
                 choice.add(kEntryListChoiceField, kEntryListChoiceCol, [&]() -> Result<int> {
@@ -191,20 +161,13 @@ Result<void> saveEntryList(SheetContext& context, int mmc, int, int)
                 });
             if (!read)
                 return read.error();
-            fields.insert(kEntryListChoiceField, choice.values().constFirst().second);
+            allKept = allKept && choice.allKept();
+            record.append(choice.values());
         }
-        keyedrecords::Positioned record;
-        for (auto field = fields.cbegin(); field != fields.cend(); ++field)
-            record.append({field.key(), field.value()});
-        records.append(record);
+        if (!allKept)
+            records.append(record);
     }
-    for (int entry = int(records.size()); entry < grid.Rows() - grid.FixedRows(); ++entry) {
-        keyedrecords::Positioned record{{kValueField, QVariant()}, {kEntryListEntryField, entry}};
-        if (mmc == 8202)
-            record.append({kEntryListChoiceField, 0});
-        records.append(record);
-    }
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+    return keyedrecords::writeByKey(state.gWorkDb, mmc, {kEntryListEntryField}, records);
 }
 
 Result<void> printEntryList(PrintFileContext& context, int mmc)

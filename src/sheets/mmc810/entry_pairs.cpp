@@ -1,7 +1,8 @@
 // The entry list 826: grid row r is entry r - 1 and shows its two numbers
 // from 1; "SELF" stands for an entry without numbers. An entry without a
 // record shows the pair of its position, three entries to each first
-// number. The save rewrites one record per row, numbered from 0.
+// number. The save writes the rows that were changed, each over its
+// entry's record.
 
 #include <map>
 #include <optional>
@@ -13,7 +14,6 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
-#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/layout_rows.h"
 #include "sheets/common/save_refusal.h"
@@ -83,13 +83,12 @@ Result<void> saveEntryPairs(SheetContext& context, int mmc, int, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
-    // Entries left as shown keep the table as it is.
-    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), {kFirstField, kSecondField}))
-        return {};
+    // Each row with a changed number is written over its entry's record;
+    // rows left as shown, entries past the rows and a later record of an
+    // entry stay as they are.
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-        // A number left as shown keeps its stored value; an entry without a
-        // record left as shown gets none.
+        // A number left as shown keeps its stored value.
         PositionedRow record(grid, row);
         record.set(0, row - 1);
         for (const int col : {kFirstField, kSecondField}) {
@@ -109,10 +108,10 @@ Result<void> saveEntryPairs(SheetContext& context, int mmc, int, int)
             if (!read)
                 return read.error();
         }
-        if (!record.keptWithoutRecord())
+        if (!record.allKept())
             records.append(record.values());
     }
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+    return keyedrecords::writeByKey(state.gWorkDb, mmc, {0}, records);
 }
 
 Result<void> printEntryPairs(PrintFileContext& context, int mmc)

@@ -143,8 +143,11 @@ Result<void> saveOptionList(SheetContext& context, int mmc, int, int)
     }
     if (allKept && (positionKept || position == shownPosition(*record)))
         return {};
+    // A hidden row's field holds no choices once saved: a stored one that
+    // holds none already (Null or 255) stays as it is.
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        if (grid.RowHeight(row) == 0)
+        if (grid.RowHeight(row) == 0 &&
+            (!record->exists() || !storedvalue::isEmptyByte(record->value(row))))
             changed.insert(row, EmptyByte);
     return singlerecord::write(state.gWorkDb, mmc, *record, changed);
 }

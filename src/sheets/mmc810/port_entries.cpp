@@ -2,7 +2,8 @@
 // port of the kind's base + r; the row shows that port's station number in
 // the window's tenant (shown only, never stored), then the entry's name of
 // up to 8 bytes, two choices of one word list and two numbers. An entry
-// without a record shows nothing. The save rewrites one record per row.
+// without a record shows nothing. The save writes the rows that were
+// changed, each over its entry's record.
 
 #include <optional>
 
@@ -13,7 +14,6 @@
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
-#include "sheets/common/kept_cells.h"
 #include "sheets/common/keyed_records.h"
 #include "sheets/common/save_refusal.h"
 #include "sheets/common/stored_values.h"
@@ -168,22 +168,14 @@ Result<void> savePortEntries(SheetContext& context, int mmc, int, int)
         return storedvalue::noLookups(mmc);
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    // Below the display's version the entry keeps the display it holds.
     const bool displayShown = state.gDbVersion >= kDisplayVersion;
-    QHash<int, keyedrecords::Values> stored;
-    if (!displayShown) {
-        auto read = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kPortEntriesEntryField);
-        if (!read)
-            return read.error();
-        stored = *read;
-    }
-
-    // Entries left as shown keep the table as it is.
-    if (keptcells::allKept(grid, grid.FixedRows(), grid.Rows(), kPortEntriesNameCol, grid.Cols()))
-        return {};
 
     // Every row is read before the table is touched: a refused cell leaves
-    // the table as it was. A cell left as shown keeps its stored value; an
-    // entry without a record whose cells are left as shown gets none.
+    // the table as it was. Each row with a changed cell is written over its
+    // entry's record, a cell left as shown keeping its stored value; rows
+    // left as shown, entries past the rows and a later record of an entry
+    // stay as they are.
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         auto site = [&](int col) {
@@ -214,15 +206,10 @@ Result<void> savePortEntries(SheetContext& context, int mmc, int, int)
             });
         if (!read)
             return read.error();
-        if (!displayShown)
-            if (const auto kept = stored.constFind(entry);
-                kept != stored.cend() && kept->size() > kDisplayField)
-                record.set(kDisplayField, kept->at(kDisplayField));
-        if (record.keptWithoutRecord())
-            continue;
-        records.append(record.values());
+        if (!record.allKept())
+            records.append(record.values());
     }
-    return keyedrecords::rewriteRecords(state.gWorkDb, mmc, dao::Criteria(), records);
+    return keyedrecords::writeByKey(state.gWorkDb, mmc, {0}, records);
 }
 
 Result<void> printPortEntries(PrintFileContext& context, int mmc)

@@ -3,6 +3,8 @@
 // sheet takes it), saved and opened again, shows what the sheet showed
 // before the save, and the file changed in that cell's field alone.
 
+#include <algorithm>
+
 #include <QtTest>
 
 #include "support/test_main.h"
@@ -60,26 +62,13 @@ const QList<ListedSheet> kNotYetMended = {
           "first_port,next_port,port_no,port_option, 48 come or gone whole"},
     {749, "kind 1: row 1 column 2 \"NORMAL\" cut: table 749: 13 records changed in port_option, 0 "
           "come or gone whole"},
-    {803, "kind 1: row 1 column 2 \"1\" cut: table 803: 1 records changed in tenant_no, 3 come or "
-          "gone whole"},
-    {804, "kind 1: row 1 column 1 \"SMDR\" cut, pasted into row 2: table 804: 2 records changed in "
-          "baud_rate,buffer_size,data_bits,ioport,page_lines,parity,port_use ..."},
-    {807, "kind 1: row 2 column 1 \"4\" cut, pasted into row 3: table 807: 1 records changed in "
-          "value_01,value_02, 1 come or gone whole"},
-    {810, "kind 1: row 0 column 1 \"RUN\" cut: table 810: 1 records changed in cabinet_no,slot_no, "
-          "9 come or gone whole"},
-    {816, "kind 1: row 1 column 2 \"ON\" cut, pasted into row 2: table 816: 1 records changed in "
-          "field_01,field_02,field_04,field_05,field_10, 0 come or gone whole"},
     {822, "kind 9: row 1 column 3 \"DOOR PHONE\" cut, pasted into row 2: opened again, row 2 "
           "column 1 shows \"5\", was \"57\""},
-    {823, "kind 1: row 1 column 2 \"ENABLE\" cut, pasted into row 6: table 823: 1 records changed "
-          "in item_01,item_20,item_24,item_25,item_26,item_27,item_28,item_29 ..."},
-    {824, "kind 1: row 1 column 4 \"3\" cut, pasted into row 2: table 824: 2 records changed in "
-          "entry_no,field_01,field_02,field_03,field_04,station_display ..."},
-    {825, "kind 1: row 1 column 1 \"ON\" cut, pasted into row 2: table 825: 1 records changed in "
-          "field_00,field_01, 0 come or gone whole"},
-    {826, "kind 1: row 1 column 1 \"SELF\" cut: table 826: 2 records changed in "
-          "entry_no,field_01,field_02, 0 come or gone whole"},
+    {824, "kind 1: row 1 column 4 \"3\" cut, pasted into row 2: opened again, row 2 column 3 "
+          "shows \"OFF\", was \"\": an entry without a record shows blank, and once its record "
+          "is written the first word"},
+    {826, "kind 1: row 1 column 1 \"SELF\" cut: table 826: 1 records changed in field_01, 1 "
+          "come or gone whole: a paste put back in a row without a record gives it one"},
     {834, "kind 1: row 4 column 1 \"DIRECT\" cut: table 834: 1 records changed in "
           "early_h245,facility,field_01,field_02,field_04 ..."},
     {835, "kind 1: row 1 column 1 \"G.729\" cut: table 835: 1 records changed in "
@@ -100,10 +89,6 @@ const QList<ListedSheet> kNotYetMended = {
            "in field_01,field_02, 0 come or gone whole"},
     {7511, "kind 1: row 1 column 2 \"ON\" cut: table 7511: 16 records changed in "
            "field_01,field_03, 0 come or gone whole"},
-    {8071, "kind 34: row 2 column 1 \"4\" cut, pasted into row 3: table 8071: 1 records changed in "
-           "value_01,value_02, 1 come or gone whole"},
-    {8202, "kind 34: row 1 column 3 \"NONE\" cut: table 8202: 1 records changed in "
-           "choice,entry_no,ip_type, 49 come or gone whole"},
     {8341, "kind 34: row 2 column 1 \"DISABLE\" cut, pasted into row 1: table 8341: 1 records "
            "changed in field_00,field_01, 0 come or gone whole"},
     {8351, "kind 34: row 6 column 1 \"0\" cut, pasted into row 10: table 8351: 1 records changed "
@@ -217,19 +202,33 @@ int recordsChanged(const QList<TableChange>& changes)
     return records;
 }
 
-// Whether the changes of a save are those of the cut and the paste: one
-// field of one table, in at most as many records as cells were changed; or,
-// on a sheet whose rows are the fields of one record, as many fields of it.
-QString moreThanTheCells(const QList<TableChange>& changes, int cells)
+// The fields a save changed, in every table.
+int fieldsChanged(const QList<TableChange>& changes)
 {
-    if (changes.isEmpty())
-        return QStringLiteral("no table changed");
     QSet<QString> fields;
     for (const TableChange& change : changes)
         for (const QString& field : change.fields)
             fields.insert(change.table + u'.' + field);
+    return int(fields.size());
+}
+
+// The cells a save stored: a record's or a field's each, where a sheet
+// shows a record's fields down a column.
+int cellsStored(const QList<TableChange>& changes)
+{
+    return std::max(recordsChanged(changes), fieldsChanged(changes));
+}
+
+// Whether the changes of a save are those of the cut and the paste: at
+// most as many records as cells were changed, and one field of one table
+// in them, or, where a sheet shows a record's fields down a column, two
+// fields of one record.
+QString moreThanTheCells(const QList<TableChange>& changes, int cells)
+{
+    if (changes.isEmpty())
+        return QStringLiteral("no table changed");
     const int records = recordsChanged(changes);
-    if (records <= cells && fields.size() * std::max(records, 1) <= cells)
+    if (records <= cells && fieldsChanged(changes) * std::max(records, 1) <= cells)
         return {};
     QStringList said;
     for (const TableChange& change : changes)
@@ -287,7 +286,7 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
     const Shown reopened(again->form().grdForm);
     const QString cutNow = reopened.at(moved.row, moved.col).trimmed();
     const QString other = beforeSave.firstOtherDifference(reopened, moved.row, moved.col);
-    if (other.isEmpty() && cutNow == moved.text && recordsChanged(changes) < cells)
+    if (other.isEmpty() && cutNow == moved.text && cellsStored(changes) < cells)
         return {{}, true};
     if (const QString more = moreThanTheCells(changes, cells);
         !more.isEmpty() && !isListed({&kOneCellChangesMore}, mmc))

@@ -36,6 +36,7 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {4331, "the all entry shows every flag set, whatever the numbers' records hold"},
     {997, "the clear word is an order to the system: every entry shows the keep word again, "
           "whatever mark it holds"},
+    {823, "the all-classes entry shows the items' defaults, whatever the classes hold"},
 };
 
 // Sheets whose one changed cell the file cannot hold as such: passed over
@@ -71,28 +72,13 @@ const QList<ListedSheet> kNotYetMended = {
           "typed back loses the stored Null, which the save then writes as 255"},
     {723, "kind 5, 3.03: row 1 column 1 \"\" -> \"DSS\": table 723: 1 records changed in "
           "key_ext,key_feat, 15 come or gone whole"},
-    {803, "kind 1, 3.03: row 1 column 2 \"1\" -> \"2\": table 803: 1 records changed in tenant_no, "
-          "3 come or gone whole"},
-    {804, "kind 1, 3.03: row 1 column 1 \"SMDR\" -> \"NONE\": table 804: 2 records changed in "
-          "baud_rate,buffer_size,data_bits,ioport,page_lines,parity,port_use,stop_bits ..."},
-    {810, "kind 1, 3.03: row 0 column 1 \"RUN\" -> \"HALT\": table 810: 1 records changed in "
-          "cabinet_no,slot_no, 9 come or gone whole"},
-    {816, "kind 1, 3.03: row 1 column 2 \"ON\" -> \"OFF\": table 816: 1 records changed in "
-          "field_01,field_04,field_05,field_10, 0 come or gone whole"},
-    {820, "kind 1, 3.03: row 1 column 1 \"\" -> \"100\": table 820: 1 records changed in entry_no, "
-          "19 come or gone whole"},
-    {823, "kind 1, 3.03: row 1 column 2 \"ENABLE\" -> \"DISABLE\": table 823: 1 records changed in "
-          "item_20,item_24,item_25,item_26,item_27,item_28,item_29,item_30,item_31 ..."},
-    {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 2 records changed in "
-          "entry_no,field_01,field_02, 0 come or gone whole"},
+    {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 1 records changed in "
+          "field_01,field_02, 1 come or gone whole: a SELF cell typed back as it showed stores "
+          "255 over a Null"},
     {845, "kind 1, 3.03: row 5 column 1 \"\" -> \"100\": opened again, row 1 column 1 shows "
           "\"0.0.0.0\", was \"\""},
     {999, "kind 9, 3.03: row 11 column 1 \"\" -> \"None\": opened again, the cell shows \"\""},
     {1151, "kind 34, 3.03: row 2 column 4 \"\" -> \"A\": no table changed"},
-    {8201, "kind 34, 3.03: row 1 column 1 \"\" -> \"100\": table 8201: 1 records changed in "
-           "entry_no, 49 come or gone whole"},
-    {8202, "kind 34, 3.03: row 1 column 1 \"\" -> \"100\": table 8202: 1 records changed in "
-           "choice,entry_no,ip_type, 49 come or gone whole"},
 };
 
 // A selector's places walked: each one of a short list; of a long one the

@@ -69,13 +69,7 @@ const QList<ListedSheet> kRewritesItsRecords = {
     {730, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
     {732, "the tenant's entries are rewritten from the non-blank rows, numbered afresh"},
     {765, "the texts are rewritten from the non-blank rows, numbered afresh"},
-    {803, "the card's ports are rewritten, one record per row"},
-    {804, "the table is rewritten, one record per row, blank cells as their defaults"},
     {810, "the table is rewritten from the three views of the sheet"},
-    {820, "the list is rewritten from its non-blank rows, then filled up with empty entries"},
-    {823, "the class's record is rewritten from its rows: items without a row store none"},
-    {824, "the table is rewritten, one record per row"},
-    {826, "the table is rewritten, one record per row"},
     {7531, "the table is rewritten from the cells: each slot's mask and flags counted afresh"},
 };
 
@@ -123,6 +117,140 @@ const QList<ListedSheet> kAskWhenChanged = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {};
+
+// The kinds the link serves that the check walks, with the system code the
+// simulated system names each by.
+const QMap<int, quint8> kSystemCodes{{1, 0x10}, {5, 0x20}};
+
+// The tables a sheet's save sends, by MMC.
+QList<int> uploadedTables(int mmc)
+{
+    if (mmc == 999)
+        return {999, 9991};
+    if (mmc == 750)
+        return {899, 750};
+    return {mmc};
+}
+
+// The message ids that carry a table.
+QSet<quint8> messagesOfTable(AppState& state, int table)
+{
+    QSet<quint8> ids;
+    auto rows = state.gSheetInfoDb.openQuery(
+        QStringLiteral("SELECT msg_id FROM tree_text WHERE mmc_no = ?"), {table});
+    for (; rows && !rows->isEOF(); rows->moveNext())
+        ids.insert(quint8(rows->value(0).toInt()));
+    return ids;
+}
+
+// Empties in the working file the values of a message's table that the
+// line cannot carry (a negative number, one past the field's bytes): the
+// upload would refuse the whole table, and no system holds them.
+void clearWhatTheLineCannotCarry(AppState& state, const DbInfoRow& row)
+{
+    dao::Database& db = state.gWorkDb;
+    const QString table = QString::number(row.mmcNo);
+    auto fields = db.fields(table);
+    QVERIFY_RESULT(fields);
+    const QList<WireKind> kinds = fieldKindsOf(state, row, false, int(fields->size()));
+    for (int k = 0; k < fields->size(); ++k) {
+        const dao::FieldDef& field = fields->at(k);
+        if (!dao::integerRange(field.type) ||
+            (kinds.at(k) != WireKind::Byte && kinds.at(k) != WireKind::Word))
+            continue;
+        const int top = kinds.at(k) == WireKind::Byte ? 0xFF : 0xFFFF;
+        QVERIFY_RESULT(
+            db.execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 < 0 OR %2 > ?")
+                           .arg(dao::quoteIdentifier(table), dao::quoteIdentifier(field.name)),
+                       {top}));
+    }
+}
+
+// The system's tables for the full file of a kind and fill: each table the
+// file holds, encoded as an upload sends it, under every message that
+// carries it. Built once per process.
+SystemTables systemTablesOf(Program& program, int kind, Fill fill)
+{
+    static QHash<QString, SystemTables> built;
+    const QString key = FullFiles::fileName(kind, fill);
+    if (built.contains(key))
+        return built.value(key);
+    useCopyOf(program, kind, fill, QStringLiteral("system.wtq"));
+    AppState& state = program.state;
+    SystemTables tables;
+    QSet<int> cleared;
+    for (int id = 1; id < 255; ++id) {
+        const auto row = chooseDbInfoRow(state, quint8(id));
+        if (!row || !state.gWorkDb.hasTable(QString::number(row->mmcNo)))
+            continue;
+        if (!cleared.contains(row->mmcNo)) {
+            clearWhatTheLineCannotCarry(state, *row);
+            cleared.insert(row->mmcNo);
+        }
+        auto upload = encodeTableForUpload(state, quint8(id));
+        if (!upload)
+            qFatal("message %d: %s", id, qPrintable(upload.error().message));
+        if (!upload->data.isEmpty())
+            tables.insert(quint8(id), upload->data);
+    }
+    program.state.gWorkDb.close();
+    built.insert(key, tables);
+    return tables;
+}
+
+QString recordText(const DecodedRecord& record)
+{
+    QStringList fields;
+    for (auto field = record.cbegin(); field != record.cend(); ++field)
+        fields << QStringLiteral("%1=%2")
+                      .arg(field.key())
+                      .arg(field.value().isNull() ? QStringLiteral("<null>")
+                                                  : field.value().toString());
+    return fields.join(u' ');
+}
+
+// The records of a message's table on the system that a step took away and
+// those it brought, decoded with the codec. The system's tables compare as
+// the program's verification compares them: record by record as the link
+// carries them, in whatever order they come.
+struct RecordChange
+{
+    QList<DecodedRecord> gone;
+    QList<DecodedRecord> come;
+
+    bool isEmpty() const { return gone.isEmpty() && come.isEmpty(); }
+
+    // Whether the change is one cell's: one record changed in one field, or
+    // come or gone whole (a record that is the cell's value).
+    bool isOneCell() const
+    {
+        if (gone.size() + come.size() <= 1)
+            return true;
+        return gone.size() == 1 && come.size() == 1 &&
+               differingFields(gone.first(), come.first()) == 1;
+    }
+
+    static int differingFields(const DecodedRecord& was, const DecodedRecord& now)
+    {
+        int fields = 0;
+        for (auto it = was.cbegin(); it != was.cend(); ++it)
+            fields += now.value(it.key()) != it.value();
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            fields += !was.contains(it.key());
+        return fields;
+    }
+
+    QString said() const
+    {
+        return QStringLiteral("%1 records gone (first %2), %3 come (first %4)")
+            .arg(gone.size())
+            .arg(gone.isEmpty() ? QStringLiteral("none") : recordText(gone.first()))
+            .arg(come.size())
+            .arg(come.isEmpty() ? QStringLiteral("none") : recordText(come.first()));
+    }
+    {826, "kind 5: row 3 column 1 \"46\" -> \"1\": message 221 changed more than the cell: a "
+          "cell shown SELF beside an empty number and typed back stores 255 over its 0"},
+};
 
 // The kinds the link serves that the check walks, with the system code the
 // simulated system names each by.

@@ -1,6 +1,7 @@
 // The input/output ports 804: the port rows by system kind and card 41,
 // their labels, option words by column band and defaults by column and
-// row; a save rewrites the table, filling blank cells from the defaults;
+// row; a save writes the ports whose cells were changed, filling blank
+// cells from the defaults;
 // the print writes four lines per port 1 to 5 the sheet shows or the table
 // holds, the preview a line per shown port and setting.
 
@@ -29,6 +30,14 @@ QString padded(const QString& text, int width)
 const QString kFirstDefaults = QStringLiteral("SMDR|NONE|8|9600|1|66|NONE|0");
 const QString kOtherDefaults = QStringLiteral("NONE|NONE|8|9600|1|66|NONE|0");
 
+// Port 1 with Nulls, none for port 2, port 3 twice and port 5 past the
+// three rows of kind 1, as records; the save keeps the first record of each.
+QStringList gappedPorts()
+{
+    return {"0|2|<null>|7|1|<null>|20|1|50", "2|1|0|8|3|1|66|0|0", "4|2|1|7|1|1|20|1|50",
+            "2|0|1|7|1|1|20|1|50"};
+}
+
 QStringList defaultRows(const QStringList& labels)
 {
     QStringList rows;
@@ -46,7 +55,8 @@ class Mmc800IoPortsTest : public QObject
 private slots:
     void display_data();
     void display();
-    void saveFromDefaults();
+    void saveWritesTheChangedPorts_data();
+    void saveWritesTheChangedPorts();
     void saveBlankCells();
     void defaultNeitherWordNorNumber();
     void refused_data();
@@ -89,19 +99,40 @@ void Mmc800IoPortsTest::display()
     QCOMPARE(sheet.shown(), shown);
 }
 
-void Mmc800IoPortsTest::saveFromDefaults()
+void Mmc800IoPortsTest::saveWritesTheChangedPorts_data()
 {
-    // Left as shown, the table stays as it is; once a cell is typed over,
-    // the shown rows store what they show and the ports beyond them go.
-    const QString stored = ports({"4, 2, 1, 7, 1, 1, 20, 1, 50"});
-    Mmc800Sheet sheet(stored);
+    QTest::addColumn<QList<QStringList>>("typed"); // row, column, text
+    QTest::addColumn<QStringList>("stored");
+
+    const QStringList asStored = gappedPorts();
+    QTest::newRow("left as shown: nothing written") << QList<QStringList>{} << asStored;
+    // The Nulls of port 1's other fields stay; the port past the grid and
+    // the second record of port 3 stay.
+    QTest::newRow("a word of a stored port")
+        << QList<QStringList>{{"1", "1", "NONE"}}
+        << QStringList{"0|0|<null>|7|1|<null>|20|1|50", "2|1|0|8|3|1|66|0|0", "4|2|1|7|1|1|20|1|50",
+                       "2|0|1|7|1|1|20|1|50"};
+    // A port without a record gets one of what its row shows.
+    QTest::newRow("a number of a port without a record")
+        << QList<QStringList>{{"2", "6", "60"}} << asStored + QStringList{"1|0|0|8|3|1|60|0|0"};
+    QTest::newRow("a port's own text typed again")
+        << QList<QStringList>{{"1", "1", "PRINTER"}} << asStored;
+}
+
+void Mmc800IoPortsTest::saveWritesTheChangedPorts()
+{
+    QFETCH(QList<QStringList>, typed);
+    QFETCH(QStringList, stored);
+
+    QStringList values;
+    for (QString record : gappedPorts())
+        values << record.replace(u'|', QStringLiteral(", ")).replace("<null>", "NULL");
+    Mmc800Sheet sheet(ports(values));
     sheet.show(804);
+    for (const QStringList& cell : typed)
+        sheet.type(cell.at(0).toInt(), cell.at(1).toInt(), cell.at(2));
     QVERIFY_RESULT(sheet.save(804));
-    QCOMPARE(sheet.stored(804), QStringList{"4|2|1|7|1|1|20|1|50"});
-    sheet.type(1, 1, sheet.grid().TextMatrix(1, 1));
-    QVERIFY_RESULT(sheet.save(804));
-    QCOMPARE(sheet.stored(804),
-             (QStringList{"0|1|0|8|3|1|66|0|0", "1|0|0|8|3|1|66|0|0", "2|0|0|8|3|1|66|0|0"}));
+    QCOMPARE(sheet.stored(804), stored);
 }
 
 void Mmc800IoPortsTest::saveBlankCells()
@@ -136,7 +167,7 @@ void Mmc800IoPortsTest::defaultNeitherWordNorNumber()
     for (const int col : {2, 6, 8})
         sheet.type(2, col, " ");
     QVERIFY_RESULT(sheet.save(804));
-    QCOMPARE(sheet.stored(804).at(1), QStringLiteral("1|0|255|8|3|1|255|0|32767"));
+    QCOMPARE(sheet.stored(804), QStringList{"1|0|255|8|3|1|255|0|32767"});
 }
 
 void Mmc800IoPortsTest::refused_data()

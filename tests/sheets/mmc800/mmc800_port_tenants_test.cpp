@@ -1,6 +1,7 @@
 // The tenants of card ports 803: a row per port of the card in the chosen
 // cabinet and slot, its tenant from 1; a save replaces that card's records
-// only; the print writes every card of cabinets 1 to 3, four ports a line.
+// over their own records alone; the print writes every card of cabinets 1
+// to 3, four ports a line.
 
 #include <QtTest>
 
@@ -54,8 +55,8 @@ class Mmc800PortTenantsTest : public QObject
 private slots:
     void display_data();
     void display();
-    void saveReplacesTheCard_data();
-    void saveReplacesTheCard();
+    void saveWritesTheChangedPorts_data();
+    void saveWritesTheChangedPorts();
     void refused_data();
     void refused();
     void print_data();
@@ -96,36 +97,40 @@ void Mmc800PortTenantsTest::display()
     QCOMPARE(sheet.shown(), shown);
 }
 
-void Mmc800PortTenantsTest::saveReplacesTheCard_data()
+void Mmc800PortTenantsTest::saveWritesTheChangedPorts_data()
 {
     QTest::addColumn<int>("slot");
     QTest::addColumn<RowTexts>("typed"); // row -> tenant cell
     QTest::addColumn<QStringList>("stored");
 
-    const QStringList others{"0|2|0|255",    "0|2|1|1", "0|2|2|2",
-                             "0|2|3|<null>", "0|2|4|0", "1|2|0|1"};
+    // Besides cards(): a second record of port 2 and a record of port 21,
+    // past the 8 ports of the card in slot 3.
+    const QStringList others{"0|2|0|255", "0|2|1|1", "0|2|2|2", "0|2|3|<null>",
+                             "0|2|4|0",   "1|2|0|1", "0|2|1|5", "0|2|20|3"};
     QTest::newRow("16 ports without records, left as shown: none written")
         << 1 << RowTexts{} << others;
     QTest::newRow("a typed port without a record gets one")
         << 1 << RowTexts{{16, "3"}} << others + QStringList{"0|1|15|2"};
     // A stored 2 shown as 3 keeps its 2, a Null shown as 1 its Null; a
-    // blank tenant is none; ports without records left as shown get none.
+    // blank tenant is none; ports without records left as shown get none;
+    // the second record of port 2 and the port past the card stay.
     QTest::newRow("typed and cleared tenants")
         << 2 << RowTexts{{1, "2"}, {2, "  "}, {8, "2 "}}
-        << QStringList{"1|2|0|1",      "0|2|0|1", "0|2|1|255", "0|2|2|2",
-                       "0|2|3|<null>", "0|2|4|0", "0|2|7|1"};
+        << QStringList{"0|2|0|1", "0|2|1|255", "0|2|2|2",  "0|2|3|<null>", "0|2|4|0",
+                       "1|2|0|1", "0|2|1|5",   "0|2|20|3", "0|2|7|1"};
     QTest::newRow("an empty slot left as shown keeps its records")
         << 3 << RowTexts{} << others + QStringList{"0|3|0|1"};
 }
 
-void Mmc800PortTenantsTest::saveReplacesTheCard()
+void Mmc800PortTenantsTest::saveWritesTheChangedPorts()
 {
     QFETCH(int, slot);
     QFETCH(RowTexts, typed);
     QFETCH(QStringList, stored);
 
     // The empty slot 4 holds records.
-    Mmc800Sheet sheet(cards() + (slot == 3 ? port(0, 3, "0", "1") : QString()));
+    Mmc800Sheet sheet(cards() + port(0, 2, "1", "5") + port(0, 2, "20", "3") +
+                      (slot == 3 ? port(0, 3, "0", "1") : QString()));
     sheet.showView(803, 0, slot);
     for (auto it = typed.cbegin(); it != typed.cend(); ++it)
         sheet.type(it.key(), 2, it.value());

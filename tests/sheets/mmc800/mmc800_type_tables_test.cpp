@@ -1,8 +1,8 @@
 // The type and FX tables 807 and 8071: the group selector's "ALL" shows and
 // saves the type records, a column each, "FX" the FX record in the second
-// grid; a save rewrites only its part. Values are stored from 0 and shown
-// from 1. The print writes the types, then the FX record; 807 on kinds 17
-// and 18 reads another arrangement.
+// grid; a save writes the records of its part whose cells were changed. Values are stored from 0
+// and shown from 1. The print writes the types, then the FX record; 807 on kinds 17 and 18 reads
+// another arrangement.
 
 #include <QtTest>
 
@@ -61,6 +61,8 @@ private slots:
     void display();
     void saveFxKeepsTypes();
     void saveAllKeepsFx();
+    void saveWritesTheChangedCell_data();
+    void saveWritesTheChangedCell();
     void hiddenColumn_data();
     void hiddenColumn();
     void blankCell();
@@ -119,7 +121,7 @@ void Mmc800TypeTablesTest::saveFxKeepsTypes()
     sheet.form.grdToll.setTextMatrix(2, 1, "12");
     QVERIFY_RESULT(sheet.saveView(807, 0, kFx));
     QCOMPARE(sorted(sheet.stored(807)),
-             (QStringList{"0|0|1|2|3|4|5|6|7|8|255", "11|0|11|2|3|4|5|6|7|<null>|<null>",
+             (QStringList{"0|0|1|2|3|4|5|6|7|8|255", "11|0|11|2|3|4|5|6|7|255|255",
                           "3|9|<null>|1|1|1|1|1|1|1|1"}));
 }
 
@@ -138,6 +140,50 @@ void Mmc800TypeTablesTest::saveAllKeepsFx()
     QVERIFY(stored.contains("11|0|1|2|3|4|5|6|7|255|255"));
     QVERIFY(stored.contains("0|0|1|2|3|4|5|6|7|8|255")); // left as shown: stays empty
     QVERIFY(stored.contains("5|3|1|5|0|2|2|1|2|4|7"));
+}
+
+void Mmc800TypeTablesTest::saveWritesTheChangedCell_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("typed"); // row, column, text
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("now");
+
+    // Type 3's Null shown as its default; the FX record's 255 fields the
+    // sheet never shows.
+    QTest::newRow("a Null of a type") << kAll << "3,4,7"
+                                      << "3|9|<null>|1|1|1|1|1|1|1|1"
+                                      << "3|9|6|1|1|1|1|1|1|1|1";
+    QTest::newRow("a value of the FX record") << kFx << "1,1,3"
+                                              << "11|0|1|2|3|4|5|6|7|255|255"
+                                              << "11|2|1|2|3|4|5|6|7|255|255";
+    // A type without a record gets one of what its column shows.
+    QTest::newRow("a type without a record")
+        << kAll << "2,6,9" << QString() << "5|8|1|5|0|2|2|1|2|4|7";
+}
+
+void Mmc800TypeTablesTest::saveWritesTheChangedCell()
+{
+    QFETCH(int, view);
+    QFETCH(QString, typed);
+    QFETCH(QString, changed);
+    QFETCH(QString, now);
+
+    // Besides kStored: a type past the columns and a second record of type 0.
+    Mmc800Sheet sheet(
+        types(807, kStored.split(u'|') + QStringList{"13, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1",
+                                                     "0, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5"}));
+    QStringList expected = sheet.stored(807);
+    if (changed.isEmpty())
+        expected << now;
+    else
+        expected.replace(expected.indexOf(changed), now);
+    sheet.showView(807, 0, view);
+    const QStringList cell = typed.split(u',');
+    Grid& grid = view == kFx ? sheet.form.grdToll : sheet.grid();
+    grid.setTextMatrix(cell.at(0).toInt(), cell.at(1).toInt(), cell.at(2));
+    QVERIFY_RESULT(sheet.saveView(807, 0, view));
+    QCOMPARE(sheet.stored(807), expected);
 }
 
 void Mmc800TypeTablesTest::hiddenColumn_data()

@@ -1,7 +1,8 @@
 // The class-of-service items 823: a row per item, sorted by name, showing
 // one class's record or the defaults (all classes, no record); the save
-// replaces one class's record or rewrites all 30, refusing a value it
-// cannot store before it writes; the print of every class from item_info.
+// writes one class's items over its record, or the items changed over
+// every class's, refusing a value it cannot store before it writes; the
+// print of every class from item_info.
 
 #include <QtTest>
 
@@ -122,11 +123,13 @@ struct ClassSheet : m810::Sheet
 const QStringList kDefaults{"51=2", "3=ENABLE", "10=ENABLE", "50=LOW", "49=3"};
 const Items kDefaultItems{{3, 1}, {10, 1}, {49, 3}, {50, 1}, {51, 2}};
 
-QStringList allClasses(const Items& items)
+// The records a save adds of `items` for the classes without one.
+QStringList allClassesBut(const Items& items, const QList<int>& stored = {})
 {
     QStringList records;
     for (int cls = 0; cls < 30; ++cls)
-        records << stored(cls, items);
+        if (!stored.contains(cls))
+            records << mmc810_class_items_test::stored(cls, items);
     return records;
 }
 
@@ -164,10 +167,20 @@ void Mmc810ClassItemsTest::roundTrip_data()
         << Typed{{49, "9"}, {3, " disable "}}
         << QStringList{stored(3, {{10, 0}}), stored(4, {{3, 0}, {49, 9}, {50, 2}})}
         << QStringList{"51=2", "3=DISABLE", "10=ENABLE", "50=HIGH", "49=9"};
-    QTest::newRow("all classes: the defaults; the save rewrites 30, dropping cos_no 40")
-        << QStringList{record(4, {{10, 0}}), record(40, {{10, 0}})} << kAll << kDefaults
-        << Typed{{10, "DISABLE"}} << allClasses({{3, 1}, {10, 0}, {49, 3}, {50, 1}, {51, 2}})
+    // The changed item goes to every class; the other items of a class
+    // with a record stay, a class without one gets the defaults shown.
+    QTest::newRow("all classes: the defaults; the changed item to all 30, cos_no 40 kept")
+        << QStringList{record(4, {{10, 0}, {49, 7}}), record(40, {{10, 0}}), record(4, {{10, 2}})}
+        << kAll << kDefaults << Typed{{10, "DISABLE"}}
+        << QStringList{stored(4, {{10, 0}, {49, 7}}), stored(40, {{10, 0}}), stored(4, {{10, 2}})} +
+               allClassesBut({{3, 1}, {10, 0}, {49, 3}, {50, 1}, {51, 2}}, {4})
         << kDefaults;
+    // A class's second record and the records of other classes stay.
+    QTest::newRow("one class: its first record written alone")
+        << QStringList{record(6, {{49, 4}}), record(50, {{49, 4}}), record(6, {{49, 8}})} << 6
+        << QStringList{"51=2", "3=ENABLE", "10=ENABLE", "50=LOW", "49=4"} << Typed{{49, "5"}}
+        << QStringList{stored(6, {{49, 5}}), stored(50, {{49, 4}}), stored(6, {{49, 8}})}
+        << QStringList{"51=2", "3=ENABLE", "10=ENABLE", "50=LOW", "49=5"};
     QTest::newRow("off-line empty table: the defaults; left as shown, no class added")
         << QStringList{} << 0 << kDefaults << Typed{} << QStringList{} << kDefaults;
     QTest::newRow("off-line empty table: the defaults; typed over, the save adds the class")
@@ -227,7 +240,8 @@ void Mmc810ClassItemsTest::saveOnSelectorChangeKeepsTheClassShown()
     sheet.typeItem(10, "ENABLE");
     sheet.form.cboGroup.setListIndex(0);
     QCOMPARE(sheet.saveGroup(kAll), QString());
-    QCOMPARE(sheet.stored(kMmc), allClasses(kDefaultItems));
+    QCOMPARE(sheet.stored(kMmc),
+             QStringList{stored(2, {{10, 1}, {49, 1}})} + allClassesBut(kDefaultItems, {2}));
 }
 
 void Mmc810ClassItemsTest::refusals_data()

@@ -1,6 +1,6 @@
 // The entry lists 820, 8201 and 8202: a row an entry, a value and (8201)
-// six addresses or (8202) an address and a choice; the save moves the
-// filled entries up and fills the list to a record a row; the print walks
+// six addresses or (8202) an address and a choice; the save writes the
+// rows that were changed over their own entries' records; the print walks
 // the entries in order.
 
 #include <QtTest>
@@ -29,7 +29,7 @@ QString valueOf(const QString& value)
 }
 
 // A stored record of each table, a Null value for a null QString. The
-// fields the sheet does not show (field 2; 8202's fields 8 and 9) move
+// fields the sheet does not show (field 2; 8202's fields 8 and 9) stay
 // with their record; a record of a row without one has them Null (field 9
 // its default 0).
 QString record820(const QString& value, int entry, const QString& field2 = kNull)
@@ -89,30 +89,34 @@ void Mmc810EntryListTest::roundTrip_data()
     QTest::addColumn<QStringList>("again");
 
     const QString none;
-    QTest::newRow("820 empty table typed over: labels only, a record a row")
+    QTest::newRow("820 empty table: a row typed over gets a record alone")
         << 820 << QString() << QStringList{"DFLT|", "NO.1|", "NO.2|", "NO.3|", "NO.4|", "NO.5|"}
-        << QStringList{"1,1="}
-        << QStringList{record820(none, 0), record820(none, 1), record820(none, 2),
-                       record820(none, 3), record820(none, 4), record820(none, 5)}
+        << QStringList{"2,1="} << QStringList{record820(none, 1)}
         << QStringList{"DFLT|", "NO.1|", "NO.2|", "NO.3|", "NO.4|", "NO.5|"};
-    QTest::newRow("820 values at 0, 2 and 5 move up once a cell is typed")
+    QTest::newRow("820 values at 0, 2 and 5 stay where they are")
         << 820 << recordRows(820, {"'A', 0, 0", "'B', 2, 0", "'C', 5, 0"})
         << QStringList{"DFLT|A", "NO.1|", "NO.2|B", "NO.3|", "NO.4|", "NO.5|C"}
-        << QStringList{"1,1=A"}
-        << QStringList{record820("A", 0, "0"), record820("B", 1, "0"), record820("C", 2, "0"),
-                       record820(none, 3),     record820(none, 4),     record820(none, 5)}
-        << QStringList{"DFLT|A", "NO.1|B", "NO.2|C", "NO.3|", "NO.4|", "NO.5|"};
-    // A value left as shown keeps its blanks; a typed one is trimmed.
-    QTest::newRow("820 blank entry 0 kept, typed value trimmed, entry past the rows dropped")
-        << 820 << recordRows(820, {"'far', 9, 0", "'  X  ', 1, 0", "NULL, 0, 0", "'   ', 2, 0"})
-        << QStringList{"DFLT|", "NO.1|  X  ", "NO.2|", "NO.3|", "NO.4|", "NO.5|"}
-        << QStringList{"4,1= typed "}
-        << QStringList{record820(none, 0, "0"), record820("  X  ", 1, "0"), record820("typed", 2),
-                       record820(none, 3),      record820(none, 4),         record820(none, 5)}
-        << QStringList{"DFLT|", "NO.1|  X  ", "NO.2|typed", "NO.3|", "NO.4|", "NO.5|"};
+        << QStringList{"2,1=Z"}
+        << QStringList{record820("A", 0, "0"), record820("B", 2, "0"), record820("C", 5, "0"),
+                       record820("Z", 1)}
+        << QStringList{"DFLT|A", "NO.1|Z", "NO.2|B", "NO.3|", "NO.4|", "NO.5|C"};
+    // A value left as shown keeps its blanks; a typed one is trimmed; a
+    // cleared one is no value. The entry past the rows and a second record
+    // of entry 1 stay.
+    QTest::newRow("820 blanks kept, typed value trimmed, entry past the rows kept")
+        << 820
+        << recordRows(820, {"'far', 9, 0", "'  X  ', 1, 0", "NULL, 0, 0", "'   ', 2, 0",
+                            "'dup', 1, 0", "'gone', 4, 0"})
+        << QStringList{"DFLT|", "NO.1|  X  ", "NO.2|", "NO.3|", "NO.4|gone", "NO.5|"}
+        << QStringList{"4,1= typed ", "5,1="}
+        << QStringList{record820("far", 9, "0"), record820("  X  ", 1, "0"),
+                       record820(none, 0, "0"),  record820("   ", 2, "0"),
+                       record820("dup", 1, "0"), record820(none, 4, "0"),
+                       record820("typed", 3)}
+        << QStringList{"DFLT|", "NO.1|  X  ", "NO.2|", "NO.3|typed", "NO.4|", "NO.5|"};
     // A Null octet among others shows 255, as the link carries it; left as
     // shown, it stays Null.
-    QTest::newRow("8201 a blank value with an address is kept")
+    QTest::newRow("8201 addresses of rows without a record")
         << 8201
         << recordRows(8201, {"'n0', 0, 7, 10, 0, 0, 1, 192, 168, NULL, 1" +
                              QString(", NULL").repeated(16)})
@@ -123,13 +127,13 @@ void Mmc810EntryListTest::roundTrip_data()
                        record8201(none, 2, {"", "", "", "", "", "1.2.3.4"})}
         << QStringList{"DFLT|n0|10.0.0.1|192.168.255.1||||", "NO.1|||172.16.0.254||||",
                        "NO.2|||||||1.2.3.4"};
-    QTest::newRow("8202 blank choice stores 0; a row of the first word alone is dropped")
+    QTest::newRow("8202 a blank choice stores 0; a row left as shown gets no record")
         << 8202 << recordRows(8202, {"'a', 0, 0, 10, 0, 0, 1, 255, 0, 0"})
         << QStringList{"DFLT|a|10.0.0.1|NONE", "NO.1|||NONE", "NO.2|||NONE"}
         << QStringList{"1,3=", "3,3=BACKUP"}
         << QStringList{record8202("a", 0, "10.0.0.1", 0, {"0", "0", "0"}),
-                       record8202(none, 1, "", 2), record8202(none, 2, "", 0)}
-        << QStringList{"DFLT|a|10.0.0.1|NONE", "NO.1|||BACKUP", "NO.2|||NONE"};
+                       record8202(none, 2, "", 2)}
+        << QStringList{"DFLT|a|10.0.0.1|NONE", "NO.1|||NONE", "NO.2|||BACKUP"};
 }
 
 void Mmc810EntryListTest::roundTrip()

@@ -1,7 +1,7 @@
 // The entry list 826: each row an entry's two numbers from 1, the pair of
 // its position when it has no record, "SELF" for an entry without numbers;
-// the save rewrites one record per row; the print, one line per entry in
-// entry order.
+// the save writes the rows that were changed over their entries' records;
+// the print, one line per entry in entry order.
 
 #include <QtTest>
 
@@ -61,9 +61,13 @@ void Mmc810EntryPairsTest::roundTrip_data()
         << recordRows(826, {"0, 2, 4"}) << Changes{{0, "1|3|5"}}
         << QStringList{"1,1=SELF", "1,2= 7"} << QStringList{"0|255|6"}
         << Changes{{0, "1|SELF|SELF"}};
-    QTest::newRow("blanks store no numbers; an entry past the rows is dropped")
-        << recordRows(826, {"20, 1, 1", "8, 0, 0"}) << Changes{{8, "9|1|1"}}
-        << QStringList{"9,1=", "9,2="} << QStringList{"8|255|255"} << Changes{{8, "9|SELF|SELF"}};
+    // The entry past the rows, a second record of entry 8 and the Null of
+    // entry 2 stay.
+    QTest::newRow("blanks store no numbers; an entry past the rows stays")
+        << recordRows(826, {"20, 1, 1", "8, 0, 0", "2, NULL, 4", "8, 5, 5"})
+        << Changes{{2, "3|SELF|SELF"}, {8, "9|1|1"}} << QStringList{"9,1=", "9,2="}
+        << QStringList{"20|1|1", "8|255|255", "2|<null>|4", "8|5|5"}
+        << Changes{{2, "3|SELF|SELF"}, {8, "9|SELF|SELF"}};
     QTest::newRow("the highest number, its entry's other number as shown")
         << "" << Changes{} << QStringList{"2,2=255"} << QStringList{"1|0|254"}
         << Changes{{1, "2|1|255"}};

@@ -1,6 +1,7 @@
 // The option list 816: two four-bit choices a row packed into one byte,
 // the group selector positioned from field 0 without running its change,
-// rows 4, 5 and 10 hidden and stored as 255.
+// rows 4, 5 and 10 hidden and stored as 255 unless they hold no choice
+// already; a save writes the rows that were changed.
 
 #include <QtTest>
 
@@ -53,6 +54,7 @@ private slots:
     void roundTrip();
     void refusals_data();
     void refusals();
+    void oneRowChangedWritesItsField();
     void selectorPositionRunsNoChange();
 };
 
@@ -144,6 +146,24 @@ void Mmc810OptionListTest::refusals()
     sheet.grid().setTextMatrix(1, col, typed);
     QCOMPARE(sheet.refusalOf(816), refusal);
     QCOMPARE(sheet.stored(816), before);
+}
+
+void Mmc810OptionListTest::oneRowChangedWritesItsField()
+{
+    // Nulls in shown and hidden rows, a choice in hidden row 5 and one no
+    // word says in row 3: a change of row 1 writes row 1, and empties the
+    // hidden row that held a choice.
+    QStringList fields{"0", "33", "NULL", "250", "NULL", "17"};
+    for (int row = 6; row <= kRows; ++row)
+        fields << "NULL";
+    m810::Sheet sheet(recordRows(816, {fields.join(QStringLiteral(", "))}));
+    sheet.show(816);
+    sheet.grid().setTextMatrix(1, 2, "W2");
+    QVERIFY_RESULT(sheet.save(816));
+    QStringList saved{"0", QString::number(0x22), "<null>", "250", "<null>", "255"};
+    for (int row = 6; row <= kRows; ++row)
+        saved << "<null>";
+    QCOMPARE(sheet.stored(816), QStringList{saved.join(u'|')});
 }
 
 void Mmc810OptionListTest::selectorPositionRunsNoChange()

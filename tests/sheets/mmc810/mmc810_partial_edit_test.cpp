@@ -50,25 +50,20 @@ void Mmc810PartialEditTest::typedCellWritesItsFieldsAlone_data()
         << 816 << recordRows(816, {options816({"0", "33", "242"}).replace(u'|', ", ")})
         << "DELETE FROM item_english WHERE mmc_no = 816 AND text_id = 15"
         << "2,2=W3" << QStringList{options816({"0", "33", "243"})};
-    // Field 2 is never shown; entry 1 moves up with it.
+    // Field 2 is never shown; the gap at entry 1 stays.
     QTest::newRow("820 the field the sheet does not show")
         << 820 << recordRows(820, {"'A', 0, 7", "'B', 2, 8"}) << QString() << "3,1=C"
-        << QStringList{"A|0|7",           "C|1|8",           "<null>|2|<null>",
-                       "<null>|3|<null>", "<null>|4|<null>", "<null>|5|<null>"};
+        << QStringList{"A|0|7", "C|2|8"};
     // A Null octet among others shows 255.
     QTest::newRow("8201 an address with a Null part")
         << 8201
         << recordRows(8201, {"'gate', 0, 5, 10, 0, NULL, 1" + QString(", NULL").repeated(20)})
         << QString() << "1,1=door"
-        << QStringList{"door|0|5|10|0|<null>|1" + QString("|<null>").repeated(20),
-                       "<null>|1" + QString("|<null>").repeated(25),
-                       "<null>|2" + QString("|<null>").repeated(25)};
+        << QStringList{"door|0|5|10|0|<null>|1" + QString("|<null>").repeated(20)};
     QTest::newRow("8202 an address with a Null part and the fields not shown")
         << 8202 << recordRows(8202, {"'gw', 0, 5, 10, NULL, 0, 1, 2, 9, 1"}) << QString()
         << "1,1=router"
-        << QStringList{"router|0|5|10|<null>|0|1|2|9|1",
-                       "<null>|1|<null>|<null>|<null>|<null>|<null>|0|<null>|0",
-                       "<null>|2|<null>|<null>|<null>|<null>|<null>|0|<null>|0"};
+        << QStringList{"router|0|5|10|<null>|0|1|2|9|1"};
     // Entry 0 shows SELF in both cells, which cannot say its first number.
     QTest::newRow("826 a pair shown as SELF")
         << 826 << recordRows(826, {"0, 3, 255", "1, 0, 1"}) << QString() << "2,2=5"

@@ -1,7 +1,8 @@
 // The port entry list 824: row r is entry r - 1 beside the station number
 // of the port base + r in the window's tenant; an entry without a record
-// shows nothing; the save rewrites a record per row, keeping the station
-// display below the version that shows it; the print by entry.
+// shows nothing; the save writes the rows that were changed over their
+// entries' records, keeping the station display below the version that
+// shows it; the print by entry.
 
 #include <QtTest>
 
@@ -137,14 +138,20 @@ void Mmc810PortEntriesTest::save_data()
 
     // Cells left as shown keep their stored values; entries without
     // records left as shown get none.
-    QTest::newRow("typed cells written, the rest as stored; entry 20 dropped")
+    QTest::newRow("typed cells written, the rest as stored; entry 20 kept")
         << 301 << QStringList{"3,2=gamma", "3,3=ON", "3,4=5", "10,6="}
         << QStringList{"0|ALPHA|1|3|4|2", "1|<null>|1|2|2|2", "2|gamma|1|5|1|0",
-                       "9|KAPPA|255|255|<null>|1"};
+                       "9|KAPPA|255|255|<null>|1", "20|LAST|1|1|1|1"};
     QTest::newRow("below 301 the station display is kept")
         << 300 << QStringList{"3,2=gamma", "1,6=OFF"}
         << QStringList{"0|ALPHA|1|3|4|2", "1|<null>|1|2|2|2", "2|gamma|0|1|1|0",
-                       "9|KAPPA|255|255|<null>|255"};
+                       "9|KAPPA|255|255|<null>|255", "20|LAST|1|1|1|1"};
+    // An entry without a record gets one of what its row shows.
+    QTest::newRow("a typed entry without a record")
+        << 301 << QStringList{"5,5=7"}
+        << QStringList{"0|ALPHA|1|3|4|2", "1|<null>|1|2|2|2",
+                       "2|  |0|1|1|0",    "9|KAPPA|255|255|<null>|255",
+                       "20|LAST|1|1|1|1", "4|<null>|255|0|7|1"};
 }
 
 void Mmc810PortEntriesTest::save()
