@@ -295,12 +295,15 @@ bool SheetWindow::enterAsTyped(Grid& grid, int row, int col, const QString& text
     } else {
         value = filterTyped(grid, row, col, text);
     }
-    grid.setTextMatrix(row, col, value);
+    // A check that refuses the text puts the cell back as it was, standing
+    // for the value it was shown with.
     m_form.edit.gEditValid = true;
-    if (secondGrid)
-        grdToll_AfterEdit(row, col);
-    else
-        grdForm_AfterEdit(row, col);
+    grid.enterText(row, col, value, [&] {
+        if (secondGrid)
+            grdToll_AfterEdit(row, col);
+        else
+            grdForm_AfterEdit(row, col);
+    });
     return m_form.edit.gEditValid;
 }
 
