@@ -38,7 +38,6 @@ const QList<ListedSheet> kNotYetMended = {
     {724, "with cards alone the sheet shows the plan the cards give (\"107\"), the print the "
           "stored plan, which holds none"},
     {902, "a Null status check time shows \"5\", and prints blank"},
-    {8361, "a Null gatekeeper port shows \"999\", and prints blank"},
 };
 
 bool excepted(int mmc)
