@@ -49,8 +49,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (kind and version).
 const QList<ListedSheet> kNotYetMended = {
-    {8351, "kind 34, 2.03: group 1 row 2 column 1 \"2\" -> \"3\": table 8351: 1 records changed "
-           "in field_20,field_22 (field_34 too from 2.06), 0 come or gone whole"},
     {105, "kind 1, 3.03: row 1 column 1 \"ABCDEFGHIJK\" -> \"ABCDEFGHIJA\": table 105: 1 records "
           "changed in spd_count,spd_name, 9 come or gone whole"},
     {210, "kind 1, 3.03: row 1 column 2 \"OFF\" -> \"ON\": table 210: 2 records changed in "
@@ -166,6 +164,44 @@ const QList<ListedSheet> kNotYetMended = {
     {8202, "kind 34, 3.03: row 1 column 1 \"\" -> \"100\": table 8202: 1 records changed in "
            "choice,entry_no,ip_type, 49 come or gone whole"},
 };
+
+// Fields a sheet's save writes beside the changed cell's, from a database
+// version on, and why.
+struct FieldsWrittenBeside
+{
+    int mmc;
+    QString table;
+    QStringList fields;
+    int fromVersion;
+    const char* reason;
+};
+
+const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
+    {8351,
+     QStringLiteral("8351"),
+     {QStringLiteral("field_22"), QStringLiteral("field_23"), QStringLiteral("field_34"),
+      QStringLiteral("field_35")},
+     0,
+     "a save of page TVX 2 or TVX 1 writes that page's marks (fields 22 and 34, or 23 and 35) "
+     "beside its changed cell"},
+    {8351,
+     QStringLiteral("8351"),
+     {QStringLiteral("field_21")},
+     213,
+     "page TVX 1's codec is fixed: a save of the page writes it (16) into field 21, which the "
+     "page shows as that codec whatever the field holds"},
+};
+
+// The changes with the fields the sheet writes beside any change left out.
+QList<TableChange> withoutFieldsWrittenBeside(int mmc, int version, QList<TableChange> changes)
+{
+    for (const FieldsWrittenBeside& beside : kFieldsWrittenBeside)
+        for (TableChange& change : changes)
+            if (beside.mmc == mmc && beside.table == change.table && version >= beside.fromVersion)
+                for (const QString& field : beside.fields)
+                    change.fields.remove(field);
+    return changes;
+}
 
 // A selector's places walked: each one of a short list; of a long one the
 // first three, which hold the all entry where there is one, and the last.
@@ -329,7 +365,8 @@ SheetWindow* EveryOneEditTest::editOnePage(SheetWindow* window, int position, co
     for (const QString& table : m_written->take())
         if (!m_written->unchanged(table))
             changes << tableChange(table, m_written->records(table));
-    if (const QString more = moreThanOneCell(changes);
+    if (const QString more = moreThanOneCell(
+            withoutFieldsWrittenBeside(at.mmc, m_program.state.gDbVersion, changes));
         !more.isEmpty() && !isListed({&kOneCellChangesMore}, at.mmc))
         fault(at, where + more);
     // The numbering plan held in memory follows a plan the save wrote: the
