@@ -142,8 +142,6 @@ const QList<ListedSheet> kNotYetMended = {
           "item_20,item_24,item_25,item_26,item_27,item_28,item_29,item_30,item_31 ..."},
     {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 2 records changed in "
           "entry_no,field_01,field_02, 0 come or gone whole"},
-    {845, "kind 1, 3.03: row 5 column 1 \"\" -> \"100\": opened again, row 1 column 1 shows "
-          "\"0.0.0.0\", was \"\""},
     {997, "kind 34, 3.03: row 2 column 1 \"KEEP\" -> \"CLEAR\": no table changed"},
     {999, "kind 9, 3.03: row 11 column 1 \"\" -> \"None\": opened again, the cell shows \"\""},
     {1151, "kind 34, 3.03: row 2 column 4 \"\" -> \"A\": no table changed"},
