@@ -295,20 +295,15 @@ bool SheetWindow::enterAsTyped(Grid& grid, int row, int col, const QString& text
     } else {
         value = filterTyped(grid, row, col, text);
     }
-    // An entry that leaves the cell's text as it was, or that the cell's
-    // rules take back, leaves the cell standing for the value it was shown
-    // with, as an edit in the cell's editor does.
-    const QString was = grid.TextMatrix(row, col);
-    const std::optional<QVariant> stored = grid.storedValue(row, col);
-    grid.setTextMatrix(row, col, value);
+    // A check that refuses the text puts the cell back as it was, standing
+    // for the value it was shown with.
     m_form.edit.gEditValid = true;
-    if (secondGrid)
-        grdToll_AfterEdit(row, col);
-    else
-        grdForm_AfterEdit(row, col);
-    if (stored && !grid.storedValue(row, col) &&
-        grid.TextMatrix(row, col).trimmed() == was.trimmed())
-        grid.setShownValue(row, col, grid.TextMatrix(row, col), *stored);
+    grid.enterText(row, col, value, [&] {
+        if (secondGrid)
+            grdToll_AfterEdit(row, col);
+        else
+            grdForm_AfterEdit(row, col);
+    });
     return m_form.edit.gEditValid;
 }
 

@@ -450,6 +450,10 @@ void CommandsTest::pasteStopsAtRefusedCellAndFiltersKeys()
     s.grid().setTextMatrix(1, 1, QStringLiteral("ok1"));
     s.grid().setTextMatrix(2, 1, QStringLiteral("bad"));
     s.grid().setTextMatrix(3, 1, QStringLiteral("ok3"));
+    // Cells shown from stored values: the refused one goes on standing for
+    // its value, the pasted one no longer does.
+    s.grid().setShownValue(1, 2, QStringLiteral("r1c2"), 11);
+    s.grid().setShownValue(2, 2, QStringLiteral("r2c2"), 22);
     s.grid().Select(1, 1, 3, 1);
     s.run(Button::Copy);
     s.grid().Select(1, 2, 3, 2);
@@ -458,6 +462,8 @@ void CommandsTest::pasteStopsAtRefusedCellAndFiltersKeys()
     QCOMPARE(column(s.grid(), 2), (QStringList{"ok1", "r2c2", "r3c2", "r4c2"}));
     QCOMPARE(s.take(), (QStringList{"check 100 1,2", "check 100 2,2"}));
     QVERIFY(!s.edit().gEditValid);
+    QVERIFY(!s.grid().storedValue(1, 2));
+    QCOMPARE(s.grid().storedValue(2, 2).value_or(QVariant()).toInt(), 22);
 
     // A pasted cell passes the key filter as if typed: column 3 takes digits.
     // The same sheet started over.

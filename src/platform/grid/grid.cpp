@@ -760,21 +760,28 @@ void Grid::commitEdit()
     const bool blankMask =
         !editor.mask.isEmpty() && std::none_of(editor.text.begin(), editor.text.end(),
                                                [](QChar c) { return c >= u'0' && c <= u'9'; });
-    EditedCell before{editor.row, editor.col, QString(), std::nullopt};
-    if (inGrid(editor.row, editor.col)) {
-        Cell& cell = d.cells[editor.row][editor.col];
+    enterText(editor.row, editor.col, blankMask ? QString() : editor.text, [&] {
+        if (m_events.afterEdit)
+            m_events.afterEdit(editor.row, editor.col);
+    });
+}
+
+void Grid::enterText(int row, int col, const QString& text, const std::function<void()>& check)
+{
+    EditedCell before{row, col, QString(), std::nullopt};
+    if (inGrid(row, col)) {
+        Cell& cell = d.cells[row][col];
         before.text = cell.text;
         before.stored = cell.stored;
-        const QString text = blankMask ? QString() : editor.text;
         // Leaving a cell as it was keeps the value it stands for.
         if (text != cell.text)
             cell.stored.reset();
         cell.text = text;
     }
     notify();
-    if (m_events.afterEdit) {
+    if (check) {
         const std::optional<EditedCell> outer = std::exchange(m_checking, before);
-        m_events.afterEdit(editor.row, editor.col);
+        check();
         m_checking = outer;
     }
 }

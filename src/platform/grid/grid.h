@@ -326,6 +326,10 @@ public:
     void commitEdit();
     /// Closes the editor and leaves the cell as it was; no AfterEdit.
     void cancelEdit();
+    /// Writes `text` into a cell as an edit does, then runs `check` as its
+    /// AfterEdit (a paste, a repeat): a check that puts back the text the
+    /// cell had puts back its stored value too, and the same text keeps it.
+    void enterText(int row, int col, const QString& text, const std::function<void()>& check);
 
     // --- search, clipboard text and sort ---------------------------------
     /// First row from `startRow` down (FixedRows when negative) whose cell in

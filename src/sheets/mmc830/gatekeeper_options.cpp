@@ -119,7 +119,8 @@ Result<void> printGatekeeperOptions(PrintFileContext& context, int mmc)
     const singlerecord::Record record = singlerecord::first(context.table);
     storedvalue::ItemWords words(state, context.items);
     dao::Recordset defaults = context.info.defaultRows(state, mmc);
-    itemrows::Lookups lookups{state, words, context.items, &defaults, nullptr, 0};
+    // A field without a value prints as the sheet shows it: no port is 999.
+    itemrows::Lookups lookups{state, words, context.items, &defaults, nullptr, 0, true};
     for (const Row& row : kRows) {
         if (row.caption == 0)
             continue;

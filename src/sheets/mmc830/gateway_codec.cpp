@@ -611,6 +611,12 @@ Result<QMap<int, QVariant>> storeShortPage(Sheet& sheet, const Grid& grid, int p
         if (kept(grid, row.row, row.field, fields))
             continue;
         const QString cell = cellText(grid, row.row);
+        // A blank shown for a table without a record is no value, as the
+        // page shows a Null field.
+        if (cell.isEmpty() && shownfields::keptWithoutRecord(grid, row.row, itemrows::kValueCol)) {
+            fields.insert(row.field, QVariant());
+            continue;
+        }
         Result<int> value = row.blank;
         if (!cell.isEmpty()) {
             switch (row.shows) {

@@ -4,6 +4,8 @@
 // of a row are a character run, an address, a hardware address, an item
 // word or a number. The print writes every unit, the preview the page.
 
+#include <algorithm>
+
 #include <QByteArray>
 #include <QList>
 
@@ -142,10 +144,13 @@ QString shownValue(const AppState& state, storedvalue::ItemWords& words,
         return characters(state, record, row).trimmed();
     case Form::Address:
         return addresstexts::dotted(run(record, row.field, addresstexts::kOctets));
-    case Form::Hardware:
-        return record.isEmpty()
+    case Form::Hardware: {
+        // No byte stored shows as a unit without a record does.
+        const QVariantList bytes = run(record, row.field, addresstexts::kHardwareBytes);
+        return std::ranges::all_of(bytes, [](const QVariant& byte) { return byte.isNull(); })
                    ? QString()
-                   : addresstexts::hardware(run(record, row.field, addresstexts::kHardwareBytes));
+                   : addresstexts::hardware(bytes);
+    }
     case Form::Item:
         return words.text(storedvalue::isEmptyByte(stored) ? row.noValueId
                                                            : stored.toInt() + row.offset);
@@ -353,6 +358,16 @@ Result<void> saveWirelessLan(SheetContext& context, int mmc, int, int group)
         if (QMap<int, QVariant> kept; shownfields::kept(grid, row.row, col, row.field, kept)) {
             for (auto field = kept.cbegin(); field != kept.cend(); ++field)
                 values.append({field.key(), field.value()});
+            continue;
+        }
+        // An address shown blank for a unit without a record is no value:
+        // its fields stay without one when another cell gives the unit its
+        // record (a blank typed stores what the system keeps for none).
+        if ((row.form == Form::Address || row.form == Form::Hardware) &&
+            shownfields::keptWithoutRecord(grid, row.row, col) &&
+            storedvalue::isBlank(grid.TextMatrix(row.row, col))) {
+            for (int i = 0; i < fieldCount(row); ++i)
+                values.append({row.field + i, QVariant()});
             continue;
         }
         auto stored =

@@ -380,6 +380,10 @@ void GridModelTest::storedValueLastsWhileTheTextDoes_data()
     // A check after the edit that refuses it puts the old text back.
     QTest::newRow("edited, the text put back by its check") << "refused edit" << true;
     QTest::newRow("edited, another text put in by its check") << "corrected edit" << false;
+    // Text entered as an edit (a paste), checked as one.
+    QTest::newRow("entered, the same text") << "same entry" << true;
+    QTest::newRow("entered, another text") << "other entry" << false;
+    QTest::newRow("entered, the text put back by its check") << "refused entry" << true;
     QTest::newRow("written by the program, same text") << "set" << false;
     QTest::newRow("pasted over") << "paste" << false;
     QTest::newRow("forgotten") << "forget" << false;
@@ -406,7 +410,15 @@ void GridModelTest::storedValueLastsWhileTheTextDoes()
                                change == QLatin1String("refused edit") ? QStringLiteral(" ")
                                                                        : QStringLiteral("6"));
         };
-    if (change.endsWith(QLatin1String(" edit"))) {
+    if (change.endsWith(QLatin1String(" entry"))) {
+        const bool refused = change == QLatin1String("refused entry");
+        grid.enterText(1, 1,
+                       change == QLatin1String("same entry") ? QString() : QStringLiteral("5"),
+                       [&grid, refused] {
+                           if (refused)
+                               grid.setTextMatrix(1, 1, QString());
+                       });
+    } else if (change.endsWith(QLatin1String(" edit"))) {
         grid.EditCell();
         grid.setEditText(change == QLatin1String("same edit") ? QString() : QStringLiteral("5"));
         grid.commitEdit();

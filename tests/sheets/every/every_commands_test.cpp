@@ -69,18 +69,6 @@ const QList<ListedSheet> kNotYetMended = {
           "is written the first word"},
     {826, "kind 1: row 1 column 1 \"SELF\" cut: table 826: 1 records changed in field_01, 1 "
           "come or gone whole: a paste put back in a row without a record gives it one"},
-    {834, "kind 1: row 4 column 1 \"DIRECT\" cut: table 834: 1 records changed in "
-          "early_h245,facility,field_01,field_02,field_04 ..."},
-    {835, "kind 1: row 1 column 1 \"G.729\" cut: table 835: 1 records changed in "
-          "dtmf_type,ecm_mode,fax_retry_count,field_00,field_01,field_02,field_03,field_04 ..."},
-    {837, "kind 1: row 6 column 1, a text holding control characters, cut: table 837: 2 records "
-          "changed in field_02,field_06,field_19,field_20 ..."},
-    {838, "kind 1: row 1 column 1 \"60.35.20.255\" cut: table 838: 3 records changed in "
-          "entry_no,field_01,ip_1,ip_2,ip_3, 29 come or gone whole"},
-    {841, "kind 1: row 35 column 2 \"0\" cut, pasted into row 6: table 841: 1 records changed in "
-          "frames,version_0,version_1,version_2,version_3,version_4,version_5 ..."},
-    {845, "kind 9: row 1 column 1, a text holding control characters, cut: opened again, row 9 "
-          "column 1 shows \"NONE\", was \"\""},
     {902, "kind 1: row 1 column 1 \"0\" cut, pasted into row 9: opened again, the cut cell shows "
           "\"0\" and the file still holds it (a blank time stands for 0, the time it held)"},
     {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "
@@ -89,12 +77,6 @@ const QList<ListedSheet> kNotYetMended = {
            "in field_01,field_02, 0 come or gone whole"},
     {7511, "kind 1: row 1 column 2 \"ON\" cut: table 7511: 16 records changed in "
            "field_01,field_03, 0 come or gone whole"},
-    {8341, "kind 34: row 2 column 1 \"DISABLE\" cut, pasted into row 1: table 8341: 1 records "
-           "changed in field_00,field_01, 0 come or gone whole"},
-    {8351, "kind 34: row 6 column 1 \"0\" cut, pasted into row 10: table 8351: 1 records changed "
-           "in field_05,field_07,field_09, 0 come or gone whole"},
-    {8370, "kind 1: row 1 column 1, a text holding control characters, cut: opened again, row 2 "
-           "column 1 shows \"DISABLE\", was \"\""},
 };
 
 // Sheets whose save does more with a cut than empty its cell, as the
@@ -166,11 +148,12 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         if (row == moved.row || grid.RowHeight(row) == 0)
             continue;
-        const QString was = grid.TextMatrix(row, moved.col).trimmed();
+        const QString wasText = grid.TextMatrix(row, moved.col);
+        const QString was = wasText.trimmed();
         if (was == moved.text)
             continue;
         const Shown before(grid);
-        const std::optional<QVariant> stored = grid.storedValue(row, moved.col);
+        const std::optional<QVariant> stood = grid.storedValue(row, moved.col);
         GridInput(grid).click(row, moved.col);
         window.ExcutetbrChildFunction(SheetWindow::Paste);
         const bool quiet = program.takeMessages().isEmpty();
@@ -179,13 +162,16 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
             moved.pastedRow = row;
             break;
         }
-        // Refused: the paste put the cell back, or it is put back here, as
-        // it was before the try (typed back, its text could not say a value
-        // it was shown from).
-        if (grid.TextMatrix(row, moved.col).trimmed() != was)
+        // Refused, or taken in another form: the paste put the cell back,
+        // or it is put back here. A row tried is no edit: it shows and
+        // stands for what it did, a text its cell refuses to take back too.
+        if (grid.TextMatrix(row, moved.col).trimmed() != was) {
             typeInto(grid, row, moved.col, was);
-        if (stored && grid.TextMatrix(row, moved.col).trimmed() == was)
-            grid.setShownValue(row, moved.col, grid.TextMatrix(row, moved.col), *stored);
+            if (stood)
+                grid.setShownValue(row, moved.col, wasText, *stood);
+            else if (grid.TextMatrix(row, moved.col).trimmed() != was)
+                grid.setTextMatrix(row, moved.col, wasText);
+        }
         program.takeMessages();
         if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty())
             break;

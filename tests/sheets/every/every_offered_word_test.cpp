@@ -20,6 +20,29 @@ const QList<ListedSheet> kWordsComeBackOtherwise = {
           "above"},
 };
 
+// Rows of a sheet's first page whose picked word shows otherwise once
+// saved, and why.
+struct RowShownOtherwise
+{
+    int mmc;
+    int row;
+    const char* reason;
+};
+
+const QList<RowShownOtherwise> kRowsShownOtherwise = {
+    {8351, 19,
+     "page TVX 3's row 19 shows its default while field 18, the first setting of page "
+     "TVX 2, has no value"},
+};
+
+bool rowShownOtherwise(int mmc, int row)
+{
+    return std::any_of(kRowsShownOtherwise.cbegin(), kRowsShownOtherwise.cend(),
+                       [mmc, row](const RowShownOtherwise& shown) {
+                           return shown.mmc == mmc && shown.row == row;
+                       });
+}
+
 // Words a sheet offers for "nothing" and shows as a blank cell, and why.
 struct WordShownBlank
 {
@@ -45,9 +68,7 @@ bool shownBlank(int mmc, const QString& word)
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {8351, "on the file with gaps, \"G.729a 20ms\" picked in row 19 shows \"ENABLE\" once saved"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {
@@ -113,7 +134,7 @@ void EveryOfferedWordTest::offeredWordComesBack()
                 if (grid.RowHeight(row) == 0 || grid.ColWidth(col) == 0)
                     continue;
                 const QStringList words = offeredWords(grid, row, col);
-                if (words.isEmpty())
+                if (words.isEmpty() || rowShownOtherwise(mmc, row))
                     continue;
                 lists.insert({row, col}, words);
                 rounds = std::max<int>(rounds, int(words.size()));

@@ -58,8 +58,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (kind and version).
 const QList<ListedSheet> kNotYetMended = {
-    {8351, "kind 34, 2.03: group 1 row 2 column 1 \"2\" -> \"3\": table 8351: 1 records changed "
-           "in field_20,field_22 (field_34 too from 2.06), 0 come or gone whole"},
     {105, "kind 1, 3.03: row 1 column 1 \"ABCDEFGHIJK\" -> \"ABCDEFGHIJA\": table 105: 1 records "
           "changed in spd_count,spd_name, 9 come or gone whole"},
     {606, "kind 1, 3.03: tenant 0 group 2: row 3 column 3 \"36\" -> \"0\": opened again, row 2 "
@@ -75,11 +73,47 @@ const QList<ListedSheet> kNotYetMended = {
     {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 1 records changed in "
           "field_01,field_02, 1 come or gone whole: a SELF cell typed back as it showed stores "
           "255 over a Null"},
-    {845, "kind 1, 3.03: row 5 column 1 \"\" -> \"100\": opened again, row 1 column 1 shows "
-          "\"0.0.0.0\", was \"\""},
     {999, "kind 9, 3.03: row 11 column 1 \"\" -> \"None\": opened again, the cell shows \"\""},
     {1151, "kind 34, 3.03: row 2 column 4 \"\" -> \"A\": no table changed"},
 };
+
+// Fields a sheet's save writes beside the changed cell's, from a database
+// version on, and why.
+struct FieldsWrittenBeside
+{
+    int mmc;
+    QString table;
+    QStringList fields;
+    int fromVersion;
+    const char* reason;
+};
+
+const QList<FieldsWrittenBeside> kFieldsWrittenBeside = {
+    {8351,
+     QStringLiteral("8351"),
+     {QStringLiteral("field_22"), QStringLiteral("field_23"), QStringLiteral("field_34"),
+      QStringLiteral("field_35")},
+     0,
+     "a save of page TVX 2 or TVX 1 writes that page's marks (fields 22 and 34, or 23 and 35) "
+     "beside its changed cell"},
+    {8351,
+     QStringLiteral("8351"),
+     {QStringLiteral("field_21")},
+     213,
+     "page TVX 1's codec is fixed: a save of the page writes it (16) into field 21, which the "
+     "page shows as that codec whatever the field holds"},
+};
+
+// The changes with the fields the sheet writes beside any change left out.
+QList<TableChange> withoutFieldsWrittenBeside(int mmc, int version, QList<TableChange> changes)
+{
+    for (const FieldsWrittenBeside& beside : kFieldsWrittenBeside)
+        for (TableChange& change : changes)
+            if (beside.mmc == mmc && beside.table == change.table && version >= beside.fromVersion)
+                for (const QString& field : beside.fields)
+                    change.fields.remove(field);
+    return changes;
+}
 
 // A selector's places walked: each one of a short list; of a long one the
 // first three, which hold the all entry where there is one, and the last.
@@ -243,7 +277,8 @@ SheetWindow* EveryOneEditTest::editOnePage(SheetWindow* window, int position, co
     for (const QString& table : m_written->take())
         if (!m_written->unchanged(table))
             changes << tableChange(table, m_written->records(table));
-    if (const QString more = moreThanOneCell(changes);
+    if (const QString more = moreThanOneCell(
+            withoutFieldsWrittenBeside(at.mmc, m_program.state.gDbVersion, changes));
         !more.isEmpty() && !isListed({&kOneCellChangesMore}, at.mmc))
         fault(at, where + more);
     // The numbering plan held in memory follows a plan the save wrote: the

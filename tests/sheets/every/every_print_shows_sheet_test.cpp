@@ -37,7 +37,6 @@ const QList<ListedSheet> kPrintsOtherwise = {
 const QList<ListedSheet> kNotYetMended = {
     {724, "with cards alone the sheet shows the plan the cards give (\"107\"), the print the "
           "stored plan, which holds none"},
-    {8361, "a Null gatekeeper port shows \"999\", and prints blank"},
 };
 
 bool excepted(int mmc)

@@ -186,12 +186,13 @@ void Mmc830GatekeeperOptionsTest::refusedLeavesTable()
     QCOMPARE(sheet.stored(kMmc), QStringList{storedOf(kFull)});
 }
 
-// A Null code prints the first word of its list, a Null octet among others
-// 255; 32767 ends its line after ": "; rows 2, 3 and 13 are not printed.
+// A field without a value prints what the sheet shows for it: a Null or
+// 255 code its row's default, no port 999, no timer 30; a Null octet among
+// others 255; rows 2, 3 and 13 are not printed.
 void Mmc830GatekeeperOptionsTest::print()
 {
     Mmc830Sheet sheet(gatekeeperRecord("NULL, 0, 1, 1, 192, NULL, 1, 10, 'GK-ONE', 10, 0, 0, 1, "
-                                       "'GK-TWO', 'ALIAS-A', 32767, 255, 0, 1, 2, 60, 1"),
+                                       "'GK-TWO', 'ALIAS-A', 32767, 255, 0, 1, 2, NULL, 1"),
                       kKind);
     const QStringList lines = {"[ TITLE ]",
                                " GK USE                   : DISABLE",
@@ -201,11 +202,11 @@ void Mmc830GatekeeperOptionsTest::print()
                                " GK IP 2                  : 10.0.0.1",
                                " GK ID 2                  : GK-TWO",
                                " ALIAS                    : ALIAS-A",
-                               " RAS PORT                 : ",
-                               " REGISTER                 : MANUAL",
+                               " RAS PORT                 : 999",
+                               " REGISTER                 : AUTO",
                                " DISCOVERY                : UNICAST",
                                " KEEP ALIVE               : E164",
-                               " TTL TIME                 : 60",
+                               " TTL TIME                 : 30",
                                " ALIAS TYPE               : H323 ID",
                                "",
                                ""};

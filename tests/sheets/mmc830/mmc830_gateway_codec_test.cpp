@@ -324,7 +324,8 @@ void Mmc830GatewayCodecTest::codecCodes()
 
 // The display adds nothing, nor does a save without a change, the list's
 // of 2.02 too; a page's save after a change adds the record with that
-// page's fields; a group no page has saves nothing.
+// page's fields, the flags it showed blank left without a value; a group
+// no page has saves nothing.
 void Mmc830GatewayCodecTest::emptyTable()
 {
     CodecSheet& sheet = m_sheet(QString(), 202);
@@ -349,11 +350,15 @@ void Mmc830GatewayCodecTest::emptyTable()
     QCOMPARE(sheet.stored(kMmc), QStringList());
     sheet.grid().setTextMatrix(5, 1, QStringLiteral("20"));
     QVERIFY_RESULT(sheet.savePage(1));
+    // The flags shown blank stay without a value, and show blank again.
     QStringList fields(41, QStringLiteral("<null>"));
     for (const auto& [field, value] :
-         {std::pair{18, "4"}, {20, "2"}, {22, "0"}, {25, "0"}, {27, "20"}, {28, "200"}})
+         {std::pair{18, "4"}, {20, "2"}, {22, "0"}, {27, "20"}, {28, "200"}})
         fields[field] = QString::fromLatin1(value);
     QCOMPARE(sheet.record(), fields.join(u'|'));
+    sheet.showPage(1);
+    QCOMPARE(sheet.rows(), (QStringList{"CODEC TYPE|G.729A", "MULTIFRAME CNT|2", "RESERVED|DISABLE",
+                                        "BIT FLAGS|", "MIN DELAY|20", "MAX DELAY|200"}));
 }
 
 // Refused cells leave the record as it was.

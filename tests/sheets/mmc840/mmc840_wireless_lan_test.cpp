@@ -185,10 +185,12 @@ void Mmc840WirelessLanTest::pzkShown_data()
     QTest::newRow("channel 14") << unit(3, runOf(40, {"14"}, station))
                                 << QStringList{"192.168.1.10", "255.255.255.0", "",
                                                "0011FF0AFF01", "HALL",          "14"};
+    // A hardware address with no byte stored shows as one without a record.
     QTest::newRow("channel 15 shows none")
-        << unit(3, {{40, "15"}}) << QStringList{"", "", "", "FFFFFFFFFFFF", "", ""};
+        << unit(3, {{40, "15"}}) << QStringList{"", "", "", "", "", ""};
     QTest::newRow("channel 255 shows none")
-        << unit(3, {{40, "255"}}) << QStringList{"", "", "", "FFFFFFFFFFFF", "", ""};
+        << unit(3, runOf(14, {"255", "255", "255", "255", "255", "255"}, {{40, "255"}}))
+        << QStringList{"", "", "", "FFFFFFFFFFFF", "", ""};
 }
 
 void Mmc840WirelessLanTest::pzkShown()
@@ -273,6 +275,9 @@ void Mmc840WirelessLanTest::saved()
         QCOMPARE(values(sheet).join(u'|').toUpper(), shown.join(u'|').toUpper());
 }
 
+// A unit without a record gets one from its typed cell; the addresses it
+// showed blank stay without a value (not 0.0.0.0, not FFFFFFFFFFFF) and
+// show blank again.
 void Mmc840WirelessLanTest::pzkWithoutRecordSavedOnce()
 {
     Mmc840Sheet sheet(unit(0, {{2, "81"}}));
@@ -280,8 +285,12 @@ void Mmc840WirelessLanTest::pzkWithoutRecordSavedOnce()
     sheet.grid().setTextMatrix(5, 1, "hall");
     QVERIFY_RESULT(savePage(sheet, 5));
     showPage(sheet, 5);
+    QCOMPARE(values(sheet), (QStringList{"", "", "", "", "hall", ""}));
     QVERIFY_RESULT(savePage(sheet, 5));
-    const Fields hall = runOf(20, {"104", "97", "108", "108"}, blankPzk());
+    Fields hall = runOf(20, {"104", "97", "108", "108"});
+    for (int field = 24; field <= 39; ++field)
+        hall.insert(field, "32");
+    hall.insert(40, "15");
     QCOMPARE(sheet.stored(kMmc),
              (QStringList{storedRecord(kFields, 0, {{2, "81"}}), storedRecord(kFields, 5, hall)}));
 }
