@@ -528,18 +528,6 @@ Result<QList<FieldDef>> Database::fields(const QString& table) const
 {
     if (!isOpen())
         return makeError(DaoErrc::NotOpen, table);
-    // Every save and display asks for its tables' definitions, and reading
-    // one anew costs more than the records it describes.
-    const qint64 schema = m_connection->schemaMark();
-    if (schema != m_connection->definitionsSchema) {
-        m_connection->definitions.clear();
-        m_connection->definitionsSchema = schema;
-    }
-    const QString key = table.toLower();
-    if (schema >= 0)
-        if (const auto kept = m_connection->definitions.find(key);
-            kept != m_connection->definitions.end())
-            return kept->second;
     auto statement = Statement::prepareBound(
         *m_connection,
         QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) "
@@ -565,8 +553,6 @@ Result<QList<FieldDef>> Database::fields(const QString& table) const
         return read.error();
     if (result.isEmpty())
         return makeError(DaoErrc::TableNotFound, table);
-    if (schema >= 0)
-        m_connection->definitions[key] = result;
     return result;
 }
 

@@ -70,26 +70,6 @@ quint64 Connection::nextSerial()
     return ++last;
 }
 
-qint64 Connection::schemaMark() const
-{
-    if (!handle)
-        return -1;
-    // Each cookie only grows, so their sum changes whenever one does.
-    qint64 mark = 0;
-    for (const char* pragma : {"PRAGMA main.schema_version", "PRAGMA temp.schema_version"}) {
-        sqlite3_stmt* statement = nullptr;
-        const bool read =
-            sqlite3_prepare_v2(handle, pragma, -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW;
-        if (read)
-            mark += sqlite3_column_int64(statement, 0);
-        sqlite3_finalize(statement);
-        if (!read)
-            return -1;
-    }
-    return mark;
-}
-
 void Connection::close()
 {
     if (handle) {
@@ -98,7 +78,6 @@ void Connection::close()
     }
     keptTables.clear();
     keptLookups.clear();
-    definitions.clear();
 }
 
 Error lastError(sqlite3* handle, int resultCode, const QString& context)

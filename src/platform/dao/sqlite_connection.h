@@ -13,7 +13,6 @@
 #include <sqlite3.h>
 
 #include "platform/dao/dao_error.h"
-#include "platform/dao/field.h"
 #include "platform/result.h"
 
 namespace dao {
@@ -41,16 +40,8 @@ struct Connection
     std::map<QString, std::shared_ptr<const Recordset>> keptTables;
     /// The rows of kept tables each lookup found, by table and criteria.
     std::map<QString, std::shared_ptr<const Recordset>> keptLookups;
-    /// Table definitions Database::fields read, by lower-case name, good
-    /// while the schemas stay at `definitionsSchema` (see schemaMark).
-    std::map<QString, QList<FieldDef>> definitions;
-    qint64 definitionsSchema = -1;
 
     ~Connection() { close(); }
-    /// A mark that changes with every change of a table's definition, by
-    /// this connection or another (the schema cookies of the file and of
-    /// the temporary tables); -1 when it cannot be read.
-    qint64 schemaMark() const;
     static quint64 nextSerial();
     void close();
 };

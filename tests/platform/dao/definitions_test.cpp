@@ -38,7 +38,6 @@ class DefinitionsTest : public QObject
 
 private slots:
     void fieldsReportDefaults();
-    void fieldsFollowEveryChangeOfTheDefinition();
     void renameKeepsRows();
     void createTableFromFieldList();
     void addFieldKeepsRows();
@@ -63,36 +62,6 @@ void DefinitionsTest::fieldsReportDefaults()
     QCOMPARE(fields->at(2).defaultValue, QVariant(255));
     auto missing = db.fields(QStringLiteral("211"));
     QVERIFY(missing.error().code == DaoErrc::TableNotFound);
-}
-
-// The definitions read are kept between calls: each change, by this
-// connection, by another one or by a temporary table of that name, shows
-// at the next call.
-void DefinitionsTest::fieldsFollowEveryChangeOfTheDefinition()
-{
-    DaoFixture fx;
-    Database db = fx.make(QStringLiteral("f.db"), kTableScript);
-    const QString table = QStringLiteral("210");
-    const QStringList stored{QStringLiteral("item"), QStringLiteral("name"),
-                             QStringLiteral("flag")};
-    QCOMPARE(fieldNames(db, table), stored);
-
-    QVERIFY_RESULT(db.execute(QStringLiteral("ALTER TABLE \"210\" ADD COLUMN \"mine\" BYTE")));
-    QCOMPARE(fieldNames(db, table), (stored + QStringList{QStringLiteral("mine")}));
-    {
-        auto other = Database::open(fx.path(QStringLiteral("f.db")));
-        QVERIFY_RESULT(other);
-        QVERIFY_RESULT(
-            other->execute(QStringLiteral("ALTER TABLE \"210\" ADD COLUMN \"theirs\" BYTE")));
-    }
-    QCOMPARE(fieldNames(db, table),
-             (stored + QStringList{QStringLiteral("mine"), QStringLiteral("theirs")}));
-
-    QVERIFY_RESULT(db.execute(QStringLiteral("CREATE TEMP TABLE \"210\" (\"shadow\" BYTE)")));
-    QCOMPARE(fieldNames(db, table), (QStringList{QStringLiteral("shadow")}));
-    QVERIFY_RESULT(db.execute(QStringLiteral("DROP TABLE temp.\"210\"")));
-    QVERIFY_RESULT(db.dropTable(table));
-    QVERIFY(db.fields(table).error().code == DaoErrc::TableNotFound);
 }
 
 void DefinitionsTest::renameKeepsRows()
