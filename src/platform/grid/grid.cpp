@@ -773,8 +773,9 @@ void Grid::enterText(int row, int col, const QString& text, const std::function<
         Cell& cell = d.cells[row][col];
         before.text = cell.text;
         before.stored = cell.stored;
-        // Leaving a cell as it was keeps the value it stands for.
-        if (text != cell.text)
+        // Leaving a cell as it was (its blanks aside) keeps the value it
+        // stands for.
+        if (text.trimmed() != cell.text.trimmed())
             cell.stored.reset();
         cell.text = text;
     }
