@@ -32,6 +32,12 @@ if(VARNIK_SANITIZE)
     # descriptions of every global) that each test process would apply as it
     # starts. The code stays position independent, as Qt's headers require.
     target_link_options(varnik_options INTERFACE -no-pie)
+    # Unoptimised, the sanitized tests take twice the time: the sanitizers'
+    # own advice is -O1, which keeps their reports exact. A build type or
+    # flags given on the command line still decide.
+    if(NOT CMAKE_BUILD_TYPE)
+        string(PREPEND CMAKE_CXX_FLAGS "-O1 ")
+    endif()
 endif()
 
 # varnik_use_sanitizer_options(<target>)
