@@ -29,39 +29,14 @@ const QList<ListedSheet> kNotYetMended = {
     {303, "kind 1: row 1 column 0 \"100\" cut: a group is saved only with its first station, so "
           "the cut drops the group and the list closes up: opened again, 113 x 5 cells, were "
           "114 x 5"},
-    {304, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
     {310, "kind 1: row 1 column 2 \"14\" cut: a blank number saves 0 (shown as 1), and a second "
           "record changes too: table 310: 2 records changed in port_number, 0 come or gone whole"},
-    {314, "kind 1: row 1 column 2 \"OFF\" cut, pasted into row 9: opened again, the cut cell "
-          "shows \"OFF\" and the file still holds it"},
-    {319, "kind 34: row 1 column 2 \"STANDARD\" cut, pasted into row 7: opened again, the cut cell "
-          "shows \"STANDARD\" and the file still holds it"},
-    {402, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
-    {410, "kind 9: row 2 column 2 \"OFF\" cut: no table changed"},
-    {412, "kind 5: row 1 column 2 \"NORMAL\" cut: no table changed"},
-    {413, "kind 1: row 1 column 2 \"OFF\" cut: no table changed"},
     {420, "kind 1: row 1 column 0 \"100\" cut: a blank station saves the tenant's record with "
           "empty codes, kinds and numbers 0 and no port, as the save of a blank station does: "
           "table 420: 1 records changed in code_1,code_2,code_3,kind_1,kind_2,number_1,number_2,"
           "port_no, 0 come or gone whole"},
-    {424, "kind 1: row 1 column 3 \"OFF\" cut: no table changed"},
-    {433, "kind 5: row 1 column 2 \"OFF\" cut, pasted into row 2: opened again, the cut cell "
-          "shows \"OFF\" and the file still holds it"},
-    {506, "kind 1: row 1 column 2 \"INTERRUPTED\" cut: table 506: 2 records changed in "
-          "tone_kind, 1 come or gone whole: a paste the check puts back by typing leaves a kind "
-          "with no word (255) blank, which stores none, and gives a tone without a record one"},
     {615, "kind 1: row 1 column 1 \"OFF\" cut: table 615: 2 records changed in "
           "group_option,member_03, 0 come or gone whole"},
-    {723, "kind 1: row 1 column 1 \"MUTE\" cut, pasted into row 2: table 723: 2 records changed in "
-          "key_ext,key_feat,key_no, 4 come or gone whole"},
-    {726, "kind 1: row 1 column 2 \"DTMF\" cut, pasted into row 2: table 726: 1 records changed in "
-          "field_01,field_02, 0 come or gone whole"},
-    {741, "kind 1: row 1 column 2 \"ON\" cut: table 741: 7 records changed in port_no,port_option, "
-          "25 come or gone whole"},
-    {743, "kind 5: row 1 column 3 \"685\" cut: table 743: 8 records changed in "
-          "first_port,next_port,port_no,port_option, 48 come or gone whole"},
-    {749, "kind 1: row 1 column 2 \"NORMAL\" cut: table 749: 13 records changed in port_option, 0 "
-          "come or gone whole"},
     {822, "kind 9: row 1 column 3 \"DOOR PHONE\" cut, pasted into row 2: opened again, row 2 "
           "column 1 shows \"5\", was \"57\""},
     {824, "kind 1: row 1 column 4 \"3\" cut, pasted into row 2: opened again, row 2 column 3 "
@@ -69,14 +44,8 @@ const QList<ListedSheet> kNotYetMended = {
           "is written the first word"},
     {826, "kind 1: row 1 column 1 \"SELF\" cut: table 826: 1 records changed in field_01, 1 "
           "come or gone whole: a paste put back in a row without a record gives it one"},
-    {902, "kind 1: row 1 column 1 \"0\" cut, pasted into row 9: opened again, the cut cell shows "
-          "\"0\" and the file still holds it (a blank time stands for 0, the time it held)"},
     {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "
            "or gone whole"},
-    {7261, "kind 1: row 1 column 2 \"DTMF\" cut, pasted into row 2: table 7261: 1 records changed "
-           "in field_01,field_02, 0 come or gone whole"},
-    {7511, "kind 1: row 1 column 2 \"ON\" cut: table 7511: 16 records changed in "
-           "field_01,field_03, 0 come or gone whole"},
 };
 
 // Sheets whose save does more with a cut than empty its cell, as the
