@@ -24,6 +24,7 @@ namespace {
 // reason.
 const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {201, "the passcode shows masked once stored"},
+    {999, "the word for no card: an empty slot shows blank"},
     {730, "the save closes the list up: a value typed below an empty entry comes back on the "
           "row above"},
     {420, "a record whose station the plan lacks shows its values blank and keeps them: once a "
@@ -73,7 +74,6 @@ const QList<ListedSheet> kNotYetMended = {
     {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 1 records changed in "
           "field_01,field_02, 1 come or gone whole: a SELF cell typed back as it showed stores "
           "255 over a Null"},
-    {999, "kind 9, 3.03: row 11 column 1 \"\" -> \"None\": opened again, the cell shows \"\""},
     {1151, "kind 34, 3.03: row 2 column 4 \"\" -> \"A\": no table changed"},
 };
 
