@@ -300,7 +300,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
         // refuses the emptied cell, or a cell whose blank stands for the
         // value it showed, leaves the sheet to be opened afresh for the next
         // filled cell.
-        std::optional<Moved> tried;
+        bool wasCut = false;
         for (int skipped = 0; skipped < kCellsTried && window; ++skipped) {
             const std::optional<QPoint> at = filledCell(window->form().grdForm, skipped);
             if (!at)
@@ -314,16 +314,15 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
             }
             m_program.workspace->CloseAllSheets();
             if (moved) {
-                tried = moved;
                 const Outcome outcome = afterTheSave(mmc, position, *moved, *beforeSave, written);
                 if (outcome.blankSaysItsWord) {
-                    tried.reset();
                     written.restoreAll();
                     if ((window = m_program.open(position)))
                         keepWhatThePageWrites();
                     m_program.takeMessages();
                     continue;
                 }
+                wasCut = true;
                 if (!outcome.fault.isEmpty())
                     fault(mmc, outcome.fault);
                 break;
@@ -332,7 +331,7 @@ void EveryCommandsTest::cutAndPasteSaveWhatTheSheetShows()
             m_program.takeMessages();
         }
         m_program.workspace->CloseAllSheets();
-        if (tried)
+        if (wasCut)
             ++cut;
         // The next sheet starts from the stored file again.
         written.restoreAll();
