@@ -4,7 +4,7 @@
 // that the speed-dial allocation (606) shows it (ten for a station without
 // a value there, none for a service device). Records
 // are matched by entry number alone, so a record beyond the rows is not
-// shown, and a save rewrites the station's entries from the rows.
+// shown, and a save writes the rows that were changed over their entries.
 
 #include <algorithm>
 #include <iterator>
@@ -238,6 +238,10 @@ Result<void> displaySpeedDial(SheetContext& context, int tenant, int group)
     return {};
 }
 
+// Each row with a changed cell over its entry's record, or in a new one
+// that counts the station's entries as its records do (as the rows do for
+// a station without any); rows left as shown, entries past the rows and
+// the later records of an entry stay as they are.
 Result<void> saveSpeedDial(SheetContext& context, int tenant, int group)
 {
     AppState& state = context.state;
@@ -263,34 +267,36 @@ Result<void> saveSpeedDial(SheetContext& context, int tenant, int group)
         return position < fields->size() ? fields->at(position).name : QString();
     };
 
-    // Every row first: a cell that cannot be stored writes nothing at all.
+    // Every changed row first: a cell that cannot be stored writes nothing.
     const Grid& grid = context.form.grdForm;
-    const int count = grid.Rows() - grid.FixedRows();
-    QList<dao::FieldValues> records;
-    bool changed = false;
-    std::optional<Error> refusal;
+    const QVariant count =
+        stored->any() ? stored->count() : QVariant(grid.Rows() - grid.FixedRows());
+    QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        if (std::all_of(std::begin(kShownCols), std::end(kShownCols),
+                        [&](int col) { return grid.storedValue(row, col).has_value(); }))
+            continue;
+        int spdNo = 0;
+        if (const std::optional<QVariant> kept = grid.storedValue(row, kSpdNoCol);
+            kept && !storedvalue::isNoRecord(*kept)) {
+            spdNo = kept->toInt();
+        } else if (const std::optional<int> typed =
+                       storedvalue::numberIn(grid.TextMatrix(row, kSpdNoCol), 0, kLastSpdNo)) {
+            spdNo = *typed;
+        } else {
+            return saverefusal::refused(state, {kMmc, grid, row, kSpdNoCol},
+                                        saverefusal::Reason::OutOfRange, 0, kLastSpdNo);
+        }
         storedvalue::RowValues values(grid, row);
-        std::optional<int> spdNo;
-        Result<void> read = values.add(fieldName(kSpdNoField), kSpdNoCol, [&]() -> Result<int> {
-            spdNo = storedvalue::numberIn(grid.TextMatrix(row, kSpdNoCol), 0, kLastSpdNo);
-            if (!spdNo)
-                return saverefusal::refused(state, {kMmc, grid, row, kSpdNoCol},
-                                            saverefusal::Reason::OutOfRange, 0, kLastSpdNo);
-            return *spdNo;
+        Result<void> read = values.add(fieldName(kSpeedDialNameField), kNameCol, [&]() {
+            return storedvalue::textForField(state, grid.TextMatrix(row, kNameCol), kNameBytes);
         });
-        if (read && !spdNo)
-            spdNo = values.fields().constLast().second.toInt();
-        if (read)
-            read = values.add(fieldName(kSpeedDialNameField), kNameCol, [&]() {
-                return storedvalue::textForField(state, grid.TextMatrix(row, kNameCol), kNameBytes);
-            });
         if (read)
             // A cell still showing the number of its entry's port keeps that
             // port, also when another port has the same number.
             read = values.add(fieldName(kDestField), kDestCol, [&]() {
                 return saverefusal::stationReference(state, *plan, {kMmc, grid, row, kDestCol},
-                                                     tenant, stored->destinationOf(*spdNo),
+                                                     tenant, stored->destinationOf(spdNo),
                                                      QString(), EmptyWord);
             });
         if (read)
@@ -298,30 +304,12 @@ Result<void> saveSpeedDial(SheetContext& context, int tenant, int group)
                 return storedvalue::textForField(state, grid.TextMatrix(row, kDigitsCol),
                                                  kSpeedDialDigitsBytes);
             });
-        if (!read) {
-            // A row left as shown refuses only a save that writes the sheet.
-            const bool rowKept =
-                std::all_of(std::begin(kShownCols), std::end(kShownCols),
-                            [&](int col) { return grid.storedValue(row, col).has_value(); });
-            if (!rowKept)
-                return read;
-            if (!refusal)
-                refusal = read.error();
-            continue;
-        }
-        changed = changed || !values.allKept();
-        dao::FieldValues record{{fieldName(kSpeedDialPortField), *port},
-                                {fieldName(kCountField), count}};
-        records.append(record + values.fields());
+        if (!read)
+            return read;
+        records.append({{*port, spdNo}, values.fields(), {{fieldName(kCountField), count}}});
     }
-    // The rewrite renumbers and recounts the station's entries: a sheet
-    // left as shown keeps them as they are.
-    if (!changed)
-        return {};
-    if (refusal)
-        return *refusal;
-    return tablewrites::replaceRows(work, kTable, dao::Criteria().eq(kSpeedDialPortNo, *port),
-                                    records);
+    return tablewrites::updateOrAdd(
+        work, kTable, {fieldName(kSpeedDialPortField), fieldName(kSpdNoField)}, records);
 }
 
 Result<void> printSpeedDial(PrintFileContext& context)

@@ -22,8 +22,6 @@ namespace {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {105, "kind 1: row 1 column 1 \"ABCDEFGHIJK\" cut, pasted into row 2: table 105: 1 records "
-          "changed in spd_count,spd_name, 9 come or gone whole"},
     {115, "kind 5: row 2 column 12 \"1\" cut, pasted into row 60: opened again, row 2 column 11 "
           "shows \"\", was \"1\""},
     {303, "kind 1: row 1 column 0 \"100\" cut: a group is saved only with its first station, so "

@@ -59,8 +59,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (kind and version).
 const QList<ListedSheet> kNotYetMended = {
-    {105, "kind 1, 3.03: row 1 column 1 \"ABCDEFGHIJK\" -> \"ABCDEFGHIJA\": table 105: 1 records "
-          "changed in spd_count,spd_name, 9 come or gone whole"},
     {606, "kind 1, 3.03: tenant 0 group 2: row 3 column 3 \"36\" -> \"0\": opened again, row 2 "
           "column 3 shows \"1\", was \"0\""},
     {701, "kind 9, 3.03: row 1 column 2 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\" "

@@ -1,7 +1,8 @@
 // The speed dial of one station (105): its rows by link state, records and
 // allocation, entries by number, destinations as station numbers of the
-// tenant; saved back as one record per row, refusing a number the plan
-// lacks or a station that left the plan without writing anything; in the
+// tenant; saved back entry by entry, the rows changed alone, refusing a
+// number the plan lacks or a station that left the plan without writing
+// anything; in the
 // print file from the table and in the preview from the grid copy.
 
 #include <QRegularExpression>
@@ -146,6 +147,8 @@ private slots:
     void unknownDestinationRefusesTheSave_data();
     void unknownDestinationRefusesTheSave();
     void sheetWithoutEntriesKeepsTheStations();
+    void oneEditWritesItsEntryAlone_data();
+    void oneEditWritesItsEntryAlone();
 
     void printFile();
     void preview();
@@ -328,7 +331,7 @@ void SpeedDialTest::displayEditSaveDisplay()
     QFETCH(QString, line);
     QFETCH(QStringList, shownAfter);
 
-    // Entry 12 lies beyond the ten rows and goes with the save.
+    // Entry 12 lies beyond the ten rows and stays.
     SpeedDialSheet sheet(entries({"3, 10, 0, 'Home', 32767, '5551234'",
                                   "3, 10, 2, 'Annex', 13, NULL", "3, 10, 12, 'Far', 4, '1'"}) +
                          entries(kOtherStation));
@@ -340,14 +343,12 @@ void SpeedDialTest::displayEditSaveDisplay()
 
     QVERIFY_RESULT(sheet.save());
 
-    // One record per row, in row order, each counting the ten rows.
-    const QString office4 = QStringLiteral("3|10|1|Reception d|4|555000011112222333344445");
-    const QStringList stored = {
-        "3|10|0|Home|32767|",     office4,
-        "3|10|2|Annex|13|<null>", line.isEmpty() ? "3|10|3||32767|" : "3|10|3||7|",
-        "3|10|4||32767|",         "3|10|5||32767|",
-        "3|10|6||32767|",         "3|10|7||32767|",
-        "3|10|8||32767|",         "3|10|9||32767|"};
+    // The entries changed, each over its record or in a new one counting
+    // the station's entries as its records do; rows left as shown get none.
+    QStringList stored = {"3|10|0|Home|32767|", "3|10|2|Annex|13|<null>", "3|10|12|Far|4|1",
+                          "3|10|1|Reception d|4|555000011112222333344445"};
+    if (!line.isEmpty())
+        stored << "3|10|3||7|";
     QCOMPARE(sheet.storedOf(3), stored);
     QCOMPARE(sheet.storedOf(4), (QStringList{"4|40|0|Shop|3|9", "4|40|1|Depot|32767|8"}));
 
@@ -409,6 +410,71 @@ void SpeedDialTest::sheetWithoutEntriesKeepsTheStations()
 
     QCOMPARE(sheet.stored(), before);
     QCOMPARE(before.size(), 4);
+}
+
+void SpeedDialTest::oneEditWritesItsEntryAlone_data()
+{
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("col"); // 1 name, 2 station, 3 digits
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("port");      // whose records change
+    QTest::addColumn<QStringList>("after"); // that port's records then
+
+    // Station 201: entry 0 with Null fields, entry 1 and 3 without a
+    // record, entry 2 with a second record, entry 40 past the ten rows.
+    const QString nulls = QStringLiteral("3|10|0|<null>|<null>|11");
+    const QString two = QStringLiteral("3|10|2|Two|4|<null>");
+    const QString second = QStringLiteral("3|10|2|Second|4|2");
+    const QString far = QStringLiteral("3|10|40|Far|4|1");
+    QTest::newRow("digits beside Null fields")
+        << "201" << 0 << 3 << "12"
+        << "3" << QStringList{"3|10|0|<null>|<null>|12", two, second, far};
+    QTest::newRow("a name over the first record of its entry")
+        << "201" << 2 << 1 << "Desk"
+        << "3" << QStringList{nulls, "3|10|2|Desk|4|<null>", second, far};
+    QTest::newRow("a station cleared")
+        << "201" << 2 << 2 << ""
+        << "3" << QStringList{nulls, "3|10|2|Two|32767|<null>", second, far};
+    QTest::newRow("an entry without a record gets one")
+        << "201" << 3 << 1 << "New"
+        << "3" << QStringList{nulls, two, second, far, "3|10|3|New|32767|"};
+    // Station 21 has no records: its first counts the rows shown.
+    QTest::newRow("a station without records") << "21" << 4 << 2 << "201"
+                                               << "5" << QStringList{"5|10|4||3|"};
+}
+
+void SpeedDialTest::oneEditWritesItsEntryAlone()
+{
+    QFETCH(QString, station);
+    QFETCH(int, entry);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, port);
+    QFETCH(QStringList, after);
+
+    SpeedDialSheet sheet(entries({"3, 10, 0, NULL, NULL, '11'", "3, 10, 2, 'Two', 4, NULL",
+                                  "3, 10, 2, 'Second', 4, '2'", "3, 10, 40, 'Far', 4, '1'"}) +
+                         entries(kOtherStation));
+    sheet.show(station);
+    const QStringList before = sheet.stored();
+    sheet.grid().setTextMatrix(1 + entry, col, typed);
+
+    QVERIFY_RESULT(sheet.save());
+
+    QCOMPARE(sheet.storedOf(port.toInt()), after);
+    QStringList others = sheet.stored();
+    for (const QString& record : sheet.storedOf(port.toInt()))
+        others.removeOne(record);
+    QStringList othersBefore = before;
+    for (const QString& record : before)
+        if (record.startsWith(port + u'|'))
+            othersBefore.removeOne(record);
+    QCOMPARE(others, othersBefore);
+    // Opened again it shows the edit, every other row as before.
+    const QStringList shownBefore = dataRows(sheet.grid());
+    sheet.redisplay();
+    QCOMPARE(dataRows(sheet.grid()), shownBefore);
 }
 
 void SpeedDialTest::printFile()
