@@ -239,6 +239,7 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
           "system list's into 705"},
     {750, "a save completes the record: the fields the sheet does not show that are Null get "
           "their defaults"},
+    {310, "a port's number goes to the port paired with it on 217 too"},
 };
 
 // Sheets whose save closes the list up, each with the reason: an entry

@@ -22,17 +22,6 @@ namespace {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {115, "kind 5: row 2 column 12 \"1\" cut, pasted into row 60: opened again, row 2 column 11 "
-          "shows \"\", was \"1\""},
-    {303, "kind 1: row 1 column 0 \"100\" cut: a group is saved only with its first station, so "
-          "the cut drops the group and the list closes up: opened again, 113 x 5 cells, were "
-          "114 x 5"},
-    {310, "kind 1: row 1 column 2 \"14\" cut: a blank number saves 0 (shown as 1), and a second "
-          "record changes too: table 310: 2 records changed in port_number, 0 come or gone whole"},
-    {420, "kind 1: row 1 column 0 \"100\" cut: a blank station saves the tenant's record with "
-          "empty codes, kinds and numbers 0 and no port, as the save of a blank station does: "
-          "table 420: 1 records changed in code_1,code_2,code_3,kind_1,kind_2,number_1,number_2,"
-          "port_no, 0 come or gone whole"},
     {615, "kind 1: row 1 column 1 \"OFF\" cut: table 615: 2 records changed in "
           "group_option,member_03, 0 come or gone whole"},
     {822, "kind 9: row 1 column 3 \"DOOR PHONE\" cut, pasted into row 2: opened again, row 2 "
@@ -42,8 +31,6 @@ const QList<ListedSheet> kNotYetMended = {
           "is written the first word"},
     {826, "kind 1: row 1 column 1 \"SELF\" cut: table 826: 1 records changed in field_01, 1 "
           "come or gone whole: a paste put back in a row without a record gives it one"},
-    {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "
-           "or gone whole"},
 };
 
 // Sheets whose save does more with a cut than empty its cell, as the
@@ -53,6 +40,14 @@ const QList<ListedSheet> kCutMovesEntries = {
     {604, "a zone's members are stored packed: a member cut, or pasted below a gap, moves the "
           "members below it"},
     {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},
+    {115, "an entry is stored from three cells (mark, hour, minute): one cut leaves it incomplete, "
+          "which is stored as no entry and shows three blank cells"},
+    {1151, "an entry is stored from three cells (mark, hour, minute): one cut leaves it "
+           "incomplete, which is stored as no entry and shows three blank cells"},
+    {303, "a group is saved only with its first station: a first station cut drops the group, "
+          "and the groups below it move up a row"},
+    {420, "a blank station saves the tenant's record with empty codes, kinds and numbers 0 and no "
+          "port, and a record without a port shows its values blank"},
 };
 
 // Filled cells tried, and saves refused, before a sheet is left without a

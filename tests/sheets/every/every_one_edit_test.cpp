@@ -48,6 +48,8 @@ const QList<ListedSheet> kChangedOtherwise = {
     {8511, "a command to the system: the sheet shows its first words, whatever the table holds"},
     {115, "an entry is stored from three cells (mark, hour, minute): one typed alone stores "
           "nothing"},
+    {1151, "an entry is stored from three cells (mark, hour, minute): one typed alone stores "
+           "nothing"},
     {731, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {752, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
     {753, "a card marked NO is dropped from the list: its row is gone when the sheet opens again"},
@@ -72,7 +74,6 @@ const QList<ListedSheet> kNotYetMended = {
     {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 1 records changed in "
           "field_01,field_02, 1 come or gone whole: a SELF cell typed back as it showed stores "
           "255 over a Null"},
-    {1151, "kind 34, 3.03: row 2 column 4 \"\" -> \"A\": no table changed"},
 };
 
 // Fields a sheet's save writes beside the changed cell's, from a database
