@@ -66,9 +66,6 @@ const QList<ListedSheet> kNotYetMended = {
     {701, "kind 9, 3.03: row 1 column 2 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\" "
           "(the all-classes entry shows its fixed starting words whatever the classes hold; "
           "the other classes' pages not yet walked with it passed over)"},
-    {711, "kind 1, 3.03: row 2 column 3 \"\" -> \"38\": table 711: 1 records changed in "
-          "time_hour,time_value: a value refused in the hour or minute cell and the old text "
-          "typed back loses the stored Null, which the save then writes as 255"},
     {723, "kind 5, 3.03: row 1 column 1 \"\" -> \"DSS\": table 723: 1 records changed in "
           "key_ext,key_feat, 15 come or gone whole"},
     {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 1 records changed in "
