@@ -239,6 +239,8 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
           "system list's into 705"},
     {750, "a save completes the record: the fields the sheet does not show that are Null get "
           "their defaults"},
+    {615, "a group's option is held in each of its records: one option cell changes every "
+          "record of the group"},
 };
 
 // Sheets whose save closes the list up, each with the reason: an entry
