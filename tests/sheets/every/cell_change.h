@@ -241,6 +241,8 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
           "their defaults"},
     {615, "a group's option is held in each of its records: one option cell changes every "
           "record of the group"},
+    {723, "a new function drops the key's old extension (its cell is emptied): a function typed "
+          "on a key stores no extension"},
 };
 
 // Sheets whose save closes the list up, each with the reason: an entry
