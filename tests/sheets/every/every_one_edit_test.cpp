@@ -69,8 +69,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 const QList<ListedSheet> kNotYetMended = {
     {105, "kind 1, 3.03: row 1 column 1 \"ABCDEFGHIJK\" -> \"ABCDEFGHIJA\": table 105: 1 records "
           "changed in spd_count,spd_name, 9 come or gone whole"},
-    {606, "kind 1, 3.03: tenant 0 group 2: row 3 column 3 \"36\" -> \"0\": opened again, row 2 "
-          "column 3 shows \"1\", was \"0\""},
     {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 1 records changed in "
           "field_01,field_02, 1 come or gone whole: a SELF cell typed back as it showed stores "
           "255 over a Null"},
@@ -348,8 +346,15 @@ void EveryOneEditTest::oneEditWritesOneChange()
         for (const SheetAt& page : std::as_const(at)) {
             window = editOnePage(window, position, page, fault);
             ++pages;
-            // The next page starts from the stored file again.
+            // The next page starts from the stored file again. A sheet
+            // whose selector is a setting of its own (606's size) does not
+            // show the file afresh when another entry is picked: it opens
+            // again.
             m_written->restoreAll();
+            if (window && writesOnSomeSave(mmc)) {
+                m_program.workspace->CloseAllSheets();
+                window = nullptr;
+            }
         }
         m_program.workspace->CloseAllSheets();
     }
