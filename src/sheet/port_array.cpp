@@ -90,14 +90,19 @@ quint8 rangeDevice(int type, int port, int first, const QSet<int>& specialIds, i
 
 QList<PortRange> numberPlanRanges(SheetContext& context)
 {
-    const int family = kindPorts(context.state.gSystemKind).family;
+    return numberPlanRanges(context.state, context.info);
+}
+
+QList<PortRange> numberPlanRanges(const AppState& state, SheetInfoCache& info)
+{
+    const int family = kindPorts(state.gSystemKind).family;
     if (family == 0)
         return {};
     QList<PortRange> ranges;
-    dao::Recordset rows = context.info.rows(QStringLiteral("port_info"),
-                                            dao::Criteria()
-                                                .eq(QStringLiteral("syskind"), family)
-                                                .ge(QStringLiteral("cabinet"), kFirstRangeCabinet));
+    dao::Recordset rows = info.rows(QStringLiteral("port_info"),
+                                    dao::Criteria()
+                                        .eq(QStringLiteral("syskind"), family)
+                                        .ge(QStringLiteral("cabinet"), kFirstRangeCabinet));
     for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
         ranges.append({rows.value(1).toInt(), numberOf(rows.value(kType)),
                        numberOf(rows.value(kStart)), numberOf(rows.value(kEnd)),
@@ -107,34 +112,44 @@ QList<PortRange> numberPlanRanges(SheetContext& context)
     return ranges;
 }
 
-Result<void> BuildPortArray(SheetContext& context)
+QList<PortEntry> rangePlan(const AppState& state, SheetInfoCache& info, QList<int>* outside)
 {
-    AppState& state = context.state;
-    const QList<PortRange> ranges = numberPlanRanges(context);
+    const QList<PortRange> ranges = numberPlanRanges(state, info);
     if (ranges.isEmpty() || !ranges.last().end || *ranges.last().end < 0)
-        return makeError(dao::DaoErrc::NoCurrentRecord,
-                         QStringLiteral("System kind %1 has no number ranges for the "
-                                        "numbering plan")
-                             .arg(state.gSystemKind));
+        return {};
     const int last = *ranges.last().end;
     QList<PortEntry> plan(last + 1);
-    QList<int> outside;
 
     const int specialBase = kindPorts(state.gSystemKind).specialBase;
-    const QList<int> specialIds = applicableItemIds(context.state, context.info, 724);
+    const QList<int> specialIds = applicableItemIds(state, info, 724);
     const QSet<int> specials(specialIds.begin(), specialIds.end());
     for (const PortRange& range : ranges) {
         if (!range.type || *range.type > kHighestPlanType || !range.start || !range.end)
             continue;
         for (int port = *range.start; port <= *range.end; ++port) {
             if (port < 0 || port > last) {
-                outside.append(port);
+                if (outside)
+                    outside->append(port);
                 continue;
             }
             plan[port].device = rangeDevice(*range.type, port, *range.start, specials, specialBase);
             plan[port].in_plan = true;
         }
     }
+    return plan;
+}
+
+Result<void> BuildPortArray(SheetContext& context)
+{
+    AppState& state = context.state;
+    QList<int> outside;
+    QList<PortEntry> plan = rangePlan(state, context.info, &outside);
+    if (plan.isEmpty())
+        return makeError(dao::DaoErrc::NoCurrentRecord,
+                         QStringLiteral("System kind %1 has no number ranges for the "
+                                        "numbering plan")
+                             .arg(state.gSystemKind));
+    const int last = int(plan.size()) - 1;
 
     auto records = state.gWorkDb.openTable(QStringLiteral("724"), {},
                                            {dao::OrderBy{QStringLiteral("port_no")}});

@@ -26,6 +26,14 @@ struct PortRange
 
 /// The number ranges of the system kind's hardware family, by cabinet.
 QList<PortRange> numberPlanRanges(SheetContext& context);
+QList<PortRange> numberPlanRanges(const AppState& state, SheetInfoCache& info);
+
+/// The plan the number ranges give before table 724: ports 0 to the end of
+/// the last range, each port of a range of type 120 or lower with its
+/// range's device and in the plan. Empty for a kind without ranges. Ports
+/// a range names outside that span go into `outside`.
+QList<PortEntry> rangePlan(const AppState& state, SheetInfoCache& info,
+                           QList<int>* outside = nullptr);
 
 /// Builds the numbering plan in memory (gPortArray) for the system kind:
 /// ports 0 to the end of the last range, the devices of the ranges of type

@@ -3,10 +3,13 @@
 // its country's default; the save writes every band in place, so the
 // defaults on screen become stored values. A typed hour is 0 to 23 and a
 // typed minute 0 to 59; a time a file holds beyond those is kept while its
-// cell is left as shown. The print shows each band as the sheet does.
+// cell is left as shown, and a field without a value (Null or 255) stays
+// as it is while its cell reads blank. The print shows each band as the
+// sheet does.
 
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "platform/grid/grid.h"
 #include "platform/preview/preview_doc.h"
@@ -148,6 +151,8 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
     const Grid& grid = context.form.grdForm;
     QList<tablewrites::MultiKeyedRecord> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        // The row's stored bands, read once a band of it was changed.
+        std::optional<QHash<int, keyedrecords::Values>> week;
         for (int band = 0; band < kBands; ++band) {
             tablewrites::MultiKeyedRecord record{{tenant, row - grid.FixedRows(), band}, {}, {}};
             // A band left as shown is left as stored (or without a record).
@@ -156,6 +161,13 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
                 kept = kept && grid.storedValue(row, bandCol(band) + i).has_value();
             if (kept)
                 continue;
+            if (!week) {
+                auto stored = weekRow(state, tenant, row - grid.FixedRows());
+                if (!stored)
+                    return stored.error();
+                week = std::move(*stored);
+            }
+            const auto found = week->constFind(band);
             for (int i = 0; i < kColsPerBand; ++i) {
                 const saverefusal::Site site{kTimeTableMmc, grid, row, bandCol(band) + i};
                 if (const std::optional<QVariant> shown =
@@ -170,6 +182,13 @@ Result<void> saveTimeTable(SheetContext& context, int, int tenant, int)
                                           : storedByte(state, site, 0, kTimeTableHighest[i]);
                 if (!value)
                     return value.error();
+                // A blank cell over a field without a value leaves it as
+                // stored: a Null stays Null.
+                if (found != week->cend() && storedvalue::isEmptyByte(*value) &&
+                    storedvalue::isEmptyByte(found->value(kFirstValueField + i))) {
+                    record.values.append({kFields[i], found->value(kFirstValueField + i)});
+                    continue;
+                }
                 record.values.append({kFields[i], *value});
             }
             records.append(record);

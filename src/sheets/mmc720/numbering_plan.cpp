@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
@@ -321,6 +322,9 @@ Result<void> saveNumberingPlan(SheetContext& context)
                                     records);
 }
 
+// Each group's ports as the sheet shows them: the stored records, and a
+// port the number ranges place without a record (an internal port of a
+// new file) by its range's device, without numbers.
 Result<void> printNumberingPlan(PrintFileContext& context)
 {
     AppState& state = context.state;
@@ -330,6 +334,7 @@ Result<void> printNumberingPlan(PrintFileContext& context)
     QList<PlanIndex::Record> records = plan->records();
     std::stable_sort(records.begin(), records.end(),
                      [](const auto& a, const auto& b) { return a.port < b.port; });
+    const QList<PortEntry> ranges = rangePlan(state, context.info);
 
     const DeviceNames devices(state, context.info);
     const QString tenant = GetLangText(state, kNumberingPlanTenantText);
@@ -343,21 +348,38 @@ Result<void> printNumberingPlan(PrintFileContext& context)
         const auto first = std::lower_bound(
             records.cbegin(), records.cend(), group.start,
             [](const PlanIndex::Record& record, int port) { return record.port < port; });
-        if (first == records.cend() || first->port > group.end) {
+        const auto end = std::find_if(first, records.cend(), [&group](const auto& record) {
+            return record.port > group.end;
+        });
+        QList<PlanIndex::Record> ports(first, end);
+        QSet<int> stored;
+        for (const PlanIndex::Record& record : ports)
+            stored.insert(record.port);
+        for (int port = std::max(group.start, 0); port <= group.end && port < ranges.size(); ++port)
+            if (ranges.at(port).in_plan && ranges.at(port).device != kNoDevice &&
+                !stored.contains(port)) {
+                PlanIndex::Record placed;
+                placed.port = port;
+                placed.device = int(ranges.at(port).device);
+                ports.append(placed);
+            }
+        std::stable_sort(ports.begin(), ports.end(),
+                         [](const auto& a, const auto& b) { return a.port < b.port; });
+        if (ports.isEmpty()) {
             context.writeLine(heading + GetLangText(state, kNumberingPlanNoDataText));
             continue;
         }
         context.writeLine(heading);
-        for (auto record = first; record != records.cend() && record->port <= group.end; ++record) {
-            if (!record->device || *record->device == kNoDevice)
+        for (const PlanIndex::Record& record : std::as_const(ports)) {
+            if (!record.device || *record.device == kNoDevice)
                 continue;
             const QString name =
-                portName(state, context.info, devices, record->port, *record->device, group.name);
+                portName(state, context.info, devices, record.port, *record.device, group.name);
             context.writeLine(
-                QStringLiteral(" (") + fillLeft(QString::number(record->port), 4) + u')' +
+                QStringLiteral(" (") + fillLeft(QString::number(record.port), 4) + u')' +
                 fillLeft(name, 17) +
-                fillLeft(tenant + QStringLiteral("1 : ") + numberText(record->tenant1_no), 20) +
-                tenant + QStringLiteral("2 : ") + numberText(record->tenant2_no));
+                fillLeft(tenant + QStringLiteral("1 : ") + numberText(record.tenant1_no), 20) +
+                tenant + QStringLiteral("2 : ") + numberText(record.tenant2_no));
         }
     }
     return {};

@@ -240,6 +240,10 @@ inline const QList<ListedSheet> kOneCellChangesMore = {
     {750, "a save completes the record: the fields the sheet does not show that are Null get "
           "their defaults"},
     {310, "a port's number goes to the port paired with it on 217 too"},
+    {615, "a group's option is held in each of its records: one option cell changes every "
+          "record of the group"},
+    {723, "a new function drops the key's old extension (its cell is emptied): a function typed "
+          "on a key stores no extension"},
 };
 
 // Sheets whose save closes the list up, each with the reason: an entry

@@ -22,8 +22,6 @@ namespace {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
 const QList<ListedSheet> kNotYetMended = {
-    {615, "kind 1: row 1 column 1 \"OFF\" cut: table 615: 2 records changed in "
-          "group_option,member_03, 0 come or gone whole"},
     {822, "kind 9: row 1 column 3 \"DOOR PHONE\" cut, pasted into row 2: opened again, row 2 "
           "column 1 shows \"5\", was \"57\""},
     {824, "kind 1: row 1 column 4 \"3\" cut, pasted into row 2: opened again, row 2 column 3 "
@@ -115,7 +113,10 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
         if (was == moved.text)
             continue;
         const Shown before(grid);
-        const std::optional<QVariant> stood = grid.storedValue(row, moved.col);
+        QList<std::optional<QVariant>> stoodInColumn;
+        for (int other = 0; other < grid.Rows(); ++other)
+            stoodInColumn << grid.storedValue(other, moved.col);
+        const std::optional<QVariant> stood = stoodInColumn.at(row);
         GridInput(grid).click(row, moved.col);
         window.ExcutetbrChildFunction(SheetWindow::Paste);
         const bool quiet = program.takeMessages().isEmpty();
@@ -134,8 +135,21 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
             else if (grid.TextMatrix(row, moved.col).trimmed() != was)
                 grid.setTextMatrix(row, moved.col, wasText);
         }
+        // A list that closes its gaps moves a taken text up into an empty
+        // row: that row is put back as it was too, and the paste is done.
+        bool movedUp = false;
+        for (int other = grid.FixedRows(); other < grid.Rows(); ++other) {
+            const QString otherWas = before.at(other, moved.col);
+            if (other == row || grid.TextMatrix(other, moved.col) == otherWas)
+                continue;
+            movedUp = true;
+            if (const std::optional<QVariant> otherStood = stoodInColumn.value(other))
+                grid.setShownValue(other, moved.col, otherWas, *otherStood);
+            else
+                grid.setTextMatrix(other, moved.col, otherWas);
+        }
         program.takeMessages();
-        if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty())
+        if (movedUp || !before.firstOtherDifference(Shown(grid), -1, -1).isEmpty())
             break;
     }
     return moved;

@@ -13,6 +13,7 @@
 #include "every/page_writes.h"
 #include "every/sheet_walk.h"
 #include "every/written_tables.h"
+#include "sheet/selector_lists.h"
 
 namespace every_one_edit_test {
 
@@ -40,6 +41,13 @@ const QList<ListedSheet> kShownOtherwiseOnceSaved = {
     {823, "the all-classes entry shows the items' defaults, whatever the classes hold"},
 };
 
+// Sheets whose all entry shows fixed words whatever the records hold: on
+// that entry the changed cell is not looked for once saved, every other
+// cell is.
+const QList<ListedSheet> kAllEntryShownOtherwise = {
+    {701, "the all-classes entry shows its fixed starting words, whatever the classes hold"},
+};
+
 // Sheets whose one changed cell the file cannot hold as such: passed over
 // once saved, each with the reason.
 const QList<ListedSheet> kChangedOtherwise = {
@@ -61,16 +69,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (kind and version).
 const QList<ListedSheet> kNotYetMended = {
-    {606, "kind 1, 3.03: tenant 0 group 2: row 3 column 3 \"36\" -> \"0\": opened again, row 2 "
-          "column 3 shows \"1\", was \"0\""},
-    {701, "kind 9, 3.03: row 1 column 2 \"ON\" -> \"OFF\": opened again, the cell shows \"ON\" "
-          "(the all-classes entry shows its fixed starting words whatever the classes hold; "
-          "the other classes' pages not yet walked with it passed over)"},
-    {711, "kind 1, 3.03: row 2 column 3 \"\" -> \"38\": table 711: 1 records changed in "
-          "time_hour,time_value: a value refused in the hour or minute cell and the old text "
-          "typed back loses the stored Null, which the save then writes as 255"},
-    {723, "kind 5, 3.03: row 1 column 1 \"\" -> \"DSS\": table 723: 1 records changed in "
-          "key_ext,key_feat, 15 come or gone whole"},
     {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 1 records changed in "
           "field_01,field_02, 1 come or gone whole: a SELF cell typed back as it showed stores "
           "255 over a Null"},
@@ -295,13 +293,15 @@ SheetWindow* EveryOneEditTest::editOnePage(SheetWindow* window, int position, co
         return nullptr;
     }
     const Shown reopened(again->form().grdForm);
+    const bool onAllEntry = isAllEntry(m_program.state, again->form().cboTenant.Text()) ||
+                            isAllEntry(m_program.state, again->form().cboGroup.Text());
     if (planWritten)
         m_program.workspace->CloseAllSheets();
     SheetWindow* next = planWritten ? nullptr : again;
     if (isListed({&kShownOtherwiseOnceSaved}, at.mmc))
         return next;
     const QString now = reopened.at(cell->row, cell->col).trimmed();
-    if (now != cell->now)
+    if (now != cell->now && !(onAllEntry && isListed({&kAllEntryShownOtherwise}, at.mmc)))
         fault(at, where + QStringLiteral("opened again, the cell shows \"%1\"").arg(now));
     else if (const QString other = edited.firstOtherDifference(reopened, cell->row, cell->col);
              !other.isEmpty())
@@ -345,8 +345,15 @@ void EveryOneEditTest::oneEditWritesOneChange()
         for (const SheetAt& page : std::as_const(at)) {
             window = editOnePage(window, position, page, fault);
             ++pages;
-            // The next page starts from the stored file again.
+            // The next page starts from the stored file again. A sheet
+            // whose selector is a setting of its own (606's size) does not
+            // show the file afresh when another entry is picked: it opens
+            // again.
             m_written->restoreAll();
+            if (window && writesOnSomeSave(mmc)) {
+                m_program.workspace->CloseAllSheets();
+                window = nullptr;
+            }
         }
         m_program.workspace->CloseAllSheets();
     }

@@ -34,10 +34,7 @@ const QList<ListedSheet> kPrintsOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {724, "with cards alone the sheet shows the plan the cards give (\"107\"), the print the "
-          "stored plan, which holds none"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {

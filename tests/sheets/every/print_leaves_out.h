@@ -29,6 +29,9 @@ inline const QList<CellsNotPrinted>& cellsNotPrinted()
     static const QList<CellsNotPrinted> cells = {
         {100, kEvery, kEvery, 3, 3, "an entry prints the first option (field 1) alone, not DND"},
         {702, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
+        {724, kEvery, kEvery, 1, 3,
+         "a port prints by its number and its device's name: the device code, slot and port in "
+         "the slot (or running number) are not printed"},
         {703, kEvery, kEvery, 8, 13, "the second option group (fields 8 to 13) is not printed"},
         {835, 19, 20, kEvery, kEvery,
          "the TOS bits and retry rows (fields 18, 19) are not printed"},

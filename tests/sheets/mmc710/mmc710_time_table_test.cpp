@@ -38,6 +38,8 @@ private slots:
     void cellOutOfRangeRefused_data();
     void cellOutOfRangeRefused();
     void storedTimeBeyondTheClockKept();
+    void blankCellKeepsAFieldWithoutAValue_data();
+    void blankCellKeepsAFieldWithoutAValue();
     void unreadableTableShowsTheDefaults();
     void bothTenantsPrinted_data();
     void bothTenantsPrinted();
@@ -171,6 +173,40 @@ void Mmc710TimeTableTest::storedTimeBeyondTheClockKept()
         sheet.type(2, 1, typed);
         QVERIFY(!sheet.save(711));
     }
+}
+
+void Mmc710TimeTableTest::blankCellKeepsAFieldWithoutAValue_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QStringList>("typed"); // "col:text", in order
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("hour typed and typed back blank, value typed")
+        << "0, 0, 0, NULL, 255, NULL" << QStringList{"1:5", "1:", "3:38"} << "0|0|0|<null>|255|37";
+    QTest::newRow("value typed beside a time without values")
+        << "0, 0, 0, NULL, NULL, 21" << QStringList{"3:23"} << "0|0|0|<null>|<null>|22";
+    QTest::newRow("stored value emptied")
+        << "0, 0, 0, 8, 5, 0" << QStringList{"3:"} << "0|0|0|8|5|255";
+    QTest::newRow("stored hour emptied")
+        << "0, 0, 0, 8, 5, 0" << QStringList{"1:"} << "0|0|0|255|5|0";
+}
+
+// A band's field without a value (Null or 255) stays as stored while its
+// cell reads blank, whatever was typed into the cell before; a cell that
+// held a value and was emptied stores none.
+void Mmc710TimeTableTest::blankCellKeepsAFieldWithoutAValue()
+{
+    QFETCH(QString, record);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, saved);
+    Mmc710Sheet sheet(records({record, "0, 1, 0, NULL, NULL, NULL"}), 1, 1);
+    sheet.show(711);
+    for (const QString& cell : std::as_const(typed))
+        sheet.type(2, cell.section(u':', 0, 0).toInt(), cell.section(u':', 1));
+
+    QVERIFY_RESULT(sheet.save(711));
+
+    QCOMPARE(sheet.stored(711), (QStringList{saved, "0|1|0|<null>|<null>|<null>"}));
 }
 
 // A table that cannot be read shows the country's defaults in every band,

@@ -307,7 +307,9 @@ void NumberingPlanTest::printFile()
     // Records of device 255 (port 5) and Null are left out; the print names
     // each port as the sheet does: a device by its first applicable row, a
     // group device by its group, and a special port by its last applicable
-    // item, "Reserved" when none applies.
+    // item, "Reserved" when none applies. Ports the ranges place without a
+    // record (the door ports, the internal pair, the special ports) print
+    // as the sheet shows them, without numbers.
     const QStringList expected{
         "(CAB)",
         " (0   )KEYSET A         #80001 : 201        #80002 : 301",
@@ -318,9 +320,17 @@ void NumberingPlanTest::printFile()
         "(LIST)",
         " (10  )LIST             #80001 : 210        #80002 : #10000",
         " (12  )LIST             #80001 : #10000     #80002 : #10000",
-        "(DOOR)#2247",
-        "(PAIR)#2247",
+        "(DOOR)",
+        " (20  )                 #80001 : #10000     #80002 : #10000",
+        " (21  )                 #80001 : #10000     #80002 : #10000",
+        "(PAIR)",
+        " (13  )Internal MOH     #80001 : #10000     #80002 : #10000",
+        " (14  )Internal MODEM   #80001 : #10000     #80002 : #10000",
         "(SPECIAL)",
+        " (337 )ZETA             #80001 : #10000     #80002 : #10000",
+        " (338 )SECOND           #80001 : #10000     #80002 : #10000",
+        " (339 )ALPHA            #80001 : #10000     #80002 : #10000",
+        " (340 )Reserved         #80001 : #10000     #80002 : #10000",
         " (341 )Reserved         #80001 : #10000     #80002 : #10000",
     };
     QCOMPARE(lines, expected);
@@ -330,8 +340,13 @@ void NumberingPlanTest::printFileOfAGroupWithoutRecords()
 {
     PlanSheet sheet(sheetInfo(), planRow(0, 1, QStringLiteral("201")));
     const QStringList lines = sheet.printLines();
+    // The list group's ports have no device but by a record: none shows,
+    // and none prints. The internal pair shows without a record and prints.
     QCOMPARE(lines.at(2), QStringLiteral("(LIST)#2247"));
-    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.mid(6, 3),
+             (QStringList{"(PAIR)", " (13  )Internal MOH     #80001 : #10000     #80002 : #10000",
+                          " (14  )Internal MODEM   #80001 : #10000     #80002 : #10000"}));
+    QCOMPARE(lines.size(), 14);
 }
 
 void NumberingPlanTest::preview_data()
