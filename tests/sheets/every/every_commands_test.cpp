@@ -42,8 +42,6 @@ const QList<ListedSheet> kNotYetMended = {
     {824, "kind 1: row 1 column 4 \"3\" cut, pasted into row 2: opened again, row 2 column 3 "
           "shows \"OFF\", was \"\": an entry without a record shows blank, and once its record "
           "is written the first word"},
-    {826, "kind 1: row 1 column 1 \"SELF\" cut: table 826: 1 records changed in field_01, 1 "
-          "come or gone whole: a paste put back in a row without a record gives it one"},
     {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "
            "or gone whole"},
 };
@@ -117,12 +115,13 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         if (row == moved.row || grid.RowHeight(row) == 0)
             continue;
-        const QString wasText = grid.TextMatrix(row, moved.col);
-        const QString was = wasText.trimmed();
+        const QString was = grid.TextMatrix(row, moved.col).trimmed();
         if (was == moved.text)
             continue;
         const Shown before(grid);
-        const std::optional<QVariant> stood = grid.storedValue(row, moved.col);
+        QList<std::optional<QVariant>> stood;
+        for (int col = 0; col < grid.Cols(); ++col)
+            stood << grid.storedValue(row, col);
         GridInput(grid).click(row, moved.col);
         window.ExcutetbrChildFunction(SheetWindow::Paste);
         const bool quiet = program.takeMessages().isEmpty();
@@ -133,13 +132,19 @@ std::optional<Moved> cutAndPaste(Program& program, SheetWindow& window, const QP
         }
         // Refused, or taken in another form: the paste put the cell back,
         // or it is put back here. A row tried is no edit: it shows and
-        // stands for what it did, a text its cell refuses to take back too.
-        if (grid.TextMatrix(row, moved.col).trimmed() != was) {
+        // stands for what it did, a text its cell refuses to take back too,
+        // and so do the cells of the row the paste or the typing back
+        // wrote beside it.
+        if (grid.TextMatrix(row, moved.col).trimmed() != was)
             typeInto(grid, row, moved.col, was);
-            if (stood)
-                grid.setShownValue(row, moved.col, wasText, *stood);
-            else if (grid.TextMatrix(row, moved.col).trimmed() != was)
-                grid.setTextMatrix(row, moved.col, wasText);
+        for (int col = 0; col < grid.Cols(); ++col) {
+            const QString shown = before.at(row, col);
+            if (grid.TextMatrix(row, col) == shown && grid.storedValue(row, col) == stood.at(col))
+                continue;
+            if (stood.at(col))
+                grid.setShownValue(row, col, shown, *stood.at(col));
+            else
+                grid.setTextMatrix(row, col, shown);
         }
         program.takeMessages();
         if (!before.firstOtherDifference(Shown(grid), -1, -1).isEmpty())

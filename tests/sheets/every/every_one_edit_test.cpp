@@ -71,9 +71,6 @@ const QList<ListedSheet> kNotYetMended = {
           "typed back loses the stored Null, which the save then writes as 255"},
     {723, "kind 5, 3.03: row 1 column 1 \"\" -> \"DSS\": table 723: 1 records changed in "
           "key_ext,key_feat, 15 come or gone whole"},
-    {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 1 records changed in "
-          "field_01,field_02, 1 come or gone whole: a SELF cell typed back as it showed stores "
-          "255 over a Null"},
     {1151, "kind 34, 3.03: row 2 column 4 \"\" -> \"A\": no table changed"},
 };
 
