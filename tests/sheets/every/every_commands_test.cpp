@@ -37,9 +37,6 @@ const QList<ListedSheet> kNotYetMended = {
           "port_no, 0 come or gone whole"},
     {615, "kind 1: row 1 column 1 \"OFF\" cut: table 615: 2 records changed in "
           "group_option,member_03, 0 come or gone whole"},
-    {824, "kind 1: row 1 column 4 \"3\" cut, pasted into row 2: opened again, row 2 column 3 "
-          "shows \"OFF\", was \"\": an entry without a record shows blank, and once its record "
-          "is written the first word"},
     {1151, "kind 34: row 2 column 2 \"0\" cut: table 1151: 0 records changed in no field, 95 come "
            "or gone whole"},
 };
@@ -51,6 +48,14 @@ const QList<ListedSheet> kCutMovesEntries = {
     {604, "a zone's members are stored packed: a member cut, or pasted below a gap, moves the "
           "members below it"},
     {7531, "the all-slots column shows whether any flag is set, and its own word is stored apart"},
+};
+
+// Sheets whose row without a record shows blank, and once a cell pasted
+// into it gives it a record shows what the record holds in its other
+// cells: passed over in the row pasted into, each with the reason.
+const QList<ListedSheet> kRowShownOnceWritten = {
+    {824, "an entry without a record shows blank; once a pasted value gives it a record, the "
+          "record shows its choices' words and its numbers"},
 };
 
 // Filled cells tried, and saves refused, before a sheet is left without a
@@ -243,7 +248,14 @@ Outcome EveryCommandsTest::afterTheSave(int mmc, int position, const Moved& move
                 m_program.takeMessages().join(u' ')};
     const Shown reopened(again->form().grdForm);
     const QString cutNow = reopened.at(moved.row, moved.col).trimmed();
-    const QString other = onceSaved.firstOtherDifference(reopened, moved.row, moved.col);
+    Shown expected = onceSaved;
+    if (moved.pastedRow >= 0 && isListed({&kRowShownOnceWritten}, mmc) &&
+        expected.rows == reopened.rows && expected.cols == reopened.cols)
+        for (int col = 0; col < expected.cols; ++col)
+            if (col != moved.col)
+                expected.cells[moved.pastedRow * expected.cols + col] =
+                    reopened.at(moved.pastedRow, col);
+    const QString other = expected.firstOtherDifference(reopened, moved.row, moved.col);
     if (other.isEmpty() && cutNow == moved.text && cellsStored(changes) < cells)
         return {{}, true};
     if (const QString more = moreThanTheCells(changes, cells);
