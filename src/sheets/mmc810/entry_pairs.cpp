@@ -49,6 +49,17 @@ int positionNumber(int entry, int col)
     return col == kFirstField ? entry / kPerFirst + 1 : entry % kPerFirst + 1;
 }
 
+// What number column `col` shows for `entry`, whose record is `stored`
+// (none without one).
+QString shownNumber(const keyedrecords::Values* stored, int entry, int col)
+{
+    if (!stored)
+        return QString::number(positionNumber(entry, col));
+    if (isSelf(*stored))
+        return kSelf;
+    return QString::number(stored->value(col).toInt() + 1);
+}
+
 } // namespace
 
 Result<void> displayEntryPairs(SheetContext& context, int mmc, int, int)
@@ -60,19 +71,11 @@ Result<void> displayEntryPairs(SheetContext& context, int mmc, int, int)
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
         grid.setTextMatrix(row, 0, QString::number(row));
         const auto entry = entries.constFind(row - 1);
-        for (const int col : {kFirstField, kSecondField}) {
-            QString shown;
-            if (entry == entries.cend())
-                shown = QString::number(positionNumber(row - 1, col));
-            else if (isSelf(*entry))
-                shown = kSelf;
-            else
-                shown = QString::number(entry->value(col).toInt() + 1);
+        const keyedrecords::Values* record = entry == entries.cend() ? nullptr : &*entry;
+        for (const int col : {kFirstField, kSecondField})
             if (col < grid.Cols())
-                grid.setShownValue(
-                    row, col, shown,
-                    storedvalue::shownFrom(entry == entries.cend() ? nullptr : &*entry, col));
-        }
+                grid.setShownValue(row, col, shownNumber(record, row - 1, col),
+                                   storedvalue::shownFrom(record, col));
     }
     if (!stored)
         return stored.error();
@@ -83,11 +86,24 @@ Result<void> saveEntryPairs(SheetContext& context, int mmc, int, int)
 {
     AppState& state = context.state;
     const Grid& grid = context.form.grdForm;
+    auto stored = keyedrecords::firstRecordsBy(state.gWorkDb, mmc, kEntryPairsEntryNo);
+    if (!stored)
+        return stored.error();
     // Each row with a changed number is written over its entry's record;
     // rows left as shown, entries past the rows and a later record of an
-    // entry stay as they are.
+    // entry stay as they are. A row that shows again what its entry shows
+    // (a "SELF" typed back, whose partner the edit wrote "SELF" too) is left
+    // as shown: the Null or the number behind a "SELF" stays.
     QList<keyedrecords::Positioned> records;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+        const auto entry = stored->constFind(row - 1);
+        const keyedrecords::Values* own = entry == stored->cend() ? nullptr : &*entry;
+        auto showsAsStored = [&](int col) {
+            return col >= grid.Cols() ||
+                   grid.TextMatrix(row, col).trimmed() == shownNumber(own, row - 1, col);
+        };
+        if (showsAsStored(kFirstField) && showsAsStored(kSecondField))
+            continue;
         // A number left as shown keeps its stored value.
         PositionedRow record(grid, row);
         record.set(0, row - 1);

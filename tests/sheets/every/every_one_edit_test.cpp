@@ -69,9 +69,6 @@ const QList<ListedSheet> kChangedOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (kind and version).
 const QList<ListedSheet> kNotYetMended = {
-    {826, "kind 1, 3.03: row 2 column 1 \"1\" -> \"2\": table 826: 1 records changed in "
-          "field_01,field_02, 1 come or gone whole: a SELF cell typed back as it showed stores "
-          "255 over a Null"},
 };
 
 // Fields a sheet's save writes beside the changed cell's, from a database

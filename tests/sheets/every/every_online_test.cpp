@@ -116,10 +116,7 @@ const QList<ListedSheet> kAskWhenChanged = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {826, "kind 5: row 3 column 1 \"46\" -> \"1\": message 221 changed more than the cell: a "
-          "cell shown SELF beside an empty number and typed back stores 255 over its 0"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // The kinds the link serves that the check walks, with the system code the
 // simulated system names each by.

@@ -68,6 +68,15 @@ void Mmc810EntryPairsTest::roundTrip_data()
         << Changes{{2, "3|SELF|SELF"}, {8, "9|1|1"}} << QStringList{"9,1=", "9,2="}
         << QStringList{"20|1|1", "8|255|255", "2|<null>|4", "8|5|5"}
         << Changes{{2, "3|SELF|SELF"}, {8, "9|SELF|SELF"}};
+    // An edit that writes "SELF" over a pair showing "SELF" (a number typed
+    // and "SELF" typed back) writes its partner "SELF" too: the Null and the
+    // number behind them stay, and a row given back its position's pair
+    // gets no record.
+    QTest::newRow("SELF and a position pair written again: nothing stored")
+        << recordRows(826, {"0, NULL, 4", "1, 255, 0"})
+        << Changes{{0, "1|SELF|SELF"}, {1, "2|SELF|SELF"}}
+        << QStringList{"1,1=SELF", "1,2=SELF", "2,2=SELF", "2,1=SELF", "3,1=1", "3,2= 3"}
+        << QStringList{"0|<null>|4", "1|255|0"} << Changes{{0, "1|SELF|SELF"}, {1, "2|SELF|SELF"}};
     QTest::newRow("the highest number, its entry's other number as shown")
         << "" << Changes{} << QStringList{"2,2=255"} << QStringList{"1|0|254"}
         << Changes{{1, "2|1|255"}};
