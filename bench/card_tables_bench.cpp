@@ -69,17 +69,20 @@ void preparation(Bench& bench, SheetBench& window)
     emptyCardTables(db);
     LoadCardTables(context);
     complete(window.state, window.data);
-    checked(db.execute(QStringLiteral("CREATE TABLE slot_copy AS SELECT * FROM \"999\" WHERE 0")),
+    checked(db.execute(QStringLiteral("CREATE TABLE slot_copy AS SELECT * FROM \"999\"")),
             "scratch table");
-    checked(db.execute(QStringLiteral("CREATE TABLE port_copy AS SELECT * FROM \"9991\" WHERE 0")),
+    checked(db.execute(QStringLiteral("CREATE TABLE port_copy AS SELECT * FROM \"9991\"")),
             "scratch table");
-    QList<dao::FieldValues> slotRows;
-    QList<dao::FieldValues> portRows;
-    const double read = medianMs([&] {
-        slotRows = recordsOf(db, QStringLiteral("999"));
-        portRows = recordsOf(db, QStringLiteral("9991"));
-    });
-    const double write = medianMs([&] {
+    const QList<dao::FieldValues> slotRows = recordsOf(db, QStringLiteral("999"));
+    const QList<dao::FieldValues> portRows = recordsOf(db, QStringLiteral("9991"));
+    // The read takes the copies, which hold the completed records whatever
+    // state the work in turn with it leaves the card tables in.
+    const Work read{[&] {
+        if (recordsOf(db, QStringLiteral("slot_copy")).size() != slotRows.size() ||
+            recordsOf(db, QStringLiteral("port_copy")).size() != portRows.size())
+            fail(QStringLiteral("the copies lack records"));
+    }};
+    const Work write{[&] {
         auto tx = checked(db.transaction(), "begin");
         checked(db.deleteRows(QStringLiteral("slot_copy")), "empty the copy");
         checked(db.deleteRows(QStringLiteral("port_copy")), "empty the copy");
@@ -88,31 +91,50 @@ void preparation(Bench& bench, SheetBench& window)
         for (const dao::FieldValues& row : portRows)
             checked(db.insertRow(QStringLiteral("port_copy"), row), "write a copy");
         checked(tx.commit(), "commit");
-    });
+    }};
 
-    // On the empty tables: the layout read at opening, then the completion.
-    const double prepare = medianMs([&] { LoadCardTables(context); }, [&] { emptyCardTables(db); });
-    const double completion = medianMs([&] { complete(window.state, window.data); },
-                                       [&] {
-                                           emptyCardTables(db);
-                                           LoadCardTables(context);
-                                       });
-    // The layout read again once the tables are complete.
-    const double prepareFull = medianMs([&] { LoadCardTables(context); });
+    // On the empty tables: the layout read at opening, then the completion;
+    // then both; last the layout read again once the tables are complete.
+    const auto empty = [&] {
+        emptyCardTables(db);
+    };
+    const auto load = [&] {
+        LoadCardTables(context);
+    };
+    const auto completeTables = [&] {
+        complete(window.state, window.data);
+    };
+    const Timing prepare = timeAgainst({load, empty}, read);
+    const Timing completion = timeAgainst({completeTables,
+                                           [&] {
+                                               empty();
+                                               load();
+                                           }},
+                                          write);
+    const Timing both = timeAgainst({[&] {
+                                         load();
+                                         completeTables();
+                                     },
+                                     empty},
+                                    {[&] {
+                                        read.run();
+                                        write.run();
+                                    }});
+    const Timing prepareFull = timeAgainst({load}, read);
 
     bench.line(QStringLiteral("Card tables (999, 9991), system kind %1, %2 records; the "
                               "baselines read 999 and 9991 (%3 ms) and write the records (%4 ms)")
                    .arg(kKind)
                    .arg(slotRows.size() + portRows.size())
-                   .arg(read, 0, 'f', 2)
-                   .arg(write, 0, 'f', 2));
+                   .arg(medianMs(read), 0, 'f', 2)
+                   .arg(medianMs(write), 0, 'f', 2));
     // Reading the layout compares with the plain read, completing the
     // tables with the plain insert of the same records.
-    bench.figure(QStringLiteral("cards prepare kind 34 empty file / read"), prepare, read);
-    bench.figure(QStringLiteral("cards prepare kind 34 complete file / read"), prepareFull, read);
-    bench.figure(QStringLiteral("cards complete kind 34 empty file / insert"), completion, write);
+    bench.figure(QStringLiteral("cards prepare kind 34 empty file / read"), prepare);
+    bench.figure(QStringLiteral("cards prepare kind 34 complete file / read"), prepareFull);
+    bench.figure(QStringLiteral("cards complete kind 34 empty file / insert"), completion);
     bench.figure(QStringLiteral("cards prepare and complete kind 34 empty file / read and insert"),
-                 prepare + completion, read + write);
+                 both);
 }
 
 // The save of the card layout on the completed file through the dispatcher
@@ -130,13 +152,17 @@ void layoutSave(Bench& bench, SheetBench& window)
     }
     window.open(999);
 
+    // One count for both, so that each run writes the opposite of the run
+    // before it, whichever of the two that was.
     int run = 0;
-    const double save =
-        medianMs([&] { window.save(999); }, [&] { changeLayout(window.data, ++run); });
+    const Work save{[&] { window.save(999); },
+                    [&] {
+                        changeLayout(window.data, ++run);
+                    }};
 
     const QList<qint64> carded = rowsOfPorts(db, QStringLiteral("9991"));
     const QList<qint64> planned = rowsOfPorts(db, QStringLiteral("724"));
-    const double plain = medianMs([&] {
+    const Work plain{[&] {
         ++run;
         const int card = run % 2 == 0 ? 23 : 26;
         const int device = run % 2 == 0 ? 0 : 25;
@@ -157,7 +183,7 @@ void layoutSave(Bench& bench, SheetBench& window)
                     "write a plan record");
         }
         checked(tx.commit(), "commit");
-    });
+    }};
 
     bench.line(QStringLiteral("Card layout 999 save, system kind %1: %2 slots, %3 ports in 9991 "
                               "and 724; the baseline makes the same writes as plain statements in "
@@ -165,7 +191,7 @@ void layoutSave(Bench& bench, SheetBench& window)
                    .arg(kKind)
                    .arg(kCabinets * kSlots)
                    .arg(kBasePorts));
-    bench.figure(QStringLiteral("999 save"), save, plain);
+    bench.figure(QStringLiteral("999 save"), timeAgainst(save, plain));
 }
 
 void cardTables(Bench& bench)

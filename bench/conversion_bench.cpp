@@ -77,21 +77,29 @@ void conversions(Bench& bench)
     auto measure = [&](int targetKind, const QString& name) {
         const auto list =
             checked(makeConvMmcList(state.gSheetInfoDb, kCountry, targetKind), "list the tables");
-        auto source = checked(dao::Database::open(request.SourcePath), "open the source");
-        const double copyMs = medianMs(
+        // The source is open for the copy and closed for the conversion,
+        // which opens it itself.
+        dao::Database source;
+        const Work copy{
             [&] {
                 for (const ConvMmcEntry& entry : list)
                     if (source.hasTable(QString::number(entry.mmc_no)))
                         checked(source.copyTableTo(copyPath, QString::number(entry.mmc_no)),
                                 "copy a table");
             },
-            freshCopy);
-        source.close();
+            [&] {
+                freshCopy();
+                source = checked(dao::Database::open(request.SourcePath), "open the source");
+            }};
         request.TargetKind = targetKind;
-        const double convertMs =
-            medianMs([&] { checked(ConvertDatabase(request, state), "convert"); });
+        const Work convert{[&] { checked(ConvertDatabase(request, state), "convert"); },
+                           [&] {
+                               source.close();
+                           }};
+        const Timing timing = timeAgainst(convert, copy);
+        source.close();
         bench.line(QStringLiteral("%1 tables of kind %2").arg(list.size()).arg(targetKind));
-        bench.figure(name, convertMs, copyMs);
+        bench.figure(name, timing);
     };
     measure(kTargetKind, QStringLiteral("conversion 500L same family"));
     measure(kPSystemKind, QStringLiteral("conversion 500L to 500LP"));

@@ -74,8 +74,8 @@ void clipImport(Bench& bench)
         if (outcome.end != ImportEnd::Committed || outcome.stored != kRows)
             fail(QStringLiteral("the import stored %1 rows of %2").arg(outcome.stored).arg(kRows));
     };
-    const auto [imported, direct] = medianPairMs(
-        importList, [&] { writeDirectly(db); }, emptyList);
+    const Timing timing =
+        timeAgainst({importList, emptyList}, {[&] { writeDirectly(db); }, emptyList});
     emptyList();
     importList();
     const qsizetype written = readAll(db, kTable).size();
@@ -87,7 +87,7 @@ void clipImport(Bench& bench)
                               "transaction")
                    .arg(kRows)
                    .arg(kKind));
-    bench.figure(QStringLiteral("import 728"), imported, direct);
+    bench.figure(QStringLiteral("import 728"), timing);
 }
 
 } // namespace

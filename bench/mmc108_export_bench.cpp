@@ -79,9 +79,13 @@ void stationOverviewExport(Bench& bench)
 
     const QString workbook = WorkbookExport::workbookPath(kSheet, bench.folder());
     const QString csv = bench.path(QStringLiteral("MMC108.csv"));
-    const auto [exported, baseline] = medianPairMs(
-        [&] { checked(WorkbookExport::writeWorkbook(grid, kSheet, workbook), "export 108"); },
-        [&] { writeCsv(grid, csv); });
+    const Timing timing = timeAgainst(
+        {[&] {
+            checked(WorkbookExport::writeWorkbook(grid, kSheet, workbook), "export 108");
+        }},
+        {[&] {
+            writeCsv(grid, csv);
+        }});
 
     bench.line(QStringLiteral("Workbook export of sheet 108 on a kind-34 file, %1 stations x %2 "
                               "columns: workbook of %3 bytes; the baseline writes the same titles "
@@ -90,7 +94,7 @@ void stationOverviewExport(Bench& bench)
                    .arg(grid.Cols())
                    .arg(QFile(workbook).size())
                    .arg(QFile(csv).size()));
-    bench.figure(QStringLiteral("workbook export 108"), exported, baseline);
+    bench.figure(QStringLiteral("workbook export 108"), timing);
 }
 
 } // namespace

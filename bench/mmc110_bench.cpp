@@ -69,26 +69,30 @@ void stationOptions(Bench& bench)
     const int ports = fillFile(window.db());
     window.state.gCountryCode = 0;
 
-    const double baseline = medianMs([&] { fillFromTables(window.db(), ports); });
-    const double open = medianMs([&] {
-        window.info.clear(); // as a sheet opened after the program started
-        window.open(110);
-    });
+    const Work baseline{[&] {
+        fillFromTables(window.db(), ports);
+    }};
+    const Timing open = timeAgainst({[&] {
+                                        window.info.clear(); // as a sheet opened after the
+                                                             // program started
+                                        window.open(110);
+                                    }},
+                                    baseline);
     const int rows = window.rows();
     int edit = 0;
-    const double save = medianMs([&] {
+    const Work save{[&] {
         const int changed = edit++;
         window.grid().setTextMatrix(1 + changed % rows, 2,
                                     changed % 2 ? QStringLiteral("ON") : QStringLiteral("OFF"));
         window.save(110);
-    });
+    }};
 
     bench.line(QStringLiteral("Station options (110), system kind %1, %2 stations; the baseline "
                               "reads 110 and 724 and fills a grid")
                    .arg(kKind)
                    .arg(rows));
-    bench.figure(QStringLiteral("mmc110 open"), open, baseline);
-    bench.figure(QStringLiteral("mmc110 save"), save, baseline);
+    bench.figure(QStringLiteral("mmc110 open"), open);
+    bench.figure(QStringLiteral("mmc110 save"), timeAgainst(save, baseline));
 }
 
 } // namespace

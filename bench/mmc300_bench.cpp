@@ -45,23 +45,27 @@ void allEntrySave(Bench& bench, int mmc, int version, const QString& name, const
         fail(QStringLiteral("%1 shows no rows").arg(mmc));
 
     Grid& grid = window.grid();
-    int edit = 0;
-    const double save = medianMs([&] {
-        const int row = grid.FixedRows() + edit++ % rows;
-        const int col = grid.Cols() - 1;
-        grid.setTextMatrix(row, col, grid.TextMatrix(row, col));
-        window.save(mmc, 0, group);
-    });
-
+    // The first save writes the all entry's records; the baseline writes
+    // them again.
+    window.save(mmc, 0, group);
     const QString table = QString::number(mmc);
     const QList<dao::FieldValues> records = recordsOf(db, table);
-    const double baseline = medianMs([&] { rewrite(db, {{table, records}}); });
+    int edit = 0;
+    const Timing timing = timeAgainst({[&] {
+                                          const int row = grid.FixedRows() + edit++ % rows;
+                                          const int col = grid.Cols() - 1;
+                                          grid.setTextMatrix(row, col, grid.TextMatrix(row, col));
+                                          window.save(mmc, 0, group);
+                                      }},
+                                      {[&] {
+                                          rewrite(db, {{table, records}});
+                                      }});
 
     bench.line(QStringLiteral("%1: %2 records saved on the all entry; the baseline inserts them "
                               "in one transaction")
                    .arg(what)
                    .arg(records.size()));
-    bench.figure(QStringLiteral("%1 all-entry save").arg(mmc), save, baseline);
+    bench.figure(QStringLiteral("%1 all-entry save").arg(mmc), timing);
 }
 
 } // namespace

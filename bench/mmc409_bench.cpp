@@ -58,13 +58,8 @@ void trunkOverview(Bench& bench)
     dao::Database& db = window.db();
     const int trunks = recordEveryTrunk(db);
 
-    const double sheet = medianMs([&] {
-        window.open(kSheet);
-        window.expectRows(kSheet, trunks, "trunks");
-    });
-
     Grid plain;
-    const double baseline = medianMs([&] {
+    const auto baseline = [&] {
         const QList<QVariantList> records = readAll(db, QStringLiteral("409"));
         const QList<QVariantList> plan = readAll(db, QStringLiteral("724"));
         if (plan.size() < records.size())
@@ -78,13 +73,18 @@ void trunkOverview(Bench& bench)
             for (int col = 0; col < kCols; ++col)
                 plain.setTextMatrix(row, col, record.value(col % kFields).toString());
         }
-    });
+    };
+    const Timing timing = timeAgainst({[&] {
+                                          window.open(kSheet);
+                                          window.expectRows(kSheet, trunks, "trunks");
+                                      }},
+                                      {baseline});
 
     bench.line(QStringLiteral("Sheet 409 on a kind-34 file, a 409 record per numbered CO line, "
                               "%1 trunks; the baseline reads 409 and 724 and writes as many cells "
                               "into a grid without lookups")
                    .arg(trunks));
-    bench.figure(QStringLiteral("409 open"), sheet, baseline);
+    bench.figure(QStringLiteral("409 open"), timing);
 }
 
 } // namespace

@@ -45,13 +45,13 @@ void pairKinds(Bench& bench)
     }
 
     const int pairs = ports / 2;
-    const double timed = medianMs([&] {
+    const Work timed{[&] {
         window.open(427);
         window.expectRows(427, pairs, "pairs");
         window.save(427);
-    });
+    }};
 
-    const double baseline = medianMs([&] {
+    const Work baseline{[&] {
         const QList<QVariantList> kinds = readAll(db, QStringLiteral("427"));
         const QList<QVariantList> plan = readAll(db, QStringLiteral("724"));
         const QList<QVariantList> cards = readAll(db, QStringLiteral("9991"));
@@ -74,13 +74,13 @@ void pairKinds(Bench& bench)
                 "set a card port's device");
         }
         checked(tx.commit(), "commit");
-    });
+    }};
 
     bench.line(QStringLiteral("Sheet 427 on a kind-34 file, %1 pairs of device 24 or 32: opened "
                               "and saved; the baseline reads 427, 724 and 9991 and writes 427 and "
                               "the devices of 724 and 9991 in one transaction")
                    .arg(pairs));
-    bench.figure(QStringLiteral("427 open and save"), timed, baseline);
+    bench.figure(QStringLiteral("427 open and save"), timeAgainst(timed, baseline));
 }
 
 // 4331 opened on its all entry and saved again and again with one cell
@@ -99,22 +99,22 @@ void flagMatrix(Bench& bench)
     window.expectRows(mmc, 200, "entries");
 
     int edit = 0;
-    const double timed = medianMs([&] {
+    const Work timed{[&] {
         const int row = grid.FixedRows() + edit++ % window.rows();
         grid.setTextMatrix(row, 1, grid.TextMatrix(row, 1));
         window.save(mmc, 0, group);
-    });
+    }};
+    const Work baseline{[&] {
+        rewrite(db, {{QStringLiteral("4331"), recordsOf(db, QStringLiteral("4331"))}});
+    }};
+    const Timing timing = timeAgainst(timed, baseline);
     const int records = int(readAll(db, QStringLiteral("4331")).size());
     if (records != 200)
         fail(QStringLiteral("the all entry wrote %1 records").arg(records));
 
-    const double baseline = medianMs([&] {
-        rewrite(db, {{QStringLiteral("4331"), recordsOf(db, QStringLiteral("4331"))}});
-    });
-
     bench.line(QStringLiteral("Sheet 4331 on its all entry: saved; the baseline reads 4331 and "
                               "writes its 200 records back in one transaction"));
-    bench.figure(QStringLiteral("4331 all-entry save"), timed, baseline);
+    bench.figure(QStringLiteral("4331 all-entry save"), timing);
 }
 
 } // namespace

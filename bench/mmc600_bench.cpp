@@ -103,28 +103,28 @@ void fillFromTables(dao::Database& db, const QString& table, int heads, int memb
 // Opens the sheet as its window does and saves it after a changed cell
 // (row `editRow`), `columns` group columns expected.
 void openAndSave(Bench& bench, SheetBench& window, int mmc, int columns, int editRow,
-                 const std::function<QString(int)>& edited, const std::function<void()>& baseline)
+                 const std::function<QString(int)>& edited, const Work& baseline)
 {
     Grid& grid = window.grid();
-    const auto [open, openBaseline] = medianPairMs(
-        [&] {
-            window.info.clear(); // as a sheet opened after the program started
-            window.open(mmc);
-        },
-        baseline);
+    const Timing open = timeAgainst({[&] {
+                                        window.info.clear(); // as a sheet opened after the
+                                                             // program started
+                                        window.open(mmc);
+                                    }},
+                                    baseline);
     const int shown = grid.Cols() - grid.FixedCols();
     if (shown != columns)
         fail(QStringLiteral("%1 shows %2 groups, not %3").arg(mmc).arg(shown).arg(columns));
     int edit = 0;
-    const auto [save, saveBaseline] = medianPairMs(
-        [&] {
-            const int changed = edit++;
-            grid.setTextMatrix(editRow, 1 + changed % columns, edited(changed));
-            window.save(mmc);
-        },
-        baseline);
-    bench.figure(QStringLiteral("%1 open").arg(mmc), open, openBaseline);
-    bench.figure(QStringLiteral("%1 save").arg(mmc), save, saveBaseline);
+    const Timing save =
+        timeAgainst({[&] {
+                        const int changed = edit++;
+                        grid.setTextMatrix(editRow, 1 + changed % columns, edited(changed));
+                        window.save(mmc);
+                    }},
+                    baseline);
+    bench.figure(QStringLiteral("%1 open").arg(mmc), open);
+    bench.figure(QStringLiteral("%1 save").arg(mmc), save);
 }
 
 void groupSheets(Bench& bench)
@@ -133,14 +133,14 @@ void groupSheets(Bench& bench)
     dao::Database& db = window.db();
     fillFile(db);
 
-    const auto baseline = [&] {
+    const Work baseline{[&] {
         fillFromTables(db, QStringLiteral("601"), 7, kMembers, kFirstMemberField, kFirstMemberRow,
                        kRows);
-    };
-    const auto deviceBaseline = [&] {
+    }};
+    const Work deviceBaseline{[&] {
         fillFromTables(db, QStringLiteral("603"), 1, kDeviceMembers, kDeviceMemberField,
                        kDeviceMemberRow, kDeviceRows);
-    };
+    }};
 
     bench.line(QStringLiteral("Station groups (601), system kind %1, %2 groups of %3 members; the "
                               "baseline reads 601 and 724 and fills a grid")
@@ -200,7 +200,7 @@ void speedAllocation(Bench& bench)
     const int stations = fillSpeedFile(db);
 
     int edit = 0;
-    const double timed = medianMs([&] {
+    const Work timed{[&] {
         window.open(606);
         window.expectRows(606, stations, "stations");
         const int changed = edit++;
@@ -208,23 +208,23 @@ void speedAllocation(Bench& bench)
                                     QString::number(changed % 5));
         window.form.cboGroup.setText(QStringLiteral("20"));
         window.save(606);
-    });
+    }};
     // 724 is read like the others; the records written are those of 606,
     // 105 and 705, as many as the save writes.
-    const double baseline = medianMs([&] {
+    const Work baseline{[&] {
         (void)readAll(db, QStringLiteral("724"));
         QList<TableRecords> tables;
         for (const char* table : {"606", "105", "705"})
             tables.append({QString::fromLatin1(table), recordsOf(db, QString::fromLatin1(table))});
         rewrite(db, tables);
-    });
+    }};
 
     bench.line(QStringLiteral("Speed-dial allocation (606), system kind %1, %2 stations with two "
                               "105 records each; the baseline reads 606, 105 and 724 and writes "
                               "their records")
                    .arg(kKind)
                    .arg(stations));
-    bench.figure(QStringLiteral("606 open and save"), timed, baseline);
+    bench.figure(QStringLiteral("606 open and save"), timeAgainst(timed, baseline));
 }
 
 } // namespace

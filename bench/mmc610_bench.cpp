@@ -71,25 +71,31 @@ void stationGroups(Bench& bench)
     SheetBench window(bench, kKind, QStringLiteral("groups.wtq"), registerMmc610Family);
     fillFile(window.db());
 
-    const double baseline = medianMs([&] { fillFromTables(window.db()); });
+    const Work baseline{[&] {
+        fillFromTables(window.db());
+    }};
     // The first sheet opened after the program started reads its sheet
     // information; any later one finds it read.
-    const double firstOpen = medianMs([&] {
+    const Work firstOpen{[&] {
         window.info.clear();
         window.open(kSheet);
-    });
-    const double open = medianMs([&] { window.open(kSheet); });
+    }};
+    const Timing first = timeAgainst(firstOpen, baseline);
+    const Timing opened = timeAgainst({[&] {
+                                          window.open(kSheet);
+                                      }},
+                                      baseline);
     Grid& grid = window.grid();
     if (grid.Rows() != kRows || grid.TextMatrix(kRows - 1, kGroups).isEmpty())
         fail(QStringLiteral("615 does not show its last member"));
     int edit = 0;
-    const double save = medianMs([&] {
+    const Work save{[&] {
         // A member swapped for another station, so every save writes.
         const int changed = edit++;
         grid.setTextMatrix(kFirstMemberRow + changed % kMembers, 1 + changed % kGroups,
                            QString::number(2000 + changed % 50));
         window.save(kSheet);
-    });
+    }};
 
     bench.line(QStringLiteral("Station groups (615), system kind %1, %2 groups of %3 members; the "
                               "baseline reads 615 and 724 and fills a grid; the first open after "
@@ -97,9 +103,9 @@ void stationGroups(Bench& bench)
                    .arg(kKind)
                    .arg(kGroups)
                    .arg(kMembers));
-    bench.figure(QStringLiteral("615 first open"), firstOpen, baseline);
-    bench.figure(QStringLiteral("615 open"), open, baseline);
-    bench.figure(QStringLiteral("615 save"), save, baseline);
+    bench.figure(QStringLiteral("615 first open"), first);
+    bench.figure(QStringLiteral("615 open"), opened);
+    bench.figure(QStringLiteral("615 save"), timeAgainst(save, baseline));
 }
 
 } // namespace

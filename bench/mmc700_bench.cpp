@@ -52,16 +52,16 @@ void classesOfService(Bench& bench)
         fail(QStringLiteral("701 shows no features"));
 
     int edit = 0;
-    const double save = medianMs([&] {
+    const Work save{[&] {
         window.show(mmc, kAllClasses, kPage);
         const int row = grid.FixedRows() + edit++ % rows;
         grid.setTextMatrix(row, 2, edit % 2 == 0 ? QStringLiteral("ON") : QStringLiteral("OFF"));
         window.save(mmc, kAllClasses, kPage);
-    });
+    }};
 
     dao::Database& db = window.db();
     const int written = rows * kClasses;
-    const double baseline = medianMs(
+    const Work baseline{
         [&] {
             int read = 0;
             auto table = checked(db.openTable(kTable), "read 701");
@@ -84,14 +84,14 @@ void classesOfService(Bench& bench)
             checked(db.deleteRows(kTable,
                                   dao::Criteria().eq(QStringLiteral("tenant_no"), kScratchTenant)),
                     "remove the baseline's records");
-        });
+        }};
 
     bench.line(QStringLiteral("701 on kind 34, %1 classes of every feature: the page of %2 "
                               "features shown and saved into every class (%3 records)")
                    .arg(kClasses)
                    .arg(rows)
                    .arg(written));
-    bench.figure(QStringLiteral("701 show and all-classes save"), save, baseline);
+    bench.figure(QStringLiteral("701 show and all-classes save"), timeAgainst(save, baseline));
 }
 
 } // namespace

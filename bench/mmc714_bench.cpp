@@ -176,22 +176,24 @@ void didTable(Bench& bench)
     SheetBench window(bench, kKind, QStringLiteral("did.wtq"), registerMmc710Family);
     fillFile(window.db());
 
-    const auto baseline = [&] {
+    const Work baseline{[&] {
         fillFromTables(window.db());
-    };
+    }};
     Grid& grid = window.grid();
-    const auto [display, displayBaseline] = medianPairMs([&] { window.open(714); }, baseline);
+    const Timing display = timeAgainst({[&] {
+                                           window.open(714);
+                                       }},
+                                       baseline);
     checkShown(grid);
     int edit = 0;
-    const auto [save, saveBaseline] = medianPairMs(
-        [&] {
-            // A name changed, so every save writes something new.
-            const int changed = edit++;
-            grid.setTextMatrix(1 + changed % kEntries, kNameCol,
-                               QStringLiteral("NEW %1").arg(changed));
-            window.save(714);
-        },
-        baseline);
+    const Timing save = timeAgainst({[&] {
+                                        // A name changed, so every save writes something new.
+                                        const int changed = edit++;
+                                        grid.setTextMatrix(1 + changed % kEntries, kNameCol,
+                                                           QStringLiteral("NEW %1").arg(changed));
+                                        window.save(714);
+                                    }},
+                                    baseline);
     // What was saved displays as before.
     window.open(714);
     checkShown(grid);
@@ -201,8 +203,8 @@ void didTable(Bench& bench)
                               "a grid")
                    .arg(kKind)
                    .arg(kEntries));
-    bench.figure(QStringLiteral("714 DID table display"), display, displayBaseline);
-    bench.figure(QStringLiteral("714 DID table save"), save, saveBaseline);
+    bench.figure(QStringLiteral("714 DID table display"), display);
+    bench.figure(QStringLiteral("714 DID table save"), save);
 }
 
 } // namespace

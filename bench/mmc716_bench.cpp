@@ -62,26 +62,31 @@ void pinPage(Bench& bench)
     SheetBench window(bench, kKind, QStringLiteral("pins.wtq"), registerMmc710Family);
     const int stations = fillFile(window.db());
 
-    const double baseline = medianMs([&] { fillFromTables(window.db(), stations); });
+    const Work baseline{[&] {
+        fillFromTables(window.db(), stations);
+    }};
     Grid& grid = window.grid();
-    const double open = medianMs([&] { window.open(716, 0, kPinPage); });
+    const Timing open = timeAgainst({[&] {
+                                        window.open(716, 0, kPinPage);
+                                    }},
+                                    baseline);
     if (grid.Rows() != stations + 1 || grid.TextMatrix(1, 1) != QStringLiteral("2000") ||
         grid.TextMatrix(stations, 2).isEmpty())
         fail(QStringLiteral("716 does not show every station sorted with its PIN"));
     int edit = 0;
-    const double save = medianMs([&] {
+    const Work save{[&] {
         // A PIN changed, so every save writes.
         const int changed = edit++;
         grid.setTextMatrix(1 + changed % stations, 2, QString::number(1 + changed % kPins));
         window.save(716, 0, kPinPage);
-    });
+    }};
 
     bench.line(QStringLiteral("Station PIN page (716), system kind %1, %2 stations; the baseline "
                               "reads 716 and 724 and fills a grid")
                    .arg(kKind)
                    .arg(stations));
-    bench.figure(QStringLiteral("716 PIN page open"), open, baseline);
-    bench.figure(QStringLiteral("716 PIN page save"), save, baseline);
+    bench.figure(QStringLiteral("716 PIN page open"), open);
+    bench.figure(QStringLiteral("716 PIN page save"), timeAgainst(save, baseline));
 }
 
 } // namespace

@@ -53,18 +53,20 @@ void stationTypes(Bench& bench)
         fail(QStringLiteral("822 shows %1 ports").arg(ports));
 
     Grid& grid = window.grid();
+    // One turn for both, so that each run writes the other type than the
+    // run before it, whichever of the two that was.
     int turn = 0;
     auto items = window.info.itemRows(window.state, kSheet);
     const QString words[2] = {GetItemTextById(window.state, items, kTypes[0]),
                               GetItemTextById(window.state, items, kTypes[1])};
-    const double timed = medianMs([&] { window.save(kSheet); },
-                                  [&] {
-                                      turn = 1 - turn;
-                                      for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-                                          grid.setTextMatrix(row, kTypeCol, words[turn]);
-                                  });
+    const Work timed{[&] { window.save(kSheet); },
+                     [&] {
+                         turn = 1 - turn;
+                         for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+                             grid.setTextMatrix(row, kTypeCol, words[turn]);
+                     }};
 
-    const double baseline = medianMs([&] {
+    const Work baseline{[&] {
         turn = 1 - turn;
         auto tx = checked(db.transaction(), "begin");
         for (int port = kFirstPort; port <= kLastPort; ++port) {
@@ -80,13 +82,13 @@ void stationTypes(Bench& bench)
                 "set a card port's device");
         }
         checked(tx.commit(), "commit");
-    });
+    }};
 
     bench.line(QStringLiteral("Sheet 822 on a kind-34 file, %1 station ports, every row's type "
                               "changed; the baseline writes the same 822, 724 and 9991 rows in "
                               "one transaction")
                    .arg(ports));
-    bench.figure(QStringLiteral("822 save of a kind-34 range"), timed, baseline);
+    bench.figure(QStringLiteral("822 save of a kind-34 range"), timeAgainst(timed, baseline));
 }
 
 } // namespace

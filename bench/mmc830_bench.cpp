@@ -51,15 +51,15 @@ void addressTables(Bench& bench)
     // The section alone: the file's header is written before each run.
     PrintFile print(window.state, window.info, window.registry);
     const QString path = bench.path(QStringLiteral("Database.txt"));
-    const double printed = medianMs(
+    const Work printed{
         [&] { checked(print.PrintFileForEachMMC(kSheet, QStringLiteral("833")), "print 833"); },
         [&] {
             print.abandon();
             checked(print.OpenPrintFile(path), "open the print file");
-        });
-    checked(print.ClosePrintFile(), "close the print file");
+        }};
     int read = 0;
-    const double reading = medianMs([&] {
+    const Work reading{[&] {
+        read = 0;
         auto records = checked(
             db.openTable(kTable, {}, {{QStringLiteral("table_no")}, {QStringLiteral("entry_no")}}),
             "read 833");
@@ -70,19 +70,23 @@ void addressTables(Bench& bench)
                 fields.append(records.value(i));
             ++read;
         }
-    });
+    }};
+    const Timing print833 = timeAgainst(printed, reading);
+    checked(print.ClosePrintFile(), "close the print file");
 
-    const double saved = medianMs([&] { window.save(kSheet, 0, kSavedTable); });
+    const Work saved{[&] {
+        window.save(kSheet, 0, kSavedTable);
+    }};
     QList<dao::FieldValues> rows;
     for (int entry = 0; entry < entries; ++entry)
         rows << entryRow(kSavedTable, entry);
-    const double replaced = medianMs([&] {
+    const Work replaced{[&] {
         auto tx = checked(db.transaction(), "begin");
         checked(tablewrites::replaceRows(
                     db, kTable, dao::Criteria().eq(QStringLiteral("table_no"), kSavedTable), rows),
                 "replace the rows");
         checked(tx.commit(), "commit");
-    });
+    }};
 
     bench.line(QStringLiteral("Sheet 833 on a kind-30 file, %1 tables of %2 entries (%3 records); "
                               "the print's baseline reads every record in one query ordered by "
@@ -91,8 +95,8 @@ void addressTables(Bench& bench)
                    .arg(entries)
                    .arg(read)
                    .arg(kSavedTable));
-    bench.figure(QStringLiteral("833 print to file of 63 full tables"), printed, reading);
-    bench.figure(QStringLiteral("833 save of one full table"), saved, replaced);
+    bench.figure(QStringLiteral("833 print to file of 63 full tables"), print833);
+    bench.figure(QStringLiteral("833 save of one full table"), timeAgainst(saved, replaced));
 }
 
 } // namespace

@@ -44,16 +44,14 @@ void stateList(Bench& bench)
         window.open(kSheet, 0, kPortType);
         window.expectRows(kSheet, ports, "ports");
     };
-    const double shown = medianMs(display);
-    const double save = medianMs([&] { window.save(kSheet, 0, kPortType); });
-    display(); // the save kept every record
-
     Grid plain;
     plain.setCols(3);
     plain.setFixedRows(1);
-    const double read = medianMs([&] { readIntoGrid(db, plain); });
+    const Timing shown = timeAgainst({display}, {[&] {
+                                         readIntoGrid(db, plain);
+                                     }});
     const QList<QVariantList> records = readAll(db, kTable);
-    const double write = medianMs([&] {
+    const Work write{[&] {
         QList<dao::FieldValues> rows;
         for (const QVariantList& record : records)
             rows.append({{QStringLiteral("port_no"), record.value(0)},
@@ -63,14 +61,19 @@ void stateList(Bench& bench)
         checked(db.deleteRows(kTable), "empty 853");
         checked(db.insertRows(kTable, rows), "write 853");
         checked(tx.commit(), "commit");
-    });
+    }};
+    const Timing saved = timeAgainst({[&] {
+                                         window.save(kSheet, 0, kPortType);
+                                     }},
+                                     write);
+    display(); // the save kept every record
 
     bench.line(QStringLiteral("Sheet 853 on a kind-34 file, %1 numbered ports each with a type-0 "
                               "record; the baselines read 853 and 724 into a grid, and write the "
                               "same 853 records in one transaction")
                    .arg(ports));
-    bench.figure(QStringLiteral("853 display of a port type"), shown, read);
-    bench.figure(QStringLiteral("853 save of a port type"), save, write);
+    bench.figure(QStringLiteral("853 display of a port type"), shown);
+    bench.figure(QStringLiteral("853 save of a port type"), saved);
 }
 
 } // namespace

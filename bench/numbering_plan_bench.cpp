@@ -34,15 +34,15 @@ void numberingPlan(Bench& bench)
 
     checked(db.execute(QStringLiteral("CREATE TABLE bench_copy AS SELECT * FROM \"724\" WHERE 0")),
             "scratch table");
-    const double read = medianMs([&db] {
+    const Work read{[&db] {
         auto rows = checked(db.openTable(QStringLiteral("724")), "read the plan");
         int sum = 0;
         for (rows.moveFirst(); !rows.isEOF(); rows.moveNext())
             sum += rows.value(2).toString().size();
         if (sum == 0)
             fail(QStringLiteral("empty plan"));
-    });
-    const double write = medianMs([&db] {
+    }};
+    const Work write{[&db] {
         auto tx = checked(db.transaction(), "begin");
         checked(db.execute(QStringLiteral("DELETE FROM bench_copy")), "empty the copy");
         for (int port = 0; port < kPorts; ++port)
@@ -53,53 +53,66 @@ void numberingPlan(Bench& bench)
                                   {QStringLiteral("tenant2_no"), 6000 + port}}),
                     "write a copy");
         checked(tx.commit(), "commit");
-    });
-    const double baseline = read + write;
+    }};
+    const Work baseline{[&] {
+        read.run();
+        write.run();
+    }};
+    const double readMs = medianMs(read);
+    const double writeMs = medianMs(write);
 
     // The sheet opened on its largest group: layout, group list, plan, rows.
     SheetForm& form = window.form;
     int largest = 0;
-    const double open = medianMs([&] {
-        window.info.clear(); // as a sheet opened after the program started
-        window.open(kSheet);
-        int most = -1;
-        for (int i = 0; i < form.cboGroup.ListCount(); ++i) {
-            window.show(kSheet, 0, i);
-            if (form.grdForm.Rows() > most) {
-                most = form.grdForm.Rows();
-                largest = i;
-            }
-        }
-        window.show(kSheet, 0, largest);
-    });
+    const Timing open =
+        timeAgainst({[&] {
+                        window.info.clear(); // as a sheet opened after the program started
+                        window.open(kSheet);
+                        int most = -1;
+                        for (int i = 0; i < form.cboGroup.ListCount(); ++i) {
+                            window.show(kSheet, 0, i);
+                            if (form.grdForm.Rows() > most) {
+                                most = form.grdForm.Rows();
+                                largest = i;
+                            }
+                        }
+                        window.show(kSheet, 0, largest);
+                    }},
+                    baseline);
     // The open above shows every group once to find the largest; this shows
     // each group again on the open sheet.
-    const double everyGroup = medianMs([&] {
-        for (int i = 0; i < form.cboGroup.ListCount(); ++i)
-            window.show(kSheet, 0, i);
-    });
+    const Timing everyGroup = timeAgainst({[&] {
+                                              for (int i = 0; i < form.cboGroup.ListCount(); ++i)
+                                                  window.show(kSheet, 0, i);
+                                          }},
+                                          baseline);
     window.show(kSheet, 0, largest);
     const int largestRows = window.rows();
-    const double largestGroup = medianMs([&] { window.show(kSheet, 0, largest); });
+    const Timing largestGroup = timeAgainst({[&] {
+                                                window.show(kSheet, 0, largest);
+                                            }},
+                                            baseline);
     int edit = 0;
-    const double save = medianMs([&] {
-        window.data.gPortArray[0].tenant1_no = QString::number(9000 + edit++ % 900);
-        window.save(kSheet, 0, largest);
-    });
+    const Timing save = timeAgainst({[&] {
+                                        window.data.gPortArray[0].tenant1_no =
+                                            QString::number(9000 + edit++ % 900);
+                                        window.save(kSheet, 0, largest);
+                                    }},
+                                    baseline);
 
     bench.line(QStringLiteral("Numbering plan (724), system kind %1, %2 ports numbered; the "
                               "baseline reads 724 (%3 ms) and writes %2 records (%4 ms)")
                    .arg(kKind)
                    .arg(kPorts)
-                   .arg(read, 0, 'f', 2)
-                   .arg(write, 0, 'f', 2));
+                   .arg(readMs, 0, 'f', 2)
+                   .arg(writeMs, 0, 'f', 2));
     bench.line(QStringLiteral("open: layout, plan, every group shown once, then the largest (%1 "
                               "rows)")
                    .arg(largestRows));
-    bench.figure(QStringLiteral("mmc724 open"), open, baseline);
-    bench.figure(QStringLiteral("mmc724 show largest group"), largestGroup, baseline);
-    bench.figure(QStringLiteral("mmc724 show every group"), everyGroup, baseline);
-    bench.figure(QStringLiteral("mmc724 save"), save, baseline);
+    bench.figure(QStringLiteral("mmc724 open"), open);
+    bench.figure(QStringLiteral("mmc724 show largest group"), largestGroup);
+    bench.figure(QStringLiteral("mmc724 show every group"), everyGroup);
+    bench.figure(QStringLiteral("mmc724 save"), save);
 }
 
 } // namespace

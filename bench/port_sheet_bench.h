@@ -65,29 +65,29 @@ inline void portSheetFigure(Bench& bench, const PortSheet& sheet)
     const int lines = numberEveryLine(db, sheet);
 
     int edit = 0;
-    const double timed = medianMs([&] {
+    const Work timed{[&] {
         window.open(sheet.mmc);
         window.expectRows(sheet.mmc, lines, "lines");
         Grid& grid = window.grid();
         const int row = grid.FixedRows() + edit++ % lines;
         grid.setTextMatrix(row, sheet.editedCol, grid.TextMatrix(row, sheet.typedFrom));
         window.save(sheet.mmc);
-    });
+    }};
 
     const QString table = QString::number(sheet.mmc);
-    const double baseline = medianMs([&] {
+    const Work baseline{[&] {
         const QList<dao::FieldValues> records = recordsOf(db, table);
         if (readAll(db, QStringLiteral("724")).size() < records.size())
             fail(QStringLiteral("the plan lacks lines"));
         rewrite(db, {{table, records}});
-    });
+    }};
 
     bench.line(QStringLiteral("Sheet %1 on a kind-34 file, %2 lines, each with its record: "
                               "opened and saved; the baseline reads %1 and 724 and writes the "
                               "records back in one transaction")
                    .arg(sheet.mmc)
                    .arg(lines));
-    bench.figure(QStringLiteral("%1 open and save").arg(sheet.mmc), timed, baseline);
+    bench.figure(QStringLiteral("%1 open and save").arg(sheet.mmc), timeAgainst(timed, baseline));
 }
 
 } // namespace bench

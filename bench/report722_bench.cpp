@@ -61,12 +61,14 @@ void keyReport(Bench& bench)
     SheetInfoCache info(file.state.gSheetInfoDb);
     ReportFrame frame(file.state, info);
 
-    const double baseline = medianMs([&db] {
+    const Work baseline{[&db] {
         (void)readAll(db, QStringLiteral("722"));
         (void)readAll(db, QStringLiteral("724"));
-    });
-    const double report =
-        medianMs([&frame] { checked(frame.ReportForEachMMC(722, 0, 2), "the report"); });
+    }};
+    const Timing report = timeAgainst({[&frame] {
+                                          checked(frame.ReportForEachMMC(722, 0, 2), "the report");
+                                      }},
+                                      baseline);
     // A heading and 15 key lines per station.
     const qsizetype lines = frame.document().lines().size();
     if (lines != qsizetype(stations) * (1 + (kKeys + 2) / 3))
@@ -77,7 +79,7 @@ void keyReport(Bench& bench)
                    .arg(kKind)
                    .arg(stations)
                    .arg(kKeys));
-    bench.figure(QStringLiteral("report 722"), report, baseline);
+    bench.figure(QStringLiteral("report 722"), report);
 }
 
 } // namespace

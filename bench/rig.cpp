@@ -21,14 +21,15 @@ namespace bench {
 
 namespace {
 
-// Runs before the timed ones: caches filled, code paged in.
-constexpr int kWarmUpRuns = 2;
-// Timed runs: at least this many, and on until they have taken this long
-// together, so that a short run is repeated often enough for its median to
-// hold still on a shared machine; never more than the last.
-constexpr int kLeastRuns = 11;
-constexpr double kLeastTotalMs = 400;
-constexpr int kMostRuns = 500;
+// Rounds before the timed ones: caches filled, code paged in.
+constexpr int kWarmUpRounds = 3;
+// Timed rounds: at least this many, and on until they have taken this long
+// together, so that a short piece of work is repeated often enough for the
+// median of its rounds to hold still on a shared machine; never more than
+// the last.
+constexpr int kLeastRounds = 15;
+constexpr double kLeastTotalMs = 1500;
+constexpr int kMostRounds = 1000;
 // The heap the allocator keeps, and the largest block it takes from it
 // rather than from the system directly.
 constexpr int kKeptHeapBytes = 512 * 1024 * 1024;
@@ -60,67 +61,71 @@ void checked(const Result<void>& result, const char* what)
 
 namespace {
 
-double timedMs(const std::function<void()>& run)
+double timedMs(const Work& work)
 {
+    if (work.prepare)
+        work.prepare();
     QElapsedTimer timer;
     timer.start();
-    run();
+    work.run();
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double median(QList<double> times)
+// The value below which a `share` of the sorted `values` lie.
+double quantile(const QList<double>& sorted, double share)
 {
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return sorted.at(qsizetype(share * double(sorted.size() - 1) + 0.5));
 }
 
-bool enoughRuns(const QList<double>& times, double totalMs)
+double median(QList<double> values)
 {
-    return times.size() >= kMostRuns || (times.size() >= kLeastRuns && totalMs >= kLeastTotalMs);
+    std::sort(values.begin(), values.end());
+    return quantile(values, 0.5);
+}
+
+bool enoughRounds(qsizetype rounds, double totalMs)
+{
+    return rounds >= kMostRounds || (rounds >= kLeastRounds && totalMs >= kLeastTotalMs);
 }
 
 } // namespace
 
-double medianMs(const std::function<void()>& run, const std::function<void()>& prepare)
+double medianMs(const Work& work)
 {
-    for (int i = 0; i < kWarmUpRuns; ++i) {
-        if (prepare)
-            prepare();
-        run();
-    }
+    for (int i = 0; i < kWarmUpRounds; ++i)
+        timedMs(work);
     QList<double> times;
     double total = 0;
-    while (!enoughRuns(times, total)) {
-        if (prepare)
-            prepare();
-        times.append(timedMs(run));
+    while (!enoughRounds(times.size(), total)) {
+        times.append(timedMs(work));
         total += times.last();
     }
     return median(times);
 }
 
-std::pair<double, double> medianPairMs(const std::function<void()>& run,
-                                       const std::function<void()>& baseline,
-                                       const std::function<void()>& prepare)
+Timing timeAgainst(const Work& work, const Work& baseline)
 {
-    const auto prepared = [&prepare](const std::function<void()>& work) {
-        if (prepare)
-            prepare();
-        return timedMs(work);
-    };
-    for (int i = 0; i < kWarmUpRuns; ++i) {
-        prepared(run);
-        prepared(baseline);
+    for (int i = 0; i < kWarmUpRounds; ++i) {
+        timedMs(work);
+        timedMs(baseline);
     }
-    QList<double> runTimes;
+    QList<double> workTimes;
     QList<double> baselineTimes;
+    QList<double> ratios;
     double total = 0;
-    while (!enoughRuns(runTimes, total)) {
-        runTimes.append(prepared(run));
-        baselineTimes.append(prepared(baseline));
-        total += runTimes.last();
+    while (!enoughRounds(ratios.size(), total)) {
+        // The work first, then its baseline, in every round alike: each
+        // run of the work finds the file as a run of the baseline left it.
+        const double workMs = timedMs(work);
+        const double baselineMs = timedMs(baseline);
+        workTimes.append(workMs);
+        baselineTimes.append(baselineMs);
+        ratios.append(workMs / baselineMs);
+        total += workMs + baselineMs;
     }
-    return {median(runTimes), median(baselineTimes)};
+    std::sort(ratios.begin(), ratios.end());
+    return {median(workTimes), median(baselineTimes), quantile(ratios, 0.5), quantile(ratios, 0.25),
+            quantile(ratios, 0.75)};
 }
 
 void Report::line(const QString& text)
@@ -135,6 +140,19 @@ void Report::figure(const QString& name, double ms, double baselineMs)
              .arg(ms, 0, 'f', 2)
              .arg(baselineMs, 0, 'f', 2));
     m_figures.append({name, ms / baselineMs});
+}
+
+void Report::figure(const QString& name, const Timing& timing)
+{
+    line(QStringLiteral("%1 took %2 ms, its baseline %3 ms")
+             .arg(name)
+             .arg(timing.ms, 0, 'f', 2)
+             .arg(timing.baselineMs, 0, 'f', 2));
+    line(QStringLiteral("%1, spread: %2 to %3")
+             .arg(name)
+             .arg(timing.low, 0, 'f', 2)
+             .arg(timing.high, 0, 'f', 2));
+    m_figures.append({name, timing.ratio});
 }
 
 void Report::ratio(const QString& name, double value)

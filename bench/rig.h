@@ -45,19 +45,37 @@ template <class T> T checked(Result<T> result, const char* what)
 
 void checked(const Result<void>& result, const char* what);
 
-/// The median time of `run` in milliseconds, `prepare` (not timed) before
-/// each run. Warm-up runs come first; then runs go on until there are
-/// enough of them and they have taken long enough together that a busy
-/// moment of the machine moves the median little.
-double medianMs(const std::function<void()>& run, const std::function<void()>& prepare = {});
+/// A piece of timed work: `run` is timed, `prepare` (not timed) runs
+/// before each run.
+struct Work
+{
+    std::function<void()> run;
+    std::function<void()> prepare = {};
+};
 
-/// The median times of `run` and of its `baseline` in milliseconds, the
-/// two timed in turn, so that the machine's load moves both alike while
-/// they run: the ratio of a busy moment is the ratio of a quiet one.
-/// `prepare` (not timed) runs before each of them.
-std::pair<double, double> medianPairMs(const std::function<void()>& run,
-                                       const std::function<void()>& baseline,
-                                       const std::function<void()>& prepare = {});
+/// The times of a piece of work and of its baseline, taken in turn round
+/// after round: a busy moment of the machine falls on both runs of a round
+/// alike, and the figure is the median of the rounds' ratios.
+struct Timing
+{
+    /// Medians of the work's and the baseline's times, in milliseconds.
+    double ms = 0;
+    double baselineMs = 0;
+    /// The median ratio of a round, and the lower and upper quartiles of
+    /// the ratios (the spread).
+    double ratio = 0;
+    double low = 0;
+    double high = 0;
+};
+
+/// The median time of `work` in milliseconds, for a baseline that stands
+/// against a single run rather than against rounds.
+double medianMs(const Work& work);
+
+/// Times `work` against `baseline`. Warm-up rounds come first; then rounds
+/// go on until there are enough of them and they have taken long enough
+/// together that one busy moment moves the median little.
+Timing timeAgainst(const Work& work, const Work& baseline);
 
 /// The lines of a benchmark: those giving what is measured and the times
 /// behind the figures, printed as they come, then one `name: ratio` per
@@ -66,7 +84,10 @@ class Report
 {
 public:
     void line(const QString& text);
-    /// A figure: `ms` against its baseline's `baselineMs`, both printed now.
+    /// A figure of rounds timed here: the times and the spread printed now.
+    void figure(const QString& name, const Timing& timing);
+    /// A figure of one run: `ms` against its baseline's `baselineMs`, both
+    /// printed now.
     void figure(const QString& name, double ms, double baselineMs);
     /// A figure whose ratio is not of two times measured here.
     void ratio(const QString& name, double value);
@@ -87,6 +108,7 @@ public:
     QString folder() const { return m_dir.path(); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
     void line(const QString& text) { m_report.line(text); }
+    void figure(const QString& name, const Timing& timing) { m_report.figure(name, timing); }
     void figure(const QString& name, double ms, double baselineMs)
     {
         m_report.figure(name, ms, baselineMs);

@@ -264,12 +264,11 @@ double rawTcpSeconds(qint64 count)
         spinUntil([&] { return near->state() == QAbstractSocket::ConnectedState && far; },
                   "stream connection");
     };
-    const double ms = medianMs(
-        [&] {
-            near->write(bytes);
-            spinUntil([&] { return received >= count; }, "TCP stream");
-        },
-        connectStream);
+    const double ms = medianMs({[&] {
+                                    near->write(bytes);
+                                    spinUntil([&] { return received >= count; }, "TCP stream");
+                                },
+                                connectStream});
     return ms / 1e3;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+
+#include "platform/dao/criteria.h"
 #include "platform/result.h"
 
 struct ReportRun;
@@ -14,6 +17,9 @@ struct ReportCase
     /// The case lists rows without a record, as its sheet shows them: it
     /// runs over an empty table too and says itself when there is no data.
     bool rowsWithoutRecords = false;
+    /// The order the case reads the MMC's table in: the frame opens it so,
+    /// and the case reads it once.
+    QList<dao::OrderBy> order = {};
 };
 
 /// The case of an MMC number; none for a number without one.

@@ -54,9 +54,8 @@ Result<void> reportAccountCodes(ReportRun& run)
 
 Result<void> reportClipTranslation(ReportRun& run)
 {
-    auto rows = run.open(QStringLiteral("728"), {{QStringLiteral("entry_no")}});
-    if (!rows)
-        return rows.error();
+    // The frame opened 728 by entry.
+    dao::Recordset* rows = &run.table;
     const QString first = run.captionText(1) + QStringLiteral(": ");
     const QString second = run.captionText(2) + QStringLiteral(": ");
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {

@@ -33,7 +33,7 @@ Result<void> ReportFrame::ReportForEachMMC(int mmc, int group, int item)
                                    dao::Criteria().eq(QStringLiteral("mmc_no"), mmc));
         bool empty = false;
         if (!found->ownTables) {
-            auto table = run.open(QString::number(mmc));
+            auto table = run.open(QString::number(mmc), found->order);
             if (!table)
                 return table.error();
             run.table = std::move(table.value());

@@ -43,10 +43,8 @@ struct Key
 
 Result<void> reportKeyProgramming(ReportRun& run)
 {
-    auto keys =
-        run.open(QStringLiteral("722"), {{QStringLiteral("port_no")}, {QStringLiteral("key_no")}});
-    if (!keys)
-        return keys.error();
+    // The frame opened 722 by port and key.
+    dao::Recordset* keys = &run.table;
     // Each station's keys with a function, stations in ascending port order.
     QList<int> ports;
     QHash<int, QList<Key>> keysOf;

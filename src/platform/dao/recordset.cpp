@@ -228,14 +228,20 @@ Result<Recordset::Row> Recordset::readRow(qint64 rowid) const
     return row;
 }
 
-Result<void> Recordset::runWrite(const QString& sql, const QVariantList& values)
+Result<void> Recordset::runWrite(const QStringList& names, const QVariantList& values)
 {
-    if (!m_write || m_writeSql != sql) {
+    // The statement's text is made only when the fields touched or the kind
+    // of write differ from the last write's: an edit loop makes it once.
+    if (!m_write || m_writeMode != m_editMode || m_writeTouched != m_touched) {
+        const QString sql = m_editMode == EditMode::AddNew ? detail::insertSql(m_table, names)
+                                                           : detail::updateSql(m_table, names) +
+                                                                 QStringLiteral(" WHERE rowid = ?");
         auto prepared = Statement::prepare(*m_connection, sql);
         if (!prepared)
             return prepared.error();
         m_write = std::make_shared<Statement>(std::move(prepared.value()));
-        m_writeSql = sql;
+        m_writeMode = m_editMode;
+        m_writeTouched = m_touched;
     } else {
         m_write->reset();
     }
@@ -262,16 +268,14 @@ Result<void> Recordset::update()
 
     qint64 rowid = -1;
     if (m_editMode == EditMode::AddNew) {
-        if (auto done = runWrite(detail::insertSql(m_table, names), bound); !done)
+        if (auto done = runWrite(names, bound); !done)
             return done.error();
         rowid = sqlite3_last_insert_rowid(m_connection->handle);
     } else {
         rowid = m_rows.at(m_position).rowid;
         if (!names.isEmpty()) {
             bound.append(rowid);
-            if (auto done = runWrite(
-                    detail::updateSql(m_table, names) + QStringLiteral(" WHERE rowid = ?"), bound);
-                !done)
+            if (auto done = runWrite(names, bound); !done)
                 return done.error();
         }
     }

@@ -114,9 +114,10 @@ private:
     int firstLive(int from, int step) const;
     const Row* currentRow() const;
     Result<Row> readRow(qint64 rowid) const;
-    /// `sql` prepared once for this recordset and run again with `values`
-    /// while the next write asks for the same statement.
-    Result<void> runWrite(const QString& sql, const QVariantList& values);
+    /// The insert or update (by the current row's rowid, the last of
+    /// `values`) of the touched fields `names`, prepared once for this
+    /// recordset and run again while the next write touches the same fields.
+    Result<void> runWrite(const QStringList& names, const QVariantList& values);
 
     std::shared_ptr<detail::Connection> m_connection;
     QString m_table; // empty for a read-only query
@@ -130,16 +131,17 @@ private:
     bool m_noMatch = false;
     // Statements an edit loop runs once per row: the last write and the
     // read-back of a written row, kept prepared (shared by copies).
-    std::shared_ptr<detail::Statement> m_write;
-    QString m_writeSql;
-    mutable std::shared_ptr<detail::Statement> m_readBack;
-
     enum class EditMode
     {
         None,
         Edit,
         AddNew
     };
+    std::shared_ptr<detail::Statement> m_write;
+    EditMode m_writeMode = EditMode::None;
+    QList<bool> m_writeTouched;
+    mutable std::shared_ptr<detail::Statement> m_readBack;
+
     EditMode m_editMode = EditMode::None;
     QList<QVariant> m_buffer;
     QList<bool> m_touched;

@@ -140,7 +140,9 @@ void PreviewDoc::append(Item item)
 void PreviewDoc::writeLines(const QString& text, bool closeLast)
 {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    const QStringList pieces = text.split(breaks);
+    // Most texts are one line: split only those that hold a break.
+    const bool broken = text.contains(u'\n') || text.contains(u'\r');
+    const QStringList pieces = broken ? text.split(breaks) : QStringList{text};
     ensureStarted();
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const bool last = i + 1 == pieces.size();

@@ -85,10 +85,10 @@ Result<void> savePortList(SheetContext& context, int mmc, int, int)
         const std::optional<int> port = portOfRow(grid, row);
         if (!port)
             continue;
-        shown.append({*port});
+        shown.append(QVariantList{*port});
         const QString marker = grid.TextMatrix(row, kMarkerCol).trimmed();
         if (marker == listed)
-            kept.append({*port});
+            kept.append(QVariantList{*port});
         else if (marker != dropped)
             return saverefusal::refused(state, siteOf(context, mmc, row, kMarkerCol),
                                         saverefusal::Reason::NotAWord);

@@ -230,6 +230,12 @@ void RecordsetTest::writesInARowEachReachTheFile()
     QVERIFY_RESULT(rs->addNew());
     QVERIFY_RESULT(rs->setValue(QStringLiteral("port_no"), 40));
     QVERIFY_RESULT(rs->update());
+    // An edit of the same field as the add before it changes the row added
+    // and adds none.
+    QVERIFY(rs->findFirst(Criteria().eq(QStringLiteral("port_no"), 40)));
+    QVERIFY_RESULT(rs->edit());
+    QVERIFY_RESULT(rs->setValue(QStringLiteral("port_no"), 50));
+    QVERIFY_RESULT(rs->update());
 
     auto other = Database::open(fx.path(QStringLiteral("rows.db")));
     QVERIFY_RESULT(other);
@@ -242,7 +248,7 @@ void RecordsetTest::writesInARowEachReachTheFile()
         rows << QStringLiteral("%1|%2|%3|%4")
                     .arg(again->value(0).toString(), again->value(1).toString(),
                          again->value(2).toString(), again->value(3).toString());
-    QCOMPARE(rows, (QStringList{"30|6|209|", "10|4|202|302", "20|5|203|303", "40|255||"}));
+    QCOMPARE(rows, (QStringList{"30|6|209|", "10|4|202|302", "20|5|203|303", "50|255||"}));
 }
 
 void RecordsetTest::findComparesTextWithoutCase_data()
