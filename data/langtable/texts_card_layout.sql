@@ -10,7 +10,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9013, 'These station num
 
 -- A port whose card was taken away, where the numbering plan still keeps
 -- its station numbers: its description on 724 and in the duplicate list.
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (9014, 'No card (number kept)');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9014, 'No card (kept)');
 
 -- Said after a save that put a card back where its ports' kept numbers had
 -- been given to other ports meanwhile: the card's ports lost them.
