@@ -19,6 +19,7 @@ constexpr int kNumberCol = 2;
 // Ports of this device are special ports, named by the numbering plan's items.
 constexpr int kSpecialPortDevice = 104;
 constexpr int kDuplicateListPlanMmc = 724;
+constexpr int kDuplicateListNoDevice = 255;
 
 } // namespace
 
@@ -76,6 +77,10 @@ QString DuplicateList::describe(int port)
     if (port < 0 || port >= plan.size())
         return QString();
     const int device = plan.at(port).device;
+    // A number kept on a port whose card was taken away: the list says so,
+    // as OverWrite then takes it from there.
+    if (device == kDuplicateListNoDevice)
+        return GetLangText(m_context.state, kNoCardText);
     // A special port's item: the first row of the id, whatever its masks say.
     if (device == kSpecialPortDevice) {
         const int base = kindPorts(m_context.state.gSystemKind).specialBase;

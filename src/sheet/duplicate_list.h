@@ -27,6 +27,9 @@ public:
     static constexpr int kPortHeaderText = 8382;
     static constexpr int kDescriptionHeaderText = 9001;
     static constexpr int kTenantHeaderText = 8000;
+    /// What a port without a device is described as: its number is kept
+    /// for the card that may come back.
+    static constexpr int kNoCardText = 9014;
 
     /// Lays the list out (the window's load).
     explicit DuplicateList(SheetContext& context);

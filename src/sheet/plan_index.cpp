@@ -3,6 +3,11 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
+bool stationNumbersCollide(const QString& number, const QString& other)
+{
+    return number.startsWith(other) || other.startsWith(number);
+}
+
 Result<PlanIndex> PlanIndex::read(dao::Database& work)
 {
     // A display, save or print reads the plan again and again while it

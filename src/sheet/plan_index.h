@@ -12,6 +12,11 @@ namespace dao {
 class Database;
 }
 
+/// Whether two station numbers of one tenant clash: one begins with the
+/// other (equal ones included), so the system could not tell which of them
+/// is dialled.
+bool stationNumbersCollide(const QString& number, const QString& other);
+
 /// The numbering plan (table 724) read once and looked up in memory: a
 /// port's device and station numbers, and the port of a tenant's station
 /// number. A sheet reads it once per display, save or print instead of
@@ -52,7 +57,7 @@ public:
         std::optional<int> device;
         QString tenant1_no; // trimmed, "" for none
         QString tenant2_no;
-        QString tenant1_stored; // as stored; "" when blank
+        QString tenant1_stored;       // as stored; "" when blank
         int storedLength[2] = {0, 0}; // the numbers' lengths before trimming
     };
     const QList<Record>& records() const { return m_records; }

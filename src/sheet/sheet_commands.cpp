@@ -1,6 +1,8 @@
 // The sheet window's commands: save (and send when on-line), print, the
 // clipboard, find, previous and next, help, close, reload and repeat.
 
+#include <utility>
+
 #include <QScopeGuard>
 
 #include "platform/dao/recordset.h"
@@ -162,13 +164,21 @@ bool SheetWindow::runSave(int mmc, int tenant, int group)
     m_form.edit.gSheetChanged = false;
     if (state.gOnLine) {
         uploadAfterSave(edited, tables);
-        return true;
+    } else {
+        // Said in the status bar, so that a Save that found nothing changed
+        // is not taken for one that did nothing.
+        m_context.ui.showStatus(GetLangText(state, edited ? kSavedText : kNothingChangedText));
+        wait.HideWaitMessage();
     }
-    // Said in the status bar, so that a Save that found nothing changed is
-    // not taken for one that did nothing.
-    m_context.ui.showStatus(GetLangText(state, edited ? kSavedText : kNothingChangedText));
-    wait.HideWaitMessage();
+    followCardChange();
     return true;
+}
+
+void SheetWindow::followCardChange()
+{
+    // Going off-line on a failed sending closes every sheet.
+    if (std::exchange(m_context.data.cardLayoutChanged, false) && !m_unloaded)
+        m_workspace.redrawAfterCardChange(*this);
 }
 
 void SheetWindow::reportSaveFailure(const Error& error)

@@ -50,6 +50,10 @@ struct SheetData
     /// Ports whose card left the layout in memory: the save of the card
     /// layout takes their station numbers out of the numbering plan.
     std::set<int> portsLosingNumbers;
+    /// Set by a committed save that changed the devices or numbers of the
+    /// plan's ports through the card layout: the other open sheets show
+    /// what was there before until they are shown again.
+    bool cardLayoutChanged = false;
 
     SheetData()
     {

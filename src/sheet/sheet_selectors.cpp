@@ -104,6 +104,7 @@ bool SheetWindow::askToSave(int mmc, int tenant, int group, bool bySaveCommand)
                 return false;
             }
             edit.gSheetSent = false;
+            followCardChange();
         }
     }
     edit.gSheetChanged = false;
@@ -346,4 +347,42 @@ void SheetWindow::cboTenant_Click()
     }
     SetSheetForEachMMC(m_context, mmc, chosen, group);
     m_groupShown = choiceOf(m_form.cboGroup);
+}
+
+void SheetWindow::redraw()
+{
+    const int mmc = this->mmc();
+    if (mmc == kSheetSelectorsPlanMmc) {
+        SetSheetForEachMMC(m_context, mmc, displayedTenant(), displayedGroup());
+        return;
+    }
+    AppState& state = m_context.state;
+    const SelectorChoice tenant = choiceOf(m_form.cboTenant);
+    const SelectorChoice group = choiceOf(m_form.cboGroup);
+    const QString selected = state.gSelectedItem;
+    for (const MmcItem& item : state.gMmcList)
+        if (QString::number(item.mmc_no) == m_form.txtMmc.trimmed()) {
+            state.gSelectedItem = QString::number(item.list_index);
+            break;
+        }
+    layOut();
+    state.gSelectedItem = selected;
+    m_context.ui.waitIndicator().HideWaitMessage();
+
+    // The entries shown before, chosen as the user chooses them; an entry
+    // the new lists lack leaves the first one shown.
+    auto chooseAgain = [](Selector& selector, const SelectorChoice& shown) {
+        if (shown.index < 0)
+            return;
+        for (int index = 0; index < selector.ListCount(); ++index)
+            if (selector.List(index) == shown.text) {
+                if (index != selector.ListIndex())
+                    selector.setListIndex(index);
+                return;
+            }
+    };
+    chooseAgain(m_form.cboTenant, tenant);
+    // Their group selector is a setting the display has just shown.
+    if (mmc != 512 && mmc != 816 && mmc != 847)
+        chooseAgain(m_form.cboGroup, group);
 }

@@ -132,6 +132,13 @@ QString SheetWindow::toolbarTooltip(int position) const
 
 void SheetWindow::Initialize()
 {
+    layOut();
+    if (m_services.clipboard)
+        m_services.clipboard->clear();
+}
+
+void SheetWindow::layOut()
+{
     AppState& state = m_context.state;
     m_form.grdFormVisible = false;
     m_context.ui.waitIndicator().ShowWaitMessage(GetLangText(state, kBuildingSheetText),
@@ -173,8 +180,6 @@ void SheetWindow::Initialize()
         }
         applyToolbarRules(item.mmc_no);
     }
-    if (m_services.clipboard)
-        m_services.clipboard->clear();
     mSelectorBusy = false;
     m_groupShown = choiceOf(m_form.cboGroup);
     m_tenantShown = choiceOf(m_form.cboTenant);

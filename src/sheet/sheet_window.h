@@ -68,6 +68,11 @@ public:
     /// Lays the window out and fills it for the MMC list entry that
     /// gSelectedItem names (nothing when it is empty).
     void Initialize();
+    /// Shows the sheet again from the file, its tenant and group entries
+    /// chosen again where the lists still hold them: another sheet's save
+    /// changed what it shows (the card layout). The numbering plan keeps
+    /// the plan in memory with its edits and is only shown again.
+    void redraw();
     /// Whether the user wants the sheet's changes saved (texts 2010, 2011).
     bool askSaveQuestion();
     /// Asks the save question when the sheet has unsaved edits and saves on
@@ -117,6 +122,11 @@ private:
     friend class SheetWorkspace;
 
     void connectEvents();
+    /// Initialize without its clearing of the clipboard.
+    void layOut();
+    /// After a save of this window: the other open sheets follow a change
+    /// of the card layout.
+    void followCardChange();
     void applyColours();
     void applyToolbarRules(int mmc);
     void applyHint(int mmc);

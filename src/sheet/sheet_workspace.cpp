@@ -21,6 +21,8 @@ constexpr int kTooManyTitle = 2321;
 constexpr int kHotelText = 2322;
 constexpr int kHotelMore = 2323;
 constexpr int kHotelCategory = 7;
+constexpr int kStaleSheetsText = 9017;
+constexpr int kWorkspacePlanMmc = 724;
 
 } // namespace
 
@@ -154,6 +156,24 @@ void SheetWorkspace::closeWindow(SheetWindow& window)
     if (m_active == &window)
         m_active = m_windows.empty() ? nullptr : m_windows.back().get();
     m_state.gSheetCount = std::max(0, count());
+}
+
+void SheetWorkspace::redrawAfterCardChange(SheetWindow& saved)
+{
+    QList<SheetWindow*> others;
+    for (const auto& window : m_windows)
+        if (window.get() != &saved)
+            others.append(window.get());
+    QStringList stale;
+    for (SheetWindow* window : others) {
+        if (window->edit().gSheetChanged && window->mmc() != kWorkspacePlanMmc)
+            stale << window->form().txtMmc.trimmed();
+        else
+            window->redraw();
+    }
+    if (!stale.isEmpty())
+        m_ui.messages().inform(GetLangText(m_state, kStaleSheetsText) + QStringLiteral("\r\n") +
+                               stale.join(QStringLiteral(", ")));
 }
 
 bool SheetWorkspace::offerToSaveAll()

@@ -58,6 +58,12 @@ public:
     /// The open window of an MMC, or null.
     SheetWindow* windowOf(int mmc) const;
 
+    /// After `saved` changed the card layout: every other open sheet is shown
+    /// again from the file, but one with edits not yet saved, which stays
+    /// as it is and is named to the user (the numbering plan, whose edits
+    /// are kept in memory, is shown again all the same).
+    void redrawAfterCardChange(SheetWindow& saved);
+
     /// Closes a window without asking (its unload).
     void closeWindow(SheetWindow& window);
     void CloseAllSheets();

@@ -31,7 +31,7 @@ struct Plan : SheetHarness
 {
     Plan() : SheetHarness(kDescriptions)
     {
-        for (int number : {230, 231, 232, 233, 144, 8000, 8382, 9001})
+        for (int number : {230, 231, 232, 233, 144, 8000, 8382, 9001, 9014})
             state.gLangTexts.insert(number, 0, text(number));
         data.gPortArray.resize(400);
         setPort(5, 7, "201", "301");
@@ -41,6 +41,7 @@ struct Plan : SheetHarness
         setPort(341, 104, "502", "");
         setPort(342, 104, "503", "");
         setPort(9, 66, "9", "");
+        setPort(12, 255, "212", "");
         form.edit.gEditValid = true;
     }
 
@@ -123,6 +124,7 @@ void DuplicateListTest::describesSpecialPorts_data()
     QTest::newRow("blank item name") << 341 << "";
     QTest::newRow("special port without an item") << 342 << "";
     QTest::newRow("device without a definition") << 9 << "";
+    QTest::newRow("number kept on a port whose card was taken") << 12 << text(9014);
 }
 
 void DuplicateListTest::describesSpecialPorts()

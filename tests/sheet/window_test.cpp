@@ -32,6 +32,8 @@ private slots:
     void closingAllOffersTheUnsavedEdits();
     void aDatabaseErrorOnSaveNamesItsCause();
     void closingLastWindowLeavesCountAtZero();
+    void cardChangeRedrawsTheOtherSheets_data();
+    void cardChangeRedrawsTheOtherSheets();
 };
 
 void WindowTest::toolbarByMmc_data()
@@ -347,6 +349,79 @@ void WindowTest::closingLastWindowLeavesCountAtZero()
     h.workspace->CloseAllSheets();
     QCOMPARE(h.state.gSheetCount, 0);
     QCOMPARE(h.workspace->activeWindow(), nullptr);
+}
+
+void WindowTest::cardChangeRedrawsTheOtherSheets_data()
+{
+    QTest::addColumn<bool>("changed"); // the card save changed the ports
+    QTest::newRow("the card layout changed") << true;
+    QTest::newRow("a save that changed no port") << false;
+}
+
+// After a card layout save that changed the ports, every other open sheet
+// shows the file again, but one with unsaved edits, which is named; the
+// numbering plan, whose edits live in memory, is shown again all the same.
+void WindowTest::cardChangeRedrawsTheOtherSheets()
+{
+    QFETCH(bool, changed);
+    WindowHarness h(layoutRow(100, 3) + layoutRow(101, 3) + layoutRow(724, 3) + layoutRow(999, 3));
+    // Each display writes how many displays its sheet has had so far.
+    QHash<int, int> displays;
+    SheetFamily counted;
+    counted.display = [&displays](SheetContext& context, int& mmc, int&, int&) -> Result<void> {
+        context.form.grdForm.setTextMatrix(1, 1, QString::number(++displays[mmc]));
+        return {};
+    };
+    counted.save = [](SheetContext&, int&, int&, int&) -> Result<void> {
+        return {};
+    };
+    SheetFamily cards = counted;
+    cards.save = [changed](SheetContext& context, int&, int&, int&) -> Result<void> {
+        context.afterCommit.add([&data = context.data, changed] {
+            if (changed)
+                data.cardLayoutChanged = true;
+        });
+        return {};
+    };
+    for (int mmc : {100, 724})
+        for (auto side : {SheetFamilyRegistry::Side::Display, SheetFamilyRegistry::Side::Save})
+            h.workspace->registry().registerFamily(SheetFamilyRegistry::familyOf(mmc, side),
+                                                   counted);
+    for (auto side : {SheetFamilyRegistry::Side::Display, SheetFamilyRegistry::Side::Save})
+        h.workspace->registry().registerFamily(SheetFamilyRegistry::familyOf(999, side), cards);
+    h.setList({mmcItem(100), mmcItem(101), mmcItem(724), mmcItem(999)});
+
+    auto answerNo = [&h] {
+        h.ui.scripted.answers.enqueue(UserMessages::Answer::No);
+    };
+    SheetWindow* clean = h.open(0);
+    SheetWindow* edited = h.open(1);
+    typeInto(edited->form().grdForm, 2, 1, QStringLiteral("mine"));
+    answerNo();
+    SheetWindow* plan = h.open(2);
+    typeInto(plan->form().grdForm, 2, 1, QStringLiteral("2011"));
+    answerNo();
+    SheetWindow* layout = h.open(3);
+    typeInto(layout->form().grdForm, 2, 1, QStringLiteral("STN 32"));
+    h.messages();
+
+    layout->ExcutetbrChildFunction(Button::Save);
+
+    QCOMPARE(clean->form().grdForm.TextMatrix(1, 1), QString::number(changed ? 2 : 1));
+    QVERIFY(!clean->edit().gSheetChanged);
+    QCOMPARE(clean->form().grdForm.TextMatrix(2, 1), QString());
+    // The edits of the sheet left as it was stay, and it is named.
+    QCOMPARE(edited->form().grdForm.TextMatrix(1, 1), QStringLiteral("1"));
+    QCOMPARE(edited->form().grdForm.TextMatrix(2, 1), QStringLiteral("mine"));
+    QVERIFY(edited->edit().gSheetChanged);
+    QCOMPARE(h.messages(),
+             changed ? QStringList{text(9017) + QStringLiteral("\r\n101")} : QStringList());
+    // The plan is shown again, and still counts its edits as unsaved.
+    QCOMPARE(plan->form().grdForm.TextMatrix(1, 1), QString::number(changed ? 2 : 1));
+    QVERIFY(plan->edit().gSheetChanged);
+    QCOMPARE(h.workspace->activeWindow(), layout);
+    QVERIFY(!h.workspace->data().cardLayoutChanged);
+    QCOMPARE(h.workspace->count(), 4);
 }
 
 VARNIK_TEST_GUILESS_MAIN(WindowTest)

@@ -169,8 +169,8 @@ void NumberingPlanRuleTest::collisions_data()
         << QStringList{"0|25|"} << kTenant1 << "25" << QStringList();
     QTest::newRow("a longer number of the file that begins with it")
         << QStringList{"9|25810|"} << kTenant1 << "2581" << QStringList{"9|25810"};
-    QTest::newRow("a number left on a port no card has")
-        << QStringList{"9|25||255", "10|2|"} << kTenant1 << "258" << QStringList{"10|2"};
+    QTest::newRow("a number kept on a port no card has")
+        << QStringList{"9|25||255", "10|2|"} << kTenant1 << "258" << QStringList{"9|25", "10|2"};
     QTest::newRow("blanks around the typed number")
         << has25 << kTenant1 << " 258 " << QStringList{"9|25"};
 }

@@ -5,13 +5,13 @@
 #include "platform/grid/grid.h"
 #include "sheet/cell_checks.h"
 #include "sheet/duplicate_list.h"
+#include "sheet/plan_index.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_services.h"
 #include "sheet/validation/after_edit_check.h"
 #include "sheet/validation/after_edit_rules.h"
-#include "shell/lookups.h"
 
 namespace {
 
@@ -34,15 +34,6 @@ QString& numberIn(PortEntry& entry, int tenant)
 PortEntry* planEntry(SheetData& data, int port)
 {
     return port >= 0 && port < data.gPortArray.size() ? &data.gPortArray[port] : nullptr;
-}
-
-// Two numbers of a tenant collide when one begins with the other (equal
-// ones included): the system could not tell which of them is dialled. A
-// longer number from the file counts too, though the sheet takes only four
-// characters.
-bool collide(const QString& typed, const QString& existing)
-{
-    return typed.startsWith(existing) || existing.startsWith(typed);
 }
 
 int portOfRow(const AfterEditCheck& check, int row)
@@ -87,12 +78,14 @@ void checkPlanNumber(AfterEditCheck& check)
     QList<PortEntry>& plan = context.data.gPortArray;
     // Every port of the plan, not only those of the range on the sheet.
     for (int port = 0; port < plan.size(); ++port) {
-        // A number left on a port that no card has reaches no one, so it
-        // does not keep the number from another port.
-        if (port == edited || plan[port].device == EmptyByte)
+        // A number kept on a port that no card has counts too: it is
+        // the port's again when a card is put back.
+        if (port == edited)
             continue;
+        // A longer number from the file counts too, though the sheet takes
+        // only four characters.
         const QString existing = numberIn(plan[port], tenant).trimmed();
-        if (!existing.isEmpty() && collide(number, existing))
+        if (!existing.isEmpty() && stationNumbersCollide(number, existing))
             list.addPort(port, existing);
     }
 

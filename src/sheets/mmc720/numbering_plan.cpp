@@ -57,6 +57,7 @@ constexpr int kPortInSlotHeader = 9226;
 constexpr int kNumberingPlanNoDataText = 2247;
 constexpr int kNumberingPlanTenantText = 8000;
 constexpr int kNoneText = 10000;
+constexpr int kNumberKeptText = 9014;
 
 // Grid columns.
 constexpr int kPortCol = 0;
@@ -209,7 +210,9 @@ void addPortRow(SheetContext& context, const QList<PortInfoRow>& rows, const Dev
         }
     }
     grid.setTextMatrix(row, kNumberingPlanNameCol,
-                       portName(context.state, context.info, devices, port, device, group.name));
+                       device == kNoDevice ? GetLangText(context.state, kNumberKeptText)
+                                           : portName(context.state, context.info, devices, port,
+                                                      device, group.name));
     grid.setTextMatrix(row, kTenant1Col, entry.tenant1_no);
     grid.setTextMatrix(row, kTenant2Col, entry.tenant2_no);
 }
@@ -266,7 +269,11 @@ Result<void> displayNumberingPlan(SheetContext& context, int group)
     for (int port = std::max(groupOnSheet.start, 0); port <= groupOnSheet.end && port < plan.size();
          ++port) {
         const PortEntry& entry = plan.at(port);
-        if (entry.device == kNoDevice || !entry.in_plan)
+        // A port without a device is shown only while it keeps a number of
+        // the card taken from it, so that the number can be seen and cleared.
+        const bool keepsNumber =
+            !entry.tenant1_no.trimmed().isEmpty() || !entry.tenant2_no.trimmed().isEmpty();
+        if ((entry.device == kNoDevice && !keepsNumber) || !entry.in_plan)
             continue;
         addPortRow(context, rows, devices, groupOnSheet, port);
     }

@@ -21,6 +21,7 @@
 #include "sheet/card_catalogue.h"
 #include "sheet/card_slot_cells.h"
 #include "sheet/plan_index.h"
+#include "sheet/port_rows.h"
 #include "sheet/print_context.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
@@ -64,6 +65,9 @@ constexpr int kCabinetText = 227;
 constexpr int kSlotText = 228;
 constexpr int kPortsText = 9012;
 constexpr int kNumbersOnNoCardText = 9013;
+constexpr int kNumbersTakenText = 9015;
+constexpr int kHeldByText = 9016;
+constexpr int kPortWordText = 8382;
 constexpr int kNoneText = 10000;
 
 const QString kPlanTable = QStringLiteral("724");
@@ -277,9 +281,17 @@ Result<QVariantList> writeDevices(SheetContext& context, const KindCardLayout& l
     return tablewrites::updateExisting(work, kPlanTable, kPortNo, planned);
 }
 
+// A station number and the port it stands on, as the messages name it:
+// "201 (PORT 0)".
+QString numberOnPort(const AppState& state, const QString& number, int port)
+{
+    return number + QStringLiteral(" (") + GetLangText(state, kPortWordText) + u' ' +
+           QString::number(port) + u')';
+}
+
 // The station numbers of ports that had a device and lose it with this
-// save. The numbering plan keeps them, as an emptied slot leaves them; the
-// user is told, since no one can be reached on them.
+// save, each with its port. The numbering plan keeps them, as an emptied
+// slot leaves them; the user is told, since no one can be reached on them.
 Result<QStringList> numbersLeftWithoutCard(SheetContext& context, const KindCardLayout& layout)
 {
     auto plan = PlanIndex::read(context.state.gWorkDb);
@@ -292,9 +304,76 @@ Result<QStringList> numbersLeftWithoutCard(SheetContext& context, const KindCard
             continue;
         for (const QString& number : {record.tenant1_no, record.tenant2_no})
             if (!number.isEmpty())
-                numbers << number;
+                numbers << numberOnPort(context.state, number, record.port);
     }
     return numbers;
+}
+
+// A number kept for a card that comes back, which another port took
+// meanwhile.
+struct KeptNumberTaken
+{
+    int port = 0;
+    int tenant = 0; // 0 tenant1_no, 1 tenant2_no
+    QString number;
+    int holder = 0;
+};
+
+// The ports that get a device with this save after having none take their
+// kept numbers up again, unless a port that has a device after the save
+// holds a number that collides with one: then the card's port loses it, so
+// that no number stands on two ports that can be reached. Ports coming back
+// are looked at in table order, each against those before it as well.
+Result<QList<KeptNumberTaken>> keptNumbersTaken(SheetContext& context, const KindCardLayout& layout)
+{
+    auto plan = PlanIndex::read(context.state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const SheetData& data = context.data;
+    auto deviceAfter = [&](const PlanIndex::Record& record) {
+        return record.port < layout.basePorts ? deviceOf(data, true, record.port)
+                                              : record.device.value_or(kNoDevice);
+    };
+    auto comesBack = [&](const PlanIndex::Record& record) {
+        return record.port < layout.basePorts && record.device.value_or(kNoDevice) == kNoDevice &&
+               deviceAfter(record) != kNoDevice;
+    };
+    QList<KeptNumberTaken> taken;
+    for (int tenant = 0; tenant < 2; ++tenant) {
+        auto numberOf = [tenant](const PlanIndex::Record& record) {
+            return tenant == 0 ? record.tenant1_no : record.tenant2_no;
+        };
+        QList<std::pair<int, QString>> held;
+        for (const PlanIndex::Record& record : plan->records())
+            if (deviceAfter(record) != kNoDevice && !comesBack(record) &&
+                !numberOf(record).isEmpty())
+                held.append({record.port, numberOf(record)});
+        for (const PlanIndex::Record& record : plan->records()) {
+            const QString number = numberOf(record);
+            if (!comesBack(record) || number.isEmpty())
+                continue;
+            const auto holder = std::find_if(held.cbegin(), held.cend(), [&](const auto& other) {
+                return other.first != record.port && stationNumbersCollide(number, other.second);
+            });
+            if (holder == held.cend())
+                held.append({record.port, number});
+            else
+                taken.append({record.port, tenant, number, holder->first});
+        }
+    }
+    return taken;
+}
+
+Result<void> clearTakenNumbers(dao::Database& work, const QList<KeptNumberTaken>& taken)
+{
+    for (const KeptNumberTaken& number : taken) {
+        const QString field = stationColumn(number.tenant);
+        if (auto cleared = work.updateRows(kPlanTable, {{field, QVariant()}},
+                                           dao::Criteria().eq(kPortNo, number.port));
+            !cleared)
+            return cleared.error();
+    }
+    return {};
 }
 
 // Card and device names as the print and the preview give them: the first
@@ -482,6 +561,11 @@ Result<void> saveCardLayout(SheetContext& context, int, int, int group)
     auto leftWithoutCard = numbersLeftWithoutCard(context, *layout);
     if (!leftWithoutCard)
         return leftWithoutCard.error();
+    auto taken = keptNumbersTaken(context, *layout);
+    if (!taken)
+        return taken.error();
+    if (auto cleared = clearTakenNumbers(state.gWorkDb, *taken); !cleared)
+        return cleared;
     auto planned = writeDevices(context, *layout);
     if (!planned)
         return planned.error();
@@ -490,17 +574,38 @@ Result<void> saveCardLayout(SheetContext& context, int, int, int group)
             context.ui.messages().inform(GetLangText(context.state, kNumbersOnNoCardText) + kCrLf +
                                          numbers.join(QStringLiteral(", ")));
         });
+    if (!taken->isEmpty())
+        context.afterCommit.add([&context, taken = *taken] {
+            const AppState& shown = context.state;
+            QStringList lines;
+            for (const KeptNumberTaken& number : taken)
+                lines << numberOnPort(shown, number.number, number.port) + QStringLiteral(", ") +
+                             GetLangText(shown, kHeldByText) + u' ' +
+                             QString::number(number.holder);
+            context.ui.messages().inform(GetLangText(shown, kNumbersTakenText) + kCrLf +
+                                         lines.join(kCrLf));
+        });
 
     // Memory follows once the file has the devices and the numbers.
-    context.afterCommit.add(
-        [&data = context.data, ports = *planned, devices = context.data.gCardPortType] {
-            cardTablesSaved(data);
-            for (const QVariant& port : ports) {
-                const int p = port.toInt();
-                if (p < data.gPortArray.size())
-                    data.gPortArray[p].device = devices[size_t(p)];
+    context.afterCommit.add([&data = context.data, ports = *planned,
+                             devices = context.data.gCardPortType, taken = *taken] {
+        cardTablesSaved(data);
+        if (!ports.isEmpty() || !taken.isEmpty())
+            data.cardLayoutChanged = true;
+        for (const KeptNumberTaken& number : taken)
+            if (number.port < data.gPortArray.size()) {
+                QString& kept = number.tenant == 0 ? data.gPortArray[number.port].tenant1_no
+                                                   : data.gPortArray[number.port].tenant2_no;
+                // An edit of the open plan since its reading stays.
+                if (kept.trimmed() == number.number)
+                    kept.clear();
             }
-        });
+        for (const QVariant& port : ports) {
+            const int p = port.toInt();
+            if (p < data.gPortArray.size())
+                data.gPortArray[p].device = devices[size_t(p)];
+        }
+    });
     return {};
 }
 

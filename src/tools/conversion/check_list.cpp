@@ -43,6 +43,7 @@ Result<void> CheckList::begin(const QString& path)
 
 Result<void> CheckList::writeHeader(const QString& header)
 {
+    m_hasHeader = true;
     return write(header + kCrLf + kCrLf);
 }
 

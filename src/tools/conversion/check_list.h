@@ -55,6 +55,9 @@ public:
     Result<void> begin(const QString& path);
     /// The header line, CR LF and an empty line, in one write.
     Result<void> writeHeader(const QString& header);
+    /// Whether this conversion keeps a check list: the conversions without
+    /// a header leave the file empty.
+    bool hasHeader() const { return m_hasHeader; }
     /// The entry in one write; an entry without remarks writes nothing.
     Result<void> append(const CheckListEntry& entry);
     void close() { m_file.close(); }
@@ -63,4 +66,5 @@ private:
     Result<void> write(const QString& text);
 
     ConversionLog m_file;
+    bool m_hasHeader = false;
 };

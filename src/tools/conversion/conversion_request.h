@@ -42,6 +42,8 @@ enum class NotCarriedCause
     TypeMismatch,
     NoSuchField,
     NoSuchTable,
+    /// A row of a port the target kind has no place for (key labels).
+    NoSuchPort,
 };
 
 /// One value, or one whole table, the target did not take. The field keeps

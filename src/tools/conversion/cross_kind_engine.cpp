@@ -14,6 +14,7 @@
 #include "shell/app_state.h"
 #include "tools/conversion/conv_mmc_list.h"
 #include "tools/conversion/conversion_context.h"
+#include "tools/conversion/key_label_tables.h"
 #include "tools/conversion/port_mask_tables.h"
 #include "tools/conversion/table_copy.h"
 
@@ -677,7 +678,12 @@ Result<void> runCrossKindEngine(ConversionContext& context, const CrossKindMembe
             return committed;
         context.advance(++done);
     }
-    return {};
+    // The key labels follow their stations as every port field does.
+    const bool movedCard = member.renumbersMovedCard;
+    const int newFirstPort = movedCard ? run.newFirstPort : 0;
+    return carryKeyLabels(context, [&context, newFirstPort, movedCard](int port) {
+        return renumberedPort(context.portRanges, port, newFirstPort, movedCard);
+    });
 }
 
 Result<void> Convert500MTo500L(ConversionContext& context)

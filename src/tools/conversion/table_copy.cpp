@@ -6,6 +6,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "tools/conversion/conversion_context.h"
+#include "tools/conversion/key_label_tables.h"
 
 namespace {
 
@@ -65,9 +66,9 @@ Result<void> carryValue(ConversionContext& context, int mmc, int row,
     return {};
 }
 
-Result<void> copyTableRows(ConversionContext& context, int mmc)
+Result<void> copyRows(ConversionContext& context, const QString& table, int mmc,
+                      const RowAdjust& adjust)
 {
-    const QString table = QString::number(mmc);
     if (!context.ConvSourceDb.hasTable(table))
         return {};
     auto source = context.ConvSourceDb.openTable(table);
@@ -98,9 +99,15 @@ Result<void> copyTableRows(ConversionContext& context, int mmc)
                                           sourceFields.at(k).name, source->value(k), values);
                 !carried)
                 return carried;
-        rows.append(std::move(values));
+        if (!adjust || adjust(row, values))
+            rows.append(std::move(values));
     }
     return context.ConvTargetDb.insertRows(table, rows);
+}
+
+Result<void> copyTableRows(ConversionContext& context, int mmc)
+{
+    return copyRows(context, QString::number(mmc), mmc, {});
 }
 
 Result<void> CopyEveryTable(ConversionContext& context)
@@ -123,5 +130,6 @@ Result<void> CopyEveryTable(ConversionContext& context)
             return committed;
         context.advance(++done);
     }
-    return {};
+    // Ports keep their numbers within a family.
+    return carryKeyLabels(context, [](int port) { return std::optional<int>(port); });
 }

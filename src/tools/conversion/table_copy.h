@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QVariant>
 
 #include "platform/dao/database.h"
@@ -26,6 +28,16 @@ Result<void> carryValue(ConversionContext& context, int mmc, int row,
 /// with rows that the target lacks goes into the outcome; a table the source
 /// lacks adds nothing. Any other failure of the database ends the copy.
 Result<void> copyTableRows(ConversionContext& context, int mmc);
+
+/// Decides on a row of copyRows as it goes into the new file, given its
+/// position in the source from 1 and its values: it may change them, and
+/// false leaves the row out.
+using RowAdjust = std::function<bool(int row, dao::FieldValues& values)>;
+
+/// copyTableRows for any table of the file, `mmc` naming it in the outcome;
+/// each row first passes `adjust` where one is given.
+Result<void> copyRows(ConversionContext& context, const QString& table, int mmc,
+                      const RowAdjust& adjust);
 
 /// Rids the numbering plan of the ports from `fromPort` on whose two station
 /// numbers are both the empty text. A port whose numbers are both Null

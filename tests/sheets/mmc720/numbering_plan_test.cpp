@@ -135,12 +135,14 @@ void NumberingPlanTest::display_data()
     QTest::addColumn<QString>("header3");
     QTest::addColumn<QList<int>>("widths23");
 
-    // Port 5 has device 255, ports 2, 3, 6, 7 no record: no rows. Ports 8 and
-    // 9 lie in no slot; 9 has a special code and shows the group's name.
+    // Ports 2, 3, 7 have no record and port 6 device 255 without a number:
+    // no rows. Port 5 has device 255 and keeps the number of the card taken
+    // from it, which shows to be cleared. Ports 8 and 9 lie in no slot; 9
+    // has a special code and shows the group's name.
     QTest::newRow("slot group") << 0
                                 << QStringList{"0|1|1|1|KEYSET A|201|301", "1|2|1|2|SLT|202|",
-                                               "4|1|2|1|KEYSET A|205|", "8|1|||KEYSET A|208|",
-                                               "9|120|||CAB|209|"}
+                                               "4|1|2|1|KEYSET A|205|",    "5|255|2|2|#9014|206|",
+                                               "8|1|||KEYSET A|208|",      "9|120|||CAB|209|"}
                                 << "#9226" << QList<int>{1100, 1300};
     QTest::newRow("list of type 150: records only, numbered")
         << 1 << QStringList{"10|150||1|LIST|210|", "12|150||2|LIST||"} << "#8277"
@@ -166,7 +168,7 @@ void NumberingPlanTest::display()
     QFETCH(QString, header3);
     QFETCH(QList<int>, widths23);
 
-    PlanSheet sheet;
+    PlanSheet sheet(sheetInfo(), planRows() + planRow(6, 255, QString(), QString()));
     sheet.show(group);
 
     QCOMPARE(sheet.shownRows(), rows);
@@ -361,6 +363,7 @@ void NumberingPlanTest::preview_data()
                "(   0) DEV:1     SLOT:1  #9226:1  NAME:KEYSET A      TEN1:201   TEN2:301   ",
                "(   1) DEV:2     SLOT:1  #9226:2  NAME:SLT           TEN1:202   TEN2:      ",
                "(   4) DEV:1     SLOT:2  #9226:1  NAME:KEYSET A      TEN1:205   TEN2:      ",
+               "(   5) DEV:255   SLOT:2  #9226:2  NAME:#9014         TEN1:206   TEN2:      ",
                "(   8) DEV:1     SLOT:   #9226:   NAME:KEYSET A      TEN1:208   TEN2:      ",
                "(   9) DEV:120   SLOT:   #9226:   NAME:CAB           TEN1:209   TEN2:      "};
     QTest::newRow("list: the hidden slot column left out, name in 15")

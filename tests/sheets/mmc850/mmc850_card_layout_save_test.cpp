@@ -51,6 +51,8 @@ private slots:
     void saveThatFailsLeavesFileAndMemory();
     void committedSaveReachesThePlanInMemory();
     void numbersLeftOnNoCardAreNamed();
+    void cardPutBackKeepsANumberOnOnePort_data();
+    void cardPutBackKeepsANumberOnOnePort();
 };
 
 void Mmc850CardLayoutSaveTest::oneCabinetRoundTrip()
@@ -291,11 +293,109 @@ void Mmc850CardLayoutSaveTest::numbersLeftOnNoCardAreNamed()
     sheet.setDevice(4, 7);
     QVERIFY_RESULT(sheet.saveCabinet(0));
 
-    QCOMPARE(sheet.ui.scripted.shown, QStringList{QStringLiteral("ON NO CARD:\r\n201, 202, 301")});
+    QCOMPARE(
+        sheet.ui.scripted.shown,
+        QStringList{QStringLiteral("ON NO CARD:\r\n201 (PORT 0), 202 (PORT 1), 301 (PORT 1)")});
     QCOMPARE(sheet.storedOf(724, 1), QStringLiteral("1|255|202|301"));
     sheet.ui.scripted.shown.clear();
     QVERIFY_RESULT(sheet.saveCabinet(0));
     QCOMPARE(sheet.ui.scripted.shown, QStringList{});
+}
+
+void Mmc850CardLayoutSaveTest::cardPutBackKeepsANumberOnOnePort_data()
+{
+    // The plan as the file holds it ("port|device|tenant 1|tenant 2", device
+    // "null" for a Null, a port left out has no record); slot 0 (ports
+    // 0-31) gets its card back, the other ports keep their devices.
+    QTest::addColumn<QStringList>("plan");
+    QTest::addColumn<QStringList>("after"); // "port|tenant 1|tenant 2" in the file
+    QTest::addColumn<QString>("message");   // "" for none
+
+    QTest::newRow("a port with a card took the number")
+        << QStringList{"0|255|201|", "35|7|201|"} << QStringList{"0|<null>|<null>", "35|201|<null>"}
+        << "TAKEN:\r\n201 (PORT 0), HELD BY 35";
+    QTest::newRow("a number the kept one begins with")
+        << QStringList{"1|255|2011|", "40|7|20|"} << QStringList{"1|<null>|<null>", "40|20|<null>"}
+        << "TAKEN:\r\n2011 (PORT 1), HELD BY 40";
+    QTest::newRow("the other tenant's number, and tenant 2 taken")
+        << QStringList{"0|255|201|301", "35|7|301|201", "36|7||301"}
+        << QStringList{"0|201|<null>", "35|301|201", "36|<null>|301"}
+        << "TAKEN:\r\n301 (PORT 0), HELD BY 36";
+    QTest::newRow("nobody took it: the number comes back")
+        << QStringList{"0|255|201|", "35|7|202|"} << QStringList{"0|201|<null>", "35|202|<null>"}
+        << "";
+    QTest::newRow("held on a port that has no card either")
+        << QStringList{"0|255|201|", "35|255|201|"} << QStringList{"0|201|<null>", "35|201|<null>"}
+        << "";
+    QTest::newRow("held on a port of a Null device")
+        << QStringList{"0|255|201|", "35|null|201|"} << QStringList{"0|201|<null>", "35|201|<null>"}
+        << "";
+    QTest::newRow("two ports of the card kept the same number: the first keeps it")
+        << QStringList{"2|255|201|", "3|255|201|"} << QStringList{"2|201|<null>", "3|<null>|<null>"}
+        << "TAKEN:\r\n201 (PORT 3), HELD BY 2";
+    QTest::newRow("a port of the card that had its device all along")
+        << QStringList{"4|7|201|", "35|7|201|"} << QStringList{"4|201|<null>", "35|201|<null>"}
+        << "";
+    QTest::newRow("a port past the kind's ports holds it")
+        << QStringList{"0|255|201|", "250|104|201|"}
+        << QStringList{"0|<null>|<null>", "250|201|<null>"}
+        << "TAKEN:\r\n201 (PORT 0), HELD BY 250";
+}
+
+// A card put back into its slot never gives a number to a port while
+// another port that can be reached holds it: the card's port loses it, in
+// the file and in the plan in memory, and the user is told where.
+void Mmc850CardLayoutSaveTest::cardPutBackKeepsANumberOnOnePort()
+{
+    QFETCH(QStringList, plan);
+    QFETCH(QStringList, after);
+    QFETCH(QString, message);
+
+    auto orNull = [](const QString& number) {
+        return number.isEmpty() ? QString() : number;
+    };
+    QString rows;
+    for (const QString& line : plan) {
+        const QStringList f = line.split(u'|');
+        rows +=
+            planRow(f[0].toInt(), f[1] == u"null" ? -1 : f[1].toInt(), orNull(f[2]), orNull(f[3]));
+    }
+    cl::Sheet sheet(rows, 1);
+    sheet.state.gLangTexts.insert(9015, 0, QStringLiteral("TAKEN:"));
+    sheet.state.gLangTexts.insert(9016, 0, QStringLiteral("HELD BY"));
+    sheet.open();
+    sheet.data.gPortArray = QList<PortEntry>(300);
+    for (const QString& line : plan) {
+        const QStringList f = line.split(u'|');
+        sheet.data.gPortArray[f[0].toInt()].tenant1_no = f[2];
+        sheet.data.gPortArray[f[0].toInt()].tenant2_no = f[3];
+    }
+    // The other ports of the kind keep the devices the plan gives them.
+    for (const QString& line : plan) {
+        const QStringList f = line.split(u'|');
+        if (f[0].toInt() < 200)
+            sheet.setDevice(f[0].toInt(), f[1] == u"null" ? 255 : f[1].toInt());
+    }
+    sheet.setCard(0, 0, 23);
+    for (int port = 0; port < 32; ++port)
+        sheet.setDevice(port, 7);
+    QVERIFY_RESULT(sheet.saveCabinet(0));
+
+    for (const QString& expected : after) {
+        const int port = expected.section(u'|', 0, 0).toInt();
+        const QString record = sheet.storedOf(724, port);
+        QCOMPARE(record.section(u'|', 0, 0) + u'|' + record.section(u'|', 2), expected);
+        // Memory follows the file.
+        const PortEntry& entry = sheet.data.gPortArray[port];
+        auto shown = [](const QString& number) {
+            return number.isEmpty() ? QStringLiteral("<null>") : number;
+        };
+        QCOMPARE(QString::number(port) + u'|' + shown(entry.tenant1_no) + u'|' +
+                     shown(entry.tenant2_no),
+                 expected);
+    }
+    QCOMPARE(sheet.ui.scripted.shown, message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(sheet.data.cardLayoutChanged);
 }
 
 VARNIK_TEST_MAIN(Mmc850CardLayoutSaveTest)

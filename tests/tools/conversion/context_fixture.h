@@ -37,6 +37,9 @@ inline QStringList notCarriedLines(const ConversionOutcome& outcome)
         case NotCarriedCause::NoSuchTable:
             cause = QStringLiteral("no table");
             break;
+        case NotCarriedCause::NoSuchPort:
+            cause = QStringLiteral("no port");
+            break;
         }
         lines << QStringLiteral("%1:%2:%3:%4:%5")
                      .arg(item.mmc)
