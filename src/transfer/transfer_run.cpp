@@ -104,10 +104,13 @@ std::optional<LackingLetters> askAboutLackingLetters(AppState& state, ShellUi& u
     QStringList lines{GetLangText(state, kLackingTextsText)};
     for (qsizetype i = 0; i < found.size() && i < kLackingTextsListed; ++i) {
         const LackingText& text = found.at(i);
+        // A passcode is named, never shown.
+        const bool secret = text.field.contains(u"pass", Qt::CaseInsensitive);
         lines << GetLangText(state, kLackingTextLine)
                      .arg(text.mmcNo)
                      .arg(text.record)
-                     .arg(text.field, text.text, text.letter);
+                     .arg(text.field, secret ? QString(text.text.size(), u'*') : text.text,
+                          secret ? QStringLiteral("*") : text.letter);
     }
     if (found.size() > kLackingTextsListed)
         lines << GetLangText(state, kMoreLackingText).arg(found.size() - kLackingTextsListed);
