@@ -100,7 +100,7 @@ Result<void> ConversionLog::write(const QString& text)
 {
     if (!m_file.isOpen())
         return makeError(std::errc::bad_file_descriptor, QStringLiteral("the log is not open"));
-    const QByteArray bytes = m_codePage.encode(text);
+    const QByteArray bytes = text.toUtf8();
     if (m_file.write(bytes) != bytes.size() || !m_file.flush())
         return fileError(m_file);
     return {};

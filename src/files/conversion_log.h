@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "platform/result.h"
-#include "platform/text/code_page.h"
 
 namespace dao {
 class Database;
@@ -39,13 +38,12 @@ QString fileInfoHeader(const AppState& state, const LogHeaderRow& row, const QSt
 /// "Conversion Date".
 QString conversionLogHeader(const AppState& state, const LogHeaderRow& row, const QDateTime& when);
 
-/// The log file while a version-up writes it: text in the language's code
-/// page, without any framing, only ever appended to.
+/// The log file while a version-up writes it: text in UTF-8 whatever the
+/// interface language (it is read under another one later), without any
+/// framing, only ever appended to.
 class ConversionLog
 {
 public:
-    explicit ConversionLog(CodePage codePage) : m_codePage(codePage) {}
-
     /// Starts a new log at `path` (one there is replaced) with `header`.
     Result<void> begin(const QString& path, const QString& header);
     /// Goes on with the log at `path`, after what it holds.
@@ -55,6 +53,5 @@ public:
     void close() { m_file.close(); }
 
 private:
-    CodePage m_codePage;
     QFile m_file;
 };

@@ -11,7 +11,6 @@
 #include "platform/preview/preview_view.h"
 #include "platform/preview/preview_widget.h"
 #include "platform/preview/printer_output.h"
-#include "platform/text/code_page.h"
 #include "platform/text/conversions.h"
 #include "shell/app_state.h"
 #include "shell/dialog_table.h"
@@ -42,12 +41,12 @@ void defaultPrint(const preview::PreviewDoc& doc, QWidget* parent, UserMessages&
 
 } // namespace
 
-Result<QString> readConversionLog(const AppState& state, const QString& path)
+Result<QString> readConversionLog(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return makeError(std::errc::io_error, path + QStringLiteral(": ") + file.errorString());
-    return CodePage::forLanguage(state.gUseLang).decode(file.readAll());
+    return QString::fromUtf8(file.readAll());
 }
 
 void fillConversionLogPreview(preview::PreviewDoc& doc, const AppState& state,
@@ -94,7 +93,7 @@ ConversionLogWindow::ConversionLogWindow(AppState& state, ShellUi& ui, const QSt
 
     // The main window opens the log only when it exists; one that cannot be
     // read leaves the preview empty, and says why.
-    auto text = readConversionLog(state, logPath);
+    auto text = readConversionLog(logPath);
     if (text)
         fillConversionLogPreview(m_doc, state, text.value(), QDate::currentDate());
     else

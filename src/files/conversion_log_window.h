@@ -16,8 +16,9 @@ namespace preview {
 class PreviewWidget;
 }
 
-/// The log as text: its bytes in the language's code page.
-Result<QString> readConversionLog(const AppState& state, const QString& path);
+/// The log as text: its bytes in UTF-8, whatever the language it was
+/// written under.
+Result<QString> readConversionLog(const QString& path);
 
 /// The log as the preview shows it: page header text 88, the date at the
 /// left of the footer and the page number at its right, and the log's text

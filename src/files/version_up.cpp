@@ -179,7 +179,7 @@ void VersionUp::run(VersionUpStage stage, int version)
     }
 
     // The log is the record, not the work: without it the conversion goes on.
-    ConversionLog log(CodePage::forLanguage(m_state.gUseLang));
+    ConversionLog log;
     QString logProblem;
     beginLog(log, *run, file.value(), logProblem);
     auto stop = convert(versionUpSteps(stage, std::min(version, info->version())), firstStage,

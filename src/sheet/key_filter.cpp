@@ -12,7 +12,10 @@
 #include "sheet/mmc_spans.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/text_letters.h"
 #include "shell/app_state.h"
+#include "shell/shell_ui.h"
+#include "shell/user_messages.h"
 
 namespace {
 
@@ -106,6 +109,33 @@ int editLength(const SheetContext& context, const QString& editText)
 {
     const int bytes = CodePage::forLanguage(context.state.gUseLang).byteLength(editText);
     return std::min(bytes, kMaxEditLength);
+}
+
+// The length the rules compare with their limits ("fewer than `most` bytes
+// typed"): the bytes before the key, and the second byte of a double-byte
+// key, so that a Hangul letter never passes into the last byte alone.
+int lengthBeforeKey(const SheetContext& context, const QString& editText, int key)
+{
+    const QChar typed = charOf(key);
+    const int extra =
+        typed.isNull() ? 0 : CodePage::forLanguage(context.state.gUseLang).charBytes(typed) - 1;
+    return std::min(editLength(context, editText) + extra, kMaxEditLength);
+}
+
+// A letter the code page of the interface language lacks is refused with a
+// word: the telephone system would receive another byte in its place.
+bool refusesLackingLetter(SheetContext& context, int row, int col, const QString& editText, int key)
+{
+    const QChar typed = charOf(key);
+    if (typed.isNull() || typed.unicode() < 0x80)
+        return false;
+    const Grid& grid = context.form.grdForm;
+    const auto refusal =
+        textletters::refusalOf(context.state, grid, context.form.mmc(), row, col, editText + typed);
+    if (!refusal)
+        return false;
+    context.ui.messages().inform(*refusal, QString(), UserMessages::Icon::Exclamation);
+    return true;
 }
 
 // Devices whose port takes no text in sheet 112's name columns.
@@ -323,7 +353,11 @@ void grdForm_KeyPressEdit(SheetContext& context, int row, int col, const QString
     if (keyAscii == GridKey::Back)
         return;
 
-    const int n = editLength(context, editText);
+    if (refusesLackingLetter(context, row, col, editText, keyAscii)) {
+        keyAscii = 0;
+        return;
+    }
+    const int n = lengthBeforeKey(context, editText, keyAscii);
     if (sheetRule(context, row, col, n, keyAscii))
         return;
     FilterKeyPressEdit(context, cellRuleMmc(context.form), row, col, editText, keyAscii);
@@ -343,7 +377,7 @@ void FilterKeyPressEdit(SheetContext& context, int mmc, int row, int col, const 
     const QVariant limitValue = rule->valueAt(place);
     bool known = false;
     const int limit = limitValue.isNull() ? 0 : limitValue.toInt(&known);
-    const int n = editLength(context, editText);
+    const int n = lengthBeforeKey(context, editText, keyAscii);
     if (!known || n >= limit) {
         keyAscii = 0;
         return;

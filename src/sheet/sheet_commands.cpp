@@ -15,6 +15,7 @@
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
 #include "sheet/sheet_workspace.h"
+#include "sheet/text_letters.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 #include "shell/shell_services.h"
@@ -303,6 +304,13 @@ bool SheetWindow::enterAsTyped(Grid& grid, int row, int col, const QString& text
             return false;
         value = text.trimmed();
     } else {
+        // A letter the code page lacks refuses the paste with one word, not
+        // one per letter the key filter would drop.
+        if (const auto refusal =
+                textletters::refusalOf(m_context.state, grid, m_form.mmc(), row, col, text)) {
+            m_context.ui.messages().inform(*refusal, QString(), UserMessages::Icon::Exclamation);
+            return false;
+        }
         value = filterTyped(grid, row, col, text);
     }
     // A check that refuses the text puts the cell back as it was, standing

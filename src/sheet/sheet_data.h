@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include "sheet/text_letters.h"
+
 /// One port of the numbering plan held in memory while the plan is edited.
 struct PortEntry
 {
@@ -74,4 +76,8 @@ struct SheetWindowData
     /// them. Every save deletes that row, and a later tenant change still
     /// lists the same ports.
     QHash<int, QList<quint8>> commonListed;
+    /// The cells each grid's display showed with letters the code page
+    /// lacks (a file of another language): the save keeps them as shown.
+    textletters::ShownTexts shownUnwritable;
+    textletters::ShownTexts shownUnwritableToll;
 };

@@ -9,6 +9,7 @@
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
 #include "sheet/sheet_registry.h"
+#include "sheet/text_letters.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 #include "shell/shell_ui.h"
@@ -149,6 +150,10 @@ void SetSheetForEachMMC(SheetContext& context, int mmc, int tenant, int group)
         }
     }
     finishDisplay(context, mmc, group);
+    context.window.shownUnwritable =
+        textletters::shownUnwritable(context.state, context.form.grdForm);
+    context.window.shownUnwritableToll =
+        textletters::shownUnwritable(context.state, context.form.grdToll);
 }
 
 Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, int group)
@@ -160,6 +165,15 @@ Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, in
         SheetFamilyRegistry::familyOf(mmc, SheetFamilyRegistry::Side::Save));
     if (!family || !family->save)
         return {};
+    // A letter the telephone system's code page lacks never reaches the file.
+    if (auto held = textletters::checkCells(context.state, context.form.grdForm, mmc,
+                                            context.window.shownUnwritable);
+        !held)
+        return held;
+    if (auto held = textletters::checkCells(context.state, context.form.grdToll, mmc,
+                                            context.window.shownUnwritableToll);
+        !held)
+        return held;
     // Steps left by a save that did not commit never run later.
     struct DropSteps
     {

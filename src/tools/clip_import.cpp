@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kClipImportNumberField = 0;
 constexpr int kTextField = 1;
-// The widths of the number and text columns.
+// The digits of the number column and the bytes of the text column.
 constexpr int kNumberLength = 14;
 constexpr int kTextLength = 16;
 
@@ -20,7 +20,9 @@ const QString kNumber = QStringLiteral("number");
 
 Result<void> importClipTranslation(ImportRun& run)
 {
-    const QList<int> usable = rowsWithKey(run, kClipImportNumberField, kNotANumber);
+    const QList<int> usable =
+        withoutLongKeys(run, rowsWithKey(run, kClipImportNumberField, kNotANumber),
+                        kClipImportNumberField, kNumberLength);
     auto opened = openListForImport(run, std::nullopt, usable.size());
     if (!opened)
         return opened.error();
@@ -29,17 +31,13 @@ Result<void> importClipTranslation(ImportRun& run)
     dao::Recordset& list = **opened;
     ListKeys keys(list, kNumber);
     for (const int row : usable) {
-        // Looked up as stored, so a number longer than the column finds the
-        // entry its cut form made and never adds a second one.
-        const QString number = run.text(row, kClipImportNumberField).left(kNumberLength);
+        const QString number = run.text(row, kClipImportNumberField);
         const auto added = keys.editOrAdd(number);
         if (!added)
             return added.error();
         if (auto set = list.setValue(1, number); !set)
             return set;
-        const QString text = run.text(row, kTextField);
-        const QVariant value = text.isEmpty() ? QVariant() : QVariant(text.left(kTextLength));
-        if (auto set = list.setValue(2, value); !set)
+        if (auto set = list.setValue(2, run.textForField(row, kTextField, kTextLength)); !set)
             return set;
         if (auto updated = list.update(); !updated)
             return updated;

@@ -56,7 +56,9 @@ Result<int> classOf(const ImportRun& run, int row)
 Result<void> importCodeList(ImportRun& run)
 {
     const CodeRules rules = rulesOf(run.mmc(), run.state().gSystemKind);
-    const QList<int> usable = rowsWithKey(run, kCodeField, kNotANumber);
+    // A code longer than its field is skipped: cut, it would be another code.
+    const QList<int> usable =
+        withoutLongKeys(run, rowsWithKey(run, kCodeField, kNotANumber), kCodeField, rules.longest);
     auto opened = openListForImport(run, run.tenantIndex(), usable.size());
     if (!opened)
         return opened.error();
@@ -66,11 +68,10 @@ Result<void> importCodeList(ImportRun& run)
     ListKeys keys(list, rules.codeName);
     for (const int row : usable) {
         const QString key = run.text(row, kCodeField);
-        // A code too short to use is kept as an entry without one; a long
-        // one is looked up as stored, so its cut form is never entered twice.
+        // A code too short to use is kept as an entry without one.
         std::optional<QString> code;
         if (key.size() >= rules.shortest)
-            code = key.left(rules.longest);
+            code = key;
         else
             run.storedInPart(row, kCodeField, kCodeTooShort);
         const auto added = keys.editOrAdd(code);

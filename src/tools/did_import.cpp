@@ -33,7 +33,11 @@ constexpr int kNameColumn = 18;
 constexpr int kCallCountColumn = 19;
 
 constexpr int kDigitsLength = 16;
-constexpr int kDidImportNameLength = 11;
+constexpr int kDidImportNameBytes = 11;
+constexpr int kPriorityColumn = 20;
+// What an entry made on the sheet holds where the workbook gives nothing.
+constexpr int kDidImportDefaultCount = 10;
+constexpr int kDidImportDefaultPriority = 1;
 constexpr int kDidImportEmptyWord = 32767;
 constexpr int kByteHigh = 255;
 
@@ -144,7 +148,8 @@ Result<int> byteOf(const ImportRun& run, int row, int field, int blank)
 
 Result<void> importDidTranslation(ImportRun& run)
 {
-    const QList<int> usable = rowsWithKey(run, kDigitsField, kNotDigits, isDidKey);
+    const QList<int> usable = withoutLongKeys(
+        run, rowsWithKey(run, kDigitsField, kNotDigits, isDidKey), kDigitsField, kDigitsLength);
     auto opened = openListForImport(run, run.tenantIndex(), usable.size());
     if (!opened)
         return opened.error();
@@ -155,13 +160,11 @@ Result<void> importDidTranslation(ImportRun& run)
     DestinationRules rules(run);
 
     for (const int row : usable) {
-        // Looked up as stored, so digits longer than the column find the
-        // entry their cut form made and never add a second one.
-        const QString digits = run.text(row, kDigitsField).left(kDigitsLength);
+        const QString digits = run.text(row, kDigitsField);
         const auto value = byteOf(run, row, kValueField, 0);
         if (!value)
             return value.error();
-        const auto callCount = byteOf(run, row, kCallCountField, 1);
+        const auto callCount = byteOf(run, row, kCallCountField, kDidImportDefaultCount);
         if (!callCount)
             return callCount.error();
 
@@ -169,8 +172,14 @@ Result<void> importDidTranslation(ImportRun& run)
         if (!added)
             return added.error();
         QList<std::pair<int, QVariant>> values;
-        if (*added)
+        if (*added) {
             values.append({kDidImportTenantColumn, run.tenantIndex()});
+            // A new entry gets the priority a row made on the sheet gets,
+            // where the sheet has the column (kinds below 30, from 2.06).
+            const AppState& state = run.state();
+            if (state.gSystemKind < 30 && state.gDbVersion >= 206)
+                values.append({kPriorityColumn, kDidImportDefaultPriority});
+        }
         values.append({kDigitsColumn, digits});
         for (int n = 0; n < kDestinations; ++n) {
             const QString typed = run.text(row, kFirstDestinationField + n);
@@ -182,9 +191,8 @@ Result<void> importDidTranslation(ImportRun& run)
             values.append({kFirstDestinationColumn + n, destination->port});
             values.append({kFirstTypeColumn + n, destination->type});
         }
-        const QString name = run.text(row, kDidImportNameField);
         values.append(
-            {kNameColumn, name.isEmpty() ? QVariant() : QVariant(name.left(kDidImportNameLength))});
+            {kNameColumn, run.textForField(row, kDidImportNameField, kDidImportNameBytes)});
         values.append({kOptionColumn, run.text(row, kOptionField).toUpper() == u"Y" ? 1 : 0});
         const int extra = rules.extraDestination(run.text(row, kExtraField));
         if (!run.text(row, kExtraField).isEmpty() && extra == kDidImportEmptyWord)

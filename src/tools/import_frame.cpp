@@ -5,6 +5,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/transaction.h"
+#include "platform/text/code_page.h"
 #include "platform/workbook/cell_reference.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -59,6 +60,21 @@ void ImportRun::skipped(int row, int field, int reason)
 void ImportRun::storedInPart(int row, int field, int reason)
 {
     note(row, field, kStoredWithout, reason);
+}
+
+QVariant ImportRun::textForField(int row, int field, int bytes)
+{
+    const QString typed = text(row, field);
+    if (typed.isEmpty())
+        return QVariant();
+    if (!CodePage::forLanguage(m_state.gUseLang).holds(typed)) {
+        storedInPart(row, field, kLetterLacking);
+        return QVariant();
+    }
+    const QString kept = CutTextToBytes(typed, bytes, m_state.gUseLang);
+    if (kept != typed)
+        note(row, field, kStoredInPart, kCutToField);
+    return kept;
 }
 
 void ImportRun::note(int row, int field, int what, int reason)

@@ -121,6 +121,13 @@ public:
     /// Notes data row `row` as stored without what the cell of field row
     /// `field` holds, for the reason (language text).
     void storedInPart(int row, int field, int reason);
+    /// The text of field row `field` in data row `row` as a text field of
+    /// `bytes` bytes stores it (Null for an empty cell), measured in the
+    /// code page of the interface language: a longer text is cut to the
+    /// field and the row noted as stored in part; a text with a letter the
+    /// code page lacks is left out (Null), the row noted as stored without
+    /// the cell.
+    QVariant textForField(int row, int field, int bytes);
     int storedCount() const { return m_stored; }
     /// The notes in row order, whichever step noted them.
     QStringList notes() const;
@@ -172,6 +179,10 @@ inline constexpr int kOutsideBlock = 2239;
 inline constexpr int kNotDigits = 2240;
 inline constexpr int kCodeTooShort = 2242;
 inline constexpr int kNotDialable = 2241;
+inline constexpr int kLongerThanField = 9923;
+inline constexpr int kCutToField = 9924;
+inline constexpr int kStoredInPart = 9925;
+inline constexpr int kLetterLacking = 9926;
 
 /// Writes the workbook rows into the MMC's tables in one transaction: all
 /// of them, or nothing when a write fails or the dialog closes during a

@@ -36,6 +36,18 @@ QList<int> rowsWithKey(ImportRun& run, int field, int reason, bool (*isKey)(cons
     return rows;
 }
 
+QList<int> withoutLongKeys(ImportRun& run, const QList<int>& rows, int field, int longest)
+{
+    QList<int> fitting;
+    for (const int row : rows) {
+        if (run.text(row, field).size() > longest)
+            run.skipped(row, field, kLongerThanField);
+        else
+            fitting << row;
+    }
+    return fitting;
+}
+
 std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth)
 {
     if (inKinds(kind, 1, 4) || inKinds(kind, 30, 33))

@@ -20,6 +20,11 @@ bool isNumericKey(const QString& key);
 QList<int> rowsWithKey(ImportRun& run, int field, int reason,
                        bool (*isKey)(const QString&) = isNumericKey);
 
+/// `rows` without those whose key in field row `field` is longer than the
+/// `longest` characters its field holds: noted as skipped, never cut into
+/// another key.
+QList<int> withoutLongKeys(ImportRun& run, const QList<int>& rows, int field, int longest);
+
 /// The entries a list numbers on the system kind, by its families: kinds
 /// 1-4 and 30-33, 5-8 and 34-37, 9-16, 17-21; nothing (no limit) on others.
 std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth);

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kNameImportNumberField = 0;
 constexpr int kNameImportNameField = 1;
-// The name columns hold 11 characters.
-constexpr int kNameImportNameLength = 11;
+// The name columns hold 11 bytes.
+constexpr int kNameImportNameBytes = 11;
 
 const QString kNameImportPortNo = QStringLiteral("port_no");
 
@@ -52,9 +52,9 @@ Result<void> importNames(ImportRun& run)
             if (auto edited = table.edit(); !edited)
                 return edited;
         }
-        const QVariant value =
-            name.isEmpty() ? QVariant() : QVariant(name.left(kNameImportNameLength));
-        if (auto set = table.setValue(1, value); !set)
+        if (auto set = table.setValue(
+                1, run.textForField(row, kNameImportNameField, kNameImportNameBytes));
+            !set)
             return set;
         if (auto updated = table.update(); !updated)
             return updated;

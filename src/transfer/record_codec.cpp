@@ -348,22 +348,39 @@ Result<void> asResult(const std::optional<FieldFault>& fault)
                      QStringLiteral("field %1: %2").arg(fault->field).arg(fault->reason));
 }
 
+// How texts are written: in the language's code page; a letter the code
+// page lacks fails the field unless the technician was told and let it go.
+struct TextEncoding
+{
+    int languageIndex = 0;
+    bool sendLacking = false;
+};
+
 // The text a text field sends: trimmed unless the layout keeps it as stored.
-void packTextOf(const StoredRecord& record, int field, int width, TextSend send, QByteArray& buffer,
-                int position, int languageIndex)
+std::optional<FieldFault> packTextOf(const StoredRecord& record, int field, int width,
+                                     TextSend send, QByteArray& buffer, int position,
+                                     const TextEncoding& encoding)
 {
     if (field >= record.size())
-        return;
+        return std::nullopt;
     const QVariant& value = record.at(field);
     if (value.isNull() && send == TextSend::NullLeavesZeros)
-        return;
+        return std::nullopt;
     const QString text = value.isNull() ? QString() : value.toString();
-    PackTextField(send == TextSend::AsStored ? text : text.trimmed(), width, buffer, position,
-                  languageIndex);
+    const QString sent = send == TextSend::AsStored ? text : text.trimmed();
+    if (!encoding.sendLacking) {
+        const QString letter = CodePage::forLanguage(encoding.languageIndex).firstUnwritable(sent);
+        if (!letter.isEmpty())
+            return FieldFault{field, QStringLiteral("%1 has a letter \"%2\" that the code page of "
+                                                    "the interface language lacks")
+                                         .arg(shown(value), letter)};
+    }
+    PackTextField(sent, width, buffer, position, encoding.languageIndex);
+    return std::nullopt;
 }
 
 std::optional<FieldFault> encodeFixed(const RecordLayout& layout, const StoredRecord& record,
-                                      QByteArray& buffer, int base, int languageIndex)
+                                      QByteArray& buffer, int base, const TextEncoding& encoding)
 {
     for (const FieldRun& run : layout.runs) {
         const int at = base + run.offset;
@@ -377,9 +394,9 @@ std::optional<FieldFault> encodeFixed(const RecordLayout& layout, const StoredRe
             break;
         case FieldKind::Text:
         case FieldKind::Char:
-            for (int i = 0; i < run.count; ++i)
-                packTextOf(record, run.firstField + i, run.fieldBytes(), run.send, buffer,
-                           at + i * run.fieldBytes(), languageIndex);
+            for (int i = 0; i < run.count && !fault; ++i)
+                fault = packTextOf(record, run.firstField + i, run.fieldBytes(), run.send, buffer,
+                                   at + i * run.fieldBytes(), encoding);
             break;
         }
         if (fault)
@@ -389,7 +406,8 @@ std::optional<FieldFault> encodeFixed(const RecordLayout& layout, const StoredRe
 }
 
 std::optional<FieldFault> encodeCommon(const DbInfoRow& row, const StoredRecord& record,
-                                       QByteArray& buffer, int& position, int languageIndex)
+                                       QByteArray& buffer, int& position,
+                                       const TextEncoding& encoding)
 {
     for (int k = 0; k < row.fieldsCnt; ++k) {
         const int w = row.width(k);
@@ -397,7 +415,7 @@ std::optional<FieldFault> encodeCommon(const DbInfoRow& row, const StoredRecord&
             continue;
         std::optional<FieldFault> fault;
         if (w > 2 || layouts::isTextOfItsWidth(row.mmcNo, k, w))
-            packTextOf(record, k, w, TextSend::Trimmed, buffer, position, languageIndex);
+            fault = packTextOf(record, k, w, TextSend::Trimmed, buffer, position, encoding);
         else if (w == 1)
             fault = packBytes(record, k, 1, buffer, position);
         else
@@ -617,16 +635,18 @@ void PackTextField(const QString& text, int width, QByteArray& buffer, int posit
 }
 
 Result<QByteArray> encodeRecords(const AppState& state, const DbInfoRow& row,
-                                 const QList<StoredRecord>& records, const QStringList& fieldNames)
+                                 const QList<StoredRecord>& records, const QStringList& fieldNames,
+                                 LackingLetters lacking)
 {
+    const TextEncoding encoding{state.gUseLang, lacking == LackingLetters::Substitute};
     QByteArray buffer(qsizetype(row.recordSize) * records.size(), '\0');
     const auto layout = layoutOf(state, row, layouts::Direction::Encode);
     const int stride = layout && layout->stride > 0 ? layout->stride : row.recordSize;
     int position = 0;
     for (int r = 0; r < records.size(); ++r) {
-        const auto fault =
-            layout ? encodeFixed(*layout, records.at(r), buffer, r * stride, state.gUseLang)
-                   : encodeCommon(row, records.at(r), buffer, position, state.gUseLang);
+        const auto fault = layout
+                               ? encodeFixed(*layout, records.at(r), buffer, r * stride, encoding)
+                               : encodeCommon(row, records.at(r), buffer, position, encoding);
         if (!fault)
             continue;
         const QString name = fault->field < fieldNames.size()
@@ -642,37 +662,83 @@ Result<QByteArray> encodeRecords(const AppState& state, const DbInfoRow& row,
     return buffer;
 }
 
-Result<TableUpload> encodeTableForUpload(AppState& state, quint8 msgId, int eventLogItem)
+namespace {
+
+// The records of the table a message carries, in the order they are sent.
+struct TableToSend
 {
+    std::optional<DbInfoRow> row;
+    QStringList names;
+    QList<StoredRecord> records;
+};
+
+Result<TableToSend> tableToSend(AppState& state, quint8 msgId, int eventLogItem)
+{
+    TableToSend table;
     if (msgId == kNoMessage || msgId == kMsgKeepAlive)
-        return TableUpload{};
-    const auto row = chooseDbInfoRow(state, msgId);
-    if (!row)
-        return TableUpload{};
-    TableUpload upload{row->mmcNo, row->recordSize, 0, {}};
-    const Selection selection = recordsToSend(row->mmcNo, eventLogItem);
-    auto rows =
-        state.gWorkDb.openTable(QString::number(row->mmcNo), selection.where, selection.order);
+        return table;
+    table.row = chooseDbInfoRow(state, msgId);
+    if (!table.row)
+        return table;
+    const Selection selection = recordsToSend(table.row->mmcNo, eventLogItem);
+    auto rows = state.gWorkDb.openTable(QString::number(table.row->mmcNo), selection.where,
+                                        selection.order);
     if (!rows)
         return rows.error();
-    QStringList names;
     for (const dao::FieldDef& field : rows->fields())
-        names << field.name;
-    QList<StoredRecord> records;
+        table.names << field.name;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
         StoredRecord record;
         for (int i = 0; i < rows->fieldCount(); ++i)
             record << rows->value(i);
-        records << record;
+        table.records << record;
     }
-    if (records.isEmpty())
+    return table;
+}
+
+} // namespace
+
+Result<TableUpload> encodeTableForUpload(AppState& state, quint8 msgId, int eventLogItem,
+                                         LackingLetters lacking)
+{
+    auto table = tableToSend(state, msgId, eventLogItem);
+    if (!table)
+        return table.error();
+    if (!table->row)
+        return TableUpload{};
+    TableUpload upload{table->row->mmcNo, table->row->recordSize, 0, {}};
+    if (table->records.isEmpty())
         return upload;
-    auto data = encodeRecords(state, *row, records, names);
+    auto data = encodeRecords(state, *table->row, table->records, table->names, lacking);
     if (!data)
         return data.error();
-    upload.records = int(records.size());
+    upload.records = int(table->records.size());
     upload.data = std::move(data.value());
     return upload;
+}
+
+Result<QList<LackingText>> lackingTextsOf(AppState& state, quint8 msgId, int eventLogItem)
+{
+    auto table = tableToSend(state, msgId, eventLogItem);
+    if (!table)
+        return table.error();
+    QList<LackingText> found;
+    if (!table->row)
+        return found;
+    const CodePage codePage = CodePage::forLanguage(state.gUseLang);
+    const QList<WireKind> kinds = fieldKindsOf(state, *table->row, false, int(table->names.size()));
+    for (int r = 0; r < table->records.size(); ++r) {
+        const StoredRecord& record = table->records.at(r);
+        for (int field = 0; field < record.size() && field < kinds.size(); ++field) {
+            if (kinds.at(field) != WireKind::Text || record.at(field).isNull())
+                continue;
+            const QString text = record.at(field).toString();
+            const QString letter = codePage.firstUnwritable(text);
+            if (!letter.isEmpty())
+                found.append({table->row->mmcNo, r + 1, table->names.value(field), text, letter});
+        }
+    }
+    return found;
 }
 
 void installRecordCodec(TelephoneLink& link, AppState& state)

@@ -109,6 +109,15 @@ using StoredRecord = QVariantList;
 void PackTextField(const QString& text, int width, QByteArray& buffer, int position,
                    int languageIndex);
 
+/// What the codec does with a text holding a letter the code page of the
+/// interface language lacks: refuse the table (the rule), or write the code
+/// page's substitute once the technician was told and chose to go on.
+enum class LackingLetters
+{
+    Refuse,
+    Substitute
+};
+
 /// The bytes of `records` by the row's layout, the counterpart of
 /// decodeRecords: record size times their number, bytes no field writes
 /// 0x00. A value that cannot be sent fails the whole table, with the table,
@@ -116,7 +125,8 @@ void PackTextField(const QString& text, int width, QByteArray& buffer, int posit
 /// `fieldNames` when given).
 [[nodiscard]] Result<QByteArray> encodeRecords(const AppState& state, const DbInfoRow& row,
                                                const QList<StoredRecord>& records,
-                                               const QStringList& fieldNames = {});
+                                               const QStringList& fieldNames = {},
+                                               LackingLetters lacking = LackingLetters::Refuse);
 
 /// What an upload of one message sends: the records of its table encoded,
 /// and the record size the blocks are cut by. No data means nothing to send.
@@ -134,8 +144,26 @@ struct TableUpload
 /// index) and encoded. Nothing to send for message 0 or 255, without an
 /// applicable row, or without records. Fails when a value cannot be sent or
 /// the table cannot be read.
-[[nodiscard]] Result<TableUpload> encodeTableForUpload(AppState& state, quint8 msgId,
-                                                       int eventLogItem = 1);
+[[nodiscard]] Result<TableUpload>
+encodeTableForUpload(AppState& state, quint8 msgId, int eventLogItem = 1,
+                     LackingLetters lacking = LackingLetters::Refuse);
+
+/// A stored text the code page of the interface language cannot write: its
+/// table, its record (from 1, in the order sent), field, text and the first
+/// letter it lacks.
+struct LackingText
+{
+    int mmcNo = 0;
+    int record = 0;
+    QString field;
+    QString text;
+    QString letter;
+};
+
+/// The texts of the table that db_info names for `msgId` that its upload
+/// would refuse (see LackingLetters), in the order they would be sent.
+[[nodiscard]] Result<QList<LackingText>> lackingTextsOf(AppState& state, quint8 msgId,
+                                                        int eventLogItem = 1);
 
 /// Makes the link store every reply's data in the working database of
 /// `state` through DecodeMsgToTable.

@@ -34,7 +34,8 @@ std::optional<int> titleTextOf(AppState& state, quint8 msgId)
 } // namespace
 
 Result<void> UploadTableToSystem(AppState& state, TelephoneLink& link, ShellUi& ui, quint8 msgId,
-                                 LinkPhase phase, int eventLogItem, UploadReport report)
+                                 LinkPhase phase, int eventLogItem, UploadReport report,
+                                 LackingLetters lacking)
 {
     if (msgId == 0 || msgId == kMsgKeepAlive)
         return {};
@@ -53,7 +54,7 @@ Result<void> UploadTableToSystem(AppState& state, TelephoneLink& link, ShellUi& 
                              GetLangText(state, kUploadFailedTitle), UserMessages::Icon::Critical);
         return Error{std::make_error_code(std::errc::invalid_argument), why};
     };
-    auto upload = encodeTableForUpload(state, msgId, eventLogItem);
+    auto upload = encodeTableForUpload(state, msgId, eventLogItem, lacking);
     if (!upload)
         return refuse(upload.error().message);
     if (upload->mmcNo == 0)

@@ -5,6 +5,7 @@
 #include "link/link_msg.h"
 #include "link/telephone_link_upload.h"
 #include "platform/result.h"
+#include "transfer/record_codec.h"
 
 struct AppState;
 class ShellUi;
@@ -24,4 +25,5 @@ class TelephoneLink;
 /// link failed, told as `report` says.
 [[nodiscard]] Result<void> UploadTableToSystem(AppState& state, TelephoneLink& link, ShellUi& ui,
                                                quint8 msgId, LinkPhase phase, int eventLogItem = 1,
-                                               UploadReport report = UploadReport::ByLink);
+                                               UploadReport report = UploadReport::ByLink,
+                                               LackingLetters lacking = LackingLetters::Refuse);

@@ -40,6 +40,12 @@ constexpr int kNoFileMadeText = 9554;
 constexpr int kNewFileCancelledText = 9555;
 constexpr int kNewFileLinkLostText = 9556;
 constexpr int kWorkCopyBehindText = 9570;
+constexpr int kLackingTextsText = 9927;
+constexpr int kLackingTextLine = 9928;
+constexpr int kMoreLackingText = 9929;
+constexpr int kSendLackingText = 9930;
+// The texts a warning names one by one; the rest are counted.
+constexpr int kLackingTextsListed = 12;
 
 qint64 steadyMs()
 {
@@ -49,17 +55,19 @@ qint64 steadyMs()
 
 } // namespace
 
-UploadPlan planUpload(AppState& state, const TransferEntries& entries, const QList<bool>& withData)
+UploadPlan planUpload(AppState& state, const TransferEntries& entries, const QList<bool>& withData,
+                      LackingLetters lacking)
 {
     using Entry = UploadPlan::Entry;
     UploadPlan plan;
+    plan.lacking = lacking;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const quint8 msgId = entries.at(i).msgId;
         if (!withData.isEmpty() && !withData.value(i)) {
             plan.entries << (chooseDbInfoRow(state, msgId) ? Entry::Empty : Entry::NoLayout);
             continue;
         }
-        const auto encoded = encodeTableForUpload(state, msgId);
+        const auto encoded = encodeTableForUpload(state, msgId, 1, lacking);
         if (!encoded)
             plan.entries << Entry::Unsendable;
         else if (encoded->mmcNo == 0)
@@ -82,6 +90,38 @@ UploadPlan planUpload(AppState& state, const TransferEntries& entries, const QLi
             plan.phases << LinkPhase::UploadNext;
     }
     return plan;
+}
+
+std::optional<LackingLetters> askAboutLackingLetters(AppState& state, ShellUi& ui,
+                                                     const TransferEntries& entries)
+{
+    QList<LackingText> found;
+    for (const TransferEntry& entry : entries)
+        if (auto texts = lackingTextsOf(state, entry.msgId); texts)
+            found << *texts;
+    if (found.isEmpty())
+        return LackingLetters::Refuse;
+    QStringList lines{GetLangText(state, kLackingTextsText)};
+    for (qsizetype i = 0; i < found.size() && i < kLackingTextsListed; ++i) {
+        const LackingText& text = found.at(i);
+        // A passcode is named, never shown.
+        const bool secret = text.field.contains(u"pass", Qt::CaseInsensitive);
+        lines << GetLangText(state, kLackingTextLine)
+                     .arg(text.mmcNo)
+                     .arg(text.record)
+                     .arg(text.field, secret ? QString(text.text.size(), u'*') : text.text,
+                          secret ? QStringLiteral("*") : text.letter);
+    }
+    if (found.size() > kLackingTextsListed)
+        lines << GetLangText(state, kMoreLackingText).arg(found.size() - kLackingTextsListed);
+    lines << QString() << GetLangText(state, kSendLackingText);
+    const bool send =
+        ui.messages().show(lines.join(QStringLiteral("\r\n")), GetLangText(state, kTransferTitle),
+                           UserMessages::Icon::Exclamation,
+                           UserMessages::Buttons::YesNoDefaultNo) == UserMessages::Answer::Yes;
+    if (!send)
+        return std::nullopt;
+    return LackingLetters::Substitute;
 }
 
 TransferTally UploadPlan::tally() const
@@ -180,7 +220,13 @@ TransferOutcome TransferRun::run(TransferDirection direction, const TransferEntr
 
 TransferOutcome TransferRun::upload(const TransferEntries& entries)
 {
-    const UploadPlan plan = planUpload(m_state, entries);
+    const std::optional<LackingLetters> lacking = askAboutLackingLetters(m_state, m_ui, entries);
+    if (!lacking) {
+        // Stopped before anything went.
+        m_tally = planUpload(m_state, entries).tally();
+        return cancelled(TransferDirection::Upload);
+    }
+    const UploadPlan plan = planUpload(m_state, entries, {}, *lacking);
     m_tally = plan.tally();
     const qint64 started = m_clock();
     QList<quint8> reached;
@@ -310,7 +356,9 @@ PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferP
         // A table that cannot be sent is reported; the run goes on as the
         // link is still up.
         const bool sent =
-            UploadTableToSystem(state, link, ui, entries.at(i).msgId, plan.phases.at(i)).ok();
+            UploadTableToSystem(state, link, ui, entries.at(i).msgId, plan.phases.at(i), 1,
+                                UploadReport::ByLink, plan.lacking)
+                .ok();
         if (const PassStep step = stepAfterEntry(state, link); step != PassStep::Next)
             return step;
         if (sent && what == Entry::Send) {

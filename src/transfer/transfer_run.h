@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
 #include "link/link_msg.h"
+#include "transfer/record_codec.h"
 #include "transfer/transfer_items.h"
 
 struct AppState;
@@ -105,6 +107,9 @@ struct UploadPlan
 
     QList<Entry> entries;
     QList<LinkPhase> phases;
+    /// What the tables do with texts the code page lacks: the technician
+    /// chose (see askAboutLackingLetters).
+    LackingLetters lacking = LackingLetters::Refuse;
 
     /// The tally before anything is sent.
     TransferTally tally() const;
@@ -113,7 +118,17 @@ struct UploadPlan
 /// The plan of an upload of `entries`; an entry whose `withData` is false
 /// (when given) is not sent.
 UploadPlan planUpload(AppState& state, const TransferEntries& entries,
-                      const QList<bool>& withData = {});
+                      const QList<bool>& withData = {},
+                      LackingLetters lacking = LackingLetters::Refuse);
+
+/// Before anything is sent: the texts of the tables of `entries` that the
+/// code page of the interface language cannot write (a file made under
+/// another language) are named, table and record, and the technician
+/// chooses to send them with the code page's substitute in place of the
+/// letters, or to stop. Nothing when the technician stops; Refuse when no
+/// such text was found (nothing was asked).
+std::optional<LackingLetters> askAboutLackingLetters(AppState& state, ShellUi& ui,
+                                                     const TransferEntries& entries);
 
 /// How a pass over the entries of a whole transfer goes on after an entry.
 enum class PassStep

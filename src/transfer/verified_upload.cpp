@@ -13,7 +13,6 @@
 #include "link/telephone_link.h"
 #include "platform/dao/database.h"
 #include "platform/settings/program_paths.h"
-#include "platform/text/code_page.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 #include "shell/shell_ui.h"
@@ -52,13 +51,14 @@ QString entryLine(quint8 msgId, qint16 mmcNo, const QString& what)
         .arg(what);
 }
 
-// The verification report, written line by line in the language's code
-// page. The first failure sticks and later lines are dropped; the file is
-// closed when the report goes out of scope, whatever ended the run.
+// The verification report, written line by line in UTF-8, whatever the
+// interface language, so that it reads the same under every language. The first failure sticks and
+// later lines are dropped; the file is closed when the report goes out of scope, whatever ended the
+// run.
 class Report
 {
 public:
-    Report(const QString& path, CodePage codePage) : m_codePage(codePage), m_file(path)
+    explicit Report(const QString& path) : m_file(path)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -69,7 +69,7 @@ public:
     {
         if (m_failure)
             return;
-        const QByteArray bytes = m_codePage.encode(text + kCrLf);
+        const QByteArray bytes = (text + kCrLf).toUtf8();
         if (m_file.write(bytes) != bytes.size() || !m_file.flush())
             fail();
     }
@@ -83,7 +83,6 @@ private:
                         .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
     }
 
-    CodePage m_codePage;
     QFile m_file;
     std::optional<QString> m_failure;
 };
@@ -161,10 +160,16 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
         hasData << has.value();
     }
 
+    const std::optional<LackingLetters> lacking = askAboutLackingLetters(m_state, m_ui, entries);
+    if (!lacking) {
+        // Stopped before anything went.
+        m_uploaded = planUpload(m_state, entries, hasData).tally();
+        return endedEarly(PassStep::Cancelled);
+    }
     qint64 started = m_ticks();
     m_pass = VerifyProgress::Step::Upload;
     m_progress.stepStatus(m_pass, kRunning);
-    const UploadPlan plan = planUpload(m_state, entries, hasData);
+    const UploadPlan plan = planUpload(m_state, entries, hasData, *lacking);
     m_uploaded = plan.tally();
     int stoppedAt = 0;
     if (const PassStep step = uploadPass(m_state, m_link, m_ui, m_progress, entries, plan,
@@ -248,7 +253,7 @@ std::optional<QString> VerifiedUpload::verify(const TransferEntries& entries,
                                               VerifyOutcome& outcome)
 {
     const qint64 started = m_ticks();
-    Report report(reportPath(), CodePage::forLanguage(m_state.gUseLang));
+    Report report(reportPath());
     if (report.failure())
         return *report.failure();
     const QString opened = u'[' + reportDateTime(m_now()) + u']';

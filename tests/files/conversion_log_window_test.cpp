@@ -47,6 +47,8 @@ private slots:
     void cleanup();
     void showsTheLogInThePreview_data();
     void showsTheLogInThePreview();
+    void aLogReadsTheSameUnderEveryLanguage_data();
+    void aLogReadsTheSameUnderEveryLanguage();
     void printsOnlyADocumentWithPages();
     void closingEndsItsEntryInTheDialogTable();
     void theServicesAreFilled();
@@ -107,6 +109,33 @@ void ConversionLogWindowTest::showsTheLogInThePreview()
     QCOMPARE(window.printAction()->text(), GetLangText(*m_state, 25));
     QCOMPARE(window.closeAction()->text(), GetLangText(*m_state, 356));
     QCOMPARE(m_ui->scripted.shown, QStringList());
+}
+
+void ConversionLogWindowTest::aLogReadsTheSameUnderEveryLanguage_data()
+{
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("read");
+    QTest::newRow("Korean labels read under English") << 1 << 0;
+    QTest::newRow("Hangul written under English") << 0 << 0;
+    QTest::newRow("western letters read under Korean") << 0 << 1;
+}
+
+void ConversionLogWindowTest::aLogReadsTheSameUnderEveryLanguage()
+{
+    QFETCH(int, written);
+    QFETCH(int, read);
+    const QStringList lines{QStringLiteral("1, 시스템          [Kelt500L]"),
+                            QStringLiteral("2, Land            [Österreich]"),
+                            QStringLiteral("  01 : Create a new item [이름] on MMC210")};
+    m_state->gUseLang = quint8(written);
+    ConversionLog log;
+    QVERIFY_RESULT(log.begin(conversionLogPath(), lines.first() + QStringLiteral("\r\n")));
+    QVERIFY_RESULT(log.write(lines.mid(1).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    log.close();
+
+    m_state->gUseLang = quint8(read);
+    ConversionLogWindow window(*m_state, *m_ui);
+    QCOMPARE(window.document().lines(), lines);
 }
 
 void ConversionLogWindowTest::printsOnlyADocumentWithPages()

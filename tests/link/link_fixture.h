@@ -56,12 +56,14 @@ public:
     QStringList shown;
     /// Runs while a box stands open.
     std::function<void()> whileShown;
+    /// The answers to the boxes that ask, in turn; Ok once they run out.
+    QList<Answer> answers;
     Answer show(const QString& text, const QString& title, Icon, Buttons) override
     {
         shown << text + QStringLiteral(" / ") + title;
         if (whileShown)
             whileShown();
-        return Answer::Ok;
+        return answers.isEmpty() ? Answer::Ok : answers.takeFirst();
     }
 };
 

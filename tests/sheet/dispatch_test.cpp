@@ -56,6 +56,8 @@ private slots:
     void stepsAfterTheCommit_data();
     void stepsAfterTheCommit();
     void saveOf845GoesToItsSubSheet();
+    void lettersTheCodePageLacksNeverReachTheFile_data();
+    void lettersTheCodePageLacksNeverReachTheFile();
 };
 
 void DispatchTest::routingTable_data()
@@ -318,6 +320,69 @@ void DispatchTest::saveOf845GoesToItsSubSheet()
         QCOMPARE(mmc, group == 0 ? 8450 : 8451);
     }
     QCOMPARE(seen, (QList<int>{8450, 8451, 8451}));
+}
+
+void DispatchTest::lettersTheCodePageLacksNeverReachTheFile_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("edits");   // "row,col,text" joined by ";" (a row of 0 is grdToll's)
+    QTest::addColumn<QString>("refusal"); // empty: the family saves
+
+    // The display shows "김민수" on row 1 and "Kim" on row 2.
+    QTest::newRow("a Hangul text shown from the file saves untouched under English") << 0 << ""
+                                                                                     << "";
+    QTest::newRow("other cells edited beside it") << 0 << "2,1,Lee"
+                                                  << "";
+    QTest::newRow("Hangul typed under English")
+        << 0 << "2,1,Kim 박지영"
+        << "MMC 113, row 2, column 2: \"Kim 박지영\" lacks \"박\". Use Korean.";
+    QTest::newRow("a shown Hangul text moved to another row")
+        << 0 << "1,1,Kim;2,1,김민수"
+        << "MMC 113, row 2, column 2: \"김민수\" lacks \"김\". Use Korean.";
+    QTest::newRow("a shown Hangul text changed")
+        << 0 << "1,1,김민"
+        << "MMC 113, row 1, column 2: \"김민\" lacks \"김\". Use Korean.";
+    QTest::newRow("Hangul typed under Korean") << 1 << "2,1,박지영"
+                                               << "";
+    QTest::newRow("the second grid's cells too")
+        << 0 << "0,1,박"
+        << "MMC 113, row 1, column 2: \"박\" lacks \"박\". Use Korean.";
+}
+
+void DispatchTest::lettersTheCodePageLacksNeverReachTheFile()
+{
+    QFETCH(int, language);
+    QFETCH(QString, edits);
+    QFETCH(QString, refusal);
+
+    SheetHarness h{QString()};
+    h.state.gUseLang = quint8(language);
+    h.state.gLangTexts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
+    h.state.gLangTexts.insert(9921, 0, QStringLiteral("lacks \"%1\"."));
+    h.state.gLangTexts.insert(9922, 0, QStringLiteral("Use Korean."));
+    int saves = 0;
+    h.registry.registerFamily(F::Mmc110,
+                              {fillRows({QStringLiteral("김민수"), QStringLiteral("Kim")}),
+                               [&](SheetContext&, int&, int&, int&) -> Result<void> {
+                                   ++saves;
+                                   return {};
+                               }});
+    prepareGrid(h.form, 1, 3);
+    h.form.grdToll.setCols(3);
+    h.form.grdToll.setRows(2);
+    h.form.grdToll.setFixedRows(1);
+    h.form.grdToll.setFixedCols(1);
+    SetSheetForEachMMC(*h.context, 113, 0, 0);
+    for (const QString& edit : edits.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList parts = edit.split(u',');
+        const int row = parts.at(0).toInt();
+        Grid& grid = row == 0 ? h.form.grdToll : h.form.grdForm;
+        grid.setTextMatrix(row == 0 ? 1 : row, parts.at(1).toInt(), parts.at(2));
+    }
+    int mmc = 113;
+    const Result<void> saved = SaveSheetForEachMMC(*h.context, mmc, 0, 0);
+    QCOMPARE(saved ? QString() : saved.error().message, refusal);
+    QCOMPARE(saves, refusal.isEmpty() ? 1 : 0);
 }
 
 VARNIK_TEST_GUILESS_MAIN(DispatchTest)

@@ -89,6 +89,8 @@ private slots:
     void enterAndBackspace_data();
     void enterAndBackspace();
     void typingIntoTheEditor();
+    void lettersTheCodePageLacksAreRefusedWithAWord_data();
+    void lettersTheCodePageLacksAreRefusedWithAWord();
 };
 
 void KeyFilterTest::kindsOfTheTable_data()
@@ -183,13 +185,16 @@ void KeyFilterTest::kindsOfTheTable_data()
     // Bytes of the user's code page: a Hangul character counts 2 in Korean,
     // a Latin letter with an accent 1 in the western languages.
     const QString ga = QStringLiteral(u"\uAC00");
+    const QChar eAcute = QChar(char16_t(0xE9));
     const auto bytes = [&](const char* name, int language, const QString& edit, bool passes) {
-        QTest::newRow(name) << 100 << QChar(u'1') << 4 << language << none << edit << ga[0]
-                            << passes;
+        QTest::newRow(name) << 100 << QChar(u'1') << 4 << language << none << edit
+                            << (language == 1 ? ga[0] : eAcute) << passes;
     };
     bytes("Korean: one character in four bytes", 1, ga, true);
     bytes("Korean: two characters fill four bytes", 1, ga + ga, false);
-    bytes("Korean: a letter and a character", 1, "a" + ga, true);
+    bytes("Korean: a character into the last two bytes", 1, "ab", true);
+    // Never into the last byte alone: the field would end in half a letter.
+    bytes("Korean: a character into the last byte alone", 1, "a" + ga, false);
     bytes("western: three accented letters", 0, QStringLiteral(u"\u00e4\u00f6\u00fc"), true);
     bytes("western: four accented letters", 0, QStringLiteral(u"\u00e4\u00f6\u00fc\u00df"), false);
 }
@@ -512,6 +517,40 @@ void KeyFilterTest::typingIntoTheEditor()
     input.typeText(QStringLiteral("7"));
     input.enter();
     QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("7"));
+}
+
+void KeyFilterTest::lettersTheCodePageLacksAreRefusedWithAWord_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("said"); // empty: the key passes without a word
+
+    const QString place = QStringLiteral("MMC 104, row 2, column 4: ");
+    QTest::newRow("Hangul under English")
+        << 0 << QStringLiteral("김")
+        << place + QStringLiteral("\"Ki김\" lacks \"김\". Korean holds Hangul.");
+    QTest::newRow("Hangul under Korean") << 1 << QStringLiteral("김") << QString();
+    QTest::newRow("a western letter under English") << 0 << QStringLiteral("é") << QString();
+    QTest::newRow("a Thai letter under Korean")
+        << 1 << QStringLiteral("ก") << place + QStringLiteral("\"Kiก\" lacks \"ก\".");
+}
+
+void KeyFilterTest::lettersTheCodePageLacksAreRefusedWithAWord()
+{
+    QFETCH(int, language);
+    QFETCH(QString, key);
+    QFETCH(QString, said);
+
+    KeySheet& sheet = m_sheet(columnRow(104, 3, u'1', 11));
+    sheet.show(104);
+    sheet.state.gUseLang = quint8(language);
+    sheet.state.gLangTexts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
+    sheet.state.gLangTexts.insert(9921, 0, QStringLiteral("lacks \"%1\"."));
+    sheet.state.gLangTexts.insert(9922, 0, QStringLiteral("Korean holds Hangul."));
+    sheet.ui.scripted.shown.clear();
+    const int typed = key.front().unicode();
+    QCOMPARE(sheet.press(2, 3, QStringLiteral("Ki"), typed), said.isEmpty() ? typed : 0);
+    QCOMPARE(sheet.ui.scripted.shown, said.isEmpty() ? QStringList() : QStringList{said});
 }
 
 VARNIK_TEST_GUILESS_MAIN(KeyFilterTest)

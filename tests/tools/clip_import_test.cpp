@@ -76,10 +76,14 @@ void ClipImportTest::writesList_data()
     QTest::newRow("Yes keeps exactly the workbook's numbers, the later row's text")
         << kStored << input({keyRow("400", "First"), keyRow("12B"), keyRow("400", "Second")})
         << Answers{PromptAnswer::Yes} << QStringList{"0|400|Second"} << 1;
-    QTest::newRow("18 digits are stored as 14 and edit the entry holding them")
+    // Cut to the field, it would be another number: the entry holding its
+    // first 14 digits is left alone.
+    QTest::newRow("18 digits are skipped, never stored as 14")
         << QStringLiteral("INSERT INTO \"728\" VALUES (0, '12345678901234', 'OLD');\n")
-        << input({keyRow("123456789012345678", "Long"), keyRow("123456789012349999", "Later")})
-        << Answers{PromptAnswer::No} << QStringList{"0|12345678901234|Later"} << 1;
+        << input({keyRow("123456789012345678", "Long"), keyRow("123456789012349999", "Later"),
+                  keyRow("12345678901235", "Fits")})
+        << Answers{PromptAnswer::No} << QStringList{"0|12345678901234|OLD", "1|12345678901235|Fits"}
+        << 1;
     QTest::newRow("a 20-character text keeps its first 16, an apostrophe as typed")
         << QString() << input({keyRow("1", "ABCDEFGHIJKLMNOPQRST"), keyRow("2", "O'Brien")})
         << Answers() << QStringList{"0|1|ABCDEFGHIJKLMNOP", "1|2|O'Brien"} << 0;
@@ -187,9 +191,14 @@ void ClipImportTest::savedWorkbookImports()
 
     ImportFiles files{QString()};
     ScriptedPrompt prompt({});
-    QVERIFY_RESULT(ImportDataOfMmc(728, input(savedListRows(file), {2, 3}), files.state, prompt));
-    QCOMPARE(list(files.state.gWorkDb),
-             (QStringList{"0|03012345678901|Head office call", "1|5551234|Shop"}));
+    const Result<ImportOutcome> done =
+        ImportDataOfMmc(728, input(savedListRows(file), {2, 3}), files.state, prompt);
+    QVERIFY_RESULT(done);
+    // The workbook's first number is longer than the field: skipped, never
+    // stored as its first 14 digits.
+    QCOMPARE(list(files.state.gWorkDb), (QStringList{"0|5551234|Shop"}));
+    QVERIFY2(!done->notes.isEmpty() && done->notes.first().endsWith(u"|skipped|too long"),
+             qPrintable(done->notes.join(u'\n')));
 }
 
 VARNIK_TEST_MAIN(ClipImportTest)

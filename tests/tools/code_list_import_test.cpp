@@ -73,12 +73,16 @@ void CodeListImportTest::writesList_data()
     QTest::newRow("the class unmapped")
         << 707 << 1 << input({keyRow("1234", "9")}, 0, {2}) << Answers{PromptAnswer::No}
         << QStringList{"0|0|1234|0", "1|0|5000|0", otherTenant} << 1;
-    QTest::newRow("six digits on kind 1 edit the entry holding their first four")
-        << 707 << 1 << input({keyRow("123499", "2")}) << Answers{PromptAnswer::No}
-        << QStringList{"0|0|1234|1", "1|0|5000|0", otherTenant} << 1;
-    QTest::newRow("13 digits on kind 5 are stored as 10")
-        << 707 << 5 << input({keyRow("1234567890123", "1")}, 1) << Answers{PromptAnswer::No}
-        << QStringList{"0|0|5000|0", "1|0|1234|2", "0|1|1234|7", "1|1|1234567890|0"} << 1;
+    // A code cut to its field would be another code: the entry holding
+    // its first digits keeps its class.
+    QTest::newRow("six digits on kind 1 are skipped, the entry of their first four kept")
+        << 707 << 1 << input({keyRow("123456", "5"), keyRow("4321", "6")})
+        << Answers{PromptAnswer::No}
+        << QStringList{"0|0|1234|2", "1|0|4321|5", "2|0|5000|0", otherTenant} << 1;
+    QTest::newRow("13 digits on kind 5 are skipped, 10 stored")
+        << 707 << 5 << input({keyRow("1234567890123", "1"), keyRow("1234567890", "2")}, 1)
+        << Answers{PromptAnswer::No}
+        << QStringList{"0|0|5000|0", "1|0|1234|2", "0|1|1234|7", "1|1|1234567890|1"} << 1;
     QTest::newRow("a code under four digits adds an entry without a code, first in order")
         << 707 << 1 << input({keyRow("12", "1"), keyRow("12", "2")}) << Answers{PromptAnswer::No}
         << QStringList{"0|0|<null>|0", "1|0|<null>|1", "2|0|1234|2", "3|0|5000|0", otherTenant}
@@ -87,8 +91,8 @@ void CodeListImportTest::writesList_data()
         << 708 << 1
         << input({keyRow("999"), keyRow("1000"), keyRow("+5"), keyRow("1*2"), keyRow("")}, 1)
         << Answers() << QStringList{"0|0|77", "0|1|+5", "1|1|1000", "2|1|999"} << 0;
-    QTest::newRow("account codes keep two digits and cut 15 to 12")
-        << 708 << 1 << input({keyRow("77"), keyRow("123456789012345"), keyRow("123456789012999")})
+    QTest::newRow("account codes keep two digits and skip 15")
+        << 708 << 1 << input({keyRow("77"), keyRow("123456789012345"), keyRow("123456789012")})
         << Answers{PromptAnswer::No} << QStringList{"0|0|123456789012", "1|0|77"} << 1;
 }
 

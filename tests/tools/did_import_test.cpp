@@ -50,7 +50,7 @@ ImportInput input(const Rows& rows, int tenant = 0, int mapped = 12)
 }
 
 // Each entry as tenant|entry|digits|destinations as port:type|name|option|
-// extra|value|call count, by tenant and entry.
+// extra|value|call count|priority, by tenant and entry.
 QStringList list(dao::Database& db)
 {
     QStringList rows;
@@ -71,14 +71,16 @@ QStringList list(dao::Database& db)
                             rs->value(17).toString(),
                             rs->value(4).toString(),
                             rs->value(2).toString(),
-                            rs->value(19).toString()}
+                            rs->value(19).toString(),
+                            rs->value(20).toString()}
                     .join(u'|');
     }
     return rows;
 }
 
 const QString kNone = QStringLiteral("32767:0,32767:0,32767:0,32767:0,32767:0,32767:0");
-const QString kTenant2 = QStringLiteral("1|0|55|") + kNone + QStringLiteral("|<null>|0|32767|0|1");
+const QString kTenant2 =
+    QStringLiteral("1|0|55|") + kNone + QStringLiteral("|<null>|0|32767|0|1|0");
 
 Rows numbered(int count)
 {
@@ -106,49 +108,58 @@ private slots:
 
 void DidImportTest::writesList_data()
 {
+    // A new entry without a call count or priority in the workbook gets the
+    // 10 and 1 a row made on the sheet gets; an entry edited in place keeps
+    // its priority.
     QTest::addColumn<int>("kind");
     QTest::addColumn<ImportInput>("in");
     QTest::addColumn<Answers>("answers");
     QTest::addColumn<QStringList>("expected");
 
     const QString old =
-        QStringLiteral("0|0|1234567890123456|10:1,11:1,12:1,13:1,14:1,10:1|OLD|1|21|5|3");
+        QStringLiteral("0|0|1234567890123456|10:1,11:1,12:1,13:1,14:1,10:1|OLD|1|21|5|3|0");
     QTest::newRow("digits with star and hash; a blank, a letter or a plus skip the row")
         << 1 << input({did("12*#"), did("1 2"), did("12A"), did("+12"), did("")}, 1)
         << Answers{PromptAnswer::No}
-        << QStringList{old, QStringLiteral("1|0|12*#|") + kNone + "|<null>|0|32767|0|1",
-                       QStringLiteral("1|1|55|") + kNone + "|<null>|0|32767|0|1"};
+        << QStringList{old, QStringLiteral("1|0|12*#|") + kNone + "|<null>|0|32767|0|10|1",
+                       QStringLiteral("1|1|55|") + kNone + "|<null>|0|32767|0|1|0"};
     QTest::newRow("each kind of destination on kind 1")
         << 1 << input({did("7", {"201", "701", "400", "500", "600", "b"})})
         << Answers{PromptAnswer::No}
-        << QStringList{old,
-                       QStringLiteral("0|1|7|10:1,32767:0,20:9,4:2,4:3,32767:4|<null>|0|32767|0|1"),
-                       kTenant2};
+        << QStringList{
+               old, QStringLiteral("0|1|7|10:1,32767:0,20:9,4:2,4:3,32767:4|<null>|0|32767|0|10|1"),
+               kTenant2};
     QTest::newRow("groups on kind 25, which has no group ports")
         << 25 << input({did("7", {"500", "600", "2'01"})}) << Answers{PromptAnswer::No}
-        << QStringList{old,
-                       QStringLiteral(
-                           "0|1|7|32767:0,32767:0,14:1,32767:0,32767:0,32767:0|<null>|0|32767|0|1"),
-                       kTenant2};
+        << QStringList{
+               old,
+               QStringLiteral(
+                   "0|1|7|32767:0,32767:0,14:1,32767:0,32767:0,32767:0|<null>|0|32767|0|10|1"),
+               kTenant2};
     QTest::newRow("tenant 2 looks numbers up as tenant 2 numbers")
         << 1 << input({did("55", {"301", "201"}, {"", "", "800"})}, 1) << Answers{PromptAnswer::No}
         << QStringList{
-               old, QStringLiteral(
-                        "1|0|55|10:1,32767:0,32767:0,32767:0,32767:0,32767:0|<null>|0|32767|0|1")};
-    QTest::newRow("20 digits edit the entry holding their first 16; optional fields typed")
-        << 1 << input({did("12345678901234567890", {}, {"ABCDEFGHIJKLM", " y ", "all", "7", "9"})})
+               old,
+               QStringLiteral(
+                   "1|0|55|10:1,32767:0,32767:0,32767:0,32767:0,32767:0|<null>|0|32767|0|10|0")};
+    // Cut to 16, the digits would edit the entry holding their first 16.
+    QTest::newRow("20 digits are skipped; optional fields typed, the name cut to its bytes")
+        << 1
+        << input({did("12345678901234567890", {}, {"X"}),
+                  did("1234567890123456", {}, {"ABCDEFGHIJKLM", " y ", "all", "7", "9"})})
         << Answers{PromptAnswer::No}
-        << QStringList{QStringLiteral("0|0|1234567890123456|") + kNone + "|ABCDEFGHIJK|1|2000|7|9",
+        << QStringList{QStringLiteral("0|0|1234567890123456|") + kNone +
+                           "|ABCDEFGHIJK|1|2000|7|9|0",
                        kTenant2};
     QTest::newRow("the extra destination takes only a device-15 number")
         << 1 << input({did("1", {}, {"", "N", "800"}), did("2", {}, {"", "", "201"})})
         << Answers{PromptAnswer::Yes}
-        << QStringList{QStringLiteral("0|0|1|") + kNone + "|<null>|0|21|0|1",
-                       QStringLiteral("0|1|2|") + kNone + "|<null>|0|32767|0|1", kTenant2};
+        << QStringList{QStringLiteral("0|0|1|") + kNone + "|<null>|0|21|0|10|1",
+                       QStringLiteral("0|1|2|") + kNone + "|<null>|0|32767|0|10|1", kTenant2};
     QTest::newRow("rows 8 to 12 unmapped clear an entry's stored values")
         << 1 << input({did("1234567890123456", {"201"})}, 0, 2) << Answers{PromptAnswer::No}
         << QStringList{QStringLiteral("0|0|1234567890123456|10:1,32767:0,32767:0,32767:0,32767:0,"
-                                      "32767:0|<null>|0|32767|0|1"),
+                                      "32767:0|<null>|0|32767|0|10|0"),
                        kTenant2};
 }
 
@@ -241,8 +252,8 @@ void DidImportTest::savedWorkbookImports()
     QCOMPARE(
         list(files.state.gWorkDb),
         (QStringList{
-            "0|0|12*#|10:1,32767:0,32767:0,32767:0,32767:0,32767:0|<null>|0|32767|0|1",
-            "0|1|5551234|32767:4,32767:0,32767:0,32767:0,32767:0,32767:0|<null>|0|32767|0|1"}));
+            "0|0|12*#|10:1,32767:0,32767:0,32767:0,32767:0,32767:0|<null>|0|32767|0|10|1",
+            "0|1|5551234|32767:4,32767:0,32767:0,32767:0,32767:0,32767:0|<null>|0|32767|0|10|1"}));
 }
 
 VARNIK_TEST_MAIN(DidImportTest)

@@ -65,12 +65,34 @@ void ImportReportTest::reportsEveryRow_data()
         << Answers() << 2
         << QStringList{"5|B5|F1|55510x3|skipped|not digits", "6|C6|F2|9999|in part|not dialable",
                        "7|K7|F10|b|in part|not dialable"};
+    // A number longer than its field is skipped, never cut into another; a
+    // text is cut to its field's bytes and the row stored in part.
     QTest::newRow("CLIP translation")
-        << 728 << input({{"12A", "Letter"}, {"30", "Thirty"}, {"", ""}}, 2) << Answers() << 1
-        << QStringList{"5|B5|F1|12A|skipped|not a number"};
+        << 728
+        << input({{"12A", "Letter"},
+                  {"30", "Thirty"},
+                  {"", ""},
+                  {"123456789012345678901", "Long"},
+                  {"31", "A name far longer than sixteen"}},
+                 2)
+        << Answers() << 2
+        << QStringList{"5|B5|F1|12A|skipped|not a number",
+                       "8|B8|F1|123456789012345678901|skipped|too long",
+                       "9|C9|F2|A name far longer than sixteen|stored in part|cut"};
     QTest::newRow("authorisation codes")
-        << 707 << input({{"12", "1"}, {"1234", "2"}, {"x12", "3"}}, 2) << Answers() << 2
-        << QStringList{"5|B5|F1|12|in part|too short", "7|B7|F1|x12|skipped|not a number"};
+        << 707 << input({{"12", "1"}, {"1234", "2"}, {"x12", "3"}, {"123456", "5"}}, 2) << Answers()
+        << 2
+        << QStringList{"5|B5|F1|12|in part|too short", "7|B7|F1|x12|skipped|not a number",
+                       "8|B8|F1|123456|skipped|too long"};
+    QTest::newRow("DID digits and names past their fields")
+        << 714 << input({{"12345678901234567"}, {"5", "", "", "", "", "", "", "Alexandrina L"}}, 10)
+        << Answers() << 1
+        << QStringList{"5|B5|F1|12345678901234567|skipped|too long",
+                       "6|I6|F8|Alexandrina L|stored in part|cut"};
+    QTest::newRow("names cut, and a letter the code page lacks left out")
+        << 104 << input({{"201", "Alexandrina L"}, {"203", "김민수"}}, 2) << Answers() << 2
+        << QStringList{"5|C5|F2|Alexandrina L|stored in part|cut",
+                       "6|C6|F2|김민수|in part|letter lacking"};
     QTest::newRow("station speed dial")
         << 105
         << input({{"201", "12", "X"},

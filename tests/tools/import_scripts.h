@@ -122,12 +122,20 @@ struct ImportFiles
         state.gLangTexts.insert(kReplaceList, 0, QStringLiteral("MMC %1, %2 entries"));
         // A note reads row|cell|title|text|what|why.
         state.gLangTexts.insert(kRowNote, 0, QStringLiteral("%1|%2|%3|%4|%5|%6"));
-        const std::pair<int, const char*> words[]{
-            {kSkipped, "skipped"},           {kStoredWithout, "in part"},
-            {kNotANumber, "not a number"},   {kNoSuchNumber, "no such number"},
-            {kNotOfThisMmc, "not this MMC"}, {kEntryKept, "kept"},
-            {kOutsideBlock, "outside"},      {kNotDigits, "not digits"},
-            {kNotDialable, "not dialable"},  {kCodeTooShort, "too short"}};
+        const std::pair<int, const char*> words[]{{kSkipped, "skipped"},
+                                                  {kStoredWithout, "in part"},
+                                                  {kNotANumber, "not a number"},
+                                                  {kNoSuchNumber, "no such number"},
+                                                  {kNotOfThisMmc, "not this MMC"},
+                                                  {kEntryKept, "kept"},
+                                                  {kOutsideBlock, "outside"},
+                                                  {kNotDigits, "not digits"},
+                                                  {kNotDialable, "not dialable"},
+                                                  {kCodeTooShort, "too short"},
+                                                  {kLongerThanField, "too long"},
+                                                  {kCutToField, "cut"},
+                                                  {kStoredInPart, "stored in part"},
+                                                  {kLetterLacking, "letter lacking"}};
         for (const auto& [number, word] : words)
             state.gLangTexts.insert(number, 0, QString::fromLatin1(word));
     }

@@ -110,7 +110,8 @@ void ImportWindowTest::promptWaitsForItsAnswer_data()
     QTest::newRow("Yes writes and the import completes")
         << false << QStringList{"11|Robert", "12|Carol Chris", "10|Alice"}
         << QStringList{"done, 3 stored\r\n\r\nnot stored:\r\n4|A4||0203|skipped|no such "
-                       "number\r\n6|A6||701|skipped|not this MMC"};
+                       "number\r\n5|B5||Carol Christie|stored in part|cut\r\n6|A6||701|"
+                       "skipped|not this MMC"};
     QTest::newRow("closing the dialog undoes the import")
         << true << QStringList{"11|BOB", "12|  "} << QStringList();
 }

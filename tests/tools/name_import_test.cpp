@@ -101,7 +101,7 @@ void NameImportTest::writesNames_data()
         << 104 << 0 << Rows{row("202", "Robert"), row("201", "Alice"), row("201", "Alison")}
         << Answers{PromptAnswer::NoForAll} << QStringList{"11|BOB", "12|  ", "10|Alice"}
         << QStringList{"STATION : 202"};
-    QTest::newRow("a 12-character name is stored as its first 11")
+    QTest::newRow("a 12-character name is stored as its first 11 bytes")
         << 104 << 0 << Rows{row("201", "ABCDEFGHIJKL")} << Answers()
         << QStringList{"11|BOB", "12|  ", "10|ABCDEFGHIJK"} << QStringList();
     QTest::newRow("the same number twice compares with the first's name")

@@ -7,6 +7,7 @@
 #include "support/test_main.h"
 
 #include "codec_fixture.h"
+#include "platform/text/code_page.h"
 #include "shell/app_state.h"
 #include "support/shell_fixture.h"
 #include "transfer/record_codec.h"
@@ -71,6 +72,7 @@ private slots:
     void nothingToSend();
     void aValueThatCannotBeSentStopsTheTable_data();
     void aValueThatCannotBeSentStopsTheTable();
+    void textsTheCodePageLacksGoOnlyWhenLetGo();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -229,6 +231,10 @@ void RecordEncodingTest::aValueThatCannotBeSentStopsTheTable_data()
     QTest::newRow("a negative word") << 6 << "INSERT INTO \"103\" VALUES (1, 2, -5);"
                                      << R"(Table 103, record 1, field 2 (level): "-5" cannot be )"
                                         R"(sent as a 16-bit number (0 to 65535))";
+    QTest::newRow("a letter the code page lacks")
+        << 1 << "INSERT INTO \"100\" (\"a\", \"b\", \"c\") VALUES (6, 3, 'Kim 김');"
+        << R"(Table 100, record 3, field 2 (c): "Kim 김" has a letter "김" that the code page )"
+           R"(of the interface language lacks)";
     QTest::newRow("in a layout of its own")
         << 252 << "UPDATE \"997\" SET \"f10\" = -2 WHERE \"index\" = 2;"
         << R"(Table 997, record 2, field 10 (f10): "-2" cannot be sent as a 16-bit number )"
@@ -244,6 +250,39 @@ void RecordEncodingTest::aValueThatCannotBeSentStopsTheTable()
     auto upload = encodeTableForUpload(*m_state, quint8(msgId));
     QVERIFY(!upload.ok());
     QCOMPARE(upload.error().message, told);
+}
+
+// A file made under Korean, uploaded under English: its Hangul is named
+// before anything is sent and goes only as the technician lets it.
+void RecordEncodingTest::textsTheCodePageLacksGoOnlyWhenLetGo()
+{
+    QVERIFY_RESULT(m_state->gWorkDb.execute(
+        QStringLiteral("INSERT INTO \"100\" VALUES (6, 3, 'Kim', '김민'), (8, 3, NULL, NULL);")));
+    auto lacking = lackingTextsOf(*m_state, 1);
+    QVERIFY_RESULT(lacking);
+    QCOMPARE(lacking->size(), 1);
+    QCOMPARE(lacking->at(0).mmcNo, 100);
+    QCOMPARE(lacking->at(0).record, 3);
+    QCOMPARE(lacking->at(0).field, QStringLiteral("d"));
+    QCOMPARE(lacking->at(0).text, QStringLiteral("김민"));
+    QCOMPARE(lacking->at(0).letter, QStringLiteral("김"));
+    QVERIFY(!encodeTableForUpload(*m_state, 1).ok());
+    auto letGo = encodeTableForUpload(*m_state, 1, 1, LackingLetters::Substitute);
+    QVERIFY_RESULT(letGo);
+    QCOMPARE(letGo->records, 4);
+
+    // Under Korean the text is the code page's own: it goes, two bytes a
+    // letter, and reads back unchanged.
+    m_state->gUseLang = 1;
+    lacking = lackingTextsOf(*m_state, 1);
+    QVERIFY_RESULT(lacking);
+    QVERIFY(lacking->isEmpty());
+    auto korean = encodeTableForUpload(*m_state, 1);
+    QVERIFY_RESULT(korean);
+    const qsizetype third = 2 * korean->recordSize;
+    QCOMPARE(korean->data.mid(third + 6, 4), CodePage::korean().encode(QStringLiteral("김민")));
+    QCOMPARE(UnpackTextField(korean->data, 4, int(third) + 6, CodePage::korean()),
+             std::optional<QString>(QStringLiteral("김민")));
 }
 
 VARNIK_TEST_GUILESS_MAIN(RecordEncodingTest)

@@ -33,6 +33,8 @@ private slots:
     void cancelledUploadSaysHowManyTablesWent();
     void droppedUploadSaysHowManyTablesWent_data();
     void droppedUploadSaysHowManyTablesWent();
+    void textsTheCodePageLacksAreNamedBeforeAnythingGoes_data();
+    void textsTheCodePageLacksAreNamedBeforeAnythingGoes();
 };
 
 void TransferRunTest::uploadedThenDownloadedTablesAreEqual_data()
@@ -344,6 +346,55 @@ void TransferRunTest::droppedUploadSaysHowManyTablesWent()
     QCOMPARE(rig.ui.messageLog.shown.size(), 1);
     if (unplug || line == kLan)
         QCOMPARE(rig.ui.messageLog.shown.first(), QStringLiteral("2279 / 2280"));
+}
+
+void TransferRunTest::textsTheCodePageLacksAreNamedBeforeAnythingGoes_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("letGo");
+    QTest::addColumn<int>("sent");
+    QTest::newRow("under English, stopped") << 0 << false << 0;
+    QTest::newRow("under English, let go") << 0 << true << 3;
+    QTest::newRow("under Korean nothing is asked") << 1 << false << 3;
+}
+
+// A file whose names were saved under Korean, uploaded under English.
+void TransferRunTest::textsTheCodePageLacksAreNamedBeforeAnythingGoes()
+{
+    QFETCH(int, language);
+    QFETCH(bool, letGo);
+    QFETCH(int, sent);
+    TransferRig rig(kLan,
+                    QStringLiteral("CREATE TABLE \"404\" (\"no\" SHORT, \"passcode\" TEXT(4));\n"),
+                    layout(14, 404, {2, 4}),
+                    QStringLiteral("UPDATE \"403\" SET \"text\" = '김민수' WHERE \"no\" = 302;\n"
+                                   "UPDATE \"401\" SET \"name\" = '박' WHERE \"port_no\" = 4;\n"
+                                   "INSERT INTO \"404\" VALUES (1, '12가');\n"));
+    QVERIFY(rig.goOnLine());
+    rig.useFile(rig.userPath);
+    rig.state.gUseLang = quint8(language);
+    rig.state.gLangTexts.insert(9927, 0, QStringLiteral("Lacking:"));
+    rig.state.gLangTexts.insert(9928, 0, QStringLiteral("MMC %1, record %2, %3: \"%4\" (%5)"));
+    rig.state.gLangTexts.insert(9930, 0, QStringLiteral("Send?"));
+    rig.ui.messageLog.answers = {letGo ? UserMessages::Answer::Yes : UserMessages::Answer::No};
+
+    const TransferOutcome outcome =
+        TransferRun(rig.state, *rig.link, rig.ui, rig.progress)
+            .run(TransferDirection::Upload,
+                 kEntries + TransferEntries{{14, QStringLiteral("404 Passcodes")}});
+
+    QCOMPARE(int(outcome.kind), int(sent == 0 ? Kind::Cancelled : Kind::Done));
+    QCOMPARE(rig.system.engine().uploads.size(), sent == 0 ? 0 : sent + 1);
+    if (language == 1) {
+        QVERIFY(rig.ui.messageLog.shown.isEmpty() ||
+                !rig.ui.messageLog.shown.first().startsWith(QStringLiteral("Lacking:")));
+        return;
+    }
+    // Named table by table, record by record, before anything went.
+    QCOMPARE(rig.ui.messageLog.shown.first().section(u'/', 0, 0).trimmed(),
+             QStringLiteral("Lacking:\r\nMMC 401, record 4, name: \"박\" (박)\r\n"
+                            "MMC 403, record 3, text: \"김민수\" (김)\r\n"
+                            "MMC 404, record 1, passcode: \"***\" (*)\r\n\r\nSend?"));
 }
 
 VARNIK_TEST_MAIN(TransferRunTest)

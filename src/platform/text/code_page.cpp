@@ -43,3 +43,21 @@ int CodePage::charBytes(QChar ch) const
 {
     return int(encode(QString(ch)).size()) >= 2 ? 2 : 1;
 }
+
+QString CodePage::firstUnwritable(const QString& text) const
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        // Both code pages write ASCII as it is.
+        if (ch.unicode() < 0x80)
+            continue;
+        const qsizetype length =
+            ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString letter = text.mid(i, length);
+        // A letter the code page lacks comes back as another one.
+        if (decode(encode(letter)) != letter)
+            return letter;
+        i += length - 1;
+    }
+    return QString();
+}

@@ -22,6 +22,12 @@ public:
     int byteLength(const QString& text) const;
     /// Bytes one character takes: 2 for a double-byte character, else 1.
     int charBytes(QChar ch) const;
+    /// The first letter of `text` this code page has no code for (a letter
+    /// it would write as its substitute byte 0x1A); empty when it holds them
+    /// all. A letter outside the 16-bit range comes back whole.
+    QString firstUnwritable(const QString& text) const;
+    /// Whether the code page writes every letter of `text`.
+    bool holds(const QString& text) const { return firstUnwritable(text).isEmpty(); }
 
 private:
     explicit CodePage(const char* name) : m_name(name) {}

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "platform/dao/recordset.h"
+#include "platform/text/code_page.h"
 #include "platform/text/conversions.h"
 #include "sheet/sheet_context.h"
 #include "shell/app_state.h"
@@ -111,6 +112,11 @@ std::optional<int> startingNumberIn(const QString& cell, int low, int high)
     if (!start.match(packed).hasMatch())
         return std::nullopt;
     return numberIn(cell, low, high);
+}
+
+bool fitsBytes(const AppState& state, const QString& text, int bytes)
+{
+    return CodePage::forLanguage(state.gUseLang).byteLength(text) <= bytes;
 }
 
 QString textForField(const AppState& state, const QString& cell, int bytes)

@@ -143,6 +143,9 @@ std::optional<int> startingNumberIn(const QString& cell, int low, int high);
 /// A cell's text trimmed and cut to what a field of `bytes` bytes holds in
 /// the language's code page.
 QString textForField(const AppState& state, const QString& cell, int bytes);
+/// Whether `text` takes at most `bytes` bytes in the language's code page,
+/// as the telephone system counts a text field.
+bool fitsBytes(const AppState& state, const QString& text, int bytes);
 /// The same as a value to store: Null for a blank cell.
 QVariant textOrNull(const AppState& state, const QString& cell, int bytes);
 

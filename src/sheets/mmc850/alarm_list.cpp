@@ -155,7 +155,7 @@ Result<void> saveAlarmList(SheetContext& context, int, int, int)
             read = record.add(fields->at(col).name, col, [&]() -> Result<QString> {
                 const QString text = grid.TextMatrix(row, col).trimmed();
                 const dao::FieldDef& field = fields->at(col);
-                if (field.size > 0 && text.size() > field.size)
+                if (field.size > 0 && !storedvalue::fitsBytes(context.state, text, field.size))
                     return saverefusal::refused(context.state, {kAlarmListSheet, grid, row, col},
                                                 saverefusal::Reason::TooLong);
                 return text;

@@ -4,7 +4,6 @@
 
 #include "files/conversion_log.h"
 #include "platform/result.h"
-#include "platform/text/code_page.h"
 
 struct AppState;
 struct ConvMmcEntry;
@@ -43,14 +42,12 @@ private:
     bool m_remarks = false;
 };
 
-/// The check-list file while a conversion writes it: made anew, text in the
-/// language's code page, each write appended and flushed, so that a reader
+/// The check-list file while a conversion writes it: made anew, text in
+/// UTF-8, each write appended and flushed, so that a reader
 /// opening it meanwhile sees everything written.
 class CheckList
 {
 public:
-    explicit CheckList(CodePage codePage) : m_file(codePage) {}
-
     /// Starts an empty list at `path`; one there before is replaced.
     Result<void> begin(const QString& path);
     /// The header line, CR LF and an empty line, in one write.

@@ -56,7 +56,7 @@ Result<ConversionOutcome> convertInto(const QString& workPath, const ConversionR
     auto target = openForWriting(workPath);
     if (!target)
         return target.error();
-    CheckList checkList(CodePage::forLanguage(state.gUseLang));
+    CheckList checkList;
     if (auto begun = checkList.begin(checkListPath()); !begun)
         return begun.error();
     if (!route.checkListHeader.isEmpty())

@@ -29,6 +29,8 @@ private slots:
     void storedColours();
     void codePagesCountBytes_data();
     void codePagesCountBytes();
+    void codePagesNameTheFirstLetterTheyLack_data();
+    void codePagesNameTheFirstLetterTheyLack();
     void twips();
 };
 
@@ -156,6 +158,38 @@ void ConversionsTest::codePagesCountBytes()
     const CodePage page = CodePage::forLanguage(language);
     QCOMPARE(page.byteLength(text), bytes);
     QCOMPARE(page.decode(page.encode(text)), text);
+}
+
+void ConversionsTest::codePagesNameTheFirstLetterTheyLack_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lacking");
+    QTest::newRow("Hangul under English")
+        << 0 << QStringLiteral("Kim 김민수") << QStringLiteral("김");
+    QTest::newRow("Hangul under Korean") << 1 << QStringLiteral("Kim 김민수") << QString();
+    QTest::newRow("western letters under English")
+        << 0 << QStringLiteral("Æblegård €5 – “x”") << QString();
+    QTest::newRow("a Thai letter CP949 lacks")
+        << 1 << QStringLiteral("Ase กา") << QStringLiteral("ก");
+    QTest::newRow("Cyrillic under English") << 6 << QStringLiteral("abcд") << QStringLiteral("д");
+    QTest::newRow("a letter beyond 16 bits comes whole")
+        << 0 << QStringLiteral("a\U0001F600b") << QStringLiteral("\U0001F600");
+    QTest::newRow("the substitute byte itself is ASCII")
+        << 0 << QStringLiteral("\x1a") << QString();
+    QTest::newRow("empty") << 1 << QString() << QString();
+}
+
+void ConversionsTest::codePagesNameTheFirstLetterTheyLack()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(QString, lacking);
+    const CodePage page = CodePage::forLanguage(language);
+    QCOMPARE(page.firstUnwritable(text), lacking);
+    QCOMPARE(page.holds(text), lacking.isEmpty());
+    // What the page holds goes through it unchanged; what it lacks does not.
+    QCOMPARE(page.decode(page.encode(text)) == text, lacking.isEmpty());
 }
 
 void ConversionsTest::twips()

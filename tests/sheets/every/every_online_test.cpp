@@ -187,7 +187,10 @@ SystemTables systemTablesOf(Program& program, int kind, Fill fill)
             clearWhatTheLineCannotCarry(state, *row);
             cleared.insert(row->mmcNo);
         }
-        auto upload = encodeTableForUpload(state, quint8(id));
+        // The system holds what the line carries: the fills' Hangul under
+        // English goes as the code page's substitute, as a technician who
+        // let the upload go would send it.
+        auto upload = encodeTableForUpload(state, quint8(id), 1, LackingLetters::Substitute);
         if (!upload)
             qFatal("message %d: %s", id, qPrintable(upload.error().message));
         if (!upload->data.isEmpty())

@@ -31,6 +31,8 @@ private slots:
     void display();
     void save_data();
     void save();
+    void textsCountBytesOfTheCodePage_data();
+    void textsCountBytesOfTheCodePage();
     void printFile();
     void preview();
     void cellsEditable();
@@ -116,6 +118,45 @@ void Mmc850AlarmListTest::save()
     const Result<void> saved = sheet.save(852);
     QCOMPARE(saved ? QString() : saved.error().message, refusal);
     QCOMPARE(sheet.stored(852), stored);
+}
+
+void Mmc850AlarmListTest::textsCountBytesOfTheCodePage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    // Under Korean a Hangul letter is two bytes of the name's twelve.
+    QTest::newRow("six Hangul letters fill the name") << 1 << 3 << "가나다라마바" << true;
+    QTest::newRow("seven Hangul letters are fourteen bytes") << 1 << 3 << "가나다라마바사" << false;
+    QTest::newRow("ten Hangul letters are twenty bytes")
+        << 1 << 3 << "가나다라마바사아자차" << false;
+    QTest::newRow("Hangul and Latin to the byte") << 1 << 3 << "가나다라마AB" << true;
+    QTest::newRow("nine Hangul letters overflow the message")
+        << 1 << 4 << "가나다라마바사아자" << false;
+    QTest::newRow("twelve Latin letters under English") << 0 << 3 << "ABCDEFGHIJKL" << true;
+}
+
+void Mmc850AlarmListTest::textsCountBytesOfTheCodePage()
+{
+    QFETCH(int, language);
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+
+    Sheet sheet(kAlarms);
+    sheet.state.gUseLang = quint8(language);
+    sheet.show(852);
+    const QStringList before = sheet.stored(852);
+    sheet.grid().setTextMatrix(2, col, text);
+    const Result<void> saved = sheet.save(852);
+    QCOMPARE(bool(saved), taken);
+    if (taken) {
+        QVERIFY(sheet.stored(852).join(u'\n').contains(text));
+    } else {
+        QVERIFY(saved.error().message.startsWith(QStringLiteral("MMC 852, row 2")));
+        QCOMPARE(sheet.stored(852), before);
+    }
 }
 
 void Mmc850AlarmListTest::printFile()

@@ -41,7 +41,7 @@ void CheckListTest::entryBytes()
     QVERIFY(!title.isEmpty());
     writeBytes(checkListPath(), "an older list");
 
-    CheckList list(CodePage::forLanguage(0));
+    CheckList list;
     QVERIFY_RESULT(list.begin(checkListPath()));
     QVERIFY_RESULT(list.writeHeader(kCheckListHeader500MTo500LP));
     CheckListEntry entry = CheckListEntry::of(state, {724, 20167});
@@ -58,10 +58,10 @@ void CheckListTest::entryBytes()
 
     QCOMPARE(bytesOf(checkListPath()),
              "[ Check Lists ==> Conversion From (Kelt500 M) To (Kelt500 LP) ]\r\n\r\n" +
-                 title.toLatin1() +
+                 title.toUtf8() +
                  "\r\n"
                  "      - Check the ports of cabinet 2\r\n"
-                 "        and their caf\xe9 numbers\r\n"
+                 "        and their caf\xc3\xa9 numbers\r\n"
                  "       So this MMC doesn't conversion..\r\n"
                  "\r\n"
                  "      - Cards moved\r\n");

@@ -62,7 +62,7 @@ struct ContextFixture
     dao::Database source;
     dao::Database target;
     ConversionOutcome outcome;
-    CheckList checkList{CodePage::forLanguage(0)};
+    CheckList checkList;
 
     // The source and new file from their scripts, and a sheet information
     // whose conv_db holds `convDbRows` (SQL value lists, none when empty).

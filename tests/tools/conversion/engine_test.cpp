@@ -133,7 +133,7 @@ void EngineTest::convert(const QString& source, int sourceKind, int targetKind, 
     QVERIFY_RESULT(CreateTargetDatabase(request, request.TargetPath));
     dao::Database sourceDb = openFile(request.SourcePath);
     m_target = openFile(request.TargetPath);
-    CheckList checkList(CodePage::forLanguage(0));
+    CheckList checkList;
     QList<ConvMmcEntry> list;
     for (int mmc : mmcs)
         list.append({qint16(mmc), 0});

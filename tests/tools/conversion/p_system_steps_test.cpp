@@ -81,7 +81,7 @@ QString PSystemStepsTest::run(const QString& targetRows, const Step& step)
     m_target = makeFromSchema(world.path(QStringLiteral("target.wtq")), QStringLiteral("template"),
                               targetRows);
     const QString listPath = world.path(QStringLiteral("list.log"));
-    CheckList list(CodePage::forLanguage(0));
+    CheckList list;
     if (auto begun = list.begin(listPath); !begun)
         return begun.error().message;
     ConversionRequest request;

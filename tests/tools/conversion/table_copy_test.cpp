@@ -67,7 +67,7 @@ void TableCopyTest::makeFiles(const QString& sourceScript, const QString& target
 
 Result<void> TableCopyTest::copy(const QList<int>& mmcs)
 {
-    CheckList checkList(CodePage::forLanguage(0));
+    CheckList checkList;
     QList<ConvMmcEntry> list;
     for (int mmc : mmcs)
         list.append({qint16(mmc), 0});

@@ -1,0 +1,96 @@
+#include "sheet/text_letters.h"
+
+#include <system_error>
+
+#include "platform/grid/grid.h"
+#include "platform/text/code_page.h"
+#include "shell/app_state.h"
+#include "shell/lookups.h"
+
+namespace textletters {
+
+namespace {
+
+constexpr int kCellPlaceText = 9422;
+constexpr int kLackingLetterText = 9921;
+constexpr int kHangulHintText = 9922;
+
+bool isHangul(QChar ch)
+{
+    const char16_t code = ch.unicode();
+    return (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0x1100 && code <= 0x11FF) ||
+           (code >= 0x3130 && code <= 0x318F);
+}
+
+// The column as the user sees it: its header, else its number from 1.
+QString columnName(const Grid& grid, int col)
+{
+    for (int row = grid.FixedRows() - 1; row >= 0; --row) {
+        const QString header = grid.TextMatrix(row, col).simplified();
+        if (!header.isEmpty())
+            return header;
+    }
+    return QString::number(col + 1);
+}
+
+CodePage codePageOf(const AppState& state)
+{
+    return CodePage::forLanguage(state.gUseLang);
+}
+
+} // namespace
+
+QString cellPlace(const AppState& state, const Grid& grid, int mmc, int row, int col,
+                  const QString& text)
+{
+    return GetLangText(state, kCellPlaceText)
+        .arg(mmc)
+        .arg(row - grid.FixedRows() + 1)
+        .arg(columnName(grid, col), text);
+}
+
+QString lackingLetterReason(const AppState& state, const QString& letter)
+{
+    QString why = GetLangText(state, kLackingLetterText).arg(letter);
+    if (!letter.isEmpty() && isHangul(letter.front()))
+        why += u' ' + GetLangText(state, kHangulHintText);
+    return why;
+}
+
+std::optional<QString> refusalOf(const AppState& state, const Grid& grid, int mmc, int row, int col,
+                                 const QString& text)
+{
+    const QString letter = codePageOf(state).firstUnwritable(text);
+    if (letter.isEmpty())
+        return std::nullopt;
+    return cellPlace(state, grid, mmc, row, col, text) + u' ' + lackingLetterReason(state, letter);
+}
+
+ShownTexts shownUnwritable(const AppState& state, const Grid& grid)
+{
+    ShownTexts shown;
+    const CodePage page = codePageOf(state);
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            const QString text = grid.TextMatrix(row, col);
+            if (!page.holds(text))
+                shown.insert(QPoint(col, row), text);
+        }
+    return shown;
+}
+
+Result<void> checkCells(const AppState& state, const Grid& grid, int mmc, const ShownTexts& shown)
+{
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
+            const QString text = grid.TextMatrix(row, col);
+            const auto kept = shown.constFind(QPoint(col, row));
+            if (kept != shown.constEnd() && *kept == text)
+                continue;
+            if (auto refusal = refusalOf(state, grid, mmc, row, col, text))
+                return Error{std::make_error_code(std::errc::invalid_argument), *refusal};
+        }
+    return {};
+}
+
+} // namespace textletters

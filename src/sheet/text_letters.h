@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include <QHash>
+#include <QPoint>
+#include <QString>
+
+#include "platform/result.h"
+
+struct AppState;
+class Grid;
+
+/// The one rule of every text cell: the telephone system holds a text in
+/// the code page of the interface language, so a letter that code page
+/// lacks is refused where it is typed or pasted and again at the save,
+/// never sent as the code page's substitute.
+namespace textletters {
+
+/// "MMC 104, row 3, column NAME: "text"", the place every refusal names.
+QString cellPlace(const AppState& state, const Grid& grid, int mmc, int row, int col,
+                  const QString& text);
+
+/// Why `letter` is refused: the code page of the interface language has no
+/// code for it (with a hint where the Korean interface would hold it).
+QString lackingLetterReason(const AppState& state, const QString& letter);
+
+/// The refusal of `text` in a cell when the current code page lacks one of
+/// its letters; none when it holds them all.
+std::optional<QString> refusalOf(const AppState& state, const Grid& grid, int mmc, int row, int col,
+                                 const QString& text);
+
+/// The cells of a grid showing a letter the current code page lacks, with
+/// their texts: what a display showed stays the file's own (a file made
+/// under another language) and an untouched save keeps it.
+using ShownTexts = QHash<QPoint, QString>;
+ShownTexts shownUnwritable(const AppState& state, const Grid& grid);
+
+/// The save's check: the first cell of `grid` holding a letter the code
+/// page lacks that the display did not show so (typed, pasted, moved).
+Result<void> checkCells(const AppState& state, const Grid& grid, int mmc, const ShownTexts& shown);
+
+} // namespace textletters
