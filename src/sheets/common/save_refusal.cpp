@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/grid/grid.h"
+#include "sheet/cell_place.h"
 #include "sheet/plan_index.h"
 #include "shell/lookups.h"
 
@@ -11,7 +12,6 @@ namespace saverefusal {
 
 namespace {
 
-constexpr int kRefusedCellText = 9422;
 constexpr int kStationGoneText = 9470;
 
 int reasonText(Reason reason)
@@ -31,17 +31,6 @@ int reasonText(Reason reason)
         break;
     }
     return 9426;
-}
-
-// The column as the user sees it: its header, else its number from 1.
-QString columnName(const Grid& grid, int col)
-{
-    for (int row = grid.FixedRows() - 1; row >= 0; --row) {
-        const QString header = grid.TextMatrix(row, col).simplified();
-        if (!header.isEmpty())
-            return header;
-    }
-    return QString::number(col + 1);
 }
 
 // The rule of every reference cell: the cell still showing what the
@@ -76,11 +65,7 @@ Error refused(const AppState& state, const Site& site, Reason reason, int low, i
 
 Error refused(const AppState& state, const Site& site, const QString& why)
 {
-    const Grid& grid = site.grid;
-    const QString where = GetLangText(state, kRefusedCellText)
-                              .arg(site.mmc)
-                              .arg(site.row - grid.FixedRows() + 1)
-                              .arg(columnName(grid, site.col), grid.TextMatrix(site.row, site.col));
+    const QString where = cellPlace(state, site.mmc, site.grid, site.row, site.col);
     return Error{std::make_error_code(std::errc::invalid_argument), where + u' ' + why};
 }
 
