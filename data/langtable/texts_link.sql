@@ -24,3 +24,4 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2279, 'The link to the t
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2280, 'Off-Line');
 -- A serial line where nothing answered: the device tried.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9564, 'Tried serial device %1 at %2 bit/s.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9589, 'The serial device %1 has gone away. Check that it is connected, then go on-line again.');

@@ -24,3 +24,6 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (8534, 'VALUE');
 -- The LAN IP sheets' question on an on-line save.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2330, 'The system will use the new IP settings. Drop the link after sending them?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2331, 'IP Change');
+-- Why a locked cell is locked, in the status bar.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9591, 'TRUNK NO can be set only where RING TYPE is "Follow Trunk Ring".');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9592, 'is not an entry of this cell''s list. Type the start of an entry, or pick one from the list.');

@@ -488,7 +488,7 @@ INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows"
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 2, 'DEVICE');
-INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 3, 'BLOCKS');
+INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 3, 'BLOCKS OF 10');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 300, 'TENANT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 301, 'SYSTEM SPEED');
 INSERT INTO "LineType" ("mmc_no", "device_count", "device_1", "device_2", "device_3", "device_4", "device_5", "device_6", "device_7", "device_8", "device_9", "device_10", "device_11", "device_12") VALUES (606, 12, 0, 1, 25, 26, 39, 47, 49, 50, 51, 53, 54, 101);

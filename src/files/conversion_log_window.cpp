@@ -11,6 +11,7 @@
 #include "platform/preview/preview_view.h"
 #include "platform/preview/preview_widget.h"
 #include "platform/preview/printer_output.h"
+#include "platform/settings/program_paths.h"
 #include "platform/text/conversions.h"
 #include "shell/app_state.h"
 #include "shell/dialog_table.h"
@@ -35,7 +36,8 @@ QString withoutAccessKeys(QString text)
 
 void defaultPrint(const preview::PreviewDoc& doc, QWidget* parent, UserMessages& messages)
 {
-    if (auto printed = preview::printWithDialog(doc, parent); !printed)
+    const QString pdf = ProgramPaths::dataDir() + QStringLiteral("/ConversionLog.pdf");
+    if (auto printed = preview::printWithDialog(doc, parent, pdf); !printed)
         messages.inform(printed.error().message, QString(), UserMessages::Icon::Critical);
 }
 

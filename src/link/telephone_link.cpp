@@ -19,6 +19,7 @@ const QString kTelephoneLinkCrLf = QStringLiteral("\r\n");
 constexpr int kTriedAddressText = 9540;
 // "Serial device %1, %2 bit/s.": the line that did not answer.
 constexpr int kTriedDeviceText = 9564;
+constexpr int kSerialDeviceGoneText = 9589;
 
 // Requests that follow an accepted login, by user mode and variant.
 QList<quint8> postLoginRequests(UserMode mode, ProtocolVariant variant)
@@ -123,9 +124,17 @@ void TelephoneLink::reportNoConnection(const QString& cause)
     reportFailure(message, text(2228), UserMessages::Icon::Exclamation);
 }
 
+QString TelephoneLink::lineClosedText() const
+{
+    if (m_state.gLinkKind == LinkKind::Lan || !m_serial.isLineLost())
+        return text(2279);
+    // A serial line closes when its device goes away: say which one.
+    return text(2279) + kTelephoneLinkCrLf + text(kSerialDeviceGoneText).arg(m_serial.device());
+}
+
 void TelephoneLink::reportLineClosed()
 {
-    reportFailure(text(2279), text(2280), UserMessages::Icon::Information);
+    reportFailure(lineClosedText(), text(2280), UserMessages::Icon::Information);
     m_lineClosedTold = true;
 }
 
@@ -209,6 +218,7 @@ bool TelephoneLink::OpenLink()
             reportFailure(opened.error().message, text(2228), UserMessages::Icon::Exclamation);
             return false;
         }
+        m_state.gSerialDevice = m_serial.device();
         return true;
     }
     }
@@ -374,7 +384,7 @@ void TelephoneLink::superviseLine()
     m_state.gOnLine = false;
     GoOffLine();
     if (!std::exchange(m_lineClosedTold, false))
-        m_ui.messages().inform(text(2279), text(2280), UserMessages::Icon::Information);
+        m_ui.messages().inform(lineClosedText(), text(2280), UserMessages::Icon::Information);
 }
 
 void TelephoneLink::superviseLineLater()

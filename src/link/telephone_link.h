@@ -135,6 +135,9 @@ private:
     /// The message of a TCP connection that is not there (2227, 9191; 2228),
     /// or of one the system closed (2279; 2280).
     void reportNoConnection(const QString& cause = {});
+    /// The words for a line that closed: a serial device that went away
+    /// is named.
+    QString lineClosedText() const;
     void reportLineClosed();
     QString text(int number) const;
 

@@ -6,6 +6,7 @@
 #include "platform/preview/preview_view.h"
 #include "platform/preview/preview_widget.h"
 #include "platform/preview/printer_output.h"
+#include "platform/settings/program_paths.h"
 #include "print/preview_window_body.h"
 #include "print/select_range_dialog.h"
 #include "sheet/sheet_form.h"
@@ -51,7 +52,9 @@ PrintPreviewWindow::PrintPreviewWindow(AppState& state, ShellUi& ui, SheetInfoCa
     connect(print, &QAction::triggered, this, [this] {
         if (m_model.document().pageCount() == 0)
             return;
-        if (auto printed = preview::printWithDialog(m_model.document(), this); !printed)
+        const QString pdf =
+            ProgramPaths::dataDir() + QStringLiteral("/MMC%1.pdf").arg(m_model.sheet().mmc);
+        if (auto printed = preview::printWithDialog(m_model.document(), this, pdf); !printed)
             m_ui.messages().inform(printed.error().message, QString(),
                                    UserMessages::Icon::Critical);
     });
@@ -61,6 +64,7 @@ PrintPreviewWindow::PrintPreviewWindow(AppState& state, ShellUi& ui, SheetInfoCa
     });
     connect(m_selectRange, &QAction::triggered, this, &PrintPreviewWindow::selectRange);
     connect(cancel, &QAction::triggered, this, &QWidget::close);
+    cancel->setShortcut(Qt::Key_Escape);
 
     runSelectRange = [this](SelectRange& range) {
         SelectRangeDialog dialog(m_state, m_ui, range, this);

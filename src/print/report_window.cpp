@@ -5,6 +5,7 @@
 #include "platform/preview/preview_view.h"
 #include "platform/preview/preview_widget.h"
 #include "platform/preview/printer_output.h"
+#include "platform/settings/program_paths.h"
 #include "print/preview_window_body.h"
 #include "shell/centre_on_screen.h"
 #include "shell/lookups.h"
@@ -25,7 +26,10 @@ ReportWindow::ReportWindow(AppState& state, ShellUi& ui, SheetInfoCache& info, Q
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_state(state),
       m_ui(ui), m_model(state, info)
 {
-    printDocument = preview::printWithDialog;
+    printDocument = [](const preview::PreviewDoc& doc, QWidget* parent) {
+        return preview::printWithDialog(doc, parent,
+                                        ProgramPaths::dataDir() + QStringLiteral("/Report.pdf"));
+    };
     pageSetup = preview::runPageSetup;
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(GetLangText(state, kReportWindowCaption));
@@ -40,6 +44,7 @@ ReportWindow::ReportWindow(AppState& state, ShellUi& ui, SheetInfoCache& info, Q
     connect(m_print, &QAction::triggered, this, &ReportWindow::print);
     connect(m_pageSetup, &QAction::triggered, this, &ReportWindow::runPageSetup);
     connect(m_cancel, &QAction::triggered, this, &QWidget::close);
+    m_cancel->setShortcut(Qt::Key_Escape);
 }
 
 void ReportWindow::showReport(int mmc, int group, int item)

@@ -6,8 +6,10 @@
 
 #include "sheet/cell_checks.h"
 #include "sheet/cell_rule_rows.h"
+#include "sheet/editable_cells.h"
 #include "sheet/sheet_services.h"
 #include "sheet/sheet_window.h"
+#include "sheet/text_letters.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
 #include "shell/shell_ui.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr int kLengthText = 2033;
 constexpr int kLengthCharacters = 2034;
 constexpr int kCellEditErrorTitle = 2024;
+constexpr int kNotInTheListText = 9592;
 constexpr int kTensText = 2039;
 constexpr int kAddressDots = 2390;
 constexpr int kAddressDigits = 2391;
@@ -181,6 +184,10 @@ void SheetWindow::grdForm_EnterCell()
     if (mmc == 999)
         mCardSlot = row >= grid.FixedRows() ? row - grid.FixedRows() : 0;
     setEditableOfCell(cellRuleMmc(m_form), row, col);
+    // A cell another cell locks says why, where the technician looks.
+    if (grid.Editable() != GridEditable::KbdMouse)
+        if (const QString hint = lockedCellHint(m_context, mmc, row, col); !hint.isEmpty())
+            m_context.ui.showStatus(hint);
 }
 
 void SheetWindow::grdForm_DblClick()
@@ -196,9 +203,33 @@ void SheetWindow::grdForm_AfterEdit(int row, int col)
     if (m_form.grdForm.TextMatrix(row, col).trimmed() == edit.gOldCellText)
         return;
     edit.gEditValid = true;
+    if (refusedOffList(m_form.grdForm, row, col))
+        return;
     checkAfterEdit(mmc(), row, col);
     if (edit.gEditValid)
         edit.gSheetChanged = true;
+}
+
+// A cell edited with a drop-down list holds one of its entries: a text typed
+// that no entry begins with is refused here, naming the cell, and never
+// taken for another entry.
+bool SheetWindow::refusedOffList(Grid& grid, int row, int col)
+{
+    const QStringList entries = grid.checkedListEntries();
+    const QString text = grid.TextMatrix(row, col).trimmed();
+    if (entries.isEmpty() || text.isEmpty())
+        return false;
+    for (const QString& entry : entries)
+        if (entry.trimmed() == text)
+            return false;
+    const AppState& state = m_context.state;
+    m_context.ui.messages().inform(
+        textletters::cellPlace(state, grid, mmc(), row, col, grid.TextMatrix(row, col)) + u' ' +
+            GetLangText(state, kNotInTheListText),
+        GetLangText(state, kCellEditErrorTitle), UserMessages::Icon::Critical);
+    grid.setTextMatrix(row, col, m_form.edit.gOldCellText);
+    m_form.edit.gEditValid = false;
+    return true;
 }
 
 void SheetWindow::checkAfterEdit(int mmc, int row, int col)

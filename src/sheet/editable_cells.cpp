@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kEditableCellsNoneText = 10000;
+constexpr int kTrunkNoLockedText = 9591;
 const QString kEditableCellsKeyPressEdit = QStringLiteral("KeyPressEdit");
 
 // The devices whose ports take the value of sheet 306's column 3.
@@ -349,4 +350,11 @@ void SetEditableOfCell(SheetContext& context, int mmc, int row, int col)
     RuleCell cell(context, mmc, row, col);
     if (const Verdict verdict = ruleOfSheet(cell))
         setEditable(grid, *verdict);
+}
+
+QString lockedCellHint(SheetContext& context, int mmc, int row, int col)
+{
+    if (mmc == 416 && col == 3 && row >= context.form.grdForm.FixedRows())
+        return GetLangText(context.state, kTrunkNoLockedText);
+    return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct SheetContext;
 
 /// Decides whether the cell (row, col) of the sheet grid may be edited and
@@ -12,3 +14,7 @@ struct SheetContext;
 /// `mmc` is the sheet's number, the sub-sheet number on sheet 845; a SIP
 /// page window takes the KeyPressEdit rows of the page shown (ruleRowsMmc).
 void SetEditableOfCell(SheetContext& context, int mmc, int row, int col);
+
+/// Why another cell of its row locks the cell (row, col), in words for the
+/// status bar; empty where nothing needs saying.
+QString lockedCellHint(SheetContext& context, int mmc, int row, int col);

@@ -233,6 +233,8 @@ void SheetWindow::grdToll_AfterEdit(int row, int col)
     if (text == edit.gOldCellText)
         return;
     edit.gEditValid = true;
+    if (refusedOffList(grid, row, col))
+        return;
     const int mmc = this->mmc();
     if (isFxSheet(mmc)) {
         const int maximum = fxMaximum(row);

@@ -83,7 +83,13 @@ void SheetWindow::MoveToOtherMmc(int command)
 void SheetWindow::grdForm_KeyDown(int& keyCode, int shift)
 {
     Grid& grid = m_form.grdForm;
-    if (shift == 0 && keyCode != GridKey::Up && keyCode != GridKey::Down && !grid.isEditing())
+    // A capital typed with Shift starts the edit as any other character
+    // does: the key codes of characters lie from the digits to Z and from
+    // the punctuation up.
+    const bool shiftedCharacter =
+        shift == GridShift::Shift && ((keyCode >= '0' && keyCode <= 'Z') || keyCode >= 186);
+    if ((shift == 0 || shiftedCharacter) && keyCode != GridKey::Up && keyCode != GridKey::Down &&
+        !grid.isEditing())
         grid.EditCell();
     grid.setEditable(GridEditable::None);
     if (keyCode >= GridKey::F1 && keyCode <= GridKey::F10)

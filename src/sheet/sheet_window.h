@@ -170,6 +170,7 @@ private:
 
     // Cell rules of the two sheets checked here.
     void setEditableOfCell(int mmc, int row, int col);
+    bool refusedOffList(Grid& grid, int row, int col);
     void checkAfterEdit(int mmc, int row, int col);
     void check8351(int row, int col);
     void check841(int row, int col);

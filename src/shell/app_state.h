@@ -50,6 +50,8 @@ struct AppState
     qint32 gBaudRate = 19200;
     qint32 gBaudRateShown = 19200;
     qint16 gComPort = 1;
+    /// The device behind the COM port of the serial line last opened.
+    QString gSerialDevice;
     LinkKind gLinkKind = LinkKind::DirectSerial;
     QString gRemoteTelNo;
     QString gSelectModem;

@@ -209,10 +209,13 @@ std::optional<StatusTexts> statusTexts(const AppState& state, UiState uiState,
         std::optional<QString> link;
         switch (state.gLinkKind) {
         case LinkKind::DirectSerial:
-            link =
-                GetLangText(state, 6044) +
-                QStringLiteral(" : COM %1 - %2.8.None.1").arg(state.gComPort).arg(state.gBaudRate) +
-                tag;
+            // The COM number means little on this machine: the device says
+            // which line is in use.
+            link = GetLangText(state, 6044) + QStringLiteral(" : COM %1").arg(state.gComPort) +
+                   (state.gSerialDevice.isEmpty()
+                        ? QString()
+                        : QStringLiteral(" (") + state.gSerialDevice + u')') +
+                   QStringLiteral(" - %1.8.None.1").arg(state.gBaudRate) + tag;
             break;
         case LinkKind::Modem:
         case LinkKind::Lan: {

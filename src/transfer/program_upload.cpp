@@ -297,8 +297,9 @@ ProgramUpload::Step ProgramUpload::followWriting(qint64 length)
                 return Step::Done;
             case FileWriteProgress::State::Failed:
                 wait.HideWaitMessage();
-                // An error code is a failure, whatever box the writing shows.
-                m_ui.messages().inform(text(9174 + p.status), text(2160), Icon::Critical);
+                // An error code is a failure: it takes the failure's box and
+                // title, not the "Information" of a finished upload.
+                m_ui.messages().inform(text(9174 + p.status), text(2156), Icon::Critical);
                 return Step::Failed;
             case FileWriteProgress::State::Writing:
                 if (p.written < length) {

@@ -106,6 +106,7 @@ inline void addTextNumbers(AppState& state)
                              6021, 6026, 6027, 6044, 6045, 9191, 9207})
         state.gLangTexts.insert(number, 0, QString::number(number));
     state.gLangTexts.insert(9564, 0, QStringLiteral("9564 %1 %2"));
+    state.gLangTexts.insert(9589, 0, QStringLiteral("9589 %1"));
 }
 
 // A link and a simulated system on one line kind, with the shared state and

@@ -269,9 +269,10 @@ void SerialLinkTest::deviceThatGoesAwayClosesTheLink()
         rig.system.unplugSerial();
     }
 
-    // Off-line, with the words of a closed TCP connection, once.
+    // Off-line, once, naming the device that went away.
     QTRY_VERIFY_WITH_TIMEOUT(!rig.state.gOnLine, 2000);
-    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2279 / 2280")});
+    QCOMPARE(rig.ui.messageLog.shown,
+             QStringList{QStringLiteral("2279\r\n9589 %1 / 2280").arg(rig.system.serialPath())});
     QVERIFY(rig.ui.states.contains(UiState::Closed));
     QVERIFY(!rig.link->serial().isOpen());
     QCOMPARE(rig.system.engine().logoffs, 0);

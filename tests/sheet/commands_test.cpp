@@ -815,7 +815,10 @@ void CommandsTest::keyDownOpensEditor_data()
     QTest::newRow("Left") << GridKey::Left << 0 << false << true;
     QTest::newRow("Up") << GridKey::Up << 0 << false << false;
     QTest::newRow("Down") << GridKey::Down << 0 << false << false;
-    QTest::newRow("Shift") << int('A') << GridShift::Shift << false << false;
+    // A capital typed with Shift is a letter like any other; Shift with a
+    // movement key extends the selection instead.
+    QTest::newRow("Shift with a letter") << int('A') << GridShift::Shift << false << true;
+    QTest::newRow("Shift with Left") << GridKey::Left << GridShift::Shift << false << false;
     QTest::newRow("Ctrl") << int('A') << GridShift::Ctrl << false << false;
     QTest::newRow("Alt") << int('A') << GridShift::Alt << false << false;
 }

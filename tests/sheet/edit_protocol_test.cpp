@@ -39,6 +39,10 @@ private slots:
     void acceptedAndRefusedEdits_data();
     void acceptedAndRefusedEdits();
     void snapshotOnlyOnEnterOrClick();
+    void typingOnASelectedCellEditsIt_data();
+    void typingOnASelectedCellEditsIt();
+    void listCellsHoldTheirEntries_data();
+    void listCellsHoldTheirEntries();
     void fixedCellsChangeNothing();
     void sheet841Rows_data();
     void sheet841Rows();
@@ -95,6 +99,64 @@ void EditProtocolTest::snapshotOnlyOnEnterOrClick()
     QCOMPARE(s.grid().TextMatrix(2, 1), QStringLiteral("r2c1"));
     QVERIFY(!s.edit().gEditValid);
     QVERIFY(s.edit().gSheetChanged); // from the first edit
+}
+
+void EditProtocolTest::typingOnASelectedCellEditsIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("small letters") << "desk";
+    QTest::newRow("a capital first") << "Desk";
+    QTest::newRow("digits") << "201";
+    QTest::newRow("a shifted sign first") << "#12";
+}
+
+void EditProtocolTest::typingOnASelectedCellEditsIt()
+{
+    QFETCH(QString, typed);
+    OpenSheet s(100, 5);
+    GridInput input(s.grid());
+    input.click(2, 1);
+    s.grid().setEditable(GridEditable::KbdMouse);
+    input.typeText(typed);
+    input.enter();
+    QCOMPARE(s.grid().TextMatrix(2, 1), typed);
+}
+
+void EditProtocolTest::listCellsHoldTheirEntries_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted"); // entered as a paste is, not in a list editor
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("refusedHere");
+    QTest::newRow("an entry") << "202" << false << "202" << false;
+    QTest::newRow("the start of an entry") << "20" << false << "201" << false;
+    QTest::newRow("no entry begins with it") << "299" << false << "r2c1" << true;
+    // A paste is the sheet's own check's to judge.
+    QTest::newRow("pasted") << "299" << true << "299" << false;
+}
+
+void EditProtocolTest::listCellsHoldTheirEntries()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, pasted);
+    QFETCH(QString, cell);
+    QFETCH(bool, refusedHere);
+    OpenSheet s(100, 5);
+    GridInput input(s.grid());
+    input.click(2, 1);
+    s.grid().setEditable(GridEditable::KbdMouse);
+    s.grid().setComboList(QStringLiteral("201|202|205"));
+    if (pasted) {
+        s.grid().enterText(2, 1, typed, [&] { s.window->grdForm_AfterEdit(2, 1); });
+    } else {
+        input.typeText(typed);
+        input.enter();
+    }
+    QCOMPARE(s.grid().TextMatrix(2, 1), cell);
+    QCOMPARE(s.h.messages().size(), refusedHere ? 1 : 0);
+    QCOMPARE(s.edit().gEditValid, !refusedHere);
+    // A refused text never reaches the sheet's own check.
+    QCOMPARE(s.h.take().size(), refusedHere ? 0 : 1);
 }
 
 void EditProtocolTest::fixedCellsChangeNothing()

@@ -108,6 +108,8 @@ private slots:
     void fixedArea();
     void rulesOfSheets_data();
     void rulesOfSheets();
+    void lockedCellsSayWhy_data();
+    void lockedCellsSayWhy();
     void stationNumberDevice_data();
     void stationNumberDevice();
     void keyFeatureOption_data();
@@ -283,6 +285,35 @@ void EditableCellsTest::rulesOfSheets()
     if (group >= 0 || !groupText.isNull())
         sheet.selectGroup(group, groupText);
     QCOMPARE(sheet.decide(mmc, row, col, kNo), expected);
+}
+
+void EditableCellsTest::lockedCellsSayWhy_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("ring");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("416 trunk locked by the ring type") << 416 << 3 << "Normal" << kNo << true;
+    QTest::newRow("416 trunk open") << 416 << 3 << "Follow Trunk Ring" << kYes << false;
+    QTest::newRow("416 ring type itself") << 416 << 2 << "Normal" << kYes << false;
+    QTest::newRow("another sheet's locked cell") << 506 << 3 << "w1" << kNo << false;
+}
+
+void EditableCellsTest::lockedCellsSayWhy()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, col);
+    QFETCH(QString, ring);
+    QFETCH(int, expected);
+    QFETCH(bool, hint);
+    CellSheet& sheet = m_sheet(keyRow(mmc, 0, QString(20, u'2')) + itemWords());
+    sheet.state.gLangTexts.insert(9591, 0, QStringLiteral("why"));
+    sheet.fill(1, {QStringLiteral("2=") + ring});
+    QCOMPARE(sheet.decide(mmc, 1, col, kNo), expected);
+    // Asked only of a locked cell; a cell that says nothing leaves the bar.
+    if (expected == kNo)
+        QCOMPARE(lockedCellHint(*sheet.context, mmc, 1, col), hint ? "why" : QString());
 }
 
 void EditableCellsTest::stationNumberDevice_data()

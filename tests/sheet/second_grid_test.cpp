@@ -320,9 +320,10 @@ void SecondGridTest::portsTakeNoTyping()
     GridInput input(s.grid());
     s.click(3, 2);
     input.doubleClick(3, 2);
-    const QString before = s.grid().EditText();
     input.typeText(QStringLiteral("TRK"));
-    QCOMPARE(s.grid().EditText(), before);
+    input.enter();
+    // No entry begins with what was typed: refused, the port as it was.
+    QCOMPARE(s.grid().TextMatrix(3, 2), QStringLiteral("STN"));
 }
 
 void SecondGridTest::pasteFollowsTheSecondGridsRules()

@@ -252,21 +252,27 @@ void UiStatesTest::statusPanels_data()
     QTest::addColumn<LinkKind>("link");
     QTest::addColumn<QString>("site");
     QTest::addColumn<QStringList>("panels"); // "<kept>" for an unchanged panel 2
+    QTest::addColumn<QString>("device");     // of the serial line opened
     QTest::newRow("started") << UiState::Started << LinkKind::DirectSerial << ""
-                             << QStringList{"none", "nothing", "none", "none"};
+                             << QStringList{"none", "nothing", "none", "none"} << "";
     QTest::newRow("file open") << UiState::FileOpen << LinkKind::DirectSerial << ""
-                               << QStringList{"off", "/f/site.wtq  ( M3.03 )", "UK", "Kind 4"};
+                               << QStringList{"off", "/f/site.wtq  ( M3.03 )", "UK", "Kind 4"} << "";
     QTest::newRow("on-line direct")
         << UiState::OnLine << LinkKind::DirectSerial << ""
-        << QStringList{"on", "DIRECT : COM 2 - 9600.8.None.1  ( M1.40 )", "UK", "Kind 4"};
+        << QStringList{"on", "DIRECT : COM 2 - 9600.8.None.1  ( M1.40 )", "UK", "Kind 4"} << "";
+    QTest::newRow("on-line direct, the device named")
+        << UiState::OnLine << LinkKind::DirectSerial << ""
+        << QStringList{"on", "DIRECT : COM 2 (/dev/ttyUSB0) - 9600.8.None.1  ( M1.40 )", "UK",
+                       "Kind 4"}
+        << "/dev/ttyUSB0";
     QTest::newRow("on-line modem, listed site")
         << UiState::OnLine << LinkKind::Modem << "Head office"
-        << QStringList{"on", "MODEM : 0123  ( M1.40 ) : Head office", "UK", "Kind 4"};
+        << QStringList{"on", "MODEM : 0123  ( M1.40 ) : Head office", "UK", "Kind 4"} << "";
     QTest::newRow("on-line LAN, no site")
         << UiState::OnLine << LinkKind::Lan << ""
-        << QStringList{"on", "LAN : 10.0.0.1  ( M1.40 )", "UK", "Kind 4"};
+        << QStringList{"on", "LAN : 10.0.0.1  ( M1.40 )", "UK", "Kind 4"} << "";
     QTest::newRow("unknown link kind keeps panel 2")
-        << UiState::OnLine << LinkKind(7) << "" << QStringList{"on", "<kept>", "UK", "Kind 4"};
+        << UiState::OnLine << LinkKind(7) << "" << QStringList{"on", "<kept>", "UK", "Kind 4"} << "";
 }
 
 void UiStatesTest::statusPanels()
@@ -275,6 +281,7 @@ void UiStatesTest::statusPanels()
     QFETCH(LinkKind, link);
     QFETCH(QString, site);
     QFETCH(QStringList, panels);
+    QFETCH(QString, device);
     AppState app;
     const std::pair<int, const char*> texts[] = {{6040, "none"}, {6041, "nothing"}, {6042, "off"},
                                                  {6043, "on"},   {6044, "DIRECT"},  {6045, "MODEM"},
@@ -289,6 +296,7 @@ void UiStatesTest::statusPanels()
     app.gLinkKind = link;
     app.gComPort = 2;
     app.gBaudRate = 9600;
+    app.gSerialDevice = device;
     app.gRemoteTelNo = QStringLiteral("0123");
     app.gIpAddr = QStringLiteral("10.0.0.1");
     const auto got = statusTexts(app, state, QStringLiteral("UK"), QStringLiteral("Kind 4"), site);

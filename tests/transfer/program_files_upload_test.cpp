@@ -230,7 +230,7 @@ void ProgramFilesUploadTest::writing_data()
         << QStringList{writing.arg(0), writing.arg(1000)} << kDone;
     QTest::newRow("write error 3")
         << Records{{0xFF, 500}, {3, 500}} << int(StoreReply::Accept)
-        << QStringList{writing.arg(0), writing.arg(500)} << QStringLiteral("9177 / 2160");
+        << QStringList{writing.arg(0), writing.arg(500)} << QStringLiteral("9177 / 2156");
     QTest::newRow("no progress in time")
         << Records{} << int(StoreReply::Accept) << QStringList{writing.arg(0)} << kFailed;
     QTest::newRow("final answer refused")

@@ -760,7 +760,10 @@ void Grid::commitEdit()
     const bool blankMask =
         !editor.mask.isEmpty() && std::none_of(editor.text.begin(), editor.text.end(),
                                                [](QChar c) { return c >= u'0' && c <= u'9'; });
-    enterText(editor.row, editor.col, blankMask ? QString() : editor.text, [&] {
+    EditedCell before{editor.row, editor.col, QString(), std::nullopt, QStringList()};
+    if (editor.kind == GridEditor::DropDown)
+        before.listEntries = editor.items;
+    enterText(std::move(before), blankMask ? QString() : editor.text, [&] {
         if (m_events.afterEdit)
             m_events.afterEdit(editor.row, editor.col);
     });
@@ -768,7 +771,13 @@ void Grid::commitEdit()
 
 void Grid::enterText(int row, int col, const QString& text, const std::function<void()>& check)
 {
-    EditedCell before{row, col, QString(), std::nullopt};
+    enterText(EditedCell{row, col, QString(), std::nullopt, QStringList()}, text, check);
+}
+
+void Grid::enterText(EditedCell before, const QString& text, const std::function<void()>& check)
+{
+    const int row = before.row;
+    const int col = before.col;
     if (inGrid(row, col)) {
         Cell& cell = d.cells[row][col];
         before.text = cell.text;

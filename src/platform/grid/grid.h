@@ -330,6 +330,12 @@ public:
     /// AfterEdit (a paste, a repeat): a check that puts back the text the
     /// cell had puts back its stored value too, and the same text keeps it.
     void enterText(int row, int col, const QString& text, const std::function<void()>& check);
+    /// While an AfterEdit checks a cell edited with a drop-down list, the
+    /// entries that list offered; empty for every other edit or paste.
+    QStringList checkedListEntries() const
+    {
+        return m_checking ? m_checking->listEntries : QStringList();
+    }
 
     // --- search, clipboard text and sort ---------------------------------
     /// First row from `startRow` down (FixedRows when negative) whose cell in
@@ -449,8 +455,10 @@ private:
         int col = -1;
         QString text;
         std::optional<QVariant> stored;
+        QStringList listEntries;
     };
     std::optional<EditedCell> m_checking;
+    void enterText(EditedCell before, const QString& text, const std::function<void()>& check);
 
     GridEvents m_events;
     std::function<void()> m_observer;

@@ -336,6 +336,10 @@ void GridInput::searchList(const QString& typed)
                           items.at(shown).startsWith(editor.search, Qt::CaseInsensitive);
     if (const auto found = findEntry(items, editor.search, stepping ? shown + 1 : 0, !stepping))
         editor.text = items.at(*found);
+    else
+        // What no entry begins with stands as typed, for the sheet to
+        // refuse: another entry must never stand for it.
+        editor.text = editor.search;
 }
 
 void GridInput::typeIntoMask(int key)

@@ -1,8 +1,10 @@
 #include "platform/preview/printer_output.h"
 
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "platform/preview/document_output.h"
 #include "platform/preview/preview_doc.h"
@@ -53,9 +55,14 @@ bool runPageSetup(PreviewDoc& doc, QPrinter& printer, QWidget* parent)
     return true;
 }
 
-Result<void> printWithDialog(const PreviewDoc& doc, QWidget* parent)
+Result<void> printWithDialog(const PreviewDoc& doc, QWidget* parent, const QString& pdfPath)
 {
     QPrinter printer;
+    printer.setDocName(QFileInfo(pdfPath).completeBaseName());
+    // Without a printer the dialog can only write a PDF: propose it where the
+    // program keeps its files, not in the home folder.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(pdfPath);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};

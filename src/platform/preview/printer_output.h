@@ -23,6 +23,9 @@ bool runPageSetup(PreviewDoc& doc, QPrinter& printer, QWidget* parent);
 
 /// Asks for the printer in the platform's print dialog, then prints the
 /// whole document there. Cancel in the dialog prints nothing and succeeds.
-[[nodiscard]] Result<void> printWithDialog(const PreviewDoc& doc, QWidget* parent);
+/// The dialog proposes `pdfPath` for a PDF where no printer is installed,
+/// and names the document after it.
+[[nodiscard]] Result<void> printWithDialog(const PreviewDoc& doc, QWidget* parent,
+                                           const QString& pdfPath);
 
 } // namespace preview

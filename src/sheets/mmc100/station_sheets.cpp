@@ -188,6 +188,8 @@ Result<void> displayStationSheet(SheetContext& context, int mmc, int tenant, int
         const std::optional<int> port = portOfRow(grid, row);
         const QVariantList* record = port ? stored.of(*port) : nullptr;
         if (mmc == 101 || mmc == 104) {
+            // A passcode being typed stays hidden, as in the passcode dialogs.
+            grid.setCellSecret(row, kValueCol, mmc == 101);
             grid.setTextMatrix(row, kValueCol, storedText(mmc, record));
             continue;
         }

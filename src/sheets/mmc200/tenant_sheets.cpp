@@ -92,6 +92,8 @@ Result<void> displayPasscode(SheetContext& context, int tenant)
     Grid& grid = context.form.grdForm;
     // A table that cannot be read shows the tenant as having no passcode.
     auto record = tenantrecords::read(context.state.gWorkDb, 201, tenant);
+    // A passcode being typed stays hidden, as in the passcode dialogs.
+    grid.setCellSecret(kValueRow, kTenantSheetsValueCol, true);
     grid.setTextMatrix(kValueRow, kTenantSheetsValueCol,
                        record && !storedPasscode(*record).isEmpty() ? kPasscodeMask : QString());
     if (!record)

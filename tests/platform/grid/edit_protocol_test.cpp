@@ -347,10 +347,10 @@ void EditProtocolTest::typingSearchesADropDownList_data()
         << stations << "1234"
         << "type 2;wait 1000;type 2;wait 1000;type 2;enter"
         << "202" << QStringList{"2"};
-    QTest::newRow("a text no entry begins with leaves the entry shown")
+    QTest::newRow("a text no entry begins with stands as typed, never another entry")
         << stations << "1234"
         << "type 29;enter"
-        << "2010" << QStringList{"29"};
+        << "29" << QStringList{"29"};
     QTest::newRow("Backspace takes back the last key typed") << stations << "1234"
                                                              << "type 21;key 8;type 0;enter"
                                                              << "2010" << QStringList{"21", "20"};

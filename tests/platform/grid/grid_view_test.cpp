@@ -823,6 +823,13 @@ void GridViewTest::dropDownEditor()
     QTest::keyClicks(combo, QStringLiteral("c"));
     QCOMPARE(combo->currentText(), QStringLiteral("cherry"));
     QCOMPARE(grid.EditText(), combo->currentText());
+    // Alt+Down drops the list down; the edit goes on.
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QVERIFY(grid.isEditing());
+    combo->hidePopup();
+    QVERIFY(grid.isEditing());
+    QCOMPARE(view->editorWidget(), combo);
     log.take();
 
     emit combo->activated(2);

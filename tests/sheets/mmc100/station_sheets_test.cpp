@@ -197,6 +197,8 @@ void StationSheetsTest::shownCells()
 
     QCOMPARE(sheet.cells(QStringLiteral("203")), cells);
     QCOMPARE(sheet.stored(mmc), before);
+    // A passcode being typed stays hidden; every other cell shows its text.
+    QCOMPARE(sheet.grid().cellSecret(sheet.rowOf(QStringLiteral("203")), 2), mmc == 101);
 }
 
 void StationSheetsTest::rowsAreTheTenantsStationsInOrder_data()

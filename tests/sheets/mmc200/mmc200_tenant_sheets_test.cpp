@@ -120,6 +120,8 @@ void Mmc200TenantSheetsTest::passcode()
     sheet.state.gDefaultTenantPasscode = QStringLiteral("1357");
     sheet.show(201, tenant);
     QCOMPARE(cell(sheet, 1, 0), shown);
+    // A passcode being typed stays hidden.
+    QVERIFY(sheet.grid().cellSecret(1, 0));
 
     sheet.grid().setTextMatrix(1, 0, typed);
     const Result<void> saved = sheet.save(201, tenant);
