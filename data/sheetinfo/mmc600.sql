@@ -484,7 +484,7 @@ INSERT INTO "db_info" ("msg_id", "mmc_no", "fields_cnt", "record_size", "w0", "w
 -- column of its device hidden), its blocks of ten speed-dial entries; the
 -- group selector holds the system list's blocks (caption 301), from the
 -- range of excep_info.
-INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (606, '11', 2, 1, 4, 1, 1200, 300, '0', 0, 1400, 0, 1400);
+INSERT INTO "sheet_draw" ("mmc_no", "selector_flags", "fixed_cols", "fixed_rows", "col_count", "row_count", "default_col_width", "default_row_height", "merge_flag", "col_width_0", "col_width_1", "col_width_2", "col_width_3") VALUES (606, '11', 2, 1, 4, 1, 1200, 300, '0', 0, 1400, 0, 1500);
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 0, 'PORT');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 1, 'STATION');
 INSERT INTO "mmc_text" ("mmc_no", "text_id", "text") VALUES (606, 2, 'DEVICE');

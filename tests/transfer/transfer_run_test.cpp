@@ -339,12 +339,15 @@ void TransferRunTest::droppedUploadSaysHowManyTablesWent()
     QCOMPARE(outcome.tally.moved, int(rig.system.engine().uploads.size()));
     QVERIFY(outcome.completionBox.isEmpty());
     // Off-line without a log-off; the link has said why, a device that went
-    // away in the words of a closed connection.
+    // away by its name.
     QVERIFY(!rig.state.gOnLine);
     QCOMPARE(rig.state.gTransferMode, quint8(0));
     QCOMPARE(rig.system.engine().logoffs, 0);
     QCOMPARE(rig.ui.messageLog.shown.size(), 1);
-    if (unplug || line == kLan)
+    if (unplug)
+        QCOMPARE(rig.ui.messageLog.shown.first(),
+                 QStringLiteral("2279\r\n9589 %1 / 2280").arg(rig.system.serialPath()));
+    else if (line == kLan)
         QCOMPARE(rig.ui.messageLog.shown.first(), QStringLiteral("2279 / 2280"));
 }
 

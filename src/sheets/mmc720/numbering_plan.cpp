@@ -378,10 +378,16 @@ Result<void> printNumberingPlan(PrintFileContext& context)
         }
         context.writeLine(heading);
         for (const PlanIndex::Record& record : std::as_const(ports)) {
-            if (!record.device || *record.device == kNoDevice)
+            // A port without a card prints, as the sheet shows it, only while
+            // it keeps a number.
+            const bool kept = record.device == kNoDevice &&
+                              (!record.tenant1_no.isEmpty() || !record.tenant2_no.isEmpty());
+            if (!record.device || (*record.device == kNoDevice && !kept))
                 continue;
             const QString name =
-                portName(state, context.info, devices, record.port, *record.device, group.name);
+                kept ? GetLangText(state, kNumberKeptText)
+                     : portName(state, context.info, devices, record.port, *record.device,
+                                group.name);
             context.writeLine(
                 QStringLiteral(" (") + fillLeft(QString::number(record.port), 4) + u')' +
                 fillLeft(name, 17) +

@@ -306,7 +306,8 @@ void NumberingPlanTest::printFile()
 {
     PlanSheet sheet;
     const QStringList lines = sheet.printLines();
-    // Records of device 255 (port 5) and Null are left out; the print names
+    // A record of device 255 prints only while it keeps a number (port 5,
+    // as the sheet shows it), and Null is left out; the print names
     // each port as the sheet does: a device by its first applicable row, a
     // group device by its group, and a special port by its last applicable
     // item, "Reserved" when none applies. Ports the ranges place without a
@@ -317,6 +318,7 @@ void NumberingPlanTest::printFile()
         " (0   )KEYSET A         #80001 : 201        #80002 : 301",
         " (1   )SLT              #80001 : 202        #80002 : #10000",
         " (4   )KEYSET A         #80001 : 205        #80002 : #10000",
+        " (5   )#9014            #80001 : 206        #80002 : #10000",
         " (8   )KEYSET A         #80001 : 208        #80002 : #10000",
         " (9   )CAB              #80001 : 209        #80002 : #10000",
         "(LIST)",

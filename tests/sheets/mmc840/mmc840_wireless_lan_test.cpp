@@ -396,7 +396,7 @@ void Mmc840WirelessLanTest::refusedLeavesTable_data()
     QTest::newRow("seven characters in a run of six") << 0 << 1 << "abcdefg"
                                                       << "is longer than this field can hold.";
     QTest::newRow("a character of no byte")
-        << 0 << 2 << QStringLiteral("a\u0101") << "cannot store";
+        << 0 << 2 << QStringLiteral("a\u0101") << "#9921"; // the code page's refusal
     QTest::newRow("a word of no rate") << 0 << 9 << "fast"
                                        << "is not one of the words";
     QTest::newRow("a rate as the region") << 0 << 3 << "auto"
