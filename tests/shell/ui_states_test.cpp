@@ -256,7 +256,8 @@ void UiStatesTest::statusPanels_data()
     QTest::newRow("started") << UiState::Started << LinkKind::DirectSerial << ""
                              << QStringList{"none", "nothing", "none", "none"} << "";
     QTest::newRow("file open") << UiState::FileOpen << LinkKind::DirectSerial << ""
-                               << QStringList{"off", "/f/site.wtq  ( M3.03 )", "UK", "Kind 4"} << "";
+                               << QStringList{"off", "/f/site.wtq  ( M3.03 )", "UK", "Kind 4"}
+                               << "";
     QTest::newRow("on-line direct")
         << UiState::OnLine << LinkKind::DirectSerial << ""
         << QStringList{"on", "DIRECT : COM 2 - 9600.8.None.1  ( M1.40 )", "UK", "Kind 4"} << "";
@@ -272,7 +273,8 @@ void UiStatesTest::statusPanels_data()
         << UiState::OnLine << LinkKind::Lan << ""
         << QStringList{"on", "LAN : 10.0.0.1  ( M1.40 )", "UK", "Kind 4"} << "";
     QTest::newRow("unknown link kind keeps panel 2")
-        << UiState::OnLine << LinkKind(7) << "" << QStringList{"on", "<kept>", "UK", "Kind 4"} << "";
+        << UiState::OnLine << LinkKind(7) << "" << QStringList{"on", "<kept>", "UK", "Kind 4"}
+        << "";
 }
 
 void UiStatesTest::statusPanels()

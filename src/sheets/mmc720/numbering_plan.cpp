@@ -384,10 +384,9 @@ Result<void> printNumberingPlan(PrintFileContext& context)
                               (!record.tenant1_no.isEmpty() || !record.tenant2_no.isEmpty());
             if (!record.device || (*record.device == kNoDevice && !kept))
                 continue;
-            const QString name =
-                kept ? GetLangText(state, kNumberKeptText)
-                     : portName(state, context.info, devices, record.port, *record.device,
-                                group.name);
+            const QString name = kept ? GetLangText(state, kNumberKeptText)
+                                      : portName(state, context.info, devices, record.port,
+                                                 *record.device, group.name);
             context.writeLine(
                 QStringLiteral(" (") + fillLeft(QString::number(record.port), 4) + u')' +
                 fillLeft(name, 17) +

@@ -21,8 +21,7 @@ namespace {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (and the kind).
-const QList<ListedSheet> kNotYetMended = {
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Sheets whose save does more with a cut than empty its cell, as the
 // program means it: passed over, each with the reason. (Lists whose save

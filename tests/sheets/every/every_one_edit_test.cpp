@@ -68,8 +68,7 @@ const QList<ListedSheet> kChangedOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed on the file with gaps (kind and version).
-const QList<ListedSheet> kNotYetMended = {
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // Fields a sheet's save writes beside the changed cell's, from a database
 // version on, and why.

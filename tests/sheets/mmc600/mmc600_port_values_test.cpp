@@ -227,10 +227,10 @@ void PortValuesTest::allocationRefused_data()
     QTest::addColumn<QString>("common");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("station above 25")
-        << "26"
-        << "30"
-        << "MMC 606, row 1, column BLOCKS OF 10: \"26\" is not a number this field can hold (0 to 25).";
+    QTest::newRow("station above 25") << "26"
+                                      << "30"
+                                      << "MMC 606, row 1, column BLOCKS OF 10: \"26\" is not a "
+                                         "number this field can hold (0 to 25).";
     QTest::newRow("common above 254")
         << "2"
         << "255"

@@ -71,17 +71,13 @@ Result<void> TableCopyTest::copy(const QList<int>& mmcs)
     QList<ConvMmcEntry> list;
     for (int mmc : mmcs)
         list.append({qint16(mmc), 0});
-    ConversionContext context{m_state,
-                              m_request,
-                              list,
-                              m_source,
-                              m_target,
-                              checkList,
-                              m_outcome,
-                              [this](int value, int maximum) {
-                                  m_progress.append({value, maximum});
-                              },
-                              {}};
+    ConversionContext context{
+        m_state,   m_request,
+        list,      m_source,
+        m_target,  checkList,
+        m_outcome, [this](int value, int maximum) {
+                                  m_progress.append({value, maximum}); },
+        {}};
     return CopyEveryTable(context);
 }
 
