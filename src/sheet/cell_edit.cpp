@@ -44,7 +44,10 @@ class InlineCheck
 {
 public:
     InlineCheck(SheetContext& context, int row, int col)
-        : m_context(context), m_grid(context.form.grdForm), m_row(row), m_col(col)
+        : InlineCheck(context, context.form.grdForm, row, col)
+    {}
+    InlineCheck(SheetContext& context, Grid& grid, int row, int col)
+        : m_context(context), m_grid(grid), m_row(row), m_col(col)
     {}
 
     QString text() const { return m_grid.TextMatrix(m_row, m_col).trimmed(); }
@@ -223,12 +226,9 @@ bool SheetWindow::refusedOffList(Grid& grid, int row, int col)
         if (entry.trimmed() == text)
             return false;
     const AppState& state = m_context.state;
-    m_context.ui.messages().inform(
-        textletters::cellPlace(state, grid, mmc(), row, col, grid.TextMatrix(row, col)) + u' ' +
-            GetLangText(state, kNotInTheListText),
-        GetLangText(state, kCellEditErrorTitle), UserMessages::Icon::Critical);
-    grid.setTextMatrix(row, col, m_form.edit.gOldCellText);
-    m_form.edit.gEditValid = false;
+    InlineCheck(m_context, grid, row, col)
+        .error(textletters::cellPlace(state, grid, mmc(), row, col, grid.TextMatrix(row, col)) +
+               u' ' + GetLangText(state, kNotInTheListText));
     return true;
 }
 
