@@ -267,6 +267,8 @@ void ReaderTest::xlsReaderFaults()
 {
     QFETCH(QByteArray, fault);
 
+    // A short wait for the reader that never ends; the next read has the
+    // usual one, as a busy machine may start the reader slowly.
     ReadLimits limits = kLimits;
     limits.xlsReaderMilliseconds = 500;
     qputenv("VARNIK_XLS_READER_FAULT", fault);
@@ -278,7 +280,8 @@ void ReaderTest::xlsReaderFaults()
     QVERIFY2(failed.error().message.contains("could not be read"),
              qPrintable(failed.error().message));
 
-    const auto read = WorkbookReader::readRangeOf(fixture("cells.xls"), Hidden, "A1", "A1", limits);
+    const auto read =
+        WorkbookReader::readRangeOf(fixture("cells.xls"), Hidden, "A1", "A1", kLimits);
     QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().message));
     QCOMPARE(*read, CellRows{{"hidden"}});
 }
