@@ -13,3 +13,5 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9927, 'These texts of th
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9928, 'MMC %1, record %2, %3: "%4" (no letter "%5")');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9929, '%1 more texts are not listed.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9930, 'Send them anyway, with those letters replaced? No stops the upload before anything is sent.');
+-- A text longer than its cell takes, refused by the save.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9931, 'is longer than the %1 bytes this field holds (a Hangul letter takes two).');

@@ -23,6 +23,8 @@ const QString kKeyFilterKeyPressEdit = QStringLiteral("KeyPressEdit");
 
 // The edit length is held as a byte; the limits of the rules all lie below.
 constexpr int kMaxEditLength = 255;
+// The alarm names of sheet 112 are fields of 16 bytes.
+constexpr int kPortNameBytes = 16;
 
 // What a cell takes while it is edited: any key, none, or digits, the
 // digits 0 and 1, or any key while fewer than `most` bytes are typed.
@@ -34,7 +36,8 @@ struct KeyRule
         None,
         Digits,
         Bits,
-        AnyUpTo
+        AnyUpTo,
+        FeatureCode
     };
     Kind kind = None;
     int most = 0;
@@ -59,6 +62,10 @@ constexpr KeyRule bits(int most)
 constexpr KeyRule anyUpTo(int most)
 {
     return {KeyRule::AnyUpTo, most};
+}
+constexpr KeyRule featureCode(int most)
+{
+    return {KeyRule::FeatureCode, most};
 }
 
 bool isDigit(int key)
@@ -93,6 +100,9 @@ void apply(const KeyRule& rule, int n, int& key)
         break;
     case KeyRule::AnyUpTo:
         passes = n < rule.most;
+        break;
+    case KeyRule::FeatureCode:
+        passes = key == '*' || key == '#' || (isDigit(key) && n < rule.most);
         break;
     }
     if (!passes)
@@ -212,65 +222,44 @@ KeyRule sheet841(int row)
     return none();
 }
 
-// The sheets whose keys are ruled here rather than by the table; true when
-// one of them decided the key.
-bool sheetRule(SheetContext& context, int row, int col, int n, int& key)
+// The sheets whose keys are ruled here rather than by the table; none for
+// a cell the table rules.
+std::optional<KeyRule> sheetRule(SheetContext& context, int row, int col)
 {
     const SheetForm& form = context.form;
     const int mmc = form.mmc();
     const int version = context.state.gDbVersion;
 
-    if (mmc == 112 && oneOf(col, {5, 9, 13})) {
-        if (n >= 17 || !portTakesText(context, row))
-            key = 0;
-        return true;
-    }
-    if (oneOf(mmc, {601, 603, 615}) && row >= 26) {
-        // Feature codes: up to five digits, with * and # anywhere.
-        if (key == '*' || key == '#')
-            return true;
-        apply(digits(5), n, key);
-        return true;
-    }
-    if (mmc == 715 && row >= 26) {
-        apply(anyUpTo(9), n, key);
-        return true;
-    }
+    if (mmc == 112 && oneOf(col, {5, 9, 13}))
+        return portTakesText(context, row) ? anyUpTo(kPortNameBytes) : none();
+    // Feature codes: up to five digits, with * and # anywhere.
+    if (oneOf(mmc, {601, 603, 615}) && row >= 26)
+        return featureCode(5);
+    if (mmc == 715 && row >= 26)
+        return anyUpTo(9);
     if (mmc == 716) {
         const int group = form.cboGroup.ListIndex();
         if (group == 1 && col == 1)
-            apply(digits(4), n, key);
-        else if (group == 2 && col == 1)
-            apply(digits(10), n, key);
-        return true;
+            return digits(4);
+        if (group == 2 && col == 1)
+            return digits(10);
+        return any();
     }
     if (mmc == 804 && col == 8) {
         const bool ownPasscode = cellText(form.grdForm, row, 1) == QStringLiteral("Varnik");
-        apply(digits(ownPasscode ? 4 : 5), n, key);
-        return true;
+        return digits(ownPasscode ? 4 : 5);
     }
-    if (mmc == 805 && row >= 65) {
-        apply(digits(1), n, key);
-        return true;
-    }
-    if (mmc == 837 && oneOf(row, {26, 27})) {
-        apply(digits(12), n, key);
-        return true;
-    }
-    if (mmc == 8351 && version >= 203) {
-        const int group = form.cboGroup.ListIndex();
-        apply(sheet8351(group, row, version >= 213), n, key);
-        return true;
-    }
-    if (mmc == 840 && col == 11) {
-        apply(bits(9), n, key);
-        return true;
-    }
-    if (mmc == 841 && version >= 206) {
-        apply(sheet841(row), n, key);
-        return true;
-    }
-    return false;
+    if (mmc == 805 && row >= 65)
+        return digits(1);
+    if (mmc == 837 && oneOf(row, {26, 27}))
+        return digits(12);
+    if (mmc == 8351 && version >= 203)
+        return sheet8351(form.cboGroup.ListIndex(), row, version >= 213);
+    if (mmc == 840 && col == 11)
+        return bits(9);
+    if (mmc == 841 && version >= 206)
+        return sheet841(row);
+    return std::nullopt;
 }
 
 // The characters besides the digits that a kind-4 cell of the sheet takes;
@@ -338,6 +327,27 @@ bool kindPasses(SheetContext& context, int mmc, int kind, int row, int col, int 
     }
 }
 
+// The KeyPressEdit table's rule of a cell: its kind, and the bytes it takes
+// (none for a place without a limit).
+struct TableRule
+{
+    int kind = 0;
+    std::optional<int> limit;
+};
+
+std::optional<TableRule> tableRule(SheetContext& context, int mmc, int row, int col)
+{
+    const auto rule =
+        ruleRowForCell(context, kKeyFilterKeyPressEdit, ruleRowsMmc(context.form, mmc), row, col);
+    if (!rule)
+        return std::nullopt;
+    const int place = rule->position(row, col);
+    const QVariant limitValue = rule->valueAt(place);
+    bool known = false;
+    const int limit = limitValue.isNull() ? 0 : limitValue.toInt(&known);
+    return TableRule{rule->kindAt(place), known ? std::optional<int>(limit) : std::nullopt};
+}
+
 } // namespace
 
 void grdForm_KeyPressEdit(SheetContext& context, int row, int col, const QString& editText,
@@ -357,31 +367,34 @@ void grdForm_KeyPressEdit(SheetContext& context, int row, int col, const QString
         keyAscii = 0;
         return;
     }
-    const int n = lengthBeforeKey(context, editText, keyAscii);
-    if (sheetRule(context, row, col, n, keyAscii))
+    if (const std::optional<KeyRule> rule = sheetRule(context, row, col)) {
+        apply(*rule, lengthBeforeKey(context, editText, keyAscii), keyAscii);
         return;
+    }
     FilterKeyPressEdit(context, cellRuleMmc(context.form), row, col, editText, keyAscii);
 }
 
 void FilterKeyPressEdit(SheetContext& context, int mmc, int row, int col, const QString& editText,
                         int& keyAscii)
 {
-    const auto rule =
-        ruleRowForCell(context, kKeyFilterKeyPressEdit, ruleRowsMmc(context.form, mmc), row, col);
-    if (!rule) {
-        keyAscii = 0;
-        return;
-    }
-    const int place = rule->position(row, col);
-    // A place without a byte limit cannot be filled safely: it takes nothing.
-    const QVariant limitValue = rule->valueAt(place);
-    bool known = false;
-    const int limit = limitValue.isNull() ? 0 : limitValue.toInt(&known);
+    const std::optional<TableRule> rule = tableRule(context, mmc, row, col);
     const int n = lengthBeforeKey(context, editText, keyAscii);
-    if (!known || n >= limit) {
+    // A place without a byte limit cannot be filled safely: it takes nothing.
+    if (!rule || !rule->limit || n >= *rule->limit) {
         keyAscii = 0;
         return;
     }
-    if (!kindPasses(context, mmc, rule->kindAt(place), row, col, n, keyAscii))
+    if (!kindPasses(context, mmc, rule->kind, row, col, n, keyAscii))
         keyAscii = 0;
+}
+
+std::optional<int> cellByteLimit(SheetContext& context, int row, int col)
+{
+    if (const std::optional<KeyRule> rule = sheetRule(context, row, col)) {
+        if (rule->kind == KeyRule::Any || rule->kind == KeyRule::None)
+            return std::nullopt;
+        return rule->most;
+    }
+    const std::optional<TableRule> rule = tableRule(context, cellRuleMmc(context.form), row, col);
+    return rule ? rule->limit : std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 struct SheetContext;
@@ -22,3 +24,8 @@ void grdForm_KeyPressEdit(SheetContext& context, int row, int col, const QString
 /// or a place without a limit, drops the key.
 void FilterKeyPressEdit(SheetContext& context, int mmc, int row, int col, const QString& editText,
                         int& keyAscii);
+
+/// The bytes a cell of the sheet grid takes as the key filter counts them
+/// (in the code page of the interface language); none for a cell whose
+/// keys have no limit or that takes no keys.
+std::optional<int> cellByteLimit(SheetContext& context, int row, int col);

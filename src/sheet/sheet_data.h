@@ -76,8 +76,8 @@ struct SheetWindowData
     /// them. Every save deletes that row, and a later tenant change still
     /// lists the same ports.
     QHash<int, QList<quint8>> commonListed;
-    /// The cells each grid's display showed with letters the code page
-    /// lacks (a file of another language): the save keeps them as shown.
-    textletters::ShownTexts shownUnwritable;
-    textletters::ShownTexts shownUnwritableToll;
+    /// The texts each grid's display showed: the save checks only the cells
+    /// changed since, and keeps what the file held as shown.
+    textletters::ShownTexts shownTexts;
+    textletters::ShownTexts shownTextsToll;
 };

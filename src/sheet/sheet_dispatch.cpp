@@ -4,6 +4,7 @@
 
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
+#include "sheet/key_filter.h"
 #include "sheet/mmc_spans.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
@@ -150,10 +151,8 @@ void SetSheetForEachMMC(SheetContext& context, int mmc, int tenant, int group)
         }
     }
     finishDisplay(context, mmc, group);
-    context.window.shownUnwritable =
-        textletters::shownUnwritable(context.state, context.form.grdForm);
-    context.window.shownUnwritableToll =
-        textletters::shownUnwritable(context.state, context.form.grdToll);
+    context.window.shownTexts = textletters::ShownTexts(context.form.grdForm);
+    context.window.shownTextsToll = textletters::ShownTexts(context.form.grdToll);
 }
 
 Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, int group)
@@ -165,13 +164,15 @@ Result<void> SaveSheetForEachMMC(SheetContext& context, int& mmc, int tenant, in
         SheetFamilyRegistry::familyOf(mmc, SheetFamilyRegistry::Side::Save));
     if (!family || !family->save)
         return {};
-    // A letter the telephone system's code page lacks never reaches the file.
-    if (auto held = textletters::checkCells(context.state, context.form.grdForm, mmc,
-                                            context.window.shownUnwritable);
+    // A letter the telephone system's code page lacks, or a text longer
+    // than its cell takes, never reaches the file.
+    if (auto held = textletters::checkCells(
+            context.state, context.form.grdForm, mmc, context.window.shownTexts,
+            [&context](int row, int col) { return cellByteLimit(context, row, col); });
         !held)
         return held;
     if (auto held = textletters::checkCells(context.state, context.form.grdToll, mmc,
-                                            context.window.shownUnwritableToll);
+                                            context.window.shownTextsToll);
         !held)
         return held;
     // Steps left by a save that did not commit never run later.

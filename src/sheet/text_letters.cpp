@@ -14,6 +14,7 @@ namespace {
 constexpr int kCellPlaceText = 9422;
 constexpr int kLackingLetterText = 9921;
 constexpr int kHangulHintText = 9922;
+constexpr int kLongerThanCellText = 9931;
 
 bool isHangul(QChar ch)
 {
@@ -66,29 +67,40 @@ std::optional<QString> refusalOf(const AppState& state, const Grid& grid, int mm
     return cellPlace(state, grid, mmc, row, col, text) + u' ' + lackingLetterReason(state, letter);
 }
 
-ShownTexts shownUnwritable(const AppState& state, const Grid& grid)
+ShownTexts::ShownTexts(const Grid& grid) : m_rows(grid.Rows()), m_cols(grid.Cols())
 {
-    ShownTexts shown;
+    m_texts.reserve(qsizetype(m_rows) * m_cols);
+    for (int row = 0; row < m_rows; ++row)
+        for (int col = 0; col < m_cols; ++col)
+            m_texts.append(grid.TextMatrix(row, col));
+}
+
+bool ShownTexts::unchanged(const Grid& grid, int row, int col) const
+{
+    return row < m_rows && col < m_cols &&
+           m_texts.at(qsizetype(row) * m_cols + col) == grid.TextMatrix(row, col);
+}
+
+Result<void> checkCells(const AppState& state, const Grid& grid, int mmc, const ShownTexts& shown,
+                        const ByteLimit& byteLimit)
+{
     const CodePage page = codePageOf(state);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
         for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-            const QString text = grid.TextMatrix(row, col);
-            if (!page.holds(text))
-                shown.insert(QPoint(col, row), text);
-        }
-    return shown;
-}
-
-Result<void> checkCells(const AppState& state, const Grid& grid, int mmc, const ShownTexts& shown)
-{
-    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
-        for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
-            const QString text = grid.TextMatrix(row, col);
-            const auto kept = shown.constFind(QPoint(col, row));
-            if (kept != shown.constEnd() && *kept == text)
+            if (shown.unchanged(grid, row, col))
                 continue;
+            const QString text = grid.TextMatrix(row, col);
             if (auto refusal = refusalOf(state, grid, mmc, row, col, text))
                 return Error{std::make_error_code(std::errc::invalid_argument), *refusal};
+            if (text.isEmpty() || !byteLimit || grid.cellSecret(row, col))
+                continue;
+            // A text longer than the cell takes would reach the telephone
+            // system cut to its field, as another text.
+            if (const std::optional<int> bytes = byteLimit(row, col);
+                bytes && page.byteLength(text.trimmed()) > *bytes)
+                return Error{std::make_error_code(std::errc::invalid_argument),
+                             cellPlace(state, grid, mmc, row, col, text) + u' ' +
+                                 GetLangText(state, kLongerThanCellText).arg(*bytes)};
         }
     return {};
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
-#include <QHash>
-#include <QPoint>
+#include <QList>
 #include <QString>
 
 #include "platform/result.h"
@@ -30,14 +30,33 @@ QString lackingLetterReason(const AppState& state, const QString& letter);
 std::optional<QString> refusalOf(const AppState& state, const Grid& grid, int mmc, int row, int col,
                                  const QString& text);
 
-/// The cells of a grid showing a letter the current code page lacks, with
-/// their texts: what a display showed stays the file's own (a file made
-/// under another language) and an untouched save keeps it.
-using ShownTexts = QHash<QPoint, QString>;
-ShownTexts shownUnwritable(const AppState& state, const Grid& grid);
+/// The texts a grid showed when its display ended. What a display showed
+/// stays the file's own (a text of a file made under another language, a
+/// text longer than the cell takes) and an untouched save keeps it; the
+/// save checks only the cells whose text changed since.
+class ShownTexts
+{
+public:
+    ShownTexts() = default;
+    explicit ShownTexts(const Grid& grid);
 
-/// The save's check: the first cell of `grid` holding a letter the code
-/// page lacks that the display did not show so (typed, pasted, moved).
-Result<void> checkCells(const AppState& state, const Grid& grid, int mmc, const ShownTexts& shown);
+    /// Whether a cell still shows the text the display gave it.
+    bool unchanged(const Grid& grid, int row, int col) const;
+
+private:
+    int m_rows = 0;
+    int m_cols = 0;
+    QList<QString> m_texts;
+};
+
+/// The bytes a cell takes; none for a cell without a limit.
+using ByteLimit = std::function<std::optional<int>(int row, int col)>;
+
+/// The save's check: the first cell of `grid` whose text changed since the
+/// display that holds a letter the code page lacks, or more bytes than
+/// `byteLimit` gives the cell. The length of a cell holding a secret is
+/// left to its sheet, whose word does not show it.
+Result<void> checkCells(const AppState& state, const Grid& grid, int mmc, const ShownTexts& shown,
+                        const ByteLimit& byteLimit = {});
 
 } // namespace textletters

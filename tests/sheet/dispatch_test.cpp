@@ -328,9 +328,23 @@ void DispatchTest::lettersTheCodePageLacksNeverReachTheFile_data()
     QTest::addColumn<QString>("edits");   // "row,col,text" joined by ";" (a row of 0 is grdToll's)
     QTest::addColumn<QString>("refusal"); // empty: the family saves
 
-    // The display shows "김민수" on row 1 and "Kim" on row 2.
+    // The display shows "김민수" on row 1 and "Kimberley Ann" on row 2; the
+    // cells of column 2 take 6 bytes.
     QTest::newRow("a Hangul text shown from the file saves untouched under English") << 0 << ""
                                                                                      << "";
+    QTest::newRow("exactly the bytes the cell takes") << 0 << "2,1,Abcdef"
+                                                      << "";
+    QTest::newRow("blanks around a text are not stored") << 0 << "2,1, Abcdef "
+                                                         << "";
+    QTest::newRow("one byte beyond")
+        << 0 << "2,1,Abcdefg"
+        << "MMC 113, row 2, column 2: \"Abcdefg\" holds more than 6 bytes.";
+    QTest::newRow("one byte beyond in Hangul under Korean")
+        << 1 << "2,1,박지영a"
+        << "MMC 113, row 2, column 2: \"박지영a\" holds more than 6 bytes.";
+    QTest::newRow("a longer text the display showed, moved to another row")
+        << 0 << "1,1,Kimberley Ann;2,1,Kim"
+        << "MMC 113, row 1, column 2: \"Kimberley Ann\" holds more than 6 bytes.";
     QTest::newRow("other cells edited beside it") << 0 << "2,1,Lee"
                                                   << "";
     QTest::newRow("Hangul typed under English")
@@ -355,23 +369,30 @@ void DispatchTest::lettersTheCodePageLacksNeverReachTheFile()
     QFETCH(QString, edits);
     QFETCH(QString, refusal);
 
-    SheetHarness h{QString()};
+    SheetHarness h{insertRow(
+        QStringLiteral("KeyPressEdit"),
+        {QStringLiteral("mmc_no"), QStringLiteral("by_row"), QStringLiteral("kinds"),
+         QStringLiteral("max_len_1")},
+        {QStringLiteral("113"), QStringLiteral("0"), QStringLiteral("'01'"), QStringLiteral("6")},
+        QString())};
     h.state.gUseLang = quint8(language);
     h.state.gLangTexts.insert(9422, 0, QStringLiteral("MMC %1, row %2, column %3: \"%4\""));
     h.state.gLangTexts.insert(9921, 0, QStringLiteral("lacks \"%1\"."));
     h.state.gLangTexts.insert(9922, 0, QStringLiteral("Use Korean."));
+    h.state.gLangTexts.insert(9931, 0, QStringLiteral("holds more than %1 bytes."));
     int saves = 0;
-    h.registry.registerFamily(F::Mmc110,
-                              {fillRows({QStringLiteral("김민수"), QStringLiteral("Kim")}),
-                               [&](SheetContext&, int&, int&, int&) -> Result<void> {
-                                   ++saves;
-                                   return {};
-                               }});
+    h.registry.registerFamily(
+        F::Mmc110, {fillRows({QStringLiteral("김민수"), QStringLiteral("Kimberley Ann")}),
+                    [&](SheetContext&, int&, int&, int&) -> Result<void> {
+                        ++saves;
+                        return {};
+                    }});
     prepareGrid(h.form, 1, 3);
     h.form.grdToll.setCols(3);
     h.form.grdToll.setRows(2);
     h.form.grdToll.setFixedRows(1);
     h.form.grdToll.setFixedCols(1);
+    h.form.txtMmc = QStringLiteral("113");
     SetSheetForEachMMC(*h.context, 113, 0, 0);
     for (const QString& edit : edits.split(u';', Qt::SkipEmptyParts)) {
         const QStringList parts = edit.split(u',');

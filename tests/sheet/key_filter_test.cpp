@@ -333,12 +333,13 @@ void KeyFilterTest::sheetRules_data()
     cells("112 device 111", 112, 5, "14", "", "", u'a', false);
     cells("112 device 45", 112, 5, "15", "", "", u'a', false);
     cells("112 other device: letter", 112, 5, "13", "", "", u'a', true);
-    cells("112 other device: 16 bytes", 112, 9, "13", "", repeated("x", 16), u'%', true);
-    cells("112 other device: 17 bytes", 112, 13, "13", "", repeated("x", 17), u'a', false);
+    // The name fields hold 16 bytes: the 16th passes, a 17th never.
+    cells("112 other device: 15 bytes", 112, 9, "13", "", repeated("x", 15), u'%', true);
+    cells("112 other device: 16 bytes", 112, 13, "13", "", repeated("x", 16), u'a', false);
+    cells("112 other device: 14 Korean bytes", 112, 5, "13", "",
+          repeated(QStringLiteral(u"\uAC00"), 7), u'a', true, 1);
     cells("112 other device: 16 Korean bytes", 112, 5, "13", "",
-          repeated(QStringLiteral(u"\uAC00"), 8), u'a', true, 1);
-    cells("112 other device: 17 Korean bytes", 112, 5, "13", "",
-          repeated(QStringLiteral(u"\uAC00"), 8) + "a", u'a', false, 1);
+          repeated(QStringLiteral(u"\uAC00"), 8), u'a', false, 1);
     cells("112 port with blanks", 112, 5, " 13 ", "", "", u'a', true);
     cells("112 device left empty", 112, 5, "16", "", "", u'a', true);
     cells("112 port without a plan record", 112, 5, "99", "", "", u'a', false);

@@ -45,33 +45,7 @@ const QList<ListedSheet> kTextsComeBackOtherwise = {
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {
-    {104, "one byte beyond its 11, put in past the key filter, is saved cut without a word"},
-    {105, "one byte beyond its 11, put in past the key filter, is saved cut without a word"},
-    {112, "the key filter takes 17 bytes in the name columns, the field holds 16: the 17th is cut "
-          "without a word"},
-    {117, "one byte beyond its 16, put in past the key filter, is saved cut without a word"},
-    {125, "one byte beyond its 12, put in past the key filter, is saved cut without a word"},
-    {212, "one byte beyond its 16, put in past the key filter, is saved cut without a word"},
-    {306, "one byte beyond its 18, put in past the key filter, is saved cut without a word"},
-    {321, "one byte beyond its 16, put in past the key filter, is saved cut without a word"},
-    {404, "one byte beyond its 11, put in past the key filter, is saved cut without a word"},
-    {405, "one byte beyond its 11, put in past the key filter, is saved cut without a word"},
-    {437, "one byte beyond its 4, put in past the key filter, is saved cut without a word"},
-    {610, "one byte beyond its 16, put in past the key filter, is saved cut without a word"},
-    {705, "one byte beyond its 11, put in past the key filter, is saved cut without a word"},
-    {713, "one byte beyond its 14, put in past the key filter, is saved cut without a word"},
-    {7131, "one byte beyond its 14, put in past the key filter, is saved cut without a word"},
-    {715, "one byte beyond its 16, put in past the key filter, is saved cut without a word"},
-    {719, "one byte beyond its 19, put in past the key filter, is saved cut without a word"},
-    {760, "one byte beyond its 10, put in past the key filter, is saved cut without a word"},
-    {761, "one byte beyond its 10, put in past the key filter, is saved cut without a word"},
     {765, "a text of 20 bytes typed on row 2 shows another entry's text once saved"},
-    {820, "one byte beyond its 12, put in past the key filter, is saved cut without a word"},
-    {8201, "one byte beyond its 12, put in past the key filter, is saved cut without a word"},
-    {8202, "one byte beyond its 12, put in past the key filter, is saved cut without a word"},
-    {824, "one byte beyond its 8, put in past the key filter, is saved cut without a word"},
-    {832, "one byte beyond its 8, put in past the key filter, is saved cut without a word"},
-    {834, "one byte beyond its 4, put in past the key filter, is saved cut without a word"},
     {837, "under Korean the key filter takes 18 bytes of Hangul on row 6 that the save refuses as "
           "longer than the field"},
     {8370, "under Korean the key filter takes 14 bytes of Hangul on row 1 that the save refuses as "
