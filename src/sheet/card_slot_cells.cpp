@@ -126,9 +126,14 @@ int cardDefineFamily(int systemKind)
     return 0;
 }
 
-bool SetCardSlotCell(SheetContext& context, int row, int /*col*/)
+void listCardSlotPorts(SheetContext& context, int row)
 {
     listPortsOfSlot(context, selectorIndexOrZero(context.form.cboGroup), row - 1);
+}
+
+bool SetCardSlotCell(SheetContext& context, int row, int /*col*/)
+{
+    listCardSlotPorts(context, row);
     // Slots that hold the system's own boards cannot be changed.
     switch (context.state.gSystemKind) {
     case 17:

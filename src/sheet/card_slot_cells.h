@@ -22,10 +22,14 @@ bool emptyCardSlot(SheetContext& context, int cabinet, int slot);
 /// blanking its device cell does; a port outside the layout is ignored.
 void emptyPortDevice(SheetData& data, int port);
 
-/// The rule of a cell of the card layout grid (MMC 999): lists the ports of
-/// the card in the cell's slot in the second grid (port number, place on
-/// the card, device name), and gives whether the cell may be edited on this
-/// system kind. The cabinet is the group selector's position; row r is
-/// slot r - 1. A slot the hardware family does not have leaves the port
+/// Lists the ports of the card in the slot of a row of the card layout grid
+/// in the second grid, as entering the row does: port number, place on the
+/// card, device name. The cabinet is the group selector's position; row r
+/// is slot r - 1. A slot the hardware family does not have leaves the port
 /// list as it was.
+void listCardSlotPorts(SheetContext& context, int row);
+
+/// The rule of a cell of the card layout grid (MMC 999): lists the ports of
+/// the card in the cell's slot in the second grid (listCardSlotPorts), and
+/// gives whether the cell may be edited on this system kind.
 bool SetCardSlotCell(SheetContext& context, int row, int col);

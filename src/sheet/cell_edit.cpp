@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include "sheet/card_slot_cells.h"
 #include "sheet/cell_checks.h"
 #include "sheet/cell_rule_rows.h"
 #include "sheet/editable_cells.h"
@@ -211,6 +212,10 @@ void SheetWindow::grdForm_AfterEdit(int row, int col)
     checkAfterEdit(mmc(), row, col);
     if (edit.gEditValid)
         edit.gSheetChanged = true;
+    // The port list shows the ports of the card the slot holds now, not of
+    // the one it held as it was entered.
+    if (mmc() == 999)
+        listCardSlotPorts(m_context, row);
 }
 
 // A cell edited with a drop-down list holds one of its entries: a text typed

@@ -89,6 +89,7 @@ private:
     void takeMaskCaret();
     void placeMaskCaret();
     void editorFocusLost(QFocusEvent* event);
+    bool holdsWidget(const QWidget* widget) const;
 
     Grid& m_grid;
     GridInput m_input;

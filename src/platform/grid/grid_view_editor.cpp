@@ -251,16 +251,27 @@ void GridView::placeMaskCaret()
         m_textEditor->setCursorPosition(m_grid.editCaret());
 }
 
+// The view itself, a widget inside it, or one in a pop-up window that a
+// widget of the view opened (a drop-down list is a window of its own).
+bool GridView::holdsWidget(const QWidget* widget) const
+{
+    for (; widget; widget = widget->parentWidget())
+        if (widget == this)
+            return true;
+    return false;
+}
+
 // Focus leaving the grid ends the edit, so a command elsewhere finds the text
-// in its cell. The check waits until the focus has settled.
+// in its cell. The check waits until the focus has settled. Under a window
+// manager a list that drops down takes the focus into its own window a
+// second time, with no reason given: that is still the editor's.
 void GridView::editorFocusLost(QFocusEvent* event)
 {
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
     const auto commitIfLeft = [this, generation = m_editorGeneration] {
-        QWidget* focused = QApplication::focusWidget();
-        if (!m_grid.isEditing() || generation != m_editorGeneration || focused == this ||
-            isAncestorOf(focused))
+        if (!m_grid.isEditing() || generation != m_editorGeneration ||
+            holdsWidget(QApplication::focusWidget()))
             return;
         m_grid.commitEdit();
     };

@@ -185,6 +185,8 @@ private slots:
     void editorKeysEndOrMoveTheEdit();
     void editorClosedByTheModelDisappears();
     void dropDownEditor();
+    void focusLeavingTheEditor_data();
+    void focusLeavingTheEditor();
     void editableListEditor();
     void secretCellsShowStars();
     void escapeWithoutAnEditReachesTheWindow();
@@ -836,6 +838,59 @@ void GridViewTest::dropDownEditor()
     QCOMPARE(log.take(), QStringList{"AfterEdit 1,1"});
     QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("cherry"));
     QVERIFY(!combo->isVisible());
+}
+
+void GridViewTest::focusLeavingTheEditor_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("editing");
+    // Under a window manager the dropped-down list's window takes the focus
+    // a second time, with no reason given.
+    QTest::newRow("into the dropped-down list") << "list" << true;
+    QTest::newRow("to another control") << "other" << false;
+}
+
+// The edit ends when the focus leaves the grid, and only then.
+void GridViewTest::focusLeavingTheEditor()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, editing);
+    Grid grid;
+    fillGrid(grid, 6, 4, 1, 1);
+    grid.setEditable(GridEditable::KbdMouse);
+    grid.setComboList(QStringLiteral("apple|banana|cherry"));
+    grid.setTextMatrix(1, 1, QStringLiteral("banana"));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* view = new GridView(grid, &window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(view);
+    layout->addWidget(other);
+    window.resize(400, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    view->setFocus();
+    grid.EditCell();
+    auto* combo = qobject_cast<QComboBox*>(view->editorWidget());
+    QVERIFY(combo);
+    QCOMPARE(QApplication::focusWidget(), combo);
+    QTest::keyClick(combo, Qt::Key_Down);
+
+    if (where == QLatin1String("list")) {
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(combo, &out);
+    } else {
+        other->setFocus(Qt::OtherFocusReason);
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(grid.isEditing(), editing);
+    QCOMPARE(view->editorWidget() == combo, editing);
+    QCOMPARE(grid.TextMatrix(1, 1), editing ? QStringLiteral("banana") : QStringLiteral("cherry"));
+    combo->hidePopup();
 }
 
 void GridViewTest::editableListEditor()

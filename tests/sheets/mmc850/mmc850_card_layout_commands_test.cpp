@@ -1,6 +1,7 @@
 // The card layout 999 edited with the window's commands: what Cut takes
 // out of a card cell or a device cell, and what Paste puts into another
-// slot, is what the save writes, as when the cells are typed.
+// slot, is what the save writes, as when the cells are typed. A card
+// chosen in a slot's list is what the port list then shows.
 
 #include <QtTest>
 
@@ -8,6 +9,7 @@
 
 #include "every/full_files.h"
 #include "sheets/common/stored_values.h"
+#include "shell/lookups.h"
 
 namespace mmc850_card_layout_commands_test {
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int kCardCol = 1;
 constexpr int kDeviceCol = 2;
+// The list word of an empty slot.
+constexpr int kNoCardText = 10000;
 
 // A new file of kind 1 with the cards a technician puts in, and the card
 // layout open on it.
@@ -93,6 +97,17 @@ struct CardWindow
         qFatal("no placed card fits an empty slot");
     }
 
+    // Each port of the port list as "port place device".
+    QStringList portList()
+    {
+        QStringList rows;
+        for (int row = ports().FixedRows(); row < ports().Rows(); ++row)
+            rows << QStringLiteral("%1 %2 %3")
+                        .arg(ports().TextMatrix(row, 0), ports().TextMatrix(row, 1),
+                             ports().TextMatrix(row, kDeviceCol));
+        return rows;
+    }
+
     void save()
     {
         program.takeMessages();
@@ -111,6 +126,8 @@ private slots:
     void cutCardIsSaved_data();
     void cutCardIsSaved();
     void cutDeviceIsSaved();
+    void portListFollowsTheCardChosen_data();
+    void portListFollowsTheCardChosen();
 };
 
 void Mmc850CardLayoutCommandsTest::cutCardIsSaved_data()
@@ -177,6 +194,44 @@ void Mmc850CardLayoutCommandsTest::cutDeviceIsSaved()
 
     QCOMPARE(sheet.storedDevice(port), QStringLiteral("255"));
     QCOMPARE(sheet.storedDevice(other), otherDevice);
+}
+
+void Mmc850CardLayoutCommandsTest::portListFollowsTheCardChosen_data()
+{
+    QTest::addColumn<bool>("takenOut");
+
+    QTest::newRow("a card put into an empty slot") << false;
+    QTest::newRow("a card taken out of its slot") << true;
+}
+
+// The port list shows the ports of the card a slot holds once the card is
+// chosen in the slot's list, as entering the slot again shows them.
+void Mmc850CardLayoutCommandsTest::portListFollowsTheCardChosen()
+{
+    QFETCH(bool, takenOut);
+
+    CardWindow sheet;
+    const auto [from, to] = sheet.movableCard();
+    const int row = takenOut ? from : to;
+    const QString choice = takenOut ? GetLangText(sheet.program.state, kNoCardText)
+                                    : sheet.grid().TextMatrix(from, kCardCol).trimmed();
+    GridInput input(sheet.grid());
+    input.doubleClick(row, kCardCol);
+    QVERIFY(sheet.grid().isEditing());
+    const QStringList before = sheet.portList();
+    QCOMPARE(before.isEmpty(), !takenOut);
+    const int index = int(sheet.grid().editorItems().indexOf(choice));
+    QVERIFY2(index >= 0, qPrintable(choice));
+
+    input.pickItem(index);
+    QVERIFY(!sheet.grid().isEditing());
+    QCOMPARE(sheet.grid().TextMatrix(row, kCardCol).trimmed(), takenOut ? QString() : choice);
+    const QStringList after = sheet.portList();
+    QCOMPARE(after.isEmpty(), takenOut);
+
+    input.click(row == from ? to : from, kCardCol);
+    input.click(row, kCardCol);
+    QCOMPARE(sheet.portList(), after);
 }
 
 VARNIK_TEST_MAIN(Mmc850CardLayoutCommandsTest)
