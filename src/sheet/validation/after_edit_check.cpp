@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/grid/grid.h"
+#include "platform/text/code_page.h"
 #include "platform/text/conversions.h"
 #include "sheet/cell_checks.h"
 #include "sheet/cell_rule_rows.h"
@@ -46,6 +47,13 @@ QString AfterEditCheck::cell(int r, int c) const
 void AfterEditCheck::setCell(int r, int c, const QString& value) const
 {
     grid().setTextMatrix(r, c, value);
+}
+
+void AfterEditCheck::showStoredText(int r, int c, const QString& value) const
+{
+    setCell(r, c, value);
+    if (!CodePage::forLanguage(context.state.gUseLang).holds(value))
+        context.window.shownUnwritable.insert(QPoint(c, r), value);
 }
 
 bool AfterEditCheck::valid() const
