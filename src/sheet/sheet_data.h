@@ -80,4 +80,7 @@ struct SheetWindowData
     /// lacks (a file of another language): the save keeps them as shown.
     textletters::ShownTexts shownUnwritable;
     textletters::ShownTexts shownUnwritableToll;
+    /// The cells of the sheet grid whose field keeps one character a byte,
+    /// as the display laid them.
+    textletters::OneByteCells oneByteCells;
 };

@@ -1,5 +1,6 @@
 #include "sheet/text_letters.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/grid/grid.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kCellPlaceText = 9422;
 constexpr int kLackingLetterText = 9921;
 constexpr int kHangulHintText = 9922;
+constexpr int kWideLetterText = 9569;
 
 bool isHangul(QChar ch)
 {
@@ -64,6 +66,20 @@ std::optional<QString> refusalOf(const AppState& state, const Grid& grid, int mm
     if (letter.isEmpty())
         return std::nullopt;
     return cellPlace(state, grid, mmc, row, col, text) + u' ' + lackingLetterReason(state, letter);
+}
+
+QString wideLetterReason(const AppState& state)
+{
+    return GetLangText(state, kWideLetterText);
+}
+
+std::optional<QString> wideLetterRefusal(const AppState& state, const Grid& grid, int mmc, int row,
+                                         int col, const QString& text)
+{
+    const CodePage page = codePageOf(state);
+    if (std::ranges::all_of(text, [&](QChar ch) { return page.charBytes(ch) == 1; }))
+        return std::nullopt;
+    return cellPlace(state, grid, mmc, row, col, text) + u' ' + wideLetterReason(state);
 }
 
 ShownTexts shownUnwritable(const AppState& state, const Grid& grid)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 
 #include "platform/result.h"
@@ -29,6 +30,19 @@ QString lackingLetterReason(const AppState& state, const QString& letter);
 /// its letters; none when it holds them all.
 std::optional<QString> refusalOf(const AppState& state, const Grid& grid, int mmc, int row, int col,
                                  const QString& text);
+
+/// The cells of a sheet whose field keeps one character a byte (a run of
+/// character codes, one a field): a letter of two bytes has no place there,
+/// whatever the interface language, marked by the display that lays them.
+using OneByteCells = QSet<QPoint>;
+
+/// Why a cell that keeps one character a byte refuses a letter of two.
+QString wideLetterReason(const AppState& state);
+
+/// The refusal of `text` in such a cell when one of its letters takes two
+/// bytes of the current code page; none when each takes one.
+std::optional<QString> wideLetterRefusal(const AppState& state, const Grid& grid, int mmc, int row,
+                                         int col, const QString& text);
 
 /// The cells of a grid showing a letter the current code page lacks, with
 /// their texts: what a display showed stays the file's own (a file made

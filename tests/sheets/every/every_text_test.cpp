@@ -2,7 +2,8 @@
 // interface, on a file full of stored data: a Latin text and a Hangul text
 // of exactly the bytes the cell takes, typed key by key, save and show again
 // unchanged, and what is stored goes through the link's codec unchanged.
-// Hangul typed under English is refused with a word that names the MMC. One
+// Hangul typed under English, and under Korean in a field that keeps one
+// character a byte, is refused with a word that names the MMC. One
 // byte beyond, put in the cell as a paste puts it (past the key filter), is
 // refused by the save naming the MMC or stored whole: never cut without a
 // word.
@@ -72,12 +73,6 @@ const QList<ListedSheet> kNotYetMended = {
     {824, "one byte beyond its 8, put in past the key filter, is saved cut without a word"},
     {832, "one byte beyond its 8, put in past the key filter, is saved cut without a word"},
     {834, "one byte beyond its 4, put in past the key filter, is saved cut without a word"},
-    {837, "under Korean the key filter takes 18 bytes of Hangul on row 6 that the save refuses as "
-          "longer than the field"},
-    {8370, "under Korean the key filter takes 14 bytes of Hangul on row 1 that the save refuses as "
-           "longer than the field"},
-    {845, "under Korean the key filter takes Hangul that the save refuses: each character must be "
-          "one byte"},
 };
 
 // The rows of a column, and the cells of a sheet, that are tried: enough to
@@ -218,8 +213,18 @@ bool EveryTextTest::typedComeBack(int position, const TextCell& cell, const QStr
     if (!window)
         return false;
     Grid& grid = window->form().grdForm;
+    const int mmc = m_program.state.gMmcList.at(position).mmc_no;
+    m_program.takeMessages();
     const std::optional<QString> kept = typeKeys(grid, cell.row, cell.col, text, true);
+    const QString said = m_program.takeMessages().join(u' ');
     const QString where = QStringLiteral("row %1 column %2").arg(cell.row).arg(cell.col);
+    // A field that keeps one character a byte refuses each Hangul letter as
+    // it is typed, with a word naming the MMC and the letter.
+    if (!latin && kept == QString(text).remove(kHangul) &&
+        said.contains(QStringLiteral("MMC %1").arg(mmc)) && said.contains(quoted(text.left(1)))) {
+        putBack();
+        return false;
+    }
     if (kept != text) {
         fault(QStringLiteral("%1 takes %2 bytes, but the filter kept \"%3\" of \"%4\"")
                   .arg(where)
