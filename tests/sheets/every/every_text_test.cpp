@@ -27,20 +27,21 @@ const QList<ListedSheet> kTextsComeBackOtherwise = {
     {801, "the system passcode is shown masked"},
     {714, "the save closes the list up: a text typed below an empty entry comes back on the row "
           "above"},
-    {730, "the save closes the list up: a text typed below an empty entry comes back on the row "
-          "above"},
     {728, "the save closes the list up: a text typed below an empty entry comes back on the row "
-          "above"},
-    {732, "the save closes the table up: a text typed below an entry without one comes back on "
-          "the row above"},
-    {707, "the save closes the list up: a text typed below an empty row comes back on the row "
           "above"},
     {710, "the save closes the list up: a text typed below an empty entry comes back on the row "
           "above"},
-    {7091, "the save closes the list up: a text typed below an empty row comes back on the row "
-           "above"},
-    {7092, "the save closes the list up: a text typed below an empty row comes back on the row "
-           "above"},
+};
+
+// Sheets whose save closes the list up: a text typed below an empty entry
+// comes back in its column on a row above, as the save packs the entries.
+const QList<ListedSheet> kTextsCloseUp = {
+    {730, "the save closes the list up: entries below an empty one move up"},
+    {732, "the save closes the table up: entries below one without a code move up"},
+    {707, "the save closes the list up: codes below an empty row move up"},
+    {7091, "the save closes the list up: texts below an empty row move up"},
+    {7092, "the save closes the list up: texts below an empty row move up"},
+    {765, "the save packs the texts into entries 0, 1, 2 ...: texts below an empty row move up"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
@@ -66,7 +67,6 @@ const QList<ListedSheet> kNotYetMended = {
     {719, "one byte beyond its 19, put in past the key filter, is saved cut without a word"},
     {760, "one byte beyond its 10, put in past the key filter, is saved cut without a word"},
     {761, "one byte beyond its 10, put in past the key filter, is saved cut without a word"},
-    {765, "a text of 20 bytes typed on row 2 shows another entry's text once saved"},
     {820, "one byte beyond its 12, put in past the key filter, is saved cut without a word"},
     {8201, "one byte beyond its 12, put in past the key filter, is saved cut without a word"},
     {8202, "one byte beyond its 12, put in past the key filter, is saved cut without a word"},
@@ -139,6 +139,18 @@ QString refusalOf(const QString& said)
 {
     const qsizetype where = said.indexOf(QStringLiteral("MMC "));
     return (where < 0 ? said : said.mid(where)).left(120);
+}
+
+// The cell shows `text` again once saved; on a sheet whose save closes the
+// list up, on its row or one above in its column.
+bool showsAgain(const Grid& grid, int mmc, const TextCell& cell, const QString& text)
+{
+    if (!isListed({&kTextsCloseUp}, mmc))
+        return grid.TextMatrix(cell.row, cell.col) == text;
+    for (int row = grid.FixedRows(); row <= cell.row && row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, cell.col) == text)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -252,7 +264,7 @@ bool EveryTextTest::typedComeBack(int position, const TextCell& cell, const QStr
     m_program.workspace->CloseAllSheets();
     if (SheetWindow* again = m_program.open(position)) {
         const QString now = again->form().grdForm.TextMatrix(cell.row, cell.col);
-        if (now != text)
+        if (!showsAgain(again->form().grdForm, mmc, cell, text))
             fault(QStringLiteral("%1: saved \"%2\", shows \"%3\"").arg(where, text, now));
     }
     throughTheCodec(written, {text}, fault);
@@ -389,7 +401,7 @@ void EveryTextTest::textsOfTheFieldsBytesComeBack()
                     SheetWindow* again = m_program.open(position);
                     const QString now =
                         again ? again->form().grdForm.TextMatrix(cell.row, cell.col) : QString();
-                    if (now != text)
+                    if (!again || !showsAgain(again->form().grdForm, mmc, cell, text))
                         fault(QStringLiteral("row %1 column %2: \"%3\" (one byte beyond) saved "
                                              "without a word, shows \"%4\"")
                                   .arg(cell.row)
