@@ -58,8 +58,8 @@ std::optional<QString> shown(const itemrows::Row& row, const singlerecord::Recor
 /// the keys refuse a letter of two there.
 void markTextCells(SheetContext& context, itemrows::Rows rows);
 
-/// Column 1 of the rows of `rows` from the record (their Text rows marked), or each row's default
-/// when there is none.
+/// Column 1 of the rows of `rows` from the record, or each row's default
+/// when there is none; their Text rows marked as markTextCells does.
 void showRows(SheetContext& context, itemrows::Rows rows, const singlerecord::Record& record,
               itemrows::Lookups& lookups);
 
