@@ -148,6 +148,22 @@ bool refusesLackingLetter(SheetContext& context, int row, int col, const QString
     return true;
 }
 
+// A cell whose field keeps one character a byte refuses a letter of two,
+// with the word its save gives.
+bool refusesWideLetter(SheetContext& context, int row, int col, const QString& editText, int key)
+{
+    const QChar typed = charOf(key);
+    if (typed.isNull() || typed.unicode() < 0x80 ||
+        !context.window.oneByteCells.contains(QPoint(col, row)))
+        return false;
+    const auto refusal = textletters::wideLetterRefusal(
+        context.state, context.form.grdForm, context.form.mmc(), row, col, editText + typed);
+    if (!refusal)
+        return false;
+    context.ui.messages().inform(*refusal, QString(), UserMessages::Icon::Exclamation);
+    return true;
+}
+
 // Devices whose port takes no text in sheet 112's name columns.
 bool portTakesText(SheetContext& context, int row)
 {
@@ -363,7 +379,8 @@ void grdForm_KeyPressEdit(SheetContext& context, int row, int col, const QString
     if (keyAscii == GridKey::Back)
         return;
 
-    if (refusesLackingLetter(context, row, col, editText, keyAscii)) {
+    if (refusesLackingLetter(context, row, col, editText, keyAscii) ||
+        refusesWideLetter(context, row, col, editText, keyAscii)) {
         keyAscii = 0;
         return;
     }

@@ -80,4 +80,7 @@ struct SheetWindowData
     /// changed since, and keeps what the file held as shown.
     textletters::ShownTexts shownTexts;
     textletters::ShownTexts shownTextsToll;
+    /// The cells of the sheet grid whose field keeps one character a byte,
+    /// as the display laid them.
+    textletters::OneByteCells oneByteCells;
 };

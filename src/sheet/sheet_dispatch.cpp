@@ -141,6 +141,7 @@ void SetSheetForEachMMC(SheetContext& context, int mmc, int tenant, int group)
     // Values the last display remembered belong to other data.
     context.form.grdForm.forgetStoredValues();
     context.form.grdToll.forgetStoredValues();
+    context.window.oneByteCells.clear();
     {
         DispatchRows rows(context, mmc);
         const SheetFamily* family = context.registry.family(

@@ -1,5 +1,6 @@
 #include "sheet/text_letters.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/grid/grid.h"
@@ -15,6 +16,7 @@ constexpr int kCellPlaceText = 9422;
 constexpr int kLackingLetterText = 9921;
 constexpr int kHangulHintText = 9922;
 constexpr int kLongerThanCellText = 9931;
+constexpr int kWideLetterText = 9569;
 
 bool isHangul(QChar ch)
 {
@@ -67,6 +69,20 @@ std::optional<QString> refusalOf(const AppState& state, const Grid& grid, int mm
     return cellPlace(state, grid, mmc, row, col, text) + u' ' + lackingLetterReason(state, letter);
 }
 
+QString wideLetterReason(const AppState& state)
+{
+    return GetLangText(state, kWideLetterText);
+}
+
+std::optional<QString> wideLetterRefusal(const AppState& state, const Grid& grid, int mmc, int row,
+                                         int col, const QString& text)
+{
+    const CodePage page = codePageOf(state);
+    if (std::ranges::all_of(text, [&](QChar ch) { return page.charBytes(ch) == 1; }))
+        return std::nullopt;
+    return cellPlace(state, grid, mmc, row, col, text) + u' ' + wideLetterReason(state);
+}
+
 ShownTexts::ShownTexts(const Grid& grid) : m_rows(grid.Rows()), m_cols(grid.Cols())
 {
     m_texts.reserve(qsizetype(m_rows) * m_cols);
@@ -79,6 +95,12 @@ bool ShownTexts::unchanged(const Grid& grid, int row, int col) const
 {
     return row < m_rows && col < m_cols &&
            m_texts.at(qsizetype(row) * m_cols + col) == grid.TextMatrix(row, col);
+}
+
+void ShownTexts::shows(int row, int col, const QString& text)
+{
+    if (row >= 0 && row < m_rows && col >= 0 && col < m_cols)
+        m_texts[qsizetype(row) * m_cols + col] = text;
 }
 
 Result<void> checkCells(const AppState& state, const Grid& grid, int mmc, const ShownTexts& shown,

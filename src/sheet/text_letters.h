@@ -4,6 +4,8 @@
 #include <optional>
 
 #include <QList>
+#include <QPoint>
+#include <QSet>
 #include <QString>
 
 #include "platform/result.h"
@@ -30,6 +32,19 @@ QString lackingLetterReason(const AppState& state, const QString& letter);
 std::optional<QString> refusalOf(const AppState& state, const Grid& grid, int mmc, int row, int col,
                                  const QString& text);
 
+/// The cells of a sheet whose field keeps one character a byte (a run of
+/// character codes, one a field): a letter of two bytes has no place there,
+/// whatever the interface language, marked by the display that lays them.
+using OneByteCells = QSet<QPoint>;
+
+/// Why a cell that keeps one character a byte refuses a letter of two.
+QString wideLetterReason(const AppState& state);
+
+/// The refusal of `text` in such a cell when one of its letters takes two
+/// bytes of the current code page; none when each takes one.
+std::optional<QString> wideLetterRefusal(const AppState& state, const Grid& grid, int mmc, int row,
+                                         int col, const QString& text);
+
 /// The texts a grid showed when its display ended. What a display showed
 /// stays the file's own (a text of a file made under another language, a
 /// text longer than the cell takes) and an untouched save keeps it; the
@@ -42,6 +57,9 @@ public:
 
     /// Whether a cell still shows the text the display gave it.
     bool unchanged(const Grid& grid, int row, int col) const;
+    /// A text of the file a cell shows since the display (a rule brought
+    /// it): the save keeps it as one the display showed.
+    void shows(int row, int col, const QString& text);
 
 private:
     int m_rows = 0;

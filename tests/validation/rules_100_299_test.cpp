@@ -4,6 +4,8 @@
 
 #include "after_edit_sheet.h"
 #include "sheet/cell_selection.h"
+#include "sheet/sheet_context.h"
+#include "sheet/text_letters.h"
 
 namespace rules_100_299_test {
 
@@ -70,6 +72,8 @@ class Rules100To299Test : public QObject
 private slots:
     void rules_data();
     void rules();
+    void messageTextOfTheFile_data();
+    void messageTextOfTheFile();
 };
 
 void Rules100To299Test::rules_data()
@@ -345,6 +349,50 @@ void Rules100To299Test::rules()
     QCOMPARE(sheet.valid(), valid);
     QCOMPARE(sheet.messages(), shown);
     QCOMPARE(picker.shown ? picker.offered : QStringList{u"-"_s}, offered);
+}
+
+void Rules100To299Test::messageTextOfTheFile_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("systemKind");
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QString>("number");
+    const QString hangul = u"\uC804\uD654 \uAD50\uD658"_s;
+    QTest::newRow("1151 on kind 35: the station's own text")
+        << 1151 << 35
+        << uR"sql(INSERT INTO "1151" ("port_no", "own_msg_1") VALUES (5, '%1');)sql"_s.arg(hangul)
+        << "26";
+    QTest::newRow("115: the tenant's list")
+        << 115 << 1 << uR"sql(INSERT INTO "715" VALUES (0, 4, '%1');)sql"_s.arg(hangul) << "5";
+}
+
+// A message number typed brings its text from the file: under English a
+// Hangul text made under Korean is the file's own, and the save keeps it as
+// it keeps one the display showed; the same text typed is refused.
+void Rules100To299Test::messageTextOfTheFile()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, systemKind);
+    QFETCH(QString, work);
+    QFETCH(QString, number);
+    const QString hangul = u"\uC804\uD654 \uAD50\uD658"_s;
+
+    AfterEditSheet sheet(kSheetInfo, 2, 2, work, systemKind);
+    sheet.state.gLangTexts.insert(9422, 0, u"MMC %1, row %2, column %3: \"%4\""_s);
+    sheet.state.gLangTexts.insert(9921, 0, u"lacks \"%1\"."_s);
+    sheet.form.grdForm = gridOf({kHeader, portRow({})}, 1, 1);
+    // What the display showed.
+    sheet.context->window.shownTexts = textletters::ShownTexts(sheet.form.grdForm);
+    sheet.edit(mmc, 1, 2, number, QString());
+    QCOMPARE(sheet.cell(1, 3), hangul);
+    const textletters::ShownTexts& shown = sheet.context->window.shownTexts;
+    QVERIFY_RESULT(textletters::checkCells(sheet.state, sheet.form.grdForm, mmc, shown));
+
+    sheet.form.grdForm.setTextMatrix(1, 5, hangul);
+    const Result<void> typed = textletters::checkCells(sheet.state, sheet.form.grdForm, mmc, shown);
+    QVERIFY(!typed);
+    QVERIFY2(typed.error().message.contains(u"MMC %1"_s.arg(mmc)),
+             qPrintable(typed.error().message));
 }
 
 VARNIK_TEST_GUILESS_MAIN(Rules100To299Test)

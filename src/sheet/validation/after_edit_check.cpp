@@ -48,6 +48,12 @@ void AfterEditCheck::setCell(int r, int c, const QString& value) const
     grid().setTextMatrix(r, c, value);
 }
 
+void AfterEditCheck::showStoredText(int r, int c, const QString& value) const
+{
+    setCell(r, c, value);
+    context.window.shownTexts.shows(r, c, grid().TextMatrix(r, c));
+}
+
 bool AfterEditCheck::valid() const
 {
     return context.form.edit.gEditValid;

@@ -35,6 +35,10 @@ public:
     /// The trimmed text of a cell of the sheet grid.
     QString cell(int r, int c) const;
     void setCell(int r, int c, const QString& value) const;
+    /// Sets a cell to a text the file holds (a message's text looked up by
+    /// its number): the save keeps it as it keeps a text the display showed,
+    /// letters the code page lacks included.
+    void showStoredText(int r, int c, const QString& value) const;
     bool valid() const;
     QString langText(int number) const;
 

@@ -151,8 +151,8 @@ void messageNumber(AfterEditCheck& check)
     // as another message, and 255 as none.
     if (check.mmc == 1151 && !check.refuseOutsideRange(0, kHighestMessage))
         return;
-    check.setCell(check.row, kMessageTextCol,
-                  number == 0 ? kCancelMessage : messageText(check, number));
+    check.showStoredText(check.row, kMessageTextCol,
+                         number == 0 ? kCancelMessage : messageText(check, number));
 }
 
 // The five time or date entries: a mark cell, then the hour and minute of

@@ -152,14 +152,16 @@ Result<void> displaySipPage(SheetContext& context, int mmc, int, int group)
     if (page == SipPage::Uri) {
         // A URI has no default: without the record its rows stay as laid
         // out, marked so that an untouched save adds none.
-        if (record.exists())
+        if (record.exists()) {
             sipvalues::showRows(context, kUriRows, record, lookups);
-        else
-            for (const itemrows::Row& row : kUriRows)
-                if (row.row < grid.Rows())
-                    grid.setShownValue(row.row, itemrows::kValueCol,
-                                       grid.TextMatrix(row.row, itemrows::kValueCol),
-                                       storedvalue::noRecord());
+            return {};
+        }
+        sipvalues::markTextCells(context, kUriRows);
+        for (const itemrows::Row& row : kUriRows)
+            if (row.row < grid.Rows())
+                grid.setShownValue(row.row, itemrows::kValueCol,
+                                   grid.TextMatrix(row.row, itemrows::kValueCol),
+                                   storedvalue::noRecord());
         return {};
     }
     // Without the record every row shows its default; the page's own rows

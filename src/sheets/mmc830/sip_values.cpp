@@ -7,6 +7,7 @@
 #include "platform/text/code_page.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
+#include "sheet/text_letters.h"
 #include "sheets/common/shown_fields.h"
 #include "sheets/common/table_writes.h"
 #include "sheets/mmc830/card_records.h"
@@ -83,9 +84,10 @@ Result<void> storeSpan(const AppState& state, const saverefusal::Site& site, int
                              : QString();
     const CodePage codePage = CodePage::forLanguage(state.gUseLang);
     const QByteArray codes = codePage.encode(cell);
-    // A character of two bytes, or one the code page lacks, cannot come back
-    // from one field.
-    if (codes.size() > count || codes.size() != cell.size() || codePage.decode(codes) != cell)
+    // A character of two bytes cannot come back from one field.
+    if (codes.size() != cell.size())
+        return saverefusal::refused(state, site, textletters::wideLetterReason(state));
+    if (codes.size() > count || codePage.decode(codes) != cell)
         return saverefusal::refused(state, site, saverefusal::Reason::TooLong);
     for (int i = 0; i < count; ++i)
         fields.insert(first + i, i < codes.size() ? int(quint8(codes.at(i))) : kCharBlank);
@@ -114,9 +116,17 @@ std::optional<QString> shown(const itemrows::Row& row, const singlerecord::Recor
     }
 }
 
+void markTextCells(SheetContext& context, itemrows::Rows rows)
+{
+    for (const itemrows::Row& row : rows)
+        if (row.kind == itemrows::Kind::Text)
+            context.window.oneByteCells.insert(QPoint(itemrows::kValueCol, row.row));
+}
+
 void showRows(SheetContext& context, itemrows::Rows rows, const singlerecord::Record& record,
               itemrows::Lookups& lookups)
 {
+    markTextCells(context, rows);
     Grid& grid = context.form.grdForm;
     for (const itemrows::Row& row : rows) {
         if (row.row >= grid.Rows())

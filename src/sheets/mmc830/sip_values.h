@@ -54,8 +54,12 @@ QString pairText(const singlerecord::Record& record, int high);
 std::optional<QString> shown(const itemrows::Row& row, const singlerecord::Record& record,
                              itemrows::Lookups& lookups);
 
+/// Marks the Text rows of `rows` as cells that keep one character a byte:
+/// the keys refuse a letter of two there.
+void markTextCells(SheetContext& context, itemrows::Rows rows);
+
 /// Column 1 of the rows of `rows` from the record, or each row's default
-/// when there is none.
+/// when there is none; their Text rows marked as markTextCells does.
 void showRows(SheetContext& context, itemrows::Rows rows, const singlerecord::Record& record,
               itemrows::Lookups& lookups);
 

@@ -20,6 +20,7 @@
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_form.h"
 #include "sheet/sheet_info_cache.h"
+#include "sheet/text_letters.h"
 #include "sheets/common/address_texts.h"
 #include "sheets/common/grid_print.h"
 #include "sheets/common/grid_rows.h"
@@ -96,7 +97,6 @@ constexpr int kHiddenQrnRows[] = {3, 4, 8, 13};
 // The print leaves out the rows the QRN page hides.
 constexpr int kPrintedQrnRows[] = {1, 2, 5, 6, 7, 9, 10, 11, 12};
 
-constexpr int kNoByteCharText = 9569;
 constexpr int kLabelWidth = 23;
 
 const QVariant& lanField(const keyedrecords::Values& record, int position)
@@ -213,7 +213,7 @@ Result<QVariantList> storedCharacters(const AppState& state, const saverefusal::
     for (const QChar ch : text) {
         const QByteArray byte = page.encode(QString(ch));
         if (byte.size() != 1 || page.decode(byte) != QString(ch))
-            return saverefusal::refused(state, site, GetLangText(state, kNoByteCharText));
+            return saverefusal::refused(state, site, textletters::wideLetterReason(state));
         codes.append(int(quint8(byte.at(0))));
     }
     while (codes.size() < row.length)
@@ -321,6 +321,8 @@ Result<void> displayWirelessLan(SheetContext& context, int mmc, int, int group)
         if (row.row >= grid.Rows())
             continue;
         const QString text = shownValue(context.state, words, record, row);
+        if (row.form == Form::Characters)
+            context.window.oneByteCells.insert(QPoint(kWirelessLanValueCol, row.row));
         if (row.form == Form::Bits)
             grid.setTextMatrix(row.row, kWirelessLanValueCol, text);
         else

@@ -51,10 +51,7 @@ const QList<ListedSheet> kBoundsComeBackOtherwise = {
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {1151, "kind 34: the largest numbers typed, the save refuses row 1 column MSG TEXT, whose "
-           "Hangul (under English) the display showed and nobody edited"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 bool excepted(int mmc)
 {

@@ -2,7 +2,8 @@
 // interface, on a file full of stored data: a Latin text and a Hangul text
 // of exactly the bytes the cell takes, typed key by key, save and show again
 // unchanged, and what is stored goes through the link's codec unchanged.
-// Hangul typed under English is refused with a word that names the MMC. One
+// Hangul typed under English, and under Korean in a field that keeps one
+// character a byte, is refused with a word that names the MMC. One
 // byte beyond, put in the cell as a paste puts it (past the key filter), is
 // refused by the save naming the MMC or stored whole: never cut without a
 // word.
@@ -24,35 +25,25 @@ namespace {
 
 const QList<ListedSheet> kTextsComeBackOtherwise = {
     {801, "the system passcode is shown masked"},
-    {714, "the save closes the list up: a text typed below an empty entry comes back on the row "
-          "above"},
-    {730, "the save closes the list up: a text typed below an empty entry comes back on the row "
-          "above"},
-    {728, "the save closes the list up: a text typed below an empty entry comes back on the row "
-          "above"},
-    {732, "the save closes the table up: a text typed below an entry without one comes back on "
-          "the row above"},
-    {707, "the save closes the list up: a text typed below an empty row comes back on the row "
-          "above"},
-    {710, "the save closes the list up: a text typed below an empty entry comes back on the row "
-          "above"},
-    {7091, "the save closes the list up: a text typed below an empty row comes back on the row "
-           "above"},
-    {7092, "the save closes the list up: a text typed below an empty row comes back on the row "
-           "above"},
+};
+
+// Sheets whose save closes the list up: a text typed below an empty entry
+// comes back in its column on a row above, as the save packs the entries.
+const QList<ListedSheet> kTextsCloseUp = {
+    {730, "the save closes the list up: entries below an empty one move up"},
+    {732, "the save closes the table up: entries below one without a code move up"},
+    {707, "the save closes the list up: codes below an empty row move up"},
+    {7091, "the save closes the list up: texts below an empty row move up"},
+    {7092, "the save closes the list up: texts below an empty row move up"},
+    {765, "the save packs the texts into entries 0, 1, 2 ...: texts below an empty row move up"},
+    {714, "the save closes the list up: entries below an empty one move up"},
+    {728, "the save closes the list up: entries below an empty one move up"},
+    {710, "the save closes the list up: entries below an empty one move up"},
 };
 
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
-const QList<ListedSheet> kNotYetMended = {
-    {765, "a text of 20 bytes typed on row 2 shows another entry's text once saved"},
-    {837, "under Korean the key filter takes 18 bytes of Hangul on row 6 that the save refuses as "
-          "longer than the field"},
-    {8370, "under Korean the key filter takes 14 bytes of Hangul on row 1 that the save refuses as "
-           "longer than the field"},
-    {845, "under Korean the key filter takes Hangul that the save refuses: each character must be "
-          "one byte"},
-};
+const QList<ListedSheet> kNotYetMended = {};
 
 // The rows of a column, and the cells of a sheet, that are tried: enough to
 // meet a column's text cells, few enough to stay short.
@@ -118,6 +109,18 @@ QString refusalOf(const QString& said)
 {
     const qsizetype where = said.indexOf(QStringLiteral("MMC "));
     return (where < 0 ? said : said.mid(where)).left(120);
+}
+
+// The cell shows `text` again once saved; on a sheet whose save closes the
+// list up, on its row or one above in its column.
+bool showsAgain(const Grid& grid, int mmc, const TextCell& cell, const QString& text)
+{
+    if (!isListed({&kTextsCloseUp}, mmc))
+        return grid.TextMatrix(cell.row, cell.col) == text;
+    for (int row = grid.FixedRows(); row <= cell.row && row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, cell.col) == text)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -192,8 +195,18 @@ bool EveryTextTest::typedComeBack(int position, const TextCell& cell, const QStr
     if (!window)
         return false;
     Grid& grid = window->form().grdForm;
+    const int mmc = m_program.state.gMmcList.at(position).mmc_no;
+    m_program.takeMessages();
     const std::optional<QString> kept = typeKeys(grid, cell.row, cell.col, text, true);
+    const QString said = m_program.takeMessages().join(u' ');
     const QString where = QStringLiteral("row %1 column %2").arg(cell.row).arg(cell.col);
+    // A field that keeps one character a byte refuses each Hangul letter as
+    // it is typed, with a word naming the MMC and the letter.
+    if (!latin && kept == QString(text).remove(kHangul) &&
+        said.contains(QStringLiteral("MMC %1").arg(mmc)) && said.contains(quoted(text.left(1)))) {
+        putBack();
+        return false;
+    }
     if (kept != text) {
         fault(QStringLiteral("%1 takes %2 bytes, but the filter kept \"%3\" of \"%4\"")
                   .arg(where)
@@ -221,7 +234,7 @@ bool EveryTextTest::typedComeBack(int position, const TextCell& cell, const QStr
     m_program.workspace->CloseAllSheets();
     if (SheetWindow* again = m_program.open(position)) {
         const QString now = again->form().grdForm.TextMatrix(cell.row, cell.col);
-        if (now != text)
+        if (!showsAgain(again->form().grdForm, mmc, cell, text))
             fault(QStringLiteral("%1: saved \"%2\", shows \"%3\"").arg(where, text, now));
     }
     throughTheCodec(written, {text}, fault);
@@ -358,7 +371,7 @@ void EveryTextTest::textsOfTheFieldsBytesComeBack()
                     SheetWindow* again = m_program.open(position);
                     const QString now =
                         again ? again->form().grdForm.TextMatrix(cell.row, cell.col) : QString();
-                    if (now != text)
+                    if (!again || !showsAgain(again->form().grdForm, mmc, cell, text))
                         fault(QStringLiteral("row %1 column %2: \"%3\" (one byte beyond) saved "
                                              "without a word, shows \"%4\"")
                                   .arg(cell.row)

@@ -9,6 +9,8 @@
 
 #include "platform/grid/grid_input.h"
 #include "sheet/cell_rules.h"
+#include "sheet/sheet_dispatch.h"
+#include "sheet/text_letters.h"
 
 #include "mmc830_fixture.h"
 #include "mmc830_sip_fixture.h"
@@ -87,6 +89,8 @@ private slots:
     void typedKeys();
     void wordLists_data();
     void wordLists();
+    void letterOfTwoBytes_data();
+    void letterOfTwoBytes();
     void pageChangeTakesItsRules();
 };
 
@@ -217,6 +221,45 @@ void Mmc830SipKeysTest::wordLists()
     if (sheet.grid().isEditing())
         input.enter();
     QCOMPARE(sheet.grid().TextMatrix(row, 1), words.last());
+}
+
+void Mmc830SipKeysTest::letterOfTwoBytes_data()
+{
+    QTest::addColumn<int>("mmc");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row");
+    QTest::newRow("SIP name") << kPages << 0 << 1;
+    QTest::newRow("domain") << kPages << 0 << 6;
+    QTest::newRow("URI") << kPages << 1 << 1;
+    QTest::newRow("837 domain") << kSheet << -1 << 6;
+}
+
+// Under Korean a Hangul letter takes two bytes, and a field keeps one
+// character a byte: the key is refused with the word the save gives when
+// the letter is put in past the keys.
+void Mmc830SipKeysTest::letterOfTwoBytes()
+{
+    QFETCH(int, mmc);
+    QFETCH(int, page);
+    QFETCH(int, row);
+    SipWindow& sheet = m_sheet(mmc);
+    sheet.state.gUseLang = 1;
+    if (page >= 0)
+        sheet.choosePage(page);
+    const QString hangul = QString(QChar(char16_t(0xAC00)));
+    QCOMPARE(sheet.type(row, QStringLiteral("a") + hangul + u'b'), QStringLiteral("ab"));
+    const QString word = textletters::wideLetterReason(sheet.state);
+    QCOMPARE(sheet.ui.scripted.shown.size(), 1);
+    const QString said = sheet.ui.scripted.shown.first();
+    QVERIFY2(said.contains(QStringLiteral("MMC %1").arg(mmc)) && said.endsWith(word),
+             qPrintable(said));
+
+    sheet.grid().setTextMatrix(row, 1, QStringLiteral("a") + hangul);
+    int saved = mmc;
+    const Result<void> done =
+        SaveSheetForEachMMC(sheet.window->context(), saved, 0, std::max(page, 0));
+    QVERIFY(!done);
+    QCOMPARE(done.error().message, said);
 }
 
 // Row 7 under each page: a port on the SIP options, nothing on a URI page,

@@ -7,6 +7,9 @@
 
 #include "support/test_main.h"
 
+#include "sheet/key_filter.h"
+#include "sheet/text_letters.h"
+
 #include "mmc840_fixture.h"
 
 namespace mmc840_wireless_lan_test {
@@ -121,6 +124,8 @@ private slots:
     void oneEditWritesItsFields();
     void refusedLeavesTable_data();
     void refusedLeavesTable();
+    void letterOfTwoBytes_data();
+    void letterOfTwoBytes();
     void printOneStation();
     void previewPages();
 };
@@ -425,6 +430,49 @@ void Mmc840WirelessLanTest::refusedLeavesTable()
     QVERIFY2(saved.error().message.contains(why), qPrintable(saved.error().message));
     QVERIFY2(saved.error().message.contains(QStringLiteral("row %1").arg(row)),
              qPrintable(saved.error().message));
+    QCOMPARE(sheet.stored(kMmc), before);
+}
+
+void Mmc840WirelessLanTest::letterOfTwoBytes_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("row");
+    QTest::newRow("QRN name") << 0 << 1;
+    QTest::newRow("QRN code") << 0 << 2;
+    QTest::newRow("base station name") << 1 << 5;
+}
+
+// Under Korean a Hangul letter takes two bytes, and a run keeps one
+// character a field: the key filter refuses it with the word the save
+// gives when it is put in past the keys, and a Latin letter passes.
+void Mmc840WirelessLanTest::letterOfTwoBytes()
+{
+    QFETCH(int, group);
+    QFETCH(int, row);
+    Mmc840Sheet sheet(unit(0, blankQrn()) + unit(1, blankPzk()));
+    sheet.state.gUseLang = 1;
+    sheet.form.txtMmc = QString::number(kMmc);
+    showPage(sheet, group);
+    const QString hangul = QString(QChar(char16_t(0xAC00)));
+    const QString word = textletters::wideLetterReason(sheet.state);
+
+    int key = hangul.front().unicode();
+    grdForm_KeyPressEdit(*sheet.context, row, 1, QStringLiteral("a"), key);
+    QCOMPARE(key, 0);
+    QCOMPARE(sheet.ui.scripted.shown.size(), 1);
+    const QString said = sheet.ui.scripted.shown.first();
+    QVERIFY2(said.contains(QStringLiteral("MMC %1").arg(kMmc)) &&
+                 said.contains(QStringLiteral("\"a") + hangul + u'"') && said.endsWith(word),
+             qPrintable(said));
+    key = 'b';
+    grdForm_KeyPressEdit(*sheet.context, row, 1, QStringLiteral("a"), key);
+    QCOMPARE(key, int('b'));
+
+    const QStringList before = sheet.stored(kMmc);
+    sheet.grid().setTextMatrix(row, 1, QStringLiteral("a") + hangul);
+    const Result<void> saved = savePage(sheet, group);
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().message.endsWith(word), qPrintable(saved.error().message));
     QCOMPARE(sheet.stored(kMmc), before);
 }
 
