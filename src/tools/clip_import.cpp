@@ -30,6 +30,7 @@ Result<void> importClipTranslation(ImportRun& run)
         return {};
     dao::Recordset& list = **opened;
     ListKeys keys(list, kNumber);
+    keys.planEntries(run, usable, kClipImportNumberField);
     for (const int row : usable) {
         const QString number = run.text(row, kClipImportNumberField);
         const auto added = keys.editOrAdd(number);

@@ -157,6 +157,7 @@ Result<void> importDidTranslation(ImportRun& run)
         return {};
     dao::Recordset& list = **opened;
     ListKeys keys(list, kIncomDigit);
+    keys.planEntries(run, usable, kDigitsField);
     DestinationRules rules(run);
 
     for (const int row : usable) {

@@ -46,14 +46,23 @@ public:
     ListKeys(dao::Recordset& list, const QString& keyField);
 
     /// Edits the row holding `key`, or adds a row when none holds it or
-    /// there is no key; true when the row is new.
+    /// there is no key; true when the row is new. A planned key's row is
+    /// given its entry.
     [[nodiscard]] Result<bool> editOrAdd(const std::optional<QString>& key);
+
+    /// Plans the entry the key in field row `field` of each of `rows` will
+    /// have once the keys the list lacks are added in their order and
+    /// renumberList has numbered the list by its key text, so that a row
+    /// written with it leaves renumberList nothing to move. A key past what
+    /// the entry field holds is left out.
+    void planEntries(const ImportRun& run, const QList<int>& rows, int field);
 
 private:
     dao::Recordset& m_list;
     QString m_keyField;
     // rowid by key; -1 for a row this import added, found by its key.
     QHash<QString, qint64> m_rows;
+    QHash<QString, int> m_entries;
 };
 
 /// Numbers the MMC's list 0, 1, 2 ... in the text order of `orderField`:

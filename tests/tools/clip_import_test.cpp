@@ -73,6 +73,12 @@ void ClipImportTest::writesList_data()
     QTest::newRow("No with the text column unmapped clears the text")
         << kStored << input({keyRow("300", "Ignored")}, {2}) << Answers{PromptAnswer::No}
         << QStringList{"0|201|OLD", "1|300|<null>"} << 1;
+    QTest::newRow("No renumbers what the file held amiss: no number first, a fraction, twins")
+        << QStringLiteral("INSERT INTO \"728\" VALUES (0, '500', 'A');\n"
+                          "INSERT INTO \"728\" VALUES (2.5, NULL, 'NONE');\n"
+                          "INSERT INTO \"728\" VALUES (1, '500', 'B');\n")
+        << input({keyRow("100", "New"), keyRow("500", "Edited")}) << Answers{PromptAnswer::No}
+        << QStringList{"0|<null>|NONE", "1|100|New", "2|500|A", "3|500|Edited"} << 1;
     QTest::newRow("Yes keeps exactly the workbook's numbers, the later row's text")
         << kStored << input({keyRow("400", "First"), keyRow("12B"), keyRow("400", "Second")})
         << Answers{PromptAnswer::Yes} << QStringList{"0|400|Second"} << 1;

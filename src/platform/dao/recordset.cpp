@@ -228,6 +228,70 @@ Result<Recordset::Row> Recordset::readRow(qint64 rowid) const
     return row;
 }
 
+namespace {
+
+// Whether any trigger could change a row as it is written.
+Result<bool> hasTriggers(const detail::Connection& connection)
+{
+    auto found = Statement::prepare(
+        connection, QStringLiteral("SELECT EXISTS (SELECT 1 FROM sqlite_master WHERE type = "
+                                   "'trigger') OR EXISTS (SELECT 1 FROM sqlite_temp_master "
+                                   "WHERE type = 'trigger')"));
+    if (!found)
+        return found.error();
+    auto stepped = found->step();
+    if (!stepped)
+        return stepped.error();
+    return stepped.value() && found->column(0).toInt() != 0;
+}
+
+// What reading a field of an inserted row back gives, where the layer's
+// conversions tell it: the value a known type was given, as the engine
+// keeps it; nothing where only the file tells (a column type of another
+// kind, a default, a value a Not Null rule would replace, a Double the
+// engine may keep as an integer).
+std::optional<QVariant> insertedValue(const FieldDef& field, bool touched, const QVariant& value)
+{
+    if (field.type == FieldType::Other)
+        return std::nullopt;
+    if (!touched)
+        return field.defaultValue.isNull() ? std::optional(QVariant()) : std::nullopt;
+    if (value.isNull())
+        return field.required ? std::nullopt : std::optional(QVariant());
+    switch (field.type) {
+    case FieldType::Byte:
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::Boolean:
+        // Whole numbers and Booleans are bound as integers, which the
+        // numeric affinity of these columns keeps.
+        return value;
+    case FieldType::Text:
+    case FieldType::Memo:
+        return detail::textAsStored(value.toString());
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<Recordset::Row> Recordset::insertedRow(qint64 rowid) const
+{
+    if (!m_writeKeepsRows || m_write->timesRemade() != m_writeRemade)
+        return std::nullopt;
+    Row row;
+    row.rowid = rowid;
+    row.values.reserve(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const auto value = insertedValue(m_fields.at(i), m_touched.at(i), m_buffer.at(i));
+        if (!value)
+            return std::nullopt;
+        row.values.append(*value);
+    }
+    return row;
+}
+
 Result<void> Recordset::runWrite(const QStringList& names, const QVariantList& values)
 {
     // The statement's text is made only when the fields touched or the kind
@@ -242,6 +306,14 @@ Result<void> Recordset::runWrite(const QStringList& names, const QVariantList& v
         m_write = std::make_shared<Statement>(std::move(prepared.value()));
         m_writeMode = m_editMode;
         m_writeTouched = m_touched;
+        // Without triggers an insert writes the row it was given. A change
+        // of the schema has the engine remake the statement; its rows are
+        // read back from then on.
+        auto triggers = hasTriggers(*m_connection);
+        if (!triggers)
+            return triggers.error();
+        m_writeKeepsRows = !triggers.value();
+        m_writeRemade = m_write->timesRemade();
     } else {
         m_write->reset();
     }
@@ -267,10 +339,12 @@ Result<void> Recordset::update()
     }
 
     qint64 rowid = -1;
+    std::optional<Row> known;
     if (m_editMode == EditMode::AddNew) {
         if (auto done = runWrite(names, bound); !done)
             return done.error();
         rowid = sqlite3_last_insert_rowid(m_connection->handle);
+        known = insertedRow(rowid);
     } else {
         rowid = m_rows.at(m_position).rowid;
         if (!names.isEmpty()) {
@@ -280,8 +354,9 @@ Result<void> Recordset::update()
         }
     }
 
-    // Read the row back so the snapshot holds what the file holds (defaults included).
-    auto stored = readRow(rowid);
+    // The snapshot holds what the file holds (defaults included): read back
+    // unless the insert tells it.
+    auto stored = known ? Result<Row>(std::move(*known)) : readRow(rowid);
     if (!stored)
         return stored.error();
     if (m_editMode == EditMode::AddNew) {

@@ -118,6 +118,10 @@ private:
     /// `values`) of the touched fields `names`, prepared once for this
     /// recordset and run again while the next write touches the same fields.
     Result<void> runWrite(const QStringList& names, const QVariantList& values);
+    /// The row an insert of the edit buffer has just written, where the
+    /// buffer tells it as reading it back would; nothing where only the
+    /// file tells.
+    std::optional<Row> insertedRow(qint64 rowid) const;
 
     std::shared_ptr<detail::Connection> m_connection;
     QString m_table; // empty for a read-only query
@@ -140,6 +144,10 @@ private:
     std::shared_ptr<detail::Statement> m_write;
     EditMode m_writeMode = EditMode::None;
     QList<bool> m_writeTouched;
+    // Whether the last write leaves rows as it was given them (no
+    // triggers), as found when its statement was last made.
+    bool m_writeKeepsRows = false;
+    int m_writeRemade = 0;
     mutable std::shared_ptr<detail::Statement> m_readBack;
 
     EditMode m_editMode = EditMode::None;

@@ -148,6 +148,19 @@ int Statement::bindOne(int at, const QVariant& v)
     return sqlite3_bind_text(m_stmt, at, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
+QVariant textAsStored(const QString& text)
+{
+    // A text of whole letters comes back as it went.
+    if (!text.isEmpty() && text.isValidUtf16())
+        return QVariant(text);
+    // Else as bindOne binds it (no bytes at all bind as Null) and column
+    // reads it.
+    const QByteArray bytes = text.toUtf8();
+    if (!bytes.constData())
+        return QVariant();
+    return QVariant(utf8ToString(bytes.constData(), int(bytes.size())));
+}
+
 Result<void> Statement::bindAll(const QVariantList& values)
 {
     if (values.size() != sqlite3_bind_parameter_count(m_stmt))
@@ -204,6 +217,11 @@ Result<bool> Statement::step()
     if (rc == SQLITE_DONE)
         return false;
     return lastError(m_handle, rc, m_sql);
+}
+
+int Statement::timesRemade() const
+{
+    return sqlite3_stmt_status(m_stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
 }
 
 int Statement::columnCount() const

@@ -79,6 +79,10 @@ public:
     /// Advances: true when a row is ready, false when done.
     Result<bool> step();
 
+    /// Times the engine has prepared the statement again since it was
+    /// made, as it does after a change of the schema.
+    int timesRemade() const;
+
     int columnCount() const;
     QVariant column(int index) const;
     QString columnName(int index) const;
@@ -91,6 +95,10 @@ private:
     sqlite3* m_handle = nullptr;
     QString m_sql;
 };
+
+/// What a text column gives back for `text` bound to a statement: the same
+/// conversions both ways, without asking the file.
+QVariant textAsStored(const QString& text);
 
 /// Opens a handle with the layer's collation and functions registered, and
 /// checks that the file really is a database.

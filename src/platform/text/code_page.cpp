@@ -5,7 +5,17 @@
 
 namespace {
 constexpr int kKoreanLanguage = 1;
+
+// Both code pages write ASCII as it is, one byte a letter: most texts are
+// measured without making a converter.
+bool isAscii(const QString& text)
+{
+    for (const QChar ch : text)
+        if (ch.unicode() >= 0x80)
+            return false;
+    return true;
 }
+} // namespace
 
 CodePage CodePage::forLanguage(int languageIndex)
 {
@@ -36,11 +46,15 @@ QString CodePage::decode(const QByteArray& bytes) const
 
 int CodePage::byteLength(const QString& text) const
 {
+    if (isAscii(text))
+        return int(text.size());
     return int(encode(text).size());
 }
 
 int CodePage::charBytes(QChar ch) const
 {
+    if (ch.unicode() < 0x80)
+        return 1;
     return int(encode(QString(ch)).size()) >= 2 ? 2 : 1;
 }
 
@@ -48,7 +62,6 @@ QString CodePage::firstUnwritable(const QString& text) const
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
-        // Both code pages write ASCII as it is.
         if (ch.unicode() < 0x80)
             continue;
         const qsizetype length =

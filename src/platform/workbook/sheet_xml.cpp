@@ -13,7 +13,8 @@ namespace {
 
 // The most one byte of a text can take once escaped ("_x001F_").
 constexpr qsizetype kEscapedByte = 7;
-// The markup of a cell around its reference and its text.
+// The markup of a cell around its row number and its text, its column's
+// letters included.
 constexpr qsizetype kCellMarkup = 96;
 
 template <size_t N> char* put(char* out, const char (&literal)[N])
@@ -106,7 +107,33 @@ void SheetXml::setCell(int row, int column, const QString& text)
         writeRow();
         m_row = row;
     }
-    m_cells.append({column, text});
+    // Filled in place: a cell made aside and copied in costs as much as its
+    // text.
+    Cell& cell = m_cells.emplaceBack();
+    cell.column = column;
+    cell.begin = m_textsUsed;
+    cell.end = m_textsUsed;
+    cell.preserve = false;
+    if (!text.isEmpty()) {
+        // Without the preserve mark, spreadsheet programs drop a text's
+        // leading and trailing blanks.
+        cell.preserve = isBlank(text.front()) || isBlank(text.back());
+        // Most grid texts are ASCII: they go over without a UTF-8 copy.
+        const bool ascii = isAscii(text);
+        const QByteArray utf8 = ascii ? QByteArray() : text.toUtf8();
+        const qsizetype textBytes = ascii ? text.size() : utf8.size();
+        if (m_textsUsed + textBytes * kEscapedByte > m_texts.size())
+            m_texts.resize(std::max(m_texts.size() * 2, m_textsUsed + textBytes * kEscapedByte));
+        char* out = m_texts.data() + m_textsUsed;
+        if (ascii)
+            for (const QChar c : text)
+                out = putEscaped(out, char(c.unicode()));
+        else
+            for (const char byte : utf8)
+                out = putEscaped(out, byte);
+        m_textsUsed = out - m_texts.constData();
+        cell.end = m_textsUsed;
+    }
 }
 
 const QByteArray& SheetXml::letters(int column)
@@ -123,38 +150,6 @@ char* SheetXml::room(qsizetype bytes)
     return m_rows.data() + m_used;
 }
 
-void SheetXml::writeCell(const QByteArray& row, const Cell& cell)
-{
-    // Most grid texts are ASCII: they go over without a UTF-8 copy.
-    const bool ascii = isAscii(cell.text);
-    const QByteArray utf8 = ascii ? QByteArray() : cell.text.toUtf8();
-    const qsizetype textBytes = ascii ? cell.text.size() : utf8.size();
-    const QByteArray& column = letters(cell.column);
-    char* out = room(kCellMarkup + column.size() + row.size() + textBytes * kEscapedByte);
-    if (row.isEmpty()) {
-        out = put(out, "<c t=\"inlineStr\">");
-    } else {
-        out = put(out, "<c r=\"");
-        out = put(out, column);
-        out = put(out, row);
-        out = put(out, "\" t=\"inlineStr\">");
-    }
-    // Without the preserve mark, spreadsheet programs drop a text's
-    // leading and trailing blanks.
-    if (isBlank(cell.text.front()) || isBlank(cell.text.back()))
-        out = put(out, "<is><t xml:space=\"preserve\">");
-    else
-        out = put(out, "<is><t>");
-    if (ascii)
-        for (const QChar c : cell.text)
-            out = putEscaped(out, char(c.unicode()));
-    else
-        for (const char byte : utf8)
-            out = putEscaped(out, byte);
-    out = put(out, "</t></is></c>");
-    advance(out);
-}
-
 void SheetXml::writeRow()
 {
     if (m_cells.isEmpty())
@@ -165,22 +160,33 @@ void SheetXml::writeRow()
     if (!std::is_sorted(m_cells.cbegin(), m_cells.cend(), byColumn))
         std::stable_sort(m_cells.begin(), m_cells.end(), byColumn);
     const QByteArray row = QByteArray::number(m_row);
+    // Of two texts for one cell the later one holds; an empty text leaves
+    // its cell empty.
+    const auto kept = [this](qsizetype i) {
+        const Cell& cell = m_cells.at(i);
+        return cell.end > cell.begin &&
+               !(i + 1 < m_cells.size() && m_cells.at(i + 1).column == cell.column);
+    };
+    // Room for the whole row at once, so that its cells go in without a
+    // check each.
+    qsizetype bytes = 16 + row.size() + 8;
+    for (qsizetype i = 0; i < m_cells.size(); ++i)
+        if (kept(i))
+            bytes += kCellMarkup + row.size() + m_cells.at(i).end - m_cells.at(i).begin;
+    char* out = room(bytes);
     bool open = false;
     // A cell right after the one before goes without its reference, which
     // readers take as the next column: a fifth of a sheet's bytes, and of
     // the time its packing takes.
     int previousColumn = 0;
     for (qsizetype i = 0; i < m_cells.size(); ++i) {
-        const Cell& cell = m_cells.at(i);
-        // Of two texts for one cell the later one holds.
-        if (cell.text.isEmpty() ||
-            (i + 1 < m_cells.size() && m_cells.at(i + 1).column == cell.column))
+        if (!kept(i))
             continue;
+        const Cell& cell = m_cells.at(i);
         if (!open) {
-            char* out = room(16 + row.size());
             out = put(out, "<row r=\"");
             out = put(out, row);
-            advance(put(out, "\">"));
+            out = put(out, "\">");
             open = true;
             if (m_top == 0) {
                 m_top = m_row;
@@ -190,12 +196,25 @@ void SheetXml::writeRow()
             m_left = std::min(m_left, cell.column);
         }
         m_right = std::max(m_right, cell.column);
-        writeCell(cell.column == previousColumn + 1 ? QByteArray() : row, cell);
+        if (cell.column == previousColumn + 1) {
+            out = put(out, "<c t=\"inlineStr\">");
+        } else {
+            out = put(out, "<c r=\"");
+            out = put(out, letters(cell.column));
+            out = put(out, row);
+            out = put(out, "\" t=\"inlineStr\">");
+        }
+        out = cell.preserve ? put(out, "<is><t xml:space=\"preserve\">") : put(out, "<is><t>");
+        const qsizetype length = cell.end - cell.begin;
+        std::memcpy(out, m_texts.constData() + cell.begin, size_t(length));
+        out = put(out + length, "</t></is></c>");
         previousColumn = cell.column;
     }
     if (open)
-        advance(put(room(8), "</row>"));
+        out = put(out, "</row>");
+    advance(out);
     m_cells.clear();
+    m_textsUsed = 0;
 }
 
 QByteArray SheetXml::finish()

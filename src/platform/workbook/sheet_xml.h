@@ -7,8 +7,8 @@
 namespace workbook {
 
 /// The XML of a worksheet that holds texts, built as its cells are set: the
-/// cells of the current row wait until a later row starts, then the row
-/// goes to one growing buffer as inline texts. The head, which names the
+/// cells of the current row wait, their texts escaped, until a later row
+/// starts, then the row goes to one growing buffer as inline texts. The head, which names the
 /// sheet's extent, fills the room kept for it at the buffer's start once
 /// all rows are in, so the part is whole without a copy.
 class SheetXml
@@ -25,15 +25,16 @@ public:
     QByteArray finish();
 
 private:
+    // A cell of the current row: its text escaped, bytes begin to end of
+    // m_texts (none for an empty text).
     struct Cell
     {
         int column;
-        QString text;
+        qsizetype begin;
+        qsizetype end;
+        bool preserve; // leading or trailing blanks, kept by a mark
     };
     void writeRow();
-    // `row` empty: the cell follows the one before, and is written without
-    // its reference.
-    void writeCell(const QByteArray& row, const Cell& cell);
     const QByteArray& letters(int column);
     /// Where `bytes` more bytes of rows go; advance() then marks how far
     /// they were written.
@@ -42,6 +43,10 @@ private:
 
     int m_row = 0;
     QList<Cell> m_cells;
+    // The escaped texts of the current row's cells: its first m_textsUsed
+    // bytes.
+    QByteArray m_texts;
+    qsizetype m_textsUsed = 0;
     // The head's room, then the rows written so far: its first m_used bytes.
     QByteArray m_rows;
     qsizetype m_used = 0;

@@ -21,6 +21,8 @@ private slots:
     void fieldsByPositionAndByName();
     void findSeesARowAddedThroughTheSameRecordset();
     void addNewLeavesThePositionAndFillsDefaults();
+    void addedRowsHoldWhatTheFileHolds_data();
+    void addedRowsHoldWhatTheFileHolds();
     void editAndDeleteWriteThrough();
     void writesInARowEachReachTheFile();
     void findComparesTextWithoutCase_data();
@@ -168,6 +170,79 @@ void RecordsetTest::addNewLeavesThePositionAndFillsDefaults()
     QCOMPARE(none->recordCount(), 1);
     none->moveFirst();
     QCOMPARE(none->value(0).toInt(), -1);
+}
+
+void RecordsetTest::addedRowsHoldWhatTheFileHolds_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<FieldValues>("values");
+    QTest::addColumn<QString>("later");
+
+    const QString table = QStringLiteral(
+        "CREATE TABLE t (\"s\" SHORT, \"b\" BYTE, \"l\" LONG, \"f\" BOOLEAN, \"x\" TEXT(8), "
+        "\"m\" LONGTEXT, \"d\" DOUBLE, \"bd\" BYTE DEFAULT 255, \"xd\" TEXT(4) DEFAULT 'ab', "
+        "\"now\" TEXT(30) DEFAULT CURRENT_TIMESTAMP);\n");
+    QTest::newRow("every type given a value")
+        << table << FieldValues{{"s", -7},      {"b", "200"},    {"l", 70000.4},
+                                {"f", true},    {"x", " 0123 "}, {"m", "내선 \U0001F600"},
+                                {"d", 2.5},     {"bd", 1},       {"xd", "zz"},
+                                {"now", "then"}}
+        << QString();
+    QTest::newRow("defaults and Null left to the file")
+        << table << FieldValues{{"s", QVariant()}, {"x", ""}, {"m", QString()}} << QString();
+    QTest::newRow("a Double that is no fraction, a text cut short of its letter")
+        << table << FieldValues{{"d", -0.0}, {"x", QString(QChar(0xD800)) + u'a'}} << QString();
+    QTest::newRow("a column that stands for the rowid")
+        << QStringLiteral("CREATE TABLE t (\"id\" INTEGER PRIMARY KEY, \"x\" TEXT(8));\n")
+        << FieldValues{{"x", "a"}} << QString();
+    QTest::newRow("a trigger that changes the row written")
+        << QStringLiteral("CREATE TABLE t (\"x\" TEXT(8), \"s\" SHORT);\n"
+                          "CREATE TRIGGER up AFTER INSERT ON t BEGIN UPDATE t SET s = 9 "
+                          "WHERE rowid = new.rowid; END;\n")
+        << FieldValues{{"x", "a"}} << QString();
+    QTest::newRow("a trigger made between two adds")
+        << QStringLiteral("CREATE TABLE t (\"x\" TEXT(8), \"s\" SHORT);\n")
+        << FieldValues{{"x", "a"}}
+        << QStringLiteral("CREATE TRIGGER up AFTER INSERT ON t BEGIN UPDATE t SET s = 9 "
+                          "WHERE rowid = new.rowid; END");
+}
+
+// Whatever the columns, their defaults and the triggers on the table, the
+// rows a recordset adds hold in it what reading the file again gives.
+void RecordsetTest::addedRowsHoldWhatTheFileHolds()
+{
+    QFETCH(QString, script);
+    QFETCH(FieldValues, values);
+    QFETCH(QString, later);
+
+    DaoFixture fx;
+    Database db = fx.make(QStringLiteral("added.db"), script);
+    auto rs = db.openTable(QStringLiteral("t"));
+    QVERIFY_RESULT(rs);
+    for (int add = 0; add < 2; ++add) {
+        QVERIFY_RESULT(rs->addNew());
+        for (const auto& [name, value] : values)
+            QVERIFY_RESULT(rs->setValue(name, value));
+        QVERIFY_RESULT(rs->update());
+        if (add == 0 && !later.isEmpty())
+            QVERIFY_RESULT(db.execute(later));
+    }
+
+    auto file = db.openTable(QStringLiteral("t"));
+    QVERIFY_RESULT(file);
+    QCOMPARE(rs->recordCount(), file->recordCount());
+    for (rs->moveFirst(), file->moveFirst(); !file->isEOF(); rs->moveNext(), file->moveNext()) {
+        QCOMPARE(rs->rowId(), file->rowId());
+        for (int field = 0; field < file->fieldCount(); ++field) {
+            const QVariant added = rs->value(field);
+            const QVariant read = file->value(field);
+            const QByteArray where = file->fields().at(field).name.toUtf8() + " of row " +
+                                     QByteArray::number(rs->rowId());
+            QVERIFY2(added.typeId() == read.typeId(), where.constData());
+            QVERIFY2(added == read, where.constData());
+            QVERIFY2(added.toString().isNull() == read.toString().isNull(), where.constData());
+        }
+    }
 }
 
 void RecordsetTest::editAndDeleteWriteThrough()
