@@ -22,6 +22,13 @@ add_library(varnik_test_options INTERFACE)
 target_link_libraries(varnik_test_options INTERFACE varnik_options ${VARNIK_TEST_QT})
 target_compile_options(varnik_test_options INTERFACE
     $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+# The test code itself compiles unoptimised in the sanitized build: its Qt Test
+# and fixture templates took two thirds of a fresh build at -O1, and the
+# program it drives keeps -O1. The suite takes about a seventh longer, a
+# fresh build on two cores about seven minutes less.
+if(VARNIK_SANITIZE AND NOT CMAKE_BUILD_TYPE)
+    target_compile_options(varnik_test_options INTERFACE -O0)
+endif()
 if(VARNIK_PCH AND VARNIK_BUILD_TESTS)
     add_library(varnik_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/varnik_pch.cpp)
     target_link_libraries(varnik_test_pch PUBLIC varnik_test_options)
