@@ -111,20 +111,26 @@ Timing timeAgainst(const Work& work, const Work& baseline)
     }
     QList<double> workTimes;
     QList<double> baselineTimes;
-    QList<double> ratios;
     double total = 0;
-    while (!enoughRounds(ratios.size(), total)) {
+    while (!enoughRounds(workTimes.size(), total)) {
         // The work first, then its baseline, in every round alike: each
         // run of the work finds the file as a run of the baseline left it.
         const double workMs = timedMs(work);
         const double baselineMs = timedMs(baseline);
         workTimes.append(workMs);
         baselineTimes.append(baselineMs);
-        ratios.append(workMs / baselineMs);
         total += workMs + baselineMs;
     }
+    return timingOf(workTimes, baselineTimes);
+}
+
+Timing timingOf(const QList<double>& workMs, const QList<double>& baselineMs)
+{
+    QList<double> ratios;
+    for (qsizetype i = 0; i < workMs.size() && i < baselineMs.size(); ++i)
+        ratios.append(workMs.at(i) / baselineMs.at(i));
     std::sort(ratios.begin(), ratios.end());
-    return {median(workTimes), median(baselineTimes), quantile(ratios, 0.5), quantile(ratios, 0.25),
+    return {median(workMs), median(baselineMs), quantile(ratios, 0.5), quantile(ratios, 0.25),
             quantile(ratios, 0.75)};
 }
 

@@ -77,6 +77,10 @@ double medianMs(const Work& work);
 /// together that one busy moment moves the median little.
 Timing timeAgainst(const Work& work, const Work& baseline);
 
+/// The figure of rounds timed elsewhere, each run of the work against its
+/// own baseline.
+Timing timingOf(const QList<double>& workMs, const QList<double>& baselineMs);
+
 /// The lines of a benchmark: those giving what is measured and the times
 /// behind the figures, printed as they come, then one `name: ratio` per
 /// figure when the benchmark ends.

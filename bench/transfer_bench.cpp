@@ -55,6 +55,8 @@ constexpr int kPorts = 1000;
 constexpr int kBaud = 115200;
 // Records given to a table of the lists that the template leaves empty.
 constexpr int kRecordsPerTable = 8;
+// Rounds of the TCP transfers, each direction in turn.
+constexpr int kTcpRounds = 7;
 
 using namespace bench;
 
@@ -324,18 +326,35 @@ void wholeTransfers(Bench& bench)
         const bool tcp = kind == LinkKind::Lan;
         Line line(state, store, kind);
         line.goOnLine();
+        // Over TCP a transfer waits mostly on the system's replies, which the
+        // scheduler moves from run to run: its figure is the median of a few
+        // rounds, the two directions taking turns. The paced serial line
+        // holds still in one run.
+        const int rounds = tcp ? kTcpRounds : 1;
+        QList<double> runMs[2];
+        QList<double> baselineMs[2];
+        RunFigures last[2];
+        for (int round = 0; round < rounds; ++round)
+            for (int i = 0; i < 2; ++i) {
+                last[i] = line.run(directions[i], lists[i], file.path());
+                runMs[i].append(last[i].seconds * 1e3);
+                baselineMs[i].append(1e3 * (tcp ? rawTcpSeconds(last[i].bytes)
+                                                : rawSerialSeconds(last[i].bytes, kBaud)));
+            }
         for (int i = 0; i < 2; ++i) {
-            const RunFigures run = line.run(directions[i], lists[i], file.path());
-            const double baseline =
-                tcp ? rawTcpSeconds(run.bytes) : rawSerialSeconds(run.bytes, kBaud);
             const QString name = QStringLiteral("transfer %1 %2")
                                      .arg(QLatin1String(tcp ? "tcp" : "serial"),
                                           QLatin1String(directionName(directions[i])));
-            bench.line(
-                QStringLiteral("%1: %2 tables, %3 bytes").arg(name).arg(run.tables).arg(run.bytes));
-            bench.figure(name, run.seconds * 1e3, baseline * 1e3);
+            bench.line(QStringLiteral("%1: %2 tables, %3 bytes")
+                           .arg(name)
+                           .arg(last[i].tables)
+                           .arg(last[i].bytes));
+            if (tcp)
+                bench.figure(name, timingOf(runMs[i], baselineMs[i]));
+            else
+                bench.figure(name, runMs[i].front(), baselineMs[i].front());
             if (!tcp)
-                serialRuns.append({name, run});
+                serialRuns.append({name, last[i]});
         }
         line.link->sendLogoff();
         line.link->CloseLink();
