@@ -1,6 +1,7 @@
 #include "rig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <malloc.h>
@@ -30,6 +31,12 @@ constexpr int kWarmUpRounds = 3;
 constexpr int kLeastRounds = 15;
 constexpr double kLeastTotalMs = 1500;
 constexpr int kMostRounds = 1000;
+// A figure whose baseline ran this much slower or faster in the second half
+// of its rounds than in the first was timed while the machine changed pace
+// (another guest on the host, a frequency step): it is timed again, up to
+// the last attempt, and the steadiest attempt stands.
+constexpr double kMostBaselineDrift = 0.05;
+constexpr int kMostAttempts = 3;
 // The heap the allocator keeps, and the largest block it takes from it
 // rather than from the system directly.
 constexpr int kKeptHeapBytes = 512 * 1024 * 1024;
@@ -43,6 +50,27 @@ QString scratchTemplate()
     if (QFileInfo(memory).isDir() && QFileInfo(memory).isWritable())
         return memory + QStringLiteral("/varnik-bench-XXXXXX");
     return QDir::temp().filePath(QStringLiteral("varnik-bench-XXXXXX"));
+}
+
+// The median time of a fixed piece of arithmetic, in milliseconds: the pace
+// of the machine. On a shared host it can change between two runs, or within
+// one, by half; a figure is a ratio of two times taken alike and holds
+// better, but two runs whose paces differ much do not compare closely.
+double machinePaceMs()
+{
+    QList<double> times;
+    quint64 state = 1;
+    for (int round = 0; round < 7; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 4'000'000; ++i)
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    if (state == 0) // keeps the loop from being left out
+        fail(QStringLiteral("no pace"));
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
 }
 
 } // namespace
@@ -103,25 +131,52 @@ double medianMs(const Work& work)
     return median(times);
 }
 
+namespace {
+
+// How far the median baseline of the later rounds lies from that of the
+// earlier ones, as a share of the smaller.
+double baselineDrift(const QList<double>& baselineMs)
+{
+    const qsizetype half = baselineMs.size() / 2;
+    if (half == 0)
+        return 0;
+    const double early = median(baselineMs.first(half));
+    const double late = median(baselineMs.sliced(baselineMs.size() - half));
+    return std::abs(late - early) / std::max(std::min(early, late), 1e-9);
+}
+
+} // namespace
+
 Timing timeAgainst(const Work& work, const Work& baseline)
 {
     for (int i = 0; i < kWarmUpRounds; ++i) {
         timedMs(work);
         timedMs(baseline);
     }
-    QList<double> workTimes;
-    QList<double> baselineTimes;
-    double total = 0;
-    while (!enoughRounds(workTimes.size(), total)) {
-        // The work first, then its baseline, in every round alike: each
-        // run of the work finds the file as a run of the baseline left it.
-        const double workMs = timedMs(work);
-        const double baselineMs = timedMs(baseline);
-        workTimes.append(workMs);
-        baselineTimes.append(baselineMs);
-        total += workMs + baselineMs;
+    Timing steadiest;
+    double steadiestDrift = 0;
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        QList<double> workTimes;
+        QList<double> baselineTimes;
+        double total = 0;
+        while (!enoughRounds(workTimes.size(), total)) {
+            // The work first, then its baseline, in every round alike: each
+            // run of the work finds the file as a run of the baseline left it.
+            const double workMs = timedMs(work);
+            const double baselineMs = timedMs(baseline);
+            workTimes.append(workMs);
+            baselineTimes.append(baselineMs);
+            total += workMs + baselineMs;
+        }
+        const double drift = baselineDrift(baselineTimes);
+        if (attempt == 0 || drift < steadiestDrift) {
+            steadiest = timingOf(workTimes, baselineTimes);
+            steadiestDrift = drift;
+        }
+        if (steadiestDrift <= kMostBaselineDrift)
+            break;
     }
-    return timingOf(workTimes, baselineTimes);
+    return steadiest;
 }
 
 Timing timingOf(const QList<double>& workMs, const QList<double>& baselineMs)
@@ -168,8 +223,14 @@ void Report::ratio(const QString& name, double value)
 
 void Report::printFigures() const
 {
-    for (const auto& [name, value] : m_figures)
-        std::printf("%s: %.3f\n", qPrintable(name), value);
+    // Three decimals, and more below 0.1: a figure shows at least three
+    // significant digits, so that two runs of a small one compare by its
+    // value and not by its rounding.
+    for (const auto& [name, value] : m_figures) {
+        const int decimals =
+            value > 0 ? std::max(3, 2 - int(std::floor(std::log10(value)))) : 3;
+        std::printf("%s: %.*f\n", qPrintable(name), decimals, value);
+    }
     std::fflush(stdout);
 }
 
@@ -198,7 +259,12 @@ int run(int argc, char* argv[], const std::function<void(Bench& bench)>& body, A
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     Bench bench;
+    const double paceBefore = machinePaceMs();
     body(bench);
+    bench.line(QStringLiteral("machine pace: a fixed piece of arithmetic took %1 ms before the "
+                              "figures and %2 ms after them")
+                   .arg(paceBefore, 0, 'f', 2)
+                   .arg(machinePaceMs(), 0, 'f', 2));
     bench.report().printFigures();
     return 0;
 }

@@ -74,7 +74,9 @@ double medianMs(const Work& work);
 
 /// Times `work` against `baseline`. Warm-up rounds come first; then rounds
 /// go on until there are enough of them and they have taken long enough
-/// together that one busy moment moves the median little.
+/// together that one busy moment moves the median little. Where the
+/// baseline changed pace between the earlier and the later rounds, the
+/// rounds are taken again (a few times at most) and the steadiest stand.
 Timing timeAgainst(const Work& work, const Work& baseline);
 
 /// The figure of rounds timed elsewhere, each run of the work against its
