@@ -528,8 +528,21 @@ Result<QList<FieldDef>> Database::fields(const QString& table) const
 {
     if (!isOpen())
         return makeError(DaoErrc::NotOpen, table);
+    // Every read and write of a table asks for its columns: they are read
+    // from the schema once and kept while it stays as it was.
+    Connection& connection = *m_connection;
+    const qint64 mark = connection.schemaMark();
+    if (mark != connection.fieldsMark || mark < 0) {
+        connection.fieldsByTable.clear();
+        connection.fieldsMark = mark;
+    }
+    const QString key = table.toLower();
+    if (const auto kept = connection.fieldsByTable.find(key);
+        kept != connection.fieldsByTable.end())
+        return kept->second;
+
     auto statement = Statement::prepareBound(
-        *m_connection,
+        connection,
         QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info(?) "
                        "ORDER BY cid"),
         {table});
@@ -553,6 +566,20 @@ Result<QList<FieldDef>> Database::fields(const QString& table) const
         return read.error();
     if (result.isEmpty())
         return makeError(DaoErrc::TableNotFound, table);
+    // Kept only for a table of the main database that no temporary table
+    // hides: the mark follows the schemas of those two alone, and a table
+    // of an attached database may be another one after the next attach.
+    auto inMainOnly = Statement::prepareBound(
+        connection,
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.sqlite_schema WHERE type IN "
+                       "('table', 'view') AND name = ?1 COLLATE NOCASE) AND NOT EXISTS (SELECT "
+                       "1 FROM temp.sqlite_schema WHERE name = ?1 COLLATE NOCASE)"),
+        {table});
+    if (inMainOnly && mark >= 0) {
+        auto stepped = inMainOnly->step();
+        if (stepped && *stepped && inMainOnly->column(0).toInt() != 0)
+            connection.fieldsByTable.emplace(key, result);
+    }
     return result;
 }
 

@@ -62,7 +62,18 @@ DaoErrc codeFor(int resultCode, const QString& message)
     return DaoErrc::SqlError;
 }
 
+void forgetKeptFields(void* connection)
+{
+    static_cast<Connection*>(connection)->forgetKeptFields();
+}
+
 } // namespace
+
+void Connection::forgetKeptFields()
+{
+    fieldsByTable.clear();
+    fieldsMark = -1;
+}
 
 quint64 Connection::nextSerial()
 {
@@ -72,12 +83,42 @@ quint64 Connection::nextSerial()
 
 void Connection::close()
 {
+    for (sqlite3_stmt*& statement : schemaVersionStatements) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
     if (handle) {
         sqlite3_close_v2(handle);
         handle = nullptr;
     }
     keptTables.clear();
     keptLookups.clear();
+    forgetKeptFields();
+}
+
+qint64 Connection::schemaMark()
+{
+    if (!handle)
+        return -1;
+    // Each version only grows, so their sum grows whenever one does.
+    qint64 mark = 0;
+    const char* const pragmas[2] = {"PRAGMA main.schema_version", "PRAGMA temp.schema_version"};
+    for (int i = 0; i < 2; ++i) {
+        sqlite3_stmt*& statement = schemaVersionStatements[i];
+        if (!statement && sqlite3_prepare_v3(handle, pragmas[i], -1, SQLITE_PREPARE_PERSISTENT,
+                                             &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            statement = nullptr;
+            return -1;
+        }
+        const bool read = sqlite3_step(statement) == SQLITE_ROW;
+        const qint64 version = read ? sqlite3_column_int64(statement, 0) : -1;
+        sqlite3_reset(statement);
+        if (version < 0)
+            return -1;
+        mark += version;
+    }
+    return mark;
 }
 
 Error lastError(sqlite3* handle, int resultCode, const QString& context)
@@ -278,6 +319,9 @@ Result<ConnectionPtr> openConnection(const QString& path, int flags)
     sqlite3_create_function_v2(connection->handle, "starts_with_nocase", 2,
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, startsWithNoCase,
                                nullptr, nullptr, nullptr);
+    // A rolled back schema change takes its version back with it, so a later
+    // change may give the same version again: the kept columns go with it.
+    sqlite3_rollback_hook(connection->handle, forgetKeptFields, connection.get());
 
     // Opening is lazy; reading the schema is what tells a database from any other file.
     auto probe =

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/field.h"
 #include "platform/result.h"
 
 namespace dao {
@@ -40,10 +41,23 @@ struct Connection
     std::map<QString, std::shared_ptr<const Recordset>> keptTables;
     /// The rows of kept tables each lookup found, by table and criteria.
     std::map<QString, std::shared_ptr<const Recordset>> keptLookups;
+    /// The columns of tables of the main database that no temporary table
+    /// hides, by lower-case name, as they were at `fieldsMark`.
+    std::map<QString, QList<FieldDef>> fieldsByTable;
+    qint64 fieldsMark = -1;
+    /// Read the schema versions of the main and the temporary database
+    /// (see schemaMark), kept prepared.
+    sqlite3_stmt* schemaVersionStatements[2] = {nullptr, nullptr};
 
     ~Connection() { close(); }
     static quint64 nextSerial();
     void close();
+    /// Forgets the kept columns of every table: after a rollback, whose
+    /// undone schema change takes its version back.
+    void forgetKeptFields();
+    /// A number that grows with every change to the schema of the main or
+    /// the temporary database, whoever makes it; -1 when it cannot be read.
+    qint64 schemaMark();
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;

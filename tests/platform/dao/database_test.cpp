@@ -6,6 +6,7 @@
 #include "dao_fixture.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
 
 namespace database_test {
 
@@ -28,6 +29,8 @@ private slots:
     void keptLookupsEachKeepTheirOwnRows();
     void contentMarkMovesWithEveryChange_data();
     void contentMarkMovesWithEveryChange();
+    void fieldsFollowEveryChangeOfTheSchema_data();
+    void fieldsFollowEveryChangeOfTheSchema();
     void closingEndsItsRecordsets();
     void valuesAreBoundNeverPasted();
     void copyFileMakesAnIndependentCopy();
@@ -221,6 +224,96 @@ void DatabaseTest::contentMarkMovesWithEveryChange()
     QCOMPARE(db->contentMark() != before, moves);
     db->close();
     QCOMPARE(db->contentMark().connection, quint64(0));
+}
+
+void DatabaseTest::fieldsFollowEveryChangeOfTheSchema_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("names");
+    const QStringList plan{"port_no", "device", "tenant1_no", "tenant2_no"};
+    QTest::newRow("nothing") << "none" << plan;
+    QTest::newRow("a column added") << "add" << plan + QStringList{"extra"};
+    QTest::newRow("a column added by another connection") << "other" << plan + QStringList{"extra"};
+    QTest::newRow("a column added and rolled back") << "rollback" << plan;
+    QTest::newRow("a column rolled back, then another added")
+        << "rollback then another" << plan + QStringList{"other"};
+    QTest::newRow("a column rolled back to a savepoint, then another added")
+        << "savepoint then another" << plan + QStringList{"other"};
+    QTest::newRow("the table made again") << "remade" << QStringList{"port_no", "kind"};
+    QTest::newRow("a temporary table of the name") << "temp" << QStringList{"hidden"};
+    QTest::newRow("a table of an attached file, then another") << "attached"
+                                                                << QStringList{"second"};
+}
+
+// The columns of a table are kept between reads: each way its schema can
+// change gives the columns it has now.
+void DatabaseTest::fieldsFollowEveryChangeOfTheSchema()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, names);
+    DaoFixture fx;
+    fx.make(QStringLiteral("schema.db"), kPlanScript).close();
+    const QString path = fx.path(QStringLiteral("schema.db"));
+    auto db = Database::open(path);
+    QVERIFY_RESULT(db);
+    // The first file attached holds "elsewhere" with one column, the second
+    // with another.
+    fx.make(QStringLiteral("first.db"), QStringLiteral("CREATE TABLE elsewhere (first SHORT);"))
+        .close();
+    fx.make(QStringLiteral("second.db"), QStringLiteral("CREATE TABLE elsewhere (second SHORT);"))
+        .close();
+    QString table = QStringLiteral("724");
+    QVERIFY_RESULT(db->fields(table)); // kept from here on
+    const QString addColumn = QStringLiteral("ALTER TABLE \"724\" ADD COLUMN extra SHORT");
+    if (change == QLatin1String("add")) {
+        QVERIFY_RESULT(db->execute(addColumn));
+    } else if (change == QLatin1String("other")) {
+        auto other = Database::open(path);
+        QVERIFY_RESULT(other);
+        QVERIFY_RESULT(other->execute(addColumn));
+    } else if (change == QLatin1String("rollback")) {
+        QVERIFY_RESULT(db->execute(QStringLiteral("BEGIN")));
+        QVERIFY_RESULT(db->execute(addColumn));
+        QVERIFY_RESULT(db->fields(table));
+        QVERIFY_RESULT(db->execute(QStringLiteral("ROLLBACK")));
+    } else if (change == QLatin1String("rollback then another")) {
+        // The second change gives the schema the version the first had.
+        QVERIFY_RESULT(db->execute(QStringLiteral("BEGIN")));
+        QVERIFY_RESULT(db->execute(addColumn));
+        QVERIFY_RESULT(db->fields(table));
+        QVERIFY_RESULT(db->execute(QStringLiteral("ROLLBACK")));
+        QVERIFY_RESULT(db->execute(QStringLiteral("ALTER TABLE \"724\" ADD COLUMN other SHORT")));
+    } else if (change == QLatin1String("savepoint then another")) {
+        auto outer = db->transaction();
+        QVERIFY_RESULT(outer);
+        {
+            auto inner = db->transaction();
+            QVERIFY_RESULT(inner);
+            QVERIFY_RESULT(db->execute(addColumn));
+            QVERIFY_RESULT(db->fields(table));
+        } // rolled back
+        QVERIFY_RESULT(db->execute(QStringLiteral("ALTER TABLE \"724\" ADD COLUMN other SHORT")));
+        QVERIFY_RESULT(outer->commit());
+    } else if (change == QLatin1String("remade")) {
+        QVERIFY_RESULT(db->execute(QStringLiteral("DROP TABLE \"724\"")));
+        QVERIFY_RESULT(db->execute(QStringLiteral("CREATE TABLE \"724\" (port_no SHORT, kind BYTE)")));
+    } else if (change == QLatin1String("temp")) {
+        QVERIFY_RESULT(db->execute(QStringLiteral("CREATE TEMP TABLE \"724\" (hidden SHORT)")));
+    } else if (change == QLatin1String("attached")) {
+        table = QStringLiteral("elsewhere");
+        QVERIFY_RESULT(db->execute(QStringLiteral("ATTACH DATABASE ? AS other"),
+                                   {fx.path(QStringLiteral("first.db"))}));
+        QVERIFY_RESULT(db->fields(table));
+        QVERIFY_RESULT(db->execute(QStringLiteral("DETACH DATABASE other")));
+        QVERIFY_RESULT(db->execute(QStringLiteral("ATTACH DATABASE ? AS other"),
+                                   {fx.path(QStringLiteral("second.db"))}));
+    }
+    auto fields = db->fields(table);
+    QVERIFY_RESULT(fields);
+    QStringList now;
+    for (const dao::FieldDef& field : *fields)
+        now << field.name;
+    QCOMPARE(now, names);
 }
 
 void DatabaseTest::keptRowsAreReadOnceOnlyWhereNothingWrites_data()

@@ -597,9 +597,9 @@ inline void thinTable(dao::Database& db, const QString& table)
         if (const auto range = dao::integerRange(last.type)) {
             const qint64 past = std::min<qint64>(range->second, 32767) - 1;
             QStringList copied;
-            for (const dao::FieldDef& field : *fields)
-                copied << (&field == &last ? QString::number(past)
-                                           : dao::quoteIdentifier(field.name));
+            for (int k = 0; k < fields->size(); ++k)
+                copied << (k == keys - 1 ? QString::number(past)
+                                         : dao::quoteIdentifier(fields->at(k).name));
             QVERIFY_RESULT(db.execute(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT %2 FROM %1 "
                                                      "ORDER BY rowid LIMIT 1")
                                           .arg(quoted, copied.join(u','))));
