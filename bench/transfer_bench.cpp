@@ -349,12 +349,12 @@ void wholeTransfers(Bench& bench)
                            .arg(name)
                            .arg(last[i].tables)
                            .arg(last[i].bytes));
-            if (tcp)
+            if (tcp) {
                 bench.figure(name, timingOf(runMs[i], baselineMs[i]));
-            else
+            } else {
                 bench.figure(name, runMs[i].front(), baselineMs[i].front());
-            if (!tcp)
                 serialRuns.append({name, last[i]});
+            }
         }
         line.link->sendLogoff();
         line.link->CloseLink();

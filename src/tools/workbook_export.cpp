@@ -46,15 +46,6 @@ QStringList trunkTitles()
     return titles;
 }
 
-// `text` without its leading and trailing blanks; most cells have none and
-// are given back without a copy.
-QString trimmed(QString text)
-{
-    if (!text.isEmpty() && (text.at(0).isSpace() || text.at(text.size() - 1).isSpace()))
-        return text.trimmed();
-    return text;
-}
-
 // Row 1 holds the titles, the data rows follow.
 constexpr int kFirstSheetDataRow = 2;
 
@@ -91,7 +82,7 @@ Result<void> writeWorkbook(const Grid& grdForm, int mmc, const QString& path)
     for (int row = firstRow; row < grdForm.Rows(); ++row) {
         const int sheetRow = kFirstSheetDataRow + row - firstRow;
         for (int col = 0; col < grdForm.Cols(); ++col)
-            if (auto set = book.setCell(sheetRow, col + 1, trimmed(grdForm.TextMatrix(row, col)));
+            if (auto set = book.setCell(sheetRow, col + 1, grdForm.TextMatrix(row, col).trimmed());
                 !set)
                 return set;
     }

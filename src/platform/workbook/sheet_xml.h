@@ -8,9 +8,9 @@ namespace workbook {
 
 /// The XML of a worksheet that holds texts, built as its cells are set: the
 /// cells of the current row wait, their texts escaped, until a later row
-/// starts, then the row goes to one growing buffer as inline texts. The head, which names the
-/// sheet's extent, fills the room kept for it at the buffer's start once
-/// all rows are in, so the part is whole without a copy.
+/// starts, then the row goes to one growing buffer as inline texts. The
+/// head, which names the sheet's extent, fills the room kept for it at the
+/// buffer's start once all rows are in, so the part is whole without a copy.
 class SheetXml
 {
 public:
