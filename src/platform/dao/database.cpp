@@ -345,6 +345,12 @@ Result<Recordset> Database::openQuery(const QString& sql, const QVariantList& va
 
     Recordset rs;
     rs.m_connection = m_connection;
+    // The columns are read once the statement has run: one prepared before
+    // a change of the schema, here or by another connection, is prepared
+    // again as it runs and names the columns of then.
+    auto stepped = statement->step();
+    if (!stepped)
+        return stepped.error();
     for (int i = 0; i < statement->columnCount(); ++i) {
         FieldDef field;
         field.name = statement->columnName(i);
@@ -353,11 +359,12 @@ Result<Recordset> Database::openQuery(const QString& sql, const QVariantList& va
         field.otherType = declared;
         rs.m_fields.append(field);
     }
-    auto read = statement->forEachRow([&](const Statement& current) {
-        rs.m_rows.append(Recordset::rowFrom(current, rs.m_fields, false));
-    });
-    if (!read)
-        return read.error();
+    while (*stepped) {
+        rs.m_rows.append(Recordset::rowFrom(*statement, rs.m_fields, false));
+        stepped = statement->step();
+        if (!stepped)
+            return stepped.error();
+    }
     rs.m_liveCount = int(rs.m_rows.size());
     return rs;
 }

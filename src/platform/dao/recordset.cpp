@@ -91,12 +91,14 @@ int Recordset::fieldIndex(const QString& name) const
     // The same few names are asked for every row (the masks, a key): an
     // exact match remembered is cheaper than comparing without regard to
     // case against every field again.
-    for (const auto& [asked, index] : m_namesAsked)
+    if (!m_namesAsked)
+        m_namesAsked = std::make_shared<NamesAsked>();
+    for (const auto& [asked, index] : std::as_const(*m_namesAsked))
         if (asked == name)
             return index;
     const int index = detail::indexOfField(m_fields, name);
-    if (m_namesAsked.size() < kNamesRemembered)
-        m_namesAsked.append({name, index});
+    if (m_namesAsked->size() < kNamesRemembered)
+        m_namesAsked->append({name, index});
     return index;
 }
 
@@ -116,6 +118,14 @@ QVariant Recordset::value(const QString& name) const
     const int index = fieldIndex(name);
     Q_ASSERT_X(index >= 0, "Recordset::value", qPrintable(name));
     return index >= 0 ? value(index) : QVariant();
+}
+
+QVariantList Recordset::values() const
+{
+    if (m_editMode != EditMode::None)
+        return m_buffer;
+    const Row* row = currentRow();
+    return row ? row->values : QVariantList();
 }
 
 qint64 Recordset::rowId() const
@@ -492,6 +502,8 @@ Recordset Recordset::filtered(const Criteria& criteria) const
 {
     Recordset copy;
     copy.m_fields = m_fields;
+    if (!m_namesAsked)
+        m_namesAsked = std::make_shared<NamesAsked>();
     copy.m_namesAsked = m_namesAsked;
     const auto bound = bindCriteria(m_fields, criteria);
     for (const Row& row : m_rows)

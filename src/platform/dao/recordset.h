@@ -60,6 +60,9 @@ public:
     /// programming error (asserted) and gives Null.
     QVariant value(int index) const;
     QVariant value(const QString& name) const;
+    /// Every value of the current row, field by field, as value() gives
+    /// them; empty when there is no current row. Shares the row's storage.
+    QVariantList values() const;
     /// rowid of the current row, or -1.
     qint64 rowId() const;
 
@@ -126,9 +129,12 @@ private:
     std::shared_ptr<detail::Connection> m_connection;
     QString m_table; // empty for a read-only query
     QList<FieldDef> m_fields;
-    /// Names fieldIndex was asked for, as asked, with their positions.
+    /// Names fieldIndex was asked for, as asked, with their positions:
+    /// shared by the copies and filtered copies, whose fields are the same,
+    /// so that the rows of a kept table learn a name once.
     static constexpr int kNamesRemembered = 16;
-    mutable QList<std::pair<QString, int>> m_namesAsked;
+    using NamesAsked = QList<std::pair<QString, int>>;
+    mutable std::shared_ptr<NamesAsked> m_namesAsked;
     QList<Row> m_rows;
     int m_position = 0;
     int m_liveCount = 0;

@@ -67,6 +67,17 @@ void forgetKeptFields(void* connection)
     static_cast<Connection*>(connection)->forgetKeptFields();
 }
 
+// Only statements of rows are kept: a definition, a savepoint or a pragma
+// runs once.
+bool readsOrWritesRows(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* verb : {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH", "REPLACE"})
+        if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void Connection::forgetKeptFields()
@@ -83,6 +94,10 @@ quint64 Connection::nextSerial()
 
 void Connection::close()
 {
+    for (auto& [sql, statement] : keptStatements)
+        sqlite3_finalize(statement);
+    keptStatements.clear();
+    keptStatementOf.clear();
     for (sqlite3_stmt*& statement : schemaVersionStatements) {
         sqlite3_finalize(statement);
         statement = nullptr;
@@ -121,6 +136,35 @@ qint64 Connection::schemaMark()
     return mark;
 }
 
+sqlite3_stmt* Connection::takeKeptStatement(const QString& sql) const
+{
+    const auto found = keptStatementOf.find(sql);
+    if (found == keptStatementOf.end())
+        return nullptr;
+    sqlite3_stmt* statement = found->second->second;
+    keptStatements.erase(found->second);
+    keptStatementOf.erase(found);
+    return statement;
+}
+
+bool Connection::keepStatement(const QString& sql, sqlite3_stmt* statement) const
+{
+    if (!handle || sqlite3_db_handle(statement) != handle || keptStatementOf.contains(sql) ||
+        !readsOrWritesRows(sql))
+        return false;
+    // A reset statement holds no lock and no values of its last run.
+    (void)sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    keptStatements.emplace_front(sql, statement);
+    keptStatementOf.emplace(sql, keptStatements.begin());
+    if (keptStatements.size() > kKeptStatements) {
+        sqlite3_finalize(keptStatements.back().second);
+        keptStatementOf.erase(keptStatements.back().first);
+        keptStatements.pop_back();
+    }
+    return true;
+}
+
 Error lastError(sqlite3* handle, int resultCode, const QString& context)
 {
     const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
@@ -131,33 +175,49 @@ Error lastError(sqlite3* handle, int resultCode, const QString& context)
 
 Statement::Statement(Statement&& other) noexcept
     : m_stmt(std::exchange(other.m_stmt, nullptr)), m_handle(other.m_handle),
-      m_sql(std::move(other.m_sql))
+      m_sql(std::move(other.m_sql)), m_keeper(std::move(other.m_keeper))
 {}
 
 Statement& Statement::operator=(Statement&& other) noexcept
 {
     if (this != &other) {
-        sqlite3_finalize(m_stmt);
+        release();
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_handle = other.m_handle;
         m_sql = std::move(other.m_sql);
+        m_keeper = std::move(other.m_keeper);
     }
     return *this;
 }
 
 Statement::~Statement()
 {
-    sqlite3_finalize(m_stmt);
+    release();
+}
+
+void Statement::release()
+{
+    if (!m_stmt)
+        return;
+    const auto keeper = m_keeper.lock();
+    if (!keeper || keeper->handle != m_handle || !keeper->keepStatement(m_sql, m_stmt))
+        sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
 }
 
 Result<Statement> Statement::prepare(const Connection& connection, const QString& sql)
 {
     if (!connection.handle)
         return makeError(DaoErrc::NotOpen, QStringLiteral("database is not open"));
-    const QByteArray utf8 = sql.toUtf8();
     Statement statement;
     statement.m_handle = connection.handle;
     statement.m_sql = sql;
+    if (sqlite3_stmt* kept = connection.takeKeptStatement(sql)) {
+        statement.m_stmt = kept;
+        statement.m_keeper = connection.weak_from_this();
+        return statement;
+    }
+    const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(connection.handle, utf8.constData(), int(utf8.size()),
                                       &statement.m_stmt, &tail);
@@ -167,6 +227,8 @@ Result<Statement> Statement::prepare(const Connection& connection, const QString
         return makeError(DaoErrc::SqlError, QStringLiteral("one statement expected: ") + sql);
     if (!statement.m_stmt)
         return makeError(DaoErrc::SqlError, QStringLiteral("empty statement"));
+    // Only a statement that passed the checks above is kept for its text.
+    statement.m_keeper = connection.weak_from_this();
     return statement;
 }
 

@@ -3,8 +3,10 @@
 // Private to the database layer: the only header that includes sqlite3.h.
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include <QString>
 #include <QVariant>
@@ -27,7 +29,7 @@ constexpr int kBusyTimeoutMs = 2000;
 
 /// One open SQLite handle, shared by a Database and its recordsets and
 /// transactions so that they can tell when the database has been closed.
-struct Connection
+struct Connection : std::enable_shared_from_this<Connection>
 {
     sqlite3* handle = nullptr;
     /// Unique to this open, so that a later connection given the same
@@ -49,6 +51,16 @@ struct Connection
     /// (see schemaMark), kept prepared.
     sqlite3_stmt* schemaVersionStatements[2] = {nullptr, nullptr};
 
+    /// Statements that read or write rows, finished with and ready to run
+    /// again, by their text, the one used last first: a sheet runs the same
+    /// few statements for every row and page, and parsing them again took a
+    /// tenth of its time. The engine prepares a kept statement again by
+    /// itself after a change of the schema.
+    using KeptStatements = std::list<std::pair<QString, sqlite3_stmt*>>;
+    static constexpr std::size_t kKeptStatements = 128;
+    mutable KeptStatements keptStatements;
+    mutable std::unordered_map<QString, KeptStatements::iterator> keptStatementOf;
+
     ~Connection() { close(); }
     static quint64 nextSerial();
     void close();
@@ -58,6 +70,11 @@ struct Connection
     /// A number that grows with every change to the schema of the main or
     /// the temporary database, whoever makes it; -1 when it cannot be read.
     qint64 schemaMark();
+    /// The kept statement of `sql`, taken out of the keeping; null if none.
+    sqlite3_stmt* takeKeptStatement(const QString& sql) const;
+    /// Keeps `statement`, reset and without values, for its text; false
+    /// when it is not kept and the caller must finalize it.
+    bool keepStatement(const QString& sql, sqlite3_stmt* statement) const;
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
@@ -104,10 +121,14 @@ public:
 
 private:
     int bindOne(int at, const QVariant& value);
+    /// Gives the statement to its connection to keep, or finalizes it.
+    void release();
 
     sqlite3_stmt* m_stmt = nullptr;
     sqlite3* m_handle = nullptr;
     QString m_sql;
+    /// The connection that keeps the statement once it is finished with.
+    std::weak_ptr<const Connection> m_keeper;
 };
 
 /// What a text column gives back for `text` bound to a statement: the same

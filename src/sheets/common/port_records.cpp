@@ -32,10 +32,7 @@ Result<PortRecords> PortRecords::readWhere(dao::Database& work, int mmc, const d
         const QVariant port = rows->value(0);
         if (port.isNull() || records.m_byPort.contains(port.toInt()))
             continue;
-        QVariantList fields;
-        for (int i = 0; i < rows->fieldCount(); ++i)
-            fields.append(rows->value(i));
-        records.m_byPort.insert(port.toInt(), fields);
+        records.m_byPort.insert(port.toInt(), rows->values());
     }
     return records;
 }

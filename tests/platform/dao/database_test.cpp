@@ -31,6 +31,9 @@ private slots:
     void contentMarkMovesWithEveryChange();
     void fieldsFollowEveryChangeOfTheSchema_data();
     void fieldsFollowEveryChangeOfTheSchema();
+    void aStatementAskedAgainSeesTheFileAsItIsNow_data();
+    void aStatementAskedAgainSeesTheFileAsItIsNow();
+    void aReadStoppedEarlyLeavesTheFileFreeToWrite();
     void closingEndsItsRecordsets();
     void valuesAreBoundNeverPasted();
     void copyFileMakesAnIndependentCopy();
@@ -316,6 +319,79 @@ void DatabaseTest::fieldsFollowEveryChangeOfTheSchema()
     QCOMPARE(now, names);
 }
 
+void DatabaseTest::aStatementAskedAgainSeesTheFileAsItIsNow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("names");
+    const QStringList plan{"port_no", "device", "tenant1_no", "tenant2_no"};
+    QTest::newRow("nothing") << "none" << plan;
+    QTest::newRow("a column added") << "add" << plan + QStringList{"extra"};
+    QTest::newRow("a column added by another connection") << "other" << plan + QStringList{"extra"};
+    QTest::newRow("another file attached under the name") << "attached" << QStringList{"second"};
+}
+
+// The statements of a text asked for again are kept prepared: each asks
+// the file as it is when it runs.
+void DatabaseTest::aStatementAskedAgainSeesTheFileAsItIsNow()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, names);
+    DaoFixture fx;
+    fx.make(QStringLiteral("again.db"), kPlanScript).close();
+    fx.make(QStringLiteral("first.db"), QStringLiteral("CREATE TABLE elsewhere (first SHORT);"))
+        .close();
+    fx.make(QStringLiteral("second.db"), QStringLiteral("CREATE TABLE elsewhere (second SHORT);"))
+        .close();
+    const QString path = fx.path(QStringLiteral("again.db"));
+    auto db = Database::open(path);
+    QVERIFY_RESULT(db);
+    QString sql = QStringLiteral("SELECT * FROM \"724\"");
+    const QString addColumn = QStringLiteral("ALTER TABLE \"724\" ADD COLUMN extra SHORT");
+    if (change == QLatin1String("attached")) {
+        sql = QStringLiteral("SELECT * FROM other.elsewhere");
+        QVERIFY_RESULT(db->execute(QStringLiteral("ATTACH DATABASE ? AS other"),
+                                   {fx.path(QStringLiteral("first.db"))}));
+    }
+    QVERIFY_RESULT(db->openQuery(sql));
+    if (change == QLatin1String("add")) {
+        QVERIFY_RESULT(db->execute(addColumn));
+    } else if (change == QLatin1String("other")) {
+        auto other = Database::open(path);
+        QVERIFY_RESULT(other);
+        QVERIFY_RESULT(other->execute(addColumn));
+    } else if (change == QLatin1String("attached")) {
+        QVERIFY_RESULT(db->execute(QStringLiteral("DETACH DATABASE other")));
+        QVERIFY_RESULT(db->execute(QStringLiteral("ATTACH DATABASE ? AS other"),
+                                   {fx.path(QStringLiteral("second.db"))}));
+    }
+    auto rows = db->openQuery(sql);
+    QVERIFY_RESULT(rows);
+    QStringList now;
+    for (const dao::FieldDef& field : rows->fields())
+        now << field.name;
+    QCOMPARE(now, names);
+}
+
+// A statement that stopped at its first row and is kept for its text holds
+// no lock: another connection writes at once.
+void DatabaseTest::aReadStoppedEarlyLeavesTheFileFreeToWrite()
+{
+    DaoFixture fx;
+    fx.make(QStringLiteral("lock.db"), kPlanScript).close();
+    auto db = Database::open(fx.path(QStringLiteral("lock.db")));
+    QVERIFY_RESULT(db);
+    auto other = Database::open(fx.path(QStringLiteral("lock.db")));
+    QVERIFY_RESULT(other);
+    const QString firstPort = QStringLiteral("SELECT port_no FROM \"724\"");
+    auto first = db->scalar(firstPort);
+    QVERIFY_RESULT(first);
+    QCOMPARE(first->toInt(), 30);
+    QVERIFY_RESULT(other->execute(QStringLiteral("DELETE FROM \"724\" WHERE port_no = 30")));
+    first = db->scalar(firstPort);
+    QVERIFY_RESULT(first);
+    QCOMPARE(first->toInt(), 10);
+}
+
 void DatabaseTest::keptRowsAreReadOnceOnlyWhereNothingWrites_data()
 {
     QTest::addColumn<bool>("readOnly");
@@ -410,9 +486,11 @@ void DatabaseTest::valuesAreBoundNeverPasted()
         db.openTable(QStringLiteral("724"), Criteria().eq(QStringLiteral("port_no"), hostile));
     QVERIFY(!mismatch.ok());
     QVERIFY(mismatch.error().code == DaoErrc::TypeMismatch);
-    // Only one statement runs per call.
-    QVERIFY(!db.execute(QStringLiteral("DELETE FROM \"724\"; DROP TABLE \"724\"")).ok());
+    // Only one statement runs per call, asked once or again.
+    for (int asked = 1; asked <= 2; ++asked)
+        QVERIFY(!db.execute(QStringLiteral("DELETE FROM \"724\"; DROP TABLE \"724\"")).ok());
     QVERIFY(db.hasTable(QStringLiteral("724")));
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM \"724\""))->toInt(), 3);
 }
 
 void DatabaseTest::copyFileMakesAnIndependentCopy()
