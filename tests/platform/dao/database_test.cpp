@@ -31,8 +31,6 @@ private slots:
     void contentMarkMovesWithEveryChange();
     void fieldsFollowEveryChangeOfTheSchema_data();
     void fieldsFollowEveryChangeOfTheSchema();
-    void aStatementAskedAgainSeesTheFileAsItIsNow_data();
-    void aStatementAskedAgainSeesTheFileAsItIsNow();
     void aReadStoppedEarlyLeavesTheFileFreeToWrite();
     void closingEndsItsRecordsets();
     void valuesAreBoundNeverPasted();
@@ -248,8 +246,9 @@ void DatabaseTest::fieldsFollowEveryChangeOfTheSchema_data()
                                                                 << QStringList{"second"};
 }
 
-// The columns of a table are kept between reads: each way its schema can
-// change gives the columns it has now.
+// The columns of a table are kept between reads, and a statement asked for
+// again is kept prepared: each way the schema can change gives the columns
+// it has now, to both.
 void DatabaseTest::fieldsFollowEveryChangeOfTheSchema()
 {
     QFETCH(QString, change);
@@ -266,7 +265,11 @@ void DatabaseTest::fieldsFollowEveryChangeOfTheSchema()
     fx.make(QStringLiteral("second.db"), QStringLiteral("CREATE TABLE elsewhere (second SHORT);"))
         .close();
     QString table = QStringLiteral("724");
+    auto everyColumn = [&db, &table] {
+        return db->openQuery(QStringLiteral("SELECT * FROM %1").arg(quoteIdentifier(table)));
+    };
     QVERIFY_RESULT(db->fields(table)); // kept from here on
+    QVERIFY_RESULT(everyColumn());
     const QString addColumn = QStringLiteral("ALTER TABLE \"724\" ADD COLUMN extra SHORT");
     if (change == QLatin1String("add")) {
         QVERIFY_RESULT(db->execute(addColumn));
@@ -278,12 +281,14 @@ void DatabaseTest::fieldsFollowEveryChangeOfTheSchema()
         QVERIFY_RESULT(db->execute(QStringLiteral("BEGIN")));
         QVERIFY_RESULT(db->execute(addColumn));
         QVERIFY_RESULT(db->fields(table));
+        QVERIFY_RESULT(everyColumn());
         QVERIFY_RESULT(db->execute(QStringLiteral("ROLLBACK")));
     } else if (change == QLatin1String("rollback then another")) {
         // The second change gives the schema the version the first had.
         QVERIFY_RESULT(db->execute(QStringLiteral("BEGIN")));
         QVERIFY_RESULT(db->execute(addColumn));
         QVERIFY_RESULT(db->fields(table));
+        QVERIFY_RESULT(everyColumn());
         QVERIFY_RESULT(db->execute(QStringLiteral("ROLLBACK")));
         QVERIFY_RESULT(db->execute(QStringLiteral("ALTER TABLE \"724\" ADD COLUMN other SHORT")));
     } else if (change == QLatin1String("savepoint then another")) {
@@ -294,6 +299,7 @@ void DatabaseTest::fieldsFollowEveryChangeOfTheSchema()
             QVERIFY_RESULT(inner);
             QVERIFY_RESULT(db->execute(addColumn));
             QVERIFY_RESULT(db->fields(table));
+            QVERIFY_RESULT(everyColumn());
         } // rolled back
         QVERIFY_RESULT(db->execute(QStringLiteral("ALTER TABLE \"724\" ADD COLUMN other SHORT")));
         QVERIFY_RESULT(outer->commit());
@@ -307,69 +313,21 @@ void DatabaseTest::fieldsFollowEveryChangeOfTheSchema()
         QVERIFY_RESULT(db->execute(QStringLiteral("ATTACH DATABASE ? AS other"),
                                    {fx.path(QStringLiteral("first.db"))}));
         QVERIFY_RESULT(db->fields(table));
+        QVERIFY_RESULT(everyColumn());
         QVERIFY_RESULT(db->execute(QStringLiteral("DETACH DATABASE other")));
         QVERIFY_RESULT(db->execute(QStringLiteral("ATTACH DATABASE ? AS other"),
                                    {fx.path(QStringLiteral("second.db"))}));
     }
     auto fields = db->fields(table);
     QVERIFY_RESULT(fields);
-    QStringList now;
-    for (const dao::FieldDef& field : *fields)
-        now << field.name;
-    QCOMPARE(now, names);
-}
-
-void DatabaseTest::aStatementAskedAgainSeesTheFileAsItIsNow_data()
-{
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<QStringList>("names");
-    const QStringList plan{"port_no", "device", "tenant1_no", "tenant2_no"};
-    QTest::newRow("nothing") << "none" << plan;
-    QTest::newRow("a column added") << "add" << plan + QStringList{"extra"};
-    QTest::newRow("a column added by another connection") << "other" << plan + QStringList{"extra"};
-    QTest::newRow("another file attached under the name") << "attached" << QStringList{"second"};
-}
-
-// The statements of a text asked for again are kept prepared: each asks
-// the file as it is when it runs.
-void DatabaseTest::aStatementAskedAgainSeesTheFileAsItIsNow()
-{
-    QFETCH(QString, change);
-    QFETCH(QStringList, names);
-    DaoFixture fx;
-    fx.make(QStringLiteral("again.db"), kPlanScript).close();
-    fx.make(QStringLiteral("first.db"), QStringLiteral("CREATE TABLE elsewhere (first SHORT);"))
-        .close();
-    fx.make(QStringLiteral("second.db"), QStringLiteral("CREATE TABLE elsewhere (second SHORT);"))
-        .close();
-    const QString path = fx.path(QStringLiteral("again.db"));
-    auto db = Database::open(path);
-    QVERIFY_RESULT(db);
-    QString sql = QStringLiteral("SELECT * FROM \"724\"");
-    const QString addColumn = QStringLiteral("ALTER TABLE \"724\" ADD COLUMN extra SHORT");
-    if (change == QLatin1String("attached")) {
-        sql = QStringLiteral("SELECT * FROM other.elsewhere");
-        QVERIFY_RESULT(db->execute(QStringLiteral("ATTACH DATABASE ? AS other"),
-                                   {fx.path(QStringLiteral("first.db"))}));
-    }
-    QVERIFY_RESULT(db->openQuery(sql));
-    if (change == QLatin1String("add")) {
-        QVERIFY_RESULT(db->execute(addColumn));
-    } else if (change == QLatin1String("other")) {
-        auto other = Database::open(path);
-        QVERIFY_RESULT(other);
-        QVERIFY_RESULT(other->execute(addColumn));
-    } else if (change == QLatin1String("attached")) {
-        QVERIFY_RESULT(db->execute(QStringLiteral("DETACH DATABASE other")));
-        QVERIFY_RESULT(db->execute(QStringLiteral("ATTACH DATABASE ? AS other"),
-                                   {fx.path(QStringLiteral("second.db"))}));
-    }
-    auto rows = db->openQuery(sql);
+    auto rows = everyColumn();
     QVERIFY_RESULT(rows);
-    QStringList now;
-    for (const dao::FieldDef& field : rows->fields())
-        now << field.name;
-    QCOMPARE(now, names);
+    for (const QList<FieldDef>& columns : {*fields, rows->fields()}) {
+        QStringList now;
+        for (const dao::FieldDef& field : columns)
+            now << field.name;
+        QCOMPARE(now, names);
+    }
 }
 
 // A statement that stopped at its first row and is kept for its text holds
