@@ -107,40 +107,66 @@ Result<void> addNumberRange(const ListRun& run)
 }
 
 // A station of the text-message (611) or conference (612) sheet is listed
-// only when that table marks its port as assigned.
-Result<bool> isAssignedIn(const ListRun& run, const QString& table, const QString& number)
+// only when that table marks its port as assigned. Both tables are read
+// once for the whole list and searched as the file would be.
+class AssignedStations
 {
-    dao::Database& work = run.state().gWorkDb;
-    auto port = work.openTable(QStringLiteral("724"),
-                               dao::Criteria().eq(stationColumn(run.tenant), number));
-    if (!port)
-        return port.error();
-    if (port->isEOF())
-        return false;
-    // Both tables are read by position: the port, then the assigned flag.
-    auto marks = work.openTable(table, dao::Criteria().eq(columnAt(work, table, 0),
-                                                          port->value(QStringLiteral("port_no"))));
-    if (!marks)
-        return marks.error();
-    return !marks->isEOF() && !marks->value(1).isNull() && marks->value(1).toInt() == 1;
-}
+public:
+    static Result<AssignedStations> read(const ListRun& run, const QString& table)
+    {
+        dao::Database& work = run.state().gWorkDb;
+        auto plan = work.openTable(QStringLiteral("724"));
+        if (!plan)
+            return plan.error();
+        auto marks = work.openTable(table);
+        if (!marks)
+            return marks.error();
+        return AssignedStations{std::move(*plan), std::move(*marks), stationColumn(run.tenant),
+                                columnAt(work, table, 0)};
+    }
+
+    bool has(const QString& number)
+    {
+        if (!m_plan.findFirst(dao::Criteria().eq(m_station, number)))
+            return false;
+        // The marks are read by position: the port, then the assigned flag.
+        if (!m_marks.findFirst(
+                dao::Criteria().eq(m_markedPort, m_plan.value(QStringLiteral("port_no")))))
+            return false;
+        return !m_marks.value(1).isNull() && m_marks.value(1).toInt() == 1;
+    }
+
+private:
+    AssignedStations(dao::Recordset plan, dao::Recordset marks, QString station,
+                     QString markedPort)
+        : m_plan(std::move(plan)), m_marks(std::move(marks)), m_station(std::move(station)),
+          m_markedPort(std::move(markedPort))
+    {}
+
+    dao::Recordset m_plan;
+    dao::Recordset m_marks;
+    QString m_station;
+    QString m_markedPort;
+};
 
 // Copies the sorted station numbers into the group selector (722 also
 // builds its key-station list alongside).
 Result<void> copySortedStations(const ListRun& run)
 {
     const Selector& sorted = run.form().cboSort;
+    std::optional<AssignedStations> assigned;
+    if ((run.mmc == 117 || run.mmc == 118) && sorted.ListCount() > 0) {
+        auto read = AssignedStations::read(
+            run, run.mmc == 117 ? QStringLiteral("611") : QStringLiteral("612"));
+        if (!read)
+            return read.error();
+        assigned.emplace(std::move(*read));
+    }
     QList<KeyStationEntry> stations;
     for (int i = 0; i < sorted.ListCount(); ++i) {
         const QString number = sorted.List(i);
-        if (run.mmc == 117 || run.mmc == 118) {
-            const auto assigned = isAssignedIn(
-                run, run.mmc == 117 ? QStringLiteral("611") : QStringLiteral("612"), number);
-            if (!assigned)
-                return assigned.error();
-            if (!*assigned)
-                continue;
-        }
+        if (assigned && !assigned->has(number))
+            continue;
         run.add(number);
         if (run.mmc == 722) {
             auto station = keyStationEntryOf(run.context, number, run.tenant);
