@@ -121,8 +121,14 @@ Result<FieldValues> checkedAssignments(const QList<FieldDef>& fields, const Fiel
 {
     FieldValues checked;
     checked.reserve(values.size());
+    // Values mostly come in the table's order: the field after the last one
+    // found is tried first (names are unique within a table).
+    int next = 0;
     for (const auto& [name, value] : values) {
-        const int index = indexOfField(fields, name);
+        const int index = next < fields.size() && fields.at(next).name == name
+                              ? next
+                              : indexOfField(fields, name);
+        next = index + 1;
         if (index < 0)
             return makeError(DaoErrc::FieldNotFound, name);
         auto converted = coerceToField(fields.at(index), value);

@@ -235,12 +235,37 @@ inline QString recordText(const QVariantList& record)
 inline TableChange tableChange(const QString& table, const WrittenTables::Records& records)
 {
     TableChange change{table, {}, 0, 0, {}};
-    auto differing = [](const QVariantList& was, const QVariantList& now) {
+    auto differs = [](const QVariant& was, const QVariant& now) {
+        // Whole numbers and texts, most of a file, compared as themselves.
+        if (was.typeId() == now.typeId()) {
+            if (was.typeId() == QMetaType::LongLong)
+                return *static_cast<const qlonglong*>(was.constData()) !=
+                       *static_cast<const qlonglong*>(now.constData());
+            if (was.typeId() == QMetaType::QString) {
+                const auto& a = *static_cast<const QString*>(was.constData());
+                const auto& b = *static_cast<const QString*>(now.constData());
+                return a != b || a.isNull() != b.isNull();
+            }
+        }
+        return was != now || was.isNull() != now.isNull();
+    };
+    auto differing = [&differs](const QVariantList& was, const QVariantList& now) {
         QList<int> fields;
         for (int i = 0; i < was.size() && i < now.size(); ++i)
-            if (was.at(i) != now.at(i) || was.at(i).isNull() != now.at(i).isNull())
+            if (differs(was.at(i), now.at(i)))
                 fields << i;
         return fields;
+    };
+    // Counted for every pair of a save that rewrites a whole list (300 by
+    // 300 records): without a list of its own, and without checked access.
+    auto differingCount = [&differs](const QVariantList& was, const QVariantList& now) {
+        const qsizetype size = std::min(was.size(), now.size());
+        const QVariant* a = was.constData();
+        const QVariant* b = now.constData();
+        qsizetype count = 0;
+        for (qsizetype i = 0; i < size; ++i)
+            count += differs(a[i], b[i]) ? 1 : 0;
+        return count;
     };
     // Each record come is paired with a gone one, the pairs that differ in
     // the fewest fields first: a record added beside a changed one is not
@@ -252,9 +277,10 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
         qsizetype gone;
     };
     QList<Candidate> candidates;
+    candidates.reserve(records.come.size() * records.gone.size());
     for (qsizetype c = 0; c < records.come.size(); ++c)
         for (qsizetype g = 0; g < records.gone.size(); ++g)
-            candidates.append({differing(records.gone.at(g), records.come.at(c)).size(), c, g});
+            candidates.append({differingCount(records.gone.at(g), records.come.at(c)), c, g});
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.differ < b.differ; });
     QList<qsizetype> pairOf(records.come.size(), -1);
