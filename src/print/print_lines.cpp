@@ -2,14 +2,34 @@
 
 namespace printlines {
 
+// Filled in one allocation: a print fills several texts on each of
+// thousands of lines.
 QString fillLeft(const QString& text, int width)
 {
-    return text.size() >= width ? text : text + QString(width - text.size(), u' ');
+    if (text.size() >= width)
+        return text;
+    QString filled;
+    filled.reserve(width);
+    appendFilledLeft(filled, text, width);
+    return filled;
+}
+
+void appendFilledLeft(QString& line, const QString& text, int width)
+{
+    line.append(text);
+    if (text.size() < width)
+        line.resize(line.size() + width - text.size(), u' ');
 }
 
 QString fillRight(const QString& text, int width)
 {
-    return text.size() >= width ? text : QString(width - text.size(), u' ') + text;
+    if (text.size() >= width)
+        return text;
+    QString filled;
+    filled.reserve(width);
+    filled.resize(width - text.size(), u' ');
+    filled.append(text);
+    return filled;
 }
 
 bool EndRule::writes(const QString& rest) const

@@ -11,6 +11,8 @@ namespace printlines {
 /// `text` with blanks appended up to `width` characters (left-aligned in
 /// the width). A longer text is written whole.
 QString fillLeft(const QString& text, int width);
+/// Appends `text` to `line`, filled as fillLeft fills it.
+void appendFilledLeft(QString& line, const QString& text, int width);
 /// `text` with blanks put in front up to `width` characters (right-aligned
 /// in the width). A longer text is written whole.
 QString fillRight(const QString& text, int width);

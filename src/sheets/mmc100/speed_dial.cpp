@@ -39,6 +39,7 @@ namespace mmc100 {
 
 namespace {
 
+using printlines::appendFilledLeft;
 using printlines::fillLeft;
 using printlines::fillRight;
 using stationlines::stationTag;
@@ -335,10 +336,16 @@ Result<void> printSpeedDial(PrintFileContext& context)
     const QString caption3 = GetItemTextById(state, context.captions, 3);
     const QString continuation(7, u' ');
     QString prefix;
+    // One buffer for every line: the entries of every station make many.
+    QString line;
     auto writeEntry = [&](int spdNo, const QString& name, const QString& destination) {
-        context.writeLine(prefix + entryNumber(spdNo) + QStringLiteral(" : (") +
-                          fillLeft(name, kNameBytes) + QStringLiteral(")    ") + caption3 + u'(' +
-                          fillLeft(destination, 29) + u')');
+        line.resize(0);
+        line.append(prefix).append(entryNumber(spdNo)).append(u" : (");
+        appendFilledLeft(line, name, kNameBytes);
+        line.append(u")    ").append(caption3).append(u'(');
+        appendFilledLeft(line, destination, 29);
+        line.append(u')');
+        context.writeLine(line);
         prefix = continuation;
     };
     // The entry rows the sheet shows without a record print as empty
