@@ -1,5 +1,6 @@
 #include "support/test_main.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -74,8 +75,21 @@ std::unique_ptr<QCoreApplication> makeApp(App app, int& argc, char** argv)
 // A test never outlives a power cut, so no connection it opens waits for the
 // disk to confirm a write: on a busy machine those waits were most of the
 // slow topics' time. What a commit or a rollback leaves is unchanged.
-int openUnsynced(sqlite3* db, const char** /*error*/, const sqlite3_api_routines* /*api*/)
+//
+// Each connection also answers `test_connection_handle()` with its own
+// handle, for a test that works on a file the program holds open with the
+// engine's calls (tests/sheets/every/working_copy.h).
+int setUpConnection(sqlite3* db, const char** /*error*/, const sqlite3_api_routines* /*api*/)
 {
+    const auto handle = [](sqlite3_context* context, int, sqlite3_value**) {
+        sqlite3_result_int64(context, sqlite3_int64(reinterpret_cast<std::intptr_t>(
+                                          sqlite3_context_db_handle(context))));
+    };
+    const int made =
+        sqlite3_create_function(db, "test_connection_handle", 0, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                nullptr, handle, nullptr, nullptr);
+    if (made != SQLITE_OK)
+        return made;
     return sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
 }
 
@@ -92,7 +106,7 @@ bool registerTopic(const char* sourceFile, App app, Factory factory)
 int main(int argc, char* argv[])
 {
     using namespace testmain;
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&openUnsynced));
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&setUpConnection));
     if (argc < 2)
         return listTopics(argv[0]);
     const auto found = topics().find(argv[1]);

@@ -7,6 +7,7 @@
 #include "support/test_main.h"
 
 #include "every/sheet_walk.h"
+#include "every/written_tables.h"
 
 namespace every_full_files_test {
 
@@ -19,6 +20,7 @@ class EveryFullFilesTest : public QObject
 private slots:
     void fullFileIsWritten_data();
     void fullFileIsWritten();
+    void writesAreSeenAfterAnotherFileIsLoaded();
 
 private:
     Program m_program;
@@ -44,6 +46,32 @@ void EveryFullFilesTest::fullFileIsWritten()
     QVERIFY(QFile::copy(built, partial));
     QFile::remove(target);
     QVERIFY(QFile::rename(partial, target));
+}
+
+// The checks keep their working copy open from row to row and load each
+// row's file into it: the watch of written tables still sees every write,
+// and compares with the file loaded last.
+void EveryFullFilesTest::writesAreSeenAfterAnotherFileIsLoaded()
+{
+    const int kind = kindsOfRun().constFirst();
+    dao::Database& db = m_program.state.gWorkDb;
+    const QString name = QStringLiteral("loaded.wtq");
+    for (const Fill fill : {Fill::New, Fill::Offered, Fill::New}) {
+        const QString full = useCopyOf(m_program, kind, fill, name);
+        QCOMPARE(db.path(), m_program.dir.filePath(name));
+        WrittenTables written(db, full);
+        QCOMPARE(written.take(), QStringList());
+        const QStringList tables{QStringLiteral("601"), QStringLiteral("724")};
+        QVERIFY_RESULT(db.execute(QStringLiteral("UPDATE \"724\" SET device = device")));
+        QVERIFY_RESULT(db.execute(QStringLiteral("DELETE FROM \"601\"")));
+        QStringList taken = written.take();
+        taken.sort();
+        // The new file has no record of 601 for the delete to take.
+        QCOMPARE(taken, fill == Fill::New ? tables.sliced(1) : tables);
+        QVERIFY(written.unchanged(QStringLiteral("724")));
+        QCOMPARE(written.unchanged(QStringLiteral("601")), fill == Fill::New);
+        // Left as it is: the next file loaded replaces it.
+    }
 }
 
 VARNIK_TEST_MAIN(EveryFullFilesTest)

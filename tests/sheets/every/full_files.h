@@ -223,10 +223,17 @@ struct Program
         if (!db)
             qFatal("%s: %s", qPrintable(path), qPrintable(db.error().message));
         state.gWorkDb = std::move(*db);
+        state.gUserFilePath = path;
+        useOpenFile(kind, version);
+    }
+
+    // The same for the working file open now, whose records were put in
+    // place on its connection with no sheet open.
+    void useOpenFile(int kind, int version = kCurrentDbVersion)
+    {
         state.gSystemKind = quint8(kind);
         state.gCountryCode = 1;
         state.gOnLine = false;
-        state.gUserFilePath = path;
         state.gDbVersion = version;
         if (auto list = MakeMmcList(state, 1, state.gMmcList); !list)
             qFatal("MMC list of kind %d: %s", kind, qPrintable(list.error().message));

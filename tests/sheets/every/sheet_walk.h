@@ -7,6 +7,7 @@
 
 #include "full_files.h"
 #include "print/print_file.h"
+#include "working_copy.h"
 
 namespace everysheet {
 
@@ -377,12 +378,21 @@ inline QStringList offeredWords(Grid& grid, int row, int col, bool typedToo = fa
 
 // Makes a copy of the full file of a kind and fill the working file, at a
 // database version (the current one unless named), where the walk then
-// stands.
+// stands. A copy of that name open already takes the full file's records
+// and stays open (working_copy.h).
 inline QString useCopyOf(Program& program, int kind, Fill fill, const QString& name,
                          int version = kCurrentDbVersion)
 {
     const QString full = FullFiles::instance().path(program, kind, fill);
     const QString copy = program.dir.filePath(name);
+    if (program.state.gWorkDb.isOpen() && program.state.gWorkDb.path() == copy) {
+        program.workspace->CloseAllSheets();
+        loadInto(program.state.gWorkDb, full);
+        program.state.gUserFilePath = copy;
+        program.useOpenFile(kind, version);
+        versionOfWalk() = version;
+        return full;
+    }
     QFile::remove(copy);
     if (!QFile::copy(full, copy))
         qFatal("%s cannot be copied", qPrintable(full));

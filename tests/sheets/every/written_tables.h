@@ -17,16 +17,40 @@ namespace everysheet {
 class WrittenTables
 {
 public:
-    // Watches the working file `db`, whose records `storedPath` holds.
+    // Watches the working file `db`, whose records `storedPath` holds. A
+    // connection watched before, whose file took a stored file's records
+    // since (working_copy.h), keeps its triggers: what they noted and the
+    // records kept as before are forgotten.
     WrittenTables(dao::Database& db, const QString& storedPath) : m_db(db)
     {
+        auto attached = db.scalar(
+            QStringLiteral("SELECT count(*) FROM pragma_database_list WHERE name = 'stored'"));
+        QVERIFY_RESULT(attached);
+        if (attached->toInt() > 0)
+            QVERIFY_RESULT(db.execute(QStringLiteral("DETACH DATABASE stored")));
         QVERIFY_RESULT(db.execute(QStringLiteral("ATTACH DATABASE ? AS stored"), {storedPath}));
-        QVERIFY_RESULT(db.execute(
-            QStringLiteral("CREATE TEMP TABLE written (name TEXT PRIMARY KEY) WITHOUT ROWID")));
         auto tables = db.tableNames();
         QVERIFY_RESULT(tables);
         m_tables = *tables;
-        for (const QString& table : m_tables) {
+        // The records kept as before by the last watch.
+        for (const QString& kept : tempNames(QStringLiteral("table"), QStringLiteral("before_*")))
+            QVERIFY_RESULT(
+                db.execute(QStringLiteral("DROP TABLE temp.%1").arg(dao::quoteIdentifier(kept))));
+        const QStringList triggers =
+            tempNames(QStringLiteral("trigger"), QStringLiteral("written_*"));
+        if (triggers.size() == 3 * m_tables.size()) {
+            QVERIFY_RESULT(db.execute(QStringLiteral("DELETE FROM temp.written")));
+            return;
+        }
+        // A table dropped since takes its triggers with it: the watch is
+        // made again.
+        for (const QString& trigger : triggers)
+            QVERIFY_RESULT(db.execute(
+                QStringLiteral("DROP TRIGGER temp.%1").arg(dao::quoteIdentifier(trigger))));
+        QVERIFY_RESULT(db.execute(QStringLiteral("DROP TABLE IF EXISTS temp.written")));
+        QVERIFY_RESULT(db.execute(
+            QStringLiteral("CREATE TEMP TABLE written (name TEXT PRIMARY KEY) WITHOUT ROWID")));
+        for (const QString& table : std::as_const(m_tables)) {
             const QString quoted = dao::quoteIdentifier(table);
             const QString name = table;
             for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
@@ -161,6 +185,21 @@ public:
     }
 
 private:
+    // The names of the connection's own objects of a type that match a
+    // pattern.
+    QStringList tempNames(const QString& type, const QString& pattern)
+    {
+        QStringList names;
+        auto rows = m_db.openQuery(
+            QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type = ? AND name GLOB ?"),
+            {type, pattern});
+        if (!rows)
+            qFatal("%s", qPrintable(rows.error().message));
+        for (; !rows->isEOF(); rows->moveNext())
+            names << rows->value(0).toString();
+        return names;
+    }
+
     static QString keptName(const QString& table)
     {
         return dao::quoteIdentifier(QStringLiteral("before_") + table);
