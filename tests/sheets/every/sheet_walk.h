@@ -162,8 +162,8 @@ inline const QList<Fill>& offeredFills()
 }
 
 // The kinds and fills a run takes: EVERY_SHEET_KIND names one kind, and
-// EVERY_SHEET_FILL one fill or "full" for the fills of stored data; every
-// one when they are not set.
+// EVERY_SHEET_FILL fills apart by commas, "full" standing for the fills of
+// stored data; every one when they are not set.
 inline QList<int> kindsOfRun()
 {
     const int kind = qEnvironmentVariableIntValue("EVERY_SHEET_KIND");
@@ -171,11 +171,12 @@ inline QList<int> kindsOfRun()
 }
 inline QList<Fill> fillsOfRun(const QList<Fill>& fills)
 {
-    const QString named = qEnvironmentVariable("EVERY_SHEET_FILL");
+    const QStringList named =
+        qEnvironmentVariable("EVERY_SHEET_FILL").split(u',', Qt::SkipEmptyParts);
     QList<Fill> taken;
     for (Fill fill : fills)
-        if (named == fillName(fill) ||
-            (named == QStringLiteral("full") && fullFills().contains(fill)))
+        if (named.contains(fillName(fill)) ||
+            (named.contains(QStringLiteral("full")) && fullFills().contains(fill)))
             taken << fill;
     return named.isEmpty() ? fills : taken;
 }
