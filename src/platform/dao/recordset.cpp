@@ -302,6 +302,24 @@ std::optional<Recordset::Row> Recordset::insertedRow(qint64 rowid) const
     return row;
 }
 
+std::optional<Recordset::Row> Recordset::updatedRow(const Row& before) const
+{
+    // One row changed, and no trigger changed it further.
+    if (!m_writeKeepsRows || m_write->timesRemade() != m_writeRemade ||
+        sqlite3_changes(m_connection->handle) != 1)
+        return std::nullopt;
+    Row row = before;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!m_touched.at(i))
+            continue;
+        const auto value = insertedValue(m_fields.at(i), true, m_buffer.at(i));
+        if (!value)
+            return std::nullopt;
+        row.values[i] = *value;
+    }
+    return row;
+}
+
 Result<void> Recordset::runWrite(const QStringList& names, const QVariantList& values)
 {
     // The statement's text is made only when the fields touched or the kind
@@ -361,11 +379,12 @@ Result<void> Recordset::update()
             bound.append(rowid);
             if (auto done = runWrite(names, bound); !done)
                 return done.error();
+            known = updatedRow(m_rows.at(m_position));
         }
     }
 
     // The snapshot holds what the file holds (defaults included): read back
-    // unless the insert tells it.
+    // unless the write tells it.
     auto stored = known ? Result<Row>(std::move(*known)) : readRow(rowid);
     if (!stored)
         return stored.error();

@@ -125,6 +125,9 @@ private:
     /// buffer tells it as reading it back would; nothing where only the
     /// file tells.
     std::optional<Row> insertedRow(qint64 rowid) const;
+    /// The same for an update of the row `before` that has just changed
+    /// it: its fields as they were but the touched ones.
+    std::optional<Row> updatedRow(const Row& before) const;
 
     std::shared_ptr<detail::Connection> m_connection;
     QString m_table; // empty for a read-only query

@@ -54,6 +54,9 @@ bool holds(const dao::Recordset& row, const FieldPositions& positions,
 // The key's values as one text, unit-separated.
 QString keyText(const QVariantList& key)
 {
+    // Most tables have a key of one field: its text alone, without a list.
+    if (key.size() == 1)
+        return key.constFirst().toString();
     QStringList parts;
     for (const QVariant& value : key)
         parts.append(value.toString());

@@ -21,8 +21,8 @@ private slots:
     void fieldsByPositionAndByName();
     void findSeesARowAddedThroughTheSameRecordset();
     void addNewLeavesThePositionAndFillsDefaults();
-    void addedRowsHoldWhatTheFileHolds_data();
-    void addedRowsHoldWhatTheFileHolds();
+    void writtenRowsHoldWhatTheFileHolds_data();
+    void writtenRowsHoldWhatTheFileHolds();
     void editAndDeleteWriteThrough();
     void writesInARowEachReachTheFile();
     void findComparesTextWithoutCase_data();
@@ -172,8 +172,9 @@ void RecordsetTest::addNewLeavesThePositionAndFillsDefaults()
     QCOMPARE(none->value(0).toInt(), -1);
 }
 
-void RecordsetTest::addedRowsHoldWhatTheFileHolds_data()
+void RecordsetTest::writtenRowsHoldWhatTheFileHolds_data()
 {
+    QTest::addColumn<bool>("edited");
     QTest::addColumn<QString>("script");
     QTest::addColumn<FieldValues>("values");
     QTest::addColumn<QString>("later");
@@ -182,50 +183,76 @@ void RecordsetTest::addedRowsHoldWhatTheFileHolds_data()
         "CREATE TABLE t (\"s\" SHORT, \"b\" BYTE, \"l\" LONG, \"f\" BOOLEAN, \"x\" TEXT(8), "
         "\"m\" LONGTEXT, \"d\" DOUBLE, \"bd\" BYTE DEFAULT 255, \"xd\" TEXT(4) DEFAULT 'ab', "
         "\"now\" TEXT(30) DEFAULT CURRENT_TIMESTAMP);\n");
-    QTest::newRow("every type given a value")
-        << table << FieldValues{{"s", -7},      {"b", "200"},    {"l", 70000.4},
-                                {"f", true},    {"x", " 0123 "}, {"m", "내선 \U0001F600"},
-                                {"d", 2.5},     {"bd", 1},       {"xd", "zz"},
-                                {"now", "then"}}
-        << QString();
-    QTest::newRow("defaults and Null left to the file")
-        << table << FieldValues{{"s", QVariant()}, {"x", ""}, {"m", QString()}} << QString();
-    QTest::newRow("a Double that is no fraction, a text cut short of its letter")
-        << table << FieldValues{{"d", -0.0}, {"x", QString(QChar(0xD800)) + u'a'}} << QString();
-    QTest::newRow("a column that stands for the rowid")
-        << QStringLiteral("CREATE TABLE t (\"id\" INTEGER PRIMARY KEY, \"x\" TEXT(8));\n")
-        << FieldValues{{"x", "a"}} << QString();
-    QTest::newRow("a trigger that changes the row written")
-        << QStringLiteral("CREATE TABLE t (\"x\" TEXT(8), \"s\" SHORT);\n"
-                          "CREATE TRIGGER up AFTER INSERT ON t BEGIN UPDATE t SET s = 9 "
-                          "WHERE rowid = new.rowid; END;\n")
-        << FieldValues{{"x", "a"}} << QString();
-    QTest::newRow("a trigger made between two adds")
-        << QStringLiteral("CREATE TABLE t (\"x\" TEXT(8), \"s\" SHORT);\n")
-        << FieldValues{{"x", "a"}}
-        << QStringLiteral("CREATE TRIGGER up AFTER INSERT ON t BEGIN UPDATE t SET s = 9 "
-                          "WHERE rowid = new.rowid; END");
+    // Rows added with the values, or added bare and then edited to them.
+    for (const bool edited : {false, true}) {
+        const char* const write = edited ? "edited" : "added";
+        const QString event = QLatin1String(edited ? "UPDATE" : "INSERT");
+        QTest::addRow("%s: every type given a value", write)
+            << edited << table
+            << FieldValues{{"s", -7},      {"b", "200"},    {"l", 70000.4},
+                           {"f", true},    {"x", " 0123 "}, {"m", "내선 \U0001F600"},
+                           {"d", 2.5},     {"bd", 1},       {"xd", "zz"},
+                           {"now", "then"}}
+            << QString();
+        QTest::addRow("%s: defaults and Null left to the file", write)
+            << edited << table << FieldValues{{"s", QVariant()}, {"x", ""}, {"m", QString()}}
+            << QString();
+        QTest::addRow("%s: a Double that is no fraction, a text cut short of its letter", write)
+            << edited << table << FieldValues{{"d", -0.0}, {"x", QString(QChar(0xD800)) + u'a'}}
+            << QString();
+        QTest::addRow("%s: a column that stands for the rowid", write)
+            << edited
+            << QStringLiteral("CREATE TABLE t (\"id\" INTEGER PRIMARY KEY, \"x\" TEXT(8));\n")
+            << FieldValues{{"x", "a"}} << QString();
+        const QString trigger = QStringLiteral("CREATE TRIGGER up AFTER %1 ON t BEGIN UPDATE t SET "
+                                               "s = 9 WHERE rowid = new.rowid; END")
+                                    .arg(event);
+        QTest::addRow("%s: a trigger that changes the row written", write)
+            << edited
+            << QStringLiteral("CREATE TABLE t (\"x\" TEXT(8), \"s\" SHORT);\n") + trigger +
+                   QStringLiteral(";\n")
+            << FieldValues{{"x", "a"}} << QString();
+        QTest::addRow("%s: a trigger made between two writes", write)
+            << edited << QStringLiteral("CREATE TABLE t (\"x\" TEXT(8), \"s\" SHORT);\n")
+            << FieldValues{{"x", "a"}} << trigger;
+    }
 }
 
 // Whatever the columns, their defaults and the triggers on the table, the
-// rows a recordset adds hold in it what reading the file again gives.
-void RecordsetTest::addedRowsHoldWhatTheFileHolds()
+// rows a recordset adds or edits hold in it what reading the file again
+// gives.
+void RecordsetTest::writtenRowsHoldWhatTheFileHolds()
 {
+    QFETCH(bool, edited);
     QFETCH(QString, script);
     QFETCH(FieldValues, values);
     QFETCH(QString, later);
 
     DaoFixture fx;
-    Database db = fx.make(QStringLiteral("added.db"), script);
+    Database db = fx.make(QStringLiteral("written.db"), script);
     auto rs = db.openTable(QStringLiteral("t"));
     QVERIFY_RESULT(rs);
-    for (int add = 0; add < 2; ++add) {
-        QVERIFY_RESULT(rs->addNew());
+    auto setValues = [&] {
         for (const auto& [name, value] : values)
             QVERIFY_RESULT(rs->setValue(name, value));
+    };
+    for (int add = 0; add < 2; ++add) {
+        QVERIFY_RESULT(rs->addNew());
+        if (!edited)
+            setValues();
         QVERIFY_RESULT(rs->update());
-        if (add == 0 && !later.isEmpty())
+        if (add == 0 && !later.isEmpty() && !edited)
             QVERIFY_RESULT(db.execute(later));
+    }
+    if (edited) {
+        int row = 0;
+        for (rs->moveFirst(); !rs->isEOF(); rs->moveNext(), ++row) {
+            QVERIFY_RESULT(rs->edit());
+            setValues();
+            QVERIFY_RESULT(rs->update());
+            if (row == 0 && !later.isEmpty())
+                QVERIFY_RESULT(db.execute(later));
+        }
     }
 
     auto file = db.openTable(QStringLiteral("t"));
@@ -234,13 +261,13 @@ void RecordsetTest::addedRowsHoldWhatTheFileHolds()
     for (rs->moveFirst(), file->moveFirst(); !file->isEOF(); rs->moveNext(), file->moveNext()) {
         QCOMPARE(rs->rowId(), file->rowId());
         for (int field = 0; field < file->fieldCount(); ++field) {
-            const QVariant added = rs->value(field);
+            const QVariant written = rs->value(field);
             const QVariant read = file->value(field);
             const QByteArray where = file->fields().at(field).name.toUtf8() + " of row " +
                                      QByteArray::number(rs->rowId());
-            QVERIFY2(added.typeId() == read.typeId(), where.constData());
-            QVERIFY2(added == read, where.constData());
-            QVERIFY2(added.toString().isNull() == read.toString().isNull(), where.constData());
+            QVERIFY2(written.typeId() == read.typeId(), where.constData());
+            QVERIFY2(written == read, where.constData());
+            QVERIFY2(written.toString().isNull() == read.toString().isNull(), where.constData());
         }
     }
 }
