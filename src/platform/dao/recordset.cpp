@@ -286,36 +286,25 @@ std::optional<QVariant> insertedValue(const FieldDef& field, bool touched, const
 
 } // namespace
 
-std::optional<Recordset::Row> Recordset::insertedRow(qint64 rowid) const
+std::optional<Recordset::Row> Recordset::writtenRow(qint64 rowid, const Row* before) const
 {
     if (!m_writeKeepsRows || m_write->timesRemade() != m_writeRemade)
+        return std::nullopt;
+    // An update changed its one row (none where the row was gone).
+    if (before && sqlite3_changes(m_connection->handle) != 1)
         return std::nullopt;
     Row row;
     row.rowid = rowid;
     row.values.reserve(m_fields.size());
     for (int i = 0; i < m_fields.size(); ++i) {
+        if (before && !m_touched.at(i)) {
+            row.values.append(before->values.at(i));
+            continue;
+        }
         const auto value = insertedValue(m_fields.at(i), m_touched.at(i), m_buffer.at(i));
         if (!value)
             return std::nullopt;
         row.values.append(*value);
-    }
-    return row;
-}
-
-std::optional<Recordset::Row> Recordset::updatedRow(const Row& before) const
-{
-    // One row changed, and no trigger changed it further.
-    if (!m_writeKeepsRows || m_write->timesRemade() != m_writeRemade ||
-        sqlite3_changes(m_connection->handle) != 1)
-        return std::nullopt;
-    Row row = before;
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (!m_touched.at(i))
-            continue;
-        const auto value = insertedValue(m_fields.at(i), true, m_buffer.at(i));
-        if (!value)
-            return std::nullopt;
-        row.values[i] = *value;
     }
     return row;
 }
@@ -372,14 +361,14 @@ Result<void> Recordset::update()
         if (auto done = runWrite(names, bound); !done)
             return done.error();
         rowid = sqlite3_last_insert_rowid(m_connection->handle);
-        known = insertedRow(rowid);
+        known = writtenRow(rowid, nullptr);
     } else {
         rowid = m_rows.at(m_position).rowid;
         if (!names.isEmpty()) {
             bound.append(rowid);
             if (auto done = runWrite(names, bound); !done)
                 return done.error();
-            known = updatedRow(m_rows.at(m_position));
+            known = writtenRow(rowid, &m_rows.at(m_position));
         }
     }
 

@@ -121,13 +121,11 @@ private:
     /// `values`) of the touched fields `names`, prepared once for this
     /// recordset and run again while the next write touches the same fields.
     Result<void> runWrite(const QStringList& names, const QVariantList& values);
-    /// The row an insert of the edit buffer has just written, where the
-    /// buffer tells it as reading it back would; nothing where only the
-    /// file tells.
-    std::optional<Row> insertedRow(qint64 rowid) const;
-    /// The same for an update of the row `before` that has just changed
-    /// it: its fields as they were but the touched ones.
-    std::optional<Row> updatedRow(const Row& before) const;
+    /// The row a write of the edit buffer has just made, where the buffer
+    /// tells it as reading it back would; nothing where only the file
+    /// tells. `before` is the row an update changed, whose untouched fields
+    /// stay; null for an insert.
+    std::optional<Row> writtenRow(qint64 rowid, const Row* before) const;
 
     std::shared_ptr<detail::Connection> m_connection;
     QString m_table; // empty for a read-only query

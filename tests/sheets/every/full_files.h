@@ -223,7 +223,6 @@ struct Program
         if (!db)
             qFatal("%s: %s", qPrintable(path), qPrintable(db.error().message));
         state.gWorkDb = std::move(*db);
-        state.gUserFilePath = path;
         useOpenFile(kind, version);
     }
 
@@ -234,6 +233,7 @@ struct Program
         state.gSystemKind = quint8(kind);
         state.gCountryCode = 1;
         state.gOnLine = false;
+        state.gUserFilePath = state.gWorkDb.path();
         state.gDbVersion = version;
         if (auto list = MakeMmcList(state, 1, state.gMmcList); !list)
             qFatal("MMC list of kind %d: %s", kind, qPrintable(list.error().message));

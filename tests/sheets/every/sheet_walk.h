@@ -389,15 +389,13 @@ inline QString useCopyOf(Program& program, int kind, Fill fill, const QString& n
     if (program.state.gWorkDb.isOpen() && program.state.gWorkDb.path() == copy) {
         program.workspace->CloseAllSheets();
         loadInto(program.state.gWorkDb, full);
-        program.state.gUserFilePath = copy;
         program.useOpenFile(kind, version);
-        versionOfWalk() = version;
-        return full;
+    } else {
+        QFile::remove(copy);
+        if (!QFile::copy(full, copy))
+            qFatal("%s cannot be copied", qPrintable(full));
+        program.useFile(copy, kind, version);
     }
-    QFile::remove(copy);
-    if (!QFile::copy(full, copy))
-        qFatal("%s cannot be copied", qPrintable(full));
-    program.useFile(copy, kind, version);
     versionOfWalk() = version;
     return full;
 }

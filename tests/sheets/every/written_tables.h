@@ -288,22 +288,20 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
         }
         return was != now || was.isNull() != now.isNull();
     };
-    auto differing = [&differs](const QVariantList& was, const QVariantList& now) {
-        QList<int> fields;
-        for (int i = 0; i < was.size() && i < now.size(); ++i)
-            if (differs(was.at(i), now.at(i)))
-                fields << i;
-        return fields;
-    };
     // Counted for every pair of a save that rewrites a whole list (300 by
-    // 300 records): without a list of its own, and without checked access.
-    auto differingCount = [&differs](const QVariantList& was, const QVariantList& now) {
+    // 300 records): without checked access, and listed only when asked.
+    auto differing = [&differs](const QVariantList& was, const QVariantList& now,
+                                QList<int>* fields = nullptr) {
         const qsizetype size = std::min(was.size(), now.size());
         const QVariant* a = was.constData();
         const QVariant* b = now.constData();
         qsizetype count = 0;
         for (qsizetype i = 0; i < size; ++i)
-            count += differs(a[i], b[i]) ? 1 : 0;
+            if (differs(a[i], b[i])) {
+                ++count;
+                if (fields)
+                    fields->append(int(i));
+            }
         return count;
     };
     // Each record come is paired with a gone one, the pairs that differ in
@@ -319,7 +317,7 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
     candidates.reserve(records.come.size() * records.gone.size());
     for (qsizetype c = 0; c < records.come.size(); ++c)
         for (qsizetype g = 0; g < records.gone.size(); ++g)
-            candidates.append({differingCount(records.gone.at(g), records.come.at(c)), c, g});
+            candidates.append({differing(records.gone.at(g), records.come.at(c)), c, g});
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.differ < b.differ; });
     QList<qsizetype> pairOf(records.come.size(), -1);
@@ -339,7 +337,9 @@ inline TableChange tableChange(const QString& table, const WrittenTables::Record
             continue;
         }
         ++change.changedRecords;
-        for (int field : differing(records.gone.at(best), now))
+        QList<int> fields;
+        differing(records.gone.at(best), now, &fields);
+        for (int field : std::as_const(fields))
             change.fields.insert(records.fields.value(field));
         if (change.first.isEmpty())
             change.first =
