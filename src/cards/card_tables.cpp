@@ -1,5 +1,8 @@
 #include "cards/card_tables.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QDebug>
 #include <QHash>
 
@@ -160,20 +163,46 @@ Result<void> completeSlots(dao::Database& db, const KindCardLayout& layout)
     return {};
 }
 
-// Adds the missing ports; a port that has its record keeps it as it is.
-Result<void> completePorts(dao::Database& db, const KindCardLayout& layout)
+// The device the layout in memory holds for a port; none past it.
+int heldDevice(const SheetData& data, int port)
+{
+    return port >= 0 && size_t(port) < data.gCardPortType.size() ? data.gCardPortType[size_t(port)]
+                                                                  : kCardTablesNoDevice;
+}
+
+// Adds the missing ports; a port that has its record keeps it as it is,
+// unless `held` is given: then each base port's record takes the device it
+// holds, in the same pass over the table.
+Result<void> completePorts(dao::Database& db, const KindCardLayout& layout, const SheetData* held)
 {
     QList<tablewrites::KeyedRecord> records;
+    std::vector<bool> inRuns(size_t(std::max(layout.basePorts, 0)), false);
     for (const CardPortRun& run : layout.ports)
         for (int port = run.first; port <= run.last; ++port) {
-            dao::FieldValues added{{kDeviceId, run.device},
-                                   {QStringLiteral("cabinet"), run.cabinet},
+            const bool writesHeld = held && port >= 0 && port < layout.basePorts;
+            dao::FieldValues values;
+            dao::FieldValues added{{QStringLiteral("cabinet"), run.cabinet},
                                    {QStringLiteral("slot"), run.slot}};
+            if (writesHeld) {
+                values.append({kDeviceId, heldDevice(*held, port)});
+                inRuns[size_t(port)] = true;
+            } else {
+                added.prepend({kDeviceId, run.device});
+            }
             if (const auto place = placeOf(run, port))
                 added.append({QStringLiteral("port"), *place});
-            records.append({port, {}, added});
+            records.append({port, values, added});
         }
-    return tablewrites::updateOrAdd(db, kPortTable, kPortNo, records);
+    if (auto completed = tablewrites::updateOrAdd(db, kPortTable, kPortNo, records); !completed)
+        return completed;
+    // A base port outside the kind's runs is written where it has a record.
+    QList<tablewrites::KeyedRecord> outside;
+    for (int port = 0; held && port < layout.basePorts; ++port)
+        if (!inRuns[size_t(port)])
+            outside.append({port, {{kDeviceId, heldDevice(*held, port)}}, {}});
+    if (auto written = tablewrites::updateExisting(db, kPortTable, kPortNo, outside); !written)
+        return written.error();
+    return {};
 }
 
 bool blank(const QVariant& number)
@@ -262,7 +291,7 @@ void installCardTables(SheetHooks& hooks)
     hooks.LoadCardTables = LoadCardTables;
 }
 
-Result<void> completeCardTables(AppState& state, const SheetData& data)
+Result<void> completeCardTables(AppState& state, const SheetData& data, HeldDevices devices)
 {
     const int kind = state.gSystemKind;
     if (data.cardTablesKind == 0 || data.cardTablesKind != kind)
@@ -272,7 +301,8 @@ Result<void> completeCardTables(AppState& state, const SheetData& data)
     if (const auto layout = kindCardLayout(kind)) {
         if (auto slotsDone = completeSlots(db, *layout); !slotsDone)
             return slotsDone;
-        if (auto ports = completePorts(db, *layout); !ports)
+        const SheetData* held = devices == HeldDevices::Written ? &data : nullptr;
+        if (auto ports = completePorts(db, *layout, held); !ports)
             return ports;
     }
     return unnumberPorts(db, data.portsLosingNumbers);

@@ -41,7 +41,13 @@ void installCardTables(SheetHooks& hooks);
 /// the Null card of a slot to the slot's default card, and takes the
 /// station numbers of the ports in portsLosingNumbers out of table 724.
 /// Refuses a layout in memory that was not read from a file of this kind.
-[[nodiscard]] Result<void> completeCardTables(AppState& state, const SheetData& data);
+/// With HeldDevices::Written (the card layout's save), each base port's
+/// record also takes the device the layout in memory holds, in the same
+/// pass over 9991: a missing record is added with it, and a base port
+/// outside the kind's port runs is written only where it has a record.
+enum class HeldDevices { Kept, Written };
+[[nodiscard]] Result<void> completeCardTables(AppState& state, const SheetData& data,
+                                              HeldDevices devices = HeldDevices::Kept);
 
 /// After the save is committed: the numbering plan in memory (when loaded)
 /// drops the numbers of the ports that lost them in the file, and the list

@@ -1,6 +1,8 @@
 #include "sheets/common/table_writes.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <QHash>
 
@@ -10,10 +12,28 @@ namespace tablewrites {
 
 namespace {
 
+// A value of a whole-number type, whose text is its number's.
+bool isWholeNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool sameValue(const QVariant& stored, const QVariant& value)
 {
     if (stored.isNull() || value.isNull())
         return stored.isNull() == value.isNull();
+    // Two numbers compare as their texts would, without making them.
+    if (isWholeNumber(stored) && isWholeNumber(value))
+        return stored.toLongLong() == value.toLongLong();
     return stored.toString() == value.toString();
 }
 
@@ -63,34 +83,113 @@ QString keyText(const QVariantList& key)
     return parts.join(QChar(0x1f));
 }
 
-// One pass over the table: the first row of each key takes its record (the
-// last record of a key wins). Gives the keys of the records no row took.
-Result<QHash<QString, int>> updateFirstRows(dao::Database& db, const QString& table,
-                                            const QStringList& keyFields,
-                                            const QList<MultiKeyedRecord>& records)
+// The records of a save by their keys: the last record of a key is the one
+// its key names, and a row takes a key once. Keys compare as the texts of
+// their values; a key of one whole number is looked up as its number, the
+// common case, without making a text for every row.
+class RecordKeys
 {
-    QHash<QString, int> pending; // key -> record
-    for (int i = 0; i < records.size(); ++i)
-        pending.insert(keyText(records.at(i).key), i);
+public:
+    explicit RecordKeys(const QList<MultiKeyedRecord>& records)
+        : m_named(records.size()), m_taken(records.size(), false)
+    {
+        m_byNumber = std::all_of(records.cbegin(), records.cend(), [](const auto& record) {
+            return record.key.size() == 1 && isWholeNumber(record.key.constFirst());
+        });
+        for (int i = 0; i < records.size(); ++i) {
+            if (m_byNumber)
+                m_numbers.insert(records.at(i).key.constFirst().toLongLong(), i);
+            else
+                m_texts.insert(keyText(records.at(i).key), i);
+        }
+        for (int i = 0; i < records.size(); ++i)
+            m_named[i] = m_byNumber ? m_numbers.value(records.at(i).key.constFirst().toLongLong())
+                                    : m_texts.value(keyText(records.at(i).key));
+        m_left = int(m_byNumber ? m_numbers.size() : m_texts.size());
+    }
+
+    bool allTaken() const { return m_left == 0; }
+
+    // The record a row's key names, unless a row took it before.
+    std::optional<int> take(const QVariantList& key)
+    {
+        std::optional<int> found;
+        if (!m_byNumber) {
+            found = lookUp(m_texts, keyText(key));
+        } else if (key.size() == 1) {
+            if (const auto number = numberOf(key.constFirst()))
+                found = lookUp(m_numbers, *number);
+        }
+        if (!found || m_taken[*found])
+            return std::nullopt;
+        m_taken[*found] = true;
+        --m_left;
+        return found;
+    }
+
+    // Whether a row took the key of record `i`.
+    bool taken(int i) const { return m_taken[m_named[i]]; }
+    // Whether record `i` is the one its key names.
+    bool named(int i) const { return m_named[i] == i; }
+
+private:
+    // The number whose text a stored value's text is, if any.
+    static std::optional<qint64> numberOf(const QVariant& stored)
+    {
+        if (isWholeNumber(stored))
+            return stored.toLongLong();
+        const QString text = stored.toString();
+        bool ok = false;
+        const qint64 number = text.toLongLong(&ok);
+        if (!ok || QString::number(number) != text)
+            return std::nullopt;
+        return number;
+    }
+    template <typename Key>
+    static std::optional<int> lookUp(const QHash<Key, int>& keys, const Key& key)
+    {
+        const auto found = keys.constFind(key);
+        return found != keys.cend() ? std::optional<int>(*found) : std::nullopt;
+    }
+
+    bool m_byNumber = false;
+    QHash<qint64, int> m_numbers;
+    QHash<QString, int> m_texts;
+    std::vector<int> m_named;
+    std::vector<bool> m_taken;
+    int m_left = 0;
+};
+
+// One pass over the table: the first row of each key takes its record (the
+// last record of a key wins). Tells which keys a row took.
+Result<RecordKeys> updateFirstRows(dao::Database& db, const QString& table,
+                                   const QStringList& keyFields,
+                                   const QList<MultiKeyedRecord>& records)
+{
+    RecordKeys keys(records);
     // Nothing to write: the table need not be read.
-    if (pending.isEmpty())
-        return pending;
+    if (keys.allTaken())
+        return keys;
 
     auto rows = db.openTable(table);
     if (!rows)
         return rows.error();
     const FieldPositions positions(*rows);
-    for (rows->moveFirst(); !rows->isEOF() && !pending.isEmpty(); rows->moveNext()) {
-        QVariantList key;
-        for (const QString& field : keyFields)
-            key.append(rows->value(field));
+    QList<int> keyPositions;
+    for (const QString& field : keyFields)
+        keyPositions.append(positions.of(field));
+    QVariantList key;
+    for (rows->moveFirst(); !rows->isEOF() && !keys.allTaken(); rows->moveNext()) {
+        key.clear();
+        for (int k = 0; k < keyFields.size(); ++k)
+            key.append(keyPositions.at(k) >= 0 ? rows->value(keyPositions.at(k))
+                                               : rows->value(keyFields.at(k)));
         if (std::any_of(key.cbegin(), key.cend(), [](const QVariant& v) { return v.isNull(); }))
             continue;
-        const auto found = pending.constFind(keyText(key));
-        if (found == pending.cend())
+        const std::optional<int> found = keys.take(key);
+        if (!found)
             continue;
         const MultiKeyedRecord& record = records.at(*found);
-        pending.erase(found);
         if (holds(*rows, positions, record.values))
             continue;
         if (auto editing = rows->edit(); !editing)
@@ -104,7 +203,7 @@ Result<QHash<QString, int>> updateFirstRows(dao::Database& db, const QString& ta
         if (auto updated = rows->update(); !updated)
             return updated.error();
     }
-    return pending;
+    return keys;
 }
 
 QList<MultiKeyedRecord> withOneKey(const QList<KeyedRecord>& records)
@@ -155,27 +254,26 @@ Result<void> updateOrAdd(dao::Database& db, const QString& table, const QString&
 Result<QVariantList> updateExisting(dao::Database& db, const QString& table,
                                     const QString& keyField, const QList<KeyedRecord>& records)
 {
-    auto pending = updateFirstRows(db, table, {keyField}, withOneKey(records));
-    if (!pending)
-        return pending.error();
+    auto keys = updateFirstRows(db, table, {keyField}, withOneKey(records));
+    if (!keys)
+        return keys.error();
     QVariantList found;
-    for (const KeyedRecord& record : records)
-        if (!pending->contains(keyText({record.key})))
-            found.append(record.key);
+    for (int i = 0; i < records.size(); ++i)
+        if (keys->taken(i))
+            found.append(records.at(i).key);
     return found;
 }
 
 Result<void> updateOrAdd(dao::Database& db, const QString& table, const QStringList& keyFields,
                          const QList<MultiKeyedRecord>& records)
 {
-    auto pending = updateFirstRows(db, table, keyFields, records);
-    if (!pending)
-        return pending.error();
+    auto keys = updateFirstRows(db, table, keyFields, records);
+    if (!keys)
+        return keys.error();
     QList<dao::FieldValues> added;
     for (int i = 0; i < records.size(); ++i) {
         const MultiKeyedRecord& record = records.at(i);
-        const auto left = pending->constFind(keyText(record.key));
-        if (left == pending->cend() || *left != i)
+        if (keys->taken(i) || !keys->named(i))
             continue;
         dao::FieldValues row;
         for (int k = 0; k < keyFields.size(); ++k)

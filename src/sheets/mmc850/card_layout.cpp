@@ -264,21 +264,14 @@ Result<void> rebuildSlots(SheetContext& context, const KindCardLayout& layout, i
 }
 
 // The device memory holds for every base port of the kind, into the port's
-// record of 9991 and of the numbering plan; a port without its record gets
-// none. Gives the ports the numbering plan has.
-Result<QVariantList> writeDevices(SheetContext& context, const KindCardLayout& layout)
+// record of the numbering plan (the completion wrote 9991's). Gives the
+// ports the numbering plan has.
+Result<QVariantList> writePlanDevices(SheetContext& context, const KindCardLayout& layout)
 {
-    QList<tablewrites::KeyedRecord> carded;
     QList<tablewrites::KeyedRecord> planned;
-    for (int port = 0; port < layout.basePorts; ++port) {
-        const int device = deviceOf(context.data, true, port);
-        carded.append({port, {{kDeviceId, device}}, {}});
-        planned.append({port, {{kPlanDevice, device}}, {}});
-    }
-    dao::Database& work = context.state.gWorkDb;
-    if (auto written = tablewrites::updateExisting(work, kPortTable, kPortNo, carded); !written)
-        return written.error();
-    return tablewrites::updateExisting(work, kPlanTable, kPortNo, planned);
+    for (int port = 0; port < layout.basePorts; ++port)
+        planned.append({port, {{kPlanDevice, deviceOf(context.data, true, port)}}, {}});
+    return tablewrites::updateExisting(context.state.gWorkDb, kPlanTable, kPortNo, planned);
 }
 
 // A station number and the port it stands on, as the messages name it:
@@ -553,7 +546,7 @@ Result<void> saveCardLayout(SheetContext& context, int, int, int group)
     const std::optional<KindCardLayout> layout = kindCardLayout(state.gSystemKind);
     if (!layout)
         return {};
-    if (auto completed = completeCardTables(state, context.data); !completed)
+    if (auto completed = completeCardTables(state, context.data, HeldDevices::Written); !completed)
         return completed;
     if (auto rebuilt = rebuildSlots(context, *layout, shownCabinet(state.gSystemKind, group));
         !rebuilt)
@@ -566,7 +559,7 @@ Result<void> saveCardLayout(SheetContext& context, int, int, int group)
         return taken.error();
     if (auto cleared = clearTakenNumbers(state.gWorkDb, *taken); !cleared)
         return cleared;
-    auto planned = writeDevices(context, *layout);
+    auto planned = writePlanDevices(context, *layout);
     if (!planned)
         return planned.error();
     if (!leftWithoutCard->isEmpty())

@@ -76,6 +76,8 @@ private slots:
     void stationReference_data();
     void stationReference();
     void updateOrAddByKey();
+    void keysCompareAsTheirTexts_data();
+    void keysCompareAsTheirTexts();
     void firstRecordOfEachPortEdited();
     void keyedRewriteWritesWhatDiffers();
     void keyedRewriteTakesTheRowsOfEachKey_data();
@@ -226,6 +228,55 @@ void ToolkitTest::updateOrAddByKey()
     QCOMPARE(tableRows(db, QStringLiteral("724")),
              (QStringList{"3|1|301|<null>", "7|1| 201 |<null>", "9|<null>|2'1|<null>",
                           "4|2|<null>|401", "5|8|<null>|<null>"}));
+}
+
+// A row takes a record when its key's text is the record key's, whatever
+// type the file stores it as (a file from an import or an older version
+// may hold a key as text in a field without a type).
+void ToolkitTest::keysCompareAsTheirTexts_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("key");
+    QTest::addColumn<bool>("takes");
+
+    QTest::newRow("a number") << QVariant(3) << QVariant(3) << true;
+    QTest::newRow("another number") << QVariant(3) << QVariant(4) << false;
+    QTest::newRow("the number's digits as text") << QVariant("4") << QVariant(4) << true;
+    QTest::newRow("a leading zero is another key") << QVariant("05") << QVariant(5) << false;
+    QTest::newRow("a blank after the digits") << QVariant("5 ") << QVariant(5) << false;
+    QTest::newRow("a whole real") << QVariant(6.0) << QVariant(6) << true;
+    QTest::newRow("a real with a fraction") << QVariant(6.5) << QVariant(6) << false;
+    QTest::newRow("a large number") << QVariant(qint64(1) << 40) << QVariant(qint64(1) << 40)
+                                    << true;
+    QTest::newRow("a text key") << QVariant("A1") << QVariant("A1") << true;
+    QTest::newRow("a number by a text key") << QVariant(7) << QVariant("7") << true;
+    QTest::newRow("Null is no key") << QVariant() << QVariant(0) << false;
+}
+
+void ToolkitTest::keysCompareAsTheirTexts()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, key);
+    QFETCH(bool, takes);
+
+    Toolkit sheet;
+    dao::Database& db = sheet.state.gWorkDb;
+    QVERIFY_RESULT(db.execute(QStringLiteral("CREATE TABLE keyed (k, v)")));
+    QVERIFY_RESULT(db.insertRow(QStringLiteral("keyed"), {{"k", stored}, {"v", "old"}}));
+    const QStringList before = tableRows(db, QStringLiteral("keyed"));
+    const QList<tablewrites::KeyedRecord> records{{key, {{"v", "new"}}, {}}};
+
+    auto found = tablewrites::updateExisting(db, QStringLiteral("keyed"), QStringLiteral("k"),
+                                             records);
+    QVERIFY_RESULT(found);
+    QCOMPARE(*found, (takes ? QVariantList{key} : QVariantList{}));
+    QVERIFY_RESULT(
+        tablewrites::updateOrAdd(db, QStringLiteral("keyed"), QStringLiteral("k"), records));
+    const QString storedKey = before.constFirst().section(u'|', 0, 0);
+    const QStringList after =
+        takes ? QStringList{storedKey + QStringLiteral("|new")}
+              : QStringList{before.constFirst(), key.toString() + QStringLiteral("|new")};
+    QCOMPARE(tableRows(db, QStringLiteral("keyed")), after);
 }
 
 void ToolkitTest::firstRecordOfEachPortEdited()
