@@ -372,11 +372,15 @@ PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferP
 void keepSentInWorkCopy(AppState& state, ShellUi& ui, const QList<quint8>& sent)
 {
     // Each table on its own: one that fails leaves the others right.
+    QStringList tables;
+    for (const quint8 msgId : sent)
+        tables << QString::number(GetMmcNoOfMsgId(state, msgId));
     QStringList failures;
-    for (const quint8 msgId : sent) {
-        const QString table = QString::number(GetMmcNoOfMsgId(state, msgId));
-        if (auto replaced = state.gWorkDb.replaceRowsFrom(state.gUserFilePath, table); !replaced)
-            failures << QStringLiteral("%1: %2").arg(table, replaced.error().message);
+    if (auto replaced = state.gWorkDb.replaceRowsFrom(state.gUserFilePath, tables); !replaced) {
+        failures << replaced.error().message;
+    } else {
+        for (const auto& [table, error] : *replaced)
+            failures << QStringLiteral("%1: %2").arg(table, error.message);
     }
     if (failures.isEmpty())
         return;

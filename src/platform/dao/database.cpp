@@ -720,32 +720,82 @@ Result<void> Database::copyTableFrom(const QString& sourcePath, const QString& t
 
 Result<void> Database::replaceRowsFrom(const QString& sourcePath, const QString& table)
 {
-    auto ours = fields(table);
-    if (!ours)
-        return ours.error();
-    QStringList shared;
-    {
-        auto source = open(sourcePath, OpenMode::ReadOnly);
-        if (!source)
-            return source.error();
-        auto theirs = source->fields(table);
-        if (!theirs)
-            return makeError(DaoErrc::TableNotFound, sourcePath + u':' + table);
-        for (const FieldDef& field : *ours)
-            for (const FieldDef& other : *theirs)
-                if (field.name.compare(other.name, Qt::CaseInsensitive) == 0)
-                    shared.append(quoteIdentifier(field.name));
-    }
+    auto failures = replaceRowsFrom(sourcePath, QStringList{table});
+    if (!failures)
+        return failures.error();
+    if (!failures->isEmpty())
+        return failures->constFirst().second;
+    return {};
+}
 
-    return runWithAttached(sourcePath, [&table, &shared](const QString& source) {
-        const QString quoted = quoteIdentifier(table);
-        QStringList statements{QStringLiteral("DELETE FROM main.%1").arg(quoted)};
-        if (!shared.isEmpty())
-            statements << QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 "
-                                         "ORDER BY rowid")
-                              .arg(quoted, shared.join(u", "), source);
-        return statements;
-    });
+Result<QList<std::pair<QString, Error>>> Database::replaceRowsFrom(const QString& sourcePath,
+                                                                   const QStringList& tables)
+{
+    static const QString alias = QStringLiteral("varnik_copy_source");
+    QList<std::pair<QString, Error>> failures;
+    // Our columns before the source is attached: a table we lack must not
+    // be found in it.
+    QList<std::optional<QList<FieldDef>>> ours;
+    for (const QString& table : tables) {
+        auto fieldsHere = fields(table);
+        if (fieldsHere) {
+            ours.append(std::move(*fieldsHere));
+        } else {
+            ours.append(std::nullopt);
+            failures.append({table, fieldsHere.error()});
+        }
+    }
+    if (std::none_of(ours.cbegin(), ours.cend(), [](const auto& here) { return here; }))
+        return failures;
+    // The source is read once for all the tables; each table is still
+    // replaced all or nothing, on its own.
+    if (!QFileInfo::exists(sourcePath))
+        return makeError(DaoErrc::FileNotFound, sourcePath);
+    if (auto attached = execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {sourcePath});
+        !attached)
+        return attached.error();
+    for (int i = 0; i < tables.size(); ++i) {
+        if (!ours.at(i))
+            continue;
+        const QString& table = tables.at(i);
+        auto replaced = [&]() -> Result<void> {
+            auto theirs = Statement::prepareBound(
+                *m_connection,
+                QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2) ORDER BY cid"),
+                {table, alias});
+            if (!theirs)
+                return theirs.error();
+            QStringList theirNames;
+            auto read = theirs->forEachRow(
+                [&](const Statement& row) { theirNames.append(row.column(0).toString()); });
+            if (!read)
+                return read.error();
+            if (theirNames.isEmpty())
+                return makeError(DaoErrc::TableNotFound, sourcePath + u':' + table);
+            QStringList shared;
+            for (const FieldDef& field : *ours.at(i))
+                if (theirNames.contains(field.name, Qt::CaseInsensitive))
+                    shared.append(quoteIdentifier(field.name));
+            const QString quoted = quoteIdentifier(table);
+            auto tx = transaction();
+            if (!tx)
+                return tx.error();
+            if (auto emptied = execute(QStringLiteral("DELETE FROM main.") + quoted); !emptied)
+                return emptied.error();
+            if (!shared.isEmpty())
+                if (auto copied =
+                        execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 "
+                                               "ORDER BY rowid")
+                                    .arg(quoted, shared.join(u", "), alias));
+                    !copied)
+                    return copied.error();
+            return tx->commit();
+        }();
+        if (!replaced)
+            failures.append({table, replaced.error()});
+    }
+    (void)execute(QStringLiteral("DETACH DATABASE ") + alias);
+    return failures;
 }
 
 Result<void>

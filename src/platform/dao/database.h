@@ -168,6 +168,12 @@ public:
     /// both have are copied by name, a column the source lacks takes its
     /// default. TableNotFound when either side lacks the table.
     Result<void> replaceRowsFrom(const QString& sourcePath, const QString& table);
+    /// The same for each of `tables`, the source read once: each table is
+    /// replaced all or nothing on its own, and one that fails leaves the
+    /// others replaced. Gives the tables that failed, each with its error;
+    /// an error when the source cannot be read at all.
+    Result<QList<std::pair<QString, Error>>> replaceRowsFrom(const QString& sourcePath,
+                                                             const QStringList& tables);
 
     /// Full consistency check of the file; Corrupt with the engine's findings.
     Result<void> integrityCheck();

@@ -48,6 +48,7 @@ private slots:
     void copyTableRefusesToOverwrite();
     void replaceRowsTakesTheSourcesRowsByName();
     void replaceRowsWithoutTheSourceTableKeepsTheRows();
+    void replaceRowsOfSeveralTablesEachOnItsOwn();
 };
 
 void DefinitionsTest::fieldsReportDefaults()
@@ -244,6 +245,57 @@ void DefinitionsTest::replaceRowsWithoutTheSourceTableKeepsTheRows()
     auto rs = dest.openTable(QStringLiteral("210"));
     QVERIFY_RESULT(rs);
     QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{3, 1, 2}));
+}
+
+// Several tables from one source: a table either side lacks fails alone
+// and leaves the others replaced; the source is detached again after.
+void DefinitionsTest::replaceRowsOfSeveralTablesEachOnItsOwn()
+{
+    DaoFixture fx;
+    Database dest = fx.make(QStringLiteral("work.db"),
+                            kTableScript + QStringLiteral(R"(
+CREATE TABLE "211" ("item" SHORT);
+INSERT INTO "211" VALUES (5);
+CREATE TABLE "212" ("item" SHORT);
+INSERT INTO "212" VALUES (6);
+)"));
+    Database source = fx.make(QStringLiteral("file.db"), QStringLiteral(R"(
+CREATE TABLE "210" ("item" SHORT, "name" TEXT(10));
+INSERT INTO "210" VALUES (9, 'z');
+CREATE TABLE "212" ("item" SHORT);
+CREATE TABLE "213" ("item" SHORT);
+INSERT INTO "213" VALUES (8);
+)"));
+
+    const QString attachedFiles = QStringLiteral(
+        "SELECT COUNT(*) FROM pragma_database_list WHERE name NOT IN ('main', 'temp')");
+    auto failures = dest.replaceRowsFrom(
+        source.path(), QStringList{QStringLiteral("210"), QStringLiteral("211"),
+                                   QStringLiteral("212"), QStringLiteral("213")});
+    QVERIFY_RESULT(failures);
+    QStringList failed;
+    for (const auto& [table, error] : *failures) {
+        QVERIFY(error.code == DaoErrc::TableNotFound);
+        failed << table;
+    }
+    QCOMPARE(failed, (QStringList{QStringLiteral("213"), QStringLiteral("211")}));
+    auto rs = dest.openTable(QStringLiteral("210"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{9}));
+    QCOMPARE(column(rs.value(), QStringLiteral("flag")), (QList<QVariant>{255}));
+    rs = dest.openTable(QStringLiteral("211"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(column(rs.value(), QStringLiteral("item")), (QList<QVariant>{5}));
+    rs = dest.openTable(QStringLiteral("212"));
+    QVERIFY_RESULT(rs);
+    QCOMPARE(rs->recordCount(), 0);
+    QCOMPARE(dest.scalar(attachedFiles).value().toInt(), 0);
+
+    // A source that is not there is not made by the attempt.
+    const QString missing = fx.path(QStringLiteral("missing.db"));
+    auto none = dest.replaceRowsFrom(missing, QStringList{QStringLiteral("210")});
+    QVERIFY(!none && none.error().code == DaoErrc::FileNotFound);
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 VARNIK_TEST_GUILESS_MAIN(DefinitionsTest)
