@@ -2,21 +2,25 @@
 // the simulated system, over loopback TCP and over the pseudo-terminal paced
 // at 115200 baud. The file is made from the template: every table of the
 // transfer lists holds records, the numbering plan 1,000 ports. Over TCP a
-// relay between the link and the system counts the bytes both ways; over the
-// serial line the link opens the system's own line, which counts them. The
-// baseline is the time as many bytes take as one raw stream over the same
-// line (through the relay over TCP, paced over serial), measured in the same
-// run (over TCP the median of a few streams). Over the serial line each run
-// is also set against the protocol's floor: every byte of its frames,
-// handshakes and answers, both ways, at the line's byte time (10 bits at the
-// baud rate), which no implementation beats. The simulated system answers a frame as
-// soon as its last byte is in, timed from that byte rather than from when
-// this one thread (which runs both ends) got round to it, and its line hands
-// on each byte at its byte time, to the microsecond: as a real system and
-// its line do. What a run takes above the floor is our side, and the
-// pseudo-terminal's own hand-over of each burst.
+// relay between the link and the system counts the bytes both ways and notes
+// the turns of the exchange (the bytes one side sends before the other
+// answers); over the serial line the link opens the system's own line, which
+// counts them. Over TCP the baseline is the same turns as plain writes and
+// reads through the relay, in the same event loop, measured after each run:
+// a transfer waits on its turns, and the pace of the loop and the loopback
+// moves both alike. Over the serial line it is the time as many bytes take
+// as one raw stream, paced; each run is also set against the protocol's
+// floor: every byte of its frames, handshakes and answers, both ways, at the
+// line's byte time (10 bits at the baud rate), which no implementation
+// beats. The simulated system answers a frame as soon as its last byte is
+// in, timed from that byte rather than from when this one thread (which runs
+// both ends) got round to it, and its line hands on each byte at its byte
+// time, to the microsecond: as a real system and its line do. What a run
+// takes above the floor is our side, and the pseudo-terminal's own hand-over
+// of each burst.
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -60,8 +64,17 @@ constexpr int kTcpRounds = 7;
 
 using namespace bench;
 
+// One turn of an exchange over TCP: the bytes one side sent before the
+// other answered.
+struct Turn
+{
+    bool toSystem = true;
+    qint64 bytes = 0;
+};
+
 // A loopback TCP relay: the link connects here, the relay connects on to
-// `targetPort` and passes bytes both ways, counting them.
+// `targetPort` and passes bytes both ways, counting them and noting the
+// turns.
 class TcpRelay : public QObject
 {
 public:
@@ -74,6 +87,8 @@ public:
 
     quint16 port() const { return m_server.serverPort(); }
     qint64 bytes() const { return m_bytes; }
+    // The turns passed since the last call.
+    QList<Turn> takeTurns() { return std::exchange(m_turns, {}); }
 
 private:
     void accept()
@@ -83,9 +98,12 @@ private:
         near->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         far->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // Bytes of the link wait until the far end is connected.
-        QObject::connect(far, &QTcpSocket::connected, near, [this, near, far] { pass(near, far); });
-        QObject::connect(near, &QTcpSocket::readyRead, far, [this, near, far] { pass(near, far); });
-        QObject::connect(far, &QTcpSocket::readyRead, near, [this, near, far] { pass(far, near); });
+        QObject::connect(far, &QTcpSocket::connected, near,
+                         [this, near, far] { pass(near, far, true); });
+        QObject::connect(near, &QTcpSocket::readyRead, far,
+                         [this, near, far] { pass(near, far, true); });
+        QObject::connect(far, &QTcpSocket::readyRead, near,
+                         [this, near, far] { pass(far, near, false); });
         QObject::connect(near, &QTcpSocket::disconnected, near, [near, far] {
             far->disconnectFromHost();
             near->deleteLater();
@@ -95,18 +113,24 @@ private:
         far->connectToHost(QHostAddress::LocalHost, m_target);
     }
 
-    void pass(QTcpSocket* from, QTcpSocket* to)
+    void pass(QTcpSocket* from, QTcpSocket* to, bool toSystem)
     {
         if (to->state() != QAbstractSocket::ConnectedState)
             return;
         const QByteArray bytes = from->readAll();
+        if (bytes.isEmpty())
+            return;
         m_bytes += bytes.size();
+        if (m_turns.isEmpty() || m_turns.constLast().toSystem != toSystem)
+            m_turns.append({toSystem, 0});
+        m_turns.last().bytes += bytes.size();
         to->write(bytes);
     }
 
     quint16 m_target;
     QTcpServer m_server;
     qint64 m_bytes = 0;
+    QList<Turn> m_turns;
 };
 
 // The transfer window, unseen.
@@ -222,6 +246,8 @@ struct Line
         QuietProgress progress;
         TransferRun transfer(state, *link, ui, progress);
         const qint64 before = bytes();
+        if (tcp)
+            tcp->takeTurns(); // the log-in's turns and the last run's are not this run's
         QElapsedTimer timer;
         timer.start();
         const TransferOutcome outcome = transfer.run(direction, entries);
@@ -235,43 +261,57 @@ struct Line
     }
 };
 
-// The time `count` bytes take as one stream over the TCP line: into the
-// relay, on to a listener standing where the system stands; the median of
-// streams on fresh connections.
-double rawTcpSeconds(qint64 count)
+// The time `turns` take as plain writes and reads over the TCP line: the
+// side of each turn writes its bytes at once into the relay, on to a
+// listener standing where the system stands, and the next turn starts when
+// they have all come in. The median of a few replays on fresh connections.
+constexpr int kReplays = 3;
+double replayTcpSeconds(const QList<Turn>& turns)
 {
-    const QByteArray bytes(int(count), 'U');
     std::unique_ptr<QTcpServer> sink;
     std::unique_ptr<TcpRelay> relay;
     std::unique_ptr<QTcpSocket> near;
     QPointer<QTcpSocket> far;
-    qint64 received = 0;
+    qint64 atSystem = 0;
+    qint64 atLink = 0;
     auto connectStream = [&] {
         near.reset();
         relay.reset();
         sink = std::make_unique<QTcpServer>();
         if (!sink->listen(QHostAddress::LocalHost))
-            fail(QStringLiteral("no TCP port for the stream"));
+            fail(QStringLiteral("no TCP port for the replay"));
         relay = std::make_unique<TcpRelay>(sink->serverPort());
-        received = 0;
         far = nullptr;
         QObject::connect(sink.get(), &QTcpServer::newConnection, [&] {
             far = sink->nextPendingConnection();
+            far->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             QObject::connect(far, &QTcpSocket::readyRead,
-                             [&] { received += far->readAll().size(); });
+                             [&] { atSystem += far->readAll().size(); });
         });
         near = std::make_unique<QTcpSocket>();
         near->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        QObject::connect(near.get(), &QTcpSocket::readyRead,
+                         [&] { atLink += near->readAll().size(); });
         near->connectToHost(QHostAddress::LocalHost, relay->port());
         spinUntil([&] { return near->state() == QAbstractSocket::ConnectedState && far; },
-                  "stream connection");
+                  "replay connection");
     };
-    const double ms = medianMs({[&] {
-                                    near->write(bytes);
-                                    spinUntil([&] { return received >= count; }, "TCP stream");
-                                },
-                                connectStream});
-    return ms / 1e3;
+    // As long as the transfer itself: a few replays are enough for a median.
+    std::array<double, kReplays> seconds{};
+    for (double& replay : seconds) {
+        connectStream();
+        QElapsedTimer timer;
+        timer.start();
+        for (const Turn& turn : turns) {
+            qint64& received = turn.toSystem ? atSystem : atLink;
+            received = 0;
+            (turn.toSystem ? near.get() : far.data())->write(QByteArray(int(turn.bytes), 'U'));
+            spinUntil([&] { return received >= turn.bytes; }, "TCP replay");
+        }
+        replay = double(timer.nsecsElapsed()) / 1e9;
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[kReplays / 2];
 }
 
 // The protocol's floor: `count` bytes at the serial line's byte time, one
@@ -314,8 +354,9 @@ void wholeTransfers(Bench& bench)
     checked(dao::Database::copyFile(file.path(), ProgramPaths::workDbPath()), "the working copy");
 
     bench.line(QStringLiteral("Whole transfers of a full configuration (system kind %1, %2 ports "
-                              "numbered), each against the raw stream of as many bytes over the "
-                              "same line; serial paced at %3 baud, its floor the bytes both ways "
+                              "numbered); over TCP each against its turns replayed as plain "
+                              "writes through the relay, over serial against the raw stream of "
+                              "as many bytes paced at %3 baud, and its floor the bytes both ways "
                               "at %4 us a byte")
                    .arg(kKind)
                    .arg(kPorts)
@@ -338,7 +379,7 @@ void wholeTransfers(Bench& bench)
             for (int i = 0; i < 2; ++i) {
                 last[i] = line.run(directions[i], lists[i], file.path());
                 runMs[i].append(last[i].seconds * 1e3);
-                baselineMs[i].append(1e3 * (tcp ? rawTcpSeconds(last[i].bytes)
+                baselineMs[i].append(1e3 * (tcp ? replayTcpSeconds(line.tcp->takeTurns())
                                                 : rawSerialSeconds(last[i].bytes, kBaud)));
             }
         for (int i = 0; i < 2; ++i) {
