@@ -31,7 +31,8 @@ Result<PlanIndex> PlanIndex::read(dao::Database& work)
 
 Result<PlanIndex> PlanIndex::readFromTable(dao::Database& work)
 {
-    auto rows = work.openQuery(QStringLiteral("SELECT * FROM \"724\" ORDER BY rowid"));
+    // The rowid first, then the plan's fields by position.
+    auto rows = work.openQuery(QStringLiteral("SELECT rowid, * FROM \"724\" ORDER BY rowid"));
     if (!rows)
         return rows.error();
     PlanIndex plan;
@@ -39,14 +40,16 @@ Result<PlanIndex> PlanIndex::readFromTable(dao::Database& work)
     plan.m_records.reserve(rows->recordCount());
     plan.m_byPort.reserve(rows->recordCount());
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
-        if (rows->value(0).isNull())
+        if (rows->value(1).isNull())
             continue; // a record without a port names nothing
         Record record;
-        record.port = rows->value(0).toInt();
-        if (!rows->value(1).isNull())
-            record.device = rows->value(1).toInt();
-        const QString stored1 = rows->value(2).toString();
-        const QString stored2 = rows->value(3).toString();
+        record.rowid = rows->value(0).toLongLong();
+        record.port = rows->value(1).toInt();
+        record.storedDevice = rows->value(2);
+        if (!record.storedDevice.isNull())
+            record.device = record.storedDevice.toInt();
+        const QString stored1 = rows->value(3).toString();
+        const QString stored2 = rows->value(4).toString();
         record.tenant1_no = stored1.trimmed();
         if (!record.tenant1_no.isEmpty())
             record.tenant1_stored = stored1;
@@ -106,4 +109,10 @@ std::optional<int> PlanIndex::portOf(const QString& number, int tenant) const
     if (found == m_byNumber[tenant].cend())
         return std::nullopt;
     return *found;
+}
+
+const PlanIndex::Record* PlanIndex::firstRecord(int port) const
+{
+    const auto found = m_byPort.constFind(port);
+    return found == m_byPort.cend() ? nullptr : &m_records.at(*found);
 }

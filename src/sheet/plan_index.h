@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include "platform/result.h"
 
@@ -53,14 +54,18 @@ public:
     /// Every record, in table order.
     struct Record
     {
+        qint64 rowid = -1;
         int port = 0;
         std::optional<int> device;
+        QVariant storedDevice; // as read, for a save that writes it back
         QString tenant1_no; // trimmed, "" for none
         QString tenant2_no;
         QString tenant1_stored;       // as stored; "" when blank
         int storedLength[2] = {0, 0}; // the numbers' lengths before trimming
     };
     const QList<Record>& records() const { return m_records; }
+    /// The port's first record in table order; none when it has no record.
+    const Record* firstRecord(int port) const;
 
 private:
     static Result<PlanIndex> readFromTable(dao::Database& work);

@@ -27,15 +27,6 @@ bool isWholeNumber(const QVariant& value)
     }
 }
 
-bool sameValue(const QVariant& stored, const QVariant& value)
-{
-    if (stored.isNull() || value.isNull())
-        return stored.isNull() == value.isNull();
-    // Two numbers compare as their texts would, without making them.
-    if (isWholeNumber(stored) && isWholeNumber(value))
-        return stored.toLongLong() == value.toLongLong();
-    return stored.toString() == value.toString();
-}
 
 // The position of each field a save names, looked up once per table rather
 // than once per field and row.
@@ -65,7 +56,7 @@ bool holds(const dao::Recordset& row, const FieldPositions& positions,
 {
     for (const auto& [field, value] : values) {
         const int index = positions.of(field);
-        if (index < 0 || !sameValue(row.value(index), value))
+        if (index < 0 || !sameStoredValue(row.value(index), value))
             return false;
     }
     return true;
@@ -236,7 +227,7 @@ bool holdsJust(dao::Recordset& row, const QList<dao::FieldValues>& rows)
             expected[index] = value;
         }
         for (int i = 0; i < fields.size(); ++i)
-            if (!sameValue(row.value(i), expected.at(i)))
+            if (!sameStoredValue(row.value(i), expected.at(i)))
                 return false;
         row.moveNext();
     }
@@ -350,6 +341,16 @@ Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Cri
     if (auto removed = db.deleteRows(table, key); !removed)
         return removed.error();
     return db.insertRows(table, rows);
+}
+
+bool sameStoredValue(const QVariant& stored, const QVariant& value)
+{
+    if (stored.isNull() || value.isNull())
+        return stored.isNull() == value.isNull();
+    // Two numbers compare as their texts would, without making them.
+    if (isWholeNumber(stored) && isWholeNumber(value))
+        return stored.toLongLong() == value.toLongLong();
+    return stored.toString() == value.toString();
 }
 
 } // namespace tablewrites

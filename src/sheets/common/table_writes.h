@@ -66,6 +66,10 @@ Result<QVariantList> updateExisting(dao::Database& db, const QString& table,
 Result<void> keepListed(dao::Database& db, const QString& table, const QStringList& keyFields,
                         const QList<QVariantList>& shown, const QList<QVariantList>& kept);
 
+/// Whether a stored value already holds `value` as these writes compare
+/// them: both Null, or the same text (two whole numbers, the same number).
+bool sameStoredValue(const QVariant& stored, const QVariant& value);
+
 /// Replaces the rows meeting `key` by `rows`, in their order.
 Result<void> replaceRows(dao::Database& db, const QString& table, const dao::Criteria& key,
                          const QList<dao::FieldValues>& rows);

@@ -264,14 +264,28 @@ Result<void> rebuildSlots(SheetContext& context, const KindCardLayout& layout, i
 }
 
 // The device memory holds for every base port of the kind, into the port's
-// record of the numbering plan (the completion wrote 9991's). Gives the
-// ports the numbering plan has.
-Result<QVariantList> writePlanDevices(SheetContext& context, const KindCardLayout& layout)
+// first record of the numbering plan (the completion wrote 9991's), by the
+// rowid `plan` was read with: the save has just read the plan whole, and
+// nothing since has added, removed or moved a record or written a device.
+// Gives the ports the numbering plan has.
+Result<QVariantList> writePlanDevices(SheetContext& context, const KindCardLayout& layout,
+                                      const PlanIndex& plan)
 {
-    QList<tablewrites::KeyedRecord> planned;
-    for (int port = 0; port < layout.basePorts; ++port)
-        planned.append({port, {{kPlanDevice, deviceOf(context.data, true, port)}}, {}});
-    return tablewrites::updateExisting(context.state.gWorkDb, kPlanTable, kPortNo, planned);
+    const QString write =
+        QStringLiteral("UPDATE \"%1\" SET %2 = ? WHERE rowid = ?").arg(kPlanTable, kPlanDevice);
+    QVariantList found;
+    for (int port = 0; port < layout.basePorts; ++port) {
+        const PlanIndex::Record* record = plan.firstRecord(port);
+        if (!record)
+            continue;
+        found.append(port);
+        const int device = deviceOf(context.data, true, port);
+        if (tablewrites::sameStoredValue(record->storedDevice, device))
+            continue;
+        if (auto written = context.state.gWorkDb.execute(write, {device, record->rowid}); !written)
+            return written.error();
+    }
+    return found;
 }
 
 // A station number and the port it stands on, as the messages name it:
@@ -285,13 +299,11 @@ QString numberOnPort(const AppState& state, const QString& number, int port)
 // The station numbers of ports that had a device and lose it with this
 // save, each with its port. The numbering plan keeps them, as an emptied
 // slot leaves them; the user is told, since no one can be reached on them.
-Result<QStringList> numbersLeftWithoutCard(SheetContext& context, const KindCardLayout& layout)
+QStringList numbersLeftWithoutCard(SheetContext& context, const KindCardLayout& layout,
+                                   const PlanIndex& plan)
 {
-    auto plan = PlanIndex::read(context.state.gWorkDb);
-    if (!plan)
-        return plan.error();
     QStringList numbers;
-    for (const PlanIndex::Record& record : plan->records()) {
+    for (const PlanIndex::Record& record : plan.records()) {
         if (record.port >= layout.basePorts || record.device.value_or(kNoDevice) == kNoDevice ||
             deviceOf(context.data, true, record.port) != kNoDevice)
             continue;
@@ -317,11 +329,9 @@ struct KeptNumberTaken
 // holds a number that collides with one: then the card's port loses it, so
 // that no number stands on two ports that can be reached. Ports coming back
 // are looked at in table order, each against those before it as well.
-Result<QList<KeptNumberTaken>> keptNumbersTaken(SheetContext& context, const KindCardLayout& layout)
+QList<KeptNumberTaken> keptNumbersTaken(SheetContext& context, const KindCardLayout& layout,
+                                        const PlanIndex& plan)
 {
-    auto plan = PlanIndex::read(context.state.gWorkDb);
-    if (!plan)
-        return plan.error();
     const SheetData& data = context.data;
     auto deviceAfter = [&](const PlanIndex::Record& record) {
         return record.port < layout.basePorts ? deviceOf(data, true, record.port)
@@ -337,11 +347,11 @@ Result<QList<KeptNumberTaken>> keptNumbersTaken(SheetContext& context, const Kin
             return tenant == 0 ? record.tenant1_no : record.tenant2_no;
         };
         QList<std::pair<int, QString>> held;
-        for (const PlanIndex::Record& record : plan->records())
+        for (const PlanIndex::Record& record : plan.records())
             if (deviceAfter(record) != kNoDevice && !comesBack(record) &&
                 !numberOf(record).isEmpty())
                 held.append({record.port, numberOf(record)});
-        for (const PlanIndex::Record& record : plan->records()) {
+        for (const PlanIndex::Record& record : plan.records()) {
             const QString number = numberOf(record);
             if (!comesBack(record) || number.isEmpty())
                 continue;
@@ -551,24 +561,24 @@ Result<void> saveCardLayout(SheetContext& context, int, int, int group)
     if (auto rebuilt = rebuildSlots(context, *layout, shownCabinet(state.gSystemKind, group));
         !rebuilt)
         return rebuilt;
-    auto leftWithoutCard = numbersLeftWithoutCard(context, *layout);
-    if (!leftWithoutCard)
-        return leftWithoutCard.error();
-    auto taken = keptNumbersTaken(context, *layout);
-    if (!taken)
-        return taken.error();
-    if (auto cleared = clearTakenNumbers(state.gWorkDb, *taken); !cleared)
+    // The plan as the completion left it, for the numbers and the devices.
+    const auto plan = PlanIndex::read(state.gWorkDb);
+    if (!plan)
+        return plan.error();
+    const QStringList leftWithoutCard = numbersLeftWithoutCard(context, *layout, *plan);
+    const QList<KeptNumberTaken> taken = keptNumbersTaken(context, *layout, *plan);
+    if (auto cleared = clearTakenNumbers(state.gWorkDb, taken); !cleared)
         return cleared;
-    auto planned = writePlanDevices(context, *layout);
+    auto planned = writePlanDevices(context, *layout, *plan);
     if (!planned)
         return planned.error();
-    if (!leftWithoutCard->isEmpty())
-        context.afterCommit.add([&context, numbers = *leftWithoutCard] {
+    if (!leftWithoutCard.isEmpty())
+        context.afterCommit.add([&context, numbers = leftWithoutCard] {
             context.ui.messages().inform(GetLangText(context.state, kNumbersOnNoCardText) + kCrLf +
                                          numbers.join(QStringLiteral(", ")));
         });
-    if (!taken->isEmpty())
-        context.afterCommit.add([&context, taken = *taken] {
+    if (!taken.isEmpty())
+        context.afterCommit.add([&context, taken] {
             const AppState& shown = context.state;
             QStringList lines;
             for (const KeptNumberTaken& number : taken)
@@ -581,7 +591,7 @@ Result<void> saveCardLayout(SheetContext& context, int, int, int group)
 
     // Memory follows once the file has the devices and the numbers.
     context.afterCommit.add([&data = context.data, ports = *planned,
-                             devices = context.data.gCardPortType, taken = *taken] {
+                             devices = context.data.gCardPortType, taken] {
         cardTablesSaved(data);
         if (!ports.isEmpty() || !taken.isEmpty())
             data.cardLayoutChanged = true;
