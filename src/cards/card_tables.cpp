@@ -11,6 +11,7 @@
 #include "platform/dao/dao_error.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "sheet/card_slot_cells.h"
 #include "sheet/sheet_context.h"
 #include "sheet/sheet_data.h"
 #include "sheets/common/table_writes.h"
@@ -163,13 +164,6 @@ Result<void> completeSlots(dao::Database& db, const KindCardLayout& layout)
     return {};
 }
 
-// The device the layout in memory holds for a port; none past it.
-int heldDevice(const SheetData& data, int port)
-{
-    return port >= 0 && size_t(port) < data.gCardPortType.size() ? data.gCardPortType[size_t(port)]
-                                                                  : kCardTablesNoDevice;
-}
-
 // Adds the missing ports; a port that has its record keeps it as it is,
 // unless `held` is given: then each base port's record takes the device it
 // holds, in the same pass over the table.
@@ -184,7 +178,7 @@ Result<void> completePorts(dao::Database& db, const KindCardLayout& layout, cons
             dao::FieldValues added{{QStringLiteral("cabinet"), run.cabinet},
                                    {QStringLiteral("slot"), run.slot}};
             if (writesHeld) {
-                values.append({kDeviceId, heldDevice(*held, port)});
+                values.append({kDeviceId, deviceOfPort(*held, port)});
                 inRuns[size_t(port)] = true;
             } else {
                 added.prepend({kDeviceId, run.device});
@@ -199,7 +193,7 @@ Result<void> completePorts(dao::Database& db, const KindCardLayout& layout, cons
     QList<tablewrites::KeyedRecord> outside;
     for (int port = 0; held && port < layout.basePorts; ++port)
         if (!inRuns[size_t(port)])
-            outside.append({port, {{kDeviceId, heldDevice(*held, port)}}, {}});
+            outside.append({port, {{kDeviceId, deviceOfPort(*held, port)}}, {}});
     if (auto written = tablewrites::updateExisting(db, kPortTable, kPortNo, outside); !written)
         return written.error();
     return {};

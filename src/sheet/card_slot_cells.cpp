@@ -23,12 +23,6 @@ constexpr int kCardSlotCellsNoDevice = 255;
 // device "none" (device 255).
 constexpr int kNamedEmptyCard = 47;
 
-int deviceOfPort(const SheetData& data, int port)
-{
-    return port >= 0 && size_t(port) < data.gCardPortType.size() ? data.gCardPortType[size_t(port)]
-                                                                 : kCardSlotCellsNoDevice;
-}
-
 // The port_info row of a cabinet's slot in the kind's hardware family;
 // none (EOF) for a slot the family does not have.
 dao::Recordset slotRowOf(SheetContext& context, int cabinet, int slot)
@@ -79,6 +73,12 @@ void listPortsOfSlot(SheetContext& context, int cabinet, int slot)
 }
 
 } // namespace
+
+int deviceOfPort(const SheetData& data, int port)
+{
+    return port >= 0 && size_t(port) < data.gCardPortType.size() ? data.gCardPortType[size_t(port)]
+                                                                 : kCardSlotCellsNoDevice;
+}
 
 int cardInSlot(const SheetData& data, int cabinet, int slot)
 {

@@ -12,6 +12,10 @@ int cardDefineFamily(int systemKind);
 /// one outside the table.
 int cardInSlot(const SheetData& data, int cabinet, int slot);
 
+/// The device on a port (gCardPortType); 255 for none or a port outside
+/// the table.
+int deviceOfPort(const SheetData& data, int port);
+
 /// Empties a cabinet's slot of the card layout held in memory, as blanking
 /// its card cell does: no card, and no device on the ports the hardware
 /// family gives the slot. A slot the family does not have is left as it

@@ -36,6 +36,18 @@ Result<Statement> prepareOn(const std::shared_ptr<Connection>& connection, const
     return Statement::prepareBound(*connection, sql, values);
 }
 
+// Runs `statements` in one transaction: all of them or none.
+Result<void> runInTransaction(Database& db, const QStringList& statements)
+{
+    auto tx = db.transaction();
+    if (!tx)
+        return tx.error();
+    for (const QString& statement : statements)
+        if (auto done = db.execute(statement); !done)
+            return done.error();
+    return tx->commit();
+}
+
 } // namespace
 
 Database::Database() = default;
@@ -711,10 +723,10 @@ Result<void> Database::copyTableFrom(const QString& sourcePath, const QString& t
     if (!createSql.trimmed().startsWith(u"CREATE TABLE", Qt::CaseInsensitive))
         return makeError(DaoErrc::SqlError, QStringLiteral("unexpected definition of ") + table);
 
-    return runWithAttached(sourcePath, [&table, &createSql](const QString& source) {
-        return QStringList{createSql, QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2.%1 "
-                                                     "ORDER BY rowid")
-                                          .arg(quoteIdentifier(table), source)};
+    return withAttached(sourcePath, [&](const QString& source) {
+        return runInTransaction(*this, {createSql, QStringLiteral("INSERT INTO main.%1 SELECT * "
+                                                                  "FROM %2.%1 ORDER BY rowid")
+                                                       .arg(quoteIdentifier(table), source)});
     });
 }
 
@@ -731,7 +743,6 @@ Result<void> Database::replaceRowsFrom(const QString& sourcePath, const QString&
 Result<QList<std::pair<QString, Error>>> Database::replaceRowsFrom(const QString& sourcePath,
                                                                    const QStringList& tables)
 {
-    static const QString alias = QStringLiteral("varnik_copy_source");
     QList<std::pair<QString, Error>> failures;
     // Our columns before the source is attached: a table we lack must not
     // be found in it.
@@ -747,79 +758,57 @@ Result<QList<std::pair<QString, Error>>> Database::replaceRowsFrom(const QString
     }
     if (std::none_of(ours.cbegin(), ours.cend(), [](const auto& here) { return here; }))
         return failures;
+
+    // The columns both have, copied by name; TableNotFound where the source
+    // lacks the table.
+    auto replace = [&](const QString& source, const QString& table,
+                       const QList<FieldDef>& ourFields) -> Result<void> {
+        auto theirs = openQuery(QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2)"),
+                                {table, source});
+        if (!theirs)
+            return theirs.error();
+        if (theirs->isEOF())
+            return makeError(DaoErrc::TableNotFound, sourcePath + u':' + table);
+        QStringList theirNames;
+        for (; !theirs->isEOF(); theirs->moveNext())
+            theirNames.append(theirs->value(0).toString());
+        QStringList shared;
+        for (const FieldDef& field : ourFields)
+            if (theirNames.contains(field.name, Qt::CaseInsensitive))
+                shared.append(quoteIdentifier(field.name));
+        const QString quoted = quoteIdentifier(table);
+        QStringList statements{QStringLiteral("DELETE FROM main.") + quoted};
+        if (!shared.isEmpty())
+            statements << QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 "
+                                         "ORDER BY rowid")
+                              .arg(quoted, shared.join(u", "), source);
+        return runInTransaction(*this, statements);
+    };
     // The source is read once for all the tables; each table is still
     // replaced all or nothing, on its own.
+    auto attached = withAttached(sourcePath, [&](const QString& source) -> Result<void> {
+        for (int i = 0; i < tables.size(); ++i)
+            if (ours.at(i))
+                if (auto replaced = replace(source, tables.at(i), *ours.at(i)); !replaced)
+                    failures.append({tables.at(i), replaced.error()});
+        return {};
+    });
+    if (!attached)
+        return attached.error();
+    return failures;
+}
+
+Result<void> Database::withAttached(const QString& sourcePath,
+                                   const std::function<Result<void>(const QString& source)>& work)
+{
+    static const QString alias = QStringLiteral("varnik_copy_source");
+    // An attach would make a file that is not there.
     if (!QFileInfo::exists(sourcePath))
         return makeError(DaoErrc::FileNotFound, sourcePath);
     if (auto attached = execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {sourcePath});
         !attached)
         return attached.error();
-    for (int i = 0; i < tables.size(); ++i) {
-        if (!ours.at(i))
-            continue;
-        const QString& table = tables.at(i);
-        auto replaced = [&]() -> Result<void> {
-            auto theirs = Statement::prepareBound(
-                *m_connection,
-                QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2) ORDER BY cid"),
-                {table, alias});
-            if (!theirs)
-                return theirs.error();
-            QStringList theirNames;
-            auto read = theirs->forEachRow(
-                [&](const Statement& row) { theirNames.append(row.column(0).toString()); });
-            if (!read)
-                return read.error();
-            if (theirNames.isEmpty())
-                return makeError(DaoErrc::TableNotFound, sourcePath + u':' + table);
-            QStringList shared;
-            for (const FieldDef& field : *ours.at(i))
-                if (theirNames.contains(field.name, Qt::CaseInsensitive))
-                    shared.append(quoteIdentifier(field.name));
-            const QString quoted = quoteIdentifier(table);
-            auto tx = transaction();
-            if (!tx)
-                return tx.error();
-            if (auto emptied = execute(QStringLiteral("DELETE FROM main.") + quoted); !emptied)
-                return emptied.error();
-            if (!shared.isEmpty())
-                if (auto copied =
-                        execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 "
-                                               "ORDER BY rowid")
-                                    .arg(quoted, shared.join(u", "), alias));
-                    !copied)
-                    return copied.error();
-            return tx->commit();
-        }();
-        if (!replaced)
-            failures.append({table, replaced.error()});
-    }
-    (void)execute(QStringLiteral("DETACH DATABASE ") + alias);
-    return failures;
-}
-
-Result<void>
-Database::runWithAttached(const QString& sourcePath,
-                          const std::function<QStringList(const QString& source)>& statements)
-{
-    static const QString alias = QStringLiteral("varnik_copy_source");
-    if (auto attached = execute(QStringLiteral("ATTACH DATABASE ? AS ") + alias, {sourcePath});
-        !attached)
-        return attached.error();
-    Result<void> outcome;
-    {
-        auto tx = transaction();
-        if (!tx)
-            outcome = tx.error();
-        for (const QString& statement : statements(alias)) {
-            if (!outcome)
-                break;
-            if (auto done = execute(statement); !done)
-                outcome = done.error();
-        }
-        if (outcome && tx)
-            outcome = tx->commit();
-    }
+    Result<void> outcome = work(alias);
     (void)execute(QStringLiteral("DETACH DATABASE ") + alias);
     return outcome;
 }

@@ -189,11 +189,10 @@ public:
 private:
     explicit Database(std::shared_ptr<detail::Connection> connection);
     Result<void> rebuildTable(const QString& table, const QList<FieldDef>& newFields);
-    /// Runs `statements` in one transaction with the file at `sourcePath`
-    /// attached under the name they are given; detached again after.
-    Result<void>
-    runWithAttached(const QString& sourcePath,
-                    const std::function<QStringList(const QString& source)>& statements);
+    /// Runs `work` with the file at `sourcePath` attached under the name it
+    /// is given; detached again after. FileNotFound when there is no file.
+    Result<void> withAttached(const QString& sourcePath,
+                              const std::function<Result<void>(const QString& source)>& work);
 
     std::shared_ptr<detail::Connection> m_connection;
 };

@@ -87,15 +87,12 @@ public:
         m_byNumber = std::all_of(records.cbegin(), records.cend(), [](const auto& record) {
             return record.key.size() == 1 && isWholeNumber(record.key.constFirst());
         });
-        for (int i = 0; i < records.size(); ++i) {
-            if (m_byNumber)
-                m_numbers.insert(records.at(i).key.constFirst().toLongLong(), i);
-            else
-                m_texts.insert(keyText(records.at(i).key), i);
+        // From the last record back: the first met of a key is the one it names.
+        for (int i = int(records.size()) - 1; i >= 0; --i) {
+            const QVariantList& key = records.at(i).key;
+            m_named[i] = m_byNumber ? name(m_numbers, key.constFirst().toLongLong(), i)
+                                    : name(m_texts, keyText(key), i);
         }
-        for (int i = 0; i < records.size(); ++i)
-            m_named[i] = m_byNumber ? m_numbers.value(records.at(i).key.constFirst().toLongLong())
-                                    : m_texts.value(keyText(records.at(i).key));
         m_left = int(m_byNumber ? m_numbers.size() : m_texts.size());
     }
 
@@ -135,6 +132,15 @@ private:
         if (!ok || QString::number(number) != text)
             return std::nullopt;
         return number;
+    }
+    // The record `key` names: `record`, unless a later one named it first.
+    template <typename Key>
+    static int name(QHash<Key, int>& keys, const Key& key, int record)
+    {
+        if (const auto named = keys.constFind(key); named != keys.cend())
+            return *named;
+        keys.insert(key, record);
+        return record;
     }
     template <typename Key>
     static std::optional<int> lookUp(const QHash<Key, int>& keys, const Key& key)

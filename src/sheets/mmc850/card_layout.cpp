@@ -148,9 +148,7 @@ int cardOf(const SheetData& data, bool hasCards, int cabinet, int slot)
 
 int deviceOf(const SheetData& data, bool hasCards, int port)
 {
-    if (!hasCards || port < 0 || size_t(port) >= data.gCardPortType.size())
-        return kNoDevice;
-    return data.gCardPortType[size_t(port)];
+    return hasCards ? deviceOfPort(data, port) : kNoDevice;
 }
 
 // The ports of a card: its first row of the kind's family, whatever the
