@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include <malloc.h>
 
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSettings>
 
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
@@ -31,12 +33,19 @@ constexpr int kWarmUpRounds = 3;
 constexpr int kLeastRounds = 15;
 constexpr double kLeastTotalMs = 1500;
 constexpr int kMostRounds = 1000;
-// A figure whose baseline ran this much slower or faster in the second half
-// of its rounds than in the first was timed while the machine changed pace
-// (another guest on the host, a frequency step): it is timed again, up to
-// the last attempt, and the steadiest attempt stands.
-constexpr double kMostBaselineDrift = 0.05;
-constexpr int kMostAttempts = 3;
+// The host has spells, of a minute or so, in which memory and the kernel's
+// work take half as long again while arithmetic keeps its pace; a piece of
+// work and its baseline are slowed unequally then, and a figure timed in
+// one lies up to a sixth from the same figure timed outside it. A figure
+// stands when its baseline ran within this share of the fastest this
+// machine has shown for it (kept beside the benches from run to run);
+// otherwise its rounds are taken again until the spell passes, for this
+// long at most, and then the quietest attempt stands.
+constexpr double kQuietMargin = 0.2;
+constexpr double kMostQuietWaitMs = 100'000;
+// Runs in a row without a quiet moment after which a figure's baseline is
+// taken as it now is.
+constexpr int kRunsBeforeNewPace = 2;
 // The heap the allocator keeps, and the largest block it takes from it
 // rather than from the system directly.
 constexpr int kKeptHeapBytes = 512 * 1024 * 1024;
@@ -133,16 +142,78 @@ double medianMs(const Work& work)
 
 namespace {
 
-// How far the median baseline of the later rounds lies from that of the
-// earlier ones, as a share of the smaller.
-double baselineDrift(const QList<double>& baselineMs)
+// The fastest baseline each figure of the benches has had on this machine
+// in a quiet moment, by bench and by the figure's place in it.
+class QuietTimes
 {
-    const qsizetype half = baselineMs.size() / 2;
-    if (half == 0)
-        return 0;
-    const double early = median(baselineMs.first(half));
-    const double late = median(baselineMs.sliced(baselineMs.size() - half));
-    return std::abs(late - early) / std::max(std::min(early, late), 1e-9);
+public:
+    QuietTimes()
+        : m_store(QCoreApplication::applicationDirPath() + QStringLiteral("/bench-quiet-times.ini"),
+                  QSettings::IniFormat)
+    {}
+
+    // The next figure's key: its bench and its place among the bench's.
+    QString nextKey()
+    {
+        return QStringLiteral("%1/%2").arg(QCoreApplication::applicationName()).arg(++m_figures);
+    }
+    std::optional<double> fastestMs(const QString& key) const
+    {
+        const QVariant kept = m_store.value(key);
+        return kept.isValid() ? std::optional(kept.toDouble()) : std::nullopt;
+    }
+    // Keeps a figure's baseline of this run where it is the fastest and ran
+    // in a quiet moment. Without a quiet moment it is kept only in the
+    // second run in a row without one, as the baseline itself or the
+    // machine has changed; one long busy spell leaves the fastest as it was.
+    void keep(const QString& key, double ms, bool quiet)
+    {
+        const QString missedKey = key + QStringLiteral("-runs-without-quiet");
+        const int missed = quiet ? 0 : m_store.value(missedKey, 0).toInt() + 1;
+        const std::optional<double> fastest = fastestMs(key);
+        if (!fastest || (quiet && ms < *fastest) || missed >= kRunsBeforeNewPace)
+            m_store.setValue(key, ms);
+        m_store.setValue(missedKey, missed >= kRunsBeforeNewPace ? 0 : missed);
+        m_store.sync();
+    }
+
+private:
+    QSettings m_store;
+    int m_figures = 0;
+};
+
+QuietTimes& quietTimes()
+{
+    static QuietTimes times;
+    return times;
+}
+
+// The figure of rounds, each run of the work against its own baseline.
+Timing timingOf(const QList<double>& workMs, const QList<double>& baselineMs)
+{
+    QList<double> ratios;
+    for (qsizetype i = 0; i < workMs.size() && i < baselineMs.size(); ++i)
+        ratios.append(workMs.at(i) / baselineMs.at(i));
+    std::sort(ratios.begin(), ratios.end());
+    return {median(workMs), median(baselineMs), quantile(ratios, 0.5), quantile(ratios, 0.25),
+            quantile(ratios, 0.75)};
+}
+
+Timing timeRounds(const Work& work, const Work& baseline)
+{
+    QList<double> workTimes;
+    QList<double> baselineTimes;
+    double total = 0;
+    while (!enoughRounds(workTimes.size(), total)) {
+        // The work first, then its baseline, in every round alike: each run
+        // of the work finds the file as a run of the baseline left it.
+        const double workMs = timedMs(work);
+        const double baselineMs = timedMs(baseline);
+        workTimes.append(workMs);
+        baselineTimes.append(baselineMs);
+        total += workMs + baselineMs;
+    }
+    return timingOf(workTimes, baselineTimes);
 }
 
 } // namespace
@@ -153,40 +224,29 @@ Timing timeAgainst(const Work& work, const Work& baseline)
         timedMs(work);
         timedMs(baseline);
     }
-    Timing steadiest;
-    double steadiestDrift = 0;
-    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
-        QList<double> workTimes;
-        QList<double> baselineTimes;
-        double total = 0;
-        while (!enoughRounds(workTimes.size(), total)) {
-            // The work first, then its baseline, in every round alike: each
-            // run of the work finds the file as a run of the baseline left it.
-            const double workMs = timedMs(work);
-            const double baselineMs = timedMs(baseline);
-            workTimes.append(workMs);
-            baselineTimes.append(baselineMs);
-            total += workMs + baselineMs;
-        }
-        const double drift = baselineDrift(baselineTimes);
-        if (attempt == 0 || drift < steadiestDrift) {
-            steadiest = timingOf(workTimes, baselineTimes);
-            steadiestDrift = drift;
-        }
-        if (steadiestDrift <= kMostBaselineDrift)
-            break;
+    QuietTimes& quiet = quietTimes();
+    const QString key = quiet.nextKey();
+    const std::optional<double> fastest = quiet.fastestMs(key);
+    auto isQuiet = [&](const Timing& attempt) {
+        return !fastest || attempt.baselineMs <= *fastest * (1 + kQuietMargin);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    Timing quietest = timeRounds(work, baseline);
+    bool quietMoment = isQuiet(quietest);
+    double waitedMs = 0;
+    while (!quietMoment && waitedMs < kMostQuietWaitMs) {
+        waitedMs = double(waited.nsecsElapsed()) / 1e6;
+        const Timing attempt = timeRounds(work, baseline);
+        quietMoment = isQuiet(attempt);
+        if (quietMoment || attempt.baselineMs < quietest.baselineMs)
+            quietest = attempt;
     }
-    return steadiest;
-}
-
-Timing timingOf(const QList<double>& workMs, const QList<double>& baselineMs)
-{
-    QList<double> ratios;
-    for (qsizetype i = 0; i < workMs.size() && i < baselineMs.size(); ++i)
-        ratios.append(workMs.at(i) / baselineMs.at(i));
-    std::sort(ratios.begin(), ratios.end());
-    return {median(workMs), median(baselineMs), quantile(ratios, 0.5), quantile(ratios, 0.25),
-            quantile(ratios, 0.75)};
+    Timing timing = quietest;
+    timing.waitedMs = waitedMs;
+    timing.quiet = quietMoment;
+    quiet.keep(key, timing.baselineMs, quietMoment);
+    return timing;
 }
 
 void Report::line(const QString& text)
@@ -213,6 +273,14 @@ void Report::figure(const QString& name, const Timing& timing)
              .arg(name)
              .arg(timing.low, 0, 'f', 2)
              .arg(timing.high, 0, 'f', 2));
+    if (!timing.quiet)
+        line(QStringLiteral("%1: no quiet moment in %2 s, its baseline slower than before")
+                 .arg(name)
+                 .arg(timing.waitedMs / 1e3, 0, 'f', 0));
+    else if (timing.waitedMs > 0)
+        line(QStringLiteral("%1 waited %2 s for a quiet moment")
+                 .arg(name)
+                 .arg(timing.waitedMs / 1e3, 0, 'f', 1));
     m_figures.append({name, timing.ratio});
 }
 
@@ -227,8 +295,7 @@ void Report::printFigures() const
     // significant digits, so that two runs of a small one compare by its
     // value and not by its rounding.
     for (const auto& [name, value] : m_figures) {
-        const int decimals =
-            value > 0 ? std::max(3, 2 - int(std::floor(std::log10(value)))) : 3;
+        const int decimals = value > 0 ? std::max(3, 2 - int(std::floor(std::log10(value)))) : 3;
         std::printf("%s: %.*f\n", qPrintable(name), decimals, value);
     }
     std::fflush(stdout);

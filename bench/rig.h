@@ -66,6 +66,10 @@ struct Timing
     double ratio = 0;
     double low = 0;
     double high = 0;
+    /// How long the rounds were taken again, in milliseconds, waiting for
+    /// the host to be quiet, and whether it was.
+    double waitedMs = 0;
+    bool quiet = true;
 };
 
 /// The median time of `work` in milliseconds, for a baseline that stands
@@ -75,13 +79,9 @@ double medianMs(const Work& work);
 /// Times `work` against `baseline`. Warm-up rounds come first; then rounds
 /// go on until there are enough of them and they have taken long enough
 /// together that one busy moment moves the median little. Where the
-/// baseline changed pace between the earlier and the later rounds, the
-/// rounds are taken again (a few times at most) and the steadiest stand.
+/// baseline ran well slower than it has on this machine before, the rounds
+/// are taken again (for a while at most) and the quietest stand.
 Timing timeAgainst(const Work& work, const Work& baseline);
-
-/// The figure of rounds timed elsewhere, each run of the work against its
-/// own baseline.
-Timing timingOf(const QList<double>& workMs, const QList<double>& baselineMs);
 
 /// The lines of a benchmark: those giving what is measured and the times
 /// behind the figures, printed as they come, then one `name: ratio` per

@@ -6,27 +6,26 @@
 // the turns of the exchange (the bytes one side sends before the other
 // answers); over the serial line the link opens the system's own line, which
 // counts them. Over TCP the baseline is the same turns as plain writes and
-// reads through the relay, in the same event loop, measured after each run:
-// a transfer waits on its turns, and the pace of the loop and the loopback
-// moves both alike. Over the serial line it is the time as many bytes take
-// as one raw stream, paced; each run is also set against the protocol's
-// floor: every byte of its frames, handshakes and answers, both ways, at the
-// line's byte time (10 bits at the baud rate), which no implementation
-// beats. The simulated system answers a frame as soon as its last byte is
-// in, timed from that byte rather than from when this one thread (which runs
-// both ends) got round to it, and its line hands on each byte at its byte
-// time, to the microsecond: as a real system and its line do. What a run
-// takes above the floor is our side, and the pseudo-terminal's own hand-over
-// of each burst.
+// reads through the relay, in the same event loop, measured after each run,
+// and the database work the transfer cannot do without, done plainly: a
+// transfer waits on its turns and works the file, and the pace of the loop,
+// the loopback and the memory moves both alike. Over the serial line it is the time as many bytes
+// take as one raw stream, paced; each run is also set against the protocol's floor: every byte of
+// its frames, handshakes and answers, both ways, at the line's byte time (10 bits at the baud
+// rate), which no implementation beats. The simulated system answers a frame as soon as its last
+// byte is in, timed from that byte rather than from when this one thread (which runs both ends) got
+// round to it, and its line hands on each byte at its byte time, to the microsecond: as a real
+// system and its line do. What a run takes above the floor is our side, and the pseudo-terminal's
+// own hand-over of each burst.
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <memory>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
@@ -59,8 +58,6 @@ constexpr int kPorts = 1000;
 constexpr int kBaud = 115200;
 // Records given to a table of the lists that the template leaves empty.
 constexpr int kRecordsPerTable = 8;
-// Rounds of the TCP transfers, each direction in turn.
-constexpr int kTcpRounds = 7;
 
 using namespace bench;
 
@@ -261,58 +258,110 @@ struct Line
     }
 };
 
-// The time `turns` take as plain writes and reads over the TCP line: the
-// side of each turn writes its bytes at once into the relay, on to a
-// listener standing where the system stands, and the next turn starts when
-// they have all come in. The median of a few replays on fresh connections.
-constexpr int kReplays = 3;
-double replayTcpSeconds(const QList<Turn>& turns)
+// The bare exchange of a transfer over TCP: its turns replayed as plain
+// writes and reads, through a relay like the transfer's, to a listener
+// standing where the system stands.
+class TcpReplay
 {
-    std::unique_ptr<QTcpServer> sink;
-    std::unique_ptr<TcpRelay> relay;
-    std::unique_ptr<QTcpSocket> near;
-    QPointer<QTcpSocket> far;
-    qint64 atSystem = 0;
-    qint64 atLink = 0;
-    auto connectStream = [&] {
-        near.reset();
-        relay.reset();
-        sink = std::make_unique<QTcpServer>();
-        if (!sink->listen(QHostAddress::LocalHost))
+public:
+    // A fresh connection, as each transfer has its own exchange.
+    void connect()
+    {
+        m_near.reset();
+        m_relay.reset();
+        m_sink = std::make_unique<QTcpServer>();
+        if (!m_sink->listen(QHostAddress::LocalHost))
             fail(QStringLiteral("no TCP port for the replay"));
-        relay = std::make_unique<TcpRelay>(sink->serverPort());
-        far = nullptr;
-        QObject::connect(sink.get(), &QTcpServer::newConnection, [&] {
-            far = sink->nextPendingConnection();
-            far->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            QObject::connect(far, &QTcpSocket::readyRead,
-                             [&] { atSystem += far->readAll().size(); });
+        m_relay = std::make_unique<TcpRelay>(m_sink->serverPort());
+        m_far = nullptr;
+        QObject::connect(m_sink.get(), &QTcpServer::newConnection, [this] {
+            m_far = m_sink->nextPendingConnection();
+            m_far->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            QObject::connect(m_far, &QTcpSocket::readyRead,
+                             [this] { m_atSystem += m_far->readAll().size(); });
         });
-        near = std::make_unique<QTcpSocket>();
-        near->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        QObject::connect(near.get(), &QTcpSocket::readyRead,
-                         [&] { atLink += near->readAll().size(); });
-        near->connectToHost(QHostAddress::LocalHost, relay->port());
-        spinUntil([&] { return near->state() == QAbstractSocket::ConnectedState && far; },
+        m_near = std::make_unique<QTcpSocket>();
+        m_near->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        QObject::connect(m_near.get(), &QTcpSocket::readyRead,
+                         [this] { m_atLink += m_near->readAll().size(); });
+        m_near->connectToHost(QHostAddress::LocalHost, m_relay->port());
+        spinUntil([this] { return m_near->state() == QAbstractSocket::ConnectedState && m_far; },
                   "replay connection");
-    };
-    // As long as the transfer itself: a few replays are enough for a median.
-    std::array<double, kReplays> seconds{};
-    for (double& replay : seconds) {
-        connectStream();
-        QElapsedTimer timer;
-        timer.start();
+    }
+
+    // The side of each turn writes its bytes at once; the next turn starts
+    // when they have all come in.
+    void replay(const QList<Turn>& turns)
+    {
         for (const Turn& turn : turns) {
-            qint64& received = turn.toSystem ? atSystem : atLink;
+            qint64& received = turn.toSystem ? m_atSystem : m_atLink;
             received = 0;
-            (turn.toSystem ? near.get() : far.data())->write(QByteArray(int(turn.bytes), 'U'));
+            (turn.toSystem ? m_near.get() : m_far.data())->write(QByteArray(int(turn.bytes), 'U'));
             spinUntil([&] { return received >= turn.bytes; }, "TCP replay");
         }
-        replay = double(timer.nsecsElapsed()) / 1e9;
     }
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[kReplays / 2];
-}
+
+private:
+    std::unique_ptr<QTcpServer> m_sink;
+    std::unique_ptr<TcpRelay> m_relay;
+    std::unique_ptr<QTcpSocket> m_near;
+    QPointer<QTcpSocket> m_far;
+    qint64 m_atSystem = 0;
+    qint64 m_atLink = 0;
+};
+
+// The database work a transfer cannot do without, done plainly through
+// dao::Database: an upload reads each table it sends from the file and
+// writes it into the on-line working copy; a download copies the file
+// beside it, writes each table it read into the copy in one transaction,
+// and copies the copy on.
+class PlainStore
+{
+public:
+    PlainStore(QString file, QStringList tables, QString scratch)
+        : m_file(std::move(file)), m_tables(std::move(tables)), m_scratch(std::move(scratch))
+    {}
+
+    void upload()
+    {
+        const QList<TableRecords> records = readTables(m_file);
+        auto workCopy =
+            checked(dao::Database::open(ProgramPaths::workDbPath()), "the working copy");
+        rewrite(workCopy, records);
+    }
+
+    void download()
+    {
+        // What a download writes: the tables as the last one left them.
+        if (m_downloaded.isEmpty())
+            m_downloaded = readTables(m_file);
+        const QString copyPath = m_scratch + QStringLiteral(".copy");
+        checked(dao::Database::copyFile(m_file, copyPath), "copy the file");
+        {
+            auto copy = checked(dao::Database::open(copyPath), "open the copy");
+            checked(copy.execute(QStringLiteral("PRAGMA synchronous = OFF")), "unsynced");
+            rewrite(copy, m_downloaded);
+        }
+        checked(dao::Database::copyFile(copyPath, m_scratch), "copy the copy on");
+        QFile::remove(copyPath);
+    }
+
+private:
+    QList<TableRecords> readTables(const QString& path) const
+    {
+        auto db = checked(dao::Database::open(path, dao::OpenMode::ReadOnly), "open the file");
+        QList<TableRecords> records;
+        for (const QString& table : m_tables)
+            if (db.hasTable(table))
+                records.append({table, recordsOf(db, table)});
+        return records;
+    }
+
+    QString m_file;
+    QStringList m_tables;
+    QString m_scratch;
+    QList<TableRecords> m_downloaded;
+};
 
 // The protocol's floor: `count` bytes at the serial line's byte time, one
 // after another, since the line is turned around for every answer.
@@ -335,6 +384,8 @@ void wholeTransfers(Bench& bench)
 
     // Every item of both lists ticked.
     TransferEntries lists[2];
+    // The tables of each list that this system has layouts for.
+    QStringList tablesOf[2];
     QSet<QString> tables;
     const TransferDirection directions[2] = {TransferDirection::Upload,
                                              TransferDirection::Download};
@@ -345,7 +396,9 @@ void wholeTransfers(Bench& bench)
         lists[i] = selection.entries();
         for (const TransferEntry& entry : lists[i])
             if (const auto row = chooseDbInfoRow(state, entry.msgId))
-                tables.insert(QString::number(row->mmcNo));
+                tablesOf[i] << QString::number(row->mmcNo);
+        tablesOf[i].removeDuplicates();
+        tables.unite(QSet<QString>(tablesOf[i].cbegin(), tablesOf[i].cend()));
     }
     fillFile(state.gWorkDb, tables);
     state.gWorkDb.close();
@@ -355,7 +408,8 @@ void wholeTransfers(Bench& bench)
 
     bench.line(QStringLiteral("Whole transfers of a full configuration (system kind %1, %2 ports "
                               "numbered); over TCP each against its turns replayed as plain "
-                              "writes through the relay, over serial against the raw stream of "
+                              "writes through the relay and its tables read and written plainly, "
+                              "over serial against the raw stream of "
                               "as many bytes paced at %3 baud, and its floor the bytes both ways "
                               "at %4 us a byte")
                    .arg(kKind)
@@ -367,33 +421,47 @@ void wholeTransfers(Bench& bench)
         const bool tcp = kind == LinkKind::Lan;
         Line line(state, store, kind);
         line.goOnLine();
-        // Over TCP a transfer waits mostly on the system's replies, which the
-        // scheduler moves from run to run: its figure is the median of a few
-        // rounds, the two directions taking turns. The paced serial line
-        // holds still in one run.
-        const int rounds = tcp ? kTcpRounds : 1;
-        QList<double> runMs[2];
-        QList<double> baselineMs[2];
         RunFigures last[2];
-        for (int round = 0; round < rounds; ++round)
-            for (int i = 0; i < 2; ++i) {
-                last[i] = line.run(directions[i], lists[i], file.path());
-                runMs[i].append(last[i].seconds * 1e3);
-                baselineMs[i].append(1e3 * (tcp ? replayTcpSeconds(line.tcp->takeTurns())
-                                                : rawSerialSeconds(last[i].bytes, kBaud)));
-            }
+        auto describe = [&](const QString& name, const RunFigures& run) {
+            bench.line(
+                QStringLiteral("%1: %2 tables, %3 bytes").arg(name).arg(run.tables).arg(run.bytes));
+        };
         for (int i = 0; i < 2; ++i) {
             const QString name = QStringLiteral("transfer %1 %2")
                                      .arg(QLatin1String(tcp ? "tcp" : "serial"),
                                           QLatin1String(directionName(directions[i])));
-            bench.line(QStringLiteral("%1: %2 tables, %3 bytes")
-                           .arg(name)
-                           .arg(last[i].tables)
-                           .arg(last[i].bytes));
+            const Work transfer{[&] {
+                last[i] = line.run(directions[i], lists[i], file.path());
+            }};
             if (tcp) {
-                bench.figure(name, timingOf(runMs[i], baselineMs[i]));
+                // A transfer over TCP waits mostly on the system's replies,
+                // which the scheduler moves from run to run: rounds of runs,
+                // each against its own turns replayed and its tables stored
+                // plainly.
+                QList<Turn> turns;
+                TcpReplay replay;
+                PlainStore plain(file.path(), tablesOf[i], bench.path(QStringLiteral("plain")));
+                const bool upload = directions[i] == TransferDirection::Upload;
+                const Work exchange{[&] {
+                                        replay.replay(turns);
+                                        if (upload)
+                                            plain.upload();
+                                        else
+                                            plain.download();
+                                    },
+                                    [&] {
+                                        turns = line.tcp->takeTurns();
+                                        replay.connect();
+                                    }};
+                const Timing timing = timeAgainst(transfer, exchange);
+                describe(name, last[i]);
+                bench.figure(name, timing);
             } else {
-                bench.figure(name, runMs[i].front(), baselineMs[i].front());
+                // The paced serial line holds still in one run.
+                transfer.run();
+                describe(name, last[i]);
+                bench.figure(name, last[i].seconds * 1e3,
+                             1e3 * rawSerialSeconds(last[i].bytes, kBaud));
                 serialRuns.append({name, last[i]});
             }
         }
