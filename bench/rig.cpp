@@ -33,16 +33,17 @@ constexpr int kWarmUpRounds = 3;
 constexpr int kLeastRounds = 15;
 constexpr double kLeastTotalMs = 1500;
 constexpr int kMostRounds = 1000;
-// The host has spells, of a minute or so, in which memory and the kernel's
-// work take half as long again while arithmetic keeps its pace; a piece of
-// work and its baseline are slowed unequally then, and a figure timed in
-// one lies up to a sixth from the same figure timed outside it. A figure
-// stands when its baseline ran within this share of the fastest this
+// The host has spells, of one to a few minutes, in which memory and the
+// kernel's work take half as long again while arithmetic keeps its pace; a
+// piece of work and its baseline are slowed unequally then, and a figure
+// timed in one lies up to a sixth from the same figure timed outside it. A
+// figure stands when its baseline ran within this share of the fastest this
 // machine has shown for it (kept beside the benches from run to run);
-// otherwise its rounds are taken again until the spell passes, for this
-// long at most, and then the quietest attempt stands.
+// otherwise its rounds are taken again until the spell passes (spells of
+// three and a half minutes have been seen), for this long at most, and then
+// the quietest attempt stands.
 constexpr double kQuietMargin = 0.2;
-constexpr double kMostQuietWaitMs = 100'000;
+constexpr double kMostQuietWaitMs = 300'000;
 // Runs in a row without a quiet moment after which a figure's baseline is
 // taken as it now is.
 constexpr int kRunsBeforeNewPace = 2;
