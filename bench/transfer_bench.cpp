@@ -9,14 +9,16 @@
 // reads through the relay, in the same event loop, measured after each run,
 // and the database work the transfer cannot do without, done plainly: a
 // transfer waits on its turns and works the file, and the pace of the loop,
-// the loopback and the memory moves both alike. Over the serial line it is the time as many bytes
-// take as one raw stream, paced; each run is also set against the protocol's floor: every byte of
-// its frames, handshakes and answers, both ways, at the line's byte time (10 bits at the baud
-// rate), which no implementation beats. The simulated system answers a frame as soon as its last
-// byte is in, timed from that byte rather than from when this one thread (which runs both ends) got
-// round to it, and its line hands on each byte at its byte time, to the microsecond: as a real
-// system and its line do. What a run takes above the floor is our side, and the pseudo-terminal's
-// own hand-over of each burst.
+// the loopback and the memory moves both alike. Over the serial line it is
+// the time as many bytes take as one raw stream, paced; each run is also set
+// against the protocol's floor: every byte of its frames, handshakes and
+// answers, both ways, at the line's byte time (10 bits at the baud rate),
+// which no implementation beats. The simulated system answers a frame as
+// soon as its last byte is in, timed from that byte rather than from when
+// this one thread (which runs both ends) got round to it, and its line hands
+// on each byte at its byte time, to the microsecond: as a real system and
+// its line do. What a run takes above the floor is our side, and the
+// pseudo-terminal's own hand-over of each burst.
 
 #include <algorithm>
 #include <functional>
@@ -409,9 +411,8 @@ void wholeTransfers(Bench& bench)
     bench.line(QStringLiteral("Whole transfers of a full configuration (system kind %1, %2 ports "
                               "numbered); over TCP each against its turns replayed as plain "
                               "writes through the relay and its tables read and written plainly, "
-                              "over serial against the raw stream of "
-                              "as many bytes paced at %3 baud, and its floor the bytes both ways "
-                              "at %4 us a byte")
+                              "over serial against the raw stream of as many bytes paced at %3 "
+                              "baud, and its floor the bytes both ways at %4 us a byte")
                    .arg(kKind)
                    .arg(kPorts)
                    .arg(kBaud)

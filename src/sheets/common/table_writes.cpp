@@ -27,7 +27,6 @@ bool isWholeNumber(const QVariant& value)
     }
 }
 
-
 // The position of each field a save names, looked up once per table rather
 // than once per field and row.
 class FieldPositions
@@ -134,8 +133,7 @@ private:
         return number;
     }
     // The record `key` names: `record`, unless a later one named it first.
-    template <typename Key>
-    static int name(QHash<Key, int>& keys, const Key& key, int record)
+    template <typename Key> static int name(QHash<Key, int>& keys, const Key& key, int record)
     {
         if (const auto named = keys.constFind(key); named != keys.cend())
             return *named;
