@@ -20,4 +20,14 @@ public:
     /// Replaces the first line (a running byte count, for instance).
     virtual void setFirstLine(const QString& line) = 0;
     virtual void setCancelVisible(bool visible) = 0;
+    /// Says that the wait under way is alive (the attempt it is on, the
+    /// seconds it has left), after the first line; empty takes it away.
+    /// The next ShowWaitMessage starts without it.
+    virtual void setLife(const QString& life) = 0;
 };
+
+/// The first line as the wait window shows it with `life` after it.
+inline QString lineWithLife(const QString& line, const QString& life)
+{
+    return life.isEmpty() ? line : line + QStringLiteral("  (") + life + u')';
+}

@@ -149,7 +149,9 @@ void WaitWindow::ShowWaitMessage(const QString& line1, const QString& line2)
     if (m_mainWindow)
         m_mainWindow->setEnabled(false);
     setProgress(0);
-    m_lines[0]->setText(QStringLiteral("  ") + line1);
+    m_firstLine = QStringLiteral("  ") + line1;
+    m_life.clear();
+    m_lines[0]->setText(m_firstLine);
     m_lines[1]->setText(QStringLiteral("  ") + line2);
     if (!m_watch)
         m_watch = std::make_unique<DialogWatch>(m_window);
@@ -194,8 +196,18 @@ void WaitWindow::setProgress(double value)
 
 void WaitWindow::setFirstLine(const QString& line)
 {
-    if (m_window)
-        m_lines[0]->setText(line);
+    if (!m_window)
+        return;
+    m_firstLine = line;
+    m_lines[0]->setText(lineWithLife(m_firstLine, m_life));
+}
+
+void WaitWindow::setLife(const QString& life)
+{
+    if (!m_window)
+        return;
+    m_life = life;
+    m_lines[0]->setText(lineWithLife(m_firstLine, m_life));
 }
 
 void WaitWindow::setCancelVisible(bool visible)

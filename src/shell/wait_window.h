@@ -33,6 +33,7 @@ public:
     void setProgress(double value) override;
     void setFirstLine(const QString& line) override;
     void setCancelVisible(bool visible) override;
+    void setLife(const QString& life) override;
 
     /// The window while it is up (tests look at it).
     QWidget* window() const { return m_window; }
@@ -51,6 +52,9 @@ private:
     QPointer<QWidget> m_mainWindow;
     QPointer<QWidget> m_window;
     QLabel* m_lines[2] = {nullptr, nullptr};
+    /// The first line without the life of the wait, and that life.
+    QString m_firstLine;
+    QString m_life;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cancel = nullptr;
     double m_max = 100.0;

@@ -47,6 +47,14 @@ public:
     }
     void setFirstLine(const QString&) override {}
     void setCancelVisible(bool visible) override { cancelVisible = visible; }
+    /// What the waits said of themselves while the window was up, each
+    /// change once.
+    QStringList lives;
+    void setLife(const QString& life) override
+    {
+        if (shown && !life.isEmpty() && (lives.isEmpty() || lives.constLast() != life))
+            lives << life;
+    }
 };
 
 // Message boxes, recorded as "text / title" and answered OK.
@@ -107,6 +115,8 @@ inline void addTextNumbers(AppState& state)
         state.gLangTexts.insert(number, 0, QString::number(number));
     state.gLangTexts.insert(9564, 0, QStringLiteral("9564 %1 %2"));
     state.gLangTexts.insert(9589, 0, QStringLiteral("9589 %1"));
+    state.gLangTexts.insert(9620, 0, QStringLiteral("9620 %1 %2"));
+    state.gLangTexts.insert(9621, 0, QStringLiteral("9621 %1"));
 }
 
 // A link and a simulated system on one line kind, with the shared state and

@@ -45,6 +45,7 @@ private slots:
     void waitWindowDisablesTheMainWindow();
     void waitWindowStaysAwayDuringATransfer();
     void waitWindowCancelRaisesTheFlag();
+    void waitWindowShowsTheLifeOfAWait();
     void messagesRaisedUnderTheWaitWindowAreAboveIt();
     void fileOpenStateUpgradesAndReopensTheFile_data();
     void fileOpenStateUpgradesAndReopensTheFile();
@@ -244,6 +245,27 @@ void MainWindowTest::waitWindowStaysAwayDuringATransfer()
     m_state->gTransferMode = 0;
     wait.HideWaitMessage();
     QVERIFY(!wait.isShown());
+}
+
+// The attempt and seconds left of a wait follow the first line, whatever
+// that line becomes, and go with the next show.
+void MainWindowTest::waitWindowShowsTheLifeOfAWait()
+{
+    auto& wait = static_cast<WaitWindow&>(m_window->waitIndicator());
+    wait.setLife(QStringLiteral("attempt 1 of 10")); // nothing up: nothing to show it in
+    QVERIFY(!wait.window());
+    wait.ShowWaitMessage(QStringLiteral("Sending"), QStringLiteral("two"));
+    wait.setLife(QStringLiteral("attempt 2 of 10, 15 s left"));
+    QCOMPARE(wait.line(0)->text(), QStringLiteral("  Sending  (attempt 2 of 10, 15 s left)"));
+    QCOMPARE(wait.line(1)->text(), QStringLiteral("  two"));
+    wait.setFirstLine(QStringLiteral("Block 2"));
+    QCOMPARE(wait.line(0)->text(), QStringLiteral("Block 2  (attempt 2 of 10, 15 s left)"));
+    wait.setLife(QString());
+    QCOMPARE(wait.line(0)->text(), QStringLiteral("Block 2"));
+    wait.setLife(QStringLiteral("14 s left"));
+    wait.ShowWaitMessage(QStringLiteral("Reading"), QString());
+    QCOMPARE(wait.line(0)->text(), QStringLiteral("  Reading"));
+    wait.HideWaitMessage();
 }
 
 void MainWindowTest::waitWindowCancelRaisesTheFlag()

@@ -159,6 +159,9 @@ class RecordingWait : public WaitIndicator
 {
 public:
     QStringList shown;
+    /// The first line each time it changed while the window was up, as the
+    /// window shows it (with the life of the wait after it).
+    QStringList firstLines;
     bool up = false;
     double progress = 0;
     /// Whether the window offered Cancel while it was up, and what the
@@ -170,12 +173,21 @@ public:
     {
         shown << line1 + u'|' + line2;
         up = true;
+        m_line = line1;
+        m_life.clear();
+        showFirstLine();
     }
     void HideWaitMessage() override { up = false; }
     bool isShown() const override { return up; }
     void setProgressMax(double) override {}
     void setProgress(double value) override { progress = value; }
-    void setFirstLine(const QString&) override {}
+    void setFirstLine(const QString& line) override
+    {
+        if (!up)
+            return;
+        m_line = line;
+        showFirstLine();
+    }
     void setCancelVisible(bool visible) override
     {
         if (!visible || !up)
@@ -184,6 +196,24 @@ public:
         if (onCancelOffered)
             onCancelOffered();
     }
+    void setLife(const QString& life) override
+    {
+        if (!up)
+            return;
+        m_life = life;
+        showFirstLine();
+    }
+
+private:
+    void showFirstLine()
+    {
+        const QString line = lineWithLife(m_line, m_life);
+        if (firstLines.isEmpty() || firstLines.constLast() != line)
+            firstLines << line;
+    }
+
+    QString m_line;
+    QString m_life;
 };
 
 // The main window as the rest of the program sees it, recording the states
