@@ -6,6 +6,9 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (6021, 'Preparing the mod
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (6026, 'Going off-line');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (6027, 'Logging in to the telephone system');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9207, 'Dialling');
+-- After the first line while a wait runs, so that it shows it is alive.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9620, 'attempt %1 of %2');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9621, '%1 s left');
 
 -- Opening the link.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2144, 'The telephone number is missing, is not in the site directory, or cannot be dialled. Check the number, or the modem site in the link settings.');

@@ -106,15 +106,19 @@ bool TelephoneLink::DialModem(bool test, const QString& testNumber)
     const auto interrupted = [this] {
         return m_state.gUserCancel || m_serial.isLineLost();
     };
-    while (answer.kind == ModemAnswer::Pending && !interrupted() && !deadline.hasExpired()) {
-        comm::waitUntil([&] { return m_serial.bytesAvailable() > 0 || interrupted(); },
-                        std::chrono::milliseconds(deadline.remainingTime()));
-        if (m_serial.bytesAvailable() > 0) {
-            reply += m_serial.read(m_serial.bytesAvailable());
-            answer = classifyModemAnswer(reply);
+    {
+        const WaitLife::Wait dialling(&m_life, deadline);
+        while (answer.kind == ModemAnswer::Pending && !interrupted() && !deadline.hasExpired()) {
+            comm::waitUntil([&] { return m_serial.bytesAvailable() > 0 || interrupted(); },
+                            std::chrono::milliseconds(deadline.remainingTime()));
+            if (m_serial.bytesAvailable() > 0) {
+                reply += m_serial.read(m_serial.bytesAvailable());
+                answer = classifyModemAnswer(reply);
+            }
         }
     }
     --m_exchangeDepth;
+    m_life.refresh();
 
     switch (answer.kind) {
     case ModemAnswer::Connected:

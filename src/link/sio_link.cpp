@@ -6,6 +6,7 @@
 
 #include "link/comm_log.h"
 #include "link/sio_frame.h"
+#include "link/wait_life.h"
 #include "platform/comm/event_wait.h"
 #include "platform/comm/transport.h"
 
@@ -29,13 +30,16 @@ bool SioLink::TxSioFrame(QByteArrayView payload)
 
 bool SioLink::TxSioEnq()
 {
+    WaitLife::Attempts enqs(m_life, kMaxAttempts);
     for (int attempt = 0; attempt < kMaxAttempts && !stopped(); ++attempt) {
-        if (!sendControl(kEnq))
-            return false;
         // Stray bytes on a line with nothing to answer (noise of an open
         // adapter) do not stretch the try past one silence: ten unanswered
         // ENQs take ten silences.
         const QDeadlineTimer tryEnds(m_silence);
+        const WaitLife::Wait trying(m_life, tryEnds);
+        enqs.begin(attempt + 1);
+        if (!sendControl(kEnq))
+            return false;
         while (!tryEnds.hasExpired()) {
             const auto byte = waitControlByte(std::chrono::milliseconds(tryEnds.remainingTime()));
             if (!byte || *byte == kNak)
@@ -54,7 +58,8 @@ bool SioLink::TxSioData(const QByteArray& frame)
     if (!m_port.write(frame).ok())
         return false;
     m_frameWritten = true;
-    comm::waitUntil([this] { return m_port.bytesToWrite() == 0 || !m_port.isOpen(); }, m_silence);
+    comm::waitUntil([this] { return m_port.bytesToWrite() == 0 || !m_port.isOpen() || stopped(); },
+                    m_silence);
     log(true, frame, true);
     while (const auto byte = waitControlByte()) {
         if (*byte == kAck)
@@ -112,6 +117,8 @@ std::optional<quint8> SioLink::waitByte(std::optional<std::chrono::milliseconds>
         return m_port.bytesAvailable() > 0 || !m_port.isOpen() || m_port.isLineLost() || stopped();
     };
     const std::chrono::milliseconds wait = within ? std::min(*within, m_silence) : m_silence;
+    const QDeadlineTimer ends(wait);
+    const WaitLife::Wait waiting(m_life, ends);
     if (!m_port.isOpen() || !comm::waitUntil(arrived, wait) || stopped() ||
         m_port.bytesAvailable() <= 0)
         return std::nullopt;

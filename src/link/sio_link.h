@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 class CommLog;
+class WaitLife;
 namespace comm {
 class Transport;
 }
@@ -28,6 +29,9 @@ public:
     /// What says that the user has stopped the exchange: every wait then
     /// ends at once and nothing more is sent.
     void setStopped(std::function<bool()> stopped) { m_stopped = std::move(stopped); }
+    /// Where the waits say how they stand (the ENQ tried, the silence
+    /// left); none by default.
+    void setLife(WaitLife* life) { m_life = life; }
 
     /// Wraps the payload in a frame and delivers it; true when the other
     /// end acknowledged it. Gives up at once when no ENQ is answered.
@@ -63,5 +67,6 @@ private:
     CommLog* m_log;
     std::chrono::milliseconds m_silence;
     std::function<bool()> m_stopped;
+    WaitLife* m_life = nullptr;
     bool m_frameWritten = false;
 };

@@ -20,6 +20,9 @@ constexpr int kTriedAddressText = 9540;
 // "Serial device %1, %2 bit/s.": the line that did not answer.
 constexpr int kTriedDeviceText = 9564;
 constexpr int kSerialDeviceGoneText = 9589;
+// What a wait says of itself: "attempt %1 of %2", "%1 s left".
+constexpr int kAttemptText = 9620;
+constexpr int kSecondsLeftText = 9621;
 
 // Requests that follow an accepted login, by user mode and variant.
 QList<quint8> postLoginRequests(UserMode mode, ProtocolVariant variant)
@@ -41,6 +44,8 @@ TelephoneLink::TelephoneLink(AppState& state, ShellUi& ui, const RegistryStore& 
     // Cancel in the wait window (or the transfer window) stops a serial
     // exchange at once.
     m_sio.setStopped([this] { return m_state.gUserCancel; });
+    m_sio.setLife(&m_life);
+    m_life.setShow([this] { showLife(); });
     connect(&m_tcp, &comm::Transport::readyRead, this, &TelephoneLink::cltSocket_DataArrival);
     // Queued: the socket or port is not closed from inside its own signals.
     connect(&m_tcp, &comm::Transport::lineLost, this, &TelephoneLink::superviseLine,
@@ -90,6 +95,17 @@ void TelephoneLink::setProgress(double value)
         m_transferBar(m_progress);
     else
         m_ui.waitIndicator().setProgress(m_progress);
+}
+
+void TelephoneLink::showLife()
+{
+    QStringList said;
+    if (const auto attempt = m_life.attempt())
+        said << text(kAttemptText).arg(attempt->number).arg(attempt->of);
+    // Rounded up: a wait shows "0 s" only once it is over.
+    if (const auto left = m_life.msLeft())
+        said << text(kSecondsLeftText).arg((*left + 999) / 1000);
+    m_ui.waitIndicator().setLife(said.join(QStringLiteral(", ")));
 }
 
 void TelephoneLink::reportFailure(const QString& message, const QString& title,
@@ -185,12 +201,17 @@ bool TelephoneLink::OpenLink()
         const quint16 port = LinkSettings::tcpPort(m_store);
         m_tcp.connectToHost(host, port);
         // A refused connection ends the wait at once; only silence waits it out.
-        comm::waitUntil(
-            [this] {
-                return m_tcp.state() != comm::TcpTransport::State::Connecting ||
-                       m_state.gUserCancel;
-            },
-            m_timings.replyWait);
+        {
+            const QDeadlineTimer connectEnds(m_timings.replyWait);
+            const WaitLife::Wait connecting(&m_life, connectEnds);
+            comm::waitUntil(
+                [this] {
+                    return m_tcp.state() != comm::TcpTransport::State::Connecting ||
+                           m_state.gUserCancel;
+                },
+                m_timings.replyWait);
+        }
+        m_life.refresh();
         if (m_tcp.isOpen())
             return true;
         if (m_state.gUserCancel) {
@@ -294,16 +315,23 @@ void TelephoneLink::GoOffLine()
 {
     m_ui.dialogs().closeOpenDialogs();
     const bool transfer = m_state.gTransferMode == 1 || m_state.gTransferMode == 2;
-    if (!transfer)
-        m_ui.waitIndicator().ShowWaitMessage(text(6026), text(6020));
+    WaitIndicator& wait = m_ui.waitIndicator();
+    if (!transfer) {
+        wait.ShowWaitMessage(text(6026), text(6020));
+        // A serial system that no longer answers keeps the log-off's ENQs
+        // waiting: the user may stop them, the link closes all the same.
+        wait.setCancelVisible(true);
+    }
     // A Cancel that stopped the last exchange does not stop going off-line.
     m_state.gUserCancel = false;
     if (m_state.gOnLine)
         sendLogoff();
     CloseLink();
     EnableLinkTimers(false);
-    if (!transfer)
-        m_ui.waitIndicator().HideWaitMessage();
+    if (!transfer) {
+        wait.setCancelVisible(false);
+        wait.HideWaitMessage();
+    }
     m_state.gOnLine = false;
     m_ui.SetUiState(UiState::Closed);
     // The system passcode is needed only to log in.
@@ -342,6 +370,9 @@ void TelephoneLink::tmrAlive_Timer()
     m_tmrAlive.stop();
     // A tick during an exchange waits for the next one rather than cut in.
     if (m_exchangeDepth == 0 && m_serial.isOpen()) {
+        // The Cancel that stopped the last exchange is not the keep-alive's:
+        // left set, it would stop every keep-alive until the next request.
+        m_state.gUserCancel = false;
         ++m_exchangeDepth;
         if (m_sio.TxSioFrame(makeKeepAliveMsg(variant()).toByteArray()) && m_sio.RxSioEnq()) {
             QByteArray answer;

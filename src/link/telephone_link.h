@@ -12,6 +12,7 @@
 #include "link/reply_readers.h"
 #include "link/sio_link.h"
 #include "link/telephone_link_upload.h"
+#include "link/wait_life.h"
 #include "platform/comm/serial_transport.h"
 #include "platform/comm/tcp_transport.h"
 #include "shell/user_messages.h"
@@ -123,6 +124,8 @@ private:
     void keepVariant(const VariantChoice& choice);
 
     void setProgress(double value);
+    /// Puts what the waits say of themselves into the wait window.
+    void showLife();
     void advanceProgress(double step) { setProgress(m_progress + step); }
     /// Shows a failure after closing the wait window, and notes that the
     /// user has been told.
@@ -157,6 +160,7 @@ private:
     comm::TcpTransport m_tcp;
     CommLog m_log;
     SioLink m_sio;
+    WaitLife m_life;
 
     LanReplyAssembler m_lanReply;
     QDeadlineTimer m_lanDeadline;

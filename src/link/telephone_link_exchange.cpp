@@ -39,6 +39,7 @@ void TelephoneLink::RequestMsgAndWait(quint8 msgId, quint8 subcode, const QStrin
         requestOverSerial(request);
     --m_exchangeDepth;
     m_ctx.gCurMsgId = kMsgKeepAlive;
+    m_life.refresh();
     superviseLineLater();
 }
 
@@ -129,9 +130,14 @@ void TelephoneLink::requestOverLan(const LinkMsg& request)
         return;
     }
     const bool logoff = request.msgId() == kMsgLinkControl && request.subcode() == kSubcodeLogoff;
+    // Only a busy answer asks again: the count shows from the second round.
+    WaitLife::Attempts rounds(&m_life, kMaxRounds);
     for (int round = 0; round < kMaxRounds; ++round) {
-        if (round > 0 && !waitBeforeAskingAgain())
-            break;
+        if (round > 0) {
+            rounds.begin(round + 1);
+            if (!waitBeforeAskingAgain())
+                break;
+        }
         m_lanReply.reset();
         m_replyDone = false;
         m_ctx.gLinkState = LinkState::Ok;
@@ -165,6 +171,8 @@ bool TelephoneLink::waitBeforeAskingAgain()
     const auto ended = [this] {
         return !m_tcp.isOpen() || m_state.gUserCancel;
     };
+    const QDeadlineTimer asksAgain(m_timings.busyRetry);
+    const WaitLife::Wait pausing(&m_life, asksAgain);
     (void)comm::waitUntil(ended, m_timings.busyRetry);
     return !ended();
 }
@@ -176,6 +184,7 @@ void TelephoneLink::waitLanReply()
         return m_replyDone || !m_tcp.isOpen() || m_state.gUserCancel;
     };
     m_lanWaiting = true;
+    const WaitLife::Wait waiting(&m_life, m_lanDeadline);
     while (!ended() && !m_lanDeadline.hasExpired())
         comm::waitUntil(ended, std::chrono::milliseconds(m_lanDeadline.remainingTime()));
     m_lanWaiting = false;

@@ -185,6 +185,7 @@ Result<void> TelephoneLink::TxUploadBlocks(quint8 msgId, LinkPhase phase, int re
     --m_exchangeDepth;
     m_uploadReport = UploadReport::ByLink;
     m_ctx.gCurMsgId = kMsgKeepAlive;
+    m_life.refresh();
     superviseLineLater();
     return outcome;
 }
@@ -210,7 +211,9 @@ Result<void> TelephoneLink::TxUploadBlock(const LinkMsg& block)
             reportFailure(text(2300), text(2301), UserMessages::Icon::Critical);
         return makeError(why, text(why == UploadErrc::NoConnection ? 2227 : 2300));
     };
+    WaitLife::Attempts attempts(&m_life, kMaxAttempts);
     for (int attempt = 0; attempt < kMaxAttempts && !m_state.gUserCancel; ++attempt) {
+        attempts.begin(attempt + 1);
         if (lan) {
             if (!m_tcp.isOpen())
                 return fail(UploadErrc::NoConnection);

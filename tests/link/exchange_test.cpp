@@ -1,6 +1,7 @@
 // Login and request exchange, the same over a serial line and over TCP.
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,6 +36,34 @@ bool isOpen(LinkRig& rig)
     return rig.link->serial().isOpen() || rig.link->tcp().isOpen();
 }
 
+// The numbers that follow `text` in what the waits said, each change once:
+// the attempts ("9620 3 10") or the seconds left ("9621 2").
+QList<int> saidAfter(const QStringList& lives, int text)
+{
+    const QRegularExpression number(QStringLiteral("\\b%1 (\\d+)").arg(text));
+    QList<int> said;
+    for (const QString& life : lives)
+        if (const auto found = number.match(life); found.hasMatch())
+            if (said.isEmpty() || said.constLast() != found.captured(1).toInt())
+                said << found.captured(1).toInt();
+    return said;
+}
+
+// Presses Cancel (as the wait window's button does) once the waits have
+// said `life`, and starts `sincePress`.
+void pressCancelOnceSaid(LinkRig& rig, const QString& life, QElapsedTimer& sincePress)
+{
+    auto* poll = new QTimer(&rig.system);
+    QObject::connect(poll, &QTimer::timeout, poll, [&rig, life, &sincePress, poll] {
+        if (!rig.ui.wait.lives.join(u'|').contains(life))
+            return;
+        rig.state.gUserCancel = true;
+        sincePress.start();
+        poll->deleteLater();
+    });
+    poll->start(5);
+}
+
 } // namespace
 
 class ExchangeTest : public QObject
@@ -48,6 +77,9 @@ private slots:
     void failedLogin();
     void cancelStopsALoginThatGetsNoAnswer_data();
     void cancelStopsALoginThatGetsNoAnswer();
+    void cancelStopsALogoffThatGetsNoAnswer();
+    void waitsSayTheyAreAlive_data();
+    void waitsSayTheyAreAlive();
     void tableInSeveralBlocks_data();
     void tableInSeveralBlocks();
     void statusReplies_data();
@@ -183,6 +215,83 @@ void ExchangeTest::cancelStopsALoginThatGetsNoAnswer()
     QCOMPARE(rig.ui.messageLog.shown, QStringList()); // stopped, not failed
     QVERIFY(!isOpen(rig));
     QVERIFY(!rig.state.gOnLine);
+}
+
+// A serial system that no longer answers would hold the log-off's ENQs for
+// ten silences of five seconds; Cancel ends them and the PC goes off-line.
+void ExchangeTest::cancelStopsALogoffThatGetsNoAnswer()
+{
+    LinkRig rig(LinkKind::DirectSerial, false, LinkTimings());
+    QVERIFY(rig.goOnLine());
+    rig.system.faults().silent = true;
+    QElapsedTimer sincePress;
+    pressCancelOnceSaid(rig, QStringLiteral("9620 1 10, 9621 5"), sincePress);
+    bool cancelOffered = false;
+    QTimer::singleShot(0, [&rig, &cancelOffered] { cancelOffered = rig.ui.wait.cancelVisible; });
+
+    rig.link->GoOffLine();
+
+    QVERIFY(sincePress.isValid());
+    QVERIFY2(sincePress.elapsed() < 1000, qPrintable(QString::number(sincePress.elapsed())));
+    QVERIFY(cancelOffered);
+    QCOMPARE(rig.ui.wait.lines.last(), QStringLiteral("6026|6020"));
+    QVERIFY(!rig.ui.wait.shown);
+    QVERIFY(!rig.ui.wait.cancelVisible);
+    QVERIFY(!isOpen(rig));
+    QVERIFY(!rig.state.gOnLine);
+    QCOMPARE(rig.ui.messageLog.shown, QStringList());
+}
+
+void ExchangeTest::waitsSayTheyAreAlive_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QList<int>>("attempts");
+    QTest::addColumn<QList<int>>("seconds"); // how the waits count down; none: not looked at
+    enum
+    {
+        Silent,
+        Busy
+    };
+    const int serial = int(LinkKind::DirectSerial);
+    const int lan = int(LinkKind::Lan);
+    QTest::newRow("serial, no answer: every ENQ counted")
+        << serial << int(Silent) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << QList<int>{1};
+    QTest::newRow("TCP, busy answers: every asking again counted")
+        << lan << int(Busy) << QList<int>{2, 3, 4} << QList<int>();
+    QTest::newRow("TCP, no answer: the reply wait counts down")
+        << lan << int(Silent) << QList<int>() << QList<int>{3, 2, 1};
+}
+
+// A request that waits shows that it is alive after the wait window's first
+// line: the attempt it is on where it asks again, and the seconds its wait
+// has left, at least once a second.
+void ExchangeTest::waitsSayTheyAreAlive()
+{
+    QFETCH(int, line);
+    QFETCH(int, fault);
+    QFETCH(QList<int>, attempts);
+    QFETCH(QList<int>, seconds);
+    LinkTimings timings = fastTimings();
+    timings.sioSilence = 100ms;
+    timings.replyWait = 2500ms;
+    timings.busyRetry = 20ms;
+    LinkRig rig(LinkKind(line), false, timings);
+    rig.system.config().tables[77] = "data";
+    QVERIFY(rig.goOnLine());
+    rig.system.faults().silent = fault == 0;
+    rig.system.faults().busyReplies = fault == 1 ? 3 : 0;
+    rig.ui.wait.ShowWaitMessage(QStringLiteral("line 1"), QStringLiteral("line 2"));
+
+    rig.link->RequestMsgAndWait(77);
+
+    QCOMPARE(rig.linkState(), fault == 0 ? LinkState::Failed : LinkState::Ok);
+    const QString said = rig.ui.wait.lives.join(u'|');
+    QVERIFY2(saidAfter(rig.ui.wait.lives, 9620) == attempts, qPrintable(said));
+    // Second by second from the whole wait; a last "0" as it ends is no fault.
+    if (!seconds.isEmpty())
+        QVERIFY2(saidAfter(rig.ui.wait.lives, 9621).mid(0, seconds.size()) == seconds,
+                 qPrintable(said));
 }
 
 void ExchangeTest::tableInSeveralBlocks_data()

@@ -41,17 +41,28 @@ void SupervisionTest::keepAliveOnModemLinksOnly_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("keepsAlive");
-    QTest::newRow("modem") << int(LinkKind::Modem) << true;
-    QTest::newRow("direct") << int(LinkKind::DirectSerial) << false;
-    QTest::newRow("LAN") << int(LinkKind::Lan) << false;
+    QTest::addColumn<bool>("cancelled"); // the user stopped the last request
+    QTest::newRow("modem") << int(LinkKind::Modem) << true << false;
+    QTest::newRow("modem, the last request stopped") << int(LinkKind::Modem) << true << true;
+    QTest::newRow("direct") << int(LinkKind::DirectSerial) << false << false;
+    QTest::newRow("LAN") << int(LinkKind::Lan) << false << false;
 }
 
 void SupervisionTest::keepAliveOnModemLinksOnly()
 {
     QFETCH(int, kind);
     QFETCH(bool, keepsAlive);
+    QFETCH(bool, cancelled);
     auto rig = onLineRig(LinkKind(kind));
     QVERIFY(rig);
+    if (cancelled) {
+        rig->system.faults().silent = true;
+        QTimer::singleShot(0, [&rig] { rig->state.gUserCancel = true; });
+        rig->link->RequestMsgAndWait(77);
+        QCOMPARE(rig->linkState(), LinkState::Failed);
+        QVERIFY(rig->state.gUserCancel); // as the stopped request leaves it
+        rig->system.faults().silent = false;
+    }
     rig->link->context().gLockOutLimit = 0;
     rig->link->EnableLinkTimers(true);
     const bool twice = comm::waitUntil([&] { return rig->system.engine().keepAlives >= 2; },

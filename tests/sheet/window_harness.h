@@ -58,13 +58,17 @@ inline QString text(int number)
 #endif
 
 // The language table of the tests: every number up to 10000 reads as
-// text(number). Built once; each harness shares it.
+// text(number), those the link's waits fill in every time with their
+// places after it. Built once; each harness shares it.
 inline const LangTable& numberedTexts()
 {
     static const LangTable texts = [] {
         LangTable table;
         for (int number = 0; number <= 10000; ++number)
             table.insert(number, 0, text(number));
+        // The attempt of a wait and its seconds left.
+        table.insert(9620, 0, text(9620) + QStringLiteral(" %1 %2"));
+        table.insert(9621, 0, text(9621) + QStringLiteral(" %1"));
         return table;
     }();
     return texts;
