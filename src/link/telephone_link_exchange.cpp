@@ -230,6 +230,11 @@ void TelephoneLink::finishLanReply()
     }
     if (!m_lanWaiting)
         return; // nothing is awaited
+    // The late reply of an exchange that was stopped or given up is not
+    // this one's: taken, it would end this wait with another message's
+    // outcome. The wait goes on for its own.
+    if (first.msgId() != m_ctx.gCurMsgId)
+        return;
     if (const auto outcome = lanStatusOutcome(first, variant())) {
         m_ctx.gLinkState = *outcome;
     } else if (first.phase() == quint8(LinkPhase::Request)) {

@@ -80,6 +80,8 @@ private slots:
     void cancelStopsALogoffThatGetsNoAnswer();
     void waitsSayTheyAreAlive_data();
     void waitsSayTheyAreAlive();
+    void lateReplyOfAStoppedRequestIsNotTaken_data();
+    void lateReplyOfAStoppedRequestIsNotTaken();
     void tableInSeveralBlocks_data();
     void tableInSeveralBlocks();
     void statusReplies_data();
@@ -292,6 +294,40 @@ void ExchangeTest::waitsSayTheyAreAlive()
     if (!seconds.isEmpty())
         QVERIFY2(saidAfter(rig.ui.wait.lives, 9621).mid(0, seconds.size()) == seconds,
                  qPrintable(said));
+}
+
+void ExchangeTest::lateReplyOfAStoppedRequestIsNotTaken_data()
+{
+    QTest::addColumn<QByteArray>("late"); // what the system sends of message 78
+    QTest::newRow("no data") << peer::block({78, 0xFF, peer::kPhaseNone, 1, 0xE0});
+    QTest::newRow("busy") << peer::block({78, 0xFF, peer::kPhaseNone, 1, 0xE3});
+    QTest::newRow("its data") << peer::block({78, 0xFF, peer::kPhaseRequest, 1, 0xEF}, "late");
+}
+
+// The reply to a request the user stopped can come while the next request
+// waits: it is not the next one's, which waits on for its own.
+void ExchangeTest::lateReplyOfAStoppedRequestIsNotTaken()
+{
+    QFETCH(QByteArray, late);
+    LinkRig rig(LinkKind::Lan);
+    rig.system.config().tables[77] = "data";
+    QVERIFY(rig.goOnLine());
+    rig.decoded.clear();
+    rig.system.faults().silent = true;
+    QTimer::singleShot(0, [&rig] { rig.state.gUserCancel = true; });
+    rig.link->RequestMsgAndWait(78);
+    QCOMPARE(rig.linkState(), LinkState::Failed);
+    QVERIFY(rig.ui.messageLog.shown.isEmpty());
+
+    rig.system.faults().silent = false;
+    rig.system.faults().delayMs = 200;
+    QTimer::singleShot(0, [&rig, late] { rig.system.tcp().sendUnsolicited(late); });
+    rig.link->RequestMsgAndWait(77);
+
+    QCOMPARE(rig.linkState(), LinkState::Ok);
+    QCOMPARE(rig.requestsFor(77), 1);
+    QCOMPARE(rig.decoded, (QList<std::pair<int, QByteArray>>{{77, QByteArray("data")}}));
+    QVERIFY(rig.ui.messageLog.shown.isEmpty());
 }
 
 void ExchangeTest::tableInSeveralBlocks_data()
