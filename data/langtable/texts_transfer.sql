@@ -7,6 +7,8 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2362, 'Type the entry to
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2363, 'Entry');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2306, 'No entry was typed.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2324, ' Nothing is read from the telephone system.');
+-- The user stopped the reading with Cancel; %1 is the sheet's title.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9622, 'You stopped the opening of %1: the sheet is not opened.');
 
 -- Sending a table: the wait window's second line, and the failure.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (6025, 'Sending to the telephone system');

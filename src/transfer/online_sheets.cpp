@@ -27,6 +27,9 @@ constexpr int kNothingReadText = 2324;
 constexpr int kErrorTitle = 2024;
 constexpr int kReadingText = 6028;
 constexpr int kReadingBackText = 9449;
+constexpr int kPleaseWaitText = 6020;
+// "The opening of %1 was stopped: ...", the sheet's title in quotes.
+constexpr int kOpeningStoppedText = 9622;
 
 RequestOutcome outcomeOf(LinkState state)
 {
@@ -58,9 +61,22 @@ bool fetchTables(const MmcItem& item, SheetServices& sheets, ShellServices& shel
     }
     // The workspace closes the wait window and turns the timers back on.
     shell.EnableLinkTimers(false);
-    ui.waitIndicator().ShowWaitMessage(item.mmc_title, GetLangText(state, kReadingText));
+    WaitIndicator& wait = ui.waitIndicator();
+    wait.ShowWaitMessage(item.mmc_title, GetLangText(state, kReadingText));
+    // A system that does not answer holds the opening for the whole reply
+    // wait: the user may stop it.
+    wait.setCancelVisible(true);
     for (const quint8 msgId : requestsForEntry(item.msg_id)) {
         link.RequestMsgAndWait(msgId, kSubcodeRequest, entry);
+        // Looked at whatever the outcome: the next request would forget a
+        // Cancel that came with this one's last reply.
+        if (state.gUserCancel) {
+            wait.HideWaitMessage();
+            ui.messages().inform(
+                GetLangText(state, kOpeningStoppedText).arg(u'"' + item.mmc_title + u'"'),
+                QString(), UserMessages::Icon::Information);
+            return false;
+        }
         switch (outcomeOf(link.context().gLinkState)) {
         case RequestOutcome::Failed:
             return false; // the link has said why
@@ -73,6 +89,19 @@ bool fetchTables(const MmcItem& item, SheetServices& sheets, ShellServices& shel
         }
     }
     return true;
+}
+
+// A sheet's own request (a sub-sheet) behind the wait window, which it
+// closes again: the sheet window stays usable otherwise, and a system that
+// does not answer would hold it with no word and no way out.
+void requestWithWait(AppState& state, TelephoneLink& link, ShellUi& ui, quint8 msgId)
+{
+    WaitIndicator& wait = ui.waitIndicator();
+    wait.ShowWaitMessage(GetLangText(state, kReadingText), GetLangText(state, kPleaseWaitText));
+    wait.setCancelVisible(true);
+    link.RequestMsgAndWait(msgId);
+    wait.setCancelVisible(false);
+    wait.HideWaitMessage();
 }
 
 // Sends one table of a saved sheet; the sheet tells the user what became
@@ -166,8 +195,8 @@ void installOnlineSheets(SheetServices& sheets, ShellServices& shell, TelephoneL
     sheets.fetchMmcTables = [&sheets, &shell, &link, &state, &ui](const MmcItem& item) {
         return fetchTables(item, sheets, shell, link, state, ui);
     };
-    sheets.RequestMsgAndWait = [&link](int msgId) {
-        link.RequestMsgAndWait(quint8(msgId));
+    sheets.RequestMsgAndWait = [&link, &state, &ui](int msgId) {
+        requestWithWait(state, link, ui, quint8(msgId));
         return outcomeOf(link.context().gLinkState);
     };
     sheets.UploadTableToSystem = [&link, &state, &ui](int msgId, int phase, int eventLogItem) {

@@ -113,6 +113,26 @@ struct OnlineRig
     }
 };
 
+// Presses Cancel in the wait window (what its button does) once its first
+// line has shown `shown`, and starts `sincePress` then; the next wait that
+// offers Cancel is left alone.
+inline void pressCancelWhenShown(OnlineRig& rig, const QString& shown, QElapsedTimer& sincePress)
+{
+    rig.h.ui.wait.onCancelOffered = [&rig, shown, &sincePress, once = true]() mutable {
+        if (!std::exchange(once, false))
+            return;
+        auto* poll = new QTimer(&rig.system);
+        QObject::connect(poll, &QTimer::timeout, poll, [&rig, shown, &sincePress, poll] {
+            if (!rig.h.ui.wait.firstLines.join(u'|').contains(shown))
+                return;
+            rig.h.state.gUserCancel = true;
+            sincePress.start();
+            poll->deleteLater();
+        });
+        poll->start(5);
+    };
+}
+
 inline Result<void> run(AppState& state, const QString& sql, const QVariantList& values = {})
 {
     auto done = state.gWorkDb.execute(sql, values);

@@ -144,6 +144,8 @@ private slots:
     void onlyWhatTheSaveChangedGoes();
     void unconfirmedSaveSaysWhatTheSystemMayHold_data();
     void unconfirmedSaveSaysWhatTheSystemMayHold();
+    void silentSystemShowsTheAttemptsUntilCancel_data();
+    void silentSystemShowsTheAttemptsUntilCancel();
     void linkClosingDuringASaveKeepsWhatItWrote();
     void tableLeftEmptyIsNotSentAndSaysSo();
 };
@@ -259,6 +261,63 @@ void OnlineSavesTest::unconfirmedSaveSaysWhatTheSystemMayHold()
     window->ExcutetbrChildFunction(SheetWindow::Save);
     QCOMPARE(rig.system.config().tables.value(kPasscodeMsg).toHex(' '), kChanged.toHex(' '));
     QVERIFY(window->edit().gSheetSent);
+}
+
+void OnlineSavesTest::silentSystemShowsTheAttemptsUntilCancel_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QStringList>("told");
+    const QString keptOnSheet = u' ' + text(9440);
+    // Over TCP each attempt sends the block again; over serial the attempts
+    // are ENQs that no frame follows.
+    QTest::newRow("TCP") << kLan
+                         << QStringList{said(9438, kSheet) + QStringLiteral("\r\n") + text(9439)};
+    QTest::newRow("serial") << kSerial << QStringList{said(9436, kSheet) + keptOnSheet};
+}
+
+// A save to a system that answers nothing shows, after the title in the
+// wait window, the attempt it is on; Cancel ends it within a second, the
+// edit stays to be sent, and the next Save sends it.
+void OnlineSavesTest::silentSystemShowsTheAttemptsUntilCancel()
+{
+    QFETCH(int, line);
+    QFETCH(QStringList, told);
+    LinkTimings timings = fastTimings();
+    timings.replyWait = 150ms;
+    SaveRig rig(line, timings);
+    SheetWindow* window = rig.openAndType({QStringLiteral("5678")});
+    QVERIFY(window);
+    rig.h.ui.wait.firstLines.clear();
+    rig.system.faults().silent = true;
+    QElapsedTimer sinceCancel;
+    pressCancelWhenShown(rig, said(9620, QStringLiteral("3 10")), sinceCancel);
+    rig.h.ui.scripted.answers << UserMessages::Answer::No; // no reading back
+
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+
+    QVERIFY(sinceCancel.isValid());
+    QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
+    // Each attempt in turn, after the sheet's title, and none after Cancel.
+    const QRegularExpression attempt(
+        QRegularExpression::escape(text(9101)) + QStringLiteral("  \\(") +
+        QRegularExpression::escape(text(9620)) + QStringLiteral(" (\\d+) 10\\b"));
+    QList<int> attempts;
+    for (const QString& shown : rig.h.ui.wait.firstLines)
+        if (const auto found = attempt.match(shown); found.hasMatch())
+            if (attempts.isEmpty() || attempts.constLast() != found.captured(1).toInt())
+                attempts << found.captured(1).toInt();
+    QCOMPARE(attempts, (QList<int>{1, 2, 3}));
+    QCOMPARE(rig.h.messages(), told);
+    QVERIFY(!window->edit().gSheetSent);
+    QCOMPARE(SaveRig::storedPasscode(rig.h.state), QStringLiteral("5678"));
+    QVERIFY(!rig.h.ui.wait.up);
+    QVERIFY(rig.h.state.gOnLine);
+
+    rig.system.faults() = peer::PeerFaults();
+    window->ExcutetbrChildFunction(SheetWindow::Save);
+    QCOMPARE(rig.system.config().tables.value(kPasscodeMsg).toHex(' '), kChanged.toHex(' '));
+    QVERIFY(window->edit().gSheetSent);
+    QCOMPARE(rig.h.messages(), QStringList());
 }
 
 // The line goes while the save's block waits for its answer: one message

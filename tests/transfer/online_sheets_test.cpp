@@ -52,6 +52,9 @@ private slots:
     void openingReadsTheTables();
     void keyedRequest_data();
     void keyedRequest();
+    void openingOnASilentSystemCountsDownAndStops_data();
+    void openingOnASilentSystemCountsDownAndStops();
+    void sheetsOwnRequestOffersCancel();
     void savedSheetArrivesByteForByte_data();
     void savedSheetArrivesByteForByte();
     void eventLogSaveSendsItsWindowsItem_data();
@@ -204,6 +207,83 @@ void OnlineSheetsTest::keyedRequest()
     QCOMPARE(rig.requests(), QList<int>{237});
     QCOMPARE(rig.lastRequest(237)->mid(8, 6), sent);
     QVERIFY(window);
+}
+
+void OnlineSheetsTest::openingOnASilentSystemCountsDownAndStops_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("firstLine"); // while it waits, before the seconds
+    QTest::newRow("TCP: the reply wait") << kLan << QStringLiteral("115 Sheet 115  (");
+    // Over serial the PC's ENQ goes unanswered: the wait is a try of ten.
+    QTest::newRow("serial: an ENQ's wait")
+        << kSerial << QStringLiteral("115 Sheet 115  (#9620 1 10, ");
+}
+
+// A sheet opening on a system that answers nothing offers Cancel and counts
+// the seconds of its wait down, at least once a second; Cancel ends it
+// within a second, the sheet does not open and the user hears so, and the
+// next opening reads the sheet.
+void OnlineSheetsTest::openingOnASilentSystemCountsDownAndStops()
+{
+    QFETCH(int, line);
+    QFETCH(QString, firstLine);
+    LinkTimings timings = fastTimings();
+    timings.replyWait = 2500ms;
+    timings.sioSilence = 2500ms;
+    OnlineRig rig(line, layoutRow(115, 5), {mmcItem(115, 1, kOtherMsg)}, timings);
+    rig.registerFamily(115);
+    rig.system.config().tables.insert(kOtherMsg, QByteArray(4, 'x'));
+    rig.h.state.gLangTexts.insert(9622, 0, text(9622) + QStringLiteral(" %1"));
+    QVERIFY(rig.goOnLine());
+    rig.h.ui.wait.firstLines.clear();
+    rig.system.faults().silent = true;
+    QElapsedTimer sinceCancel;
+    const QString twoLeft = firstLine + text(9621) + QStringLiteral(" 2)");
+    pressCancelWhenShown(rig, twoLeft, sinceCancel);
+
+    SheetWindow* window = rig.h.open(0);
+
+    QVERIFY(!window);
+    QVERIFY(rig.h.ui.wait.cancelOffered);
+    QVERIFY2(sinceCancel.isValid(), qPrintable(rig.h.ui.wait.firstLines.join(u'|')));
+    QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
+    // From the whole wait down, second by second; the wait over, the title alone.
+    QCOMPARE(rig.h.ui.wait.firstLines,
+             (QStringList{QStringLiteral("115 Sheet 115"), firstLine + text(9621) + " 3)", twoLeft,
+                          QStringLiteral("115 Sheet 115")}));
+    QCOMPARE(rig.h.messages(), QStringList{text(9622) + QStringLiteral(" \"115 Sheet 115\"")});
+    QVERIFY(!rig.h.ui.wait.up);
+    QCOMPARE(rig.h.take().last(), QStringLiteral("EnableLinkTimers 1"));
+
+    rig.system.faults().silent = false;
+    QVERIFY(rig.h.open(0));
+    QCOMPARE(rig.requests(), QList<int>{kOtherMsg}); // a silent system takes nothing in
+    QCOMPARE(rig.h.messages(), QStringList());
+}
+
+// A request of a sheet's own (a sub-sheet) waits behind the wait window
+// with Cancel, which ends it as a failure the link does not report; the
+// next one is served.
+void OnlineSheetsTest::sheetsOwnRequestOffersCancel()
+{
+    OnlineRig rig(kLan, layoutRow(709, 5), {mmcItem(709, 1, 112)});
+    rig.system.config().tables.insert(113, QByteArray(4, 'x'));
+    QVERIFY(rig.goOnLine());
+    rig.system.faults().silent = true;
+    rig.h.ui.wait.onCancelOffered = [&rig] {
+        QTimer::singleShot(0, &rig.system, [&rig] { rig.h.state.gUserCancel = true; });
+    };
+
+    QCOMPARE(rig.h.services.RequestMsgAndWait(113), RequestOutcome::Failed);
+    QVERIFY(rig.h.ui.wait.cancelOffered);
+    QCOMPARE(rig.h.ui.wait.shown, QStringList{text(6028) + u'|' + text(6020)});
+    QVERIFY(!rig.h.ui.wait.up);
+    QCOMPARE(rig.h.messages(), QStringList());
+
+    rig.system.faults().silent = false;
+    rig.h.ui.wait.onCancelOffered = nullptr;
+    QCOMPARE(rig.h.services.RequestMsgAndWait(113), RequestOutcome::Done);
+    QVERIFY(!rig.h.ui.wait.up);
 }
 
 void OnlineSheetsTest::savedSheetArrivesByteForByte_data()
