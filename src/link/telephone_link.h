@@ -167,6 +167,8 @@ private:
     bool m_replyDone = false;
     /// A request waits for its TCP reply; other replies are not taken in.
     bool m_lanWaiting = false;
+    /// The wait is for the answer to an upload block, not for a request's reply.
+    bool m_lanUploadWaiting = false;
 
     QTimer m_tmrAlive;
     QTimer m_tmrLockOut;

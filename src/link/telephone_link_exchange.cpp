@@ -14,6 +14,14 @@ constexpr int kMaxRounds = 10;
 // How far one reply block moves the progress bar.
 constexpr double kProgressPerBlock = 0.1;
 
+// The system answers an upload block in the upload's phase, and a request
+// never in one.
+bool inUploadPhase(const LinkMsg& reply)
+{
+    return reply.phase() >= quint8(LinkPhase::UploadOne) &&
+           reply.phase() <= quint8(LinkPhase::UploadLast);
+}
+
 } // namespace
 
 void TelephoneLink::ResetLinkState()
@@ -232,8 +240,9 @@ void TelephoneLink::finishLanReply()
         return; // nothing is awaited
     // The late reply of an exchange that was stopped or given up is not
     // this one's: taken, it would end this wait with another message's
-    // outcome. The wait goes on for its own.
-    if (first.msgId() != m_ctx.gCurMsgId)
+    // outcome, or a read-back with the answer to the sending it checks.
+    // The wait goes on for its own.
+    if (first.msgId() != m_ctx.gCurMsgId || (inUploadPhase(first) && !m_lanUploadWaiting))
         return;
     if (const auto outcome = lanStatusOutcome(first, variant())) {
         m_ctx.gLinkState = *outcome;

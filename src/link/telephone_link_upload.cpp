@@ -222,7 +222,9 @@ Result<void> TelephoneLink::TxUploadBlock(const LinkMsg& block)
             m_ctx.gLinkState = LinkState::Ok;
             if (m_tcp.write(block.toByteArray()).ok()) {
                 m_ctx.uploadWritten = true;
+                m_lanUploadWaiting = true;
                 waitLanReply();
+                m_lanUploadWaiting = false;
             }
             // The system let the link go; the user has been told.
             if (m_ctx.gLinkState == LinkState::Released) {

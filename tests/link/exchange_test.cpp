@@ -80,8 +80,8 @@ private slots:
     void cancelStopsALogoffThatGetsNoAnswer();
     void waitsSayTheyAreAlive_data();
     void waitsSayTheyAreAlive();
-    void lateReplyOfAStoppedRequestIsNotTaken_data();
-    void lateReplyOfAStoppedRequestIsNotTaken();
+    void lateAnswerOfAStoppedExchangeIsNotTaken_data();
+    void lateAnswerOfAStoppedExchangeIsNotTaken();
     void tableInSeveralBlocks_data();
     void tableInSeveralBlocks();
     void statusReplies_data();
@@ -296,17 +296,24 @@ void ExchangeTest::waitsSayTheyAreAlive()
                  qPrintable(said));
 }
 
-void ExchangeTest::lateReplyOfAStoppedRequestIsNotTaken_data()
+void ExchangeTest::lateAnswerOfAStoppedExchangeIsNotTaken_data()
 {
-    QTest::addColumn<QByteArray>("late"); // what the system sends of message 78
-    QTest::newRow("no data") << peer::block({78, 0xFF, peer::kPhaseNone, 1, 0xE0});
-    QTest::newRow("busy") << peer::block({78, 0xFF, peer::kPhaseNone, 1, 0xE3});
-    QTest::newRow("its data") << peer::block({78, 0xFF, peer::kPhaseRequest, 1, 0xEF}, "late");
+    QTest::addColumn<QByteArray>("late");
+    QTest::newRow("no data for 78") << peer::block({78, 0xFF, peer::kPhaseNone, 1, 0xE0});
+    QTest::newRow("78 busy") << peer::block({78, 0xFF, peer::kPhaseNone, 1, 0xE3});
+    QTest::newRow("the data of 78")
+        << peer::block({78, 0xFF, peer::kPhaseRequest, 1, 0xEF}, "late");
+    // A sending of 77 stopped before: its answer is not the table.
+    QTest::newRow("an upload block of 77 acknowledged")
+        << peer::block({77, 0xFF, quint8(LinkPhase::UploadOne), 1, 0xE1});
+    QTest::newRow("an upload block of 77 without data")
+        << peer::block({77, 0xFF, quint8(LinkPhase::UploadOne), 1, 0xE0});
 }
 
-// The reply to a request the user stopped can come while the next request
-// waits: it is not the next one's, which waits on for its own.
-void ExchangeTest::lateReplyOfAStoppedRequestIsNotTaken()
+// The answer to an exchange the user stopped (a request of 78, the sending
+// of 77) can come while the next request waits: it is not the request's,
+// which waits on for its own.
+void ExchangeTest::lateAnswerOfAStoppedExchangeIsNotTaken()
 {
     QFETCH(QByteArray, late);
     LinkRig rig(LinkKind::Lan);
