@@ -42,10 +42,14 @@ constexpr int kNewFileLinkLostText = 9556;
 constexpr int kWorkCopyBehindText = 9570;
 constexpr int kLackingTextsText = 9927;
 constexpr int kLackingTextLine = 9928;
-constexpr int kMoreLackingText = 9929;
+constexpr int kMoreTextsText = 9929;
 constexpr int kSendLackingText = 9930;
+constexpr int kLackingSecretLine = 9960;
+constexpr int kOverlongTextsText = 9961;
+constexpr int kOverlongTextLine = 9962;
+constexpr int kSendOverlongText = 9963;
 // The texts a warning names one by one; the rest are counted.
-constexpr int kLackingTextsListed = 12;
+constexpr int kTextsListed = 12;
 
 qint64 steadyMs()
 {
@@ -92,36 +96,70 @@ UploadPlan planUpload(AppState& state, const TransferEntries& entries, const QLi
     return plan;
 }
 
-std::optional<LackingLetters> askAboutLackingLetters(AppState& state, ShellUi& ui,
-                                                     const TransferEntries& entries)
+namespace {
+
+// A warning before anything is sent: the header, one line for each of the
+// first texts and the count of the others, then the question. Whether the
+// technician chose to go on.
+bool askToSendTexts(const AppState& state, ShellUi& ui, int header, const QStringList& found,
+                    int question)
 {
-    QList<LackingText> found;
+    QStringList lines{GetLangText(state, header)};
+    lines << found.mid(0, kTextsListed);
+    if (found.size() > kTextsListed)
+        lines << GetLangText(state, kMoreTextsText).arg(found.size() - kTextsListed);
+    lines << QString() << GetLangText(state, question);
+    return ui.messages().show(lines.join(QStringLiteral("\r\n")),
+                              GetLangText(state, kTransferTitle), UserMessages::Icon::Exclamation,
+                              UserMessages::Buttons::YesNoDefaultNo) == UserMessages::Answer::Yes;
+}
+
+// A passcode is named, never shown: not even its length.
+bool isSecretField(const QString& field)
+{
+    return field.contains(u"pass", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+std::optional<LackingLetters> askBeforeSendingTexts(AppState& state, ShellUi& ui,
+                                                    const TransferEntries& entries)
+{
+    TextsNotSentWhole found;
     for (const TransferEntry& entry : entries)
-        if (auto texts = lackingTextsOf(state, entry.msgId); texts)
-            found << *texts;
-    if (found.isEmpty())
-        return LackingLetters::Refuse;
-    QStringList lines{GetLangText(state, kLackingTextsText)};
-    for (qsizetype i = 0; i < found.size() && i < kLackingTextsListed; ++i) {
-        const LackingText& text = found.at(i);
-        // A passcode is named, never shown.
-        const bool secret = text.field.contains(u"pass", Qt::CaseInsensitive);
-        lines << GetLangText(state, kLackingTextLine)
-                     .arg(text.mmcNo)
-                     .arg(text.record)
-                     .arg(text.field, secret ? QString(text.text.size(), u'*') : text.text,
-                          secret ? QStringLiteral("*") : text.letter);
+        if (auto texts = textsNotSentWholeOf(state, entry.msgId); texts) {
+            found.lacking << texts->lacking;
+            found.overlong << texts->overlong;
+        }
+    LackingLetters lacking = LackingLetters::Refuse;
+    if (!found.lacking.isEmpty()) {
+        QStringList lines;
+        for (const LackingText& text : found.lacking)
+            lines << (isSecretField(text.field) ? GetLangText(state, kLackingSecretLine)
+                                                      .arg(text.mmcNo)
+                                                      .arg(text.record)
+                                                      .arg(text.field)
+                                                : GetLangText(state, kLackingTextLine)
+                                                      .arg(text.mmcNo)
+                                                      .arg(text.record)
+                                                      .arg(text.field, text.text, text.letter));
+        if (!askToSendTexts(state, ui, kLackingTextsText, lines, kSendLackingText))
+            return std::nullopt;
+        lacking = LackingLetters::Substitute;
     }
-    if (found.size() > kLackingTextsListed)
-        lines << GetLangText(state, kMoreLackingText).arg(found.size() - kLackingTextsListed);
-    lines << QString() << GetLangText(state, kSendLackingText);
-    const bool send =
-        ui.messages().show(lines.join(QStringLiteral("\r\n")), GetLangText(state, kTransferTitle),
-                           UserMessages::Icon::Exclamation,
-                           UserMessages::Buttons::YesNoDefaultNo) == UserMessages::Answer::Yes;
-    if (!send)
-        return std::nullopt;
-    return LackingLetters::Substitute;
+    if (!found.overlong.isEmpty()) {
+        QStringList lines;
+        for (const OverlongText& text : found.overlong)
+            lines << GetLangText(state, kOverlongTextLine)
+                         .arg(text.mmcNo)
+                         .arg(text.record)
+                         .arg(text.field)
+                         .arg(text.held)
+                         .arg(text.carried);
+        if (!askToSendTexts(state, ui, kOverlongTextsText, lines, kSendOverlongText))
+            return std::nullopt;
+    }
+    return lacking;
 }
 
 TransferTally UploadPlan::tally() const
@@ -220,7 +258,7 @@ TransferOutcome TransferRun::run(TransferDirection direction, const TransferEntr
 
 TransferOutcome TransferRun::upload(const TransferEntries& entries)
 {
-    const std::optional<LackingLetters> lacking = askAboutLackingLetters(m_state, m_ui, entries);
+    const std::optional<LackingLetters> lacking = askBeforeSendingTexts(m_state, m_ui, entries);
     if (!lacking) {
         // Stopped before anything went.
         m_tally = planUpload(m_state, entries).tally();

@@ -108,7 +108,7 @@ struct UploadPlan
     QList<Entry> entries;
     QList<LinkPhase> phases;
     /// What the tables do with texts the code page lacks: the technician
-    /// chose (see askAboutLackingLetters).
+    /// chose (see askBeforeSendingTexts).
     LackingLetters lacking = LackingLetters::Refuse;
 
     /// The tally before anything is sent.
@@ -121,14 +121,17 @@ UploadPlan planUpload(AppState& state, const TransferEntries& entries,
                       const QList<bool>& withData = {},
                       LackingLetters lacking = LackingLetters::Refuse);
 
-/// Before anything is sent: the texts of the tables of `entries` that the
-/// code page of the interface language cannot write (a file made under
-/// another language) are named, table and record, and the technician
-/// chooses to send them with the code page's substitute in place of the
-/// letters, or to stop. Nothing when the technician stops; Refuse when no
-/// such text was found (nothing was asked).
-std::optional<LackingLetters> askAboutLackingLetters(AppState& state, ShellUi& ui,
-                                                     const TransferEntries& entries);
+/// Before anything is sent: the stored texts of the tables of `entries` that
+/// the upload cannot send as they are are named, table, record and field.
+/// First those the code page of the interface language cannot write (a file
+/// made under another language): the technician chooses to send them with
+/// the code page's substitute in place of the letters, or to stop. Then
+/// those longer than their field on the link (a file written by another
+/// program): to send them cut to what the link carries, or to stop. A
+/// passcode is never shown. Nothing when the technician stops; Refuse when
+/// no text lacks a letter.
+std::optional<LackingLetters> askBeforeSendingTexts(AppState& state, ShellUi& ui,
+                                                    const TransferEntries& entries);
 
 /// How a pass over the entries of a whole transfer goes on after an entry.
 enum class PassStep

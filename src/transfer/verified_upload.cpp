@@ -160,7 +160,7 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
         hasData << has.value();
     }
 
-    const std::optional<LackingLetters> lacking = askAboutLackingLetters(m_state, m_ui, entries);
+    const std::optional<LackingLetters> lacking = askBeforeSendingTexts(m_state, m_ui, entries);
     if (!lacking) {
         // Stopped before anything went.
         m_uploaded = planUpload(m_state, entries, hasData).tally();

@@ -35,6 +35,8 @@ private slots:
     void droppedUploadSaysHowManyTablesWent();
     void textsTheCodePageLacksAreNamedBeforeAnythingGoes_data();
     void textsTheCodePageLacksAreNamedBeforeAnythingGoes();
+    void textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes_data();
+    void textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes();
 };
 
 void TransferRunTest::uploadedThenDownloadedTablesAreEqual_data()
@@ -379,6 +381,7 @@ void TransferRunTest::textsTheCodePageLacksAreNamedBeforeAnythingGoes()
     rig.state.gLangTexts.insert(9927, 0, QStringLiteral("Lacking:"));
     rig.state.gLangTexts.insert(9928, 0, QStringLiteral("MMC %1, record %2, %3: \"%4\" (%5)"));
     rig.state.gLangTexts.insert(9930, 0, QStringLiteral("Send?"));
+    rig.state.gLangTexts.insert(9960, 0, QStringLiteral("MMC %1, record %2, %3: not shown"));
     rig.ui.messageLog.answers = {letGo ? UserMessages::Answer::Yes : UserMessages::Answer::No};
 
     const TransferOutcome outcome =
@@ -393,11 +396,95 @@ void TransferRunTest::textsTheCodePageLacksAreNamedBeforeAnythingGoes()
                 !rig.ui.messageLog.shown.first().startsWith(QStringLiteral("Lacking:")));
         return;
     }
-    // Named table by table, record by record, before anything went.
-    QCOMPARE(rig.ui.messageLog.shown.first().section(u'/', 0, 0).trimmed(),
+    // Named table by table, record by record, before anything went; the
+    // passcode by its field alone: neither it nor a mask of it, whose "*"
+    // is no letter of the file.
+    const QString warning = rig.ui.messageLog.shown.first();
+    QCOMPARE(warning.section(u'/', 0, 0).trimmed(),
              QStringLiteral("Lacking:\r\nMMC 401, record 4, name: \"박\" (박)\r\n"
                             "MMC 403, record 3, text: \"김민수\" (김)\r\n"
-                            "MMC 404, record 1, passcode: \"***\" (*)\r\n\r\nSend?"));
+                            "MMC 404, record 1, passcode: not shown\r\n\r\nSend?"));
+    QVERIFY(!warning.contains(u'*'));
+    QVERIFY(!warning.contains(QStringLiteral("12")));
+}
+
+void TransferRunTest::textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("answers"); // 1 Yes, 0 No, box by box
+    QTest::addColumn<bool>("lacking");       // a text also lacks a letter
+    QTest::addColumn<bool>("sent");
+    // Kinds 17 and 18 send 713 by a layout of its own, the tenant first.
+    for (const int kind : {1, 17}) {
+        QTest::addRow("kind %d, stopped", kind) << kind << QList<int>{0} << false << false;
+        QTest::addRow("kind %d, let go", kind) << kind << QList<int>{1} << false << true;
+    }
+    // Two warnings, each of which may stop the upload.
+    QTest::newRow("letters let go, lengths stopped") << 1 << QList<int>{1, 0} << true << false;
+    QTest::newRow("both let go") << 1 << QList<int>{1, 1} << true << true;
+}
+
+// 713 texts of 30 characters, written into the file by another program,
+// where the link carries 14.
+void TransferRunTest::textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, lacking);
+    QFETCH(bool, sent);
+    const QString table713 =
+        QStringLiteral("CREATE TABLE \"713\" (\"entry_no\" SHORT, \"tenant_no\" SHORT, "
+                       "\"d_number\" BYTE, \"i_text\" TEXT(30), \"a_text\" TEXT(30));\n");
+    const QString full = QStringLiteral("Reception desk of the north 01");
+    QString rows = QStringLiteral("INSERT INTO \"713\" VALUES (0, 0, 1, 'Short', NULL);\n"
+                                  "INSERT INTO \"713\" VALUES (1, 0, 2, '%1', 'Fits in 14');\n"
+                                  "INSERT INTO \"713\" VALUES (2, 1, 3, NULL, '%1');\n")
+                       .arg(full);
+    if (lacking)
+        rows += QStringLiteral("UPDATE \"403\" SET \"text\" = '김' WHERE \"no\" = 300;\n");
+    TransferRig rig(kLan, table713, layout(156, 713, {2, 2, 1, 14, 14}), rows);
+    QVERIFY(rig.goOnLine());
+    setIdentity(rig.state, 1, kind);
+    rig.useFile(rig.userPath);
+    rig.state.gLangTexts.insert(9927, 0, QStringLiteral("Lacking:"));
+    rig.state.gLangTexts.insert(9928, 0, QStringLiteral("MMC %1, record %2, %3: %4 %5"));
+    rig.state.gLangTexts.insert(9930, 0, QStringLiteral("Send?"));
+    rig.state.gLangTexts.insert(9961, 0, QStringLiteral("Longer:"));
+    rig.state.gLangTexts.insert(9962, 0,
+                                QStringLiteral("MMC %1, record %2, %3: %4 held, %5 carried"));
+    rig.state.gLangTexts.insert(9963, 0, QStringLiteral("Cut?"));
+    for (const int answer : answers)
+        rig.ui.messageLog.answers << (answer ? UserMessages::Answer::Yes
+                                             : UserMessages::Answer::No);
+
+    const TransferOutcome outcome =
+        TransferRun(rig.state, *rig.link, rig.ui, rig.progress)
+            .run(TransferDirection::Upload,
+                 kEntries + TransferEntries{{156, QStringLiteral("713 Texts")}});
+
+    // Each text the link cannot carry whole is named, with what it holds
+    // and what the link carries, before anything went.
+    const QStringList& shown = rig.ui.messageLog.shown;
+    QVERIFY(shown.size() >= answers.size());
+    QCOMPARE(shown.at(answers.size() - 1).section(u'/', 0, 0).trimmed(),
+             QStringLiteral("Longer:\r\nMMC 713, record 2, i_text: 30 held, 14 carried\r\n"
+                            "MMC 713, record 3, a_text: 30 held, 14 carried\r\n\r\nCut?"));
+    if (lacking)
+        QVERIFY(shown.first().startsWith(QStringLiteral("Lacking:\r\nMMC 403, record 1, text")));
+    if (!sent) {
+        QCOMPARE(int(outcome.kind), int(Kind::Cancelled));
+        QVERIFY(rig.system.engine().uploads.isEmpty());
+        QVERIFY(rig.state.gOnLine);
+        QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
+        return;
+    }
+    // Let go, they go cut to what the link carries, as the system keeps them.
+    QCOMPARE(int(outcome.kind), int(Kind::Done));
+    QCOMPARE(outcome.tally.moved, 4);
+    const QByteArray texts = rig.system.config().tables.value(156);
+    QCOMPARE(texts.size(), 3 * 33);
+    QCOMPARE(texts.mid(33 + 5, 14), full.left(14).toLatin1());
+    QCOMPARE(texts.mid(2 * 33 + 19, 14), full.left(14).toLatin1());
 }
 
 VARNIK_TEST_MAIN(TransferRunTest)
