@@ -101,12 +101,15 @@ struct UploadPlan
         Empty,
         /// No layout applies on this system: left out, without a message.
         NoLayout,
-        /// A value cannot be sent: the table upload says so.
+        /// A value cannot be sent: nothing of the table goes, and the run
+        /// names it once, at its end or where it stopped.
         Unsendable
     };
 
     QList<Entry> entries;
     QList<LinkPhase> phases;
+    /// Per entry: why it cannot be sent; empty for the others.
+    QStringList refusals;
     /// What the tables do with texts the code page lacks: the technician
     /// chose (see askBeforeSendingTexts).
     LackingLetters lacking = LackingLetters::Refuse;
@@ -141,14 +144,22 @@ enum class PassStep
     LinkFailed
 };
 
+/// The tables of the first `count` entries (all when -1) that `plan` could
+/// not send, named with why under a header, for the summary of the run;
+/// empty when there are none.
+QString unsentTablesText(const AppState& state, const TransferEntries& entries,
+                         const UploadPlan& plan, int count = -1);
+
 /// After an entry: Cancel first, then the link's state.
 PassStep stepAfterEntry(const AppState& state, TelephoneLink& link);
 
 /// The upload pass of a whole transfer: each table of `entries` that `plan`
 /// sends goes, the progress told of every entry, `tally` counts those that
-/// reached the system and `reached` lists their message ids. It stops at
-/// Cancel, even one pressed between two tables, or at a lost line;
-/// `stoppedAt` is then the entry it stopped at.
+/// reached the system and `reached` lists their message ids. A table that
+/// cannot be sent is passed over without a box, which would keep Cancel out
+/// of reach: the caller names them all at the end. It stops at Cancel, even
+/// one pressed between two tables, or at a lost line; `stoppedAt` is then
+/// the entry it stopped at.
 PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferProgress& progress,
                     const TransferEntries& entries, const UploadPlan& plan, TransferTally& tally,
                     QList<quint8>& reached, int& stoppedAt);
@@ -203,7 +214,9 @@ void restoreAfterTransfer(AppState& state, TelephoneLink& link, ShellUi& ui);
 /// and counted so.
 ///
 /// An upload sends each entry's table; the first table that actually goes
-/// carries the first phase and the last one the last phase. A download
+/// carries the first phase and the last one the last phase. The tables that
+/// cannot be sent are named once: in the completion box, or in one box
+/// after the caption line of a run that stopped. A download
 /// fills a copy of the user's file beside it and puts the copy in the file's
 /// place only when every entry came through: a dropped line, a failed
 /// exchange or Cancel leave the file as it was. A table the system has no
@@ -230,7 +243,9 @@ public:
 private:
     TransferOutcome upload(const TransferEntries& entries);
     TransferOutcome download(const TransferEntries& entries);
-    TransferOutcome finish(TransferDirection direction, qint64 startedMs);
+    /// `unsent`: the tables that could not be sent, named after the counts.
+    TransferOutcome finish(TransferDirection direction, qint64 startedMs,
+                           const QString& unsent = {});
     TransferOutcome cancelled(TransferDirection direction);
     TransferOutcome linkFailed(TransferDirection direction, int entry,
                                const TransferEntries& entries);

@@ -37,6 +37,8 @@ private slots:
     void textsTheCodePageLacksAreNamedBeforeAnythingGoes();
     void textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes_data();
     void textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes();
+    void tablesThatCannotBeSentAreNamedOnceWhereTheRunEnds_data();
+    void tablesThatCannotBeSentAreNamedOnceWhereTheRunEnds();
 };
 
 void TransferRunTest::uploadedThenDownloadedTablesAreEqual_data()
@@ -485,6 +487,90 @@ void TransferRunTest::textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes()
     QCOMPARE(texts.size(), 3 * 33);
     QCOMPARE(texts.mid(33 + 5, 14), full.left(14).toLatin1());
     QCOMPARE(texts.mid(2 * 33 + 19, 14), full.left(14).toLatin1());
+}
+
+void TransferRunTest::tablesThatCannotBeSentAreNamedOnceWhereTheRunEnds_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("fault");      // none, cancel or drop, in the last table
+    QTest::addColumn<bool>("twoUnsendable"); // 403 too, besides 401
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("counts"); // of the completion box
+
+    for (const int line : {kLan, kSerial})
+        QTest::addRow("%s, two tables, to the end", lineName(line)) << line << "none" << true << ""
+                                                                    << "1 of 3 sent. 2 unsendable.";
+    QTest::newRow("one table, to the end") << kLan << "none" << false << ""
+                                           << "2 of 3 sent. 1 unsendable.";
+    // 402 had gone of the two that could; 403 did not.
+    QTest::newRow("cancelled in the last table")
+        << kLan << "cancel" << false << "Up cancelled: 1/2."
+        << "";
+    QTest::newRow("line lost in the last table") << kLan << "drop" << false << "Up lost: 1/2."
+                                                 << "";
+}
+
+// A file written by another program, with values its tables cannot send:
+// the run passes them over without a box, which would hide the window's
+// Cancel, and names them all once, where it ends.
+void TransferRunTest::tablesThatCannotBeSentAreNamedOnceWhereTheRunEnds()
+{
+    QFETCH(int, line);
+    QFETCH(QString, fault);
+    QFETCH(bool, twoUnsendable);
+    QFETCH(QString, caption);
+    QFETCH(QString, counts);
+    QString rows = QStringLiteral("UPDATE \"401\" SET \"kind\" = 300 WHERE \"port_no\" = 4;\n");
+    if (twoUnsendable)
+        rows += QStringLiteral("UPDATE \"403\" SET \"no\" = -5 WHERE \"no\" = 302;\n");
+    TransferRig rig(line, {}, {}, rows);
+    QVERIFY(rig.goOnLine());
+    rig.useFile(rig.userPath);
+    rig.state.gLangTexts.insert(9964, 0, QStringLiteral("Not sent:"));
+    // While the last table goes, the run has shown no box.
+    int boxesWhileMoving = -1;
+    rig.progress.whileMoving = [&rig, &boxesWhileMoving](int entry) {
+        if (entry == 2 && boxesWhileMoving < 0)
+            boxesWhileMoving = int(rig.ui.messageLog.shown.size());
+    };
+    if (fault == u"cancel")
+        rig.progress.cancelAt = 2;
+    if (fault == u"drop")
+        rig.system.faults().dropAfterUploadBlocks = 2; // 402's one, 403's first
+
+    const TransferOutcome outcome = rig.run(TransferDirection::Upload);
+
+    const QString why401 = QStringLiteral("401 Ports: Table 401, record 4, field 1 (kind): \"300\" "
+                                          "cannot be sent as a byte (0 to 255)");
+    const QString why403 = QStringLiteral("403 Names: Table 403, record 3, field 0 (no): \"-5\" "
+                                          "cannot be sent as a 16-bit number (0 to 65535)");
+    const QStringList named = twoUnsendable ? QStringList{why401, why403} : QStringList{why401};
+    const QString unsent = QStringLiteral("Not sent:\r\n") + named.join(QStringLiteral("\r\n"));
+    const QStringList& boxes = rig.ui.messageLog.shown;
+    if (fault == u"none") {
+        if (!twoUnsendable)
+            QCOMPARE(boxesWhileMoving, 0);
+        // One box: the completion box, whose count is the tables it names.
+        QCOMPARE(int(outcome.kind), int(Kind::Done));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(outcome.completionBox.section(QStringLiteral("\r\n"), 1, 1), counts);
+        QVERIFY(outcome.completionBox.endsWith(QStringLiteral("]\r\n") + unsent));
+        QCOMPARE(outcome.tally.unsendable, int(named.size()));
+        QCOMPARE(outcome.tally.moved + outcome.tally.unsendable + outcome.tally.empty +
+                     outcome.tally.noLayout,
+                 outcome.tally.entries);
+        QCOMPARE(int(rig.system.engine().uploads.size()), outcome.tally.moved);
+        QVERIFY(!rig.system.engine().uploads.contains(11));
+        return;
+    }
+    // Stopped in the last table: the caption says how far, and one box names
+    // the table passed over; the link's own box comes first.
+    QCOMPARE(boxesWhileMoving, 0);
+    QCOMPARE(rig.progress.captions, QStringList{caption});
+    QCOMPARE(boxes.last(), unsent + QStringLiteral(" / 2261"));
+    QCOMPARE(boxes.size(), fault == u"drop" ? 2 : 1);
+    QVERIFY(!rig.system.engine().uploads.contains(11));
+    QCOMPARE(outcome.tally.moved, 1);
 }
 
 VARNIK_TEST_MAIN(TransferRunTest)
