@@ -160,10 +160,32 @@ struct LackingText
     QString letter;
 };
 
+/// A stored text longer than the bytes its field takes on the link, which
+/// the upload would cut: its table, record (from 1, in the order sent),
+/// field, the bytes of what would be sent, in the code page of the interface
+/// language (blanks at its end not counted), and the bytes the link carries.
+struct OverlongText
+{
+    int mmcNo = 0;
+    int record = 0;
+    QString field;
+    int held = 0;
+    int carried = 0;
+};
+
+/// The texts of a table that its upload cannot send as they are stored.
+struct TextsNotSentWhole
+{
+    /// Those its upload would refuse (see LackingLetters).
+    QList<LackingText> lacking;
+    /// Those it would cut.
+    QList<OverlongText> overlong;
+};
+
 /// The texts of the table that db_info names for `msgId` that its upload
-/// would refuse (see LackingLetters), in the order they would be sent.
-[[nodiscard]] Result<QList<LackingText>> lackingTextsOf(AppState& state, quint8 msgId,
-                                                        int eventLogItem = 1);
+/// cannot send as stored, in the order they would be sent.
+[[nodiscard]] Result<TextsNotSentWhole> textsNotSentWholeOf(AppState& state, quint8 msgId,
+                                                            int eventLogItem = 1);
 
 /// Makes the link store every reply's data in the working database of
 /// `state` through DecodeMsgToTable.
