@@ -306,6 +306,10 @@ void OnlineLinkDropsTest::linkClosingDuringAWholeTransfer()
         transferWindow = &shown;
         rig.watch(shown, 0);
     };
+    // Both tables have records to send, and the system has both to give.
+    for (const char* insert :
+         {"INSERT INTO \"101\" VALUES (1, '4321')", "INSERT INTO \"103\" VALUES (1, 5)"})
+        QVERIFY_RESULT(run(rig.h.state, QString::fromLatin1(insert)));
     rig.system.faults().runBlocksBeforeDrop = 1;
     rig.h.state.gTransferMode = quint8(direction);
     rig.h.state.gUserFilePath = rig.h.state.gWorkDb.path();
