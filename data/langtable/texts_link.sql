@@ -25,3 +25,6 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2280, 'Off-Line');
 -- A serial line where nothing answered: the device tried.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9564, 'Tried serial device %1 at %2 bit/s.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9589, 'The serial device %1 has gone away. Check that it is connected, then go on-line again.');
+-- A reply the working copy did not take; the reason follows on a line of its
+-- own.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9640, 'The answer of the telephone system could not be stored in the working copy, so none of it is used:');
