@@ -27,17 +27,30 @@ constexpr int kNothingReadText = 2324;
 constexpr int kErrorTitle = 2024;
 constexpr int kReadingText = 6028;
 constexpr int kReadingBackText = 9449;
+constexpr int kRefusedText = 9641;
 
-RequestOutcome outcomeOf(LinkState state)
+// Only a reply stored whole is done. One the working copy did not take is
+// told here, as the link leaves that to its callers: the sheets then treat
+// it as a failure the link side has told.
+RequestOutcome outcomeOf(TelephoneLink& link)
 {
-    switch (state) {
-    case LinkState::Failed:
-        return RequestOutcome::Failed;
+    switch (link.context().gLinkState) {
+    case LinkState::Ok:
+        return RequestOutcome::Done;
     case LinkState::NoData:
         return RequestOutcome::NoData;
-    default:
-        return RequestOutcome::Done;
+    case LinkState::Refused:
+        return RequestOutcome::Refused;
+    case LinkState::Released:
+        return RequestOutcome::Released;
+    case LinkState::NotStored:
+        link.reportNotStored();
+        return RequestOutcome::Failed;
+    case LinkState::Failed:
+    case LinkState::Busy:
+        break;
     }
+    return RequestOutcome::Failed;
 }
 
 // Reads the tables of a sheet about to open; false when it must not open.
@@ -61,12 +74,18 @@ bool fetchTables(const MmcItem& item, SheetServices& sheets, ShellServices& shel
     ui.waitIndicator().ShowWaitMessage(item.mmc_title, GetLangText(state, kReadingText));
     for (const quint8 msgId : requestsForEntry(item.msg_id)) {
         link.RequestMsgAndWait(msgId, kSubcodeRequest, entry);
-        switch (outcomeOf(link.context().gLinkState)) {
+        switch (outcomeOf(link)) {
         case RequestOutcome::Failed:
+        case RequestOutcome::Released:
             return false; // the link has said why
         case RequestOutcome::NoData:
             ui.waitIndicator().HideWaitMessage();
             ui.messages().inform(QStringLiteral("No corresponding MMC...."));
+            return false;
+        case RequestOutcome::Refused:
+            ui.waitIndicator().HideWaitMessage();
+            ui.messages().inform(GetLangText(state, kRefusedText), QString(),
+                                 UserMessages::Icon::Exclamation);
             return false;
         case RequestOutcome::Done:
             break;
@@ -168,7 +187,7 @@ void installOnlineSheets(SheetServices& sheets, ShellServices& shell, TelephoneL
     };
     sheets.RequestMsgAndWait = [&link](int msgId) {
         link.RequestMsgAndWait(quint8(msgId));
-        return outcomeOf(link.context().gLinkState);
+        return outcomeOf(link);
     };
     sheets.UploadTableToSystem = [&link, &state, &ui](int msgId, int phase, int eventLogItem) {
         return sendSheetTable(state, link, ui, msgId, LinkPhase(phase), eventLogItem);

@@ -584,16 +584,19 @@ Result<void> DecodeMsgToTable(AppState& state, quint8 msgId, QByteArrayView data
     if (msgId == kNoMessage || msgId == kMsgKeepAlive)
         return {};
     auto row = chooseDbInfoRow(state, msgId);
+    // Told to the user as it stands: in words, not as a database's error.
     if (!row)
-        return makeError(dao::DaoErrc::NoCurrentRecord,
-                         QStringLiteral("no layout applies to message %1").arg(msgId));
+        return Error{
+            std::make_error_code(std::errc::not_supported),
+            QStringLiteral("No table layout applies to message %1 on this system.").arg(msgId)};
     if (row->mmcNo == kIdentityTable) {
         // One record of the whole reply, whatever its length.
         row->fieldsCnt = int(data.size()) - kIdentityExtraBytes;
         row->recordSize = int(data.size());
     } else if (row->recordSize <= 0) {
-        return makeError(dao::DaoErrc::NoCurrentRecord,
-                         QStringLiteral("the layout of message %1 has no record size").arg(msgId));
+        return Error{
+            std::make_error_code(std::errc::not_supported),
+            QStringLiteral("The table layout of message %1 has no record size.").arg(msgId)};
     }
     QList<DecodedRecord> records = decodeRecords(state, *row, data);
     if (row->mmcNo == kNumberingPlan)
@@ -782,7 +785,9 @@ Result<TextsNotSentWhole> textsNotSentWholeOf(AppState& state, quint8 msgId, int
 void installRecordCodec(TelephoneLink& link, AppState& state)
 {
     link.setTableDecoder([&state](quint8 msgId, const QByteArray& data) {
-        if (auto decoded = DecodeMsgToTable(state, msgId, data); !decoded)
+        auto decoded = DecodeMsgToTable(state, msgId, data);
+        if (!decoded)
             qWarning().noquote() << "message" << msgId << "not stored:" << decoded.error().message;
+        return decoded;
     });
 }

@@ -81,7 +81,8 @@ QList<DecodedRecord> decodeRecords(const AppState& state, const DbInfoRow& row,
 /// as a new file stores a field without one: the column's default where
 /// that is the same code, else Null; a column whose default is another
 /// value keeps the code, which then is a value of its own. Message ids 0
-/// and 255, and a message without an applicable row, touch no table. The
+/// and 255 touch no table; nor does a message without an applicable row,
+/// which fails: its reply is not stored. The
 /// numbering plan's devices, which the system does not send, are completed
 /// from the card ports (9991) of the card layout's base ports, else as a
 /// new file of the kind has them, else from the slot ranges.
@@ -188,5 +189,6 @@ struct TextsNotSentWhole
                                                             int eventLogItem = 1);
 
 /// Makes the link store every reply's data in the working database of
-/// `state` through DecodeMsgToTable.
+/// `state` through DecodeMsgToTable; a reply it cannot store fails the
+/// exchange.
 void installRecordCodec(TelephoneLink& link, AppState& state);

@@ -216,8 +216,10 @@ ReplyStore::ReplyStore(AppState& state, TelephoneLink& link)
     : m_link(link), m_previous(link.tableDecoder())
 {
     m_link.setTableDecoder([this, &state](quint8 msgId, const QByteArray& data) {
-        if (auto stored = DecodeMsgToTable(state, msgId, data); !stored && m_failure.isEmpty())
+        auto stored = DecodeMsgToTable(state, msgId, data);
+        if (!stored && m_failure.isEmpty())
             m_failure = stored.error().message;
+        return stored;
     });
 }
 

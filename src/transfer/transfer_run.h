@@ -189,7 +189,7 @@ public:
 
 private:
     TelephoneLink& m_link;
-    std::function<void(quint8, const QByteArray&)> m_previous;
+    std::function<Result<void>(quint8, const QByteArray&)> m_previous;
     QString m_failure;
 };
 
