@@ -86,7 +86,7 @@ function(varnik_add_test test_name source)
         file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${target}_moc)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests
                                    ${CMAKE_BINARY_DIR}/tests/${target}_moc)
-        target_link_libraries(${target} PRIVATE varnik_test_options SQLite::SQLite3)
+        target_link_libraries(${target} PRIVATE varnik_test_options SQLite::SQLite3 events)
         varnik_use_sanitizer_options(${target})
         if(VARNIK_PCH)
             target_precompile_headers(${target} REUSE_FROM varnik_test_pch)

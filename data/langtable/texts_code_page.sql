@@ -15,3 +15,11 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9929, '%1 more texts are
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9930, 'Send them anyway, with those letters replaced? No stops the upload before anything is sent.');
 -- A text longer than its cell takes, refused by the save.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9931, 'is longer than the %1 bytes this field holds (a Hangul letter takes two).');
+-- A passcode is named, never shown, when it holds a letter the code page
+-- lacks.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9960, 'MMC %1, record %2, %3: a passcode with a letter the code page lacks (not shown)');
+-- An upload of a file whose texts are longer than their fields on the link
+-- (written by another program) asks before anything is sent.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9961, 'These texts of the file are longer than their fields on the link to the telephone system, which would receive only their first bytes (a Hangul letter takes two):');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9962, 'MMC %1, record %2, %3: %4 bytes, the link carries %5');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9963, 'Send them anyway, cut to what the link carries? No stops the upload before anything is sent.');

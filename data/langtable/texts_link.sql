@@ -28,3 +28,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2280, 'Off-Line');
 -- A serial line where nothing answered: the device tried.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9564, 'Tried serial device %1 at %2 bit/s.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9589, 'The serial device %1 has gone away. Check that it is connected, then go on-line again.');
+-- A reply the working copy did not take (the reason follows on a line of its
+-- own), and a request the system refused.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9640, 'The answer of the telephone system could not be stored in the working copy, so none of it is used:');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9641, 'The telephone system refused the request: nothing was read from it.');

@@ -21,7 +21,9 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (6024, 'Building the shee
 -- Saving, closing and moving between sheets.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2010, 'There are unsaved changes. Do you want to save them?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2011, 'Save');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2041, 'The sheet is saved in the file but not sent to the system. Do you want to send it now?');
+-- Asked on-line only, where the save went into the on-line working copy:
+-- there is no file of the user's.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2041, 'The changes of this sheet are saved in the on-line working copy but have not been sent to the telephone system. Do you want to send them now?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2252, 'The sheet could not be saved. The file is as it was, nothing was sent to the system and your changes are still on the sheet.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2016, 'MMC ');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2017, ' is the first MMC.');
@@ -78,3 +80,5 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9446, 'Nothing of it rea
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9447, 'What the save wrote is kept in %1. Once on-line again, open the sheet to see what the system holds.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9448, 'Read Back');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9572, '%1 holds no entries now, and a table without entries cannot be sent: the telephone system keeps what it held.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9700, 'The telephone system drops the link once it has taken %1. Send it and go off-line?');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9701, 'The telephone system took %1 and dropped the link, as it does after this sheet: the program is off-line. Go on-line again to carry on.');

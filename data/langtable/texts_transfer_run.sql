@@ -40,3 +40,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9558, '"%1" could not be
 -- The verification's summary when the system holds tables the file has no
 -- records for.
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2297, 'Tables the system holds and your file has no records for: %1. They were not sent and were left as the system had them.');
+-- The tables an upload could not send, named once at its end or where it
+-- stopped.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9964, 'These tables could not be sent; the system keeps what it had for them:');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9965, '%1 more tables are not listed.');

@@ -16,6 +16,7 @@
 #include "link/log_in.h"
 #include "link/modem_test_dialog.h"
 #include "link/telephone_link.h"
+#include "platform/events/handler_depth.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
 #include "print/key_label_window.h"
@@ -69,7 +70,9 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // A window closed from inside one of its own handlers is deleted once
+    // the handler has returned.
+    events::HandlerSafeApplication<QApplication> app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnik"));
 
     const SingleInstance instance(ProgramPaths::settingsDir() + QStringLiteral("/varnik.lock"));

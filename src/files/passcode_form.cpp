@@ -422,7 +422,10 @@ void PasscodeForm::acceptLogIn()
         if (outcome == LogInDownloadOutcome::Failed)
             m_state.gOnLine = false;
         close();
-        inform(text(kDownloadsFailed), kLinkErrorTitle, Icon::Critical);
+        // A table the working copy did not take is no fault of the
+        // connection, and has been told: the link stands and logs off.
+        if (outcome != LogInDownloadOutcome::NotStored)
+            inform(text(kDownloadsFailed), kLinkErrorTitle, Icon::Critical);
         m_services.GoOffLine();
         return;
     }

@@ -9,7 +9,10 @@ enum class LogInDownloadOutcome
     /// The user pressed Cancel in the wait window.
     Cancelled,
     /// An exchange failed; the link has said why.
-    Failed
+    Failed,
+    /// A table could not be stored in the working copy; the user has been
+    /// told why. The link itself stands.
+    NotStored
 };
 
 /// What the passcode dialog needs beyond the main window's entry points: the

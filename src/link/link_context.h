@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include "link/link_msg.h"
 
@@ -14,6 +15,9 @@ struct LinkContext
     quint8 gCurMsgId = kMsgKeepAlive;
     /// The data of the last reply, in block order.
     QByteArray gRxData;
+    /// Why the data of the last reply could not be stored (NotStored), in
+    /// words for the user.
+    QString storeFailure;
     bool gFirstBlockSent = false;
     /// Bytes of the current upload went on the line: given up after that,
     /// the table may still have reached the system.

@@ -70,6 +70,10 @@ enum class LinkState : quint8
     Refused = 2,
     Released = 3,
     NoData = 4,
+    /// The reply came whole, but the working copy did not take its data:
+    /// the link stands, and the caller tells the user (see
+    /// TelephoneLink::reportNotStored).
+    NotStored = 5,
     Busy = 6
 };
 

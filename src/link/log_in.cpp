@@ -16,6 +16,12 @@ LogInDownloadOutcome downloadLogInTables(TelephoneLink& link, AppState& state)
             return LogInDownloadOutcome::Cancelled;
         if (link.context().gLinkState == LinkState::Failed)
             return LogInDownloadOutcome::Failed;
+        // The on-line sheets go by these tables: older rows must not pass
+        // for the system's.
+        if (link.context().gLinkState == LinkState::NotStored) {
+            link.reportNotStored();
+            return LogInDownloadOutcome::NotStored;
+        }
     }
     return LogInDownloadOutcome::Done;
 }

@@ -18,8 +18,9 @@ class TelephoneLink;
 inline constexpr std::array<quint8, 6> kLogInDownloads{144, 145, 118, 163, 18, 130};
 
 /// Fetches them one after the other into the working database. A Cancel in
-/// the wait window or a failed exchange (which has said why) stops it; a
-/// table the system has no data for does not.
+/// the wait window, a failed exchange (which has said why) or a reply the
+/// working copy does not take (told here) stops it; a table the system has
+/// no data for does not.
 LogInDownloadOutcome downloadLogInTables(TelephoneLink& link, AppState& state);
 
 /// Takes the system passcode out of the working copy at `path`: from the

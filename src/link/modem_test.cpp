@@ -33,7 +33,7 @@ public:
         m_state.gDetectVariant = true;
         // The tables that follow the login are not stored: they would go
         // into whatever file is open.
-        m_link.setTableDecoder([](quint8, const QByteArray&) {});
+        m_link.setTableDecoder([](quint8, const QByteArray&) -> Result<void> { return {}; });
     }
     ~BorrowedLink()
     {

@@ -283,11 +283,18 @@ bool TelephoneLink::LoginToSystem()
         reportFailure(text(2302), text(2303), UserMessages::Icon::Exclamation);
         CloseLink();
         return false;
+    case LinkState::NotStored:
+        reportNotStored();
+        return fail();
     default:
         return fail();
     }
     for (const quint8 msgId : postLoginRequests(m_state.gUserMode, variant())) {
         RequestMsgAndWait(msgId);
+        // The system's country, versions and options it sent must be the
+        // ones the program goes by.
+        if (m_ctx.gLinkState == LinkState::NotStored)
+            reportNotStored();
         if (m_ctx.gLinkState != LinkState::Ok && m_ctx.gLinkState != LinkState::NoData)
             return fail();
     }

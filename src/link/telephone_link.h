@@ -15,6 +15,7 @@
 #include "link/wait_life.h"
 #include "platform/comm/serial_transport.h"
 #include "platform/comm/tcp_transport.h"
+#include "platform/result.h"
 #include "shell/user_messages.h"
 
 struct AppState;
@@ -34,8 +35,10 @@ public:
     /// Stores the data of a reply in the working database: the record
     /// codec's DecodeMsgToTable, given the message id and gRxData. None is
     /// set at first (the codec sits above the link and installs itself);
-    /// until then a reply's data is not stored.
-    using TableDecoder = std::function<void(quint8 msgId, const QByteArray& data)>;
+    /// until then a reply's data is not stored. A failure ends the exchange
+    /// with NotStored: the rows the working copy holds are not what the
+    /// system sent.
+    using TableDecoder = std::function<Result<void>(quint8 msgId, const QByteArray& data)>;
     /// The progress bar of a whole transfer's window (0 to 100).
     using ProgressBar = std::function<void(double value)>;
 
@@ -71,6 +74,11 @@ public:
     /// characters of a keyed request, else empty.
     void RequestMsgAndWait(quint8 msgId, quint8 subcode = kSubcodeRequest,
                            const QString& text = {});
+    /// Tells the user, after closing the wait window, that the reply of the
+    /// last exchange could not be stored (gLinkState NotStored), and why.
+    /// The link leaves that to its callers, as whole transfers tell it with
+    /// the file they keep.
+    void reportNotStored();
 
     // The block upload (telephone_link_upload.h).
     /// Sends one table: `records` packed back to back, `recordSize` bytes
@@ -106,7 +114,9 @@ private:
     void cltSocket_DataArrival();
     void finishLanReply();
     void applyLoginReply(const LinkMsg& reply);
-    void storeReplyData(quint8 msgId, const QByteArray& data);
+    /// Hands a reply's data to the decoder; false when it could not store
+    /// it (the reason kept in the context).
+    bool storeReplyData(quint8 msgId, const QByteArray& data);
     void tmrAlive_Timer();
     void tmrLockOut_Timer();
     /// A TCP connection the system closed, or a serial device that went

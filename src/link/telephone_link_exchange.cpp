@@ -4,6 +4,7 @@
 
 #include "platform/comm/event_wait.h"
 #include "shell/app_state.h"
+#include "shell/error_words.h"
 #include "shell/shell_ui.h"
 #include "shell/wait_indicator.h"
 
@@ -13,6 +14,10 @@ namespace {
 constexpr int kMaxRounds = 10;
 // How far one reply block moves the progress bar.
 constexpr double kProgressPerBlock = 0.1;
+// "The answer of the telephone system could not be stored …", titled "Error".
+constexpr int kNotStoredText = 9640;
+constexpr int kNotStoredTitle = 2024;
+const QString kExchangeCrLf = QStringLiteral("\r\n");
 
 // The system answers an upload block in the upload's phase, and a request
 // never in one.
@@ -32,6 +37,7 @@ void TelephoneLink::ResetLinkState()
     m_state.gUserCancel = false;
     m_replyDone = false;
     m_ctx.gLinkState = LinkState::Ok;
+    m_ctx.storeFailure.clear();
 }
 
 void TelephoneLink::RequestMsgAndWait(quint8 msgId, quint8 subcode, const QString& text)
@@ -120,8 +126,8 @@ void TelephoneLink::RxSioReply(quint8 msgId)
         if (step.sendAck) {
             (void)m_sio.TxSioFrame(ack);
             setProgress(kProgressMax);
-            storeReplyData(msgId, reader.data());
-            m_ctx.gLinkState = LinkState::Ok;
+            m_ctx.gLinkState =
+                storeReplyData(msgId, reader.data()) ? LinkState::Ok : LinkState::NotStored;
         }
         return;
     }
@@ -251,9 +257,12 @@ void TelephoneLink::finishLanReply()
         setProgress(kProgressMax);
         const LanReplyData reply = unpackLanReply(buffer, m_ctx.gCurMsgId, variant());
         // Without its last block the data is incomplete: nothing is stored.
-        if (reply.last)
-            storeReplyData(m_ctx.gCurMsgId, reply.data);
-        m_ctx.gLinkState = reply.last ? LinkState::Ok : LinkState::Failed;
+        if (!reply.last)
+            m_ctx.gLinkState = LinkState::Failed;
+        else if (storeReplyData(m_ctx.gCurMsgId, reply.data))
+            m_ctx.gLinkState = LinkState::Ok;
+        else
+            m_ctx.gLinkState = LinkState::NotStored;
     } else {
         m_ctx.gLinkState = LinkState::Ok;
     }
@@ -284,15 +293,26 @@ void TelephoneLink::applyLoginReply(const LinkMsg& reply)
         m_state.gSystemKind = *login.systemKind;
     if (!login.identity.isEmpty()) {
         setProgress(kProgressMax);
-        storeReplyData(kMsgLinkControl, login.identity);
+        if (!storeReplyData(kMsgLinkControl, login.identity))
+            m_ctx.gLinkState = LinkState::NotStored;
     }
 }
 
-void TelephoneLink::storeReplyData(quint8 msgId, const QByteArray& data)
+bool TelephoneLink::storeReplyData(quint8 msgId, const QByteArray& data)
 {
     if (data.isEmpty())
-        return;
+        return true;
     m_ctx.gRxData = data;
-    if (m_decode)
-        m_decode(msgId, data);
+    if (!m_decode)
+        return true;
+    auto stored = m_decode(msgId, data);
+    if (!stored)
+        m_ctx.storeFailure = errorInWords(stored.error());
+    return stored.ok();
+}
+
+void TelephoneLink::reportNotStored()
+{
+    reportFailure(text(kNotStoredText) + kExchangeCrLf + m_ctx.storeFailure, text(kNotStoredTitle),
+                  UserMessages::Icon::Critical);
 }

@@ -46,6 +46,10 @@ constexpr int kKeptInText = 9447;
 constexpr int kReadBackTitle = 9448;
 constexpr int kEmptiedText = 9572;
 constexpr int kOnlineSaveErrorTitle = 2301;
+// The sheets after which the system drops the link.
+constexpr int kDropsLinkQuestion = 9700;
+constexpr int kDroppedLinkText = 9701;
+constexpr int kOffLineTitle = 2280;
 
 // The tables a save sends on-line, in order.
 QList<int> uploadList(int mmc)
@@ -114,6 +118,19 @@ void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)
     // failed upload leaves the sheet to be sent again.
     m_form.edit.gSheetSent = false;
     const int mmc = this->mmc();
+    const QString name = u'"' + sheetTitle() + u'"';
+    if (mmc == 811 || mmc == 812) {
+        wait.HideWaitMessage();
+        if (!m_context.ui.messages().askYesNo(GetLangText(state, kDropsLinkQuestion).arg(name),
+                                              GetLangText(state, kOffLineTitle))) {
+            m_context.ui.showStatus(GetLangText(state, kNotSentText).arg(name) + u' ' +
+                                    GetLangText(state, kKeptOnSheetText));
+            return;
+        }
+        // The link may have gone while the question was up.
+        if (m_unloaded || !state.gOnLine)
+            return;
+    }
     bool sentAny = false;
     for (qsizetype i = 0; i < changed.size(); ++i) {
         const TableOnLine& table = changed.at(i);
@@ -143,6 +160,9 @@ void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)
             m_context.ui.showStatus(GetLangText(state, kSentText));
             state.gOnLine = false;
             shell.GoOffLine();
+            m_context.ui.messages().inform(GetLangText(state, kDroppedLinkText).arg(name),
+                                           GetLangText(state, kOffLineTitle),
+                                           UserMessages::Icon::Information);
             return;
         }
     }

@@ -27,6 +27,7 @@ namespace {
 constexpr int kNotInListText = 2012;
 constexpr int kNotInListTitle = 2013;
 constexpr int kNoDataText = 2247;
+constexpr int kRefusedText = 9641;
 constexpr int kSheetSelectorsPlanMmc = 724;
 
 bool isSubSheet(int mmc)
@@ -242,11 +243,16 @@ void SheetWindow::switchSubSheet(int tenant)
     if (state.gOnLine) {
         const RequestOutcome outcome = m_services.RequestMsgAndWait(messages[position]);
         if (outcome != RequestOutcome::Done) {
+            // The working copy holds what it held before: the sub-sheet
+            // shown stays, with its number, index and selector.
             m_context.ui.waitIndicator().HideWaitMessage();
             if (outcome == RequestOutcome::NoData) {
                 m_context.ui.messages().inform(GetLangText(state, kNoDataText), QString(),
                                                UserMessages::Icon::Critical);
                 state.gSelectedItem.clear();
+            } else if (outcome == RequestOutcome::Refused) {
+                m_context.ui.messages().inform(GetLangText(state, kRefusedText), QString(),
+                                               UserMessages::Icon::Exclamation);
             }
             keepDeclinedEdits();
             return restoreShown(m_form.cboGroup, m_groupShown);

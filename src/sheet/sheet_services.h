@@ -25,12 +25,18 @@ public:
     virtual void clear() = 0;
 };
 
-/// How a request to the telephone system ended.
+/// How a request to the telephone system ended. Only Done stored what the
+/// system sent; after any other the working copy holds what it held before.
 enum class RequestOutcome
 {
     Done,
     Failed, // the link has reported the failure itself
-    NoData
+    NoData,
+    /// The system refused the request: the caller tells the user.
+    Refused,
+    /// The system released the link meanwhile: the link has said so and
+    /// gone off-line.
+    Released
 };
 
 /// How the sending of one table of a saved sheet ended.

@@ -249,9 +249,10 @@ void SheetWindowView::closeForModel()
     if (m_closingForModel)
         return;
     m_closingForModel = true;
-    // Deleted once the event loop runs again: the closing may come from one
-    // of this window's own commands, still running. Out of the area it is
-    // hidden until then.
+    // Deleted later, once no handler runs any more (events::HandlerDepth):
+    // the closing may come from inside one of this window's own commands,
+    // from a box or a wait it has up. Out of the area it is hidden until
+    // then.
     if (QMdiArea* area = mdiArea())
         area->removeSubWindow(this);
     deleteLater();

@@ -27,20 +27,33 @@ constexpr int kNothingReadText = 2324;
 constexpr int kErrorTitle = 2024;
 constexpr int kReadingText = 6028;
 constexpr int kReadingBackText = 9449;
+constexpr int kRefusedText = 9641;
 constexpr int kPleaseWaitText = 6020;
 // "The opening of %1 was stopped: ...", the sheet's title in quotes.
 constexpr int kOpeningStoppedText = 9622;
 
-RequestOutcome outcomeOf(LinkState state)
+// Only a reply stored whole is done. One the working copy did not take is
+// told here, as the link leaves that to its callers: the sheets then treat
+// it as a failure the link side has told.
+RequestOutcome outcomeOf(TelephoneLink& link)
 {
-    switch (state) {
-    case LinkState::Failed:
-        return RequestOutcome::Failed;
+    switch (link.context().gLinkState) {
+    case LinkState::Ok:
+        return RequestOutcome::Done;
     case LinkState::NoData:
         return RequestOutcome::NoData;
-    default:
-        return RequestOutcome::Done;
+    case LinkState::Refused:
+        return RequestOutcome::Refused;
+    case LinkState::Released:
+        return RequestOutcome::Released;
+    case LinkState::NotStored:
+        link.reportNotStored();
+        return RequestOutcome::Failed;
+    case LinkState::Failed:
+    case LinkState::Busy:
+        break;
     }
+    return RequestOutcome::Failed;
 }
 
 // Reads the tables of a sheet about to open; false when it must not open.
@@ -77,12 +90,18 @@ bool fetchTables(const MmcItem& item, SheetServices& sheets, ShellServices& shel
                 QString(), UserMessages::Icon::Information);
             return false;
         }
-        switch (outcomeOf(link.context().gLinkState)) {
+        switch (outcomeOf(link)) {
         case RequestOutcome::Failed:
+        case RequestOutcome::Released:
             return false; // the link has said why
         case RequestOutcome::NoData:
             ui.waitIndicator().HideWaitMessage();
             ui.messages().inform(QStringLiteral("No corresponding MMC...."));
+            return false;
+        case RequestOutcome::Refused:
+            ui.waitIndicator().HideWaitMessage();
+            ui.messages().inform(GetLangText(state, kRefusedText), QString(),
+                                 UserMessages::Icon::Exclamation);
             return false;
         case RequestOutcome::Done:
             break;
@@ -197,7 +216,7 @@ void installOnlineSheets(SheetServices& sheets, ShellServices& shell, TelephoneL
     };
     sheets.RequestMsgAndWait = [&link, &state, &ui](int msgId) {
         requestWithWait(state, link, ui, quint8(msgId));
-        return outcomeOf(link.context().gLinkState);
+        return outcomeOf(link);
     };
     sheets.UploadTableToSystem = [&link, &state, &ui](int msgId, int phase, int eventLogItem) {
         return sendSheetTable(state, link, ui, msgId, LinkPhase(phase), eventLogItem);

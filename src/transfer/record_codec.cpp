@@ -1,5 +1,6 @@
 #include "transfer/record_codec.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDebug>
@@ -583,16 +584,19 @@ Result<void> DecodeMsgToTable(AppState& state, quint8 msgId, QByteArrayView data
     if (msgId == kNoMessage || msgId == kMsgKeepAlive)
         return {};
     auto row = chooseDbInfoRow(state, msgId);
+    // Told to the user as it stands: in words, not as a database's error.
     if (!row)
-        return makeError(dao::DaoErrc::NoCurrentRecord,
-                         QStringLiteral("no layout applies to message %1").arg(msgId));
+        return Error{
+            std::make_error_code(std::errc::not_supported),
+            QStringLiteral("No table layout applies to message %1 on this system.").arg(msgId)};
     if (row->mmcNo == kIdentityTable) {
         // One record of the whole reply, whatever its length.
         row->fieldsCnt = int(data.size()) - kIdentityExtraBytes;
         row->recordSize = int(data.size());
     } else if (row->recordSize <= 0) {
-        return makeError(dao::DaoErrc::NoCurrentRecord,
-                         QStringLiteral("the layout of message %1 has no record size").arg(msgId));
+        return Error{
+            std::make_error_code(std::errc::not_supported),
+            QStringLiteral("The table layout of message %1 has no record size.").arg(msgId)};
     }
     QList<DecodedRecord> records = decodeRecords(state, *row, data);
     if (row->mmcNo == kNumberingPlan)
@@ -664,6 +668,36 @@ Result<QByteArray> encodeRecords(const AppState& state, const DbInfoRow& row,
 
 namespace {
 
+// A text field as the link carries it: the bytes it takes there and how
+// its stored value is sent.
+struct TextSlot
+{
+    int field;
+    int width;
+    TextSend send;
+};
+
+// The text fields of `row`'s records as the encoding writes them, by field.
+QList<TextSlot> textSlotsOf(const AppState& state, const DbInfoRow& row)
+{
+    QList<TextSlot> texts;
+    if (const auto fixed = layoutOf(state, row, layouts::Direction::Encode)) {
+        for (const FieldRun& run : fixed->runs)
+            if (run.kind == FieldKind::Text || run.kind == FieldKind::Char)
+                for (int i = 0; i < run.count; ++i)
+                    texts.append({run.firstField + i, run.fieldBytes(), run.send});
+        std::sort(texts.begin(), texts.end(),
+                  [](const TextSlot& a, const TextSlot& b) { return a.field < b.field; });
+        return texts;
+    }
+    for (int k = 0; k < row.fieldsCnt; ++k) {
+        const int w = row.width(k);
+        if (w > 2 || (w > 0 && layouts::isTextOfItsWidth(row.mmcNo, k, w)))
+            texts.append({k, w, TextSend::Trimmed});
+    }
+    return texts;
+}
+
 // The records of the table a message carries, in the order they are sent.
 struct TableToSend
 {
@@ -717,25 +751,32 @@ Result<TableUpload> encodeTableForUpload(AppState& state, quint8 msgId, int even
     return upload;
 }
 
-Result<QList<LackingText>> lackingTextsOf(AppState& state, quint8 msgId, int eventLogItem)
+Result<TextsNotSentWhole> textsNotSentWholeOf(AppState& state, quint8 msgId, int eventLogItem)
 {
     auto table = tableToSend(state, msgId, eventLogItem);
     if (!table)
         return table.error();
-    QList<LackingText> found;
+    TextsNotSentWhole found;
     if (!table->row)
         return found;
     const CodePage codePage = CodePage::forLanguage(state.gUseLang);
-    const QList<WireKind> kinds = fieldKindsOf(state, *table->row, false, int(table->names.size()));
+    const QList<TextSlot> texts = textSlotsOf(state, *table->row);
     for (int r = 0; r < table->records.size(); ++r) {
         const StoredRecord& record = table->records.at(r);
-        for (int field = 0; field < record.size() && field < kinds.size(); ++field) {
-            if (kinds.at(field) != WireKind::Text || record.at(field).isNull())
+        for (const TextSlot& slot : texts) {
+            if (slot.field >= record.size() || record.at(slot.field).isNull())
                 continue;
-            const QString text = record.at(field).toString();
+            const QString text = record.at(slot.field).toString();
+            const QString field = table->names.value(slot.field);
             const QString letter = codePage.firstUnwritable(text);
             if (!letter.isEmpty())
-                found.append({table->row->mmcNo, r + 1, table->names.value(field), text, letter});
+                found.lacking.append({table->row->mmcNo, r + 1, field, text, letter});
+            // Blanks the cut drops at the end are padding, nothing lost.
+            QString sent = slot.send == TextSend::AsStored ? text : text.trimmed();
+            while (!sent.isEmpty() && sent.back().isSpace())
+                sent.chop(1);
+            if (const int held = codePage.byteLength(sent); held > slot.width)
+                found.overlong.append({table->row->mmcNo, r + 1, field, held, slot.width});
         }
     }
     return found;
@@ -744,7 +785,9 @@ Result<QList<LackingText>> lackingTextsOf(AppState& state, quint8 msgId, int eve
 void installRecordCodec(TelephoneLink& link, AppState& state)
 {
     link.setTableDecoder([&state](quint8 msgId, const QByteArray& data) {
-        if (auto decoded = DecodeMsgToTable(state, msgId, data); !decoded)
+        auto decoded = DecodeMsgToTable(state, msgId, data);
+        if (!decoded)
             qWarning().noquote() << "message" << msgId << "not stored:" << decoded.error().message;
+        return decoded;
     });
 }

@@ -81,7 +81,8 @@ QList<DecodedRecord> decodeRecords(const AppState& state, const DbInfoRow& row,
 /// as a new file stores a field without one: the column's default where
 /// that is the same code, else Null; a column whose default is another
 /// value keeps the code, which then is a value of its own. Message ids 0
-/// and 255, and a message without an applicable row, touch no table. The
+/// and 255 touch no table; nor does a message without an applicable row,
+/// which fails: its reply is not stored. The
 /// numbering plan's devices, which the system does not send, are completed
 /// from the card ports (9991) of the card layout's base ports, else as a
 /// new file of the kind has them, else from the slot ranges.
@@ -160,11 +161,34 @@ struct LackingText
     QString letter;
 };
 
+/// A stored text longer than the bytes its field takes on the link, which
+/// the upload would cut: its table, record (from 1, in the order sent),
+/// field, the bytes of what would be sent, in the code page of the interface
+/// language (blanks at its end not counted), and the bytes the link carries.
+struct OverlongText
+{
+    int mmcNo = 0;
+    int record = 0;
+    QString field;
+    int held = 0;
+    int carried = 0;
+};
+
+/// The texts of a table that its upload cannot send as they are stored.
+struct TextsNotSentWhole
+{
+    /// Those its upload would refuse (see LackingLetters).
+    QList<LackingText> lacking;
+    /// Those it would cut.
+    QList<OverlongText> overlong;
+};
+
 /// The texts of the table that db_info names for `msgId` that its upload
-/// would refuse (see LackingLetters), in the order they would be sent.
-[[nodiscard]] Result<QList<LackingText>> lackingTextsOf(AppState& state, quint8 msgId,
-                                                        int eventLogItem = 1);
+/// cannot send as stored, in the order they would be sent.
+[[nodiscard]] Result<TextsNotSentWhole> textsNotSentWholeOf(AppState& state, quint8 msgId,
+                                                            int eventLogItem = 1);
 
 /// Makes the link store every reply's data in the working database of
-/// `state` through DecodeMsgToTable.
+/// `state` through DecodeMsgToTable; a reply it cannot store fails the
+/// exchange.
 void installRecordCodec(TelephoneLink& link, AppState& state);

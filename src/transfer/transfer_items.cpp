@@ -61,33 +61,36 @@ TransferEntries uploadEntries(const AppState& state, const MmcList& items)
                             entry(state, 118, 4128),
                             entry(state, 141, 4196),
                             {kIdCountry, countryEntryTitle(state)}};
-    bool table111Sent = false;
+    // A table goes once, where it comes first: a companion also ticked as an
+    // item of its own (606 with 105, 4251 with 425, 723 with 722) would
+    // otherwise be sent, verified and counted twice.
+    auto add = [&entries](const TransferEntry& next) {
+        const bool listed =
+            std::any_of(entries.cbegin(), entries.cend(),
+                        [&next](const TransferEntry& e) { return e.msgId == next.msgId; });
+        if (!listed)
+            entries.append(next);
+    };
     for (const MmcItem& item : items) {
         if (!isTaken(state, item))
             continue;
         switch (item.mmc_no) {
         case 105:
-            entries.append(entry(state, kIdTable111, 4105));
-            table111Sent = true;
+        case 705:
+            add(entry(state, kIdTable111, 4105));
             break;
         case 425:
-            entries.append(entry(state, kIdTable71, 4075));
+            add(entry(state, kIdTable71, 4075));
             break;
         case 722:
-            entries.append(entry(state, kIdTable117, 4127));
-            break;
-        case 705:
-            // Only a 105 earlier in the list stands in for it: one later
-            // in the list sends table 111 a second time.
-            if (!table111Sent)
-                entries.append(entry(state, kIdTable111, 4105));
+            add(entry(state, kIdTable117, 4127));
             break;
         default:
             break;
         }
         if (hasDectTable(state, item))
-            entries.append({kIdDect, kDectLine});
-        entries.append({item.msg_id, item.mmc_title});
+            add({kIdDect, kDectLine});
+        add({item.msg_id, item.mmc_title});
     }
     return entries;
 }

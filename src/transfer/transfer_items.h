@@ -35,7 +35,8 @@ QString countryEntryTitle(const AppState& state);
 /// The entries of a whole transfer in their order: the fixed head of the
 /// direction, then for each ticked item of `items` (in list order) that may
 /// be transferred its companion tables and its own entry. Hotel items go
-/// along only in hotel mode.
+/// along only in hotel mode. An upload lists each table once, where it
+/// first comes.
 TransferEntries buildTransferEntries(const AppState& state, TransferDirection direction,
                                      const MmcList& items);
 

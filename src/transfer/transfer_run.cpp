@@ -1,5 +1,6 @@
 #include "transfer/transfer_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -40,12 +41,18 @@ constexpr int kNoFileMadeText = 9554;
 constexpr int kNewFileCancelledText = 9555;
 constexpr int kNewFileLinkLostText = 9556;
 constexpr int kWorkCopyBehindText = 9570;
+constexpr int kUnsentTablesText = 9964;
+constexpr int kMoreTablesText = 9965;
 constexpr int kLackingTextsText = 9927;
 constexpr int kLackingTextLine = 9928;
-constexpr int kMoreLackingText = 9929;
+constexpr int kMoreTextsText = 9929;
 constexpr int kSendLackingText = 9930;
-// The texts a warning names one by one; the rest are counted.
-constexpr int kLackingTextsListed = 12;
+constexpr int kLackingSecretLine = 9960;
+constexpr int kOverlongTextsText = 9961;
+constexpr int kOverlongTextLine = 9962;
+constexpr int kSendOverlongText = 9963;
+// The texts or tables a box names one by one; the rest are counted.
+constexpr int kTextsListed = 12;
 
 qint64 steadyMs()
 {
@@ -65,9 +72,11 @@ UploadPlan planUpload(AppState& state, const TransferEntries& entries, const QLi
         const quint8 msgId = entries.at(i).msgId;
         if (!withData.isEmpty() && !withData.value(i)) {
             plan.entries << (chooseDbInfoRow(state, msgId) ? Entry::Empty : Entry::NoLayout);
+            plan.refusals << QString();
             continue;
         }
         const auto encoded = encodeTableForUpload(state, msgId, 1, lacking);
+        plan.refusals << (encoded ? QString() : encoded.error().message);
         if (!encoded)
             plan.entries << Entry::Unsendable;
         else if (encoded->mmcNo == 0)
@@ -92,36 +101,70 @@ UploadPlan planUpload(AppState& state, const TransferEntries& entries, const QLi
     return plan;
 }
 
-std::optional<LackingLetters> askAboutLackingLetters(AppState& state, ShellUi& ui,
-                                                     const TransferEntries& entries)
+namespace {
+
+// A warning before anything is sent: the header, one line for each of the
+// first texts and the count of the others, then the question. Whether the
+// technician chose to go on.
+bool askToSendTexts(const AppState& state, ShellUi& ui, int header, const QStringList& found,
+                    int question)
 {
-    QList<LackingText> found;
+    QStringList lines{GetLangText(state, header)};
+    lines << found.mid(0, kTextsListed);
+    if (found.size() > kTextsListed)
+        lines << GetLangText(state, kMoreTextsText).arg(found.size() - kTextsListed);
+    lines << QString() << GetLangText(state, question);
+    return ui.messages().show(lines.join(QStringLiteral("\r\n")),
+                              GetLangText(state, kTransferTitle), UserMessages::Icon::Exclamation,
+                              UserMessages::Buttons::YesNoDefaultNo) == UserMessages::Answer::Yes;
+}
+
+// A passcode is named, never shown: not even its length.
+bool isSecretField(const QString& field)
+{
+    return field.contains(u"pass", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+std::optional<LackingLetters> askBeforeSendingTexts(AppState& state, ShellUi& ui,
+                                                    const TransferEntries& entries)
+{
+    TextsNotSentWhole found;
     for (const TransferEntry& entry : entries)
-        if (auto texts = lackingTextsOf(state, entry.msgId); texts)
-            found << *texts;
-    if (found.isEmpty())
-        return LackingLetters::Refuse;
-    QStringList lines{GetLangText(state, kLackingTextsText)};
-    for (qsizetype i = 0; i < found.size() && i < kLackingTextsListed; ++i) {
-        const LackingText& text = found.at(i);
-        // A passcode is named, never shown.
-        const bool secret = text.field.contains(u"pass", Qt::CaseInsensitive);
-        lines << GetLangText(state, kLackingTextLine)
-                     .arg(text.mmcNo)
-                     .arg(text.record)
-                     .arg(text.field, secret ? QString(text.text.size(), u'*') : text.text,
-                          secret ? QStringLiteral("*") : text.letter);
+        if (auto texts = textsNotSentWholeOf(state, entry.msgId); texts) {
+            found.lacking << texts->lacking;
+            found.overlong << texts->overlong;
+        }
+    LackingLetters lacking = LackingLetters::Refuse;
+    if (!found.lacking.isEmpty()) {
+        QStringList lines;
+        for (const LackingText& text : found.lacking)
+            lines << (isSecretField(text.field) ? GetLangText(state, kLackingSecretLine)
+                                                      .arg(text.mmcNo)
+                                                      .arg(text.record)
+                                                      .arg(text.field)
+                                                : GetLangText(state, kLackingTextLine)
+                                                      .arg(text.mmcNo)
+                                                      .arg(text.record)
+                                                      .arg(text.field, text.text, text.letter));
+        if (!askToSendTexts(state, ui, kLackingTextsText, lines, kSendLackingText))
+            return std::nullopt;
+        lacking = LackingLetters::Substitute;
     }
-    if (found.size() > kLackingTextsListed)
-        lines << GetLangText(state, kMoreLackingText).arg(found.size() - kLackingTextsListed);
-    lines << QString() << GetLangText(state, kSendLackingText);
-    const bool send =
-        ui.messages().show(lines.join(QStringLiteral("\r\n")), GetLangText(state, kTransferTitle),
-                           UserMessages::Icon::Exclamation,
-                           UserMessages::Buttons::YesNoDefaultNo) == UserMessages::Answer::Yes;
-    if (!send)
-        return std::nullopt;
-    return LackingLetters::Substitute;
+    if (!found.overlong.isEmpty()) {
+        QStringList lines;
+        for (const OverlongText& text : found.overlong)
+            lines << GetLangText(state, kOverlongTextLine)
+                         .arg(text.mmcNo)
+                         .arg(text.record)
+                         .arg(text.field)
+                         .arg(text.held)
+                         .arg(text.carried);
+        if (!askToSendTexts(state, ui, kOverlongTextsText, lines, kSendOverlongText))
+            return std::nullopt;
+    }
+    return lacking;
 }
 
 TransferTally UploadPlan::tally() const
@@ -173,8 +216,10 @@ ReplyStore::ReplyStore(AppState& state, TelephoneLink& link)
     : m_link(link), m_previous(link.tableDecoder())
 {
     m_link.setTableDecoder([this, &state](quint8 msgId, const QByteArray& data) {
-        if (auto stored = DecodeMsgToTable(state, msgId, data); !stored && m_failure.isEmpty())
+        auto stored = DecodeMsgToTable(state, msgId, data);
+        if (!stored && m_failure.isEmpty())
             m_failure = stored.error().message;
+        return stored;
     });
 }
 
@@ -220,7 +265,7 @@ TransferOutcome TransferRun::run(TransferDirection direction, const TransferEntr
 
 TransferOutcome TransferRun::upload(const TransferEntries& entries)
 {
-    const std::optional<LackingLetters> lacking = askAboutLackingLetters(m_state, m_ui, entries);
+    const std::optional<LackingLetters> lacking = askBeforeSendingTexts(m_state, m_ui, entries);
     if (!lacking) {
         // Stopped before anything went.
         m_tally = planUpload(m_state, entries).tally();
@@ -232,16 +277,27 @@ TransferOutcome TransferRun::upload(const TransferEntries& entries)
     QList<quint8> reached;
     int stoppedAt = 0;
     TransferOutcome outcome;
+    // Where the run stopped, the tables it had passed over are named in one
+    // box after the caption says how far it got.
+    auto tellUnsent = [&] {
+        if (const QString unsent = unsentTablesText(m_state, entries, plan, stoppedAt);
+            !unsent.isEmpty())
+            m_ui.messages().inform(unsent, text(kTransferTitle), UserMessages::Icon::Exclamation);
+    };
     switch (
         uploadPass(m_state, m_link, m_ui, m_progress, entries, plan, m_tally, reached, stoppedAt)) {
     case PassStep::Cancelled:
         outcome = cancelled(TransferDirection::Upload);
+        tellUnsent();
         break;
     case PassStep::LinkFailed:
         // Off-line: there is no working copy to keep.
-        return linkFailed(TransferDirection::Upload, stoppedAt, entries);
+        outcome = linkFailed(TransferDirection::Upload, stoppedAt, entries);
+        tellUnsent();
+        return outcome;
     case PassStep::Next:
-        outcome = finish(TransferDirection::Upload, started);
+        outcome =
+            finish(TransferDirection::Upload, started, unsentTablesText(m_state, entries, plan));
         break;
     }
     // Without the working copy the run went off-line.
@@ -328,6 +384,23 @@ TransferOutcome TransferRun::download(const TransferEntries& entries)
     return finish(TransferDirection::Download, started);
 }
 
+QString unsentTablesText(const AppState& state, const TransferEntries& entries,
+                         const UploadPlan& plan, int count)
+{
+    QStringList tables;
+    const qsizetype end = count < 0 ? entries.size() : std::min<qsizetype>(count, entries.size());
+    for (qsizetype i = 0; i < end; ++i)
+        if (plan.entries.value(i) == UploadPlan::Entry::Unsendable)
+            tables << QStringLiteral("%1: %2").arg(entries.at(i).line, plan.refusals.value(i));
+    if (tables.isEmpty())
+        return {};
+    QStringList lines{GetLangText(state, kUnsentTablesText)};
+    lines << tables.mid(0, kTextsListed);
+    if (tables.size() > kTextsListed)
+        lines << GetLangText(state, kMoreTablesText).arg(tables.size() - kTextsListed);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 PassStep stepAfterEntry(const AppState& state, TelephoneLink& link)
 {
     if (state.gUserCancel)
@@ -348,20 +421,18 @@ PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferP
         // A Cancel pressed between two tables: the next exchange would clear it.
         if (state.gUserCancel)
             return PassStep::Cancelled;
-        const Entry what = plan.entries.at(i);
-        // Nothing to send, and no message for a table this system has no
-        // layout for.
-        if (what == Entry::Empty || what == Entry::NoLayout)
+        // Nothing to send, no message for a table this system has no layout
+        // for, and none for a table that cannot be sent: the caller names
+        // those once the run is over.
+        if (plan.entries.at(i) != Entry::Send)
             continue;
-        // A table that cannot be sent is reported; the run goes on as the
-        // link is still up.
         const bool sent =
             UploadTableToSystem(state, link, ui, entries.at(i).msgId, plan.phases.at(i), 1,
                                 UploadReport::ByLink, plan.lacking)
                 .ok();
         if (const PassStep step = stepAfterEntry(state, link); step != PassStep::Next)
             return step;
-        if (sent && what == Entry::Send) {
+        if (sent) {
             ++tally.moved;
             reached << entries.at(i).msgId;
         }
@@ -389,13 +460,17 @@ void keepSentInWorkCopy(AppState& state, ShellUi& ui, const QList<quint8>& sent)
                          GetLangText(state, kTransferTitle), UserMessages::Icon::Exclamation);
 }
 
-TransferOutcome TransferRun::finish(TransferDirection direction, qint64 startedMs)
+TransferOutcome TransferRun::finish(TransferDirection direction, qint64 startedMs,
+                                    const QString& unsent)
 {
     TransferOutcome outcome;
     outcome.tally = m_tally;
     outcome.completionBox = completionBoxText(m_state, direction, m_tally, m_clock() - startedMs);
+    if (!unsent.isEmpty())
+        outcome.completionBox += QStringLiteral("\r\n") + unsent;
     m_ui.messages().inform(outcome.completionBox, text(kTransferTitle),
-                           UserMessages::Icon::Information);
+                           unsent.isEmpty() ? UserMessages::Icon::Information
+                                            : UserMessages::Icon::Exclamation);
     restoreAfterTransfer(m_state, m_link, m_ui);
     return outcome;
 }

@@ -101,14 +101,17 @@ struct UploadPlan
         Empty,
         /// No layout applies on this system: left out, without a message.
         NoLayout,
-        /// A value cannot be sent: the table upload says so.
+        /// A value cannot be sent: nothing of the table goes, and the run
+        /// names it once, at its end or where it stopped.
         Unsendable
     };
 
     QList<Entry> entries;
     QList<LinkPhase> phases;
+    /// Per entry: why it cannot be sent; empty for the others.
+    QStringList refusals;
     /// What the tables do with texts the code page lacks: the technician
-    /// chose (see askAboutLackingLetters).
+    /// chose (see askBeforeSendingTexts).
     LackingLetters lacking = LackingLetters::Refuse;
 
     /// The tally before anything is sent.
@@ -121,14 +124,17 @@ UploadPlan planUpload(AppState& state, const TransferEntries& entries,
                       const QList<bool>& withData = {},
                       LackingLetters lacking = LackingLetters::Refuse);
 
-/// Before anything is sent: the texts of the tables of `entries` that the
-/// code page of the interface language cannot write (a file made under
-/// another language) are named, table and record, and the technician
-/// chooses to send them with the code page's substitute in place of the
-/// letters, or to stop. Nothing when the technician stops; Refuse when no
-/// such text was found (nothing was asked).
-std::optional<LackingLetters> askAboutLackingLetters(AppState& state, ShellUi& ui,
-                                                     const TransferEntries& entries);
+/// Before anything is sent: the stored texts of the tables of `entries` that
+/// the upload cannot send as they are are named, table, record and field.
+/// First those the code page of the interface language cannot write (a file
+/// made under another language): the technician chooses to send them with
+/// the code page's substitute in place of the letters, or to stop. Then
+/// those longer than their field on the link (a file written by another
+/// program): to send them cut to what the link carries, or to stop. A
+/// passcode is never shown. Nothing when the technician stops; Refuse when
+/// no text lacks a letter.
+std::optional<LackingLetters> askBeforeSendingTexts(AppState& state, ShellUi& ui,
+                                                    const TransferEntries& entries);
 
 /// How a pass over the entries of a whole transfer goes on after an entry.
 enum class PassStep
@@ -138,14 +144,22 @@ enum class PassStep
     LinkFailed
 };
 
+/// The tables of the first `count` entries (all when -1) that `plan` could
+/// not send, named with why under a header, for the summary of the run;
+/// empty when there are none.
+QString unsentTablesText(const AppState& state, const TransferEntries& entries,
+                         const UploadPlan& plan, int count = -1);
+
 /// After an entry: Cancel first, then the link's state.
 PassStep stepAfterEntry(const AppState& state, TelephoneLink& link);
 
 /// The upload pass of a whole transfer: each table of `entries` that `plan`
 /// sends goes, the progress told of every entry, `tally` counts those that
-/// reached the system and `reached` lists their message ids. It stops at
-/// Cancel, even one pressed between two tables, or at a lost line;
-/// `stoppedAt` is then the entry it stopped at.
+/// reached the system and `reached` lists their message ids. A table that
+/// cannot be sent is passed over without a box, which would keep Cancel out
+/// of reach: the caller names them all at the end. It stops at Cancel, even
+/// one pressed between two tables, or at a lost line; `stoppedAt` is then
+/// the entry it stopped at.
 PassStep uploadPass(AppState& state, TelephoneLink& link, ShellUi& ui, TransferProgress& progress,
                     const TransferEntries& entries, const UploadPlan& plan, TransferTally& tally,
                     QList<quint8>& reached, int& stoppedAt);
@@ -175,7 +189,7 @@ public:
 
 private:
     TelephoneLink& m_link;
-    std::function<void(quint8, const QByteArray&)> m_previous;
+    std::function<Result<void>(quint8, const QByteArray&)> m_previous;
     QString m_failure;
 };
 
@@ -200,7 +214,9 @@ void restoreAfterTransfer(AppState& state, TelephoneLink& link, ShellUi& ui);
 /// and counted so.
 ///
 /// An upload sends each entry's table; the first table that actually goes
-/// carries the first phase and the last one the last phase. A download
+/// carries the first phase and the last one the last phase. The tables that
+/// cannot be sent are named once: in the completion box, or in one box
+/// after the caption line of a run that stopped. A download
 /// fills a copy of the user's file beside it and puts the copy in the file's
 /// place only when every entry came through: a dropped line, a failed
 /// exchange or Cancel leave the file as it was. A table the system has no
@@ -227,7 +243,9 @@ public:
 private:
     TransferOutcome upload(const TransferEntries& entries);
     TransferOutcome download(const TransferEntries& entries);
-    TransferOutcome finish(TransferDirection direction, qint64 startedMs);
+    /// `unsent`: the tables that could not be sent, named after the counts.
+    TransferOutcome finish(TransferDirection direction, qint64 startedMs,
+                           const QString& unsent = {});
     TransferOutcome cancelled(TransferDirection direction);
     TransferOutcome linkFailed(TransferDirection direction, int entry,
                                const TransferEntries& entries);

@@ -160,7 +160,7 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
         hasData << has.value();
     }
 
-    const std::optional<LackingLetters> lacking = askAboutLackingLetters(m_state, m_ui, entries);
+    const std::optional<LackingLetters> lacking = askBeforeSendingTexts(m_state, m_ui, entries);
     if (!lacking) {
         // Stopped before anything went.
         m_uploaded = planUpload(m_state, entries, hasData).tally();
@@ -172,10 +172,14 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
     const UploadPlan plan = planUpload(m_state, entries, hasData, *lacking);
     m_uploaded = plan.tally();
     int stoppedAt = 0;
-    if (const PassStep step = uploadPass(m_state, m_link, m_ui, m_progress, entries, plan,
+    const PassStep uploaded = uploadPass(m_state, m_link, m_ui, m_progress, entries, plan,
                                          m_uploaded, m_reached, stoppedAt);
-        step != PassStep::Next)
-        return endedEarly(step);
+    // The tables passed over are named once, in the summary or where the run
+    // stopped.
+    m_unsent =
+        unsentTablesText(m_state, entries, plan, uploaded == PassStep::Next ? -1 : stoppedAt);
+    if (uploaded != PassStep::Next)
+        return endedEarly(uploaded);
     m_progress.stepStatus(VerifyProgress::Step::Upload, elapsedText(m_ticks() - started));
     m_pass = VerifyProgress::Step::Download;
 
@@ -205,7 +209,11 @@ VerifyOutcome VerifiedUpload::run(const TransferEntries& entries)
 
     if (const auto failure = verify(entries, hasData, first, outcome))
         return failed(*failure);
-    m_ui.messages().inform(outcome.summary, QString(), UserMessages::Icon::None);
+    if (!m_unsent.isEmpty())
+        outcome.summary += kCrLf + m_unsent;
+    m_ui.messages().inform(outcome.summary, QString(),
+                           m_unsent.isEmpty() ? UserMessages::Icon::None
+                                              : UserMessages::Icon::Exclamation);
     return ended(std::move(outcome));
 }
 
@@ -386,6 +394,8 @@ void VerifiedUpload::sayHowFar(bool linkLost)
                 .arg(m_uploaded.moved)
                 .arg(m_uploaded.toMove)
                 .arg(m_readBack.moved));
+    if (!m_unsent.isEmpty())
+        m_ui.messages().inform(m_unsent, QString(), UserMessages::Icon::Exclamation);
 }
 
 void VerifiedUpload::stopSteps(VerifyProgress::Step from)

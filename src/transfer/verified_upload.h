@@ -102,10 +102,12 @@ QString reportDateTime(const QDateTime& when);
 /// whose caption line then says how many tables had gone up and come back,
 /// and whose unfinished steps read "Stopped"; the verification runs to its
 /// end. A table that cannot be compared is counted apart from the
-/// differences. A link failure says as much of how far the run got, and
-/// takes the tool off-line without a log-off and without a report; every
-/// other end reopens the on-line working copy and returns the main window
-/// to its on-line state.
+/// differences. The tables that could not be sent are named once, in the
+/// summary box or where the run stopped, never one box each during the run.
+/// A link failure says as much of how far the run got, and takes the tool
+/// off-line without a log-off and without a report; every other end reopens
+/// the on-line working copy and returns the main window to its on-line
+/// state.
 class VerifiedUpload
 {
 public:
@@ -157,4 +159,6 @@ private:
     QList<bool> m_systemKept;
     /// Per entry: the file had records for it, and the system returned it.
     QList<bool> m_givenBack;
+    /// The tables the upload pass could not send, named for the summary.
+    QString m_unsent;
 };

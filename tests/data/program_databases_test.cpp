@@ -16,6 +16,7 @@
 
 #include "app/source_functions.h"
 #include "database_checks.h"
+#include "platform/dao/criteria.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/settings/program_paths.h"
@@ -94,6 +95,8 @@ private slots:
     void everyTableHasItsPortFields();
     void brokenPortFieldRowsAreCaught_data();
     void brokenPortFieldRowsAreCaught();
+    void onLineTextsSpeakOfNoFile_data();
+    void onLineTextsSpeakOfNoFile();
 
 private:
     // The databases the build made, opened once: every case reads them, and
@@ -731,6 +734,32 @@ void ProgramDatabasesTest::brokenPortFieldRowsAreCaught()
     else
         QVERIFY2(problems.size() == 1 && problems.first().contains(said),
                  qPrintable(problems.join(u'\n')));
+}
+
+void ProgramDatabasesTest::onLineTextsSpeakOfNoFile_data()
+{
+    QTest::addColumn<int>("number");
+    // On-line a sheet is saved into the working copy the log-in filled:
+    // there is no file of the user's to speak of.
+    QTest::newRow("closing a sheet saved but not sent") << 2041;
+    QTest::newRow("saved and sent") << 9431;
+    QTest::newRow("nothing to send") << 9432;
+    QTest::newRow("held already") << 9434;
+}
+
+void ProgramDatabasesTest::onLineTextsSpeakOfNoFile()
+{
+    QFETCH(int, number);
+    auto row = m_langTable.openTable(QStringLiteral("lang_table"),
+                                     Criteria().eq(QStringLiteral("lang_id"), number));
+    QVERIFY(row.ok());
+    row->moveFirst();
+    QVERIFY2(!row->isEOF(), "no such text");
+    const QString words = row->value(QStringLiteral("english")).toString();
+    QVERIFY2(words.contains(QStringLiteral("telephone system")), qPrintable(words));
+    QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("\\bfiles?\\b"),
+                                                QRegularExpression::CaseInsensitiveOption)),
+             qPrintable(words));
 }
 
 VARNIK_TEST_GUILESS_MAIN(ProgramDatabasesTest)

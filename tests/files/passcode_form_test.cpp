@@ -667,6 +667,10 @@ void PasscodeFormTest::logInOutcomes_data()
     QTest::newRow("cancel goes off-line with a log-off")
         << 303 << true << int(LogInDownloadOutcome::Cancelled)
         << start + QStringList{"GoOffLine, logging off"} << true;
+    // The link has told why, and stands.
+    QTest::newRow("a table not stored goes off-line with a log-off")
+        << 303 << true << int(LogInDownloadOutcome::NotStored)
+        << start + QStringList{"GoOffLine, logging off"} << true;
     QTest::newRow("a newer system declined")
         << 304 << false << int(LogInDownloadOutcome::Done)
         << QStringList{"MapSystemVersion", "GoOffLine, logging off"} << true;
@@ -709,7 +713,8 @@ void PasscodeFormTest::logInOutcomes()
     if (mappedVersion > kCurrentDbVersion)
         expected << text(2229) + QStringLiteral("\r\n") + text(2230) + QStringLiteral("\r\n") +
                         text(2231);
-    if (!accepted && goOnWithNewer)
+    if (!accepted && goOnWithNewer &&
+        LogInDownloadOutcome(downloads) != LogInDownloadOutcome::NotStored)
         expected << text(2227);
     QCOMPARE(m_ui->scripted.shown, expected);
 }

@@ -31,6 +31,16 @@ void addLineColumns()
     QTest::addColumn<bool>("nibble");
 }
 
+// Both lines in both variants.
+void addEveryLineAndVariant()
+{
+    addLineColumns();
+    QTest::newRow("serial e-code") << int(LinkKind::DirectSerial) << false;
+    QTest::newRow("serial nibble") << int(LinkKind::DirectSerial) << true;
+    QTest::newRow("TCP e-code") << int(LinkKind::Lan) << false;
+    QTest::newRow("TCP nibble") << int(LinkKind::Lan) << true;
+}
+
 bool isOpen(LinkRig& rig)
 {
     return rig.link->serial().isOpen() || rig.link->tcp().isOpen();
@@ -86,6 +96,10 @@ private slots:
     void tableInSeveralBlocks();
     void statusReplies_data();
     void statusReplies();
+    void replyNotStored_data();
+    void replyNotStored();
+    void loginWhoseRepliesAreNotStored_data();
+    void loginWhoseRepliesAreNotStored();
 };
 
 void ExchangeTest::login_data()
@@ -339,11 +353,7 @@ void ExchangeTest::lateAnswerOfAStoppedExchangeIsNotTaken()
 
 void ExchangeTest::tableInSeveralBlocks_data()
 {
-    addLineColumns();
-    QTest::newRow("serial e-code") << int(LinkKind::DirectSerial) << false;
-    QTest::newRow("serial nibble") << int(LinkKind::DirectSerial) << true;
-    QTest::newRow("TCP e-code") << int(LinkKind::Lan) << false;
-    QTest::newRow("TCP nibble") << int(LinkKind::Lan) << true;
+    addEveryLineAndVariant();
 }
 
 void ExchangeTest::tableInSeveralBlocks()
@@ -410,6 +420,82 @@ void ExchangeTest::statusReplies()
     QCOMPARE(rig.linkState(), LinkState::Failed);
     QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("2309 / 2308")});
     QCOMPARE(rig.system.faults().busyReplies, 0);
+}
+
+void ExchangeTest::replyNotStored_data()
+{
+    addEveryLineAndVariant();
+}
+
+// A whole reply that the working copy does not take is no good exchange,
+// though the line stands; the caller tells it with the reason.
+void ExchangeTest::replyNotStored()
+{
+    QFETCH(int, line);
+    QFETCH(bool, nibble);
+    LinkRig rig(LinkKind(line), nibble);
+    rig.system.config().tables[77] = tableData(2);
+    rig.system.config().tables[78] = "next";
+    QVERIFY(rig.goOnLine());
+    rig.decoded.clear();
+    rig.notStoredId = 77;
+
+    rig.link->RequestMsgAndWait(77);
+
+    QCOMPARE(rig.linkState(), LinkState::NotStored);
+    QCOMPARE(rig.link->context().storeFailure, QStringLiteral("disk I/O error"));
+    QVERIFY(rig.decoded.isEmpty());
+    QCOMPARE(rig.requestsFor(77), 1); // the reply came whole: not asked again
+    QVERIFY(rig.ui.messageLog.shown.isEmpty());
+    QVERIFY(isOpen(rig));
+    rig.link->reportNotStored();
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("9640\r\ndisk I/O error / 2024")});
+    QVERIFY(!rig.ui.wait.shown);
+
+    // The next exchange starts afresh.
+    rig.link->RequestMsgAndWait(78);
+    QCOMPARE(rig.linkState(), LinkState::Ok);
+    QCOMPARE(rig.link->context().storeFailure, QString());
+    QCOMPARE(rig.decoded, (QList<std::pair<int, QByteArray>>{{78, "next"}}));
+}
+
+void ExchangeTest::loginWhoseRepliesAreNotStored_data()
+{
+    addLineColumns();
+    QTest::addColumn<int>("notStored");
+    QTest::addColumn<QList<int>>("requests");
+    const int serial = int(LinkKind::DirectSerial);
+    const int lan = int(LinkKind::Lan);
+    QTest::newRow("serial, the identity") << serial << false << 254 << QList<int>{254};
+    QTest::newRow("TCP, the identity") << lan << false << 254 << QList<int>{254};
+    QTest::newRow("serial, the options after it") << serial << false << 141 << QList<int>{254, 141};
+    QTest::newRow("TCP nibble, the country") << lan << true << 135 << QList<int>{254, 135};
+}
+
+// The log-in does not go on over what the system sent but the working copy
+// did not take: it fails, and says why.
+void ExchangeTest::loginWhoseRepliesAreNotStored()
+{
+    QFETCH(int, line);
+    QFETCH(bool, nibble);
+    QFETCH(int, notStored);
+    QFETCH(QList<int>, requests);
+    LinkRig rig(LinkKind(line), nibble);
+    rig.system.config().tables[141] = "options";
+    rig.system.config().tables[135] = hex("01");
+    rig.notStoredId = notStored;
+
+    QVERIFY(!rig.link->LoginToSystem());
+
+    QCOMPARE(rig.linkState(), LinkState::NotStored);
+    QList<int> asked;
+    for (const QByteArray& msg : rig.system.engine().received)
+        if (quint8(msg[7]) == 0xFF || quint8(msg[7]) == 0xEF) // not acknowledgements
+            asked << quint8(msg[1]);
+    QCOMPARE(asked, requests);
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{QStringLiteral("9640\r\ndisk I/O error / 2024")});
+    QVERIFY(!isOpen(rig));
+    QVERIFY(!rig.ui.wait.shown);
 }
 
 VARNIK_TEST_GUILESS_MAIN(ExchangeTest)

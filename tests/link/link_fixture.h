@@ -110,8 +110,8 @@ inline LinkTimings fastTimings()
 // The language texts the link shows, each as its own number.
 inline void addTextNumbers(AppState& state)
 {
-    for (const int number : {2024, 2144, 2150, 2227, 2228, 2279, 2280, 2302, 2303, 2308, 2309, 6020,
-                             6021, 6026, 6027, 6044, 6045, 9191, 9207})
+    for (const int number : {2024, 2144, 2150, 2227, 2228, 2279, 2280, 2302, 2303, 2308,
+                             2309, 6020, 6021, 6026, 6027, 6044, 6045, 9191, 9207, 9640})
         state.gLangTexts.insert(number, 0, QString::number(number));
     state.gLangTexts.insert(9564, 0, QStringLiteral("9564 %1 %2"));
     state.gLangTexts.insert(9589, 0, QStringLiteral("9589 %1"));
@@ -130,6 +130,10 @@ struct LinkRig
     peer::SimulatedSystem system;
     std::unique_ptr<TelephoneLink> link;
     QList<std::pair<int, QByteArray>> decoded;
+    /// The message id whose data the decoder does not store (as a working
+    /// copy that refuses the write), with this reason; -1 none.
+    int notStoredId = -1;
+    QString notStoredWhy = QStringLiteral("disk I/O error");
 
     explicit LinkRig(LinkKind kind, bool nibble = false, LinkTimings timings = fastTimings())
     {
@@ -152,8 +156,11 @@ struct LinkRig
                             system.serialPath());
         }
         link = std::make_unique<TelephoneLink>(state, ui, store, timings);
-        link->setTableDecoder([this](quint8 id, const QByteArray& data) {
+        link->setTableDecoder([this](quint8 id, const QByteArray& data) -> Result<void> {
+            if (id == notStoredId)
+                return Error{std::make_error_code(std::errc::io_error), notStoredWhy};
             decoded.append({id, data});
+            return {};
         });
     }
 

@@ -98,9 +98,7 @@ private:
             rig.system.config().versionMajor = 1;
             rig.system.config().versionMinor = 40;
             giveTables(rig.system.config());
-            rig.link->setTableDecoder([&state](quint8 msgId, const QByteArray& data) {
-                (void)DecodeMsgToTable(state, msgId, data);
-            });
+            installRecordCodec(*rig.link, state);
             installLinkServices(services, *rig.link);
             services.MapSystemVersion = [&state] {
                 MapSystemVersion(state);
@@ -240,33 +238,56 @@ void LogInTest::threeWrongPasscodesEndTheProgram()
     QCOMPARE(s.rig.ui.messageLog.shown.last(), s.text(2203) + QStringLiteral(" / ") + s.text(2201));
 }
 
+namespace {
+
+// How the tables after the passcode stop coming.
+enum class Stop
+{
+    Fails,
+    Cancel,
+    NotStored
+};
+
+} // namespace
+
 void LogInTest::downloadsThatStop_data()
 {
-    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("stop");
     QTest::addColumn<int>("logoffs");
     QTest::addColumn<QStringList>("messages");
     // A failed exchange has said so itself; the link is gone: no log-off.
-    QTest::newRow("a request fails") << false << 0 << QStringList{"2309 / 2308", "2227 / 2228"};
-    QTest::newRow("cancel") << true << 1 << QStringList{"2227 / 2228"};
+    QTest::newRow("a request fails")
+        << int(Stop::Fails) << 0 << QStringList{"2309 / 2308", "2227 / 2228"};
+    QTest::newRow("cancel") << int(Stop::Cancel) << 1 << QStringList{"2227 / 2228"};
+    // The numbering plan the working copy does not take: the sheets would
+    // go by an empty one. The link stands: it logs off.
+    QTest::newRow("the numbering plan not stored")
+        << int(Stop::NotStored) << 1 << QStringList{"9640\r\nTable not found. / 2024"};
 }
 
 void LogInTest::downloadsThatStop()
 {
-    QFETCH(bool, cancel);
+    QFETCH(int, stop);
     QFETCH(int, logoffs);
     QFETCH(QStringList, messages);
     Session s(LinkKind::Lan, false);
     AppState& state = s.rig.state;
     QVERIFY(s.logIn());
-    textsByNumber(state, {2227, 2228, 2308, 2309});
-    if (cancel) {
+    textsByNumber(state, {2024, 2227, 2228, 2308, 2309, 9640});
+    switch (Stop(stop)) {
+    case Stop::Cancel:
         // Cancel pressed in the wait window while the numbering plan comes.
         s.rig.link->setTableDecoder([&state](quint8 msgId, const QByteArray& data) {
-            (void)DecodeMsgToTable(state, msgId, data);
             state.gUserCancel = msgId == 118;
+            return DecodeMsgToTable(state, msgId, data);
         });
-    } else {
+        break;
+    case Stop::Fails:
         s.rig.system.faults().silent = true;
+        break;
+    case Stop::NotStored:
+        QVERIFY(state.gWorkDb.execute(QStringLiteral("DROP TABLE \"724\"")).ok());
+        break;
     }
     QCOMPARE(s.form->ok(QStringLiteral("1234")), PasscodeForm::OkResult::Finished);
     QCOMPARE(s.rig.ui.messageLog.shown, messages);

@@ -136,7 +136,7 @@ void ModemTestTest::allThreeSteps()
     QVERIFY(!state.gDetectVariant);
     QVERIFY(state.gRemoteTelNo.isEmpty());
     // The link stores replies as before.
-    rig.link.link->tableDecoder()(141, "x");
+    QVERIFY(rig.link.link->tableDecoder()(141, "x").ok());
     QCOMPARE(rig.link.decoded.size(), 1);
 }
 
@@ -150,9 +150,7 @@ void ModemTestTest::openFileStaysAsItWas()
     const QString path = rig.link.dir.filePath(QStringLiteral("site.WTQ"));
     openConfigFileAsWorkDb(state, path);
     // The program's own decoder, which stores into whatever is open.
-    rig.link.link->setTableDecoder([&state](quint8 msgId, const QByteArray& data) {
-        (void)DecodeMsgToTable(state, msgId, data);
-    });
+    installRecordCodec(*rig.link.link, state);
     const auto bytes = [&path] {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

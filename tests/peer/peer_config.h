@@ -41,8 +41,13 @@ struct PeerFaults
 {
     bool refuseLogin = false;
     bool refuseRequests = false;
+    /// A message id whose requests alone are refused; -1 none.
+    int refuseMsgId = -1;
     /// Answer a login with a release instead of an acceptance.
     bool releaseOnLogin = false;
+    /// A message id whose requests are answered with a release of the link,
+    /// as a system that drops the PC in the middle of an exchange; -1 none.
+    int releaseMsgId = -1;
     /// E-code: accept a login without sending the identity record.
     bool loginWithoutIdentity = false;
     /// Requests answered "busy" before one is served.

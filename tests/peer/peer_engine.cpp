@@ -77,6 +77,10 @@ PeerEngine::Answer PeerEngine::handle(const QByteArray& msg, Line line)
     }
     if (id == m_faults.failMsgId)
         return {};
+    if (id == m_faults.releaseMsgId) {
+        loggedIn = false;
+        return {Kind::Reply, {{releaseBlock()}, {}}};
+    }
     return {Kind::Reply, table(msg)};
 }
 
@@ -181,9 +185,9 @@ PeerReply PeerEngine::table(const QByteArray& msg)
         --m_faults.busyReplies;
         return statusReply(msg, kBusy, 0xE3);
     }
-    if (m_faults.refuseRequests)
-        return statusReply(msg, kRefused, 0xE2);
     const quint8 id = byteAt(msg, 1);
+    if (m_faults.refuseRequests || id == m_faults.refuseMsgId)
+        return statusReply(msg, kRefused, 0xE2);
     QByteArray data = m_config.tables.value(id);
     if (data.isEmpty())
         return statusReply(msg, kNoData, 0xE0);

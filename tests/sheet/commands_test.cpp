@@ -114,6 +114,7 @@ class CommandsTest : public QObject
 private slots:
     void save_data();
     void save();
+    void sheetThatDropsTheLinkCanBeKeptBack();
     void aFailedUploadLeavesTheSheetUnsent();
     void saveSaysWhatItDid_data();
     void saveSaysWhatItDid();
@@ -164,40 +165,46 @@ void CommandsTest::save_data()
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<bool>("sent");
     QTest::addColumn<bool>("stillOnLine");
+    QTest::addColumn<QStringList>("told");
 
     const QString off = QStringLiteral("EnableLinkTimers 0");
     const QString on = QStringLiteral("EnableLinkTimers 1");
     const QString reset = QStringLiteral("ResetLinkState");
     QTest::newRow("off-line") << 100 << false << false << true << QStringList{"save 100 0 0"}
-                              << false << false;
+                              << false << false << QStringList();
     QTest::newRow("on-line") << 100 << true << false << true
                              << QStringList{"save 100 0 0", off, "upload 11 241", reset, on} << true
-                             << true;
+                             << true << QStringList();
     QTest::newRow("750 sends 899 first")
         << 750 << true << false << true
         << QStringList{"save 750 0 0", off, "upload 89 241", off, "upload 75 241", reset, on}
-        << true << true;
+        << true << true << QStringList();
     QTest::newRow("999 then 9991")
         << 999 << true << false << true
         << QStringList{"save 999 0 0", off, "upload 99 241", off, "upload 98 241", reset, on}
-        << true << true;
+        << true << true << QStringList();
     QTest::newRow("845 sends its own table")
         << 845 << true << false << true
-        << QStringList{"save 8450 0 0", off, "upload 84 241", reset, on} << true << true;
+        << QStringList{"save 8450 0 0", off, "upload 84 241", reset, on} << true << true
+        << QStringList();
     QTest::newRow("no tree row sends nothing")
-        << 101 << true << false << true << QStringList{"save 101 0 0"} << true << true;
+        << 101 << true << false << true << QStringList{"save 101 0 0"} << true << true
+        << QStringList();
     QTest::newRow("812 drops the link")
         << 812 << true << false << true
-        << QStringList{"save 812 0 0", off, "upload 81 241", "GoOffLine"} << false << false;
+        << QStringList{"save 812 0 0", off, "upload 81 241", "GoOffLine"} << false << false
+        << QStringList{text(9700), text(9701)};
     QTest::newRow("830 keeps the link")
         << 830 << true << false << true
-        << QStringList{"save 830 0 0", off, "upload 83 241", reset, on} << true << true;
+        << QStringList{"save 830 0 0", off, "upload 83 241", reset, on} << true << true
+        << QStringList();
     QTest::newRow("830 drops it when told")
         << 830 << true << true << true
-        << QStringList{"save 830 0 0", off, "upload 83 241", "GoOffLine"} << false << false;
+        << QStringList{"save 830 0 0", off, "upload 83 241", "GoOffLine"} << false << false
+        << QStringList{text(9701)};
     QTest::newRow("failed upload stops the list")
         << 750 << true << false << false << QStringList{"save 750 0 0", off, "upload 89 241", on}
-        << false << true;
+        << false << true << QStringList();
 }
 
 void CommandsTest::save()
@@ -209,6 +216,7 @@ void CommandsTest::save()
     QFETCH(QStringList, calls);
     QFETCH(bool, sent);
     QFETCH(bool, stillOnLine);
+    QFETCH(QStringList, told);
     Sheet& s = m_sheet(mmc, 5, 4, uploadRows());
     s.state.gOnLine = onLine;
     s.state.gDropLinkAfterSave = dropLink;
@@ -218,13 +226,33 @@ void CommandsTest::save()
 
     s.run(Button::Save);
     QCOMPARE(s.take(), calls);
-    QCOMPARE(s.messages(), QStringList());
+    // The system drops the link after 812 (and after 830 when told to): the
+    // technician hears before the sending and after it.
+    QCOMPARE(s.messages(), told);
     QVERIFY(!s.edit().gSheetChanged);
     QCOMPARE(s.edit().gSheetSent, sent);
     QCOMPARE(s.state.gOnLine, stillOnLine);
     QCOMPARE(s.ui.wait.shown.last(), text(6022) + u'|' + text(6020));
     if (!onLine || sent)
         QVERIFY(!s.ui.wait.up);
+}
+
+// Told that the system will drop the link, the technician keeps it: nothing
+// is sent, the program stays on-line, and the change waits on the sheet.
+void CommandsTest::sheetThatDropsTheLinkCanBeKeptBack()
+{
+    Sheet& s = m_sheet(812, 5, 4, uploadRows());
+    s.state.gOnLine = true;
+    s.edit().gSheetChanged = true;
+    s.ui.scripted.answers.enqueue(Answer::No);
+
+    s.run(Button::Save);
+
+    QCOMPARE(s.messages(), QStringList{text(9700)});
+    QCOMPARE(s.take(), QStringList{QStringLiteral("save 812 0 0")});
+    QVERIFY(s.state.gOnLine);
+    QVERIFY(!s.edit().gSheetSent);
+    QCOMPARE(s.ui.statuses.value(s.ui.statuses.size() - 1), text(9435) + u' ' + text(9440));
 }
 
 void CommandsTest::aFailedUploadLeavesTheSheetUnsent()

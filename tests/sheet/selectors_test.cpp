@@ -277,6 +277,13 @@ void SelectorsTest::subSheetSwitch_data()
     // The link has reported its failure itself.
     QTest::newRow("on-line, link failed") << true << 2 << int(RequestOutcome::Failed) << true
                                           << QStringList{"request 114"} << QStringList() << "709";
+    // What the working copy holds is not the system's: the sheet stays.
+    QTest::newRow("on-line, refused")
+        << true << 1 << int(RequestOutcome::Refused) << true << QStringList{"request 113"}
+        << QStringList{text(9641)} << "709";
+    // The link has said that the system closed it.
+    QTest::newRow("on-line, link released") << true << 2 << int(RequestOutcome::Released) << true
+                                            << QStringList{"request 114"} << QStringList() << "709";
     QTest::newRow("no layout for 7092")
         << false << 2 << done << false << QStringList() << QStringList{text(2340)} << "709";
 }

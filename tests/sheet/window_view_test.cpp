@@ -165,18 +165,26 @@ void WindowViewTest::saveThatGoesOffLineClosesItsOwnWindow_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("upload");
-    QTest::newRow("811") << 3 << QStringLiteral("upload 212 241");
-    QTest::newRow("812") << 4 << QStringLiteral("upload 213 241");
-    QTest::newRow("830, told to drop the link") << 5 << QStringLiteral("upload 83 241");
+    QTest::addColumn<QStringList>("told");
+    // The system always drops the link after 811 and 812: the save says so
+    // before it sends. 830 asked in its own save whether to drop it.
+    QTest::newRow("811") << 3 << QStringLiteral("upload 212 241")
+                         << QStringList{text(9700), text(9701)};
+    QTest::newRow("812") << 4 << QStringLiteral("upload 213 241")
+                         << QStringList{text(9700), text(9701)};
+    QTest::newRow("830, told to drop the link")
+        << 5 << QStringLiteral("upload 83 241") << QStringList{text(9701)};
 }
 
 // Going off-line closes every sheet, the one whose Save button is still
 // being handled among them: it is deleted once that has returned, and its
-// model outlives it, even when another sheet opens first.
+// model outlives it, even when another sheet opens first. The technician
+// hears that the program is off-line, and why.
 void WindowViewTest::saveThatGoesOffLineClosesItsOwnWindow()
 {
     QFETCH(int, position);
     QFETCH(QString, upload);
+    QFETCH(QStringList, told);
     m_h->shell.services.GoOffLine = [this] {
         m_h->state.gOnLine = false;
         m_window->CloseAllSheets();
@@ -189,6 +197,7 @@ void WindowViewTest::saveThatGoesOffLineClosesItsOwnWindow()
     m_h->state.gDropLinkAfterSave = true;
     view->model().edit().gSheetChanged = true;
     m_h->take();
+    m_h->messages();
 
     QAction* save = view->findChild<QToolBar*>(QStringLiteral("tbrChild"))->actions().first();
     QCOMPARE(save->toolTip(), text(170));
@@ -196,6 +205,7 @@ void WindowViewTest::saveThatGoesOffLineClosesItsOwnWindow()
 
     QVERIFY(m_h->take().contains(upload));
     QVERIFY(!m_h->state.gOnLine);
+    QCOMPARE(m_h->messages(), told);
     QCOMPARE(m_h->workspace->count(), 0);
     QCOMPARE(m_window->workspace()->subWindowList().size(), 0);
     // Off-line another sheet opens before the event loop has run.

@@ -2,28 +2,53 @@
 
 #include <functional>
 
+#include <QEventLoop>
 #include <QQueue>
 #include <QStringList>
+#include <QTimer>
 
 #include "shell/shell_services.h"
 #include "shell/user_messages.h"
 
 // Message boxes answered from a queue (Yes when it runs dry), each recorded
-// as its text.
+// as its text. Modal, a box runs the event loop while it is up, as a real
+// one does: until `upUntil` holds (for at most five seconds), or for some
+// turns of the loop, enough to deliver what was posted before it.
 class ScriptedMessages : public UserMessages
 {
 public:
     QStringList shown;
     QStringList titles;
     QQueue<Answer> answers;
+    bool modal = false;
+    std::function<bool()> upUntil;
 
     Answer show(const QString& text, const QString& title, Icon, Buttons buttons) override
     {
         shown << text;
         titles << title;
-        if (!answers.isEmpty())
-            return answers.dequeue();
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+        const Answer answer = !answers.isEmpty()       ? answers.dequeue()
+                              : buttons == Buttons::Ok ? Answer::Ok
+                                                       : Answer::Yes;
+        if (modal)
+            runLoopAsTheBoxIsUp();
+        return answer;
+    }
+
+private:
+    void runLoopAsTheBoxIsUp()
+    {
+        QEventLoop box;
+        int turns = 0;
+        // What one turn delivers may post more.
+        QTimer turn;
+        QObject::connect(&turn, &QTimer::timeout, &box, [&] {
+            ++turns;
+            if (upUntil ? upUntil() || turns * 5 >= 5000 : turns == 5)
+                box.quit();
+        });
+        turn.start(upUntil ? 5 : 0);
+        box.exec();
     }
 };
 

@@ -15,6 +15,8 @@
 #include <QApplication>
 #endif
 
+#include "platform/events/handler_depth.h"
+
 namespace testmain {
 namespace {
 
@@ -60,7 +62,8 @@ std::unique_ptr<QCoreApplication> makeApp(App app, int& argc, char** argv)
         break;
     case App::Widgets:
 #if defined(QT_WIDGETS_LIB)
-        made = std::make_unique<QApplication>(argc, argv);
+        // As the program runs: a window is not deleted under its own handler.
+        made = std::make_unique<events::HandlerSafeApplication<QApplication>>(argc, argv);
 #elif defined(QT_GUI_LIB)
         made = std::make_unique<QGuiApplication>(argc, argv);
 #else

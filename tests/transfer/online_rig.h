@@ -33,6 +33,29 @@ inline bool isRequest(const QByteArray& msg)
     return quint8(msg[3]) == quint8(LinkPhase::Request) && (status == 0xFF || status == 0xEF);
 }
 
+// The simulated system answering on `line`, and the settings that take the
+// program's link to it; the program's data in the harness's folder.
+inline void answerOn(int line, peer::SimulatedSystem& system, WindowHarness& h,
+                     RegistryStore& store)
+{
+    qputenv("VARNIK_DATA_DIR", h.dir.path().toLocal8Bit());
+    h.state.gLinkKind = LinkKind(line);
+    h.state.gComPort = 1;
+    system.config().family = 2;
+    if (line == kLan) {
+        if (!system.listenTcp())
+            qFatal("no TCP port for the simulated system");
+        h.state.gIpAddr = QStringLiteral("127.0.0.1");
+        Settings::write(store, Settings::kCommSetup, Settings::kTcpPort,
+                        QString::number(system.tcpPort()));
+    } else {
+        if (!system.openSerial())
+            qFatal("no pseudo-terminal for the simulated system");
+        Settings::write(store, Settings::kCommSetup, LinkSettings::kComDevice + u'1',
+                        system.serialPath());
+    }
+}
+
 // The program's sheet windows on-line with the simulated system: the
 // harness's fakes, save the link's part of the sheet services.
 struct OnlineRig
@@ -47,22 +70,7 @@ struct OnlineRig
               LinkTimings timings = fastTimings())
         : h(sheetInfoRows)
     {
-        qputenv("VARNIK_DATA_DIR", h.dir.path().toLocal8Bit());
-        h.state.gLinkKind = LinkKind(line);
-        h.state.gComPort = 1;
-        system.config().family = 2;
-        if (line == kLan) {
-            if (!system.listenTcp())
-                qFatal("no TCP port for the simulated system");
-            h.state.gIpAddr = QStringLiteral("127.0.0.1");
-            Settings::write(store, Settings::kCommSetup, Settings::kTcpPort,
-                            QString::number(system.tcpPort()));
-        } else {
-            if (!system.openSerial())
-                qFatal("no pseudo-terminal for the simulated system");
-            Settings::write(store, Settings::kCommSetup, LinkSettings::kComDevice + u'1',
-                            system.serialPath());
-        }
+        answerOn(line, system, h, store);
         link = std::make_unique<TelephoneLink>(h.state, h.ui, store, timings);
         installOnlineSheets(h.services, h.shell.services, *link, h.state, h.ui);
         h.setList(items);

@@ -41,6 +41,9 @@ enum class System
     StoresSilently,
     /// Stores it, says nothing, and gives back one byte changed.
     StoresOtherwise,
+    /// Stores it and says nothing; what it gives back the working copy
+    /// does not take.
+    StoresUnreadBack,
     /// Takes nothing in and answers nothing.
     Frozen,
 };
@@ -203,6 +206,10 @@ void OnlineSavesTest::unconfirmedSaveSaysWhatTheSystemMayHold_data()
     QTest::newRow("TCP, stopped, read back: the system holds something else")
         << kLan << System::StoresOtherwise << Stop::WhenTaken << true
         << QStringList{question, said(9442, kSheet) + keptOnSheet} << kChanged << false;
+    // Compared with what the working copy held, it would pass for held.
+    QTest::newRow("TCP, stopped, what is read back not stored: nothing read back")
+        << kLan << System::StoresUnreadBack << Stop::WhenTaken << true
+        << QStringList{question, said(9443, kSheet) + keptOnSheet} << kChanged << false;
     QTest::newRow("TCP, a frozen system stopped: nothing read back")
         << kLan << System::Frozen << Stop::AtOnce << true
         << QStringList{question, text(2309), said(9443, kSheet) + keptOnSheet} << kHeld << false;
@@ -233,9 +240,15 @@ void OnlineSavesTest::unconfirmedSaveSaysWhatTheSystemMayHold()
     SheetWindow* window = rig.openAndType({QStringLiteral("5678")});
     QVERIFY(window);
     peer::PeerFaults& faults = rig.system.faults();
-    faults.unansweredUploads = system == System::StoresSilently || system == System::StoresOtherwise
+    faults.unansweredUploads = system == System::StoresSilently ||
+                                       system == System::StoresOtherwise ||
+                                       system == System::StoresUnreadBack
                                    ? SioLink::kMaxAttempts
                                    : 0;
+    if (system == System::StoresUnreadBack)
+        rig.link->setTableDecoder([](quint8, const QByteArray&) -> Result<void> {
+            return Error{std::make_error_code(std::errc::io_error), QStringLiteral("disk")};
+        });
     if (system == System::StoresOtherwise) {
         faults.alteredMsgId = kPasscodeMsg;
         faults.alteredByte = 3;

@@ -1,6 +1,8 @@
 // The sheet windows on-line: a sheet's tables read from the simulated system
-// when it opens (with the companion table, or the keyed entry), and its table
-// sent back when it is saved, over TCP and a pseudo-terminal.
+// when it opens (with the companion table, or the keyed entry) or switches to
+// a sub-sheet, what stays shown when the system refuses, releases the link or
+// the working copy does not take what it sent, and a sheet's table sent back
+// when it is saved, over TCP and a pseudo-terminal.
 
 #include <QtTest>
 
@@ -20,6 +22,38 @@ constexpr int kPasscodeMsg = 2;
 constexpr int kOtherMsg = 118;
 constexpr int kEventLogMsg = 252;
 const QString kNoMmc = QStringLiteral("No corresponding MMC....");
+const QString kNotStored = text(9640) + QStringLiteral("\r\n");
+const QString kRefused = text(9641);
+
+// Where the replies of an opening are stored, one byte a record in the
+// table's first field.
+const QMap<int, QString> kTableOfMsg{
+    {181, "715"}, {12, "115"}, {163, "601"}, {15, "709"}, {118, "100"}};
+
+QString openingLayouts(const QList<int>& without = {})
+{
+    QString rows;
+    for (auto it = kTableOfMsg.cbegin(); it != kTableOfMsg.cend(); ++it)
+        if (!without.contains(it.key()))
+            rows += layout(it.key(), it.value().toInt(), {1});
+    return rows;
+}
+
+// The first field of each row of a table.
+QStringList firstFields(AppState& state, const QString& table)
+{
+    return tableRows(state.gWorkDb, table, u'|', 1);
+}
+
+// MMC 709 and its sub-sheets, each with its own number of rows, and their
+// tables' layouts: tenant, entry and text.
+QString subSheetInfo()
+{
+    return layoutRow(709, 3, 4, QStringLiteral("01")) +
+           layoutRow(7091, 4, 4, QStringLiteral("01")) +
+           layoutRow(7092, 5, 4, QStringLiteral("01")) + layout(112, 709, {1, 2, 4}) +
+           layout(114, 7092, {1, 2, 14});
+}
 
 // The event log's layout: ten bytes, two words, 128 bytes.
 QString eventLogLayout()
@@ -50,6 +84,10 @@ private slots:
     void keyedEntry();
     void openingReadsTheTables_data();
     void openingReadsTheTables();
+    void openingOnNothingStored_data();
+    void openingOnNothingStored();
+    void subSheetSwitchOnNothingStored_data();
+    void subSheetSwitchOnNothingStored();
     void keyedRequest_data();
     void keyedRequest();
     void openingOnASilentSystemCountsDownAndStops_data();
@@ -145,7 +183,7 @@ void OnlineSheetsTest::openingReadsTheTables()
     QFETCH(QList<int>, held);
     QFETCH(QList<int>, asked);
     QFETCH(bool, opens);
-    OnlineRig rig(line, layoutRow(115, 5), {mmcItem(115, 1, msgId)});
+    OnlineRig rig(line, layoutRow(115, 5) + openingLayouts(), {mmcItem(115, 1, msgId)});
     rig.registerFamily(115);
     for (const int id : held)
         rig.system.config().tables.insert(quint8(id), QByteArray(4, char(id)));
@@ -156,6 +194,12 @@ void OnlineSheetsTest::openingReadsTheTables()
     QCOMPARE(rig.requests(), asked);
     QCOMPARE(window != nullptr, opens);
     QCOMPARE(rig.h.messages(), opens ? QStringList() : QStringList{kNoMmc});
+    // What the system sent is in the working copy, also of a pair that
+    // stopped at its second table.
+    for (const int id : asked)
+        if (held.contains(id))
+            QCOMPARE(firstFields(rig.h.state, kTableOfMsg.value(id)),
+                     QStringList(4, QString::number(id)));
     // The timers are off for the reading and on again after it; the wait
     // window is gone either way.
     const QStringList calls = rig.h.take();
@@ -164,6 +208,221 @@ void OnlineSheetsTest::openingReadsTheTables()
     QCOMPARE(rig.h.ui.wait.shown.value(0), QStringLiteral("115 Sheet 115|") + text(6028));
     QVERIFY(!rig.h.ui.wait.up);
     QCOMPARE(rig.h.state.gSelectedItem, QString());
+}
+
+namespace {
+
+// Why an opening or a sub-sheet switch gets nothing it can show.
+enum class NothingStored
+{
+    Refused,
+    Released,
+    NoLayout,
+    TableDropped,
+    FileHeld,
+};
+
+// The system refuses, releases the link, or the working copy does not take
+// its reply to `msgId`; `held` keeps a second connection's write lock.
+void bringAbout(NothingStored fault, int msgId, const QString& table, OnlineRig& rig,
+                dao::Database& other, std::optional<dao::WriteLock>& held)
+{
+    switch (fault) {
+    case NothingStored::Refused:
+        rig.system.faults().refuseMsgId = msgId;
+        break;
+    case NothingStored::Released:
+        rig.system.faults().releaseMsgId = msgId;
+        break;
+    case NothingStored::NoLayout:
+        break; // left out of the layouts
+    case NothingStored::TableDropped:
+        QVERIFY_RESULT(rig.h.state.gWorkDb.execute(QStringLiteral("DROP TABLE \"%1\"").arg(table)));
+        break;
+    case NothingStored::FileHeld: {
+        auto opened = dao::Database::open(rig.h.state.gWorkDb.path());
+        QVERIFY_RESULT(opened);
+        other = std::move(opened.value());
+        auto locked = other.lockForWriting(0);
+        QVERIFY_RESULT(locked);
+        held.emplace(std::move(locked.value()));
+        break;
+    }
+    }
+}
+
+// What the user is told of it: the words, then what follows them.
+QString toldOf(NothingStored fault, int msgId)
+{
+    switch (fault) {
+    case NothingStored::Refused:
+        return kRefused;
+    case NothingStored::Released:
+        return text(2279);
+    case NothingStored::NoLayout:
+        return kNotStored +
+               QStringLiteral("No table layout applies to message %1 on this system.").arg(msgId);
+    case NothingStored::TableDropped:
+        return kNotStored + QStringLiteral("Table not found.");
+    case NothingStored::FileHeld:
+        return kNotStored + QStringLiteral("Database is locked.");
+    }
+    return {};
+}
+
+// A row for each fault: on both lines, but the release (over serial it is no
+// reply to the request) and the held file (held from the start, it fails
+// the first request; once is enough).
+void addFaultRows(const std::function<QTestData&(int line, const char* name)>& row,
+                  const std::function<void(QTestData&, NothingStored)>& rest, bool heldFile)
+{
+    for (const int line : {kLan, kSerial}) {
+        rest(row(line, "refused"), NothingStored::Refused);
+        rest(row(line, "no layout for the reply"), NothingStored::NoLayout);
+        rest(row(line, "its table dropped"), NothingStored::TableDropped);
+    }
+    rest(row(kLan, "link released"), NothingStored::Released);
+    if (heldFile)
+        rest(row(kLan, "working copy held by another connection"), NothingStored::FileHeld);
+}
+
+} // namespace
+
+void OnlineSheetsTest::openingOnNothingStored_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("failing"); // the request that gets nothing stored
+    auto row = [](int line, const char* name, const char* which) -> QTestData& {
+        return QTest::addRow("%s, %s, %s", lineName(line), which, name) << line;
+    };
+    for (const int failing : {181, 12}) {
+        const char* which = failing == 181 ? "first of a pair" : "second of a pair";
+        addFaultRows(
+            [&row, which](int line, const char* name) -> QTestData& {
+                return row(line, name, which);
+            },
+            [failing](QTestData& data, NothingStored fault) { data << int(fault) << failing; },
+            failing == 181);
+    }
+}
+
+// An opening that cannot store what the system sent, or gets nothing from
+// it, opens no sheet: it would show what the working copy held before as
+// the system's. The user is told why.
+void OnlineSheetsTest::openingOnNothingStored()
+{
+    QFETCH(int, line);
+    QFETCH(int, fault);
+    QFETCH(int, failing);
+    const auto why = NothingStored(fault);
+    const QString table = kTableOfMsg.value(failing);
+    OnlineRig rig(line,
+                  layoutRow(115, 5) + openingLayouts(why == NothingStored::NoLayout
+                                                         ? QList<int>{failing}
+                                                         : QList<int>()),
+                  {mmcItem(115, 1, 12)});
+    rig.registerFamily(115);
+    rig.system.config().tables.insert(181, QByteArray(4, char(181)));
+    rig.system.config().tables.insert(12, QByteArray(4, char(12)));
+    QVERIFY(rig.goOnLine());
+    // What the working copy held before.
+    if (why != NothingStored::TableDropped)
+        QVERIFY_RESULT(
+            run(rig.h.state, QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (99)")
+                                 .arg(table, failing == 181 ? QStringLiteral("tenant_no")
+                                                            : QStringLiteral("port_no"))));
+    dao::Database other;
+    std::optional<dao::WriteLock> held;
+    bringAbout(why, failing, table, rig, other, held);
+
+    SheetWindow* window = rig.h.open(0);
+
+    QVERIFY(!window);
+    const QList<int> asked = failing == 181 ? QList<int>{181} : QList<int>{181, 12};
+    QCOMPARE(rig.requests(), asked);
+    QCOMPARE(rig.h.messages(), QStringList{toldOf(why, failing)});
+    QVERIFY(!rig.h.ui.wait.up);
+    QCOMPARE(rig.h.state.gSelectedItem, QString());
+    held.reset();
+    // The table keeps what it held; a table before it in the pair was stored.
+    if (why != NothingStored::TableDropped)
+        QCOMPARE(firstFields(rig.h.state, table), QStringList{"99"});
+    if (failing == 12)
+        QCOMPARE(firstFields(rig.h.state, kTableOfMsg.value(181)),
+                 QStringList(4, QStringLiteral("181")));
+    // Released, the program is off-line; else the link stands.
+    QCOMPARE(rig.h.state.gOnLine, why != NothingStored::Released);
+    if (why != NothingStored::Released)
+        QCOMPARE(rig.h.take().last(), QStringLiteral("EnableLinkTimers 1"));
+}
+
+void OnlineSheetsTest::subSheetSwitchOnNothingStored_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("fault");
+    addFaultRows(
+        [](int line, const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", lineName(line), name) << line;
+        },
+        [](QTestData& data, NothingStored fault) { data << int(fault); }, true);
+    QTest::newRow("TCP, stored") << kLan << -1;
+    QTest::newRow("serial, stored") << kSerial << -1;
+}
+
+// The group selector of 709 switches to a sub-sheet once its table came;
+// without it the window stays on what it showed, and says why.
+void OnlineSheetsTest::subSheetSwitchOnNothingStored()
+{
+    QFETCH(int, line);
+    QFETCH(int, fault);
+    const bool stored = fault < 0;
+    const auto why = NothingStored(fault);
+    OnlineRig rig(line,
+                  subSheetInfo() +
+                      (why == NothingStored::NoLayout ? QString() : layout(113, 7091, {1, 2, 4})),
+                  {mmcItem(709, 1, 112)});
+    rig.registerFamily(709);
+    rig.system.config().tables.insert(112, hex("000000") + "A   ");
+    rig.system.config().tables.insert(113, hex("000001") + "NEW ");
+    QVERIFY(rig.goOnLine());
+    SheetWindow* window = rig.h.open(0);
+    QVERIFY(window);
+    Selector& group = window->form().cboGroup;
+    const QStringList entries = group.items();
+    QCOMPARE(entries.size(), 3);
+    const Grid& grid = window->form().grdForm;
+    const int rowsShown = grid.Rows();
+    QCOMPARE(rowsShown, 3); // 7091 has 4
+    QVERIFY_RESULT(run(rig.h.state, QStringLiteral("INSERT INTO \"7091\" VALUES (0, 7, 'OLD')")));
+    rig.h.messages();
+    dao::Database other;
+    std::optional<dao::WriteLock> held;
+    if (!stored)
+        bringAbout(why, 113, QStringLiteral("7091"), rig, other, held);
+
+    group.userPick(1);
+
+    QCOMPARE(rig.requests().last(), 113);
+    QVERIFY(!rig.h.ui.wait.up);
+    held.reset();
+    if (stored) {
+        QCOMPARE(rig.h.messages(), QStringList());
+        QCOMPARE(window->form().txtMmc, QStringLiteral("7091"));
+        QCOMPARE(group.Text(), entries.at(1));
+        QCOMPARE(grid.Rows(), 4);
+        QCOMPARE(tableRows(rig.h.state.gWorkDb, QStringLiteral("7091")), QStringList{"0|1|NEW"});
+        return;
+    }
+    QCOMPARE(rig.h.messages(), QStringList{toldOf(why, 113)});
+    // Number, index, selector and grid all still name 709.
+    QCOMPARE(window->form().txtMmc, QStringLiteral("709"));
+    QCOMPARE(window->form().lblIndex2, QStringLiteral("0"));
+    QCOMPARE(group.Text(), entries.at(0));
+    QCOMPARE(grid.Rows(), rowsShown);
+    if (why != NothingStored::TableDropped)
+        QCOMPARE(tableRows(rig.h.state.gWorkDb, QStringLiteral("7091")), QStringList{"0|7|OLD"});
+    QCOMPARE(rig.h.state.gOnLine, why != NothingStored::Released);
 }
 
 void OnlineSheetsTest::keyedRequest_data()
@@ -187,7 +446,7 @@ void OnlineSheetsTest::keyedRequest()
     QFETCH(int, line);
     QFETCH(std::optional<QString>, typed);
     QFETCH(QByteArray, sent);
-    OnlineRig rig(line, layoutRow(790, 5), {mmcItem(790, 1, 237)});
+    OnlineRig rig(line, layoutRow(790, 5) + layout(237, 715, {1}), {mmcItem(790, 1, 237)});
     rig.registerFamily(790);
     rig.system.config().tables.insert(237, QByteArray(6, 'k'));
     QVERIFY(rig.goOnLine());
@@ -373,7 +632,8 @@ void OnlineSheetsTest::eventLogSaveSendsItsWindowsItem()
     QFETCH(QByteArray, sent);
     OnlineRig rig(line,
                   layoutRow(997, 5, 4, QStringLiteral("01")) + layoutRow(115, 5) +
-                      titledTreeRow(997, kEventLogMsg) + eventLogLayout(),
+                      titledTreeRow(997, kEventLogMsg) + eventLogLayout() +
+                      layout(kOtherMsg, 100, {1}),
                   {mmcItem(997, 1, kEventLogMsg)});
     rig.system.config().tables.insert(kEventLogMsg, held);
     rig.registerFamily(997);

@@ -389,10 +389,12 @@ void RecordCodecTest::theLinkStoresRepliesOnceTheCodecIsInstalled()
 
     installRecordCodec(link, *m_state);
     QVERIFY(link.tableDecoder());
-    link.tableDecoder()(1, QByteArray("\x00\x07"
-                                      "7   8   ",
-                                      10));
+    QVERIFY_RESULT(link.tableDecoder()(1, QByteArray("\x00\x07"
+                                                     "7   8   ",
+                                                     10)));
     QCOMPARE(rowsOf(QStringLiteral("100")), QStringList{"7|7|7|8"});
+    // A message without a layout is no reply stored: the link must hear it.
+    QVERIFY(!link.tableDecoder()(250, QByteArray(4, '\x01')).ok());
 }
 
 VARNIK_TEST_GUILESS_MAIN(RecordCodecTest)

@@ -73,6 +73,8 @@ private slots:
     void aValueThatCannotBeSentStopsTheTable_data();
     void aValueThatCannotBeSentStopsTheTable();
     void textsTheCodePageLacksGoOnlyWhenLetGo();
+    void textsLongerThanTheLinkCarriesAreNamed_data();
+    void textsLongerThanTheLinkCarriesAreNamed();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -258,14 +260,15 @@ void RecordEncodingTest::textsTheCodePageLacksGoOnlyWhenLetGo()
 {
     QVERIFY_RESULT(m_state->gWorkDb.execute(
         QStringLiteral("INSERT INTO \"100\" VALUES (6, 3, 'Kim', '김민'), (8, 3, NULL, NULL);")));
-    auto lacking = lackingTextsOf(*m_state, 1);
-    QVERIFY_RESULT(lacking);
-    QCOMPARE(lacking->size(), 1);
-    QCOMPARE(lacking->at(0).mmcNo, 100);
-    QCOMPARE(lacking->at(0).record, 3);
-    QCOMPARE(lacking->at(0).field, QStringLiteral("d"));
-    QCOMPARE(lacking->at(0).text, QStringLiteral("김민"));
-    QCOMPARE(lacking->at(0).letter, QStringLiteral("김"));
+    auto found = textsNotSentWholeOf(*m_state, 1);
+    QVERIFY_RESULT(found);
+    const QList<LackingText>& lacking = found->lacking;
+    QCOMPARE(lacking.size(), 1);
+    QCOMPARE(lacking.at(0).mmcNo, 100);
+    QCOMPARE(lacking.at(0).record, 3);
+    QCOMPARE(lacking.at(0).field, QStringLiteral("d"));
+    QCOMPARE(lacking.at(0).text, QStringLiteral("김민"));
+    QCOMPARE(lacking.at(0).letter, QStringLiteral("김"));
     QVERIFY(!encodeTableForUpload(*m_state, 1).ok());
     auto letGo = encodeTableForUpload(*m_state, 1, 1, LackingLetters::Substitute);
     QVERIFY_RESULT(letGo);
@@ -274,15 +277,75 @@ void RecordEncodingTest::textsTheCodePageLacksGoOnlyWhenLetGo()
     // Under Korean the text is the code page's own: it goes, two bytes a
     // letter, and reads back unchanged.
     m_state->gUseLang = 1;
-    lacking = lackingTextsOf(*m_state, 1);
-    QVERIFY_RESULT(lacking);
-    QVERIFY(lacking->isEmpty());
+    found = textsNotSentWholeOf(*m_state, 1);
+    QVERIFY_RESULT(found);
+    QVERIFY(found->lacking.isEmpty());
+    QVERIFY(found->overlong.isEmpty());
     auto korean = encodeTableForUpload(*m_state, 1);
     QVERIFY_RESULT(korean);
     const qsizetype third = 2 * korean->recordSize;
     QCOMPARE(korean->data.mid(third + 6, 4), CodePage::korean().encode(QStringLiteral("김민")));
     QCOMPARE(UnpackTextField(korean->data, 4, int(third) + 6, CodePage::korean()),
              std::optional<QString>(QStringLiteral("김민")));
+}
+
+void RecordEncodingTest::textsLongerThanTheLinkCarriesAreNamed_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("msgId");
+    QTest::addColumn<QString>("rows");
+    // "record field held carried" of each text named, in the order sent.
+    QTest::addColumn<QStringList>("named");
+
+    // 100 already holds 'AB' and '  7 ' in its four-byte texts.
+    QTest::newRow("longer than its field")
+        << 0 << 1 << "INSERT INTO \"100\" VALUES (6, 3, 'ABCDEFG', 'ABCD');"
+        << QStringList{"3 c 7 4"};
+    QTest::newRow("both texts of a record, and of another")
+        << 0 << 1
+        << "INSERT INTO \"100\" VALUES (6, 3, 'ABCDE', 'Reception desk'), (7, 1, NULL, 'ABCDEF');"
+        << QStringList{"3 c 5 4", "3 d 14 4", "4 d 6 4"};
+    // Blanks around a text do not travel: nothing of it is lost.
+    QTest::newRow("blanks around it")
+        << 0 << 1 << "INSERT INTO \"100\" VALUES (6, 3, '  AB    ', NULL);" << QStringList{};
+    QTest::newRow("a one-byte text of its width")
+        << 0 << 121 << "UPDATE \"727\" SET \"prefix\" = 'AB';" << QStringList{"1 prefix 2 1"};
+    // Measured in the bytes of the code page: a Hangul letter takes two.
+    QTest::newRow("Hangul that fits")
+        << 1 << 1 << "INSERT INTO \"100\" VALUES (6, 3, '김민', NULL);" << QStringList{};
+    QTest::newRow("Hangul that does not")
+        << 1 << 1 << "INSERT INTO \"100\" VALUES (6, 3, '김민수', NULL);" << QStringList{"3 c 6 4"};
+}
+
+// A file written by another program: texts its fields on the link cannot
+// carry are named before anything goes; let go, they go cut.
+void RecordEncodingTest::textsLongerThanTheLinkCarriesAreNamed()
+{
+    QFETCH(int, language);
+    QFETCH(int, msgId);
+    QFETCH(QString, rows);
+    QFETCH(QStringList, named);
+    m_state->gUseLang = quint8(language);
+    QVERIFY_RESULT(m_state->gWorkDb.execute(rows));
+
+    auto found = textsNotSentWholeOf(*m_state, quint8(msgId));
+
+    QVERIFY_RESULT(found);
+    QVERIFY(found->lacking.isEmpty());
+    QStringList got;
+    for (const OverlongText& text : found->overlong) {
+        QCOMPARE(text.mmcNo, msgId == 1 ? 100 : 727);
+        got << QStringLiteral("%1 %2 %3 %4")
+                   .arg(text.record)
+                   .arg(text.field)
+                   .arg(text.held)
+                   .arg(text.carried);
+    }
+    QCOMPARE(got, named);
+    // The upload itself goes on as before: each text cut to its field.
+    auto upload = encodeTableForUpload(*m_state, quint8(msgId));
+    QVERIFY_RESULT(upload);
+    QCOMPARE(upload->data.size(), qsizetype(upload->records) * upload->recordSize);
 }
 
 VARNIK_TEST_GUILESS_MAIN(RecordEncodingTest)

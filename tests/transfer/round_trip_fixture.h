@@ -471,6 +471,25 @@ inline void verifyPlan(int device, VerifyResult result)
              int(rig.uploads.size()));
     QVERIFY(outcome.notChecked > 0);
     QVERIFY(outcome.summary.endsWith(QStringLiteral("Not Checked : %1 )").arg(outcome.notChecked)));
+
+    // Each table is listed once, those that other items bring along too
+    // (606 with 105, 4251 with 425, 723 with 722), and counted once.
+    QFile report(VerifiedUpload::reportPath());
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QHash<QString, int> listed;
+    const QRegularExpression msgId(
+        QStringLiteral("^\\[Msg ID : (\\d+)\\](\\[MMC No : (\\d+)\\])?"));
+    for (const QString& line : QString::fromUtf8(report.readAll()).split(QStringLiteral("\r\n")))
+        if (const auto match = msgId.match(line); match.hasMatch())
+            ++listed[match.captured(3).isEmpty() ? match.captured(1) : match.captured(3)];
+    for (auto table = listed.cbegin(); table != listed.cend(); ++table)
+        QVERIFY2(
+            table.value() == 1,
+            qPrintable(QStringLiteral("%1 listed %2 times").arg(table.key()).arg(table.value())));
+    for (const char* const broughtAlong : {"0606", "4251", "0723"})
+        QVERIFY2(listed.contains(QString::fromLatin1(broughtAlong)), broughtAlong);
+    QCOMPARE(int(listed.size()),
+             outcome.same + outcome.notSame + outcome.noData + outcome.notChecked);
 }
 
 } // namespace roundtrip

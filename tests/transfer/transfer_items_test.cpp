@@ -12,9 +12,10 @@ namespace transfer_items_test {
 namespace {
 
 // Message ids of the items the cases tick; 650 is a hotel item.
-const QHash<int, int> kMsgIds{{105, 5},  {217, 27}, {301, 31}, {310, 40}, {411, 51},
-                              {416, 56}, {425, 65}, {601, 61}, {607, 67}, {650, 150},
-                              {705, 75}, {722, 82}, {741, 91}, {750, 200}};
+// 606, 4251 and 723 are carried by the tables 105, 425 and 722 bring along.
+const QHash<int, int> kMsgIds{{105, 5},  {217, 27},  {301, 31},  {310, 40},  {411, 51}, {416, 56},
+                              {425, 65}, {601, 61},  {607, 67},  {650, 150}, {705, 75}, {722, 82},
+                              {741, 91}, {750, 200}, {606, 111}, {4251, 71}, {723, 117}};
 
 // Items in list order: "301" ticked, "-301" in the list but not ticked.
 MmcList itemList(const QStringList& tokens)
@@ -159,9 +160,20 @@ void TransferItemsTest::transferLists_data()
     QTest::newRow("upload 705 alone: 111 before 705")
         << up << 1 << 303 << false << QStringList{"705"}
         << kUploadHead + QStringList{kCountry1, t111, i705};
-    QTest::newRow("upload 705 before 105: 111 twice")
+    // A table goes once, where it first comes.
+    QTest::newRow("upload 705 before 105: 111 once, before 705")
         << up << 1 << 303 << false << QStringList{"705", "105"}
-        << kUploadHead + QStringList{kCountry1, t111, i705, t111, i105};
+        << kUploadHead + QStringList{kCountry1, t111, i705, i105};
+    QTest::newRow("upload 105 and 606: 111 once, before 105")
+        << up << 1 << 303 << false << QStringList{"105", "606"}
+        << kUploadHead + QStringList{kCountry1, t111, i105};
+    QTest::newRow("upload 425, 4251, 722 and 723: their tables once")
+        << up << 1 << 303 << false << QStringList{"425", "4251", "722", "723"}
+        << kUploadHead +
+               QStringList{kCountry1, "71 T4075", "65 425 item", "117 T4127", "82 722 item"};
+    QTest::newRow("upload 606 alone goes under its own title")
+        << up << 1 << 303 << false << QStringList{"606"}
+        << kUploadHead + QStringList{kCountry1, "111 606 item"};
     QTest::newRow("upload 705 after an unticked 105")
         << up << 1 << 303 << false << QStringList{"-105", "705"}
         << kUploadHead + QStringList{kCountry1, t111, i705};

@@ -35,6 +35,10 @@ private slots:
     void droppedUploadSaysHowManyTablesWent();
     void textsTheCodePageLacksAreNamedBeforeAnythingGoes_data();
     void textsTheCodePageLacksAreNamedBeforeAnythingGoes();
+    void textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes_data();
+    void textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes();
+    void tablesThatCannotBeSentAreNamedOnceWhereTheRunEnds_data();
+    void tablesThatCannotBeSentAreNamedOnceWhereTheRunEnds();
 };
 
 void TransferRunTest::uploadedThenDownloadedTablesAreEqual_data()
@@ -379,6 +383,7 @@ void TransferRunTest::textsTheCodePageLacksAreNamedBeforeAnythingGoes()
     rig.state.gLangTexts.insert(9927, 0, QStringLiteral("Lacking:"));
     rig.state.gLangTexts.insert(9928, 0, QStringLiteral("MMC %1, record %2, %3: \"%4\" (%5)"));
     rig.state.gLangTexts.insert(9930, 0, QStringLiteral("Send?"));
+    rig.state.gLangTexts.insert(9960, 0, QStringLiteral("MMC %1, record %2, %3: not shown"));
     rig.ui.messageLog.answers = {letGo ? UserMessages::Answer::Yes : UserMessages::Answer::No};
 
     const TransferOutcome outcome =
@@ -393,11 +398,179 @@ void TransferRunTest::textsTheCodePageLacksAreNamedBeforeAnythingGoes()
                 !rig.ui.messageLog.shown.first().startsWith(QStringLiteral("Lacking:")));
         return;
     }
-    // Named table by table, record by record, before anything went.
-    QCOMPARE(rig.ui.messageLog.shown.first().section(u'/', 0, 0).trimmed(),
+    // Named table by table, record by record, before anything went; the
+    // passcode by its field alone: neither it nor a mask of it, whose "*"
+    // is no letter of the file.
+    const QString warning = rig.ui.messageLog.shown.first();
+    QCOMPARE(warning.section(u'/', 0, 0).trimmed(),
              QStringLiteral("Lacking:\r\nMMC 401, record 4, name: \"박\" (박)\r\n"
                             "MMC 403, record 3, text: \"김민수\" (김)\r\n"
-                            "MMC 404, record 1, passcode: \"***\" (*)\r\n\r\nSend?"));
+                            "MMC 404, record 1, passcode: not shown\r\n\r\nSend?"));
+    QVERIFY(!warning.contains(u'*'));
+    QVERIFY(!warning.contains(QStringLiteral("12")));
+}
+
+void TransferRunTest::textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("answers"); // 1 Yes, 0 No, box by box
+    QTest::addColumn<bool>("lacking");       // a text also lacks a letter
+    QTest::addColumn<bool>("sent");
+    // Kinds 17 and 18 send 713 by a layout of its own, the tenant first.
+    for (const int kind : {1, 17}) {
+        QTest::addRow("kind %d, stopped", kind) << kind << QList<int>{0} << false << false;
+        QTest::addRow("kind %d, let go", kind) << kind << QList<int>{1} << false << true;
+    }
+    // Two warnings, each of which may stop the upload.
+    QTest::newRow("letters let go, lengths stopped") << 1 << QList<int>{1, 0} << true << false;
+    QTest::newRow("both let go") << 1 << QList<int>{1, 1} << true << true;
+}
+
+// 713 texts of 30 characters, written into the file by another program,
+// where the link carries 14.
+void TransferRunTest::textsLongerThanTheLinkCarriesAreNamedBeforeAnythingGoes()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, lacking);
+    QFETCH(bool, sent);
+    const QString table713 =
+        QStringLiteral("CREATE TABLE \"713\" (\"entry_no\" SHORT, \"tenant_no\" SHORT, "
+                       "\"d_number\" BYTE, \"i_text\" TEXT(30), \"a_text\" TEXT(30));\n");
+    const QString full = QStringLiteral("Reception desk of the north 01");
+    QString rows = QStringLiteral("INSERT INTO \"713\" VALUES (0, 0, 1, 'Short', NULL);\n"
+                                  "INSERT INTO \"713\" VALUES (1, 0, 2, '%1', 'Fits in 14');\n"
+                                  "INSERT INTO \"713\" VALUES (2, 1, 3, NULL, '%1');\n")
+                       .arg(full);
+    if (lacking)
+        rows += QStringLiteral("UPDATE \"403\" SET \"text\" = '김' WHERE \"no\" = 300;\n");
+    TransferRig rig(kLan, table713, layout(156, 713, {2, 2, 1, 14, 14}), rows);
+    QVERIFY(rig.goOnLine());
+    setIdentity(rig.state, 1, kind);
+    rig.useFile(rig.userPath);
+    rig.state.gLangTexts.insert(9927, 0, QStringLiteral("Lacking:"));
+    rig.state.gLangTexts.insert(9928, 0, QStringLiteral("MMC %1, record %2, %3: %4 %5"));
+    rig.state.gLangTexts.insert(9930, 0, QStringLiteral("Send?"));
+    rig.state.gLangTexts.insert(9961, 0, QStringLiteral("Longer:"));
+    rig.state.gLangTexts.insert(9962, 0,
+                                QStringLiteral("MMC %1, record %2, %3: %4 held, %5 carried"));
+    rig.state.gLangTexts.insert(9963, 0, QStringLiteral("Cut?"));
+    for (const int answer : answers)
+        rig.ui.messageLog.answers << (answer ? UserMessages::Answer::Yes
+                                             : UserMessages::Answer::No);
+
+    const TransferOutcome outcome =
+        TransferRun(rig.state, *rig.link, rig.ui, rig.progress)
+            .run(TransferDirection::Upload,
+                 kEntries + TransferEntries{{156, QStringLiteral("713 Texts")}});
+
+    // Each text the link cannot carry whole is named, with what it holds
+    // and what the link carries, before anything went.
+    const QStringList& shown = rig.ui.messageLog.shown;
+    QVERIFY(shown.size() >= answers.size());
+    QCOMPARE(shown.at(answers.size() - 1).section(u'/', 0, 0).trimmed(),
+             QStringLiteral("Longer:\r\nMMC 713, record 2, i_text: 30 held, 14 carried\r\n"
+                            "MMC 713, record 3, a_text: 30 held, 14 carried\r\n\r\nCut?"));
+    if (lacking)
+        QVERIFY(shown.first().startsWith(QStringLiteral("Lacking:\r\nMMC 403, record 1, text")));
+    if (!sent) {
+        QCOMPARE(int(outcome.kind), int(Kind::Cancelled));
+        QVERIFY(rig.system.engine().uploads.isEmpty());
+        QVERIFY(rig.state.gOnLine);
+        QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
+        return;
+    }
+    // Let go, they go cut to what the link carries, as the system keeps them.
+    QCOMPARE(int(outcome.kind), int(Kind::Done));
+    QCOMPARE(outcome.tally.moved, 4);
+    const QByteArray texts = rig.system.config().tables.value(156);
+    QCOMPARE(texts.size(), 3 * 33);
+    QCOMPARE(texts.mid(33 + 5, 14), full.left(14).toLatin1());
+    QCOMPARE(texts.mid(2 * 33 + 19, 14), full.left(14).toLatin1());
+}
+
+void TransferRunTest::tablesThatCannotBeSentAreNamedOnceWhereTheRunEnds_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("fault");      // none, cancel or drop, in the last table
+    QTest::addColumn<bool>("twoUnsendable"); // 403 too, besides 401
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("counts"); // of the completion box
+
+    for (const int line : {kLan, kSerial})
+        QTest::addRow("%s, two tables, to the end", lineName(line)) << line << "none" << true << ""
+                                                                    << "1 of 3 sent. 2 unsendable.";
+    QTest::newRow("one table, to the end") << kLan << "none" << false << ""
+                                           << "2 of 3 sent. 1 unsendable.";
+    // 402 had gone of the two that could; 403 did not.
+    QTest::newRow("cancelled in the last table")
+        << kLan << "cancel" << false << "Up cancelled: 1/2."
+        << "";
+    QTest::newRow("line lost in the last table") << kLan << "drop" << false << "Up lost: 1/2."
+                                                 << "";
+}
+
+// A file written by another program, with values its tables cannot send:
+// the run passes them over without a box, which would hide the window's
+// Cancel, and names them all once, where it ends.
+void TransferRunTest::tablesThatCannotBeSentAreNamedOnceWhereTheRunEnds()
+{
+    QFETCH(int, line);
+    QFETCH(QString, fault);
+    QFETCH(bool, twoUnsendable);
+    QFETCH(QString, caption);
+    QFETCH(QString, counts);
+    QString rows = QStringLiteral("UPDATE \"401\" SET \"kind\" = 300 WHERE \"port_no\" = 4;\n");
+    if (twoUnsendable)
+        rows += QStringLiteral("UPDATE \"403\" SET \"no\" = -5 WHERE \"no\" = 302;\n");
+    TransferRig rig(line, {}, {}, rows);
+    QVERIFY(rig.goOnLine());
+    rig.useFile(rig.userPath);
+    rig.state.gLangTexts.insert(9964, 0, QStringLiteral("Not sent:"));
+    // While the last table goes, the run has shown no box.
+    int boxesWhileMoving = -1;
+    rig.progress.whileMoving = [&rig, &boxesWhileMoving](int entry) {
+        if (entry == 2 && boxesWhileMoving < 0)
+            boxesWhileMoving = int(rig.ui.messageLog.shown.size());
+    };
+    if (fault == u"cancel")
+        rig.progress.cancelAt = 2;
+    if (fault == u"drop")
+        rig.system.faults().dropAfterUploadBlocks = 2; // 402's one, 403's first
+
+    const TransferOutcome outcome = rig.run(TransferDirection::Upload);
+
+    const QString why401 = QStringLiteral("401 Ports: Table 401, record 4, field 1 (kind): \"300\" "
+                                          "cannot be sent as a byte (0 to 255)");
+    const QString why403 = QStringLiteral("403 Names: Table 403, record 3, field 0 (no): \"-5\" "
+                                          "cannot be sent as a 16-bit number (0 to 65535)");
+    const QStringList named = twoUnsendable ? QStringList{why401, why403} : QStringList{why401};
+    const QString unsent = QStringLiteral("Not sent:\r\n") + named.join(QStringLiteral("\r\n"));
+    const QStringList& boxes = rig.ui.messageLog.shown;
+    if (fault == u"none") {
+        if (!twoUnsendable)
+            QCOMPARE(boxesWhileMoving, 0);
+        // One box: the completion box, whose count is the tables it names.
+        QCOMPARE(int(outcome.kind), int(Kind::Done));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(outcome.completionBox.section(QStringLiteral("\r\n"), 1, 1), counts);
+        QVERIFY(outcome.completionBox.endsWith(QStringLiteral("]\r\n") + unsent));
+        QCOMPARE(outcome.tally.unsendable, int(named.size()));
+        QCOMPARE(outcome.tally.moved + outcome.tally.unsendable + outcome.tally.empty +
+                     outcome.tally.noLayout,
+                 outcome.tally.entries);
+        QCOMPARE(int(rig.system.engine().uploads.size()), outcome.tally.moved);
+        QVERIFY(!rig.system.engine().uploads.contains(11));
+        return;
+    }
+    // Stopped in the last table: the caption says how far, and one box names
+    // the table passed over; the link's own box comes first.
+    QCOMPARE(boxesWhileMoving, 0);
+    QCOMPARE(rig.progress.captions, QStringList{caption});
+    QCOMPARE(boxes.last(), unsent + QStringLiteral(" / 2261"));
+    QCOMPARE(boxes.size(), fault == u"drop" ? 2 : 1);
+    QVERIFY(!rig.system.engine().uploads.contains(11));
+    QCOMPARE(outcome.tally.moved, 1);
 }
 
 VARNIK_TEST_MAIN(TransferRunTest)

@@ -129,6 +129,7 @@ private slots:
     void verifiedUploadFindsWhatChanged();
     void unfinishedRunWritesNoReport_data();
     void unfinishedRunWritesNoReport();
+    void tablesThatCannotBeSentAreNamedInTheSummary();
 };
 
 void VerifiedUploadTest::elapsedTimeIsMinutesAndSeconds_data()
@@ -333,6 +334,36 @@ void VerifiedUploadTest::unfinishedRunWritesNoReport()
         QCOMPARE(rig.state.gWorkDb.path(), ProgramPaths::workDbPath());
         QCOMPARE(rig.ui.states.last(), UiState::OnLine);
     }
+}
+
+// A value 401 cannot send: the run passes the table over without a box and
+// the summary names it; what the system kept of it is a difference.
+void VerifiedUploadTest::tablesThatCannotBeSentAreNamedInTheSummary()
+{
+    VerifyRig rig;
+    {
+        auto db = dao::Database::open(rig.userPath);
+        QVERIFY_RESULT(db);
+        QVERIFY_RESULT(
+            db->execute(QStringLiteral("UPDATE \"401\" SET \"kind\" = 300 WHERE \"port_no\" = 4")));
+    }
+    rig.state.gLangTexts.insert(9964, 0, QStringLiteral("Not sent:"));
+    QVERIFY(rig.goOnLine(1));
+
+    const VerifyOutcome outcome = rig.verify();
+
+    QCOMPARE(int(outcome.kind), int(Kind::Done));
+    QCOMPARE(outcome.results.at(1), VerifyResult::NotSame);
+    QVERIFY(!rig.system.engine().uploads.contains(11));
+    const QString summary =
+        QStringLiteral("Verifying the database was completed.\r\n"
+                       "( Same : 1, Not Same : 2, No Data : 1, Not Checked : 1 )\r\n"
+                       "Not sent:\r\n401 Ports: Table 401, record 4, field 1 (kind): \"300\" "
+                       "cannot be sent as a byte (0 to 255)");
+    QCOMPARE(outcome.summary, summary);
+    // The summary is the one box of the run.
+    QCOMPARE(rig.ui.messageLog.shown, QStringList{summary + QStringLiteral(" / ")});
+    QCOMPARE(outcome.uploaded.unsendable, 1);
 }
 
 VARNIK_TEST_MAIN(VerifiedUploadTest)

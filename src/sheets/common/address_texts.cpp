@@ -50,16 +50,25 @@ Result<T> orRefused(const std::optional<T>& value, const AppState& state,
 
 } // namespace
 
+QString octetText(const QVariant& stored)
+{
+    return QString::number(stored.isNull() ? kEmptyByte : stored.toInt());
+}
+
+QString fourOctets(const QVariantList& octets)
+{
+    QStringList texts;
+    for (int i = 0; i < kOctets; ++i)
+        texts << octetText(octets.value(i));
+    return texts.join(u'.');
+}
+
 QString dotted(const QVariantList& octets)
 {
-    QStringList parts;
-    bool anyValue = false;
-    for (int i = 0; i < kOctets; ++i) {
-        const QVariant octet = octets.value(i);
-        anyValue = anyValue || !octet.isNull();
-        parts << QString::number(octet.isNull() ? kEmptyByte : octet.toInt());
-    }
-    return anyValue ? parts.join(u'.') : QString();
+    for (int i = 0; i < kOctets; ++i)
+        if (!octets.value(i).isNull())
+            return fourOctets(octets);
+    return QString();
 }
 
 std::optional<int> octet(const QString& cell)

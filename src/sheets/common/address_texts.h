@@ -21,8 +21,18 @@ namespace addresstexts {
 constexpr int kOctets = 4;
 constexpr int kHardwareBytes = 6;
 
-/// The four octets joined by "." in order; "" when all are Null. A Null
-/// octet among others travels as 0xFF and comes back 255: it shows 255.
+/// An octet is a number 0 to 255. The link carries an octet without a value
+/// as the byte 0xFF, and a download stores that byte as Null: a Null octet
+/// shows and prints 255, and a typed octet is stored as its number. Only an
+/// address shown whole in one cell may be blank: a blank address cell is
+/// stored as four Nulls (no address), and four Nulls show it blank again.
+///
+/// One octet cell (830, 831, 833): its number, 255 for a Null octet.
+QString octetText(const QVariant& stored);
+/// The four octets joined by "." in order, each as octetText, a missing one
+/// as Null: an address of octet cells as its print writes it.
+QString fourOctets(const QVariantList& octets);
+/// An address in one cell: fourOctets, but "" when all four are Null.
 QString dotted(const QVariantList& octets);
 /// One octet typed alone: a whole number 0 to 255 (leading zeros allowed);
 /// none for anything else, a blank cell included.

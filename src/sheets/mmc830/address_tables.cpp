@@ -104,8 +104,8 @@ struct PrintedRecord
     QString text;
 };
 
-// "(" + the entry number right-aligned in 2 + ") " + the address, nothing
-// after the number when an octet is Null; in a column of 24. Read from the
+// "(" + the entry number right-aligned in 2 + ") " + the address as the
+// sheet shows it, a Null octet as 255; in a column of 24. Read from the
 // record straight, as the print reads every record of the table.
 PrintedRecord printedRecord(const dao::Recordset& table)
 {
@@ -125,17 +125,10 @@ PrintedRecord printedRecord(const dao::Recordset& table)
         text += u' ';
     text += number;
     text += QStringLiteral(") ");
-    const qsizetype addressAt = text.size();
-    for (int i = 0; i < addresstexts::kOctets; ++i) {
-        const QVariant octet = table.value(kFirstOctetField + i);
-        if (octet.isNull()) {
-            text.truncate(addressAt);
-            break;
-        }
-        if (i > 0)
-            text += u'.';
-        text += QString::number(octet.toInt());
-    }
+    QVariantList octets;
+    for (int i = 0; i < addresstexts::kOctets; ++i)
+        octets << table.value(kFirstOctetField + i);
+    text += addresstexts::fourOctets(octets);
     if (text.size() < kPrintWidth)
         text.resize(kPrintWidth, u' ');
     return record;
@@ -155,11 +148,11 @@ Result<void> displayAddressTables(SheetContext& context, int mmc, int, int group
         grid.setTextMatrix(r, 0, QString::number(r - 1));
         const auto found = entries.constFind(r - 1);
         for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
-            const QVariant octet = found == entries.constEnd() ? QVariant() : found->value(c + 1);
-            grid.setShownValue(r, c, octet.isNull() ? QString() : QString::number(octet.toInt()),
-                               found == entries.constEnd()
-                                   ? storedvalue::noRecord()
-                                   : storedvalue::shownFrom(&*found, c + 1));
+            if (found == entries.constEnd())
+                grid.setShownValue(r, c, QString(), storedvalue::noRecord());
+            else
+                grid.setShownValue(r, c, addresstexts::octetText(found->value(c + 1)),
+                                   storedvalue::shownFrom(&*found, c + 1));
         }
     }
     return {};

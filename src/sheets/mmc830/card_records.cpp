@@ -99,10 +99,7 @@ std::optional<int> nibbleVersionValue(const QString& cell)
 
 QString dottedAt(const keyedrecords::Values& record, int first)
 {
-    QVariantList octets = record.mid(first, addresstexts::kOctets);
-    while (octets.size() < addresstexts::kOctets)
-        octets.append(QVariant());
-    return addresstexts::dotted(octets);
+    return addresstexts::dotted(record.mid(first, addresstexts::kOctets));
 }
 
 namespace {

@@ -53,8 +53,8 @@ QString nibbleVersion(const QVariant& stored);
 /// with h and l from 0 to 15, 16h + l below 255; none for any other text.
 std::optional<int> nibbleVersionValue(const QString& cell);
 
-/// The address of fields `first` to `first` + 3 of a record, dotted; ""
-/// when one is Null or missing.
+/// The address of fields `first` to `first` + 3 of a record as one cell
+/// shows it (addresstexts::dotted), a missing field as a Null one.
 QString dottedAt(const keyedrecords::Values& record, int first);
 
 /// Writes `records`, each a card's cabinet and slot (fields 0 and 1) and

@@ -152,8 +152,9 @@ QString shown831(SheetContext& context, int col, const Values* record)
                                    : field(kCardRowsWordField).toInt());
     if (!record)
         return col == kFirstZeroCol || col == kFirstZeroCol + 1 ? QStringLiteral("0") : QString();
+    // Columns 2 to 13 are the octets of three addresses.
     if (col < kFirstZeroCol)
-        return field(col).isNull() ? QString() : QString::number(field(col).toInt());
+        return addresstexts::octetText(field(col));
     if (col == kCardRowsNumberCol)
         return numberOrEmpty(field(kCardRowsNumberField), QString());
     if (col == kVersionCol)
@@ -253,7 +254,7 @@ Result<Positioned> cell831(SheetContext& context, int mmc, int r, int c)
             return version.error();
         value = QVariant(*version);
     } else if (c < kFirstZeroCol) {
-        // A blank octet has no value, and shows blank again.
+        // A blank octet has no value: the link sends 0xFF, shown 255.
         value = byteCell(context, mmc, r, c, QVariant());
     } else if (c <= kLastNumberField) {
         value = byteCell(context, mmc, r, c, 0);
@@ -403,9 +404,13 @@ Result<void> printCardRows(PrintFileContext& context, int)
             continue;
         const QVariant version = record.value(kLastNumberField);
         context.writeLine(*heading);
-        context.writeLine(u' ' + e(captions(4), dottedAt(record, 2), kValueColumn) +
-                          e(captions(12), dottedAt(record, 6), kValueColumn));
-        context.writeLine(u' ' + e(caption(20), dottedAt(record, 10), kValueColumn) +
+        // The addresses as the sheet's octet cells show them.
+        auto octets = [&record](int first) {
+            return addresstexts::fourOctets(record.mid(first, addresstexts::kOctets));
+        };
+        context.writeLine(u' ' + e(captions(4), octets(2), kValueColumn) +
+                          e(captions(12), octets(6), kValueColumn));
+        context.writeLine(u' ' + e(caption(20), octets(10), kValueColumn) +
                           e(captions(28), numberOrEmpty(record.value(14), QString())));
         context.writeLine(
             u' ' + e(captions(30), numberOrEmpty(record.value(15), QString()), kValueColumn) +

@@ -39,14 +39,11 @@ constexpr Row text(int row, int field, int caption)
         .row = row, .field = field, .kind = Kind::Text, .blank = Blank::Null, .caption = caption};
 }
 
-// A Null octet leaves the whole address blank; a blank cell stores four Nulls.
+// A blank cell stores four Nulls and shows blank again; a Null octet among
+// others shows 255.
 constexpr Row address(int row, int field, int caption)
 {
-    return {.row = row,
-            .field = field,
-            .kind = Kind::Address,
-            .empty = Empty::Blank,
-            .caption = caption};
+    return {.row = row, .field = field, .kind = Kind::Address, .caption = caption};
 }
 
 constexpr Row kRows[] = {

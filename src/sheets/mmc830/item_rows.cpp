@@ -37,15 +37,9 @@ int printOffset(const Row& row)
     return row.printOffset < 0 ? row.offset : row.printOffset;
 }
 
-// A Null octet shows 0, so a partly set address still reads as four parts.
-QString octets(const singlerecord::Record& record, int first)
+QString addressText(const singlerecord::Record& record, int first)
 {
-    QStringList parts;
-    for (int i = 0; i < addresstexts::kOctets; ++i) {
-        const QVariant octet = record.value(first + i);
-        parts << (octet.isNull() ? QStringLiteral("0") : QString::number(octet.toInt()));
-    }
-    return parts.join(u'.');
+    return addresstexts::dotted(record.values.mid(first, addresstexts::kOctets));
 }
 
 QString station(const Row& row, const singlerecord::Record& record, const Lookups& lookups,
@@ -169,8 +163,7 @@ std::optional<QString> shown(const Row& row, const singlerecord::Record& record,
     const QVariant value = record.value(row.field);
     switch (row.kind) {
     case Kind::Address:
-        return row.empty == Empty::Blank ? printed(row, record, lookups)
-                                         : octets(record, row.field);
+        return addressText(record, row.field);
     case Kind::Pair:
         return QString::number(pairValue(record, row.field));
     case Kind::Station:
@@ -284,12 +277,8 @@ QString printed(const Row& row, const singlerecord::Record& record, Lookups& loo
     if (lookups.noValueAsShown && single && row.empty != Empty::NoTest && isNone(row, value))
         return shown(row, record, lookups).value_or(QString());
     switch (row.kind) {
-    case Kind::Address: {
-        QVariantList parts;
-        for (int i = 0; i < addresstexts::kOctets; ++i)
-            parts << record.value(row.field + i);
-        return addresstexts::dotted(parts);
-    }
+    case Kind::Address:
+        return addressText(record, row.field);
     case Kind::Pair:
         return QString::number(pairValue(record, row.field));
     case Kind::Station:

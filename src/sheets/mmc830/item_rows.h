@@ -39,7 +39,7 @@ enum class Kind
     Text,      // a trimmed text
     Number,    // a number `low` to `high`
     OneBased,  // a number stored one less than shown
-    Address,   // four octets from `field`, a Null one shown as 0 (Empty::Blank: all blank)
+    Address,   // four octets from `field`, dotted (addresstexts::dotted)
     Pair,      // a 16-bit number in two bytes from `field`, the high first
     Station,   // a 16-bit port shown as its station number
 };

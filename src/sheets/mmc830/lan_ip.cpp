@@ -74,17 +74,17 @@ QVariantList octetsOf(const singlerecord::Record& record, int first)
     return octets;
 }
 
+// A Null octet shows 255, the byte the link carries for it; a table without
+// a record shows its cells as zeros.
 void showOctets(Grid& grid, const singlerecord::Record& record)
 {
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
             const QVariant stored = record.value(4 * r + c - 5);
-            const QString text =
-                stored.isNull() ? QStringLiteral("0") : QString::number(stored.toInt());
             if (record.exists())
-                grid.setShownValue(r, c, text, stored);
+                grid.setShownValue(r, c, addresstexts::octetText(stored), stored);
             else
-                grid.setTextMatrix(r, c, text);
+                grid.setTextMatrix(r, c, QStringLiteral("0"));
         }
 }
 
@@ -261,9 +261,10 @@ Result<void> printLanIp(PrintFileContext& context, int mmc)
     auto caption = [&](int id) {
         return GetItemTextById(state, context.captions, id);
     };
+    // Each address as its sheet shows it: 830 octet by octet, 8301 whole.
     auto address = [&](int field) {
-        const QString dotted = addresstexts::dotted(octetsOf(record, field));
-        return dotted.isEmpty() && octets ? QStringLiteral("0.0.0.0") : dotted;
+        return octets ? addresstexts::fourOctets(octetsOf(record, field))
+                      : addresstexts::dotted(octetsOf(record, field));
     };
     const int firstCaption = octets ? kFirstCaption830 : kFirstCaption8301;
     for (int i = 0; i < kPrintedAddresses; ++i)

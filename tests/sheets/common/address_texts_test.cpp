@@ -56,6 +56,16 @@ void AddressTextsTest::shown_data()
     QTest::newRow("Null octet among others shows 255")
         << "dotted" << QVariantList{Null, Null, Null, 0} << "255.255.255.0";
     QTest::newRow("four Nulls are blank") << "dotted" << QVariantList{Null, Null, Null, Null} << "";
+    QTest::newRow("four 255s are 255s")
+        << "dotted" << QVariantList{255, 255, 255, 255} << "255.255.255.255";
+    QTest::newRow("missing octets are Null") << "dotted" << QVariantList{10, 0} << "10.0.255.255";
+    // One octet to a cell, as 830, 831 and 833 show them, and their prints.
+    QTest::newRow("octet cell") << "octet" << QVariantList{10} << "10";
+    QTest::newRow("octet cell of Null") << "octet" << QVariantList{Null} << "255";
+    QTest::newRow("four Nulls printed octet by octet")
+        << "four octets" << QVariantList{Null, Null, Null, Null} << "255.255.255.255";
+    QTest::newRow("FF FF FF 00 printed octet by octet")
+        << "four octets" << QVariantList{Null, Null, Null, 0} << "255.255.255.0";
     QTest::newRow("hardware bytes")
         << "hardware" << QVariantList{0, 160, Null, 255, 9, 16} << "00A0FFFF0910";
     QTest::newRow("hardware of six 255s")
@@ -81,6 +91,10 @@ void AddressTextsTest::shown()
 
     if (kind == "dotted")
         QCOMPARE(dotted(fields), text);
+    else if (kind == "octet")
+        QCOMPARE(octetText(fields.first()), text);
+    else if (kind == "four octets")
+        QCOMPARE(fourOctets(fields), text);
     else if (kind == "hardware")
         QCOMPARE(hardware(fields), text);
     else if (kind == "bits")

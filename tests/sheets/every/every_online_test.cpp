@@ -114,6 +114,20 @@ const QList<ListedSheet> kAskWhenChanged = {
     {8301, "whether the link drops once the system has the new IP settings (field 16)"},
 };
 
+// Sheets whose save asks before a change is sent, and sends it on Yes.
+const QList<ListedSheet> kAskBeforeSending = {
+    {812, "whether to send it, as the system drops the link once it has the country"},
+};
+
+// Sheets after whose save the system drops the link (830 and 8301 when the
+// question was answered Yes, as the check answers): the save says that the
+// program is off-line, and why.
+const QList<ListedSheet> kOffLineOnceSent = {
+    {812, "the system drops the link once it has the country"},
+    {830, "the system takes the new IP settings and drops the link"},
+    {8301, "the system takes the new IP settings and drops the link"},
+};
+
 // Sheets this check found at fault that are not mended yet, each with the
 // first fault it showed.
 const QList<ListedSheet> kNotYetMended = {};
@@ -513,7 +527,9 @@ void EveryOnlineTest::onlineSaveSendsItsChangeAlone()
         }
         ++changed;
         const QString where = cell->name();
-        if (!isListed({&kAskWhenChanged}, mmc) || saved->said.size() != 1)
+        const qsizetype told = (isListed({&kAskWhenChanged, &kAskBeforeSending}, mmc) ? 1 : 0) +
+                               (isListed({&kOffLineOnceSent}, mmc) ? 1 : 0);
+        if (saved->said.size() != told)
             for (const QString& message : saved->said)
                 fault(mmc, where + QStringLiteral("save said: ") + message.simplified());
         // What the sheet shows once saved: the save may write cells of its

@@ -23,8 +23,6 @@ const QList<ListedSheet> kPrintsOtherwise = {
     {727, "slot, date and version print in formats of their own (\"CAB1-SLOT12\", "
           "\"2005-11-29\", \"A01.05\")"},
     {830, "the print has three address lines; the fourth address is not printed"},
-    {833, "an entry with a Null octet prints as its number alone, while the sheet shows the "
-          "other octets"},
     {854, "an hour or minute of 255 prints as five blanks, while the sheet shows the other cell"},
     {856, "a stamp part out of its range prints as \"??\", while the sheet shows the number"},
     {8301, "the print has three address lines; the fourth address is not printed"},
@@ -48,6 +46,12 @@ constexpr int kNoDataText = 2247;
 const QList<ListedSheet> kPrintsNoDataOfOtherGroups = {
     {853, "every type prints under its heading, a type without a record with the no-data text"},
     {997, "both logs print under their headings, a log without entries with the no-data text"},
+};
+
+// Sheets with a numbered row for every entry, held or not: a table without
+// entries shows its rows blank and prints the no-data text.
+const QList<ListedSheet> kBlankRowsOfAnEmptyTable = {
+    {833, "each table of addresses shows its entry numbers, the addresses blank"},
 };
 
 // Whether a cell of the grid shows `text`.
@@ -110,7 +114,8 @@ void EveryPrintShowsSheetTest::printShowsWhatTheSheetShows()
             const Grid& grid = window.form().grdForm;
             // A sheet that says there is no data may print it.
             if (grid.Rows() > grid.FixedRows() && section.contains(noData) &&
-                !shows(grid, noData) && !isListed({&kPrintsNoDataOfOtherGroups}, shown))
+                !shows(grid, noData) &&
+                !isListed({&kPrintsNoDataOfOtherGroups, &kBlankRowsOfAnEmptyTable}, shown))
                 fault(at, QStringLiteral("prints \"%1\"").arg(noData));
             for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
                 if (grid.RowHeight(row) == 0)

@@ -20,7 +20,7 @@ namespace {
 constexpr int kMmc = 833;
 
 const QStringList kTable2 = {"2, 3, 1, 1, 1, 1", "0, 0, 9, 9, 9, 9", "2, 0, 10, 20, 30, 40",
-                             "2, 1, 192, NULL, 0, 255"};
+                             "2, 1, 192, NULL, 0, 255", "2, 4, NULL, NULL, NULL, NULL"};
 
 // Entries 0 to count - 1 of `table`, addresses 10.<table>.0.<entry>.
 QStringList entries(int table, int count)
@@ -69,14 +69,14 @@ void Mmc830AddressTablesTest::tablesListed()
     QCOMPARE(sheet.form.cboGroup.List(tables - 1), QString::number(tables - 1));
 }
 
-// Table 2 by entry number, whatever the record order; a Null octet blank,
-// 255 shown as it is; table 0 shows its own entry.
+// Table 2 by entry number, whatever the record order; a Null octet shows
+// 255, as the link carries it; table 0 shows its own entry.
 void Mmc830AddressTablesTest::shownByEntry()
 {
     TableSheet sheet(kMmc, kTable2);
     sheet.showGroup(2);
-    QCOMPARE(sheet.rows().mid(0, 5),
-             (QStringList{"0|10|20|30|40", "1|192||0|255", "2||||", "3|1|1|1|1", "4||||"}));
+    QCOMPARE(sheet.rows().mid(0, 5), (QStringList{"0|10|20|30|40", "1|192|255|0|255", "2||||",
+                                                  "3|1|1|1|1", "4|255|255|255|255"}));
     sheet.showGroup(0);
     QCOMPARE(sheet.rows().mid(0, 2), (QStringList{"0|9|9|9|9", "1||||"}));
 }
@@ -206,7 +206,7 @@ void Mmc830AddressTablesTest::printed_data()
     const QStringList tables0And1 = {
         "(TABLE : 0)",
         " ( 0) 10.0.0.0           ( 1) 10.0.0.1           ( 2) 10.0.0.2           ",
-        " ( 3)                    ( 4) 10.0.0.4           ( 5) 10.0.0.5           ",
+        " ( 3) 10.255.0.3         ( 4) 10.0.0.4           ( 5) 10.0.0.5           ",
         " ( 6) 10.0.0.6           ",
         "(TABLE : 1)",
         " ( 0) 10.1.0.0           ( 1) 10.1.0.1           ( 2) 10.1.0.2           ",
@@ -217,12 +217,13 @@ void Mmc830AddressTablesTest::printed_data()
     QTest::newRow("kind 30: tables 0 to 62")
         << 30
         << QStringList{"[ TITLE ]"} + tables0And1 +
-               QStringList{"(TABLE : 40)", " (12) 1.2.3.4            ", "", ""};
+               QStringList{"(TABLE : 40)", " (12) 1.2.3.4            (13) 255.255.255.255    ", "",
+                           ""};
 }
 
 // Seven entries as 3 + 3 + 1, six as 3 + 3 and a line of one blank; a
-// Null octet prints the number alone; table 40 only on the large kinds,
-// table 70 on none.
+// Null octet prints 255, as the sheet shows it; table 40 only on the large
+// kinds, table 70 on none.
 void Mmc830AddressTablesTest::printed()
 {
     QFETCH(int, kind);
@@ -230,17 +231,19 @@ void Mmc830AddressTablesTest::printed()
     QStringList records = entries(1, 6) + entries(0, 7);
     records[6 + 3] = QStringLiteral("0, 3, 10, NULL, 0, 3");
     records << "40, 12, 1, 2, 3, 4"
+            << "40, 13, NULL, NULL, NULL, NULL"
             << "70, 0, 7, 7, 7, 7";
     TableSheet sheet(kMmc, records, kind);
     QCOMPARE(printedSection(sheet, kMmc), lines);
 }
 
-// Seven shown entries as 3 + 3 + 1 after the group heading; an entry with
-// an empty octet shows no address.
+// Seven shown entries as 3 + 3 + 1 after the group heading, as the sheet
+// shows them, a Null octet as 255.
 void Mmc830AddressTablesTest::preview()
 {
     QStringList records = entries(2, 7);
     records[1] = QStringLiteral("2, 1, 10, 2, NULL, 1");
+    records[4] = QStringLiteral("2, 4, NULL, NULL, NULL, NULL");
     TableSheet sheet(kMmc, records);
     sheet.showGroup(2);
     for (int row = 8; row < sheet.grid().Rows(); ++row)
@@ -253,10 +256,11 @@ void Mmc830AddressTablesTest::preview()
     shown.groupLabel = QStringLiteral("TABLE");
     shown.groupText = QStringLiteral("2");
     QCOMPARE(previewedLines(sheet, kMmc, shown),
-             (QStringList{"( TABLE : 2 )",
-                          entry("0", "10.2.0.0") + entry("1", "") + entry("2", "10.2.0.2"),
-                          entry("3", "10.2.0.3") + entry("4", "10.2.0.4") + entry("5", "10.2.0.5"),
-                          entry("6", "10.2.0.6")}));
+             (QStringList{
+                 "( TABLE : 2 )",
+                 entry("0", "10.2.0.0") + entry("1", "10.2.255.1") + entry("2", "10.2.0.2"),
+                 entry("3", "10.2.0.3") + entry("4", "255.255.255.255") + entry("5", "10.2.0.5"),
+                 entry("6", "10.2.0.6")}));
 }
 
 VARNIK_TEST_MAIN(Mmc830AddressTablesTest)

@@ -31,7 +31,7 @@ const QString kUnlistedRecord = recordRows(
 const QString kUnlistedStored = "1|8|1|2|3|4|<null>|<null>|<null>|<null>|9|9|9|9|<null>|3|<null>|"
                                 "255|" +
                                 QStringList(15, "<null>").join(u'|');
-const QString kUnlistedShown = "2|9|1|2|3|4|||||9|9|9|9|0|3||VOIP|";
+const QString kUnlistedShown = "2|9|1|2|3|4|255|255|255|255|9|9|9|9|0|3||VOIP|";
 
 // 8311: card 53 in cabinet 0, slot 1 (its version not shown, kept), card 56
 // in cabinet 0, slot 3.
@@ -130,22 +130,22 @@ void Mmc830CardRowsTest::voipEdit_data()
     const QString nulls11 = QStringList(11, "<null>").join(u'|');
     const QString nulls13 = QStringList(13, "<null>").join(u'|');
     // The card without a record gets one from its cells: the octet typed,
-    // the blank octets no value, as they show.
+    // the blank octets no value, which show 255, the byte the link sends.
     QTest::newRow("an octet of the card without a record")
         << 2 << 2 << "10"
         << kVoipStored + "/" + kUnlistedStored + "/1|2|10|" + nulls11 + "|0|0|<null>|255|" +
                nulls13 + "|255|0"
-        << QStringList{kVoipShown, "2|3|10||||||||||||0|0||VOIP|"};
+        << QStringList{kVoipShown, "2|3|10|255|255|255|255|255|255|255|255|255|255|255|0|0||VOIP|"};
     // The card with a record changes in that field alone: field 15 stays
     // Null.
     QTest::newRow("the jitter buffer of the card with a record")
         << 1 << 14 << "21"
         << QString(kVoipStored).replace("|0|20|<null>|", "|0|21|<null>|") + "/" + kUnlistedStored
         << QStringList{QString(kVoipShown).replace("|0|20|0|", "|0|21|0|"), bare};
-    QTest::newRow("an octet cleared stays blank")
+    QTest::newRow("an octet cleared shows 255")
         << 1 << 3 << " "
         << QString(kVoipStored).replace("0|4|10|0|", "0|4|10|<null>|") + "/" + kUnlistedStored
-        << QStringList{QString(kVoipShown).replace("1|5|10|0|", "1|5|10||"), bare};
+        << QStringList{QString(kVoipShown).replace("1|5|10|0|", "1|5|10|255|"), bare};
 }
 
 // One cell changed: that card's record takes it and nothing else changes;
@@ -321,6 +321,18 @@ void Mmc830CardRowsTest::print_data()
                        "99, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 255, 1"})
         << QStringList{"(CAB 1 - SLOT 5)",
                        " CARD IP (1) : 10.0.0.1              GATEWAY (1) : 10.0.255.254          ",
+                       " SUBNET MASK : 255.255.255.0         JITTER BUF  : 20",
+                       " VOICE VOL   :                       VOIP NO     : ",
+                       " CARD TYPE   : LAN                   CARD VER    : V18"};
+    // As the sheet's octet cells show it, an address of four Nulls prints
+    // 255.255.255.255.
+    QTest::newRow("831 address of Nulls")
+        << 831
+        << recordRows(831,
+                      {"0, 4, NULL, NULL, NULL, NULL, 10, 0, 0, 1, 255, 255, 255, 0, 20, 255, 7, "
+                       "18, 99, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 255, 1"})
+        << QStringList{"(CAB 1 - SLOT 5)",
+                       " CARD IP (1) : 255.255.255.255       GATEWAY (1) : 10.0.0.1              ",
                        " SUBNET MASK : 255.255.255.0         JITTER BUF  : 20",
                        " VOICE VOL   :                       VOIP NO     : ",
                        " CARD TYPE   : LAN                   CARD VER    : V18"};

@@ -45,6 +45,8 @@ private slots:
     void octetsRoundTrip_data();
     void octetsRoundTrip();
     void nullOctets();
+    void typedOverNullOctets_data();
+    void typedOverNullOctets();
     void valuesRoundTrip();
     void blankCellsStored();
     void emptyTable_data();
@@ -86,21 +88,88 @@ void Mmc830LanIpTest::octetsRoundTrip()
     QCOMPARE(sheet.rows(), kOctetRows);
 }
 
-// A Null octet shows "0" and, left as shown, stays Null; a row left blank
-// stores Nulls.
+// A Null octet, the byte 0xFF on the link, shows 255 and, left as shown,
+// stays Null; a row left blank stores Nulls.
 void Mmc830LanIpTest::nullOctets()
 {
     Mmc830Sheet& sheet =
         m_sheet(recordRows(830, {"1, NULL, 3, 4, 5, 6, 7, 8, NULL, NULL, NULL, NULL, 9, 9, "
                                  "9, 9, 1"}));
     sheet.show(830);
-    QCOMPARE(sheet.rows().mid(0, 3),
-             (QStringList{"SYSTEM IP|1|0|3|4", "GATEWAY|5|6|7|8", "SUBNET MASK|0|0|0|0"}));
+    QCOMPARE(sheet.rows().mid(0, 3), (QStringList{"SYSTEM IP|1|255|3|4", "GATEWAY|5|6|7|8",
+                                                  "SUBNET MASK|255|255|255|255"}));
     for (int c = 1; c <= 4; ++c)
         sheet.grid().setTextMatrix(4, c, QString());
     QVERIFY_RESULT(sheet.save(830));
     QCOMPARE(storedOf(sheet, 830),
              "1|<null>|3|4|5|6|7|8|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>|0");
+}
+
+void Mmc830LanIpTest::typedOverNullOctets_data()
+{
+    QTest::addColumn<QString>("mask");  // fields 8 to 11 held
+    QTest::addColumn<QString>("shown"); // the mask row
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("stored"); // fields 8 to 11 after the save
+    QTest::addColumn<QString>("shownAfter");
+    const QStringList none = {"", "", "", ""};
+    QTest::newRow("FF FF FF 00 shows 255.255.255.0")
+        << "NULL, NULL, NULL, 0"
+        << "255|255|255|0" << none << "<null>|<null>|<null>|0"
+        << "255|255|255|0";
+    QTest::newRow("255s stored show 255") << "255, 255, 255, 255"
+                                          << "255|255|255|255" << none << "255|255|255|255"
+                                          << "255|255|255|255";
+    QTest::newRow("FF x 4 shows 255.255.255.255")
+        << "NULL, NULL, NULL, NULL"
+        << "255|255|255|255" << none << "<null>|<null>|<null>|<null>"
+        << "255|255|255|255";
+    QTest::newRow("255.255.255.0 typed over FF x 4")
+        << "NULL, NULL, NULL, NULL"
+        << "255|255|255|255" << QStringList{"255", "255", "255", "0"} << "<null>|<null>|<null>|0"
+        << "255|255|255|0";
+    QTest::newRow("0 typed over 255 stored")
+        << "255, 255, 255, 255"
+        << "255|255|255|255" << QStringList{"", "", "", "0"} << "255|255|255|0"
+        << "255|255|255|0";
+    QTest::newRow("0 typed over a Null shown 255")
+        << "NULL, NULL, NULL, 0"
+        << "255|255|255|0" << QStringList{"0", "", "", ""} << "0|<null>|<null>|0"
+        << "0|255|255|0";
+    QTest::newRow("255 typed over a Null shown 255 is no change")
+        << "NULL, NULL, NULL, 0"
+        << "255|255|255|0" << QStringList{"255", " 255", "", ""} << "<null>|<null>|<null>|0"
+        << "255|255|255|0";
+}
+
+// The subnet mask row: what it shows of Nulls (the link's 0xFF) and 255s,
+// and what the octets typed over them store. An octet typed as it was shown
+// keeps what it was shown from; any other is stored as its number.
+void Mmc830LanIpTest::typedOverNullOctets()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shownAfter);
+    Mmc830Sheet& sheet =
+        m_sheet(recordRows(830, {"192, 168, 1, 10, 10, 0, 0, 1, " + mask + ", 1, 2, 3, 4, 0"}));
+    sheet.show(830);
+    QCOMPARE(sheet.rows().at(2), "SUBNET MASK|" + shown);
+    const QString before = storedOf(sheet, 830);
+    for (int i = 0; i < typed.size(); ++i)
+        if (!typed.at(i).isEmpty())
+            sheet.grid().enterText(3, 1 + i, typed.at(i), {});
+    QVERIFY_RESULT(sheet.save(830));
+    const QString after = storedOf(sheet, 830);
+    QCOMPARE(after.section(u'|', 8, 11), stored);
+    QCOMPARE(after.section(u'|', 0, 7), before.section(u'|', 0, 7));
+    QCOMPARE(after.section(u'|', 12), before.section(u'|', 12));
+    sheet.show(830);
+    QCOMPARE(sheet.rows().at(2), "SUBNET MASK|" + shownAfter);
+    // The print shows what the sheet shows.
+    QCOMPARE(printedSection(sheet, 830).value(3),
+             " SUBNET MASK  : " + QString(shownAfter).replace(u'|', u'.'));
 }
 
 void Mmc830LanIpTest::valuesRoundTrip()
@@ -299,12 +368,12 @@ void Mmc830LanIpTest::print_data()
                          << QStringList{" SYSTEM IP    : 192.168.1.10",
                                         " GATEWAY      : 10.0.0.255",
                                         " SUBNET MASK  : 255.255.255.0"};
-    // A Null octet among others prints 255; an address of Nulls alone 0.0.0.0.
+    // As the sheet shows them: a Null octet prints 255.
     QTest::newRow("830 Null octets")
         << 830
         << recordRows(830, {"1, 2, 3, 4, 5, NULL, 7, 8, NULL, NULL, NULL, NULL, 0, 0, 0, 0, 0"})
         << QStringList{" SYSTEM IP    : 1.2.3.4", " GATEWAY      : 5.255.7.8",
-                       " SUBNET MASK  : 0.0.0.0"};
+                       " SUBNET MASK  : 255.255.255.255"};
     QTest::newRow("8301") << 8301 << kValueRecord
                           << QStringList{" SYSTEM IP    : 10.0.0.1",
                                          " GATEWAY      : 255.255.255.0",

@@ -116,6 +116,8 @@ private slots:
     void pzkShown();
     void saved_data();
     void saved();
+    void addressOverNullOctets_data();
+    void addressOverNullOctets();
     void pzkWithoutRecordSavedOnce();
     void unwrittenFieldsKept();
     void untouchedSaveWritesNothing_data();
@@ -278,6 +280,53 @@ void Mmc840WirelessLanTest::saved()
     showPage(sheet, group);
     if (typed.isNull())
         QCOMPARE(values(sheet).join(u'|').toUpper(), shown.join(u'|').toUpper());
+}
+
+void Mmc840WirelessLanTest::addressOverNullOctets_data()
+{
+    QTest::addColumn<QStringList>("held"); // fields 34 to 37 of the QRN
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");      // null leaves the cell as shown
+    QTest::addColumn<QStringList>("stored"); // fields 34 to 37 after the save
+    QTest::addColumn<bool>("written");
+    const QStringList mask = {"NULL", "NULL", "NULL", "0"};
+    const QStringList maskStored = {"<null>", "<null>", "<null>", "0"};
+    const QStringList none = {"NULL", "NULL", "NULL", "NULL"};
+    QTest::newRow("FF FF FF 00 shows 255.255.255.0")
+        << mask << "255.255.255.0" << QString() << maskStored << false;
+    QTest::newRow("255.255.255.0 typed as shown is no change")
+        << mask << "255.255.255.0"
+        << "255.255.255.0" << maskStored << false;
+    QTest::newRow("255.255.255.0 typed over FF x 4")
+        << none << ""
+        << "255.255.255.0" << QStringList{"255", "255", "255", "0"} << true;
+    QTest::newRow("0 typed over a Null shown 255")
+        << mask << "255.255.255.0"
+        << "0.255.255.0" << QStringList{"0", "255", "255", "0"} << true;
+}
+
+// The QRN's second address: a Null octet (the link's 0xFF) shows 255, four
+// show none; the cell typed as shown keeps what it was shown from, and any
+// other text stores its octets.
+void Mmc840WirelessLanTest::addressOverNullOctets()
+{
+    QFETCH(QStringList, held);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, stored);
+    QFETCH(bool, written);
+
+    Mmc840Sheet sheet(unit(0, runOf(34, held)));
+    showPage(sheet, 0);
+    QCOMPARE(sheet.grid().TextMatrix(6, 1), shown);
+    const dao::Database::ContentMark before = sheet.state.gWorkDb.contentMark();
+    if (!typed.isNull())
+        sheet.grid().enterText(6, 1, typed, {});
+    QVERIFY_RESULT(savePage(sheet, 0));
+    QCOMPARE(sheet.stored(kMmc).value(0).section(u'|', 34, 37), stored.join(u'|'));
+    QCOMPARE(sheet.state.gWorkDb.contentMark() != before, written);
+    showPage(sheet, 0);
+    QCOMPARE(sheet.grid().TextMatrix(6, 1), QString(typed.isNull() ? shown : typed));
 }
 
 // A unit without a record gets one from its typed cell; the addresses it
