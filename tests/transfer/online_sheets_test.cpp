@@ -489,7 +489,8 @@ void OnlineSheetsTest::openingOnASilentSystemCountsDownAndStops()
     LinkTimings timings = fastTimings();
     timings.replyWait = 2500ms;
     timings.sioSilence = 2500ms;
-    OnlineRig rig(line, layoutRow(115, 5), {mmcItem(115, 1, kOtherMsg)}, timings);
+    OnlineRig rig(line, layoutRow(115, 5) + openingLayouts(), {mmcItem(115, 1, kOtherMsg)},
+                  timings);
     rig.registerFamily(115);
     rig.system.config().tables.insert(kOtherMsg, QByteArray(4, 'x'));
     rig.h.state.gLangTexts.insert(9622, 0, text(9622) + QStringLiteral(" %1"));
@@ -525,8 +526,8 @@ void OnlineSheetsTest::openingOnASilentSystemCountsDownAndStops()
 // next one is served.
 void OnlineSheetsTest::sheetsOwnRequestOffersCancel()
 {
-    OnlineRig rig(kLan, layoutRow(709, 5), {mmcItem(709, 1, 112)});
-    rig.system.config().tables.insert(113, QByteArray(4, 'x'));
+    OnlineRig rig(kLan, layoutRow(709, 5) + layout(113, 7091, {1, 2, 4}), {mmcItem(709, 1, 112)});
+    rig.system.config().tables.insert(113, hex("000001") + "NEW ");
     QVERIFY(rig.goOnLine());
     rig.system.faults().silent = true;
     rig.h.ui.wait.onCancelOffered = [&rig] {
