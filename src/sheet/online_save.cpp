@@ -49,6 +49,7 @@ constexpr int kOnlineSaveErrorTitle = 2301;
 // The sheets after which the system drops the link.
 constexpr int kDropsLinkQuestion = 9700;
 constexpr int kDroppedLinkText = 9701;
+constexpr int kClosedMeanwhileText = 9702;
 constexpr int kOffLineTitle = 2280;
 
 // The tables a save sends on-line, in order.
@@ -125,6 +126,7 @@ void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)
                                               GetLangText(state, kOffLineTitle))) {
             m_context.ui.showStatus(GetLangText(state, kNotSentText).arg(name) + u' ' +
                                     GetLangText(state, kKeptOnSheetText));
+            keepIfTheLinkWent();
             return;
         }
         // The link may have gone while the question was up.
@@ -189,25 +191,52 @@ void SheetWindow::reportUnsent(const TableOnLine& table, const TableSent& sent, 
     if (sent.outcome == Outcome::Refused)
         return; // the table upload has said why
     AppState& state = m_context.state;
+    if (sent.linkClosed) {
+        // The sheet closes with the link: what the save wrote is kept before
+        // the working copy goes.
+        keepUnsent(GetLangText(state, kLinkClosedText).arg(u'"' + sheetTitle() + u'"') + u' ' +
+                   GetLangText(state, sent.outcome == Outcome::Unconfirmed ? kMayHoldText
+                                                                           : kNothingWentText));
+        return;
+    }
+    tellWhatTheSystemMayHold(table, sent, last);
+    keepIfTheLinkWent();
+}
+
+void SheetWindow::keepIfTheLinkWent()
+{
+    // The link may have gone while a box was up, closing the sheet: the
+    // change it left there is kept as for a link that closed during the
+    // sending.
+    if ((m_unloaded || !m_context.state.gOnLine) && !m_form.edit.gSheetSent)
+        keepUnsent(
+            GetLangText(m_context.state, kClosedMeanwhileText).arg(u'"' + sheetTitle() + u'"'));
+}
+
+void SheetWindow::keepUnsent(const QString& head)
+{
+    AppState& state = m_context.state;
+    QString told = head;
+    if (const QString kept = m_services.keepUnsentSheet(mmc(), sheetTitle()); !kept.isEmpty())
+        told += QStringLiteral("\r\n") +
+                GetLangText(state, kKeptInText).arg(QDir::toNativeSeparators(kept));
+    m_context.ui.messages().inform(told, GetLangText(state, kOnlineSaveErrorTitle),
+                                   UserMessages::Icon::Exclamation);
+}
+
+void SheetWindow::tellWhatTheSystemMayHold(const TableOnLine& table, const TableSent& sent,
+                                           bool last)
+{
+    using Outcome = TableSent::Outcome;
+    AppState& state = m_context.state;
     UserMessages& messages = m_context.ui.messages();
-    const QString title = sheetTitle();
-    const QString name = u'"' + title + u'"';
+    const QString name = u'"' + sheetTitle() + u'"';
     auto text = [&state](int number) {
         return GetLangText(state, number);
     };
     const QString keptOnSheet = u' ' + text(kKeptOnSheetText);
     const QString errorTitle = text(kOnlineSaveErrorTitle);
 
-    if (sent.linkClosed) {
-        // The sheet closes with the link: what the save wrote is kept before
-        // the working copy goes.
-        QString told = text(kLinkClosedText).arg(name) + u' ' +
-                       text(sent.outcome == Outcome::Unconfirmed ? kMayHoldText : kNothingWentText);
-        if (const QString kept = m_services.keepUnsentSheet(mmc(), title); !kept.isEmpty())
-            told += QStringLiteral("\r\n") + text(kKeptInText).arg(QDir::toNativeSeparators(kept));
-        messages.inform(told, errorTitle, UserMessages::Icon::Exclamation);
-        return;
-    }
     if (sent.outcome == Outcome::NotSent) {
         messages.inform(text(sent.cancelled ? kStoppedBeforeText : kNotSentText).arg(name) +
                             keptOnSheet,
@@ -223,7 +252,6 @@ void SheetWindow::reportUnsent(const TableOnLine& table, const TableSent& sent, 
     if (!messages.askYesNo(unconfirmed + QStringLiteral("\r\n") + text(kReadBackQuestion),
                            errorTitle))
         return; // left unsent: Save, or closing the sheet, sends it again
-    // The link may have gone while the question was up.
     if (m_unloaded || !state.gOnLine)
         return;
     switch (m_services.readBackTable(table.msgId)) {

@@ -156,6 +156,12 @@ private:
     /// through, and offers to read it back where that tells; `last`: no
     /// other table of the save was to follow.
     void reportUnsent(const TableOnLine& table, const TableSent& sent, bool last);
+    void tellWhatTheSystemMayHold(const TableOnLine& table, const TableSent& sent, bool last);
+    /// Keeps what the save wrote in Unsent.txt when the link has gone, and
+    /// the sheet with it, while the sheet's change waited to be sent.
+    void keepIfTheLinkWent();
+    /// Keeps what the save wrote in Unsent.txt and tells so after `head`.
+    void keepUnsent(const QString& head);
     QString sheetTitle() const;
     void print(int mmc);
     void cutOrCopy(int command, int mmc);

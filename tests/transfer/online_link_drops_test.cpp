@@ -17,6 +17,7 @@
 
 #include "link/link_services.h"
 #include "online_rig.h"
+#include "platform/settings/program_paths.h"
 #include "print/unsent_sheets.h"
 #include "sheet/sheet_window_view.h"
 #include "sheet/sheet_workspace_view.h"
@@ -64,6 +65,17 @@ struct OnScreenRig
             layout(kAnswerMsg, 103, {2, 1}))
     {
         answerOn(line, system, h, store);
+        // On-line the program works on the working copy in its data folder.
+        const QString workCopy = ProgramPaths::workDbPath();
+        QDir().mkpath(QFileInfo(workCopy).path());
+        const QString made = h.state.gWorkDb.path();
+        h.state.gWorkDb.close();
+        if (!QFile::copy(made, workCopy))
+            qFatal("no working copy");
+        auto opened = dao::Database::open(workCopy);
+        if (!opened)
+            qFatal("%s", qPrintable(opened.error().message));
+        h.state.gWorkDb = std::move(opened.value());
         system.config().tables.insert(kPasscodeMsg, kHeld);
         system.config().tables.insert(kAnswerMsg, hex("000105"));
 
@@ -170,6 +182,8 @@ class OnlineLinkDropsTest : public QObject
 private slots:
     void linkClosingDuringASaveLeavesTheProgramOffLine_data();
     void linkClosingDuringASaveLeavesTheProgramOffLine();
+    void linkClosingWhileASaveAsksKeepsItsChange_data();
+    void linkClosingWhileASaveAsksKeepsItsChange();
     void linkClosingWhileTheNextSheetIsReadClosesBoth_data();
     void linkClosingWhileTheNextSheetIsReadClosesBoth();
     void timeOutWhileASheetAsksAboutItsEdits();
@@ -221,6 +235,59 @@ void OnlineLinkDropsTest::linkClosingDuringASaveLeavesTheProgramOffLine()
     QVERIFY(QFile::exists(QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("Unsent.txt"))));
     // Off-line, the program goes on: a file's sheet opens.
     QVERIFY(rig.window->isVisible());
+}
+
+void OnlineLinkDropsTest::linkClosingWhileASaveAsksKeepsItsChange_data()
+{
+    QTest::addColumn<UserMessages::Answer>("readBack");
+    QTest::newRow("not read back") << UserMessages::Answer::No;
+    QTest::newRow("read back") << UserMessages::Answer::Yes;
+}
+
+// The sending is stopped once the system has the block, and while the
+// question whether to read it back is up the system closes the line: the
+// program goes off-line, closing the sheet, and what the save wrote is kept
+// as for a line that closed during the sending.
+void OnlineLinkDropsTest::linkClosingWhileASaveAsksKeepsItsChange()
+{
+    QFETCH(UserMessages::Answer, readBack);
+    OnScreenRig rig(kLan);
+    QVERIFY(rig.goOnLine());
+    SheetWindowView* view = rig.openFromTree(0);
+    QVERIFY(view);
+    QPointer<SheetWindowView> saving(view);
+    typeInto(view->model().form().grdForm, 1, 1, QStringLiteral("5678"));
+    rig.h.messages();
+    rig.system.faults().unansweredUploads = 10;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, &cancel, [&] {
+        if (!rig.system.engine().uploadHeaders.isEmpty()) {
+            rig.h.state.gUserCancel = true;
+            cancel.stop();
+        }
+    });
+    cancel.start(5);
+    bool dropped = false;
+    rig.h.ui.scripted.upUntil = [&] {
+        if (!std::exchange(dropped, true))
+            rig.system.tcp().drop();
+        return !rig.h.state.gOnLine;
+    };
+    rig.h.ui.scripted.answers.enqueue(readBack);
+
+    OnScreenRig::press(*view, SheetWindow::Save);
+
+    QTRY_VERIFY(!saving);
+    QVERIFY(!rig.h.state.gOnLine);
+    QCOMPARE(rig.deleted, QList<int>{101});
+    const QString kept = QDir(ProgramPaths::dataDir()).filePath(QStringLiteral("Unsent.txt"));
+    const QStringList shown = rig.h.messages();
+    QVERIFY2(shown.size() >= 2 && shown.first().startsWith(text(9438)) &&
+                 shown.last() == text(9702) + QStringLiteral("\r\n") + text(9447),
+             qPrintable(shown.join(u'|')));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("[ 101 Sheet 101 ]"));
 }
 
 void OnlineLinkDropsTest::linkClosingWhileTheNextSheetIsReadClosesBoth_data()
