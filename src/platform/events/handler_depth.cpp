@@ -1,5 +1,7 @@
 #include "platform/events/handler_depth.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
@@ -11,13 +13,13 @@ namespace {
 int g_depth = 0;
 QList<QPointer<QObject>> g_heldBack;
 
-bool onInterfaceThread(const QObject* object)
+} // namespace
+
+bool HandlerDepth::onInterfaceThread()
 {
     const QCoreApplication* app = QCoreApplication::instance();
-    return app && object->thread() == app->thread() && QThread::currentThread() == app->thread();
+    return app && QThread::currentThread() == app->thread();
 }
-
-} // namespace
 
 HandlerDepth::Scope::Scope()
 {
@@ -44,7 +46,7 @@ int HandlerDepth::depth()
 
 bool HandlerDepth::holdBack(QObject* receiver, QEvent* event)
 {
-    if (event->type() != QEvent::DeferredDelete || g_depth == 0 || !onInterfaceThread(receiver))
+    if (event->type() != QEvent::DeferredDelete || g_depth == 0)
         return false;
     if (!g_heldBack.contains(receiver))
         g_heldBack.append(receiver);

@@ -30,6 +30,9 @@ public:
 
     /// Handlers running now.
     static int depth();
+    /// Whether the caller runs on the user-interface thread: handlers are
+    /// counted there alone, Qt's own threads deliver their events apart.
+    static bool onInterfaceThread();
     /// Whether `event` for `receiver` is a deletion that must wait for the
     /// handlers below it; it is then kept, and carried out once they have
     /// all returned.
@@ -50,6 +53,8 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        if (!HandlerDepth::onInterfaceThread())
+            return Base::notify(receiver, event);
         if (HandlerDepth::holdBack(receiver, event))
             return true;
         const HandlerDepth::Scope handler;
