@@ -86,27 +86,34 @@ void SheetWorkspace::open(Reopen reopen, bool askActive)
     const MmcItem item = m_state.gMmcList.at(position);
     const QString selected = m_state.gSelectedItem;
     const bool wasOnLine = m_state.gOnLine;
+    // False when the user chose to save and the save failed: the edits are
+    // still on the sheet, and only there.
     auto askToSave = [&](SheetWindow& window) {
         window.form().grdForm.Select(0, 0);
         window.form().grdToll.Select(0, 0);
         if (!window.edit().gSheetChanged)
-            return;
+            return true;
         // A No leaves the edits on screen and counted as unsaved: the window
         // stays open and its Close still asks.
-        if (window.askSaveQuestion())
-            window.ExcutetbrChildFunction(SheetWindow::Save);
+        if (!window.askSaveQuestion())
+            return true;
+        window.ExcutetbrChildFunction(SheetWindow::Save);
         m_state.gSelectedItem = selected; // a save may have used it
+        return !window.edit().gSheetChanged;
     };
 
     // The open window of the MMC makes way for a fresh one. Its edits are
-    // offered for saving first, unless the user asked to reload it.
+    // offered for saving first, unless the user asked to reload it; a save
+    // that failed keeps the window, as every other command does.
     if (SheetWindow* same = windowOf(item.mmc_no)) {
         setActiveWindow(same);
-        if (reopen == Reopen::AskFirst)
-            askToSave(*same);
+        const bool saved = reopen == Reopen::DropEdits || askToSave(*same);
         if (wasOnLine && !m_state.gOnLine)
             return; // the save ended the link and closed the sheets
-        if (SheetWindow* still = windowOf(item.mmc_no))
+        SheetWindow* still = windowOf(item.mmc_no);
+        if (!saved && still)
+            return;
+        if (still)
             closeWindow(*still);
     }
     if (count() >= kMaxSheets) {
@@ -114,7 +121,7 @@ void SheetWorkspace::open(Reopen reopen, bool askActive)
         return;
     }
     if (m_active && askActive)
-        askToSave(*m_active);
+        (void)askToSave(*m_active); // a failed save leaves its window open
     if (wasOnLine && !m_state.gOnLine)
         return;
     if (item.mmc_group == kHotelCategory && !m_state.gHotelMode) {

@@ -29,6 +29,7 @@ private slots:
     void hotelItemsNeedHotelMode();
     void windowsKeepTheirOwnChangedFlags();
     void reopeningAChangedSheetAsksFirst();
+    void reopeningAfterAFailedSaveKeepsTheEdits();
     void closingAllOffersTheUnsavedEdits();
     void aDatabaseErrorOnSaveNamesItsCause();
     void closingLastWindowLeavesCountAtZero();
@@ -284,6 +285,30 @@ void WindowTest::reopeningAChangedSheetAsksFirst()
     b->ExcutetbrChildFunction(Button::Reload);
     QCOMPARE(h.messages(), QStringList());
     QCOMPARE(h.workspace->activeWindow()->form().grdForm.TextMatrix(1, 1), QStringLiteral("r1c1"));
+}
+
+// Opening again a sheet whose edits the user chose to save, when that save
+// fails: the window stays with its edits, and no fresh one opens over it.
+void WindowTest::reopeningAfterAFailedSaveKeepsTheEdits()
+{
+    WindowHarness h(layoutRow(200, 3));
+    h.registerFamily(SheetFamilyId::Mmc200, true); // its save fails
+    h.setList({mmcItem(200)});
+    SheetWindow* a = h.open(0);
+    typeInto(a->form().grdForm, 1, 1, QStringLiteral("kept"));
+    h.take();
+    h.messages();
+    h.ui.scripted.answers.enqueue(UserMessages::Answer::Yes);
+
+    QCOMPARE(h.open(0), a);
+
+    QVERIFY(h.take().contains(QStringLiteral("save 200 0 0")));
+    QCOMPARE(h.messages().value(0), text(2010));
+    QCOMPARE(h.workspace->count(), 1);
+    QCOMPARE(h.workspace->windowOf(200), a);
+    QVERIFY(a->edit().gSheetChanged);
+    QCOMPARE(a->form().grdForm.TextMatrix(1, 1), QStringLiteral("kept"));
+    QCOMPARE(h.state.gSelectedItem, QString());
 }
 
 void WindowTest::closingAllOffersTheUnsavedEdits()
