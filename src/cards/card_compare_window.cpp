@@ -118,6 +118,7 @@ void CardCompareWindow::unload()
         return;
     m_unloaded = true;
     m_ui.dialogs().markClosed(CardCompare::kDialogIndex);
+    m_ui.dialogs().markOffFile(this);
     hide();
 }
 
@@ -172,5 +173,6 @@ CardCompareWindow* showCardCompare(SheetContext& context, ShellServices& service
     auto* window = new CardCompareWindow(std::move(model), context, parent);
     window->show();
     context.ui.dialogs().markOpen(CardCompare::kDialogIndex, window);
+    context.ui.dialogs().markOnFile(window, *window);
     return window;
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "cards/card_compare.h"
+#include "shell/dialog_table.h"
 
 class GridView;
 class QLabel;
@@ -18,7 +19,7 @@ struct SheetContext;
 /// The comparison's window (frmCompare), modeless: both grids, the warning
 /// lines, OK and Close. It is shown only when something differs or a side
 /// could not be read; going off-line closes it.
-class CardCompareWindow : public QDialog
+class CardCompareWindow : public QDialog, public FileWindow
 {
     Q_OBJECT
 

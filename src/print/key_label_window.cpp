@@ -149,6 +149,8 @@ void KeyLabelWindow::showFor(const SheetForm& sheet)
         centreOnScreen(*this);
     }
     m_ui.dialogs().markOpen(KeyLabels::kDialogIndex, this);
+    // The labels are the open file's: it closes with the file.
+    m_ui.dialogs().markOnFile(this, *this);
     show();
     raise();
     activateWindow();
@@ -179,17 +181,32 @@ bool KeyLabelWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool KeyLabelWindow::offerEditsForItsFile()
+{
+    // The question is about this window's labels: it is seen beside it.
+    if (m_loaded && m_model.changed() && !isActiveWindow()) {
+        raise();
+        activateWindow();
+    }
+    if (m_loaded && !m_model.queryClose())
+        return false;
+    // Saved or let go: its closing asks nothing more.
+    m_loaded = false;
+    return true;
+}
+
 void KeyLabelWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_loaded && !m_model.queryClose()) {
+    if (!offerEditsForItsFile()) {
         // A refused save keeps the dialog and its edits; going off-line
-        // cleared its mark, so it is set again.
+        // cleared its marks, so they are set again.
         m_ui.dialogs().markOpen(KeyLabels::kDialogIndex, this);
+        m_ui.dialogs().markOnFile(this, *this);
         event->ignore();
         return;
     }
-    m_loaded = false;
     m_ui.dialogs().markClosed(KeyLabels::kDialogIndex);
+    m_ui.dialogs().markOffFile(this);
     QWidget::closeEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "print/key_labels.h"
+#include "shell/dialog_table.h"
 
 class GridView;
 class QLineEdit;
@@ -18,7 +19,7 @@ struct SheetServices;
 /// The key label dialog (frmKeyPrint) on screen: the status grid and the
 /// label grid side by side, the buttons, the four telephone numbers and the
 /// two margins between them. Modeless; one for the program.
-class KeyLabelWindow : public QWidget
+class KeyLabelWindow : public QWidget, public FileWindow
 {
     Q_OBJECT
 
@@ -29,6 +30,9 @@ public:
     /// Print on a 722 or 723 sheet: loads the dialog for that sheet, or, when
     /// it is loaded already, only brings it to the front.
     void showFor(const SheetForm& sheet);
+    /// The file changes: the labels and numbers typed are offered for the
+    /// file the dialog was loaded from.
+    bool offerEditsForItsFile() override;
 
     KeyLabels& model() { return m_model; }
     QPushButton* button(int index) const { return m_buttons.at(size_t(index - 1)); }

@@ -88,6 +88,7 @@ void PrintPreviewWindow::showFor(const SheetForm& sheet)
         m_preview->view()->setZoom(preview::PreviewView::kOpeningZoom);
     }
     m_ui.dialogs().markOpen(PrintPreview::kDialogIndex, this);
+    m_ui.dialogs().markOnFile(this, *this);
     show();
     raise();
     activateWindow();
@@ -96,6 +97,7 @@ void PrintPreviewWindow::showFor(const SheetForm& sheet)
 void PrintPreviewWindow::closeEvent(QCloseEvent* event)
 {
     m_ui.dialogs().markClosed(PrintPreview::kDialogIndex);
+    m_ui.dialogs().markOffFile(this);
     m_shown = nullptr;
     QWidget::closeEvent(event);
 }

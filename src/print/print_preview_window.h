@@ -7,6 +7,7 @@
 
 #include "print/print_preview.h"
 #include "print/select_range.h"
+#include "shell/dialog_table.h"
 
 class QAction;
 struct SheetForm;
@@ -19,7 +20,7 @@ class PreviewWidget;
 /// The print preview (frmPrint) on screen: one modeless window with the
 /// document at 98 %, and its menu of Print, Page Setup, Select Range and
 /// Cancel.
-class PrintPreviewWindow : public QWidget
+class PrintPreviewWindow : public QWidget, public FileWindow
 {
     Q_OBJECT
 

@@ -58,9 +58,17 @@ void ReportWindow::showReport(int mmc, int group, int item)
     // A window that is not open loads again, centred.
     if (!isVisible())
         centreOnScreen(*this);
+    // The report is the open file's: it closes with the file.
+    m_ui.dialogs().markOnFile(this, *this);
     show();
     raise();
     activateWindow();
+}
+
+void ReportWindow::closeEvent(QCloseEvent* event)
+{
+    m_ui.dialogs().markOffFile(this);
+    QWidget::closeEvent(event);
 }
 
 void ReportWindow::print()

@@ -7,6 +7,7 @@
 
 #include "platform/result.h"
 #include "print/report_frame.h"
+#include "shell/dialog_table.h"
 
 class QAction;
 class ShellUi;
@@ -19,7 +20,7 @@ class PreviewWidget;
 /// The report window (frmReport): one top-level, modeless window showing
 /// the last report, with its menu of Print, Page Setup and Cancel. Every
 /// report reuses it; after Cancel the next report centres it again.
-class ReportWindow : public QWidget
+class ReportWindow : public QWidget, public FileWindow
 {
     Q_OBJECT
 
@@ -40,6 +41,9 @@ public:
     std::function<Result<void>(const preview::PreviewDoc& doc, QWidget* parent)> printDocument;
     /// Page Setup's dialog; true when the layout changed. Tests replace it.
     std::function<bool(preview::PreviewDoc& doc, QPrinter& printer, QWidget* parent)> pageSetup;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void print();

@@ -186,11 +186,21 @@ void MainWindow::fitTreePanel()
     m_splitter->setSizes({width, std::max(total - width, 0)});
 }
 
+bool MainWindow::leaveTheFile()
+{
+    if (!m_services.offerToSaveSheets() || !m_dialogs.offerFileWindowEdits())
+        return false;
+    m_dialogs.closeFileWindows();
+    return true;
+}
+
 void MainWindow::SetUiState(UiState state)
 {
     m_state.gSheetCount = int(m_workspace->subWindowList().size());
     if (m_state.gSheetCount > 0)
         CloseAllSheets();
+    // Whatever else shows the file goes with it.
+    m_dialogs.closeFileWindows();
     applyControlSettings(state);
     // The work of a state may end in another one, which has shown itself.
     if (doStateWork(state))
@@ -364,7 +374,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // Unsaved edits are offered for saving first; a save that fails keeps
     // the program open with them.
-    if (!m_services.offerToSaveSheets()) {
+    if (!leaveTheFile()) {
         event->ignore();
         return;
     }

@@ -105,6 +105,11 @@ private:
     /// the user told and the file closed, when it cannot be written.
     bool reopenWorkDb();
     void writeStatusBar(UiState state);
+    /// Before a command that may change the file: the edits of the sheets
+    /// and of the other windows on the file are offered for it, and those
+    /// windows close. False when a save the user asked for failed: the
+    /// command stops.
+    bool leaveTheFile();
     void openTreeItem();
     QAction* addItem(QMenu* menu, Menu which, int index, const QString& caption,
                      const QKeySequence& shortcut = {});

@@ -363,12 +363,14 @@ void MainWindow::fileCommand(int index)
     case 0:
     case 1:
     case 3:
+        if (!leaveTheFile())
+            break;
         setEnabled(false);
         m_services.SelectUserFile(index);
         setEnabled(true);
         break;
     case 2:
-        if (m_services.offerToSaveSheets())
+        if (leaveTheFile())
             SetUiState(UiState::Closed);
         break;
     case 5:
@@ -384,7 +386,7 @@ void MainWindow::fileCommand(int index)
 
 void MainWindow::linkCommand(int index)
 {
-    if (!m_services.offerToSaveSheets())
+    if (!leaveTheFile())
         return;
     if (!m_workspace->subWindowList().isEmpty())
         CloseAllSheets();
@@ -455,7 +457,7 @@ void MainWindow::linkCommand(int index)
 
 void MainWindow::optionCommand(int index)
 {
-    if (!m_services.offerToSaveSheets())
+    if (!leaveTheFile())
         return;
     if (!m_workspace->subWindowList().isEmpty())
         CloseAllSheets();

@@ -132,7 +132,10 @@ void CardWindowsTest::comparisonOpensOverTheMainWindow()
     QVERIFY(window->okButton()->isVisible() && window->okButton()->isEnabled());
     QVERIFY(window->closeButton()->isVisible() && window->closeButton()->isEnabled());
     QCOMPARE(pair.ui.table.isOpen(CardCompare::kDialogIndex), true);
-    delete window;
+    // It compares the open file's cards: it closes when the file changes.
+    QVERIFY(pair.ui.table.isOnFile(window.data()));
+    pair.ui.table.closeFileWindows();
+    QTRY_VERIFY(!window);
     QVERIFY(!pair.ui.table.isOpen(CardCompare::kDialogIndex));
 }
 

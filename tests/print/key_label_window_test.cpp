@@ -1,7 +1,7 @@
 // The key label dialog on screen: it opens from a 722 sheet of 9 rows and
 // from a 723 sheet of 45, a second Print only brings it forward, Print with
 // a blank margin prints nothing, and going off-line closes it through the
-// save question.
+// save question; the labels typed stay with the file they were loaded from.
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include "platform/grid/grid_input.h"
 #include "platform/grid/grid_view.h"
 #include "print/key_label_window.h"
+#include "shell/main_window.h"
 
 namespace key_label_window_test {
 
@@ -32,6 +33,8 @@ private slots:
     void printWithBlankMarginPrintsNothing();
     void printOffersTheChoiceOfPrinterOrPdf();
     void goingOffLineAsksAndSaves();
+    void labelsStayWithTheirFile_data();
+    void labelsStayWithTheirFile();
 };
 
 void KeyLabelWindowTest::opensFromEitherSheet_data()
@@ -169,6 +172,57 @@ void KeyLabelWindowTest::goingOffLineAsksAndSaves()
     QVERIFY(!window.isVisible());
     QCOMPARE(ui.scripted.shown, QStringList{QStringLiteral("#2010")});
     QVERIFY(h.rows(QStringLiteral("stn_key")).contains(QStringLiteral("5|101|301")));
+}
+
+void KeyLabelWindowTest::labelsStayWithTheirFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("save");
+    for (const char* command : {"File > Close", "File > Open", "On-line"}) {
+        QTest::addRow("%s, saved", command) << QString::fromLatin1(command) << true;
+        QTest::addRow("%s, let go", command) << QString::fromLatin1(command) << false;
+    }
+}
+
+// A number typed for station 201 of file A, then a command that changes the
+// file: the dialog offers it for A and closes, so that file B, opened next,
+// never receives it, and A holds it only when the technician said Yes.
+void KeyLabelWindowTest::labelsStayWithTheirFile()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, save);
+    KeyLabelHarness h;
+    const QString fileA = h.state.gWorkDb.path();
+    const QString fileB = h.dir.filePath(QStringLiteral("b.wtq"));
+    makeConfigFile(fileB, QStringLiteral("ABCD"));
+    RecordingServices services;
+    MainWindow main(h.state, h.store, services.services, h.messages);
+    SheetForm sheet;
+    fillKeySheet(sheet, 722, 8);
+    KeyLabelWindow window(h.state, main, h.store);
+    window.showFor(sheet);
+    QTest::keyClicks(window.infoBox(1), QStringLiteral("301"));
+    h.messages.answers.enqueue(save ? UserMessages::Answer::Yes : UserMessages::Answer::No);
+
+    if (command == u"File > Close")
+        main.fileCommand(2);
+    else if (command == u"File > Open")
+        main.fileCommand(1);
+    else
+        main.linkCommand(0);
+
+    QCOMPARE(h.messages.shown.value(0), QStringLiteral("#2010"));
+    QVERIFY(!window.isVisible());
+    // B is the open file now; the dialog, closed, writes nothing into it.
+    auto b = dao::Database::open(fileB);
+    QVERIFY(b);
+    h.state.gWorkDb = std::move(b.value());
+    window.close();
+    QCOMPARE(h.rows(QStringLiteral("stn_key")), QStringList());
+    auto a = dao::Database::open(fileA);
+    QVERIFY(a);
+    h.state.gWorkDb = std::move(a.value());
+    QCOMPARE(h.rows(QStringLiteral("stn_key")).contains(QStringLiteral("5|101|301")), save);
 }
 
 VARNIK_TEST_MAIN(KeyLabelWindowTest)

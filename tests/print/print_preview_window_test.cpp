@@ -88,11 +88,15 @@ void PrintPreviewWindowTest::opensAtItsZoomAndOffersSelectRange()
     QCOMPARE(window.previewWidget()->view()->zoom(), 98.0);
     QVERIFY(!window.selectRangeAction()->isEnabled());
     QVERIFY(m_ui.table.isOpen(PrintPreview::kDialogIndex));
+    // It shows the open file's sheet: it closes with the file.
+    QVERIFY(m_ui.table.isOnFile(&window));
     window.showFor(large);
     QVERIFY(window.model().document().pageCount() > 1);
     QVERIFY(window.selectRangeAction()->isEnabled());
-    window.close();
+    m_ui.table.closeFileWindows();
+    QVERIFY(!window.isVisible());
     QVERIFY(!m_ui.table.isOpen(PrintPreview::kDialogIndex));
+    QVERIFY(!m_ui.table.isOnFile(&window));
 }
 
 void PrintPreviewWindowTest::printOfTheSameSheetOnlyShowsItAgain()

@@ -49,6 +49,7 @@ private slots:
     void printOnlyWithPages();
     void hourglassWhilePageSetupIsOpen();
     void unreadableReportSaysSoAndShowsNothing();
+    void closesWithItsFile();
 
 private:
     std::unique_ptr<ReportFixture> m_fixture;
@@ -141,6 +142,17 @@ void ReportWindowTest::unreadableReportSaysSoAndShowsNothing()
     QVERIFY2(m_ui.scripted.shown.first().startsWith(QStringLiteral("Item 5 cannot read 302.")),
              qPrintable(m_ui.scripted.shown.first()));
     QVERIFY(!reportWindows().first()->isVisible());
+}
+
+// A report shows the file it was made from: it closes when the file changes.
+void ReportWindowTest::closesWithItsFile()
+{
+    ReportWindow window(m_fixture->state, m_ui, *m_fixture->info);
+    window.showReport(302, 2, 5);
+    QVERIFY(m_ui.table.isOnFile(&window));
+    m_ui.table.closeFileWindows();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!m_ui.table.isOnFile(&window));
 }
 
 VARNIK_TEST_MAIN(ReportWindowTest)

@@ -32,6 +32,24 @@ namespace main_window_test {
 
 using Menu = MainWindow::Menu;
 
+namespace {
+
+// A window on the open file, as the key label dialog or a report is: it
+// counts the offers of its edits and answers as told.
+class WindowOnTheFile : public QWidget, public FileWindow
+{
+public:
+    int offered = 0;
+    bool saveFails = false;
+    bool offerEditsForItsFile() override
+    {
+        ++offered;
+        return !saveFails;
+    }
+};
+
+} // namespace
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -68,8 +86,12 @@ private slots:
     void languageChangeAsksFirst();
     void closingAsksAndGoesOffLine();
     void aSheetThatCouldNotBeSavedStopsTheClosing();
+    void windowsOnTheFileCloseWithIt_data();
+    void windowsOnTheFileCloseWithIt();
+    void aWindowOnTheFileThatCouldNotSaveStopsTheCommand();
 
 private:
+    void runCommand(const QString& command);
     void addSheets(int count);
     void openFile();
 
@@ -111,6 +133,30 @@ void MainWindowTest::addSheets(int count)
         sheet->show();
     }
     m_state->gSheetCount = count;
+}
+
+// A command of the menus as the tables name it: its menu and item index.
+void MainWindowTest::runCommand(const QString& command)
+{
+    const QString verb = command.section(u' ', 0, 0);
+    const int index = command.section(u' ', 1, 1).toInt();
+    if (verb == u"file")
+        m_window->fileCommand(index);
+    else if (verb == u"link")
+        m_window->linkCommand(index);
+    else if (verb == u"option")
+        m_window->optionCommand(index);
+    else if (verb == u"card")
+        m_window->cardCommand(index);
+    else if (verb == u"window")
+        m_window->windowCommand(index);
+    else if (verb == u"help")
+        m_window->helpCommand(index);
+    else if (verb == u"report")
+        m_window->reportCommand(index == 714 ? -714 : -601, index == 714 ? 1 : 2,
+                                index == 714 ? 4 : 6);
+    else if (verb == u"customer")
+        m_window->startCustomerUtility();
 }
 
 // A configuration file open off-line, as the passcode dialog leaves it.
@@ -456,25 +502,7 @@ void MainWindowTest::commandsReachTheirTargets()
     QFETCH(QString, command);
     QFETCH(QStringList, calls);
     QFETCH(int, message);
-    const QString verb = command.section(u' ', 0, 0);
-    const int index = command.section(u' ', 1, 1).toInt();
-    if (verb == u"file")
-        m_window->fileCommand(index);
-    else if (verb == u"link")
-        m_window->linkCommand(index);
-    else if (verb == u"option")
-        m_window->optionCommand(index);
-    else if (verb == u"card")
-        m_window->cardCommand(index);
-    else if (verb == u"window")
-        m_window->windowCommand(index);
-    else if (verb == u"help")
-        m_window->helpCommand(index);
-    else if (verb == u"report")
-        m_window->reportCommand(index == 714 ? -714 : -601, index == 714 ? 1 : 2,
-                                index == 714 ? 4 : 6);
-    else if (verb == u"customer")
-        m_window->startCustomerUtility();
+    runCommand(command);
     QStringList made = m_services->take();
     made.removeAll(QStringLiteral("EnableLinkTimers 0"));
     QCOMPARE(made, calls);
@@ -772,6 +800,83 @@ void MainWindowTest::aSheetThatCouldNotBeSavedStopsTheClosing()
     m_services->sheetsSaved = true;
     m_window->fileCommand(2);
     QCOMPARE(m_window->workspace()->subWindowList().size(), 0);
+}
+
+void MainWindowTest::windowsOnTheFileCloseWithIt_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("offers"); // its edits offered for the file first
+    QTest::newRow("File > Close") << "file 2" << 1;
+    QTest::newRow("File > New") << "file 0" << 1;
+    QTest::newRow("File > Open") << "file 1" << 1;
+    QTest::newRow("On-line") << "link 0" << 1;
+    QTest::newRow("Off-line") << "link 1" << 1;
+    QTest::newRow("Upload") << "link 3" << 1;
+    QTest::newRow("Import") << "option 0" << 1;
+    QTest::newRow("Conversion") << "option 2" << 1;
+    QTest::newRow("the program ends") << "end" << 1;
+    // Going off-line by itself, or a failed opening: the file goes, and the
+    // window with it.
+    QTest::newRow("the state changes by itself") << "state" << 0;
+    QTest::newRow("off-line by itself") << "dialogs" << 0;
+}
+
+// A window that shows or edits the open file belongs to it: every change of
+// the file offers the window's edits for it first, then closes the window.
+void MainWindowTest::windowsOnTheFileCloseWithIt()
+{
+    QFETCH(QString, command);
+    QFETCH(int, offers);
+    openFile();
+    WindowOnTheFile window;
+    window.show();
+    m_window->dialogs().markOnFile(&window, window);
+    m_services->take();
+
+    if (command == u"end") {
+        m_messages->answers.enqueue(UserMessages::Answer::Yes);
+        QVERIFY(m_window->close());
+    } else if (command == u"state") {
+        m_window->SetUiState(UiState::Closed);
+    } else if (command == u"dialogs") {
+        m_window->dialogs().closeOpenDialogs();
+    } else {
+        runCommand(command);
+    }
+
+    QCOMPARE(window.offered, offers);
+    QTRY_VERIFY(!window.isVisible());
+    QVERIFY(!m_window->dialogs().isOnFile(&window));
+}
+
+// A window on the file whose save the user asked for fails keeps its edits,
+// and the command that would change the file stops, as a sheet's does.
+void MainWindowTest::aWindowOnTheFileThatCouldNotSaveStopsTheCommand()
+{
+    openFile();
+    WindowOnTheFile window;
+    window.show();
+    m_window->dialogs().markOnFile(&window, window);
+    window.saveFails = true;
+    m_services->take();
+
+    m_window->fileCommand(2);
+    m_window->fileCommand(1);
+    m_window->linkCommand(0);
+    m_window->optionCommand(2);
+    m_messages->answers.enqueue(UserMessages::Answer::Yes);
+    QVERIFY(!m_window->close());
+
+    QCOMPARE(window.offered, 5);
+    QVERIFY(m_services->take().isEmpty());
+    QVERIFY(window.isVisible());
+    QVERIFY(m_state->gWorkDb.isOpen());
+    QVERIFY(m_window->dialogs().isOnFile(&window));
+
+    window.saveFails = false;
+    m_window->fileCommand(2);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!m_state->gWorkDb.isOpen());
 }
 
 VARNIK_TEST_MAIN(MainWindowTest)
