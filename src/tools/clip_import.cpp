@@ -20,9 +20,12 @@ const QString kNumber = QStringLiteral("number");
 
 Result<void> importClipTranslation(ImportRun& run)
 {
-    const QList<int> usable =
+    const QList<int> numbered =
         withoutLongKeys(run, rowsWithKey(run, kClipImportNumberField, kNotANumber),
                         kClipImportNumberField, kNumberLength);
+    // A text the file cannot hold leaves the row with nothing to store:
+    // the stored entry keeps its text, and no entry is made without one.
+    const QList<int> usable = withHeldTexts(run, numbered, kTextField);
     auto opened = openListForImport(run, std::nullopt, usable.size());
     if (!opened)
         return opened.error();
@@ -38,8 +41,9 @@ Result<void> importClipTranslation(ImportRun& run)
             return added.error();
         if (auto set = list.setValue(1, number); !set)
             return set;
-        if (auto set = list.setValue(2, run.textForField(row, kTextField, kTextLength)); !set)
-            return set;
+        if (const std::optional<QVariant> text = run.textForField(row, kTextField, kTextLength))
+            if (auto set = list.setValue(2, *text); !set)
+                return set;
         if (auto updated = list.update(); !updated)
             return updated;
         run.stored();

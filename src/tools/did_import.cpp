@@ -192,8 +192,11 @@ Result<void> importDidTranslation(ImportRun& run)
             values.append({kFirstDestinationColumn + n, destination->port});
             values.append({kFirstTypeColumn + n, destination->type});
         }
-        values.append(
-            {kNameColumn, run.textForField(row, kDidImportNameField, kDidImportNameBytes)});
+        // A name the file cannot hold leaves the stored one (a new entry
+        // has none); the rest of the row is stored.
+        if (const std::optional<QVariant> name =
+                run.textForField(row, kDidImportNameField, kDidImportNameBytes))
+            values.append({kNameColumn, *name});
         values.append({kOptionColumn, run.text(row, kOptionField).toUpper() == u"Y" ? 1 : 0});
         const int extra = rules.extraDestination(run.text(row, kExtraField));
         if (!run.text(row, kExtraField).isEmpty() && extra == kDidImportEmptyWord)

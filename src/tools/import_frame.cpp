@@ -62,19 +62,24 @@ void ImportRun::storedInPart(int row, int field, int reason)
     note(row, field, kStoredWithout, reason);
 }
 
-QVariant ImportRun::textForField(int row, int field, int bytes)
+bool ImportRun::holdsText(int row, int field) const
+{
+    return CodePage::forLanguage(m_state.gUseLang).holds(text(row, field));
+}
+
+std::optional<QVariant> ImportRun::textForField(int row, int field, int bytes)
 {
     const QString typed = text(row, field);
     if (typed.isEmpty())
         return QVariant();
-    if (!CodePage::forLanguage(m_state.gUseLang).holds(typed)) {
+    if (!holdsText(row, field)) {
         storedInPart(row, field, kLetterLacking);
-        return QVariant();
+        return std::nullopt;
     }
     const QString kept = CutTextToBytes(typed, bytes, m_state.gUseLang);
     if (kept != typed)
         note(row, field, kStoredInPart, kCutToField);
-    return kept;
+    return QVariant(kept);
 }
 
 void ImportRun::note(int row, int field, int what, int reason)

@@ -121,13 +121,16 @@ public:
     /// Notes data row `row` as stored without what the cell of field row
     /// `field` holds, for the reason (language text).
     void storedInPart(int row, int field, int reason);
+    /// Whether the code page of the interface language writes every letter
+    /// of the text of field row `field` in data row `row`.
+    bool holdsText(int row, int field) const;
     /// The text of field row `field` in data row `row` as a text field of
     /// `bytes` bytes stores it (Null for an empty cell), measured in the
     /// code page of the interface language: a longer text is cut to the
-    /// field and the row noted as stored in part; a text with a letter the
-    /// code page lacks is left out (Null), the row noted as stored without
-    /// the cell.
-    QVariant textForField(int row, int field, int bytes);
+    /// field and the row noted as stored in part. Nothing for a text with a
+    /// letter the code page lacks, the row noted as stored without the
+    /// cell: the field is left as it is, never written Null.
+    std::optional<QVariant> textForField(int row, int field, int bytes);
     int storedCount() const { return m_stored; }
     /// The notes in row order, whichever step noted them.
     QStringList notes() const;

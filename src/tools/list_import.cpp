@@ -65,6 +65,18 @@ QList<int> withoutLongKeys(ImportRun& run, const QList<int>& rows, int field, in
     return fitting;
 }
 
+QList<int> withHeldTexts(ImportRun& run, const QList<int>& rows, int field)
+{
+    QList<int> held;
+    for (const int row : rows) {
+        if (run.holdsText(row, field))
+            held << row;
+        else
+            run.skipped(row, field, kLetterLacking);
+    }
+    return held;
+}
+
 std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth)
 {
     if (inKinds(kind, 1, 4) || inKinds(kind, 30, 33))

@@ -25,6 +25,11 @@ QList<int> rowsWithKey(ImportRun& run, int field, int reason,
 /// another key.
 QList<int> withoutLongKeys(ImportRun& run, const QList<int>& rows, int field, int longest);
 
+/// `rows` without those whose text in field row `field` has a letter the
+/// code page of the interface language lacks: noted as skipped, for a list
+/// whose entry holds nothing but its key beside that text.
+QList<int> withHeldTexts(ImportRun& run, const QList<int>& rows, int field);
+
 /// The entries a list numbers on the system kind, by its families: kinds
 /// 1-4 and 30-33, 5-8 and 34-37, 9-16, 17-21; nothing (no limit) on others.
 std::optional<int> kindListLimit(int kind, int first, int second, int third, int fourth);

@@ -26,6 +26,13 @@ Result<void> importNames(ImportRun& run)
         const std::optional<int> port = portOfRow(run, row, kNameImportNumberField, *devices);
         if (!port)
             continue;
+        // A name the file cannot hold is never written: not over a stored
+        // name, whatever the prompt would be answered, and not as a record
+        // with no name. Nothing else of the row is stored, so it is skipped.
+        if (!run.holdsText(row, kNameImportNameField)) {
+            run.skipped(row, kNameImportNameField, kLetterLacking);
+            continue;
+        }
 
         const QString name = run.text(row, kNameImportNameField);
         if (!table.findFirst(dao::Criteria().eq(kNameImportPortNo, *port))) {
@@ -52,10 +59,10 @@ Result<void> importNames(ImportRun& run)
             if (auto edited = table.edit(); !edited)
                 return edited;
         }
-        if (auto set = table.setValue(
-                1, run.textForField(row, kNameImportNameField, kNameImportNameBytes));
-            !set)
-            return set;
+        if (const std::optional<QVariant> text =
+                run.textForField(row, kNameImportNameField, kNameImportNameBytes))
+            if (auto set = table.setValue(1, *text); !set)
+                return set;
         if (auto updated = table.update(); !updated)
             return updated;
         run.stored();

@@ -73,6 +73,12 @@ void ClipImportTest::writesList_data()
     QTest::newRow("No with the text column unmapped clears the text")
         << kStored << input({keyRow("300", "Ignored")}, {2}) << Answers{PromptAnswer::No}
         << QStringList{"0|201|OLD", "1|300|<null>"} << 1;
+    // The text is all an entry holds beside its number: such a row stores
+    // nothing, and the stored text stays.
+    QTest::newRow("No merges: a text with letters English lacks keeps the stored one")
+        << kStored
+        << input({keyRow("201", "홍길동"), keyRow("202", "김민수"), keyRow("300", "Renamed")})
+        << Answers{PromptAnswer::No} << QStringList{"0|201|OLD", "1|300|Renamed"} << 1;
     QTest::newRow("No renumbers what the file held amiss: no number first, a fraction, twins")
         << QStringLiteral("INSERT INTO \"728\" VALUES (0, '500', 'A');\n"
                           "INSERT INTO \"728\" VALUES (2.5, NULL, 'NONE');\n"
@@ -124,6 +130,9 @@ void ClipImportTest::refusesWithoutWriting_data()
 
     QTest::newRow("Yes with no usable row keeps the list")
         << 1 << Rows{keyRow("A1"), keyRow("")} << Answers{PromptAnswer::Yes}
+        << QStringLiteral("no usable row");
+    QTest::newRow("Yes with only texts English lacks keeps the list")
+        << 1 << Rows{keyRow("400", "홍길동")} << Answers{PromptAnswer::Yes}
         << QStringLiteral("no usable row");
     QTest::newRow("Yes for all with no usable row keeps it as well")
         << 1 << Rows() << Answers{PromptAnswer::YesForAll} << QStringLiteral("no usable row");

@@ -151,6 +151,12 @@ void DidImportTest::writesList_data()
         << QStringList{QStringLiteral("0|0|1234567890123456|") + kNone +
                            "|ABCDEFGHIJK|1|2000|7|9|0",
                        kTenant2};
+    QTest::newRow("a name with letters English lacks: the stored name stays, a new one is none")
+        << 1 << input({did("1234567890123456", {"201"}, {"홍길동", "Y"}), did("7", {}, {"김민수"})})
+        << Answers{PromptAnswer::No}
+        << QStringList{QStringLiteral("0|0|1234567890123456|10:1,32767:0,32767:0,32767:0,"
+                                      "32767:0,32767:0|OLD|1|32767|0|10|0"),
+                       QStringLiteral("0|1|7|") + kNone + "|<null>|0|32767|0|10|1", kTenant2};
     QTest::newRow("the extra destination takes only a device-15 number")
         << 1 << input({did("1", {}, {"", "N", "800"}), did("2", {}, {"", "", "201"})})
         << Answers{PromptAnswer::Yes}

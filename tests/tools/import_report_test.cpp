@@ -89,10 +89,18 @@ void ImportReportTest::reportsEveryRow_data()
         << Answers() << 1
         << QStringList{"5|B5|F1|12345678901234567|skipped|too long",
                        "6|I6|F8|Alexandrina L|stored in part|cut"};
-    QTest::newRow("names cut, and a letter the code page lacks left out")
-        << 104 << input({{"201", "Alexandrina L"}, {"203", "김민수"}}, 2) << Answers() << 2
+    // A name is all its row stores, so a name the code page cannot write
+    // skips the row; a DID row is stored without it.
+    QTest::newRow("names cut, and a name with a letter the code page lacks skipped")
+        << 104 << input({{"201", "Alexandrina L"}, {"203", "김민수"}}, 2) << Answers() << 1
         << QStringList{"5|C5|F2|Alexandrina L|stored in part|cut",
-                       "6|C6|F2|김민수|in part|letter lacking"};
+                       "6|C6|F2|김민수|skipped|letter lacking"};
+    QTest::newRow("a DID name with a letter the code page lacks")
+        << 714 << input({{"5", "", "", "", "", "", "", "김민수"}}, 10) << Answers() << 1
+        << QStringList{"5|I5|F8|김민수|in part|letter lacking"};
+    QTest::newRow("a CLIP text with a letter the code page lacks")
+        << 728 << input({{"30", "김민수"}, {"31", "Kim"}}, 2) << Answers() << 1
+        << QStringList{"5|C5|F2|김민수|skipped|letter lacking"};
     QTest::newRow("station speed dial")
         << 105
         << input({{"201", "12", "X"},

@@ -44,6 +44,8 @@ private slots:
     void writesNames_data();
     void writesNames();
     void answerForAllLastsOneImport();
+    void keepsWhatTheFileCannotHold_data();
+    void keepsWhatTheFileCannotHold();
     void leavesTheFileWhole_data();
     void leavesTheFileWhole();
     void mmcWithoutCaseWritesNothing();
@@ -147,6 +149,74 @@ void NameImportTest::answerForAllLastsOneImport()
     QCOMPARE(second.asked, QStringList{"STATION : 202"});
     QCOMPARE(tableRows(files.state.gWorkDb, QStringLiteral("104")),
              (QStringList{"11|Robert Brow", "12|  ", "10|Alice"}));
+}
+
+// A name with a letter the interface language's code page lacks is never
+// written: the stored name stays whatever the prompt was answered, a port
+// without a record gets none, and the note names the text. Under Korean
+// the same letters are held and written.
+void NameImportTest::keepsWhatTheFileCannotHold_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<int>("storedRows");
+    QTest::addColumn<QStringList>("notes");
+
+    constexpr int english = 0;
+    constexpr int korean = 1;
+    const QStringList untouched{"11|BOB", "12|  "};
+    QTest::newRow("Yes keeps BOB")
+        << english << Rows{row("202", "홍길동")} << Answers{PromptAnswer::Yes} << untouched
+        << QStringList() << 0 << QStringList{"1|B1|TEXT|홍길동|skipped|letter lacking"};
+    QTest::newRow("Yes for all keeps BOB and writes the rows around it")
+        << english
+        << Rows{row("201", "Alice"), row("201", "Alison"), row("202", "홍길동"),
+                row("203", "Carol")}
+        << Answers{PromptAnswer::YesForAll} << QStringList{"11|BOB", "12|Carol", "10|Alison"}
+        << QStringList{"STATION : 201"} << 3
+        << QStringList{"3|B3|TEXT|홍길동|skipped|letter lacking"};
+    QTest::newRow("one lacking letter among held ones, against a blank name")
+        << english << Rows{row("203", "Bob 홍")} << Answers() << untouched << QStringList() << 0
+        << QStringList{"1|B1|TEXT|Bob 홍|skipped|letter lacking"};
+    QTest::newRow("a port without a record gets none")
+        << english << Rows{row("201", "홍길동")} << Answers{PromptAnswer::Yes} << untouched
+        << QStringList() << 0 << QStringList{"1|B1|TEXT|홍길동|skipped|letter lacking"};
+    QTest::newRow("a Western name still replaces BOB")
+        << english << Rows{row("202", "José")} << Answers{PromptAnswer::Yes}
+        << QStringList{"11|José", "12|  "} << QStringList{"STATION : 202"} << 1 << QStringList();
+    QTest::newRow("under Korean the name replaces BOB")
+        << korean << Rows{row("202", "홍길동")} << Answers{PromptAnswer::YesForAll}
+        << QStringList{"11|홍길동", "12|  "} << QStringList{"STATION : 202"} << 1 << QStringList();
+    // Two bytes a letter: five of them fill the 11 bytes.
+    QTest::newRow("under Korean a longer name is cut to its bytes, not left out")
+        << korean << Rows{row("201", "홍길동홍길동")} << Answers()
+        << QStringList{"11|BOB", "12|  ", "10|홍길동홍길"} << QStringList() << 1
+        << QStringList{"1|B1|TEXT|홍길동홍길동|stored in part|cut"};
+}
+
+void NameImportTest::keepsWhatTheFileCannotHold()
+{
+    QFETCH(int, language);
+    QFETCH(Rows, rows);
+    QFETCH(Answers, answers);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, asked);
+    QFETCH(int, storedRows);
+    QFETCH(QStringList, notes);
+
+    ImportFiles files(kPlan + kNames);
+    files.state.gUseLang = quint8(language);
+    ScriptedPrompt prompt(answers);
+    const Result<ImportOutcome> done = ImportDataOfMmc(104, input(rows), files.state, prompt);
+    QVERIFY_RESULT(done);
+    QCOMPARE(done->end, ImportEnd::Committed);
+    QCOMPARE(tableRows(files.state.gWorkDb, QStringLiteral("104")), stored);
+    QCOMPARE(prompt.asked, asked);
+    QCOMPARE(done->stored, storedRows);
+    QCOMPARE(done->notes, notes);
 }
 
 void NameImportTest::leavesTheFileWhole_data()
