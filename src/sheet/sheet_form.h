@@ -60,6 +60,10 @@ struct SheetForm
     QString txtTemp;
     QString lblIndex1;
     QString lblIndex2;
+    /// The number whose layout the grid was last given, which a window of
+    /// several views does not show in txtMmc: 1082 while the 1081 window
+    /// shows its station groups. 0 before the first layout.
+    int layoutMmc = 0;
 
     /// The window caption, repeated in the title label.
     QString caption;

@@ -396,6 +396,7 @@ bool DrawSheetForm(SheetContext& context, int& mmc, int& tenant, int& group)
     Grid& grid = context.form.grdForm;
     setUpSelectors(context, captions, *row, mmc);
     applyDimensions(grid, *row);
+    context.form.layoutMmc = mmc;
     applyMerging(grid, *row);
     headerTexts(context.form.grdForm, mmc, context.state.gDbVersion, lookupIn(context, captions));
     applySizes(grid, *row, mmc);
@@ -417,6 +418,7 @@ bool RedrawSheetForm(SheetContext& context, int& mmc, int& tenant, int& group)
     dao::Recordset captions = captionRows(context, mmc);
     Grid& grid = context.form.grdForm;
     applyDimensions(grid, *row);
+    context.form.layoutMmc = mmc;
     applyMerging(grid, *row);
     generalHeaders(context.form.grdForm, lookupIn(context, captions));
     applySizes(grid, *row, mmc);

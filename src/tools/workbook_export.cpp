@@ -49,10 +49,31 @@ QStringList trunkTitles()
 // Row 1 holds the titles, the data rows follow.
 constexpr int kFirstSheetDataRow = 2;
 
+// A column's title: the texts of the header rows over it, top down, a
+// text repeated by merged cells once.
+QStringList headerTitles(const Grid& grid)
+{
+    QStringList titles;
+    for (int col = 0; col < grid.Cols(); ++col) {
+        QStringList parts;
+        for (int row = 0; row < grid.FixedRows(); ++row) {
+            const QString text = grid.TextMatrix(row, col).trimmed();
+            if (!text.isEmpty() && (parts.isEmpty() || parts.last() != text))
+                parts << text;
+        }
+        titles << parts.join(u' ');
+    }
+    return titles;
+}
+
 } // namespace
 
-QStringList titlesOf(int mmc)
+QStringList titlesOf(int mmc, const Grid& grdForm)
 {
+    // The group view's columns are not those of the station titles: under
+    // them group 26 would read "Stn GRP0".
+    if (mmc == kGroupViewMmc)
+        return headerTitles(grdForm);
     static const QStringList stations = stationTitles();
     static const QStringList trunks = trunkTitles();
     return mmc == 409 ? trunks : stations;
@@ -70,7 +91,7 @@ Result<void> writeWorkbook(const Grid& grdForm, int mmc, const QString& path)
     if (!created)
         return created.error();
     workbook::WorkbookWriter& book = **created;
-    const QStringList titles = titlesOf(mmc);
+    const QStringList titles = titlesOf(mmc, grdForm);
     for (int col = 0; col < titles.size(); ++col)
         if (auto set = book.setCell(1, col + 1, titles.at(col)); !set)
             return set;
@@ -117,7 +138,10 @@ void installWorkbookExport(SheetServices& services, const AppState& state, UserM
     // setBusyPointer is read at each export: the workspace view fills it later.
     services.ExportSheetToExcel = [&services, &state, &messages](SheetWindow& window) {
         const SheetForm& form = window.form();
-        ExportSheetToExcel(form.grdForm, form.mmc(), ProgramPaths::dataDir(), state, messages,
+        // The 1081 window keeps its number in both views; its grid's layout
+        // tells which it shows.
+        const int shown = form.layoutMmc != 0 ? form.layoutMmc : form.mmc();
+        ExportSheetToExcel(form.grdForm, shown, ProgramPaths::dataDir(), state, messages,
                            services.setBusyPointer);
     };
 }

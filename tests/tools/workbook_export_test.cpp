@@ -12,6 +12,7 @@
 #include "support/shell_fakes.h"
 #include "support/workbook_cells.h"
 #include "tools/workbook_export.h"
+#include "window_harness.h"
 
 namespace workbook_export_test {
 
@@ -33,14 +34,14 @@ void addTexts(AppState& state)
     state.gLangTexts.insert(WorkbookExport::kFailed, 0, kFailed);
 }
 
-// A record of table 108 (35 fields), the fields not given Null.
-QString stationRecord(int port, const QMap<int, QString>& fields)
+// A record of table 108 (35 fields) or 1081 (37), the fields not given Null.
+QString stationRecord(int port, const QMap<int, QString>& fields, int table = 108)
 {
-    QStringList values(35, QStringLiteral("NULL"));
+    QStringList values(table == 108 ? 35 : 37, QStringLiteral("NULL"));
     values[0] = QString::number(port);
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         values[it.key()] = it.value();
-    return recordRows(108, {values.join(u',')});
+    return recordRows(table, {values.join(u',')});
 }
 
 // The station overview of three stations on kind 1, which hides the
@@ -67,6 +68,42 @@ struct StationOverview : SheetHarness
     }
 
     bool shown = false;
+};
+
+// The window of 1081 on kind 31, which shows groups 0 to 39 of its group
+// view: three stations, the first in groups 0 and 79, a port without a
+// number and a record of Nulls. The Print command exports into the data
+// folder, here a folder of the test's own.
+struct WindowOf1081 : WindowHarness
+{
+    QTemporaryDir data;
+    SheetWindow* window = nullptr;
+
+    explicit WindowOf1081(bool groupLayout = true)
+        : WindowHarness(
+              layoutRows(1081, QStringLiteral("01"), 1, 1, 27, 1,
+                         {"STATION", "DEVICE", "CABINET"}) +
+                  (groupLayout ? layoutRows(1082, QStringLiteral("01"), 1, 1, 81, 1, {"STN"})
+                               : QString()) +
+                  itemWordRow(1082, 10, QStringLiteral("-")) +
+                  itemWordRow(1082, 11, QStringLiteral("X")),
+              planRow(10, 1, QStringLiteral("201")) + planRow(11, 1, QStringLiteral("202")) +
+                  planRow(12, 1, QStringLiteral("203")) +
+                  stationRecord(10, {{2, "0"}, {27, "128"}, {36, "1"}}, 1081) +
+                  stationRecord(11, {{6, "'Desk'"}}, 1081) + stationRecord(12, {}, 1081) +
+                  stationRecord(14, {}, 1081),
+              31)
+    {
+        addTexts(state);
+        registerMmc100Family(workspace->registry());
+        installWorkbookExport(services, state, ui.scripted);
+        qputenv("VARNIK_DATA_DIR", data.path().toUtf8());
+        setList({mmcItem(1081)});
+        window = open(0);
+    }
+    ~WindowOf1081() { qunsetenv("VARNIK_DATA_DIR"); }
+    WindowOf1081(const WindowOf1081&) = delete;
+    WindowOf1081& operator=(const WindowOf1081&) = delete;
 };
 
 // What an export showed and did.
@@ -111,6 +148,10 @@ private slots:
     void stationOverview();
     void titlesAndRows_data();
     void titlesAndRows();
+    void groupViewTitles_data();
+    void groupViewTitles();
+    void viewsOf1081Window_data();
+    void viewsOf1081Window();
     void cellTexts();
     void existingWorkbook_data();
     void existingWorkbook();
@@ -182,8 +223,11 @@ void WorkbookExportTest::titlesAndRows_data()
     // The 1081 window has one header row: its first station is row 1.
     QTest::newRow("1081: titles 28 to 77 over no data")
         << 1081 << 1 << 27 << 2 << "MMC108.xlsx" << 77 << station;
-    QTest::newRow("1081 group view: columns past the titles")
-        << 1081 << 1 << 81 << 1 << "MMC108.xlsx" << 77 << station;
+    // The window of 1081 lays its group view out as 1082: its own header
+    // over each column, none under a station title.
+    QTest::newRow("1081 group view: each column under its own header")
+        << 1082 << 1 << 81 << 1 << "MMC108.xlsx" << 81
+        << Titles{{1, "r0c0"}, {2, "r0c1"}, {28, "r0c27"}, {77, "r0c76"}, {81, "r0c80"}};
     QTest::newRow("108 of header rows only: the titles alone")
         << 108 << 2 << 77 << 0 << "MMC108.xlsx" << 77 << station;
 }
@@ -210,8 +254,14 @@ void WorkbookExportTest::titlesAndRows()
 
     for (auto it = titles.cbegin(); it != titles.cend(); ++it)
         QCOMPARE(sheet.text(1, it.key()), it.value());
-    for (int col = 1; col <= qMax(cols, lastTitle) + 1; ++col)
-        QCOMPARE(sheet.text(1, col).isEmpty(), col > lastTitle);
+    // Every title its own: no column carries another's.
+    QStringList seen;
+    for (int col = 1; col <= qMax(cols, lastTitle) + 1; ++col) {
+        const QString title = sheet.text(1, col);
+        QCOMPARE(title.isEmpty(), col > lastTitle);
+        QVERIFY2(title.isEmpty() || !seen.contains(title), qPrintable(title));
+        seen << title;
+    }
 
     QList<int> rows{1};
     for (int n = 0; n < dataRows; ++n) {
@@ -221,6 +271,123 @@ void WorkbookExportTest::titlesAndRows()
                      col < cols ? QStringLiteral("r%1c%2").arg(fixedRows + n).arg(col) : QString());
     }
     QCOMPARE(sheet.rows(), rows);
+}
+
+void WorkbookExportTest::groupViewTitles_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("fixedRows");
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::newRow("one header row, trimmed")
+        << QStringList{" STN |0| 79 ", "201|X|-"} << 1 << QStringList{"STN", "0", "79"};
+    // Merged cells repeat their text: it heads the column once.
+    QTest::newRow("two header rows, a merged text once")
+        << QStringList{"STN|GROUP|GROUP", "STN|0|1", "201|X|-"} << 2
+        << QStringList{"STN", "GROUP 0", "GROUP 1"};
+    QTest::newRow("a column the header leaves blank stays untitled")
+        << QStringList{"STN|  |1", "201|X|-"} << 1 << QStringList{"STN", "", "1"};
+}
+
+void WorkbookExportTest::groupViewTitles()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, fixedRows);
+    QFETCH(QStringList, titles);
+
+    const Grid grid = gridOf(lines, fixedRows, 1);
+    QTemporaryDir dir;
+    Run run;
+    run.exportGrid(grid, WorkbookExport::kGroupViewMmc, dir.path());
+    const WorkbookContents book = readWorkbook(dir.filePath(QStringLiteral("MMC108.xlsx")));
+    QCOMPARE(book.failure, QString());
+    const WorkbookSheet sheet = book.sheets.value(0);
+    QStringList read;
+    QStringList data;
+    for (int col = 1; col <= grid.Cols() + 1; ++col) {
+        read << sheet.text(1, col);
+        data << sheet.text(2, col);
+    }
+    QCOMPARE(read, titles + QStringList{QString()});
+    QCOMPARE(data, (QStringList{"201", "X", "-", ""}));
+    QCOMPARE(sheet.rows(), (QList<int>{1, 2}));
+}
+
+void WorkbookExportTest::viewsOf1081Window_data()
+{
+    QTest::addColumn<bool>("groupLayout");
+    QTest::addColumn<QList<int>>("picks"); // positions of the group selector, in turn
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("lastTitle");
+    QTest::addColumn<Titles>("titles");
+
+    const Titles station{{1, "Station"},    {2, "Device"},    {3, "Cabinet"},   {7, "Stn name"},
+                         {27, "Int Page4"}, {28, "Stn GRP0"}, {77, "Stn GRP49"}};
+    // The station first, then every group under its number, the hidden
+    // ones too.
+    Titles groups{{1, "STN"}};
+    for (int group = 0; group <= 79; ++group)
+        groups.insert(group + 2, QString::number(group));
+
+    QTest::newRow("station view: the fixed titles, those past its columns over nothing")
+        << true << QList<int>{} << 27 << 77 << station;
+    QTest::newRow("group view: the grid's own titles")
+        << true << QList<int>{1} << 81 << 81 << groups;
+    QTest::newRow("station view again after the group view")
+        << true << QList<int>{1, 0} << 27 << 77 << station;
+    // The selector names the group view, the grid still shows the stations.
+    QTest::newRow("group view without a layout: the stations under theirs")
+        << false << QList<int>{1} << 27 << 77 << station;
+}
+
+void WorkbookExportTest::viewsOf1081Window()
+{
+    QFETCH(bool, groupLayout);
+    QFETCH(QList<int>, picks);
+    QFETCH(int, cols);
+    QFETCH(int, lastTitle);
+    QFETCH(Titles, titles);
+
+    WindowOf1081 h(groupLayout);
+    QVERIFY(h.window);
+    for (const int position : picks)
+        h.window->form().cboGroup.userPick(position);
+    const Grid& grid = h.window->form().grdForm;
+    QCOMPARE(grid.Cols(), cols);
+    QCOMPARE(grid.Rows(), 4);
+    h.ui.scripted.shown.clear();
+    h.window->ExcutetbrChildFunction(SheetForm::kPrintButton);
+
+    const QString path = h.data.filePath(QStringLiteral("MMC108.xlsx"));
+    QCOMPARE(h.ui.scripted.shown, QStringList{kWritten.arg(QDir::toNativeSeparators(path))});
+    const WorkbookContents book = readWorkbook(path);
+    QCOMPARE(book.failure, QString());
+    const WorkbookSheet& sheet = book.sheets.value(0);
+
+    QStringList seen;
+    for (int col = 1; col <= qMax(cols, lastTitle) + 1; ++col) {
+        const QString title = sheet.text(1, col);
+        if (titles.contains(col))
+            QCOMPARE(title, titles.value(col));
+        QCOMPARE(title.isEmpty(), col > lastTitle);
+        QVERIFY2(title.isEmpty() || !seen.contains(title), qPrintable(title));
+        seen << title;
+    }
+    // The three stations below, each cell as the grid shows it.
+    QCOMPARE(sheet.rows(), (QList<int>{1, 2, 3, 4}));
+    int setGroups = 0;
+    for (int row = 1; row < grid.Rows(); ++row)
+        for (int col = 0; col <= cols; ++col) {
+            const QString shown = col < cols ? grid.TextMatrix(row, col).trimmed() : QString();
+            QCOMPARE(sheet.text(row + 1, col + 1), shown);
+            if (cols == 81 && shown == QStringLiteral("X"))
+                ++setGroups;
+        }
+    if (cols == 81) {
+        // Groups 0 and 79 of 201; 79 is hidden on this kind.
+        QCOMPARE(grid.ColWidth(80), 0);
+        QCOMPARE(setGroups, 2);
+    }
 }
 
 void WorkbookExportTest::cellTexts()
