@@ -122,16 +122,16 @@ void SheetWindow::uploadAfterSave(bool edited, const QList<TableOnLine>& tables)
     const QString name = u'"' + sheetTitle() + u'"';
     if (mmc == 811 || mmc == 812) {
         wait.HideWaitMessage();
-        if (!m_context.ui.messages().askYesNo(GetLangText(state, kDropsLinkQuestion).arg(name),
-                                              GetLangText(state, kOffLineTitle))) {
+        const bool send = m_context.ui.messages().askYesNo(
+            GetLangText(state, kDropsLinkQuestion).arg(name), GetLangText(state, kOffLineTitle));
+        if (!send)
             m_context.ui.showStatus(GetLangText(state, kNotSentText).arg(name) + u' ' +
                                     GetLangText(state, kKeptOnSheetText));
+        // The link may have gone while the question was up.
+        if (!send || m_unloaded || !state.gOnLine) {
             keepIfTheLinkWent();
             return;
         }
-        // The link may have gone while the question was up.
-        if (m_unloaded || !state.gOnLine)
-            return;
     }
     bool sentAny = false;
     for (qsizetype i = 0; i < changed.size(); ++i) {

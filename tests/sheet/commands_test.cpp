@@ -115,6 +115,8 @@ private slots:
     void save_data();
     void save();
     void sheetThatDropsTheLinkCanBeKeptBack();
+    void linkGoneWhileTheDropQuestionIsUpKeepsTheChange_data();
+    void linkGoneWhileTheDropQuestionIsUpKeepsTheChange();
     void aFailedUploadLeavesTheSheetUnsent();
     void saveSaysWhatItDid_data();
     void saveSaysWhatItDid();
@@ -253,6 +255,36 @@ void CommandsTest::sheetThatDropsTheLinkCanBeKeptBack()
     QVERIFY(s.state.gOnLine);
     QVERIFY(!s.edit().gSheetSent);
     QCOMPARE(s.ui.statuses.value(s.ui.statuses.size() - 1), text(9435) + u' ' + text(9440));
+}
+
+void CommandsTest::linkGoneWhileTheDropQuestionIsUpKeepsTheChange_data()
+{
+    QTest::addColumn<bool>("send");
+    QTest::newRow("answered Yes") << true;
+    QTest::newRow("answered No") << false;
+}
+
+// The link goes while 812's question is up, closing the sheet: whatever the
+// answer, nothing is sent, and the change is kept as for a link that closed
+// during the sending.
+void CommandsTest::linkGoneWhileTheDropQuestionIsUpKeepsTheChange()
+{
+    QFETCH(bool, send);
+    Sheet& s = m_sheet(812, 5, 4, uploadRows());
+    s.state.gOnLine = true;
+    s.edit().gSheetChanged = true;
+    s.ui.scripted.modal = true;
+    s.ui.scripted.upUntil = [&s] {
+        s.state.gOnLine = false;
+        return true;
+    };
+    s.ui.scripted.answers.enqueue(send ? Answer::Yes : Answer::No);
+
+    s.run(Button::Save);
+
+    QCOMPARE(s.messages(), (QStringList{text(9700), text(9702)}));
+    QCOMPARE(s.take(), QStringList{QStringLiteral("save 812 0 0")});
+    QVERIFY(!s.edit().gSheetSent);
 }
 
 void CommandsTest::aFailedUploadLeavesTheSheetUnsent()
