@@ -499,6 +499,11 @@ void MainWindow::languageCommand(int index)
         return;
     if (!m_messages.askYesNo(GetLangText(m_state, 9195)))
         return;
+    // The program ends: the sheets' unsaved edits are offered for saving
+    // first, as Exit offers them, and a save that fails keeps the program
+    // and its language.
+    if (!leaveTheFile())
+        return;
     m_state.gUseLang = quint8(index);
     Settings::write(m_store, Settings::kFormDef, QStringLiteral("USE_LANG"),
                     QString::number(index));

@@ -146,6 +146,8 @@ void MainWindowTest::runCommand(const QString& command)
         m_window->linkCommand(index);
     else if (verb == u"option")
         m_window->optionCommand(index);
+    else if (verb == u"language")
+        m_window->languageCommand(index);
     else if (verb == u"card")
         m_window->cardCommand(index);
     else if (verb == u"window")
@@ -792,6 +794,13 @@ void MainWindowTest::aSheetThatCouldNotBeSavedStopsTheClosing()
     m_window->linkCommand(0);
     m_window->optionCommand(0);
     QVERIFY(m_services->take().isEmpty());
+    // Another language ends the program: the failed save keeps it, and the
+    // language in use.
+    m_messages->answers.enqueue(UserMessages::Answer::Yes);
+    m_window->languageCommand(5);
+    QCOMPARE(m_state->gUseLang, quint8(0));
+    QVERIFY(!m_store->GetRegistryValue(Settings::sectionKey(Settings::kFormDef),
+                                       QStringLiteral("USE_LANG")));
     m_messages->answers.enqueue(UserMessages::Answer::Yes);
     QVERIFY(!m_window->close());
     QCOMPARE(m_window->workspace()->subWindowList().size(), 1);
@@ -815,6 +824,7 @@ void MainWindowTest::windowsOnTheFileCloseWithIt_data()
     QTest::newRow("Import") << "option 0" << 1;
     QTest::newRow("Conversion") << "option 2" << 1;
     QTest::newRow("the program ends") << "end" << 1;
+    QTest::newRow("another language") << "language 5" << 1;
     // Going off-line by itself, or a failed opening: the file goes, and the
     // window with it.
     QTest::newRow("the state changes by itself") << "state" << 0;
@@ -836,6 +846,9 @@ void MainWindowTest::windowsOnTheFileCloseWithIt()
     if (command == u"end") {
         m_messages->answers.enqueue(UserMessages::Answer::Yes);
         QVERIFY(m_window->close());
+    } else if (command.startsWith(u"language")) {
+        m_messages->answers.enqueue(UserMessages::Answer::Yes);
+        runCommand(command);
     } else if (command == u"state") {
         m_window->SetUiState(UiState::Closed);
     } else if (command == u"dialogs") {
