@@ -388,7 +388,7 @@ private:
         int caret = 0;
         int selectionStart = 0;
         int selectionLength = 0;
-        /// What has been typed into a drop-down list since the last pause.
+        /// What has been typed into a drop-down list since the edit began.
         QString search;
         bool secret = false;
     };

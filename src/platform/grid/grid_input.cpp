@@ -1,7 +1,6 @@
 #include "platform/grid/grid_input.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -9,12 +8,6 @@ namespace {
 
 constexpr int kNotch = 120;
 constexpr int kImeKey = 229;
-
-qint64 steadyMilliseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // The entry a search text picks: one equal to it when `exactFirst`, else
 // the first that begins with it, looking from `from` round the list.
@@ -34,7 +27,7 @@ std::optional<qsizetype> findEntry(const QStringList& items, const QString& sear
 
 } // namespace
 
-GridInput::GridInput(Grid& grid) : m_grid(grid), m_clock(steadyMilliseconds) {}
+GridInput::GridInput(Grid& grid) : m_grid(grid) {}
 
 // --- mouse ------------------------------------------------------------------
 
@@ -233,9 +226,6 @@ void GridInput::typeText(const QString& text)
 
 void GridInput::typeChar(QChar ch)
 {
-    const qint64 now = m_clock();
-    if (now - std::exchange(m_lastTypedAt, now) >= m_searchPause)
-        m_grid.m_editor.search.clear();
     int keyCode = 0;
     int shift = 0;
     keyOfChar(ch, keyCode, shift);
@@ -300,10 +290,16 @@ void GridInput::insertIntoEditor(int key)
         return;
     }
     if (editor.kind == GridEditor::DropDown) {
-        // A drop-down list takes no text: Backspace takes back a search key.
-        if (key == GridKey::Back)
+        // A drop-down list takes no text: Backspace takes back a search key
+        // and shows what the keys left pick, or, with none left, the entry
+        // the edit began with.
+        if (key == GridKey::Back) {
             editor.search.chop(1);
-        else
+            const auto found = findEntry(editor.items, editor.search, 0, true);
+            editor.text = editor.search.isEmpty() ? editor.before
+                          : found                 ? editor.items.at(*found)
+                                                  : editor.search;
+        } else
             searchList(QString(QChar(char16_t(key))));
         editor.replaceOnType = false;
         g.notify();

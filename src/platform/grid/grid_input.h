@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QChar>
 #include <QString>
 
@@ -22,26 +20,18 @@
 ///   open editor through KeyPressEdit, or, when no editor is open, opening
 ///   one first if Editable allows it at that moment.
 /// - Escape closes the editor without AfterEdit; the cell keeps its text.
-/// - Characters typed into a drop-down list build one search text, as a list
-///   control does (KeyPressEdit sees only Enter and Backspace there, which
-///   takes back the last key), and a pause between keys starts a new one: an entry equal
-///   to the text is chosen, else the first that begins with it; a single
-///   character that the entry shown begins with steps on to the next entry
-///   that does. A text no entry begins with leaves the entry shown.
+/// - Characters typed into a drop-down list build one search text from the
+///   edit's start, whatever the pace of the keys (KeyPressEdit sees only
+///   Enter and Backspace there, which takes back the last key): an entry
+///   equal to the text is chosen, else the first that begins with it; a
+///   first character that the entry shown begins with steps on to the next
+///   entry that does. A text no entry begins with stands as typed, for the
+///   sheet to refuse: a pause never starts another search, which would
+///   choose another entry than the one typed.
 class GridInput
 {
 public:
-    /// Milliseconds of a steady clock.
-    using Clock = std::function<qint64()>;
-    static constexpr int kDefaultSearchPause = 1000;
-
     explicit GridInput(Grid& grid);
-
-    /// Tests drive the search pause with a clock of their own.
-    void setClock(Clock clock) { m_clock = std::move(clock); }
-    /// The pause, in milliseconds, after which typing into a drop-down list
-    /// starts a new search.
-    void setSearchPause(int milliseconds) { m_searchPause = milliseconds; }
 
     void mouseDown(int row, int col, int button = 1, int shift = 0);
     /// Mouse moved with the button held: extends the selection.
@@ -89,9 +79,6 @@ private:
 
     Grid& m_grid;
     int m_wheelRemainder = 0;
-    Clock m_clock;
-    int m_searchPause = kDefaultSearchPause;
-    qint64 m_lastTypedAt = 0;
     /// The cell the mouse went down on, whose check box the release toggles.
     int m_pressRow = -1;
     int m_pressCol = -1;

@@ -22,8 +22,6 @@ void GridView::setUpEditors()
     m_editableList->setEditable(true);
     m_editableList->setInsertPolicy(QComboBox::NoInsert);
     m_editableList->setCompleter(nullptr); // completion would change the text behind the grid
-    // Typing into a drop-down list searches it as the platform's lists do.
-    m_input.setSearchPause(QApplication::keyboardInputInterval());
     for (QWidget* editor :
          std::initializer_list<QWidget*>{m_textEditor, m_dropDown, m_editableList}) {
         editor->hide();
@@ -215,8 +213,14 @@ void GridView::typeIntoEditor(int keyAscii)
     const int key = m_input.filterEditorKey(keyAscii);
     // KeyPressEdit may have dropped the key, or closed or moved the editor.
     if (key == 0 || key == GridKey::Enter || !m_grid.isEditing() ||
-        generation != m_editorGeneration || m_activeEditor == m_dropDown)
+        generation != m_editorGeneration)
         return;
+    // A drop-down list takes Backspace back from its search.
+    if (m_activeEditor == m_dropDown) {
+        if (key == GridKey::Back)
+            m_input.insertIntoEditor(key);
+        return;
+    }
     // A masked editor shows what the model's mask makes of the key.
     if (masked) {
         m_input.insertIntoEditor(key);

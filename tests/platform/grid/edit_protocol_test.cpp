@@ -24,11 +24,9 @@ struct Harness
     QStringList log;
     bool editableCells = true;
     QChar droppedKey;
-    qint64 now = 0; // the test's clock, in milliseconds
 
     Harness()
     {
-        input.setClock([this] { return now; });
         grid.setRows(5);
         grid.setCols(4);
         grid.setFixedRows(1);
@@ -83,8 +81,7 @@ struct Harness
     }
 
     // Script words: "click r c", "dbl r c", "type text", "key code",
-    // "enter", "escape", "pick i", "row r" (code sets Row), "select r c",
-    // "wait ms" (the clock moves on).
+    // "enter", "escape", "pick i", "row r" (code sets Row), "select r c".
     void run(const QString& script)
     {
         for (const QString& step : script.split(u';', Qt::SkipEmptyParts)) {
@@ -108,8 +105,6 @@ struct Harness
                 grid.setRow(w.at(1).toInt());
             else if (verb == u"select")
                 grid.Select(w.at(1).toInt(), w.at(2).toInt());
-            else if (verb == u"wait")
-                now += w.at(1).toInt();
             else
                 qFatal("unknown script word %s", qPrintable(verb));
         }
@@ -319,7 +314,7 @@ void EditProtocolTest::listEditorsFollowComboList()
 
 void EditProtocolTest::typingSearchesADropDownList_data()
 {
-    const QString stations = QStringLiteral("1234|2010|201|202|203|210|301");
+    const QString stations = QStringLiteral("1234|2010|201|202|203|210|212|301");
     QStringList numbers;
     for (int n = 0; n <= 16; ++n)
         numbers << QString::number(n);
@@ -336,17 +331,17 @@ void EditProtocolTest::typingSearchesADropDownList_data()
         << stations << "1234"
         << "type 201;enter"
         << "201" << QStringList{"201"};
-    QTest::newRow("keys within the pause go on searching")
-        << stations << "1234"
-        << "type 2;wait 999;type 1;wait 999;type 0;enter"
-        << "210" << QStringList{"210"};
-    QTest::newRow("a pause starts a new search") << stations << "1234"
-                                                 << "type 2;wait 1000;type 3;enter"
-                                                 << "301" << QStringList{"3"};
-    QTest::newRow("the same key after a pause steps on")
-        << stations << "1234"
-        << "type 2;wait 1000;type 2;wait 1000;type 2;enter"
-        << "202" << QStringList{"2"};
+    // Keys one by one, as slowly as a technician types them: one search
+    // from the edit's start, never another entry than the one typed.
+    QTest::newRow("keys one by one are one search") << stations << "1234"
+                                                    << "type 2;type 1;type 2;enter"
+                                                    << "212" << QStringList{"212"};
+    QTest::newRow("a key after others searches on, not anew") << stations << "1234"
+                                                              << "type 2;type 3;enter"
+                                                              << "23" << QStringList{"23"};
+    QTest::newRow("the first key steps on from the entry shown") << stations << "201"
+                                                                 << "type 2;enter"
+                                                                 << "202" << QStringList{"2"};
     QTest::newRow("a text no entry begins with stands as typed, never another entry")
         << stations << "1234"
         << "type 29;enter"
@@ -364,10 +359,9 @@ void EditProtocolTest::typingSearchesADropDownList_data()
     QTest::newRow("a number of two digits") << numbers.join(u'|') << "5"
                                             << "type 16;enter"
                                             << "16" << QStringList{"16"};
-    QTest::newRow("one digit again steps to the next number that begins with it")
-        << numbers.join(u'|') << "5"
-        << "type 1;wait 1000;type 1;enter"
-        << "10" << QStringList{"1"};
+    QTest::newRow("one digit again is a number of two") << numbers.join(u'|') << "5"
+                                                        << "type 1;type 1;enter"
+                                                        << "11" << QStringList{"11"};
 }
 
 void EditProtocolTest::typingSearchesADropDownList()

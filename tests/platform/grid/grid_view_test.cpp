@@ -798,8 +798,6 @@ void GridViewTest::dropDownEditor()
     grid.setComboList(QStringLiteral("apple|banana|cherry"));
     grid.setTextMatrix(1, 1, QStringLiteral("banana"));
     auto view = showView(grid);
-    qint64 now = 0;
-    view->input().setClock([&now] { return now; });
     EventLog log(grid);
     grid.EditCell();
     auto* combo = qobject_cast<QComboBox*>(view->editorWidget());
@@ -816,12 +814,19 @@ void GridViewTest::dropDownEditor()
     QCOMPARE(grid.EditText(), QStringLiteral("apple"));
     QCOMPARE(combo->currentIndex(), 0);
     QVERIFY(grid.isEditing());
-    // Keys typed without a pause search together; after the platform's
-    // pause a new search starts.
-    now += QApplication::keyboardInputInterval();
+    // Every key typed since the edit began searches together, whatever the
+    // pace; Backspace takes one back.
+    QTest::keyClicks(combo, QStringLiteral("b"));
+    QCOMPARE(grid.EditText(), QStringLiteral("ab"));
+    QCOMPARE(combo->currentIndex(), -1);
+    QTest::keyClick(combo, Qt::Key_Backspace);
+    QCOMPARE(grid.EditText(), QStringLiteral("apple"));
+    QCOMPARE(combo->currentIndex(), 0);
+    QTest::keyClick(combo, Qt::Key_Backspace);
     QTest::keyClicks(combo, QStringLiteral("ba"));
     QCOMPARE(combo->currentText(), QStringLiteral("banana"));
-    now += QApplication::keyboardInputInterval();
+    QTest::keyClick(combo, Qt::Key_Backspace);
+    QTest::keyClick(combo, Qt::Key_Backspace);
     QTest::keyClicks(combo, QStringLiteral("c"));
     QCOMPARE(combo->currentText(), QStringLiteral("cherry"));
     QCOMPARE(grid.EditText(), combo->currentText());
