@@ -364,6 +364,20 @@ std::optional<TableRule> tableRule(SheetContext& context, int mmc, int row, int 
     return TableRule{rule->kindAt(place), known ? std::optional<int>(limit) : std::nullopt};
 }
 
+// The bytes of the longest word a list cell's open editor offers; none for
+// a cell without a list.
+std::optional<int> longestListWord(const SheetContext& context, int row, int col)
+{
+    const Grid& grid = context.form.grdForm;
+    if (!grid.isEditing() || grid.editRow() != row || grid.editCol() != col ||
+        grid.editorKind() == GridEditor::Text)
+        return std::nullopt;
+    int longest = 0;
+    for (const QString& word : grid.editorItems())
+        longest = std::max(longest, lengthBeforeKey(context, word.section(u'\t', 0, 0), 0));
+    return longest > 0 ? std::optional<int>(longest) : std::nullopt;
+}
+
 } // namespace
 
 void grdForm_KeyPressEdit(SheetContext& context, int row, int col, const QString& editText,
@@ -396,8 +410,12 @@ void FilterKeyPressEdit(SheetContext& context, int mmc, int row, int col, const 
 {
     const std::optional<TableRule> rule = tableRule(context, mmc, row, col);
     const int n = lengthBeforeKey(context, editText, keyAscii);
-    // A place without a byte limit cannot be filled safely: it takes nothing.
-    if (!rule || !rule->limit || n >= *rule->limit) {
+    // A list cell takes its longest word, whatever the place's byte limit
+    // (a limit for a number typed beside the words). Elsewhere a place
+    // without a limit cannot be filled safely, and takes nothing.
+    const std::optional<int> limit =
+        !rule ? std::nullopt : std::max(rule->limit, longestListWord(context, row, col));
+    if (!limit || n >= *limit) {
         keyAscii = 0;
         return;
     }

@@ -82,6 +82,8 @@ class KeyFilterTest : public QObject
 private slots:
     void kindsOfTheTable_data();
     void kindsOfTheTable();
+    void listCellsTakeTheirWords_data();
+    void listCellsTakeTheirWords();
     void rowsOfTheTable_data();
     void rowsOfTheTable();
     void sheetRules_data();
@@ -224,6 +226,53 @@ void KeyFilterTest::kindsOfTheTable()
     int direct = typed;
     FilterKeyPressEdit(*sheet.context, mmc, row, col, editText, direct);
     QCOMPARE(direct, passes ? typed : 0);
+}
+
+void KeyFilterTest::listCellsTakeTheirWords_data()
+{
+    QTest::addColumn<QString>("list"); // the cell's list; none for a text cell
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("editText");
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<bool>("passes");
+
+    const QString words = QStringLiteral("OFF|ON|RINGBACK");
+    QTest::newRow("no limit: a word's letter") << words << kNull << "RING" << QChar(u'B') << true;
+    QTest::newRow("no limit: past the longest word")
+        << words << kNull << "RINGBACK" << QChar(u'X') << false;
+    QTest::newRow("a list typed beside: a word")
+        << "|OFF|ON" << kNull << "O" << QChar(u'F') << true;
+    QTest::newRow("a limit below the longest word")
+        << "DISABLE|ENABLE" << 3 << "ENA" << QChar(u'B') << true;
+    QTest::newRow("a limit above the longest word")
+        << "|OFF|ON" << 5 << "1234" << QChar(u'5') << true;
+    QTest::newRow("no limit, no list: nothing") << QString() << kNull << "" << QChar(u'a') << false;
+}
+
+// A list cell without a byte limit of its own, or with one shorter than its
+// words, takes its longest word typed key by key.
+void KeyFilterTest::listCellsTakeTheirWords()
+{
+    QFETCH(QString, list);
+    QFETCH(int, limit);
+    QFETCH(QString, editText);
+    QFETCH(QChar, key);
+    QFETCH(bool, passes);
+
+    const int col = 3;
+    const int row = 2;
+    KeySheet& sheet = m_sheet(columnRow(410, col, u'1', limit));
+    sheet.show(410);
+    Grid& grid = sheet.form.grdForm;
+    grid.setEditable(GridEditable::KbdMouse);
+    grid.Select(row, col);
+    grid.setComboList(list);
+    grid.EditCell();
+    QVERIFY(grid.isEditing());
+
+    const int typed = key.unicode();
+    QCOMPARE(sheet.press(row, col, editText, typed), passes ? typed : 0);
+    grid.setComboList(QString());
 }
 
 void KeyFilterTest::rowsOfTheTable_data()
