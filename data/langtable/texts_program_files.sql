@@ -48,7 +48,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2155, 'The program file 
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2156, 'Program File Upload');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2159, 'The program file has been uploaded.');
 -- The title of the information boxes of the upload and of the workbook import.
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2160, 'Information');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2160, 'Result');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2169, 'This program file is not for a KELT500 system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9171, 'This program file is not for a KELT100 system.');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9172, 'The system is writing the file');

@@ -29,7 +29,7 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (9186, 'Duplicate Column'
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (9187, 'Excel Files');
 
 -- The import's prompt, asked before an entry's stored value is replaced.
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (296, 'Already stored for');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (296, 'Already stored:');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (292, 'Overwrite it?');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (293, 'All');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2185, 'Yes');
@@ -61,5 +61,8 @@ INSERT INTO "lang_table" ("lang_id", "english") VALUES (2240, 'only 0 to 9, * an
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2241, 'no port of that number may be a destination here');
 INSERT INTO "lang_table" ("lang_id", "english") VALUES (2242, 'the code is too short');
 -- A list import asks once whether the workbook replaces the stored list.
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2193, 'the list of MMC %1 for tenant %2 (%3 entries). Yes replaces the whole list; No merges the rows into it.');
-INSERT INTO "lang_table" ("lang_id", "english") VALUES (2194, 'the list of MMC %1 (%2 entries). Yes replaces the whole list; No merges the rows into it.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2193, 'MMC %1 holds a list of %3 for tenant %2. Yes replaces the whole list; No merges the rows into it.');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (2194, 'MMC %1 holds a list of %2. Yes replaces the whole list; No merges the rows into it.');
+-- How many entries a list holds, in the question above.
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9780, '1 entry');
+INSERT INTO "lang_table" ("lang_id", "english") VALUES (9781, '%1 entries');

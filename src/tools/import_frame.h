@@ -170,6 +170,8 @@ inline constexpr int kCellUnfit = 2189;
 /// The question before a list import replaces or merges a stored list.
 inline constexpr int kReplaceTenantList = 2193;
 inline constexpr int kReplaceList = 2194;
+inline constexpr int kOneEntry = 9780;
+inline constexpr int kEntries = 9781;
 /// The note of a row not stored whole, and its reasons.
 inline constexpr int kRowNote = 2234;
 inline constexpr int kSkipped = 2195;

@@ -101,12 +101,15 @@ Result<std::optional<dao::Recordset>> openListForImport(ImportRun& run, std::opt
     list->moveFirst();
     if (!list->isEOF()) {
         // Tenants are shown as the dialog's options name them, from 1.
+        const int count = list->recordCount();
+        const QString entries = count == 1 ? GetLangText(run.state(), kOneEntry)
+                                           : GetLangText(run.state(), kEntries).arg(count);
         const QString question =
             tenant ? GetLangText(run.state(), kReplaceTenantList)
                          .arg(run.mmc())
                          .arg(*tenant + 1)
-                         .arg(list->recordCount())
-                   : GetLangText(run.state(), kReplaceList).arg(run.mmc()).arg(list->recordCount());
+                         .arg(entries)
+                   : GetLangText(run.state(), kReplaceList).arg(run.mmc()).arg(entries);
         const bool replace = run.askYesNo(question);
         if (run.abandoned())
             return std::optional<dao::Recordset>();

@@ -184,9 +184,9 @@ void DidImportTest::writesList()
     QVERIFY_RESULT(done);
     QCOMPARE(done->end, ImportEnd::Committed);
     QCOMPARE(list(files.state.gWorkDb), expected);
-    // Both tenants hold one entry.
+    // Both tenants hold one entry, said as one.
     QCOMPARE(prompt.asked,
-             QStringList{QStringLiteral("MMC 714 tenant %1, 1 entries").arg(in.tenantIndex + 1)});
+             QStringList{QStringLiteral("MMC 714 tenant %1, 1 entry").arg(in.tenantIndex + 1)});
 }
 
 void DidImportTest::refusesWithoutWriting_data()

@@ -117,9 +117,10 @@ struct ImportFiles
         state.gLangTexts.insert(kListTooLong, 0, QStringLiteral("MMC %1 holds %2, not %3"));
         state.gLangTexts.insert(kNoUsableRow, 0, QStringLiteral("no usable row"));
         state.gLangTexts.insert(kCellUnfit, 0, QStringLiteral("%1|%2|%3|%4|%5"));
-        state.gLangTexts.insert(kReplaceTenantList, 0,
-                                QStringLiteral("MMC %1 tenant %2, %3 entries"));
-        state.gLangTexts.insert(kReplaceList, 0, QStringLiteral("MMC %1, %2 entries"));
+        state.gLangTexts.insert(kReplaceTenantList, 0, QStringLiteral("MMC %1 tenant %2, %3"));
+        state.gLangTexts.insert(kReplaceList, 0, QStringLiteral("MMC %1, %2"));
+        state.gLangTexts.insert(kOneEntry, 0, QStringLiteral("1 entry"));
+        state.gLangTexts.insert(kEntries, 0, QStringLiteral("%1 entries"));
         // A note reads row|cell|title|text|what|why.
         state.gLangTexts.insert(kRowNote, 0, QStringLiteral("%1|%2|%3|%4|%5|%6"));
         const std::pair<int, const char*> words[]{{kSkipped, "skipped"},
