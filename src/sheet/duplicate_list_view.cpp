@@ -29,9 +29,10 @@ DuplicateListView::DuplicateListView(DuplicateList& model, const AppState& state
     setCaptionTag(question, DuplicateList::kQuestionText);
     setCaptionTag(m_cmdSave, DuplicateList::kOverWriteText);
     setCaptionTag(m_cmdCancel, DuplicateList::kCancelText);
-    // Enter must not overwrite numbers by default.
+    // Enter takes Cancel, the default: it must not overwrite numbers.
     m_cmdSave->setAutoDefault(false);
     m_cmdCancel->setAutoDefault(false);
+    m_cmdCancel->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

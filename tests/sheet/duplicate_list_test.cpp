@@ -190,7 +190,8 @@ void DuplicateListTest::windowAnswers_data()
     QTest::newRow("Cancel button") << "cancel" << QStringList{"201", "21", "2"} << false;
     QTest::newRow("title bar close") << "close" << QStringList{"201", "21", "2"} << false;
     QTest::newRow("Escape") << "escape" << QStringList{"201", "21", "2"} << false;
-    QTest::newRow("Enter does not overwrite") << "enter" << QStringList{"201", "21", "2"} << true;
+    QTest::newRow("Enter takes Cancel, the default")
+        << "enter" << QStringList{"201", "21", "2"} << false;
 }
 
 void DuplicateListTest::windowAnswers()
@@ -220,7 +221,7 @@ void DuplicateListTest::windowAnswers()
         QTest::keyClick(view.list(), Qt::Key_Escape); // the list has the focus
     else
         QTest::keyClick(view.list(), Qt::Key_Return);
-    QCOMPARE(view.isVisible(), how == "enter");
+    QVERIFY(!view.isVisible());
     QCOMPARE(plan.numbers(1), tenant1);
     QCOMPARE(plan.form.edit.gEditValid, accepted);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -347,6 +348,20 @@ void GridView::keyPressEvent(QKeyEvent* event)
         placeMaskCaret();
         return;
     }
+    // Alt+Down or Alt+Up on a list cell opens its editor with the list
+    // dropped down, as on a list cell whose editor is open. The cell's
+    // list is known once its edit begins (the sheet decides it there): a
+    // cell that turns out to take text is left as it was.
+    const bool listKey = (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
+                         (event->modifiers() & Qt::AltModifier);
+    if (listKey && !m_grid.isEditing() && m_grid.Editable() == GridEditable::KbdMouse) {
+        m_grid.EditCell();
+        if (auto* list = qobject_cast<QComboBox*>(m_activeEditor))
+            list->showPopup();
+        else if (m_grid.isEditing())
+            m_grid.cancelEdit();
+        return;
+    }
     const int code = gridKeyCode(*event);
     if (code == 0) {
         event->ignore();
@@ -355,7 +370,10 @@ void GridView::keyPressEvent(QKeyEvent* event)
     const bool editing = m_grid.isEditing();
     m_input.keyDown(code, gridShift(event->modifiers()));
     // Escape with no edit to cancel is the window's: a dialog closes on it.
-    if (code == GridKey::Escape && !editing)
+    // So is Enter in a grid that takes no edit: a dialog takes its default
+    // button.
+    if ((code == GridKey::Escape && !editing) ||
+        (code == GridKey::Enter && !editing && m_grid.Editable() == GridEditable::None))
         event->ignore();
 }
 

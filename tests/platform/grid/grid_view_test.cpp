@@ -185,6 +185,8 @@ private slots:
     void editorKeysEndOrMoveTheEdit();
     void editorClosedByTheModelDisappears();
     void dropDownEditor();
+    void altDownOnAListCell_data();
+    void altDownOnAListCell();
     void focusLeavingTheEditor_data();
     void focusLeavingTheEditor();
     void editableListEditor();
@@ -788,6 +790,42 @@ void GridViewTest::editorClosedByTheModelDisappears()
     QCOMPARE(view->editorWidget(), editor);
     QCOMPARE(qobject_cast<QLineEdit*>(editor)->text(), QStringLiteral("4,1"));
     QCOMPARE(editor->geometry(), view->cellRect(4, 1).adjusted(0, 0, -1, -1));
+}
+
+void GridViewTest::altDownOnAListCell_data()
+{
+    QTest::addColumn<QString>("comboList");
+    QTest::addColumn<bool>("dropsDown");
+    QTest::newRow("a drop-down list") << "apple|banana|cherry" << true;
+    QTest::newRow("a list typed beside") << "|1|2|3" << true;
+    QTest::newRow("no list") << "" << false;
+}
+
+// Alt+Down on a selected list cell opens its editor with the list dropped
+// down, without a click first.
+void GridViewTest::altDownOnAListCell()
+{
+    QFETCH(QString, comboList);
+    QFETCH(bool, dropsDown);
+    Grid grid;
+    fillGrid(grid, 6, 4, 1, 1);
+    grid.setEditable(GridEditable::KbdMouse);
+    // The list is decided as the edit begins, as the sheets decide it.
+    grid.events().beforeEdit = [&grid, comboList](int, int, bool&) {
+        grid.setComboList(comboList);
+    };
+    grid.Select(2, 1);
+    auto view = showView(grid);
+    view->setFocus();
+    QTest::keyClick(view.get(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(grid.isEditing(), dropsDown);
+    QCOMPARE(grid.Row(), 2); // the selection stays
+    auto* combo = qobject_cast<QComboBox*>(view->editorWidget());
+    QCOMPARE(combo != nullptr, dropsDown);
+    if (combo) {
+        QTRY_VERIFY(combo->view()->isVisible());
+        combo->hidePopup();
+    }
 }
 
 void GridViewTest::dropDownEditor()
