@@ -111,7 +111,7 @@ void DuplicateList::cmdSave_Click()
     for (int row = grdData.FixedRows(); row < grdData.Rows(); ++row) {
         const int port = wholeNumberOf(grdData.TextMatrix(row, kPortCol));
         if (port >= 0 && port < plan.size())
-            (plan[port].*number).clear();
+            plan[port].*number = QLatin1String(""); // empty, not Null, as the save stores it
     }
 }
 

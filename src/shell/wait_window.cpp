@@ -149,6 +149,9 @@ void WaitWindow::ShowWaitMessage(const QString& line1, const QString& line2)
     if (m_mainWindow)
         m_mainWindow->setEnabled(false);
     setProgress(0);
+    // A wait no one measures (a sheet being built) shows no empty bar: the
+    // bar shows once the wait moves it.
+    m_progress->hide();
     m_firstLine = QStringLiteral("  ") + line1;
     m_life.clear();
     m_lines[0]->setText(m_firstLine);
@@ -190,8 +193,11 @@ void WaitWindow::setProgressMax(double max)
 
 void WaitWindow::setProgress(double value)
 {
-    if (m_window)
-        m_progress->setValue(int(std::lround(std::clamp(value / m_max, 0.0, 1.0) * kBarScale)));
+    if (!m_window)
+        return;
+    m_progress->setValue(int(std::lround(std::clamp(value / m_max, 0.0, 1.0) * kBarScale)));
+    if (value > 0)
+        m_progress->show();
 }
 
 void WaitWindow::setFirstLine(const QString& line)

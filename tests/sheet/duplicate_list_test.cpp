@@ -170,6 +170,10 @@ void DuplicateListTest::overWriteClearsOnlyTheNamedTenant()
     list.cmdSave_Click();
     QCOMPARE(plan.numbers(1), (QStringList{"201", "21", "2"}));
     QCOMPARE(plan.numbers(2), (QStringList{"", "302", ""}));
+    // Cleared as every empty number is: an empty text, which the save
+    // stores as such, never Null.
+    QVERIFY(!plan.data.gPortArray[5].tenant2_no.isNull());
+    QVERIFY(!plan.data.gPortArray[7].tenant2_no.isNull());
 
     // A header naming neither tenant clears nothing.
     Plan other;

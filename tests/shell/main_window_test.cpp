@@ -64,6 +64,7 @@ private slots:
     void waitWindowStaysAwayDuringATransfer();
     void waitWindowCancelRaisesTheFlag();
     void waitWindowShowsTheLifeOfAWait();
+    void waitWindowShowsItsBarOnceAWaitMovesIt();
     void messagesRaisedUnderTheWaitWindowAreAboveIt();
     void fileOpenStateUpgradesAndReopensTheFile_data();
     void fileOpenStateUpgradesAndReopensTheFile();
@@ -313,6 +314,25 @@ void MainWindowTest::waitWindowShowsTheLifeOfAWait()
     wait.setLife(QStringLiteral("14 s left"));
     wait.ShowWaitMessage(QStringLiteral("Reading"), QString());
     QCOMPARE(wait.line(0)->text(), QStringLiteral("  Reading"));
+    wait.HideWaitMessage();
+}
+
+// A wait no one measures shows no empty bar.
+void MainWindowTest::waitWindowShowsItsBarOnceAWaitMovesIt()
+{
+    auto& wait = static_cast<WaitWindow&>(m_window->waitIndicator());
+    wait.ShowWaitMessage(QStringLiteral("Building the sheet"), QString());
+    auto* bar = wait.window()->findChild<QProgressBar*>(QStringLiteral("prgLoad"));
+    QVERIFY(bar);
+    QVERIFY(!bar->isVisible());
+    wait.setProgress(0);
+    QVERIFY(!bar->isVisible());
+    wait.setProgressMax(4);
+    wait.setProgress(1);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->value(), bar->maximum() / 4);
+    wait.ShowWaitMessage(QStringLiteral("Reading"), QString());
+    QVERIFY(!bar->isVisible());
     wait.HideWaitMessage();
 }
 
