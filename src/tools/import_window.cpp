@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/grid/grid_view.h"
+#include "platform/grid/grid_view_geometry.h"
 #include "platform/settings/program_paths.h"
 #include "platform/settings/registry_store.h"
 #include "shell/app_state.h"
@@ -334,6 +335,18 @@ void ImportWindow::showFileGrid()
     m_fileGrid.Select(0, 0, 0, cols - 1);
     m_fileGrid.setCellAlignment(GridAlign::CenterCenter);
     m_fileGrid.setFillStyle(0);
+    // Each column as wide as its widest cell: a number cut at its left
+    // edge would read as another.
+    const QFontMetrics metrics = m_fileView->fontMetrics();
+    const int padding = metrics.averageCharWidth() * 2;
+    for (int c = 0; c < cols; ++c) {
+        int widest = 0;
+        for (int r = 0; r < m_fileGrid.Rows(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(m_fileGrid.TextMatrix(r, c)));
+        m_fileGrid.setColWidth(
+            c, std::max(Grid::kDefaultColWidth,
+                        grid_geometry::toTwips(widest + padding, m_fileView->logicalDpiX())));
+    }
 }
 
 void ImportWindow::showMmc()

@@ -38,6 +38,7 @@ public:
 
     ImportForm& form() { return m_form; }
     Grid& fileGrid() { return m_fileGrid; }
+    GridView* fileView() const { return m_fileView; }
     Grid& fieldGrid() { return m_fieldGrid; }
     QComboBox* sheetList() const { return m_cboSheet; }
     QComboBox* mmcList() const { return m_cboMmc; }

@@ -9,6 +9,8 @@
 
 #include "import_scripts.h"
 #include "platform/grid/grid_input.h"
+#include "platform/grid/grid_view.h"
+#include "platform/grid/grid_view_geometry.h"
 #include "platform/settings/registry_store.h"
 #include "shell/settings.h"
 #include "support/shell_fakes.h"
@@ -80,6 +82,12 @@ void ImportWindowTest::importsTheRangeAndMapsColumns()
     QCOMPARE(file.TextMatrix(0, 1), QStringLiteral("2"));
     QCOMPARE(file.TextMatrix(1, 0), QStringLiteral("201"));
     QCOMPARE(file.TextMatrix(4, 1), QStringLiteral("Carol Christie"));
+    // Each column shows its widest cell whole.
+    for (int r = 0; r < file.Rows(); ++r)
+        for (int c = 0; c < file.Cols(); ++c)
+            QVERIFY2(w.fileView()->fontMetrics().horizontalAdvance(file.TextMatrix(r, c)) <
+                         grid_geometry::toPixels(file.ColWidth(c), w.fileView()->logicalDpiX()),
+                     qPrintable(file.TextMatrix(r, c)));
 
     // A column cell takes two digits; a letter is dropped.
     f.typeColumn(1, QStringLiteral("1x"));
