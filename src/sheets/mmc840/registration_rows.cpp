@@ -1,6 +1,7 @@
 #include "sheets/mmc840/registration_rows.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QSet>
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the port sheets 840 and 846 share: the display's frame, the address
-// and hardware-address cells both ways, and the print of the records in
-// port order, each port with a tenant-1 number as its heading and its
-// labelled values two a line.
+// and hardware-address cells both ways, which cells of a row a save writes,
+// and the print of the records and of the ports shown without one in port
+// order, each port with a tenant-1 number as its heading and its labelled
+// values two a line.
 
 #include <functional>
 
