@@ -1,8 +1,9 @@
 // 846: a row per IP station port of the tenant with three choices, three
 // small numbers (two of them shown counting from 1), the address, the
 // hardware address, three texts, a 32-bit number and the state. The save
-// updates or adds every row's record; the print lists the ports with a
-// tenant-1 number and shows the numbers as stored.
+// writes the cells changed since the display; the print lists the records
+// and the ports shown without one that have a tenant-1 number, and shows
+// the numbers as stored.
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -13,6 +14,7 @@
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc840/mmc840_cases.h"
 #include "sheets/mmc840/registration_rows.h"
@@ -110,19 +112,26 @@ QString numberText(const QVariantList* record, const Number& number, bool asShow
 void fillAddressRow(const AppState& state, storedvalue::ItemWords& words, Grid& grid, int row,
                     const QVariantList* record)
 {
+    // Each cell keeps the fields it was shown from, so that a save writes
+    // only what was changed.
+    auto show = [&](int col, const QString& text, int field, int count) {
+        shownfields::show(grid, row, col, text, record, field, count);
+    };
     for (const AddressChoice& choice : {kChoiceA, kChoiceB, kChoiceC})
-        grid.setTextMatrix(row, choice.col, shownChoice(words, record, choice));
+        show(choice.col, shownChoice(words, record, choice), choice.field, 1);
     for (const Number& number : kNumbers)
-        grid.setTextMatrix(row, number.col, numberText(record, number, true));
-    grid.setTextMatrix(row, kIpMacPortsAddressCol, addressOf(record, kIpMacPortsAddressField));
-    grid.setTextMatrix(row, kIpMacPortsHardwareCol, hardwareOf(record, kIpMacPortsHardwareField));
+        show(number.col, numberText(record, number, true), number.field, 1);
+    show(kIpMacPortsAddressCol, addressOf(record, kIpMacPortsAddressField), kIpMacPortsAddressField,
+         addresstexts::kOctets);
+    show(kIpMacPortsHardwareCol, hardwareOf(record, kIpMacPortsHardwareField),
+         kIpMacPortsHardwareField, addresstexts::kHardwareBytes);
     for (int i = 0; i < kTextCount; ++i)
-        grid.setTextMatrix(
-            row, kIpMacPortsFirstTextCol + i,
-            storedvalue::trimmedText(recordField(record, kIpMacPortsFirstTextField + i)));
-    grid.setTextMatrix(row, kIpMacPortsValueCol,
-                       record ? QString::number(valueOf(record)) : QString());
-    grid.setTextMatrix(row, kState.col, stateWord(state, words, recordField(record, kState.field)));
+        show(kIpMacPortsFirstTextCol + i,
+             storedvalue::trimmedText(recordField(record, kIpMacPortsFirstTextField + i)),
+             kIpMacPortsFirstTextField + i, 1);
+    show(kIpMacPortsValueCol, record ? QString::number(valueOf(record)) : QString(), kValueField,
+         kValueBytes);
+    show(kState.col, stateWord(state, words, recordField(record, kState.field)), kState.field, 1);
 }
 
 // The code of a choice cell among its own list's words: blank stores 0,
@@ -192,33 +201,42 @@ Result<void> saveIpMacPorts(SheetContext& context, int mmc, int, int)
     const Grid& grid = context.form.grdForm;
     return portsheet::savePortRows(
         context, mmc,
-        [&](const portsheet::TableFields& fields, int row, const QVariantList*,
+        [&](const portsheet::TableFields& fields, int row, const QVariantList* record,
             dao::FieldValues& values) -> Result<void> {
+            const RowWrites writes(grid, row, record);
             for (const AddressChoice& choice : {kChoiceA, kChoiceB, kChoiceC, kState}) {
+                if (!writes.wanted(choice.col))
+                    continue;
                 auto code = addressChoiceCode(context, mmc, row, choice);
                 if (!code)
                     return code.error();
                 fields.put(values, choice.field, *code);
             }
             for (const Number& number : kNumbers) {
+                if (!writes.wanted(number.col))
+                    continue;
                 auto code = numberCode(context, mmc, row, number);
                 if (!code)
                     return code.error();
                 fields.put(values, number.field, *code);
             }
-            if (auto put = putAddresses(context, mmc, row, kIpMacPortsAddresses, fields, values);
+            if (auto put =
+                    putAddresses(context, mmc, row, kIpMacPortsAddresses, writes, fields, values);
                 !put)
                 return put;
-            auto value = valueBytes(context, mmc, row);
-            if (!value)
-                return value.error();
-            for (int i = 0; i < value->size(); ++i)
-                fields.put(values, kValueField + i, value->at(i));
+            if (writes.wanted(kIpMacPortsValueCol)) {
+                auto value = valueBytes(context, mmc, row);
+                if (!value)
+                    return value.error();
+                for (int i = 0; i < value->size(); ++i)
+                    fields.put(values, kValueField + i, value->at(i));
+            }
             for (int i = 0; i < kTextCount; ++i)
-                fields.put(values, kIpMacPortsFirstTextField + i,
-                           storedvalue::textOrNull(
-                               state, grid.TextMatrix(row, kIpMacPortsFirstTextCol + i),
-                               kIpMacPortsTextBytes));
+                if (writes.wanted(kIpMacPortsFirstTextCol + i))
+                    fields.put(values, kIpMacPortsFirstTextField + i,
+                               storedvalue::textOrNull(
+                                   state, grid.TextMatrix(row, kIpMacPortsFirstTextCol + i),
+                                   kIpMacPortsTextBytes));
             return {};
         });
 }
@@ -229,30 +247,31 @@ Result<void> printIpMacPorts(PrintFileContext& context, int mmc)
     const AppState& state = context.state;
     storedvalue::ItemWords words(state, context.items);
     return printPortEntries(
-        context, mmc, kLabelWidth, [&](const QVariantList& record, const auto& add) {
+        context, mmc, kLabelWidth, [&](const QVariantList* record, const auto& add) {
             for (const int item : kPrinted) {
                 QString value;
                 if (item == kChoiceA.col || item == kChoiceB.col)
                     value =
-                        printedChoice(words, &record, item == kChoiceA.col ? kChoiceA : kChoiceB);
+                        printedChoice(words, record, item == kChoiceA.col ? kChoiceA : kChoiceB);
                 else if (item == kState.col) {
-                    const QVariant stored = recordField(&record, kState.field);
+                    const QVariant stored = recordField(record, kState.field);
                     value = storedvalue::isEmptyByte(stored)
                                 ? GetLangText(state, portsheet::kNoValueText)
                                 : words.text(kState.offset + stored.toInt());
                 } else if (item == kIpMacPortsAddressCol)
-                    value = addressOf(&record, kIpMacPortsAddressField);
+                    value = addressOf(record, kIpMacPortsAddressField);
                 else if (item == kIpMacPortsHardwareCol)
-                    value = hardwareOf(&record, kIpMacPortsHardwareField);
+                    value = hardwareOf(record, kIpMacPortsHardwareField);
                 else if (item == kIpMacPortsValueCol)
-                    value = QString::number(valueOf(&record));
+                    // A port without a record shows no number.
+                    value = record ? QString::number(valueOf(record)) : QString();
                 else if (item >= kIpMacPortsFirstTextCol)
                     value = storedvalue::trimmedText(recordField(
-                        &record, kIpMacPortsFirstTextField + item - kIpMacPortsFirstTextCol));
+                        record, kIpMacPortsFirstTextField + item - kIpMacPortsFirstTextCol));
                 else
                     for (const Number& number : kNumbers)
                         if (number.col == item)
-                            value = numberText(&record, number, false);
+                            value = numberText(record, number, false);
                 add(item, value);
             }
         });

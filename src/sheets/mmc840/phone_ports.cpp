@@ -1,9 +1,10 @@
 // 840: a row per IP station port of the tenant with its phone's address,
 // hardware address, two texts and three choices; from 2.06 on two more
 // choices, eight flags, two 16-bit numbers and the phone's version. The
-// save updates or adds every row's record and leaves the fields of 2.06 as
-// they are in a file of 2.05 or older; the print lists the ports with a
-// tenant-1 number, fields 1 to 15 only.
+// save writes the cells changed since the display and leaves the fields of
+// 2.06 as they are in a file of 2.05 or older; the print lists the records
+// and the ports shown without one that have a tenant-1 number, fields 1 to
+// 15 only.
 
 #include "platform/dao/recordset.h"
 #include "platform/grid/grid.h"
@@ -14,6 +15,7 @@
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
 #include "sheets/common/save_refusal.h"
+#include "sheets/common/shown_fields.h"
 #include "sheets/common/stored_values.h"
 #include "sheets/mmc840/mmc840_cases.h"
 #include "sheets/mmc840/registration_rows.h"
@@ -102,29 +104,36 @@ QString choiceWord(storedvalue::ItemWords& words, const QVariantList* record, co
 void fillRow(const AppState& state, storedvalue::ItemWords& words, Grid& grid, int row,
              const QVariantList* record)
 {
+    // Each cell keeps the fields it was shown from, so that a save writes
+    // only what was changed.
+    auto show = [&](int col, const QString& text, int field, int count) {
+        shownfields::show(grid, row, col, text, record, field, count);
+    };
     const bool newFields = hasNewFields(state) && grid.Cols() > kVersionCol;
-    grid.setTextMatrix(row, kPhonePortsAddressCol, addressOf(record, kPhonePortsAddressField));
-    grid.setTextMatrix(row, kPhonePortsHardwareCol, hardwareOf(record, kPhonePortsHardwareField));
+    show(kPhonePortsAddressCol, addressOf(record, kPhonePortsAddressField), kPhonePortsAddressField,
+         addresstexts::kOctets);
+    show(kPhonePortsHardwareCol, hardwareOf(record, kPhonePortsHardwareField),
+         kPhonePortsHardwareField, addresstexts::kHardwareBytes);
     for (int i = 0; i < 2; ++i)
-        grid.setTextMatrix(
-            row, kPhonePortsFirstTextCol + i,
-            storedvalue::trimmedText(recordField(record, kPhonePortsFirstTextField + i)));
+        show(kPhonePortsFirstTextCol + i,
+             storedvalue::trimmedText(recordField(record, kPhonePortsFirstTextField + i)),
+             kPhonePortsFirstTextField + i, 1);
     for (const Choice& choice : kChoices)
         if (choice.col <= kLastOldCol || newFields)
-            grid.setTextMatrix(row, choice.col, choiceWord(words, record, choice));
+            show(choice.col, choiceWord(words, record, choice), choice.field, 1);
     if (!newFields)
         return;
-    grid.setTextMatrix(row, kFlagsCol, addresstexts::bits(recordField(record, kFlagsField)));
+    show(kFlagsCol, addresstexts::bits(recordField(record, kFlagsField)), kFlagsField, 1);
     if (!record) {
-        grid.setTextMatrix(row, kFirstNumberCol, kFirstNumberDefault);
-        grid.setTextMatrix(row, kFirstNumberCol + 1, kSecondNumberDefault);
-        grid.setTextMatrix(row, kVersionCol, QString());
+        show(kFirstNumberCol, kFirstNumberDefault, kFirstNumberField, 2);
+        show(kFirstNumberCol + 1, kSecondNumberDefault, kFirstNumberField + 2, 2);
+        show(kVersionCol, QString(), kVersionField, 2);
         return;
     }
     for (int i = 0; i < 2; ++i)
-        grid.setTextMatrix(row, kFirstNumberCol + i,
-                           QString::number(wordOf(record, kFirstNumberField + 2 * i)));
-    grid.setTextMatrix(row, kVersionCol, versionText(record));
+        show(kFirstNumberCol + i, QString::number(wordOf(record, kFirstNumberField + 2 * i)),
+             kFirstNumberField + 2 * i, 2);
+    show(kVersionCol, versionText(record), kVersionField, 2);
 }
 
 // The code of a choice cell among its own list's words; a refusal for a
@@ -186,18 +195,21 @@ Result<void> savePhonePorts(SheetContext& context, int mmc, int, int)
     const bool newFields = hasNewFields(state) && grid.Cols() > kVersionCol;
     return portsheet::savePortRows(
         context, mmc,
-        [&](const portsheet::TableFields& fields, int row, const QVariantList*,
+        [&](const portsheet::TableFields& fields, int row, const QVariantList* record,
             dao::FieldValues& values) -> Result<void> {
-            if (auto put = putAddresses(context, mmc, row, kPhonePortsAddresses, fields, values);
+            const RowWrites writes(grid, row, record);
+            if (auto put =
+                    putAddresses(context, mmc, row, kPhonePortsAddresses, writes, fields, values);
                 !put)
                 return put;
             for (int i = 0; i < 2; ++i)
-                fields.put(values, kPhonePortsFirstTextField + i,
-                           storedvalue::textOrNull(
-                               state, grid.TextMatrix(row, kPhonePortsFirstTextCol + i),
-                               kPhonePortsTextBytes[i]));
+                if (writes.wanted(kPhonePortsFirstTextCol + i))
+                    fields.put(values, kPhonePortsFirstTextField + i,
+                               storedvalue::textOrNull(
+                                   state, grid.TextMatrix(row, kPhonePortsFirstTextCol + i),
+                                   kPhonePortsTextBytes[i]));
             for (const Choice& choice : kChoices) {
-                if (choice.col > kLastOldCol && !newFields)
+                if ((choice.col > kLastOldCol && !newFields) || !writes.wanted(choice.col))
                     continue;
                 auto code = choiceCode(context, mmc, row, choice);
                 if (!code)
@@ -206,21 +218,27 @@ Result<void> savePhonePorts(SheetContext& context, int mmc, int, int)
             }
             if (!newFields)
                 return {};
-            auto flags =
-                addresstexts::storedBits(state, portsheet::siteOf(context, mmc, row, kFlagsCol));
-            if (!flags)
-                return flags.error();
-            fields.put(values, kFlagsField, *flags);
+            if (writes.wanted(kFlagsCol)) {
+                auto flags = addresstexts::storedBits(
+                    state, portsheet::siteOf(context, mmc, row, kFlagsCol));
+                if (!flags)
+                    return flags.error();
+                fields.put(values, kFlagsField, *flags);
+            }
             for (int i = 0; i < 2; ++i) {
+                if (!writes.wanted(kFirstNumberCol + i))
+                    continue;
                 auto number = numberOf(context, mmc, row, kFirstNumberCol + i);
                 if (!number)
                     return number.error();
                 putWord(fields, values, kFirstNumberField + 2 * i, *number);
             }
-            auto version = versionOf(context, mmc, row);
-            if (!version)
-                return version.error();
-            putWord(fields, values, kVersionField, *version);
+            if (writes.wanted(kVersionCol)) {
+                auto version = versionOf(context, mmc, row);
+                if (!version)
+                    return version.error();
+                putWord(fields, values, kVersionField, *version);
+            }
             return {};
         });
 }
@@ -231,15 +249,15 @@ Result<void> printPhonePorts(PrintFileContext& context, int mmc)
     constexpr int kLabelWidth = 12;
     storedvalue::ItemWords words(context.state, context.items);
     return printPortEntries(
-        context, mmc, kLabelWidth, [&](const QVariantList& record, const auto& add) {
-            add(kPhonePortsAddressCol, addressOf(&record, kPhonePortsAddressField));
-            add(kPhonePortsHardwareCol, hardwareOf(&record, kPhonePortsHardwareField));
+        context, mmc, kLabelWidth, [&](const QVariantList* record, const auto& add) {
+            add(kPhonePortsAddressCol, addressOf(record, kPhonePortsAddressField));
+            add(kPhonePortsHardwareCol, hardwareOf(record, kPhonePortsHardwareField));
             for (int i = 0; i < 2; ++i)
                 add(kPhonePortsFirstTextCol + i,
-                    storedvalue::trimmedText(recordField(&record, kPhonePortsFirstTextField + i)));
+                    storedvalue::trimmedText(recordField(record, kPhonePortsFirstTextField + i)));
             for (const Choice& choice : kChoices)
                 if (choice.col <= kLastOldCol)
-                    add(choice.col, choiceWord(words, &record, choice));
+                    add(choice.col, choiceWord(words, record, choice));
         });
 }
 

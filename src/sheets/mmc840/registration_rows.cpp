@@ -1,7 +1,13 @@
 #include "sheets/mmc840/registration_rows.h"
 
+#include <algorithm>
+#include <optional>
+
+#include <QSet>
+
 #include "platform/dao/criteria.h"
 #include "platform/dao/recordset.h"
+#include "platform/grid/grid.h"
 #include "print/print_lines.h"
 #include "sheet/plan_index.h"
 #include "sheet/print_context.h"
@@ -9,6 +15,7 @@
 #include "sheets/common/address_texts.h"
 #include "sheets/common/port_records.h"
 #include "sheets/common/port_sheet_frame.h"
+#include "sheets/common/shown_port_prints.h"
 #include "sheets/common/stored_values.h"
 #include "shell/app_state.h"
 #include "shell/lookups.h"
@@ -43,20 +50,25 @@ QString hardwareOf(const QVariantList* record, int first)
 }
 
 Result<void> putAddresses(SheetContext& context, int mmc, int row, const AddressCells& cells,
-                          const portsheet::TableFields& fields, dao::FieldValues& values)
+                          const RowWrites& writes, const portsheet::TableFields& fields,
+                          dao::FieldValues& values)
 {
-    auto address = addresstexts::storedOctets(
-        context.state, portsheet::siteOf(context, mmc, row, cells.addressCol));
-    if (!address)
-        return address.error();
-    auto hardware = addresstexts::storedHardware(
-        context.state, portsheet::siteOf(context, mmc, row, cells.hardwareCol));
-    if (!hardware)
-        return hardware.error();
-    for (int i = 0; i < address->size(); ++i)
-        fields.put(values, cells.addressField + i, address->at(i));
-    for (int i = 0; i < hardware->size(); ++i)
-        fields.put(values, cells.hardwareField + i, hardware->at(i));
+    if (writes.wanted(cells.addressCol)) {
+        auto address = addresstexts::storedOctets(
+            context.state, portsheet::siteOf(context, mmc, row, cells.addressCol));
+        if (!address)
+            return address.error();
+        for (int i = 0; i < address->size(); ++i)
+            fields.put(values, cells.addressField + i, address->at(i));
+    }
+    if (writes.wanted(cells.hardwareCol)) {
+        auto hardware = addresstexts::storedHardware(
+            context.state, portsheet::siteOf(context, mmc, row, cells.hardwareCol));
+        if (!hardware)
+            return hardware.error();
+        for (int i = 0; i < hardware->size(); ++i)
+            fields.put(values, cells.hardwareField + i, hardware->at(i));
+    }
     return {};
 }
 
@@ -75,9 +87,22 @@ Result<void> displayRegistration(
     return {};
 }
 
+RowWrites::RowWrites(const Grid& grid, int row, const QVariantList* record)
+    : m_grid(grid), m_row(row), m_hasRecord(record != nullptr)
+{
+    for (int col = grid.FixedCols(); col < grid.Cols(); ++col)
+        if (!grid.storedValue(row, col))
+            m_anyChanged = true;
+}
+
+bool RowWrites::wanted(int col) const
+{
+    return m_hasRecord ? !m_grid.storedValue(m_row, col) : m_anyChanged;
+}
+
 Result<void> printPortEntries(
     PrintFileContext& context, int mmc, int labelWidth,
-    const std::function<void(const QVariantList& record,
+    const std::function<void(const QVariantList* record,
                              const std::function<void(int label, const QString& value)>& add)>&
         entries)
 {
@@ -88,24 +113,53 @@ Result<void> printPortEntries(
                                                  {dao::OrderBy{QStringLiteral("port_no")}});
     if (!table)
         return table.error();
+    // Every record, then the ports the sheet shows without one, in port order.
+    struct Entry
+    {
+        int port;
+        std::optional<QVariantList> record;
+    };
+    QList<Entry> ports;
+    QSet<int> withRecord;
+    bool anyRecord = false;
     for (table->moveFirst(); !table->isEOF(); table->moveNext()) {
-        const QString number = portsheet::tenant1Number(*plan, table->value(0));
+        anyRecord = true;
+        const QVariant port = table->value(0);
+        if (port.isNull())
+            continue;
+        QVariantList record;
+        for (int field = 0; field < table->fieldCount(); ++field)
+            record << table->value(field);
+        ports.append({port.toInt(), record});
+        withRecord.insert(port.toInt());
+    }
+    for (const int port : portsheet::lineTypePorts(context, mmc))
+        if (!withRecord.contains(port)) {
+            withRecord.insert(port);
+            ports.append({port, std::nullopt});
+        }
+    std::stable_sort(ports.begin(), ports.end(),
+                     [](const Entry& a, const Entry& b) { return a.port < b.port; });
+
+    bool anyPrinted = false;
+    for (const Entry& entry : ports) {
+        const QString number = portsheet::tenant1Number(*plan, entry.port);
         if (number.isEmpty())
             continue;
+        anyPrinted = true;
         context.writeLine(portsheet::entryStart(number));
         printlines::EntryLines lines(kRegistrationRowsPerLine, context.writeLine,
                                      QString(kRegistrationRowsIndent, u' '),
                                      printlines::EndRule::longerThan(kRegistrationRowsIndent));
-        QVariantList record;
-        for (int field = 0; field < table->fieldCount(); ++field)
-            record << table->value(field);
-        entries(record, [&](int label, const QString& value) {
+        entries(entry.record ? &*entry.record : nullptr, [&](int label, const QString& value) {
             lines.add(printlines::fillLeft(GetItemTextById(context.state, context.captions, label),
                                            labelWidth) +
                       QStringLiteral(": ") + printlines::fillLeft(value, kValueWidth));
         });
         lines.finish();
     }
+    if (!anyRecord && !anyPrinted)
+        portsheet::printNoRows(context);
     return {};
 }
 

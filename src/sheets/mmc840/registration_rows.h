@@ -1,9 +1,10 @@
 #pragma once
 
 // What the port sheets 840 and 846 share: the display's frame, the address
-// and hardware-address cells both ways, and the print of the records in
-// port order, each port with a tenant-1 number as its heading and its
-// labelled values two a line.
+// and hardware-address cells both ways, which cells of a row a save writes,
+// and the print of the records and of the ports shown without one in port
+// order, each port with a tenant-1 number as its heading and its labelled
+// values two a line.
 
 #include <functional>
 
@@ -45,11 +46,6 @@ struct AddressCells
     int hardwareField;
 };
 
-/// The address and hardware-address cells of a row into their fields, or
-/// the save's refusal naming the cell.
-Result<void> putAddresses(SheetContext& context, int mmc, int row, const AddressCells& cells,
-                          const portsheet::TableFields& fields, dao::FieldValues& values);
-
 /// Shows the sheet's port rows, each filled by `fill` from its port's
 /// record (null for none) with the MMC's item words.
 Result<void> displayRegistration(
@@ -57,12 +53,39 @@ Result<void> displayRegistration(
     const std::function<void(const AppState& state, storedvalue::ItemWords& words, Grid& grid,
                              int row, const QVariantList* record)>& fill);
 
-/// Writes each record of the MMC's table, by port number, whose port has a
-/// tenant-1 number: the heading "( 201) ", then the entries `entries` adds
-/// through `add` (caption id and value), two a line after 7 blanks.
+/// Which cells of a port row a save writes. A row with a record writes the
+/// cells changed since the display, so a value a cell cannot say (a code
+/// without a word, a Null) stays as stored; a row without a record gets one
+/// only once a cell of it is changed, holding every cell as the sheet shows
+/// it.
+class RowWrites
+{
+public:
+    RowWrites(const Grid& grid, int row, const QVariantList* record);
+    bool wanted(int col) const;
+
+private:
+    const Grid& m_grid;
+    int m_row;
+    bool m_hasRecord;
+    bool m_anyChanged = false;
+};
+
+/// The address and hardware-address cells of a row that `writes` wants
+/// into their fields, or the save's refusal naming the cell.
+Result<void> putAddresses(SheetContext& context, int mmc, int row, const AddressCells& cells,
+                          const RowWrites& writes, const portsheet::TableFields& fields,
+                          dao::FieldValues& values);
+
+/// Writes, in port order, each record of the MMC's table and each port the
+/// sheet lists without one (a null record: the values the sheet shows for
+/// it), when the port has a tenant-1 number: the heading "( 201) ", then
+/// the entries `entries` adds through `add` (caption id and value), two a
+/// line after 7 blanks. An empty table with no such port prints the
+/// no-data text.
 Result<void> printPortEntries(
     PrintFileContext& context, int mmc, int labelWidth,
-    const std::function<void(const QVariantList& record,
+    const std::function<void(const QVariantList* record,
                              const std::function<void(int label, const QString& value)>& add)>&
         entries);
 

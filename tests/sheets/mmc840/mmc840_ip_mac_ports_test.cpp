@@ -69,18 +69,24 @@ void Mmc840IpMacPortsTest::roundTrip()
 
 void Mmc840IpMacPortsTest::noRecordSavedOnce()
 {
+    // Left as shown, the rows without a record get none. Once a cell of one
+    // is changed, that row alone gets its record with what the sheet
+    // showed, a blank cell as its no-value marker.
     Mmc840Sheet sheet(ipStations());
     sheet.show(kMmc);
     QCOMPARE(sheet.cells("202").join(u'|'), QStringLiteral("OFF|STATIC|||OFF||||||||None"));
     QVERIFY_RESULT(sheet.save(kMmc));
-    Fields stored = {{1, "0"},  {2, "0"},  {3, "255"}, {4, "255"}, {5, "0"},   {6, "255"},
-                     {20, "0"}, {21, "0"}, {22, "0"},  {23, "0"},  {24, "255"}};
+    QCOMPARE(sheet.stored(kMmc), QStringList());
+    sheet.type("202", 10, "FRONT");
+    QVERIFY_RESULT(sheet.save(kMmc));
+    Fields stored = {{1, "0"},      {2, "0"},  {3, "255"}, {4, "255"}, {5, "0"},  {6, "255"},
+                     {17, "FRONT"}, {20, "0"}, {21, "0"},  {22, "0"},  {23, "0"}, {24, "255"}};
     for (int field = 11; field <= 16; ++field)
         stored.insert(field, "255");
-    QCOMPARE(sheet.storedOf(kMmc, 11), storedRecord(11, stored));
+    QCOMPARE(sheet.stored(kMmc), QStringList{storedRecord(11, stored)});
     sheet.show(kMmc);
     QCOMPARE(sheet.cells("202").join(u'|'),
-             QStringLiteral("OFF|STATIC|||OFF|||FFFFFFFFFFFF||||0|None"));
+             QStringLiteral("OFF|STATIC|||OFF|||FFFFFFFFFFFF|FRONT|||0|None"));
 }
 
 void Mmc840IpMacPortsTest::typedCellsStored_data()
@@ -170,26 +176,38 @@ void Mmc840IpMacPortsTest::refusedLeavesTable()
 void Mmc840IpMacPortsTest::print()
 {
     // Port 12's choice A of 2 shows the second word on the sheet but prints
-    // the word of 2, which has none; port 13 has no tenant-1 number.
+    // the word of 2, which has none; port 11 has no record and prints as the
+    // sheet shows it; port 13 has no tenant-1 number.
     Mmc840Sheet sheet(ipStations() + registration(12, {{1, "2"}}) + registration(13, kFull) +
                       registration(10, kFull));
     sheet.show(kMmc);
     QCOMPARE(sheet.cells("203").first(), QStringLiteral("ON"));
     QCOMPARE(
         printedSection(sheet, kMmc),
-        (QStringList{"[ TITLE ]", "( 201) ",
+        (QStringList{"[ TITLE ]",
+                     "( 201) ",
                      "       ENABLE     : ON                  IP MODE    : DHCP                ",
                      "       SLOT       : 4                   CHANNEL    : 0                   ",
                      "       AREA       : 7                   IP ADDRESS : 10.0.0.5            ",
                      "       MAC ADDRESS: 00A0C95E7B1F        NAME       : FRONT               ",
                      "       LOCATION   : HALL                SERIAL NO  : 4294967295          ",
-                     "       STATE      : ONLINE              ", "( 203) ",
+                     "       STATE      : ONLINE              ",
+                     "( 202) ",
+                     "       ENABLE     : OFF                 IP MODE    : STATIC              ",
+                     "       SLOT       :                     CHANNEL    :                     ",
+                     "       AREA       :                     IP ADDRESS :                     ",
+                     "       MAC ADDRESS:                     NAME       :                     ",
+                     "       LOCATION   :                     SERIAL NO  :                     ",
+                     "       STATE      : None                ",
+                     "( 203) ",
                      "       ENABLE     :                     IP MODE    : STATIC              ",
                      "       SLOT       :                     CHANNEL    :                     ",
                      "       AREA       :                     IP ADDRESS :                     ",
                      "       MAC ADDRESS: FFFFFFFFFFFF        NAME       :                     ",
                      "       LOCATION   :                     SERIAL NO  : 0                   ",
-                     "       STATE      : None                ", "", ""}));
+                     "       STATE      : None                ",
+                     "",
+                     ""}));
 }
 
 VARNIK_TEST_MAIN(Mmc840IpMacPortsTest)

@@ -146,21 +146,25 @@ void Mmc840PhonePortsTest::roundTrip()
 
 void Mmc840PhonePortsTest::noRecordSavedOnce()
 {
-    // Each port row gets its record with what the sheet showed: column 10's
-    // word 32 stores 2, "6000" and "9000" their bytes, the blank version
-    // 255 and 255.
+    // Left as shown, the rows without a record get none. Once a cell of one
+    // is changed, that row alone gets its record with what the sheet
+    // showed: column 10's word 32 stores 2, "6000" and "9000" their bytes,
+    // the blank version 255 and 255.
     Mmc840Sheet sheet(ipStations());
     sheet.show(kMmc);
     QVERIFY_RESULT(sheet.save(kMmc));
-    Fields stored = {{13, "0"},  {14, "0"},   {15, "1"},  {16, "1"},  {17, "2"},   {18, "0"},
-                     {19, "23"}, {20, "112"}, {21, "35"}, {22, "40"}, {23, "255"}, {24, "255"}};
+    QCOMPARE(sheet.stored(kMmc), QStringList());
+    sheet.type("202", 4, "DESK");
+    QVERIFY_RESULT(sheet.save(kMmc));
+    Fields stored = {{11, "DESK"}, {13, "0"},   {14, "0"},  {15, "1"},   {16, "1"},
+                     {17, "2"},    {18, "0"},   {19, "23"}, {20, "112"}, {21, "35"},
+                     {22, "40"},   {23, "255"}, {24, "255"}};
     for (int field = 5; field <= 10; ++field)
         stored.insert(field, "255");
-    QCOMPARE(sheet.storedOf(kMmc, 11), storedRecord(11, stored));
-    QCOMPARE(sheet.stored(kMmc).size(), 3);
+    QCOMPARE(sheet.stored(kMmc), QStringList{storedRecord(11, stored)});
     sheet.show(kMmc);
     QCOMPARE(shownOf(sheet, "202"),
-             QStringLiteral("|FFFFFFFFFFFF|||STANDARD|NONE|DSP 1|G.711 U|G.729|00000000|6000|"
+             QStringLiteral("|FFFFFFFFFFFF|DESK||STANDARD|NONE|DSP 1|G.711 U|G.729|00000000|6000|"
                             "9000|Disconnect"));
 }
 
@@ -277,8 +281,9 @@ void Mmc840PhonePortsTest::refusedLeavesTable()
 
 void Mmc840PhonePortsTest::print()
 {
-    // By port number, whatever the table's order; port 13 has no tenant-1
-    // number and prints nothing; the fields of 2.06 never print.
+    // By port number, whatever the table's order, port 11 without a record
+    // as the sheet shows it; port 13 has no tenant-1 number and prints
+    // nothing; the fields of 2.06 never print.
     Mmc840Sheet sheet(ipStations() + phone(12, kFullPhone) + phone(13, kFullPhone) +
                       phone(10, {{5, "0"},
                                  {6, "160"},
@@ -295,7 +300,11 @@ void Mmc840PhonePortsTest::print()
                      "       IP ADDRESS  :                     MAC ADDRESS : 00A0FFFF0910        ",
                      "       PHONE NAME  : PHONE A             PASSCODE    :                     ",
                      "       PHONE TYPE  : DELUXE              AUTH MODE   : NONE                ",
-                     "       DSP TYPE    : DSP 2               ", "( 203) ",
+                     "       DSP TYPE    : DSP 2               ", "( 202) ",
+                     "       IP ADDRESS  :                     MAC ADDRESS :                     ",
+                     "       PHONE NAME  :                     PASSCODE    :                     ",
+                     "       PHONE TYPE  : STANDARD            AUTH MODE   : NONE                ",
+                     "       DSP TYPE    : DSP 1               ", "( 203) ",
                      "       IP ADDRESS  : 192.168.0.10        MAC ADDRESS : 00A0C95E7B1F        ",
                      "       PHONE NAME  : DESK                PASSCODE    : pw                  ",
                      "       PHONE TYPE  : DELUXE              AUTH MODE   : ID+PASS             ",
