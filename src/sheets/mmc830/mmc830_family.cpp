@@ -11,7 +11,8 @@ void registerMmc830Family(SheetFamilyRegistry& registry)
     // 838 and 839 print nothing of their own; 839 has no preview. The other sheets of the range
     // come with their cases.
     FamilyTable sheets;
-    sheets.add({830, 8301}, {displayLanIp, saveLanIp, printLanIp, previewLanIp});
+    sheets.add({830, 8301}, {displayLanIp, saveLanIp, printLanIp, previewLanIp,
+                             EmptyTablePrint::ByProcedure});
     sheets.add({834, 8341}, {displayH323Options, saveH323Options, printH323Options,
                              previewH323Options, EmptyTablePrint::ByProcedure});
     sheets.add({835}, {displayFaxOptions, saveFaxOptions, printFaxOptions, previewFaxOptions,
