@@ -3,7 +3,8 @@
 // its four octets in columns 1 to 4. A save writes the rows that were
 // changed, each under its own entry number, and removes the entry of a row
 // cleared; gaps stay gaps, and entries past the grid and the other tables
-// stay as they are.
+// stay as they are. The print writes every table the selector offers as its
+// sheet shows it, and the records past the grid.
 
 #include <algorithm>
 #include <optional>

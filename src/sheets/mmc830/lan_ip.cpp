@@ -1,8 +1,9 @@
 // 830 and 8301, the LAN IP settings, each one record. 830 shows four
 // addresses as rows of four octet cells; 8301 shows three addresses, a
 // choice and the public address as dotted cells of one value column, and
-// keeps the four bytes it does not show. An on-line save asks whether the
-// link is to drop once the system has the new settings.
+// keeps the four bytes it does not show. A table without a record shows
+// what it stands for, no address. An on-line save that changes the settings
+// asks whether the link is to drop once the system has them.
 
 #include <QList>
 
